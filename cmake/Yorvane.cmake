@@ -1,0 +1,55 @@
+# Shared build helpers: every src folder is one library, every test folder one executable.
+
+set(YORVANE_WARNINGS -Wall -Wextra -Wpedantic)
+if(YORVANE_WERROR)
+  list(APPEND YORVANE_WARNINGS -Werror)
+endif()
+
+# Qt headers dominate compile time; every target precompiles the same set.
+set(YORVANE_PCH_HEADERS
+  <QtCore/QString> <QtCore/QList> <QtCore/QHash> <QtCore/QJsonObject> <QtCore/QJsonArray>
+  <QtCore/QJsonDocument> <QtCore/QJsonValue> <QtCore/QDateTime> <QtCore/QUuid> <QtCore/QObject>
+  <optional> <functional> <memory> <vector> <string>)
+
+# Product code spells its literals (u"..."_s, QStringLiteral); tests and benchmarks may write plain "...".
+function(yorvane_target_defaults target)
+  cmake_parse_arguments(ARG "RELAXED" "" "" ${ARGN})
+  target_compile_options(${target} PRIVATE ${YORVANE_WARNINGS})
+  target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
+  if(NOT ARG_RELAXED)
+    target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${YORVANE_PCH_HEADERS})
+endfunction()
+
+# yorvane_library(<name> [QML_URI <uri>] LINKS <deps...>)
+# Sources are every .cpp/.h in the current folder (not below it: sub-folders are their own libraries).
+function(yorvane_library name)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+  yorvane_target_defaults(${name})
+endfunction()
+
+# yorvane_test(<name> LINKS <deps...>): every *_test.cpp in the folder becomes one GoogleTest program.
+function(yorvane_test name)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE yorvane_test_support ${ARG_LINKS})
+  yorvane_target_defaults(${name} RELAXED)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;YORVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# yorvane_bench(<name> SOURCES <files> LINKS <deps...>)
+function(yorvane_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_LINKS})
+  yorvane_target_defaults(${name} RELAXED)
+endfunction()

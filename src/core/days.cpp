@@ -1,0 +1,125 @@
+#include "core/days.h"
+
+#include <QMutex>
+
+namespace yorvane {
+namespace days {
+
+namespace {
+int digits(QStringView text, qsizetype from, qsizetype count)
+{
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c - u'0');
+    }
+    return value;
+}
+
+void appendPadded(QString& out, int value, int width)
+{
+    QString text = QString::number(value);
+    if (text.size() < width)
+        out.append(QString(width - text.size(), QLatin1Char('0')));
+    out.append(text);
+}
+} // namespace
+
+QString dayKey(QDate date)
+{
+    if (!date.isValid())
+        return {};
+    QString out;
+    out.reserve(10);
+    appendPadded(out, date.year(), 4);
+    out.append(QLatin1Char('-'));
+    appendPadded(out, date.month(), 2);
+    out.append(QLatin1Char('-'));
+    appendPadded(out, date.day(), 2);
+    return out;
+}
+
+std::optional<QDate> parseDayKey(QStringView key)
+{
+    if (key.size() != 10 || key[4] != u'-' || key[7] != u'-')
+        return std::nullopt;
+    const int y = digits(key, 0, 4), m = digits(key, 5, 2), d = digits(key, 8, 2);
+    if (y < 0 || m < 0 || d < 0 || !QDate::isValid(y, m, d))
+        return std::nullopt;
+    return QDate(y, m, d);
+}
+
+QString monthKey(QDate date) { return date.isValid() ? dayKey(date).left(7) : QString(); }
+
+std::optional<QDate> parseMonthKey(QStringView key)
+{
+    if (key.size() != 7 || key[4] != u'-')
+        return std::nullopt;
+    const int y = digits(key, 0, 4), m = digits(key, 5, 2);
+    if (y < 0 || m < 1 || m > 12)
+        return std::nullopt;
+    return QDate(y, m, 1);
+}
+
+std::optional<QString> addDays(QStringView key, qint64 count)
+{
+    const std::optional<QDate> date = parseDayKey(key);
+    if (!date)
+        return std::nullopt;
+    return dayKey(date->addDays(count));
+}
+
+std::optional<qint64> daysBetween(QStringView from, QStringView to)
+{
+    const std::optional<QDate> a = parseDayKey(from), b = parseDayKey(to);
+    if (!a || !b)
+        return std::nullopt;
+    return a->daysTo(*b);
+}
+
+QDate addMonthsClamped(QDate date, int months) { return date.addMonths(months); }
+
+QDate dayIn(const QDateTime& instant, const QTimeZone& zone) { return instant.toTimeZone(zone).date(); }
+
+QDateTime startOfDay(QDate day, const QTimeZone& zone) { return day.startOfDay(zone); }
+
+} // namespace days
+
+namespace {
+SystemClock g_systemClock;
+std::atomic<const Clock*> g_clock{nullptr};
+QMutex g_zoneMutex;
+std::optional<QTimeZone> g_zoneOverride;
+} // namespace
+
+const Clock& Clock::current()
+{
+    const Clock* clock = g_clock.load();
+    return clock ? *clock : g_systemClock;
+}
+
+void Clock::setCurrent(const Clock* clock) { g_clock.store(clock); }
+
+QTimeZone DeviceTimeZone::current()
+{
+    {
+        QMutexLocker lock(&g_zoneMutex);
+        if (g_zoneOverride)
+            return *g_zoneOverride;
+    }
+    return QTimeZone::systemTimeZone();
+}
+
+void DeviceTimeZone::setOverride(const std::optional<QTimeZone>& zone)
+{
+    QMutexLocker lock(&g_zoneMutex);
+    g_zoneOverride = zone;
+}
+
+QDate today() { return days::dayIn(Clock::current().now(), DeviceTimeZone::current()); }
+
+QString todayKey() { return days::dayKey(today()); }
+
+} // namespace yorvane

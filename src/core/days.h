@@ -1,0 +1,84 @@
+#pragma once
+
+// Day keys ("yyyy-MM-dd") and month keys ("yyyy-MM") are ASCII, Gregorian and independent of any person's
+// locale, so they compare as strings. Day arithmetic is civil: a day is a day, whatever daylight saving does.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringView>
+#include <QTimeZone>
+
+#include <atomic>
+#include <mutex>
+#include <optional>
+
+namespace yorvane {
+
+namespace days {
+
+QString dayKey(QDate date);
+// Strict: four-digit year, two-digit month and day, a real calendar day.
+std::optional<QDate> parseDayKey(QStringView key);
+QString monthKey(QDate date);
+// The first day of the month of a "yyyy-MM" key.
+std::optional<QDate> parseMonthKey(QStringView key);
+
+// Adds whole days to a day key; an unreadable key gives nullopt.
+std::optional<QString> addDays(QStringView key, qint64 days);
+// Whole days from `from` to `to` (negative when `to` is earlier).
+std::optional<qint64> daysBetween(QStringView from, QStringView to);
+
+// Adds months keeping the day of month when it exists, else the month's last day (31 Jan + 1 = 28/29 Feb).
+QDate addMonthsClamped(QDate date, int months);
+
+// The civil day of an instant in a zone.
+QDate dayIn(const QDateTime& instant, const QTimeZone& zone);
+// Midnight at the start of a civil day in a zone (the first valid moment if midnight is skipped).
+QDateTime startOfDay(QDate day, const QTimeZone& zone);
+
+} // namespace days
+
+// The source of "now". The application uses the system clock; tests install a fixed one.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+
+    // The process-wide clock (the system clock unless a test replaced it).
+    static const Clock& current();
+    // Replaces the process-wide clock; nullptr restores the system clock. The caller keeps ownership.
+    static void setCurrent(const Clock* clock);
+};
+
+class SystemClock final : public Clock {
+public:
+    QDateTime now() const override { return QDateTime::currentDateTimeUtc(); }
+};
+
+class FixedClock final : public Clock {
+public:
+    explicit FixedClock(QDateTime instant = QDateTime::fromMSecsSinceEpoch(0, Qt::UTC))
+        : msecs_(instant.toMSecsSinceEpoch())
+    {
+    }
+    QDateTime now() const override { return QDateTime::fromMSecsSinceEpoch(msecs_.load(), Qt::UTC); }
+    void set(const QDateTime& instant) { msecs_.store(instant.toMSecsSinceEpoch()); }
+    void advanceSeconds(qint64 seconds) { msecs_.fetch_add(seconds * 1000); }
+
+private:
+    std::atomic<qint64> msecs_;
+};
+
+// The device's time zone: the system zone (TZ is honoured) unless a test set an override.
+class DeviceTimeZone {
+public:
+    static QTimeZone current();
+    static void setOverride(const std::optional<QTimeZone>& zone);
+};
+
+// Today's day key and date in the device time zone, from the current clock.
+QDate today();
+QString todayKey();
+
+} // namespace yorvane
