@@ -4,10 +4,126 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimeZone>
+
 namespace yorvane {
 namespace {
 
-TEST(Json, Placeholder) { EXPECT_EQ(json::snakeToCamel(QStringLiteral("used_bytes")), QStringLiteral("usedBytes")); }
+QJsonObject object(const char* text) { return json::parseObject(QByteArray(text)); }
+
+struct Inner {
+    QString name;
+    static Inner fromJson(const QJsonObject& o) { return {json::required<QString>(o, "name")}; }
+    QJsonValue toJson() const { return QJsonObject{{"name", name}}; }
+    bool operator==(const Inner&) const = default;
+};
+
+TEST(JsonRequired, ReadsExactTypesAndNamesTheFailingKey)
+{
+    const QJsonObject o = object(R"({"s":"x","b":true,"i":42,"big":9007199254740993,"d":1.5,"frac":2.5,
+        "id":"0F8FAD5B-D9CB-469F-A165-70867728950E","n":null,"o":{"name":"a"},"l":[{"name":"a"},{"name":"b"}]})");
+    EXPECT_EQ(json::required<QString>(o, "s"), "x");
+    EXPECT_TRUE(json::required<bool>(o, "b"));
+    EXPECT_EQ(json::required<int>(o, "i"), 42);
+    EXPECT_EQ(json::required<qint64>(o, "big"), 9007199254740993LL);
+    EXPECT_DOUBLE_EQ(json::required<double>(o, "d"), 1.5);
+    EXPECT_EQ(json::required<QUuid>(o, "id"), QUuid::fromString(QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e")));
+    EXPECT_EQ(json::required<Inner>(o, "o"), Inner{"a"});
+    EXPECT_EQ(json::required<QList<Inner>>(o, "l"), (QList<Inner>{{"a"}, {"b"}}));
+
+    struct Case {
+        const char* what;
+        std::function<void()> read;
+        QString key;
+    };
+    const std::vector<Case> failures = {
+        {"missing", [&] { json::required<QString>(o, "absent"); }, "absent"},
+        {"null", [&] { json::required<QString>(o, "n"); }, "n"},
+        {"number for text", [&] { json::required<QString>(o, "i"); }, "i"},
+        {"text for bool", [&] { json::required<bool>(o, "s"); }, "s"},
+        {"fraction for integer", [&] { json::required<qint64>(o, "frac"); }, "frac"},
+        {"text for uuid", [&] { json::required<QUuid>(o, "s"); }, "s"},
+        {"nested key", [&] { json::required<Inner>(QJsonObject{{"o", QJsonObject{}}}, "o"); }, "o.name"},
+        {"list element", [&] { json::required<QList<Inner>>(QJsonObject{{"l", QJsonArray{QJsonObject{{"name", "a"}}, 3}}}, "l"); }, "l[1]"},
+    };
+    for (const Case& c : failures) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.read();
+            ADD_FAILURE() << "no error";
+        } catch (const DecodingError& e) {
+            EXPECT_EQ(e.key(), c.key);
+            EXPECT_TRUE(e.message().contains(c.key)) << e.message().toStdString();
+        }
+    }
+}
+
+TEST(JsonOptional, MissingAndNullAreAbsentButAWrongTypeFails)
+{
+    const QJsonObject o = object(R"({"n":null,"s":"x","i":3})");
+    EXPECT_EQ(json::optional<QString>(o, "missing"), std::nullopt);
+    EXPECT_EQ(json::optional<QString>(o, "n"), std::nullopt);
+    EXPECT_EQ(json::optional<QString>(o, "s"), QString("x"));
+    EXPECT_THROW(json::optional<QString>(o, "i"), DecodingError);
+    EXPECT_EQ(json::lenient<QString>(o, "i"), std::nullopt);
+    EXPECT_EQ(json::lenient<int>(o, "i"), 3);
+}
+
+TEST(JsonKeys, SnakeCaseRepliesMapToCamelCase)
+{
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"used_bytes", "usedBytes"}, {"usedBytes", "usedBytes"}, {"id", "id"},
+        {"created_at_ms", "createdAtMs"}, {"_id", "_id"}, {"item_2", "item_2"}, {"trailing_", "trailing_"},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(json::snakeToCamel(in), out) << in.toStdString();
+
+    const QJsonValue converted = json::camelCaseKeys(json::parse(R"({"data":{"used_bytes":1,"items":[{"is_done":true}]},
+        "user_id":"a","userId":"b"})"));
+    EXPECT_EQ(converted, json::parse(R"({"data":{"usedBytes":1,"items":[{"isDone":true}]},"userId":"b"})"));
+}
+
+TEST(JsonDocument, ParsesAnyValueAndWritesSortedKeys)
+{
+    EXPECT_EQ(json::parse("\"text\""), QJsonValue("text"));
+    EXPECT_EQ(json::parse(" 12 "), QJsonValue(12));
+    EXPECT_THROW(json::parse(""), DecodingError);
+    EXPECT_THROW(json::parse("{\"a\":"), DecodingError);
+    EXPECT_THROW(json::parseObject("[1]"), DecodingError);
+    EXPECT_EQ(json::compact(QJsonObject{{"b", 1}, {"a", "x/y"}}), QByteArray(R"({"a":"x/y","b":1})"));
+    EXPECT_EQ(json::compact(QJsonValue("s")), QByteArray("\"s\""));
+    EXPECT_EQ(json::pretty(QJsonObject{{"a", 1}}), QByteArray("{\n    \"a\": 1\n}\n"));
+}
+
+TEST(JsonInstants, WriteUtcWithAndWithoutMilliseconds)
+{
+    const QDateTime instant(QDate(2026, 3, 1), QTime(10, 30, 0, 250), QTimeZone(3600));
+    EXPECT_EQ(json::isoMillis(instant), "2026-03-01T09:30:00.250Z");
+    EXPECT_EQ(json::isoSeconds(instant), "2026-03-01T09:30:00Z");
+}
+
+TEST(Patch, WritesNothingNullOrTheValue)
+{
+    struct Case {
+        const char* what;
+        Patch<QString> patch;
+        QJsonObject body;
+    };
+    const std::vector<Case> cases = {
+        {"absent", Patch<QString>::absent(), QJsonObject{}},
+        {"null", Patch<QString>::null(), QJsonObject{{"title", QJsonValue::Null}}},
+        {"value", Patch<QString>::value("Plan"), QJsonObject{{"title", "Plan"}}},
+        {"from empty optional", Patch<QString>::fromOptional(std::nullopt), QJsonObject{{"title", QJsonValue::Null}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QJsonObject body;
+        c.patch.writeTo(body, "title");
+        EXPECT_EQ(body, c.body);
+        EXPECT_EQ(Patch<QString>::read(body, "title"), c.patch);
+    }
+    EXPECT_THROW(Patch<QString>::read(QJsonObject{{"title", 3}}, "title"), DecodingError);
+}
 
 } // namespace
 } // namespace yorvane
