@@ -1,0 +1,727 @@
+#include "core/icu_locale.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+
+#include <unicode/brkiter.h>
+#include <unicode/calendar.h>
+#include <unicode/coll.h>
+#include <unicode/dtfmtsym.h>
+#include <unicode/dtptngen.h>
+#include <unicode/locdspnm.h>
+#include <unicode/locid.h>
+#include <unicode/normalizer2.h>
+#include <unicode/numberformatter.h>
+#include <unicode/simpletz.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+#include <unicode/uchar.h>
+#include <unicode/ucurr.h>
+#include <unicode/uloc.h>
+#include <unicode/unistr.h>
+#include <unicode/ures.h>
+#include <unicode/utext.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane::icu {
+
+namespace {
+
+// --- Conversions: QString and icu::UnicodeString are both UTF-16, so the buffers are shared or copied as is.
+
+// A read-only alias of the QString's buffer; valid only while `text` lives unchanged.
+::icu::UnicodeString alias(const QString& text)
+{
+    return ::icu::UnicodeString(false, reinterpret_cast<const char16_t*>(text.utf16()),
+                                static_cast<int32_t>(text.size()));
+}
+
+QString toQString(const ::icu::UnicodeString& text)
+{
+    if (text.isBogus())
+        return {};
+    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+}
+
+// Locale ids, region and currency codes are ASCII; anything else cannot name an ICU resource.
+std::optional<QByteArray> asciiId(const QString& text)
+{
+    for (QChar c : text)
+        if (c.unicode() == 0 || c.unicode() > 0x7e)
+            return std::nullopt;
+    return text.toLatin1();
+}
+
+::icu::Locale localeFor(const QString& localeId)
+{
+    const auto id = asciiId(localeId);
+    if (!id || id->isEmpty())
+        return ::icu::Locale::getRoot();
+    // The constructor reads ICU ids ("en_US@hours=h23") and BCP 47 tags ("en-US-u-hc-h23") alike.
+    ::icu::Locale locale(id->constData());
+    return locale.isBogus() ? ::icu::Locale::getRoot() : locale;
+}
+
+// --- Per-thread caches. Date formatters, pattern generators and break iterators keep mutable state while they
+// work, so one instance must never serve two threads at once; a cache per thread needs no lock at all. Views
+// format from the GUI thread, so in practice there is one warm cache. Each cache is bounded: when it grows past
+// its limit it starts over, which only costs rebuilding the formatters still in use.
+
+constexpr qsizetype CacheLimit = 256;
+
+template<typename T>
+class ThreadCache {
+public:
+    template<typename Make>
+    T* get(const QString& key, Make&& make)
+    {
+        auto it = entries_.constFind(key);
+        if (it != entries_.constEnd())
+            return it->get();
+        std::unique_ptr<T> made = make();
+        T* raw = made.get();
+        if (!raw)
+            return nullptr; // failures are not cached; they are rare and usually a caller's typo
+        if (entries_.size() >= CacheLimit)
+            entries_.clear();
+        entries_.insert(key, std::shared_ptr<T>(std::move(made)));
+        return raw;
+    }
+
+private:
+    QHash<QString, std::shared_ptr<T>> entries_;
+};
+
+QString cacheKey(std::initializer_list<QStringView> parts)
+{
+    QString key;
+    for (QStringView part : parts) {
+        key += part;
+        key += QChar(0x1f);
+    }
+    return key;
+}
+
+// --- Time zones
+
+const QString& utcId()
+{
+    static const QString id = u"UTC"_s;
+    return id;
+}
+
+std::unique_ptr<::icu::TimeZone> knownZone(const QString& id)
+{
+    std::unique_ptr<::icu::TimeZone> zone(::icu::TimeZone::createTimeZone(alias(id)));
+    if (!zone || *zone == ::icu::TimeZone::getUnknown())
+        return nullptr;
+    return zone;
+}
+
+bool icuKnowsZone(const QString& id)
+{
+    thread_local QHash<QString, bool> known;
+    auto it = known.constFind(id);
+    if (it != known.constEnd())
+        return *it;
+    const bool result = knownZone(id) != nullptr;
+    if (known.size() >= CacheLimit)
+        known.clear();
+    known.insert(id, result);
+    return result;
+}
+
+// The cache key of a Qt zone: its id when ICU knows it. Zones ICU doesn't know by id (fixed offsets such as
+// "UTC+02:00", or a zone newer than ICU's data) become a fixed zone with the offset the Qt zone has at
+// `instant`, so their key carries that offset.
+QString zoneKey(const QTimeZone& zone, const QDateTime& instant)
+{
+    if (!zone.isValid())
+        return utcId();
+    const QString id = QString::fromLatin1(zone.id());
+    if (icuKnowsZone(id))
+        return id;
+    return u"%1|%2"_s.arg(id).arg(zone.offsetFromUtc(instant));
+}
+
+std::unique_ptr<::icu::TimeZone> makeZone(const QString& key)
+{
+    const qsizetype bar = key.indexOf(u'|');
+    if (bar < 0)
+        return knownZone(key);
+    const int offsetSeconds = QStringView(key).mid(bar + 1).toInt();
+    return std::make_unique<::icu::SimpleTimeZone>(offsetSeconds * 1000, alias(key));
+}
+
+// --- Dates
+
+::icu::DateTimePatternGenerator* generatorFor(const QString& localeId)
+{
+    thread_local ThreadCache<::icu::DateTimePatternGenerator> generators;
+    return generators.get(localeId, [&]() -> std::unique_ptr<::icu::DateTimePatternGenerator> {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<::icu::DateTimePatternGenerator> generator(
+            ::icu::DateTimePatternGenerator::createInstance(localeFor(localeId), status));
+        return U_SUCCESS(status) ? std::move(generator) : nullptr;
+    });
+}
+
+QString bestPatternUncached(const QString& skeleton, const QString& localeId)
+{
+    ::icu::DateTimePatternGenerator* generator = generatorFor(localeId);
+    if (!generator)
+        return {};
+    // ICU 72 picks the hour cycle of "j" from the locale's "hours" keyword (h11/h12/h23/h24) when it is
+    // present, and from the region's preference otherwise.
+    UErrorCode status = U_ZERO_ERROR;
+    const ::icu::UnicodeString pattern = generator->getBestPattern(alias(skeleton), status);
+    return U_SUCCESS(status) ? toQString(pattern) : QString();
+}
+
+::icu::SimpleDateFormat* dateFormatFor(QChar kind, const QString& patternOrSkeleton, const QString& localeId,
+                                       const QString& zone)
+{
+    thread_local ThreadCache<::icu::SimpleDateFormat> formats;
+    const QString key = cacheKey({QStringView(&kind, 1), localeId, patternOrSkeleton, zone});
+    return formats.get(key, [&]() -> std::unique_ptr<::icu::SimpleDateFormat> {
+        const QString pattern = kind == u'S' ? bestPatternUncached(patternOrSkeleton, localeId) : patternOrSkeleton;
+        if (pattern.isEmpty())
+            return nullptr;
+        std::unique_ptr<::icu::TimeZone> icuZone = makeZone(zone);
+        if (!icuZone)
+            return nullptr;
+        UErrorCode status = U_ZERO_ERROR;
+        auto format = std::make_unique<::icu::SimpleDateFormat>(alias(pattern), localeFor(localeId), status);
+        if (U_FAILURE(status))
+            return nullptr;
+        format->adoptTimeZone(icuZone.release());
+        return format;
+    });
+}
+
+QString formatWith(QChar kind, const QDateTime& instant, const QString& patternOrSkeleton, const QString& localeId,
+                   const QTimeZone& zone)
+{
+    if (!instant.isValid() || patternOrSkeleton.isEmpty())
+        return {};
+    ::icu::SimpleDateFormat* format = dateFormatFor(kind, patternOrSkeleton, localeId, zoneKey(zone, instant));
+    if (!format)
+        return {};
+    ::icu::UnicodeString out;
+    format->format(static_cast<UDate>(instant.toMSecsSinceEpoch()), out);
+    return toQString(out);
+}
+
+QDateTime noonUtc(QDate day)
+{
+    return QDateTime(day, QTime(12, 0), QTimeZone::utc());
+}
+
+// --- Numbers
+
+std::optional<QByteArray> decimalInput(const QString& text)
+{
+    // C form only: optional sign, digits, optional fraction. ICU would also take exponents, "NaN" and "Inf",
+    // which no amount of ours ever is.
+    const auto ascii = asciiId(text);
+    if (!ascii || ascii->isEmpty())
+        return std::nullopt;
+    const QByteArray& s = *ascii;
+    qsizetype i = (s[0] == '-' || s[0] == '+') ? 1 : 0;
+    qsizetype digits = 0;
+    bool point = false;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c >= '0' && c <= '9')
+            ++digits;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            return std::nullopt;
+    }
+    if (digits == 0)
+        return std::nullopt;
+    return s;
+}
+
+QString formatDecimal(const ::icu::number::LocalizedNumberFormatter& formatter, const QString& decimalText)
+{
+    const auto input = decimalInput(decimalText);
+    if (!input)
+        return {};
+    UErrorCode status = U_ZERO_ERROR;
+    const ::icu::number::FormattedNumber formatted =
+        formatter.formatDecimal(::icu::StringPiece(input->constData(), static_cast<int32_t>(input->size())), status);
+    if (U_FAILURE(status))
+        return {};
+    const ::icu::UnicodeString out = formatted.toString(status);
+    return U_SUCCESS(status) ? toQString(out) : QString();
+}
+
+// ICU's precision takes 0…999 fraction digits.
+int clampDigits(int digits)
+{
+    return std::clamp(digits, 0, 999);
+}
+
+std::optional<std::array<char16_t, 4>> currencyIso(const QString& code)
+{
+    if (code.size() != 3)
+        return std::nullopt;
+    std::array<char16_t, 4> iso{};
+    for (int i = 0; i < 3; ++i) {
+        const char16_t c = code[i].toUpper().unicode();
+        if (c < u'A' || c > u'Z')
+            return std::nullopt;
+        iso[i] = c;
+    }
+    return iso;
+}
+
+// --- Names
+
+::icu::LocaleDisplayNames* displayNamesFor(const QString& displayLocaleId)
+{
+    thread_local ThreadCache<::icu::LocaleDisplayNames> names;
+    return names.get(displayLocaleId, [&] {
+        // No substitution: a code without a name gives nothing, so callers can tell "unknown" from a name.
+        UDisplayContext contexts[] = {UDISPCTX_NO_SUBSTITUTE};
+        return std::unique_ptr<::icu::LocaleDisplayNames>(
+            ::icu::LocaleDisplayNames::createInstance(localeFor(displayLocaleId), contexts, 1));
+    });
+}
+
+QString currencyDisplay(const QString& currencyCode, const QString& localeId, UCurrNameStyle style)
+{
+    const auto iso = currencyIso(currencyCode);
+    if (!iso)
+        return currencyCode;
+    const ::icu::Locale locale = localeFor(localeId);
+    UBool isChoiceFormat = false;
+    int32_t length = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    const char16_t* name = ucurr_getName(iso->data(), locale.getName(), style, &isChoiceFormat, &length, &status);
+    if (U_FAILURE(status) || !name)
+        return currencyCode;
+    return QString(reinterpret_cast<const QChar*>(name), length);
+}
+
+// A date of the supplemental data: milliseconds split into two 32-bit halves.
+std::optional<double> supplementalDate(const UResourceBundle* entry, const char* key)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UResourceBundle* date = ures_getByKey(entry, key, nullptr, &status);
+    std::optional<double> result;
+    if (U_SUCCESS(status)) {
+        int32_t length = 0;
+        const int32_t* halves = ures_getIntVector(date, &length, &status);
+        if (U_SUCCESS(status) && length == 2) {
+            const qint64 millis = (static_cast<qint64>(halves[0]) << 32) | static_cast<quint32>(halves[1]);
+            result = static_cast<double>(millis);
+        }
+    }
+    ures_close(date);
+    return result;
+}
+
+struct Bundle {
+    UResourceBundle* handle = nullptr;
+    ~Bundle() { ures_close(handle); }
+};
+
+} // namespace
+
+// --- Dates and times ---------------------------------------------------------------------------------------
+
+QString bestPattern(const QString& skeleton, const QString& localeId)
+{
+    thread_local QHash<QString, QString> patterns;
+    const QString key = cacheKey({localeId, skeleton});
+    auto it = patterns.constFind(key);
+    if (it != patterns.constEnd())
+        return *it;
+    const QString pattern = bestPatternUncached(skeleton, localeId);
+    if (patterns.size() >= CacheLimit)
+        patterns.clear();
+    patterns.insert(key, pattern);
+    return pattern;
+}
+
+QString formatSkeleton(const QDateTime& instant, const QString& skeleton, const QString& localeId,
+                       const QTimeZone& zone)
+{
+    return formatWith(u'S', instant, skeleton, localeId, zone);
+}
+
+QString formatPattern(const QDateTime& instant, const QString& pattern, const QString& localeId,
+                      const QTimeZone& zone)
+{
+    return formatWith(u'P', instant, pattern, localeId, zone);
+}
+
+QString formatSkeleton(QDate day, const QString& skeleton, const QString& localeId)
+{
+    if (!day.isValid())
+        return {};
+    return formatWith(u'S', noonUtc(day), skeleton, localeId, QTimeZone::utc());
+}
+
+QString formatPattern(QDate day, const QString& pattern, const QString& localeId)
+{
+    if (!day.isValid())
+        return {};
+    return formatWith(u'P', noonUtc(day), pattern, localeId, QTimeZone::utc());
+}
+
+namespace {
+
+// Symbol lists are small and immutable once built, so one cache serves all threads under a lock.
+QStringList cachedSymbols(const QString& key, const std::function<QStringList()>& make)
+{
+    static std::mutex mutex;
+    static QHash<QString, QStringList> lists;
+    {
+        std::lock_guard lock(mutex);
+        auto it = lists.constFind(key);
+        if (it != lists.constEnd())
+            return *it;
+    }
+    QStringList made = make();
+    std::lock_guard lock(mutex);
+    if (lists.size() >= CacheLimit)
+        lists.clear();
+    lists.insert(key, made);
+    return made;
+}
+
+QStringList symbolList(const ::icu::UnicodeString* symbols, int32_t count, int32_t first)
+{
+    QStringList list;
+    if (!symbols)
+        return list;
+    for (int32_t i = first; i < count; ++i)
+        list.append(toQString(symbols[i]));
+    return list;
+}
+
+} // namespace
+
+QStringList weekdaySymbols(const QString& localeId, WeekdayWidth width)
+{
+    const QString key = cacheKey({u"weekdays", localeId, QString::number(static_cast<int>(width))});
+    return cachedSymbols(key, [&] {
+        using Symbols = ::icu::DateFormatSymbols;
+        Symbols::DtContextType context = Symbols::FORMAT;
+        Symbols::DtWidthType icuWidth = Symbols::WIDE;
+        switch (width) {
+        case WeekdayWidth::VeryShortStandalone:
+            context = Symbols::STANDALONE;
+            icuWidth = Symbols::NARROW;
+            break;
+        case WeekdayWidth::ShortStandalone:
+            context = Symbols::STANDALONE;
+            icuWidth = Symbols::ABBREVIATED;
+            break;
+        case WeekdayWidth::ShortFormat:
+            icuWidth = Symbols::ABBREVIATED;
+            break;
+        case WeekdayWidth::Full:
+            break;
+        }
+        UErrorCode status = U_ZERO_ERROR;
+        Symbols symbols(localeFor(localeId), status);
+        if (U_FAILURE(status))
+            return QStringList();
+        int32_t count = 0;
+        const ::icu::UnicodeString* days = symbols.getWeekdays(count, context, icuWidth);
+        // ICU's array is indexed by UCAL_SUNDAY (1) … UCAL_SATURDAY (7); slot 0 is empty.
+        return symbolList(days, count, 1);
+    });
+}
+
+QStringList monthSymbols(const QString& localeId, bool standalone, bool abbreviated)
+{
+    const QString key = cacheKey({u"months", localeId, standalone ? u"s" : u"f", abbreviated ? u"a" : u"w"});
+    return cachedSymbols(key, [&] {
+        using Symbols = ::icu::DateFormatSymbols;
+        UErrorCode status = U_ZERO_ERROR;
+        Symbols symbols(localeFor(localeId), status);
+        if (U_FAILURE(status))
+            return QStringList();
+        int32_t count = 0;
+        const ::icu::UnicodeString* months = symbols.getMonths(count, standalone ? Symbols::STANDALONE : Symbols::FORMAT,
+                                                               abbreviated ? Symbols::ABBREVIATED : Symbols::WIDE);
+        return symbolList(months, count, 0);
+    });
+}
+
+int firstDayOfWeek(const QString& localeId)
+{
+    thread_local QHash<QString, int> days;
+    auto it = days.constFind(localeId);
+    if (it != days.constEnd())
+        return *it;
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<::icu::Calendar> calendar(::icu::Calendar::createInstance(localeFor(localeId), status));
+    int day = UCAL_SUNDAY;
+    if (U_SUCCESS(status) && calendar) {
+        const UCalendarDaysOfWeek first = calendar->getFirstDayOfWeek(status);
+        if (U_SUCCESS(status))
+            day = first;
+    }
+    if (days.size() >= CacheLimit)
+        days.clear();
+    days.insert(localeId, day);
+    return day;
+}
+
+// --- Numbers and money -------------------------------------------------------------------------------------
+
+QString formatNumber(const QString& decimalText, const QString& localeId, int minFractionDigits,
+                     int maxFractionDigits, bool grouping)
+{
+    const int minDigits = clampDigits(minFractionDigits);
+    const int maxDigits = std::max(minDigits, clampDigits(maxFractionDigits));
+    thread_local ThreadCache<::icu::number::LocalizedNumberFormatter> formatters;
+    const QString key = cacheKey({localeId, QString::number(minDigits), QString::number(maxDigits),
+                                  grouping ? u"g" : u"-"});
+    const auto* formatter = formatters.get(key, [&] {
+        return std::make_unique<::icu::number::LocalizedNumberFormatter>(
+            ::icu::number::NumberFormatter::withLocale(localeFor(localeId))
+                .precision(::icu::number::Precision::minMaxFraction(minDigits, maxDigits))
+                .grouping(grouping ? UNUM_GROUPING_AUTO : UNUM_GROUPING_OFF)
+                // A value that rounds to zero shows as "0", never "-0".
+                .sign(UNUM_SIGN_NEGATIVE));
+    });
+    return formatDecimal(*formatter, decimalText);
+}
+
+QString formatCurrency(const QString& decimalText, const QString& currencyCode, const QString& localeId,
+                       int fractionDigits)
+{
+    const auto iso = currencyIso(currencyCode);
+    if (!iso)
+        return {};
+    const int digits = clampDigits(fractionDigits);
+    thread_local ThreadCache<::icu::number::LocalizedNumberFormatter> formatters;
+    const QString code = QString::fromUtf16(iso->data(), 3);
+    const QString key = cacheKey({localeId, code, QString::number(digits)});
+    const auto* formatter = formatters.get(key, [&]() -> std::unique_ptr<::icu::number::LocalizedNumberFormatter> {
+        UErrorCode status = U_ZERO_ERROR;
+        const ::icu::CurrencyUnit unit(iso->data(), status);
+        if (U_FAILURE(status))
+            return nullptr;
+        return std::make_unique<::icu::number::LocalizedNumberFormatter>(
+            ::icu::number::NumberFormatter::withLocale(localeFor(localeId))
+                .unit(unit)
+                .precision(::icu::number::Precision::fixedFraction(digits))
+                .sign(UNUM_SIGN_NEGATIVE));
+    });
+    return formatter ? formatDecimal(*formatter, decimalText) : QString();
+}
+
+// --- Display names -----------------------------------------------------------------------------------------
+
+QString currencySymbol(const QString& currencyCode, const QString& localeId)
+{
+    return currencyDisplay(currencyCode, localeId, UCURR_SYMBOL_NAME);
+}
+
+QString currencyName(const QString& currencyCode, const QString& localeId)
+{
+    return currencyDisplay(currencyCode, localeId, UCURR_LONG_NAME);
+}
+
+QString regionName(const QString& regionCode, const QString& displayLocaleId)
+{
+    const auto code = asciiId(regionCode.toUpper());
+    if (!code || code->isEmpty())
+        return {};
+    ::icu::LocaleDisplayNames* names = displayNamesFor(displayLocaleId);
+    if (!names)
+        return {};
+    ::icu::UnicodeString out;
+    names->regionDisplayName(code->constData(), out);
+    return toQString(out);
+}
+
+QString languageName(const QString& languageCode, const QString& displayLocaleId)
+{
+    const auto code = asciiId(languageCode);
+    if (!code || code->isEmpty())
+        return {};
+    ::icu::LocaleDisplayNames* names = displayNamesFor(displayLocaleId);
+    if (!names)
+        return {};
+    ::icu::UnicodeString out;
+    names->localeDisplayName(code->constData(), out);
+    return toQString(out);
+}
+
+QStringList regionCodes()
+{
+    static const QStringList codes = [] {
+        // ICU's ISO list also carries a few codes that ISO only reserves for parts of other countries
+        // (Diego Garcia, Ceuta and Melilla, the Canary Islands); they are not countries to pick.
+        // Kosovo (XK) stays: it is in everyday use as a country code and CLDR names it.
+        static constexpr const char* NotCountries[] = {"DG", "EA", "IC"};
+        QStringList list;
+        for (const char* const* code = uloc_getISOCountries(); code && *code; ++code) {
+            if (std::none_of(std::begin(NotCountries), std::end(NotCountries),
+                             [&](const char* other) { return qstrcmp(*code, other) == 0; }))
+                list.append(QString::fromLatin1(*code));
+        }
+        list.sort();
+        return list;
+    }();
+    return codes;
+}
+
+QStringList currencyCodes()
+{
+    // The currencies some region uses today as legal tender, from ICU's supplemental currency map. (ICU 72's
+    // ucurr_isAvailable misreports codes such as GBP, and ucurr_forLocaleAndDate crashes for regions without
+    // a currency, so the map is read directly.)
+    static const QStringList codes = [] {
+        const double now = static_cast<double>(QDateTime::currentMSecsSinceEpoch());
+        QSet<QString> found;
+        UErrorCode status = U_ZERO_ERROR;
+        Bundle supplemental{ures_openDirect(U_ICUDATA_NAME "-curr", "supplementalData", &status)};
+        Bundle map{ures_getByKey(supplemental.handle, "CurrencyMap", nullptr, &status)};
+        if (U_FAILURE(status))
+            return QStringList();
+        const int32_t regions = ures_getSize(map.handle);
+        for (int32_t r = 0; r < regions; ++r) {
+            UErrorCode regionStatus = U_ZERO_ERROR;
+            Bundle region{ures_getByIndex(map.handle, r, nullptr, &regionStatus)};
+            if (U_FAILURE(regionStatus))
+                continue;
+            const int32_t entries = ures_getSize(region.handle);
+            for (int32_t i = 0; i < entries; ++i) {
+                UErrorCode entryStatus = U_ZERO_ERROR;
+                Bundle entry{ures_getByIndex(region.handle, i, nullptr, &entryStatus)};
+                int32_t length = 0;
+                const char16_t* id = ures_getStringByKey(entry.handle, "id", &length, &entryStatus);
+                if (U_FAILURE(entryStatus) || length != 3)
+                    continue;
+                UErrorCode tenderStatus = U_ZERO_ERROR;
+                int32_t tenderLength = 0;
+                const char16_t* tender = ures_getStringByKey(entry.handle, "tender", &tenderLength, &tenderStatus);
+                if (U_SUCCESS(tenderStatus) && QStringView(tender, tenderLength) == u"false")
+                    continue;
+                const auto from = supplementalDate(entry.handle, "from");
+                const auto to = supplementalDate(entry.handle, "to");
+                if ((from && *from > now) || (to && *to < now))
+                    continue;
+                found.insert(QString::fromUtf16(id, length));
+            }
+        }
+        QStringList list(found.begin(), found.end());
+        list.sort();
+        return list;
+    }();
+    return codes;
+}
+
+QStringList availableLanguages()
+{
+    static const QStringList languages = [] {
+        QSet<QString> found;
+        int32_t count = 0;
+        const ::icu::Locale* locales = ::icu::Locale::getAvailableLocales(count);
+        for (int32_t i = 0; i < count; ++i) {
+            const char* language = locales[i].getLanguage();
+            if (language && *language)
+                found.insert(QString::fromLatin1(language));
+        }
+        QStringList list(found.begin(), found.end());
+        list.sort();
+        return list;
+    }();
+    return languages;
+}
+
+// --- Text --------------------------------------------------------------------------------------------------
+
+int compare(const QString& a, const QString& b, const QString& localeId)
+{
+    thread_local ThreadCache<::icu::Collator> collators;
+    ::icu::Collator* collator = collators.get(localeId, [&]() -> std::unique_ptr<::icu::Collator> {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<::icu::Collator> made(::icu::Collator::createInstance(localeFor(localeId), status));
+        if (U_FAILURE(status) || !made)
+            return nullptr;
+        // Secondary strength: letters and accents count, case does not ("a" = "A", "a" < "á").
+        made->setStrength(::icu::Collator::SECONDARY);
+        return made;
+    });
+    if (!collator)
+        return QString::compare(a, b, Qt::CaseInsensitive);
+    UErrorCode status = U_ZERO_ERROR;
+    const UCollationResult result =
+        collator->compare(reinterpret_cast<const char16_t*>(a.utf16()), static_cast<int32_t>(a.size()),
+                          reinterpret_cast<const char16_t*>(b.utf16()), static_cast<int32_t>(b.size()), status);
+    if (U_FAILURE(status))
+        return QString::compare(a, b, Qt::CaseInsensitive);
+    return result == UCOL_LESS ? -1 : result == UCOL_GREATER ? 1 : 0;
+}
+
+QString fold(const QString& text)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const ::icu::Normalizer2* nfd = ::icu::Normalizer2::getNFDInstance(status);
+    const ::icu::Normalizer2* nfc = ::icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status))
+        return text.toCaseFolded();
+    // Decompose, drop the combining marks ("é" = "e" + U+0301), fold case ("ß" → "ss"), and compose again so
+    // that scripts built of composed syllables (Hangul) come back as they were.
+    const ::icu::UnicodeString decomposed = nfd->normalize(alias(text), status);
+    ::icu::UnicodeString bare;
+    for (int32_t i = 0; i < decomposed.length();) {
+        const UChar32 c = decomposed.char32At(i);
+        if (u_charType(c) != U_NON_SPACING_MARK)
+            bare.append(c);
+        i += U16_LENGTH(c);
+    }
+    bare.foldCase();
+    const ::icu::UnicodeString composed = nfc->normalize(bare, status);
+    return U_SUCCESS(status) ? toQString(composed) : text.toCaseFolded();
+}
+
+qsizetype graphemeCount(const QString& text)
+{
+    if (text.isEmpty())
+        return 0;
+    thread_local std::unique_ptr<::icu::BreakIterator> characters = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<::icu::BreakIterator> iterator(
+            ::icu::BreakIterator::createCharacterInstance(::icu::Locale::getRoot(), status));
+        return U_SUCCESS(status) ? std::move(iterator) : nullptr;
+    }();
+    if (!characters)
+        return text.size();
+    UErrorCode status = U_ZERO_ERROR;
+    UText* utext = utext_openUChars(nullptr, reinterpret_cast<const char16_t*>(text.utf16()), text.size(), &status);
+    characters->setText(utext, status);
+    qsizetype count = 0;
+    if (U_SUCCESS(status)) {
+        characters->first();
+        while (characters->next() != ::icu::BreakIterator::DONE)
+            ++count;
+    }
+    // The iterator keeps its own shallow clone of the UText; point it away from our buffer before we close it.
+    static const ::icu::UnicodeString empty;
+    characters->setText(empty);
+    utext_close(utext);
+    return U_SUCCESS(status) ? count : text.size();
+}
+
+} // namespace yorvane::icu

@@ -1,0 +1,92 @@
+#pragma once
+
+// A thin wrapper over ICU for everything a person reads: dates from skeletons (with the hour-cycle preference),
+// weekday and month names, numbers and money, region/language/currency names, collation, search folding and
+// grapheme counting. Text for the wire or the store never goes through here; it uses the C locale.
+//
+// Locale ids are ICU ids ("de_DE", "en_US@hours=h23") or BCP 47 tags ("de-DE", "en-US-u-hc-h23"). An empty id
+// means ICU's root locale. Every function is safe to call from any thread; formatters are cached per thread
+// (ICU date formatters and pattern generators are not safe for concurrent use of one instance), so repeated
+// calls with the same locale, pattern and zone cost one lookup and the formatting itself.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QTimeZone>
+
+namespace yorvane::icu {
+
+enum class WeekdayWidth {
+    VeryShortStandalone, // "S", "M" …
+    ShortStandalone,     // "Sun", "Mon" … as a column heading
+    ShortFormat,         // "Sun", "Mon" … inside a date
+    Full,                // "Sunday", "Monday" … inside a date
+};
+
+// --- Dates and times ---------------------------------------------------------------------------------------
+
+// The locale's pattern for a skeleton ("MMMM y" → "MMMM y" in en, "jm" → "h:mm a" in en_US). The "hours"
+// keyword of the locale id ("@hours=h23", "@hours=h12", "-u-hc-h23") decides the hour cycle of a "j" skeleton.
+QString bestPattern(const QString& skeleton, const QString& localeId);
+
+// An instant formatted in `zone` with the locale's pattern for `skeleton` ("MMMM y", "EEE d MMM", "jm", "yMMMd").
+// An invalid instant gives an empty string; an invalid zone means UTC.
+QString formatSkeleton(const QDateTime& instant, const QString& skeleton, const QString& localeId,
+                       const QTimeZone& zone);
+// An instant formatted with a fixed ICU pattern ("EEEE", "HH:mm", "d MMM yyyy") in `zone`.
+QString formatPattern(const QDateTime& instant, const QString& pattern, const QString& localeId,
+                      const QTimeZone& zone);
+
+// A civil day, formatted at its noon in UTC, so the day shown is always `day` whatever the device's zone.
+// Meant for date-only skeletons and patterns. An invalid date gives an empty string.
+QString formatSkeleton(QDate day, const QString& skeleton, const QString& localeId);
+QString formatPattern(QDate day, const QString& pattern, const QString& localeId);
+
+// Seven weekday names, Sunday first.
+QStringList weekdaySymbols(const QString& localeId, WeekdayWidth width);
+// The month names of the locale's calendar, January first (twelve for the Gregorian calendar).
+QStringList monthSymbols(const QString& localeId, bool standalone, bool abbreviated);
+// The first day of the week: 1 = Sunday … 7 = Saturday.
+int firstDayOfWeek(const QString& localeId);
+
+// --- Numbers and money -------------------------------------------------------------------------------------
+
+// A decimal written in C form ("-1234.5", "0.000001", "12345678901234567890.12") formatted for the locale with
+// at least `minFractionDigits` and at most `maxFractionDigits` fraction digits, rounding half to even. The digits
+// go to ICU as text, so no precision is lost. Text that is not a decimal number gives an empty string.
+QString formatNumber(const QString& decimalText, const QString& localeId, int minFractionDigits,
+                     int maxFractionDigits, bool grouping = true);
+// A decimal amount in the locale's currency format with exactly `fractionDigits` fraction digits
+// ("1.234,50 €" for EUR in de_DE). An unreadable amount or currency code gives an empty string.
+QString formatCurrency(const QString& decimalText, const QString& currencyCode, const QString& localeId,
+                       int fractionDigits);
+
+// --- Display names -----------------------------------------------------------------------------------------
+
+// "€" for EUR in de_DE, "$" for USD in en_US. An unknown code gives the code itself.
+QString currencySymbol(const QString& currencyCode, const QString& localeId);
+// "Euro" for EUR in de_DE. An unknown code gives the code itself.
+QString currencyName(const QString& currencyCode, const QString& localeId);
+// "Deutschland" for DE in de. A region ICU has no name for gives an empty string.
+QString regionName(const QString& regionCode, const QString& displayLocaleId);
+// "Deutsch" for de in de; full ids work too ("pt_BR" → "Portugiesisch (Brasilien)"). Unknown → empty string.
+QString languageName(const QString& languageCode, const QString& displayLocaleId);
+
+// ISO 3166 two-letter codes of the countries and territories ICU knows, sorted.
+QStringList regionCodes();
+// ISO 4217 codes of the currencies in use today (legal tender, no precious metals or funds codes), sorted.
+QStringList currencyCodes();
+// Language codes ICU has locale data for ("de", "en", "ja" …), sorted.
+QStringList availableLanguages();
+
+// --- Text --------------------------------------------------------------------------------------------------
+
+// Locale-aware ordering that ignores case but not accents ("a" = "A" < "á" < "b"): negative, 0 or positive.
+int compare(const QString& a, const QString& b, const QString& localeId);
+// Case and diacritic folding for search matching: "Éclair" → "eclair", "Straße" → "strasse".
+QString fold(const QString& text);
+// User-perceived characters: an emoji with a skin tone, a flag or "e" + combining accent each count as one.
+qsizetype graphemeCount(const QString& text);
+
+} // namespace yorvane::icu

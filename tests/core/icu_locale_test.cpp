@@ -1,0 +1,359 @@
+#include "core/icu_locale.h"
+#include "support/printers.h"
+
+#include <gtest/gtest.h>
+
+#include <QTimeZone>
+
+#include <thread>
+#include <vector>
+
+namespace yorvane::icu {
+namespace {
+
+// ICU 72 (CLDR 42) puts a narrow no-break space between a time and its AM/PM marker, and a no-break space
+// between an amount and a trailing currency symbol.
+const QString Nnbsp = QString(QChar(0x202f));
+const QString Nbsp = QString(QChar(0x00a0));
+
+QDateTime utc(int year, int month, int day, int hour, int minute)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute), QTimeZone::utc());
+}
+
+struct DateCase {
+    const char* name;
+    QDateTime instant;
+    QString skeletonOrPattern;
+    QString locale;
+    QByteArray zone;
+    QString expected;
+};
+
+TEST(IcuLocale, FormatsSkeletonsForTheLocaleInTheGivenZone)
+{
+    // Thursday 5 March 2026, 14:30 UTC = 15:30 in Berlin; 23:30 UTC is already Friday in Tokyo.
+    const QDateTime afternoon = utc(2026, 3, 5, 14, 30);
+    const QDateTime lateEvening = utc(2026, 3, 5, 23, 30);
+    const std::vector<DateCase> cases = {
+        {"month year en", afternoon, "MMMM y", "en_US", "UTC", "March 2026"},
+        {"month year de", afternoon, "MMMM y", "de_DE", "UTC", "März 2026"},
+        {"month year ja", afternoon, "MMMM y", "ja_JP", "UTC", "2026年3月"},
+        {"weekday day month en", afternoon, "EEE d MMM", "en_US", "UTC", "Thu, Mar 5"},
+        {"weekday day month de", afternoon, "EEE d MMM", "de_DE", "UTC", "Do., 5. März"},
+        {"weekday day month ja", afternoon, "EEE d MMM", "ja_JP", "UTC", "3月5日(木)"},
+        {"region hour cycle en", afternoon, "jm", "en_US", "Europe/Berlin", "3:30" + Nnbsp + "PM"},
+        {"region hour cycle de", afternoon, "jm", "de_DE", "Europe/Berlin", "15:30"},
+        {"region hour cycle ja", afternoon, "jm", "ja_JP", "Europe/Berlin", "15:30"},
+        {"h23 keyword overrides en", afternoon, "jm", "en_US@hours=h23", "Europe/Berlin", "15:30"},
+        {"h12 keyword overrides de", afternoon, "jm", "de_DE@hours=h12", "Europe/Berlin", "3:30" + Nnbsp + "PM"},
+        {"h23 as a BCP 47 tag", afternoon, "jm", "en-US-u-hc-h23", "Europe/Berlin", "15:30"},
+        {"zone moves the day", lateEvening, "yMMMd", "en_US", "Asia/Tokyo", "Mar 6, 2026"},
+        {"zone keeps the day", lateEvening, "yMMMd", "en_US", "America/New_York", "Mar 5, 2026"},
+        {"fixed offset zone", afternoon, "Hm", "de_DE", "UTC+05:30", "20:00"},
+        {"daylight saving time", utc(2026, 7, 5, 14, 30), "Hm", "de_DE", "Europe/Berlin", "16:30"},
+    };
+    for (const DateCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QTimeZone zone(c.zone);
+        ASSERT_TRUE(zone.isValid());
+        EXPECT_EQ(formatSkeleton(c.instant, c.skeletonOrPattern, c.locale, zone), c.expected);
+    }
+}
+
+TEST(IcuLocale, FormatsFixedPatterns)
+{
+    const QDateTime afternoon = utc(2026, 3, 5, 14, 30);
+    const std::vector<DateCase> cases = {
+        {"weekday de", afternoon, "EEEE", "de_DE", "Europe/Berlin", "Donnerstag"},
+        {"weekday ja", afternoon, "EEEE", "ja_JP", "Asia/Tokyo", "木曜日"},
+        {"24-hour time whatever the locale", afternoon, "HH:mm", "en_US", "Europe/Berlin", "15:30"},
+        {"day month year en", afternoon, "d MMM yyyy", "en_US", "UTC", "5 Mar 2026"},
+        {"quoted literal", afternoon, "'KW' w", "de_DE", "UTC", "KW 10"},
+    };
+    for (const DateCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(formatPattern(c.instant, c.skeletonOrPattern, c.locale, QTimeZone(c.zone)), c.expected);
+    }
+}
+
+TEST(IcuLocale, CivilDaysNeverShift)
+{
+    // A civil day is formatted as itself whatever zone the process runs in.
+    const QDate day(2026, 1, 1);
+    EXPECT_EQ(formatSkeleton(day, "yMMMd", "en_US"), "Jan 1, 2026");
+    EXPECT_EQ(formatSkeleton(day, "yMMMMEEEEd", "de_DE"), "Donnerstag, 1. Januar 2026");
+    EXPECT_EQ(formatPattern(QDate(2025, 12, 31), "EEEE d MMMM", "en_US"), "Wednesday 31 December");
+}
+
+TEST(IcuLocale, UnusableInputGivesEmptyText)
+{
+    EXPECT_EQ(formatSkeleton(QDateTime(), "yMMMd", "en_US", QTimeZone::utc()), "");
+    EXPECT_EQ(formatSkeleton(QDate(), "yMMMd", "en_US"), "");
+    EXPECT_EQ(formatPattern(utc(2026, 3, 5, 0, 0), "", "en_US", QTimeZone::utc()), "");
+    // An invalid zone means UTC rather than the machine's zone.
+    EXPECT_EQ(formatPattern(utc(2026, 3, 5, 14, 30), "HH:mm", "en_US", QTimeZone()), "14:30");
+}
+
+TEST(IcuLocale, BestPatternFollowsTheHourCycleKeyword)
+{
+    EXPECT_EQ(bestPattern("jm", "en_US"), "h:mm" + Nnbsp + "a");
+    EXPECT_EQ(bestPattern("jm", "en_US@hours=h23"), "HH:mm");
+    EXPECT_EQ(bestPattern("jm", "de_DE"), "HH:mm");
+    EXPECT_EQ(bestPattern("jm", "de_DE@hours=h12"), "h:mm" + Nnbsp + "a");
+    EXPECT_EQ(bestPattern("MMMMy", "ja_JP"), "y年M月");
+}
+
+TEST(IcuLocale, WeekdaySymbolsStartOnSundayInEveryWidth)
+{
+    struct Case {
+        const char* locale;
+        WeekdayWidth width;
+        QString sunday;
+        QString monday;
+    };
+    const std::vector<Case> cases = {
+        {"en_US", WeekdayWidth::VeryShortStandalone, "S", "M"},
+        {"en_US", WeekdayWidth::ShortStandalone, "Sun", "Mon"},
+        {"en_US", WeekdayWidth::ShortFormat, "Sun", "Mon"},
+        {"en_US", WeekdayWidth::Full, "Sunday", "Monday"},
+        {"de_DE", WeekdayWidth::VeryShortStandalone, "S", "M"},
+        {"de_DE", WeekdayWidth::ShortStandalone, "So", "Mo"},
+        {"de_DE", WeekdayWidth::ShortFormat, "So.", "Mo."},
+        {"de_DE", WeekdayWidth::Full, "Sonntag", "Montag"},
+        {"ja_JP", WeekdayWidth::VeryShortStandalone, "日", "月"},
+        {"ja_JP", WeekdayWidth::ShortFormat, "日", "月"},
+        {"ja_JP", WeekdayWidth::Full, "日曜日", "月曜日"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " width " + std::to_string(static_cast<int>(c.width)));
+        const QStringList symbols = weekdaySymbols(c.locale, c.width);
+        ASSERT_EQ(symbols.size(), 7);
+        EXPECT_EQ(symbols[0], c.sunday);
+        EXPECT_EQ(symbols[1], c.monday);
+    }
+    EXPECT_EQ(weekdaySymbols("de_DE", WeekdayWidth::Full).last(), "Samstag");
+}
+
+TEST(IcuLocale, MonthSymbolsDistinguishStandaloneAndFormat)
+{
+    const QStringList wide = monthSymbols("de_DE", false, false);
+    ASSERT_EQ(wide.size(), 12);
+    EXPECT_EQ(wide.first(), "Januar");
+    EXPECT_EQ(wide.last(), "Dezember");
+    // German abbreviates differently inside a date ("5. März") and alone ("Mär").
+    EXPECT_EQ(monthSymbols("de_DE", false, true)[2], "März");
+    EXPECT_EQ(monthSymbols("de_DE", true, true)[2], "Mär");
+    EXPECT_EQ(monthSymbols("ja_JP", true, false)[2], "3月");
+}
+
+TEST(IcuLocale, FirstDayOfWeekFollowsTheRegion)
+{
+    EXPECT_EQ(firstDayOfWeek("en_US"), 1);
+    EXPECT_EQ(firstDayOfWeek("de_DE"), 2);
+    EXPECT_EQ(firstDayOfWeek("ja_JP"), 1);
+    EXPECT_EQ(firstDayOfWeek("en_GB"), 2);
+}
+
+TEST(IcuLocale, FormatsDecimalsExactly)
+{
+    struct Case {
+        const char* name;
+        QString decimal;
+        QString locale;
+        int minDigits;
+        int maxDigits;
+        bool grouping;
+        QString expected;
+    };
+    const std::vector<Case> cases = {
+        {"en grouping and padding", "1234.5", "en_US", 2, 2, true, "1,234.50"},
+        {"de separators", "1234.5", "de_DE", 2, 2, true, "1.234,50"},
+        {"ja separators", "1234.5", "ja_JP", 2, 2, true, "1,234.50"},
+        {"grouping off", "1234567.5", "de_DE", 0, 2, false, "1234567,5"},
+        {"trailing zeros dropped above the minimum", "2.5000", "en_US", 0, 3, true, "2.5"},
+        {"rounds half to even", "2.345", "en_US", 0, 2, true, "2.34"},
+        {"rounds half to even upwards", "2.355", "en_US", 0, 2, true, "2.36"},
+        {"negative", "-1234.5", "de_DE", 1, 1, true, "-1.234,5"},
+        {"rounded negative zero has no sign", "-0.001", "en_US", 0, 2, true, "0"},
+        {"max below min means min", "1.23456", "en_US", 3, 1, true, "1.235"},
+        {"20 digits stay exact", "12345678901234567890.25", "en_US", 2, 2, true, "12,345,678,901,234,567,890.25"},
+        {"tiny fraction stays exact", "0.000000000000000000001", "en_US", 0, 30, true, "0.000000000000000000001"},
+        {"not a number", "abc", "en_US", 0, 2, true, ""},
+        {"exponent is not C form", "1e3", "en_US", 0, 2, true, ""},
+        {"NaN is refused", "NaN", "en_US", 0, 2, true, ""},
+        {"lone sign", "-", "en_US", 0, 2, true, ""},
+        {"empty", "", "en_US", 0, 2, true, ""},
+        {"localized input is refused", "1,5", "de_DE", 0, 2, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(formatNumber(c.decimal, c.locale, c.minDigits, c.maxDigits, c.grouping), c.expected);
+    }
+}
+
+TEST(IcuLocale, FormatsCurrencyWithTheGivenDigits)
+{
+    struct Case {
+        const char* name;
+        QString decimal;
+        QString currency;
+        QString locale;
+        int digits;
+        QString expected;
+    };
+    const std::vector<Case> cases = {
+        {"EUR in de", "1234.5", "EUR", "de_DE", 2, "1.234,50" + Nbsp + "€"},
+        {"USD in en", "-5", "USD", "en_US", 2, "-$5.00"},
+        {"JPY without digits in ja", "1234", "JPY", "ja_JP", 0, "￥1,234"},
+        {"digits override the currency's own", "1234.567", "JPY", "ja_JP", 2, "￥1,234.57"},
+        {"lower-case code", "1", "eur", "de_DE", 2, "1,00" + Nbsp + "€"},
+        {"exact beyond double", "12345678901234567.89", "USD", "en_US", 2, "$12,345,678,901,234,567.89"},
+        {"malformed code", "1", "E1", "en_US", 2, ""},
+        {"unreadable amount", "1,00", "EUR", "de_DE", 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(formatCurrency(c.decimal, c.currency, c.locale, c.digits), c.expected);
+    }
+}
+
+TEST(IcuLocale, NamesCurrenciesRegionsAndLanguages)
+{
+    EXPECT_EQ(currencySymbol("EUR", "de_DE"), "€");
+    EXPECT_EQ(currencySymbol("USD", "en_US"), "$");
+    EXPECT_EQ(currencySymbol("JPY", "ja_JP"), "￥");
+    EXPECT_EQ(currencyName("EUR", "de_DE"), "Euro");
+    EXPECT_EQ(currencyName("USD", "en_US"), "US Dollar");
+    EXPECT_EQ(currencyName("JPY", "ja_JP"), "日本円");
+    EXPECT_EQ(currencySymbol("E1", "en_US"), "E1");
+
+    EXPECT_EQ(regionName("DE", "de"), "Deutschland");
+    EXPECT_EQ(regionName("DE", "en_US"), "Germany");
+    EXPECT_EQ(regionName("jp", "ja_JP"), "日本");
+    EXPECT_EQ(regionName("QQ", "en_US"), "");
+    EXPECT_EQ(regionName("", "en_US"), "");
+
+    EXPECT_EQ(languageName("de", "de_DE"), "Deutsch");
+    EXPECT_EQ(languageName("ja", "en_US"), "Japanese");
+    EXPECT_EQ(languageName("en", "ja_JP"), "英語");
+    EXPECT_EQ(languageName("pt_BR", "de_DE"), "Portugiesisch (Brasilien)");
+    EXPECT_EQ(languageName("qaa", "en_US"), "");
+}
+
+TEST(IcuLocale, ListsRegionsCurrenciesAndLanguages)
+{
+    const QStringList regions = regionCodes();
+    for (const char* code : {"DE", "US", "JP", "AQ", "XK"})
+        EXPECT_TRUE(regions.contains(code)) << code;
+    // Groupings, numeric areas and ISO's reservations for parts of other countries are not regions to pick.
+    for (const char* code : {"EU", "UN", "001", "150", "DG", "EA", "IC", "ZZ"})
+        EXPECT_FALSE(regions.contains(code)) << code;
+    for (const QString& code : regions)
+        EXPECT_EQ(code.size(), 2) << code.toStdString();
+    EXPECT_TRUE(std::is_sorted(regions.begin(), regions.end()));
+
+    const QStringList currencies = currencyCodes();
+    for (const char* code : {"EUR", "USD", "JPY", "GBP", "CHF", "XOF"})
+        EXPECT_TRUE(currencies.contains(code)) << code;
+    // Replaced currencies, precious metals, funds and test codes are not legal tender today.
+    for (const char* code : {"DEM", "HRK", "VEF", "XAU", "XDR", "USN", "BOV", "XTS", "XXX"})
+        EXPECT_FALSE(currencies.contains(code)) << code;
+    EXPECT_TRUE(std::is_sorted(currencies.begin(), currencies.end()));
+
+    const QStringList languages = availableLanguages();
+    for (const char* code : {"de", "en", "ja"})
+        EXPECT_TRUE(languages.contains(code)) << code;
+    EXPECT_EQ(languages.count("en"), 1);
+}
+
+TEST(IcuLocale, ComparesIgnoringCaseButNotAccents)
+{
+    struct Case {
+        QString a;
+        QString b;
+        QString locale;
+        int sign;
+    };
+    const std::vector<Case> cases = {
+        {"apple", "Apple", "en_US", 0},
+        {"APPLE PIE", "apple pie", "de_DE", 0},
+        {"apple", "Banana", "en_US", -1},
+        {"Zebra", "apple", "en_US", 1},
+        {"a", "á", "en_US", -1},
+        {"Äpfel", "Birne", "de_DE", -1},
+        // Swedish sorts "ö" after "z"; German sorts it with "o".
+        {"öl", "zebra", "sv_SE", 1},
+        {"öl", "zebra", "de_DE", -1},
+        {"item 2", "item 10", "en_US", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.a + " vs " + c.b + " in " + c.locale).toStdString());
+        const int result = compare(c.a, c.b, c.locale);
+        EXPECT_EQ((result > 0) - (result < 0), c.sign);
+    }
+}
+
+TEST(IcuLocale, FoldsCaseAndDiacritics)
+{
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"Éclair", "eclair"},
+        {"Straße", "strasse"},
+        {"ÀÉÎÕÜ ñ", "aeiou n"},
+        {"e\u0301te\u0301", "ete"},
+        {"한국어", "한국어"},
+        {"Ελληνικά", "ελληνικα"},
+        {"", ""},
+    };
+    for (const auto& [text, folded] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(fold(text), folded);
+    }
+}
+
+TEST(IcuLocale, CountsUserPerceivedCharacters)
+{
+    const std::vector<std::pair<QString, qsizetype>> cases = {
+        {"", 0},
+        {"abc", 3},
+        {"👍🏽", 1},                                    // thumbs up with a skin tone
+        {"🇩🇪", 1},                                    // a flag: two regional indicators
+        {"👨‍👩‍👧", 1},                                    // a family joined by zero-width joiners
+        {"e\u0301", 1},                                // e + combining acute
+        {"🇩🇪🇯🇵x", 3},
+    };
+    for (const auto& [text, count] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(graphemeCount(text), count);
+    }
+}
+
+TEST(IcuLocale, FormattersServeSeveralThreadsAtOnce)
+{
+    // Every thread formats the same things; each must see exactly what a single thread sees.
+    const QDateTime instant = utc(2026, 3, 5, 14, 30);
+    const QTimeZone berlin("Europe/Berlin");
+    const QString expectedTime = formatSkeleton(instant, "jm", "en_US", berlin);
+    const QString expectedNumber = formatNumber("1234.5", "de_DE", 2, 2);
+    std::vector<int> mismatches(4, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 500; ++i) {
+                if (formatSkeleton(instant, "jm", "en_US", berlin) != expectedTime)
+                    ++mismatches[t];
+                if (formatNumber("1234.5", "de_DE", 2, 2) != expectedNumber)
+                    ++mismatches[t];
+                if (weekdaySymbols("de_DE", WeekdayWidth::Full).value(0) != "Sonntag")
+                    ++mismatches[t];
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int t = 0; t < 4; ++t)
+        EXPECT_EQ(mismatches[t], 0) << "thread " << t;
+}
+
+} // namespace
+} // namespace yorvane::icu
