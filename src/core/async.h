@@ -1,0 +1,224 @@
+#pragma once
+
+// Running blocking work (store calls) off the GUI thread and handing the result back to a QObject.
+//
+//   runAsync(this, [store = store_, id] { return store->task(id); },
+//            [this](YTask task) { setTask(std::move(task)); },
+//            [this](const QString& message) { setError(message); });
+//
+// Call it on the owner's thread. `work` runs on asyncPool() and must own copies of everything it touches. The
+// continuation (onResult or onError) runs later on the thread of `owner` (the GUI thread for models), and only
+// if `owner` still exists and the call was not cancelled by then; otherwise it is dropped without a word.
+// Exceptions derived from yorvane::Error reach onError as their message(); any other exception is logged and
+// reaches onError as kGenericErrorMessage. Work, results and callbacks must be copyable (they travel in
+// std::function).
+//
+// Tests switch to inline mode with InlineAsyncScope: work and continuation then run at once inside the call,
+// so a model action can be checked right after it returns. Models therefore set their "loading" state before
+// calling runAsync, never after.
+
+#include <QLoggingCategory>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <atomic>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+class QThreadPool;
+
+namespace yorvane {
+
+Q_DECLARE_LOGGING_CATEGORY(lcAsync)
+
+// What a person sees when something failed that we did not foresee.
+inline constexpr QStringView kGenericErrorMessage = u"Something went wrong. Please try again.";
+
+// The sentence to publish for a caught exception: an Error's message(), else kGenericErrorMessage (after
+// logging what happened).
+QString errorMessageFor(const std::exception_ptr& error);
+
+// The worker pool of the application. It is our own rather than QThreadPool::globalInstance() so that store
+// calls, which may block on a database lock or the network, never starve other users of the global pool, and so
+// that the application can wait for exactly its own work before it tears the stores down (clear(), then
+// waitForDone(), before the stores go away).
+QThreadPool& asyncPool();
+
+// A flag the caller raises to abandon a call. Work may poll it (and hand it to the HTTP layer); a continuation
+// of a cancelled call never runs. Copies share one flag.
+class CancellationToken {
+public:
+    CancellationToken();
+
+    void cancel() const noexcept;
+    bool isCancelled() const noexcept;
+
+private:
+    std::shared_ptr<std::atomic_bool> flag_;
+};
+
+// Latest request wins: each new request takes a ticket, and only the newest ticket's result is published.
+// Used on the owner's thread only.
+class Generation {
+public:
+    using Ticket = quint64;
+
+    Ticket next() noexcept { return ++current_; }
+    bool isCurrent(Ticket ticket) const noexcept { return ticket == current_; }
+
+private:
+    Ticket current_ = 0;
+};
+
+// While alive, every runAsync/runAll call runs its work and its continuation synchronously in the caller.
+// For tests; scopes nest.
+class InlineAsyncScope {
+public:
+    InlineAsyncScope();
+    ~InlineAsyncScope();
+    InlineAsyncScope(const InlineAsyncScope&) = delete;
+    InlineAsyncScope& operator=(const InlineAsyncScope&) = delete;
+
+    static bool isActive() noexcept;
+};
+
+namespace detail {
+
+// Hands a continuation to the owner's thread. Made on the owner's thread when the call starts, because only
+// there can we safely know whether the owner still exists when the continuation is due.
+class Handoff {
+public:
+    Handoff(QObject* owner, CancellationToken token);
+
+    // Called exactly once per call, from any thread. Runs `continuation` on the owner's thread if the owner is
+    // alive and the call not cancelled by then; synchronously when the call was made in inline mode. An empty
+    // continuation only releases what the handoff holds.
+    void deliver(std::function<void()> continuation) const;
+
+    bool isCancelled() const noexcept { return token_.isCancelled(); }
+    bool isInline() const noexcept { return inline_; }
+
+private:
+    QPointer<QObject> owner_;
+    CancellationToken token_;
+    QObject* relay_ = nullptr; // lives on the owner's thread; only deliver() deletes it, so posting to it is safe
+    bool inline_;
+};
+
+// Runs `job` on the pool, or right away in inline mode.
+void start(bool inlineMode, std::function<void()> job);
+
+template <typename Work>
+using WorkResult = std::invoke_result_t<Work&>;
+
+} // namespace detail
+
+// Runs `work` on the pool; onResult(result) — or onResult() when work returns void — or onError(message) on
+// the owner's thread afterwards.
+template <typename Work, typename OnResult, typename OnError>
+void runAsync(QObject* owner, const CancellationToken& token, Work work, OnResult onResult, OnError onError)
+{
+    using Result = detail::WorkResult<Work>;
+    const detail::Handoff handoff(owner, token);
+    detail::start(handoff.isInline(), [handoff, work = std::move(work), onResult = std::move(onResult),
+                                       onError = std::move(onError)]() mutable {
+        if (handoff.isCancelled()) {
+            handoff.deliver({});
+            return;
+        }
+        std::function<void()> continuation;
+        try {
+            if constexpr (std::is_void_v<Result>) {
+                work();
+                continuation = std::move(onResult);
+            } else {
+                Result result = work();
+                continuation = [onResult = std::move(onResult), result = std::move(result)]() mutable {
+                    onResult(std::move(result));
+                };
+            }
+        } catch (...) {
+            continuation = [onError = std::move(onError), message = errorMessageFor(std::current_exception())] {
+                onError(message);
+            };
+        }
+        handoff.deliver(std::move(continuation));
+    });
+}
+
+template <typename Work, typename OnResult, typename OnError>
+void runAsync(QObject* owner, Work work, OnResult onResult, OnError onError)
+{
+    runAsync(owner, CancellationToken(), std::move(work), std::move(onResult), std::move(onError));
+}
+
+// Runs every work of the tuple in parallel on the pool; when all have finished, onResult(r1, r2, ...) on the
+// owner's thread, or onError with the message of the failed work that comes first in the tuple.
+template <typename... Works, typename OnResult, typename OnError>
+void runAll(QObject* owner, const CancellationToken& token, std::tuple<Works...> works, OnResult onResult,
+            OnError onError)
+{
+    static_assert(sizeof...(Works) > 0, "runAll needs at least one work");
+    static_assert((!std::is_void_v<detail::WorkResult<Works>> && ...), "works joined by runAll return values");
+
+    struct Join {
+        std::tuple<std::optional<detail::WorkResult<Works>>...> results;
+        std::array<std::exception_ptr, sizeof...(Works)> errors;
+        std::atomic<std::size_t> remaining{sizeof...(Works)};
+    };
+    auto join = std::make_shared<Join>();
+    const detail::Handoff handoff(owner, token);
+
+    // The last work to finish (whichever it is) hands the joined outcome over.
+    auto finish = std::make_shared<std::function<void()>>(
+        [join, handoff, onResult = std::move(onResult), onError = std::move(onError)]() mutable {
+            if (handoff.isCancelled()) { // results may be missing; the continuation would be dropped anyway
+                handoff.deliver({});
+                return;
+            }
+            for (const std::exception_ptr& error : join->errors) {
+                if (error) {
+                    handoff.deliver([onError = std::move(onError), message = errorMessageFor(error)] {
+                        onError(message);
+                    });
+                    return;
+                }
+            }
+            handoff.deliver([join, onResult = std::move(onResult)]() mutable {
+                std::apply([&](auto&... results) { onResult(std::move(*results)...); }, join->results);
+            });
+        });
+
+    auto launch = [&]<std::size_t I>(std::integral_constant<std::size_t, I>) {
+        detail::start(handoff.isInline(), [join, handoff, finish, work = std::get<I>(std::move(works))]() mutable {
+            if (!handoff.isCancelled()) {
+                try {
+                    std::get<I>(join->results).emplace(work());
+                } catch (...) {
+                    join->errors[I] = std::current_exception();
+                }
+            }
+            if (join->remaining.fetch_sub(1, std::memory_order_acq_rel) == 1)
+                (*finish)();
+        });
+    };
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (launch(std::integral_constant<std::size_t, I>{}), ...);
+    }(std::index_sequence_for<Works...>{});
+}
+
+template <typename... Works, typename OnResult, typename OnError>
+void runAll(QObject* owner, std::tuple<Works...> works, OnResult onResult, OnError onError)
+{
+    runAll(owner, CancellationToken(), std::move(works), std::move(onResult), std::move(onError));
+}
+
+} // namespace yorvane

@@ -1,0 +1,128 @@
+#pragma once
+
+// A list of Q_GADGET values shown to QML. Roles come from the gadget's Q_PROPERTYs, named after them, plus
+// "modelData" holding the whole value, so a delegate reads `required property string title` or
+// `modelData.title` and features never write role tables by hand.
+//
+//   GadgetListModel<TaskRow> rows;        // TaskRow is a Q_GADGET
+//   rows.setItems(loadedRows);
+//   Q_PROPERTY(yorvane::GadgetListModelBase* rows READ rows CONSTANT)
+
+#include <QAbstractListModel>
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMetaObject>
+#include <QVariant>
+
+#include <concepts>
+#include <utility>
+
+namespace yorvane {
+
+// The QObject half (templates cannot carry Q_OBJECT): roles, data() and the count property.
+class GadgetListModelBase : public QAbstractListModel {
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    // Property roles follow from Qt::UserRole + 1 in the gadget's property order.
+    static constexpr int ModelDataRole = Qt::UserRole;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    int count() const { return rowCount(); }
+    // The whole value of a row as a QVariant holding the gadget; invalid for a row out of range.
+    Q_INVOKABLE QVariant get(int row) const;
+
+Q_SIGNALS:
+    void countChanged();
+
+protected:
+    GadgetListModelBase(const QMetaObject& gadget, QObject* parent);
+
+    virtual int size() const = 0;
+    virtual QVariant valueAt(int row) const = 0;
+    virtual const void* gadgetAt(int row) const = 0;
+
+private:
+    const QMetaObject& gadget_;
+};
+
+template <typename T>
+class GadgetListModel final : public GadgetListModelBase {
+public:
+    explicit GadgetListModel(QObject* parent = nullptr)
+        : GadgetListModelBase(T::staticMetaObject, parent)
+    {
+    }
+
+    const QList<T>& items() const { return items_; }
+    const T& at(int row) const { return items_.at(row); }
+
+    // Replaces the whole list with one reset; an identical list changes nothing, so views keep their state.
+    void setItems(QList<T> items)
+    {
+        if constexpr (std::equality_comparable<T>) {
+            if (items == items_)
+                return;
+        }
+        const qsizetype before = items_.size();
+        beginResetModel();
+        items_ = std::move(items);
+        endResetModel();
+        if (items_.size() != before)
+            Q_EMIT countChanged();
+    }
+
+    void replaceAt(int row, T value)
+    {
+        Q_ASSERT(row >= 0 && row < items_.size());
+        items_[row] = std::move(value);
+        const QModelIndex changed = index(row);
+        Q_EMIT dataChanged(changed, changed);
+    }
+
+    // row may be count() to append.
+    void insert(int row, T value)
+    {
+        Q_ASSERT(row >= 0 && row <= items_.size());
+        beginInsertRows({}, row, row);
+        items_.insert(row, std::move(value));
+        endInsertRows();
+        Q_EMIT countChanged();
+    }
+
+    void removeAt(int row)
+    {
+        Q_ASSERT(row >= 0 && row < items_.size());
+        beginRemoveRows({}, row, row);
+        items_.removeAt(row);
+        endRemoveRows();
+        Q_EMIT countChanged();
+    }
+
+    // Moves the row at `from` so that it ends up at index `to` (QList::move semantics).
+    void move(int from, int to)
+    {
+        Q_ASSERT(from >= 0 && from < items_.size() && to >= 0 && to < items_.size());
+        if (from == to)
+            return;
+        // Qt's destination is the row the item goes before, counted before the move.
+        beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
+        items_.move(from, to);
+        endMoveRows();
+    }
+
+protected:
+    int size() const override { return int(items_.size()); }
+    QVariant valueAt(int row) const override { return QVariant::fromValue(items_.at(row)); }
+    const void* gadgetAt(int row) const override { return &items_.at(row); }
+
+private:
+    QList<T> items_;
+};
+
+} // namespace yorvane
