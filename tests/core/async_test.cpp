@@ -1,5 +1,6 @@
 #include "core/async.h"
 #include "core/error.h"
+#include "support/message_capture.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -34,33 +35,12 @@ protected:
 };
 
 // Collects what lcAsync logs while alive.
-class AsyncLog {
+class AsyncLog : public test::MessageCapture {
 public:
     AsyncLog()
+        : MessageCapture(category(lcAsync().categoryName()))
     {
-        QMutexLocker lock(&mutex);
-        sink = &messages;
-        previous = qInstallMessageHandler(collect);
     }
-    ~AsyncLog()
-    {
-        QMutexLocker lock(&mutex);
-        qInstallMessageHandler(previous);
-        sink = nullptr;
-    }
-    QStringList messages;
-
-private:
-    static void collect(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        QMutexLocker lock(&mutex);
-        if (sink && context.category && QByteArray(context.category) == lcAsync().categoryName())
-            sink->append(message);
-        Q_UNUSED(type);
-    }
-    static inline QMutex mutex;
-    static inline QStringList* sink = nullptr;
-    static inline QtMessageHandler previous = nullptr;
 };
 
 TEST_F(AsyncTest, WorkRunsOnThePoolAndTheContinuationOnTheOwnersThread)
@@ -145,7 +125,7 @@ TEST_F(AsyncTest, ErrorsReachOnErrorAsThePersonsSentence)
                  [&](const QString& message) { error = message; });
         ASSERT_TRUE(error);
         EXPECT_EQ(*error, c.expected);
-        EXPECT_EQ(!log.messages.isEmpty(), c.logged) << log.messages.join('\n').toStdString();
+        EXPECT_EQ(!log.messages().isEmpty(), c.logged) << log.messages().join('\n').toStdString();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "core/gadget_list_model.h"
+#include "support/message_capture.h"
 #include "support/printers.h"
 #include "support/qml_loader.h"
 
@@ -37,22 +38,7 @@ const QList<TestRow> kRows = {{"Write", 1, false}, {"Review", 2, true}, {"Ship",
 // Wraps the model in QAbstractItemModelTester and fails the test on anything the tester reports.
 class GadgetListModelTest : public ::testing::Test {
 protected:
-    GadgetListModelTest()
-    {
-        QMutexLocker lock(&mutex);
-        sink = &complaints;
-        previous = qInstallMessageHandler(collect);
-    }
-    ~GadgetListModelTest() override
-    {
-        QMutexLocker lock(&mutex);
-        qInstallMessageHandler(previous);
-        sink = nullptr;
-    }
-    void TearDown() override
-    {
-        EXPECT_TRUE(complaints.isEmpty()) << complaints.join('\n').toStdString();
-    }
+    void TearDown() override { checked.expectClean(); }
 
     int role(const char* name) const { return model.roleNames().key(name, -1); }
     QVariant value(int row, const char* name) const { return model.data(model.index(row), role(name)); }
@@ -65,23 +51,7 @@ protected:
     }
 
     GadgetListModel<TestRow> model;
-    QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Warning};
-    QStringList complaints;
-
-private:
-    static void collect(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        {
-            QMutexLocker lock(&mutex);
-            if (sink && type >= QtWarningMsg && context.category && qstrcmp(context.category, "qt.modeltest") == 0)
-                sink->append(message);
-        }
-        if (previous)
-            previous(type, context, message);
-    }
-    static inline QMutex mutex;
-    static inline QStringList* sink = nullptr;
-    static inline QtMessageHandler previous = nullptr;
+    test::CheckedModel checked{&model};
 };
 
 TEST_F(GadgetListModelTest, RolesAreTheGadgetsPropertiesAndModelData)

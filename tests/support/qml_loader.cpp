@@ -2,42 +2,29 @@
 
 #include <gtest/gtest.h>
 
-#include <QMutex>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
 namespace yorvane::test {
 namespace {
 
-// Messages of the QML engine can arrive outside the engine's warnings signal (console.warn, binding
-// loops reported through qWarning), so a message handler collects them while a loader is alive.
-QMutex g_mutex;
-QStringList* g_sink = nullptr;
-QtMessageHandler g_previous = nullptr;
-
-void collect(QtMsgType type, const QMessageLogContext& context, const QString& message)
+// Messages of the QML engine can arrive outside the engine's warnings signal (console.warn, binding loops
+// reported through qWarning), so the log is captured too while a loader is alive.
+bool fromQml(QtMsgType type, const char* category)
 {
-    {
-        QMutexLocker lock(&g_mutex);
-        const QByteArray category = context.category ? QByteArray(context.category) : QByteArray();
-        const bool fromQml = category.startsWith("qml") || category.startsWith("js") || category == "default";
-        if (g_sink && type != QtDebugMsg && type != QtInfoMsg && fromQml)
-            g_sink->append(message);
-    }
-    if (g_previous)
-        g_previous(type, context, message);
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return false;
+    const QByteArray name(category);
+    return name.startsWith("qml") || name.startsWith("js") || name == "default";
 }
 
 } // namespace
 
 QmlLoader::QmlLoader()
-    : engine_(std::make_unique<QQmlEngine>())
+    : capture_(std::make_unique<MessageCapture>(fromQml))
+    , engine_(std::make_unique<QQmlEngine>())
 {
-    QMutexLocker lock(&g_mutex);
-    g_sink = &messages_;
-    g_previous = qInstallMessageHandler(collect);
     QObject::connect(engine_.get(), &QQmlEngine::warnings, engine_.get(), [this](const QList<QQmlError>& errors) {
-        QMutexLocker lock(&g_mutex);
         for (const QQmlError& error : errors)
             messages_.append(error.toString());
     });
@@ -47,10 +34,6 @@ QmlLoader::~QmlLoader()
 {
     qDeleteAll(roots_);
     engine_.reset();
-    QMutexLocker lock(&g_mutex);
-    qInstallMessageHandler(g_previous);
-    g_sink = nullptr;
-    g_previous = nullptr;
 }
 
 QQmlEngine& QmlLoader::engine() { return *engine_; }
@@ -98,8 +81,12 @@ QObject* QmlLoader::loadInline(const QByteArray& qml)
 
 QStringList QmlLoader::warnings() const
 {
-    QMutexLocker lock(&g_mutex);
-    return messages_;
+    QStringList all = messages_;
+    for (const QString& logged : capture_->messages()) {
+        if (!all.contains(logged))
+            all.append(logged);
+    }
+    return all;
 }
 
 void QmlLoader::expectClean() const

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+#include "support/message_capture.h"
+
 class QQmlComponent;
 class QQmlEngine;
 
@@ -40,6 +42,7 @@ public:
 private:
     QObject* finish(QQmlComponent& component);
 
+    std::unique_ptr<MessageCapture> capture_;
     std::unique_ptr<QQmlEngine> engine_;
     QVariantMap initial_;
     QList<QObject*> roots_;
