@@ -22,21 +22,31 @@ function(yorvane_target_defaults target)
   target_precompile_headers(${target} PRIVATE ${YORVANE_PCH_HEADERS})
 endfunction()
 
-# yorvane_library(<name> [QML_URI <uri>] LINKS <deps...>)
-# Sources are every .cpp/.h in the current folder (not below it: sub-folders are their own libraries).
+# yorvane_library(<name> [RECURSE] LINKS <deps...>)
+# Sources are every .cpp/.h in the current folder; with RECURSE also those of its sub-folders (the model's
+# area folders), otherwise sub-folders are libraries of their own.
 function(yorvane_library name)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  cmake_parse_arguments(ARG "RECURSE" "" "LINKS" ${ARGN})
+  if(ARG_RECURSE)
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  endif()
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
   yorvane_target_defaults(${name})
 endfunction()
 
-# yorvane_test(<name> LINKS <deps...>): every *_test.cpp in the folder becomes one GoogleTest program.
+# yorvane_test(<name> [RECURSE] LINKS <deps...>): every *_test.cpp in the folder (and with RECURSE its
+# sub-folders) becomes one GoogleTest program.
 function(yorvane_test name)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  cmake_parse_arguments(ARG "RECURSE" "" "LINKS" ${ARGN})
+  if(ARG_RECURSE)
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE yorvane_test_support ${ARG_LINKS})
   yorvane_target_defaults(${name} RELAXED)
