@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace yorvane {
+
+// A user shown as a note's author or editor.
+struct YNoteUserSummary {
+    Q_GADGET
+    Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QString displayName MEMBER displayName)
+    Q_PROPERTY(QString email MEMBER email)
+    Q_PROPERTY(QVariant avatarUrl READ avatarUrlValue)
+    Q_PROPERTY(QString displayLabel READ displayLabel)
+
+public:
+    // A user id as text.
+    QString id;
+    QString displayName;
+    QString email;
+    std::optional<QString> avatarUrl;
+
+    bool operator==(const YNoteUserSummary&) const = default;
+
+    // The trimmed display name, or the e-mail address as stored when the name is blank.
+    QString displayLabel() const;
+
+    static YNoteUserSummary fromJson(const QJsonObject& object);
+    QJsonObject toJson() const;
+
+    QVariant avatarUrlValue() const;
+};
+
+} // namespace yorvane

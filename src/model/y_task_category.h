@@ -1,0 +1,39 @@
+#pragma once
+
+#include "model/y_task_scope.h"
+
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QUuid>
+#include <QVariant>
+
+#include <optional>
+
+namespace yorvane {
+
+// A label that tasks of one list can be filed under.
+struct YTaskCategory {
+    Q_GADGET
+    Q_PROPERTY(QUuid id MEMBER id)
+    Q_PROPERTY(QVariant scope READ scopeValue)
+    Q_PROPERTY(QVariant projectId READ projectIdValue)
+    Q_PROPERTY(QString label MEMBER label)
+
+public:
+    QUuid id;
+    // May be absent: the store then decides which list the category serves.
+    std::optional<YTaskScope> scope;
+    std::optional<QUuid> projectId;
+    QString label;
+
+    bool operator==(const YTaskCategory&) const = default;
+
+    static YTaskCategory fromJson(const QJsonObject& object);
+    QJsonObject toJson() const;
+
+    QVariant scopeValue() const;
+    QVariant projectIdValue() const;
+};
+
+} // namespace yorvane
