@@ -1,0 +1,43 @@
+#pragma once
+
+#include "model/locale_preferences.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace yorvane {
+
+// Text lookup by English key. Every text a person reads is written in English where it is used and passed
+// through localized() with the current language; the English text is the key and also the fallback.
+//
+// The translations are static data compiled into the program: five phrase tables consulted in a fixed order,
+// then, for a text no phrase table holds, a table of single words that replaces whole words only ("Project"
+// in "Project Members", never inside "Projector"). Each table of each language is read on its first use, so
+// start-up reads none. Every function here is safe to call from any thread.
+class AppLocalization {
+public:
+    AppLocalization() = delete;
+
+    // The 13 languages the interface can be shown in.
+    static const QStringList& supportedLanguageCodes();
+
+    // A stored language value ("de", "fr-CA", "Deutsch", " FRENCH ") resolved to one of the supported codes;
+    // anything unknown or absent resolves to "en". Only "-" separates a region: "pt_BR" is not understood.
+    static QString languageCode(const std::optional<QString>& value);
+    static QString languageCode(const QString& value) { return languageCode(std::optional<QString>(value)); }
+
+    // The translation of `text` for the language value, or `text` itself when none is known.
+    static QString localized(const QString& text, const QString& languageValue);
+
+    // The ICU locale id that dates, times and numbers are formatted with: the language with the given
+    // two-letter country ("de_CH"), else the language's default region, and the hour cycle when one is given
+    // ("de_CH@hours=h23"). It never follows the machine's own region settings.
+    static QString localeIdentifier(const QString& languageValue, const std::optional<QString>& countryCode,
+                                    std::optional<TimeFormatStyle> timeFormat);
+    // The locale id of a supported language when no country is known ("de" → "de_DE"; others → "en_GB").
+    static QString defaultLocaleIdentifier(const QString& languageCode);
+};
+
+} // namespace yorvane

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "model/locale_preferences.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace yorvane {
+
+// The language and the locale preferences every view reads, published to QML as the singleton `Loc`.
+// The root view writes both once for the window; views only read them.
+//
+// Views look their texts up with `Loc.t("English text")`; a binding that does so is evaluated again whenever
+// the language changes.
+class LocalizationEnvironment : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Loc)
+    QML_SINGLETON
+    Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY languageCodeChanged)
+    Q_PROPERTY(yorvane::LocalePreferences localePreferences READ localePreferences WRITE setLocalePreferences
+                   NOTIFY localePreferencesChanged)
+
+public:
+    explicit LocalizationEnvironment(QObject* parent = nullptr);
+
+    // The preferences in force before the root view sets any: USD, GB, long day-month-year dates, 24-hour
+    // clock, weeks from Monday, comma grouping and dot decimals. Built once per process.
+    static const LocalePreferences& defaultLocalePreferences();
+
+    // A resolved language code ("en" until set). Any stored language value may be written; it is resolved
+    // to a supported code first, and readers hear of a change only when the resolved code differs.
+    QString languageCode() const { return languageCode_; }
+    void setLanguageCode(const QString& value);
+
+    LocalePreferences localePreferences() const { return localePreferences_; }
+    void setLocalePreferences(const LocalePreferences& preferences);
+
+    // The text in the current language. Called from a QML binding, it reads the language through the engine,
+    // so the binding depends on languageCode like on any property it reads itself.
+    Q_INVOKABLE QString t(const QString& text) const;
+
+Q_SIGNALS:
+    void languageCodeChanged();
+    void localePreferencesChanged();
+
+private:
+    QString languageCode_;
+    LocalePreferences localePreferences_;
+};
+
+} // namespace yorvane

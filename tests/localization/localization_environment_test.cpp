@@ -1,0 +1,121 @@
+#include "localization/localization_environment.h"
+
+#include "support/printers.h"
+#include "support/qml_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Yorvane_LocalizationPlugin)
+
+namespace yorvane {
+namespace {
+
+LocalizationEnvironment* singletonOf(QQmlEngine& engine)
+{
+    return engine.singletonInstance<LocalizationEnvironment*>(
+        qmlTypeId("Yorvane.Localization", 1, 0, "Loc"));
+}
+
+TEST(LocalizationEnvironment, StartsInEnglishWithTheDefaultPreferences)
+{
+    LocalizationEnvironment environment;
+    EXPECT_EQ(environment.languageCode(), "en");
+    const LocalePreferences& preferences = environment.localePreferences();
+    EXPECT_EQ(preferences.currency.rawValue(), "USD");
+    EXPECT_EQ(preferences.countryCode, "GB");
+    EXPECT_EQ(preferences.dateFormat, DateFormatStyle::longDMY);
+    EXPECT_EQ(preferences.timeFormat, TimeFormatStyle::h24);
+    EXPECT_EQ(preferences.weekStart, WeekStart::monday);
+    EXPECT_EQ(preferences.numberFormat, NumberFormatStyle::commaDot);
+    EXPECT_EQ(preferences.priceHistoryCurrencies(), QStringList({"USD", "EUR", "GBP"}));
+}
+
+TEST(LocalizationEnvironment, ResolvesTheLanguageAndSignalsOnlyRealChanges)
+{
+    LocalizationEnvironment environment;
+    QSignalSpy languageSpy(&environment, &LocalizationEnvironment::languageCodeChanged);
+    QSignalSpy preferencesSpy(&environment, &LocalizationEnvironment::localePreferencesChanged);
+
+    environment.setLanguageCode(" Deutsch ");
+    EXPECT_EQ(environment.languageCode(), "de");
+    environment.setLanguageCode("de-AT");
+    environment.setLanguageCode("nl"); // resolves to English
+    EXPECT_EQ(environment.languageCode(), "en");
+    EXPECT_EQ(languageSpy.count(), 2);
+    EXPECT_EQ(environment.t("Settings"), "Settings");
+
+    LocalePreferences preferences = environment.localePreferences();
+    environment.setLocalePreferences(preferences);
+    EXPECT_EQ(preferencesSpy.count(), 0);
+    preferences.timeFormat = TimeFormatStyle::h12;
+    environment.setLocalePreferences(preferences);
+    EXPECT_EQ(preferencesSpy.count(), 1);
+    EXPECT_EQ(environment.localePreferences().timeFormat, TimeFormatStyle::h12);
+}
+
+TEST(LocalizationEnvironment, BindingsFollowTheLanguageLive)
+{
+    // Compiled ahead of time like the feature views, whose bindings call Loc.t() the same way.
+    test::QmlLoader loader;
+    QObject* root = loader.load(QUrl("qrc:/Yorvane/LocalizationTests/qml/LiveTexts.qml"));
+    ASSERT_NE(root, nullptr);
+    loader.expectClean();
+    LocalizationEnvironment* loc = singletonOf(loader.engine());
+    ASSERT_NE(loc, nullptr);
+    QObject* label = root->findChild<QObject*>("label");
+    ASSERT_NE(label, nullptr);
+
+    EXPECT_EQ(root->property("title").toString(), "Settings");
+    EXPECT_EQ(label->property("text").toString(), "Leave project");
+
+    loc->setLanguageCode("ja");
+    EXPECT_EQ(root->property("title").toString(), "設定");
+    EXPECT_EQ(root->property("fallback").toString(), "会社 名前");
+    EXPECT_EQ(label->property("text").toString(), "プロジェクトから退出");
+
+    loc->setLanguageCode("fr");
+    EXPECT_EQ(root->property("title").toString(), "Réglages");
+    EXPECT_EQ(label->property("text").toString(), "Quitter le projet");
+    loader.expectClean();
+}
+
+TEST(LocalizationEnvironment, QmlSetsTheLanguageAndReadsThePreferences)
+{
+    test::QmlLoader loader;
+    QObject* root = loader.loadInline(R"(
+        import QtQuick
+        import Yorvane.Localization
+
+        Item {
+            property string language: "English"
+            Binding { target: Loc; property: "languageCode"; value: language }
+            property string title: Loc.t("Settings")
+            property string country: Loc.localePreferences.countryCode
+            property string timeFormat: Loc.localePreferences.timeFormat
+        }
+    )");
+    ASSERT_NE(root, nullptr);
+    LocalizationEnvironment* loc = singletonOf(loader.engine());
+    EXPECT_EQ(root->property("title").toString(), "Settings");
+    EXPECT_EQ(root->property("country").toString(), "GB");
+    EXPECT_EQ(root->property("timeFormat").toString(), "h24");
+
+    root->setProperty("language", "Türkçe");
+    EXPECT_EQ(loc->languageCode(), "tr");
+    EXPECT_EQ(root->property("title").toString(), "Ayarlar");
+
+    LocalePreferences preferences = loc->localePreferences();
+    preferences.countryCode = "CH";
+    preferences.timeFormat = TimeFormatStyle::h12;
+    loc->setLocalePreferences(preferences);
+    EXPECT_EQ(root->property("country").toString(), "CH");
+    EXPECT_EQ(root->property("timeFormat").toString(), "h12");
+    loader.expectClean();
+}
+
+} // namespace
+} // namespace yorvane
