@@ -6,6 +6,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Yorvane_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_UIPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_LocalizationPlugin)
 
 int main(int argc, char* argv[])
 {

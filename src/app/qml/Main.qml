@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import Yorvane.UI
 
 Window {
     id: root
@@ -9,5 +10,9 @@ Window {
     minimumWidth: 1280
     minimumHeight: 820
     visible: true
-    color: "#f4f5f8"
+    color: YTheme.background
+
+    YPageBackground {
+        anchors.fill: parent
+    }
 }

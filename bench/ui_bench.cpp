@@ -1,0 +1,168 @@
+// Frame time of a dashboard of fifty cards scrolling on the software renderer (no GPU), per preset: the
+// plain presets draw flat cards; the glass presets add glow, frosted material, tint and sheen.
+
+#include "ui/y_theme.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Yorvane_UIPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_LocalizationPlugin)
+
+namespace {
+
+using yorvane::ThemePreset;
+
+const QByteArray kScreen = R"(
+import QtQuick
+import QtQuick.Layouts
+import Yorvane.UI
+
+Item {
+    width: 1280
+    height: 820
+    property alias flick: flick
+
+    YPageBackground { anchors.fill: parent }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: grid.height + 48
+
+        GridLayout {
+            id: grid
+            x: 28
+            y: 24
+            width: parent.width - 56
+            columns: 3
+            columnSpacing: 16
+            rowSpacing: 16
+
+            Repeater {
+                model: 50
+
+                DashboardCard {
+                    required property int index
+                    Layout.preferredHeight: 180
+                    title: "Card " + (index + 1)
+                    icon: ["calendar", "chart.bar", "folder", "lock.shield", "bell"][index % 5]
+                    subtitle: index % 2 === 0 ? "Due this week, across every project" : ""
+                    trailing: Component { YText { text: "See all"; size: 12; color: YTheme.accent } }
+                    footer: Component { YText { text: "Updated just now"; size: 11.5; color: YTheme.textTertiary } }
+
+                    Repeater {
+                        model: 3
+                        RowLayout {
+                            required property int index
+                            Layout.fillWidth: true
+                            spacing: 8
+                            YIcon { name: "checkmark.circle"; size: 13; color: YTheme.success }
+                            YText { Layout.fillWidth: true; text: "Item " + (index + 1); color: YTheme.textSecondary; elide: Text.ElideRight }
+                            YTabularText { text: String(12 + index * 7) + ".00"; size: 12; color: YTheme.textPrimary }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+)";
+
+struct Screen {
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QQuickWindow> window;
+    QQuickItem* root = nullptr;
+    QObject* flick = nullptr;
+
+    Screen()
+    {
+        engine = std::make_unique<QQmlEngine>();
+        QQmlComponent component(engine.get());
+        component.setData(kScreen, QUrl(QStringLiteral("bench.qml")));
+        root = qobject_cast<QQuickItem*>(component.create());
+        if (!root)
+            qFatal("%s", qPrintable(component.errorString()));
+        window = std::make_unique<QQuickWindow>();
+        window->resize(1280, 820);
+        root->setParentItem(window->contentItem());
+        window->show();
+        flick = root->property("flick").value<QObject*>();
+    }
+    ~Screen()
+    {
+        root->setParentItem(nullptr);
+        delete root;
+    }
+};
+
+void setPreset(benchmark::State& state)
+{
+    const auto preset = ThemePreset(state.range(0));
+    yorvane::YTheme::setCurrentPreset(preset);
+    state.SetLabel(yorvane::wireString(preset).toStdString());
+}
+
+// One frame while scrolling: the list moves and the whole window is drawn again.
+void BM_ScrollFrame(benchmark::State& state)
+{
+    setPreset(state);
+    Screen screen;
+    const double range = screen.flick->property("contentHeight").toDouble() - 820;
+    screen.window->grabWindow(); // the first frame paints and caches every card surface
+    double y = 0;
+    for (auto _ : state) {
+        y += 37;
+        if (y > range)
+            y = 0;
+        screen.flick->setProperty("contentY", y);
+        QImage frame = screen.window->grabWindow();
+        benchmark::DoNotOptimize(frame);
+    }
+}
+
+// Building the screen and drawing its first frame (surfaces painted once, then shared by equal cards).
+void BM_FirstFrame(benchmark::State& state)
+{
+    setPreset(state);
+    for (auto _ : state) {
+        Screen screen;
+        QImage frame = screen.window->grabWindow();
+        benchmark::DoNotOptimize(frame);
+    }
+}
+
+void presets(benchmark::internal::Benchmark* b)
+{
+    for (ThemePreset p : {ThemePreset::lightCalm, ThemePreset::midnight, ThemePreset::yorvane,
+                          ThemePreset::yorvaneDarkGlassy, ThemePreset::yorvaneFullGlassy})
+        b->Arg(int(p));
+    b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_ScrollFrame)->Apply(presets);
+BENCHMARK(BM_FirstFrame)->Apply(presets)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Yorvane.UI
+
+// The small button that collapses or expands a sidebar. It asks its owner to flip `collapsed` (`toggled`);
+// the owner animates the change.
+AbstractButton {
+    id: control
+
+    property bool collapsed: false
+    property string helpText
+    property string expandedIcon: "sidebar.leading"
+    property string collapsedIcon: "sidebar.trailing"
+
+    signal toggled()
+
+    implicitWidth: 28
+    implicitHeight: 26
+    hoverEnabled: true
+    onClicked: control.toggled()
+
+    ToolTip.visible: hovered
+    ToolTip.delay: 600
+    // Shown verbatim while collapsed, in every language.
+    ToolTip.text: collapsed ? "Expand sidebar" : helpText
+
+    background: Rectangle {
+        radius: 7
+        color: control.hovered ? YTheme.accentSoft : "transparent"
+        border.width: 0.6
+        border.color: control.hovered ? YTheme.opacity(YTheme.accent, 0.3) : "transparent"
+    }
+
+    contentItem: Item {
+        YIcon {
+            anchors.centerIn: parent
+            name: control.collapsed ? control.collapsedIcon : control.expandedIcon
+            size: 13
+            color: control.hovered ? YTheme.accent : YTheme.textSecondary
+        }
+    }
+}

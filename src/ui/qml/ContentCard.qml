@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+
+// A titled card holding one section of a page. It spans the full width offered; its body stays at the
+// leading edge.
+Item {
+    id: root
+
+    property string title
+    property string subtitle
+    property Component trailing: null
+    property real padding: 18
+    default property alias content: body.data
+
+    Layout.fillWidth: true
+    implicitWidth: stack.implicitWidth + 2 * padding
+    implicitHeight: stack.implicitHeight + 2 * padding
+
+    YSurface {
+        anchors.fill: parent
+        kind: YTheme.Card
+        radius: 14
+        stroke: true
+        shadow: true
+        elevated: false
+    }
+
+    ColumnLayout {
+        id: stack
+        x: root.padding
+        y: root.padding
+        width: root.width - 2 * root.padding
+        spacing: 14
+
+        RowLayout {
+            Layout.fillWidth: true
+
+            ColumnLayout {
+                spacing: 2
+                YText {
+                    text: Loc.t(root.title)
+                    size: 15
+                    weight: Font.DemiBold
+                    color: YTheme.textPrimary
+                }
+                YText {
+                    visible: root.subtitle.length > 0
+                    text: Loc.t(root.subtitle)
+                    size: 12
+                    color: YTheme.textTertiary
+                }
+            }
+            Item { Layout.fillWidth: true }
+            Loader {
+                active: root.trailing !== null
+                sourceComponent: root.trailing
+            }
+        }
+
+        ColumnLayout {
+            id: body
+            Layout.fillWidth: true
+            spacing: 8
+        }
+    }
+}

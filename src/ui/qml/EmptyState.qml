@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+
+// The centred placeholder where a list or panel has nothing to show. The button appears only when both
+// `actionLabel` and `action` (a function) are given.
+Item {
+    id: root
+
+    property string systemImage
+    property string title
+    property string message
+    property string actionLabel
+    property var action: null
+
+    readonly property bool hasAction: actionLabel.length > 0 && typeof action === "function"
+
+    implicitWidth: stack.implicitWidth + 80
+    implicitHeight: stack.implicitHeight + 80
+
+    ColumnLayout {
+        id: stack
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, root.width - 80)
+        spacing: 10
+
+        YIcon {
+            Layout.alignment: Qt.AlignHCenter
+            name: root.systemImage
+            size: 26
+            color: YTheme.textTertiary
+        }
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.maximumWidth: root.width - 80
+            text: Loc.t(root.title)
+            font: YTheme.heading
+            color: YTheme.textPrimary
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+        }
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.maximumWidth: Math.min(320, root.width - 80)
+            visible: root.message.length > 0
+            text: Loc.t(root.message)
+            font: YTheme.body
+            color: YTheme.textSecondary
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+        }
+        YButton {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 4
+            visible: root.hasAction
+            text: Loc.t(root.actionLabel)
+            variant: YButtonStyle.Primary
+            controlSize: YButtonStyle.Small
+            onClicked: {
+                const run = root.action;
+                run();
+            }
+        }
+    }
+}

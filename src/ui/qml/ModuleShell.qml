@@ -1,0 +1,128 @@
+import QtQuick
+import QtQuick.Layouts
+import Yorvane.UI
+
+// The layout of a module made of sub-pages: the sub-sidebar on the left, the selected page's content in the
+// middle and an optional inspector column on the right. `pages` are objects {id, title, systemImage,
+// isComingSoon, groupLabel}; `selection` holds the selected page's id and is written when a page is chosen
+// (`selectionEdited` tells the owner). `content` and `inspector` are components built for the selection; an
+// item they create with a `page` property receives the selected id. A null inspector means no column.
+Item {
+    id: root
+
+    property string moduleTitle
+    property string moduleSystemImage
+    property color moduleTint: YTheme.accent
+    property var selection
+    property var pages: []
+    property Component trailingActions: null
+    property Component content: null
+    property Component inspector: null
+    property bool sidebarCollapsed: false
+    property real expandedWidth: 220
+    property real collapsedWidth: 46
+
+    signal selectionEdited(var pageId)
+
+    YPageBackground {
+        anchors.fill: parent
+        allowsCustomImage: true
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        SubSidebar {
+            Layout.fillHeight: true
+            Layout.preferredWidth: root.sidebarCollapsed ? root.collapsedWidth : root.expandedWidth
+            Behavior on Layout.preferredWidth {
+                NumberAnimation { duration: 180; easing.type: Easing.InOutQuad }
+            }
+            moduleTitle: root.moduleTitle
+            moduleSystemImage: root.moduleSystemImage
+            moduleTint: root.moduleTint
+            pages: root.pages
+            selection: root.selection
+            collapsed: root.sidebarCollapsed
+            onPageChosen: pageId => {
+                root.selection = pageId;
+                root.selectionEdited(pageId);
+            }
+            onCollapseToggled: root.sidebarCollapsed = !root.sidebarCollapsed
+        }
+
+        Rectangle {
+            Layout.fillHeight: true
+            implicitWidth: 1
+            color: YTheme.divider
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            YPageBackground {
+                anchors.fill: parent
+                allowsCustomImage: true
+            }
+
+            ColumnLayout {
+                anchors.fill: parent
+                spacing: 0
+
+                PageContainer {
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: 4
+                    visible: root.trailingActions !== null
+                    maxWidth: 2000
+                    horizontalPadding: 28
+
+                    RowLayout {
+                        width: parent.width
+                        Item { Layout.fillWidth: true }
+                        Loader { sourceComponent: root.trailingActions }
+                    }
+                }
+
+                Loader {
+                    id: contentLoader
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    sourceComponent: root.content
+                    onLoaded: {
+                        if (item && item.hasOwnProperty("page"))
+                            item.page = Qt.binding(() => root.selection);
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            Layout.fillHeight: true
+            implicitWidth: 1
+            visible: root.inspector !== null
+            color: YTheme.divider
+        }
+
+        Item {
+            Layout.fillHeight: true
+            Layout.preferredWidth: 280
+            visible: root.inspector !== null
+
+            YPanelSurface {
+                anchors.fill: parent
+                kind: YTheme.Sidebar
+                allowsCustomImage: true
+            }
+            Loader {
+                anchors.fill: parent
+                sourceComponent: root.inspector
+                onLoaded: {
+                    if (item && item.hasOwnProperty("page"))
+                        item.page = Qt.binding(() => root.selection);
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+
+// The title block at the top of a page: looked-up title, optional subtitle and optional trailing controls.
+RowLayout {
+    id: root
+
+    property string title
+    property string subtitle
+    property Component trailing: null
+
+    Layout.fillWidth: true
+    spacing: 8
+
+    ColumnLayout {
+        Layout.alignment: Qt.AlignTop
+        spacing: 4
+
+        YText {
+            text: Loc.t(root.title)
+            size: 24
+            weight: Font.Bold
+            font.letterSpacing: -0.3
+            color: YTheme.textPrimary
+        }
+        YText {
+            visible: root.subtitle.length > 0
+            text: Loc.t(root.subtitle)
+            size: 13
+            color: YTheme.textTertiary
+        }
+    }
+
+    Item { Layout.fillWidth: true }
+
+    Loader {
+        Layout.alignment: Qt.AlignTop
+        active: root.trailing !== null
+        sourceComponent: root.trailing
+    }
+}

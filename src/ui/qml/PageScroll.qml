@@ -1,0 +1,34 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+
+// The scrolling body of a page: a centred column at most `maxWidth` wide (28 of padding each side
+// included), its sections 18 apart, 4 of space above and 22 below. Sections take the column's width with
+// `Layout.fillWidth: true` (headers and cards do so themselves).
+Flickable {
+    id: root
+
+    property real maxWidth: 2000
+    default property alias content: column.data
+
+    contentWidth: width
+    contentHeight: container.implicitHeight + 26
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+    PageContainer {
+        id: container
+        y: 4
+        width: root.width
+        maxWidth: root.maxWidth
+        horizontalPadding: 28
+
+        ColumnLayout {
+            id: column
+            width: parent.width
+            spacing: 18
+        }
+    }
+}

@@ -1,0 +1,119 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+
+// The shared time picker shown in a popover: hour and minute steppers and four quick times. It changes only
+// the hour and minute of `selection`, writing at once and announcing `selectionEdited`; the close button
+// emits `closed`, and it never closes itself.
+Item {
+    id: root
+
+    property alias selection: timeModel.selection
+    property alias model: timeModel
+
+    signal selectionEdited(date selection)
+    signal closed()
+
+    implicitWidth: 250
+    implicitHeight: content.implicitHeight + 28
+
+    ScheduleTimePopoverModel {
+        id: timeModel
+        onSelectionEdited: selection => root.selectionEdited(selection)
+        onCloseRequested: root.closed()
+    }
+
+    YPanelSurface {
+        anchors.fill: parent
+        kind: YTheme.Card
+    }
+
+    ColumnLayout {
+        id: content
+        x: 14
+        y: 14
+        width: root.width - 28
+        spacing: 13
+
+        RowLayout {
+            Layout.fillWidth: true
+
+            YText {
+                text: "Choose time"
+                size: 13.5
+                weight: Font.DemiBold
+                color: YTheme.textPrimary
+            }
+            Item { Layout.fillWidth: true }
+            AbstractButton {
+                implicitWidth: 22
+                implicitHeight: 22
+                onClicked: timeModel.close()
+                background: Item {}
+                contentItem: YIcon { name: "xmark"; size: 10; color: YTheme.textTertiary }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 10
+
+            ScheduleTimeUnitStepper {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                label: "Hour"
+                value: timeModel.hour
+                valueText: timeModel.hourText
+                from: 0
+                to: 23
+                onStepped: delta => timeModel.stepHour(delta)
+            }
+
+            YText {
+                Layout.topMargin: 18
+                Layout.alignment: Qt.AlignVCenter
+                text: ":"
+                size: 24
+                weight: Font.DemiBold
+                color: YTheme.textTertiary
+            }
+
+            ScheduleTimeUnitStepper {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                label: "Minute"
+                value: timeModel.minute
+                valueText: timeModel.minuteText
+                from: 0
+                to: 59
+                onStepped: delta => timeModel.stepMinute(delta)
+            }
+        }
+
+        GridLayout {
+            Layout.fillWidth: true
+            columns: 2
+            columnSpacing: 8
+            rowSpacing: 6
+
+            Repeater {
+                model: [
+                    { title: "09:00", hour: 9, minute: 0 },
+                    { title: "12:00", hour: 12, minute: 0 },
+                    { title: "17:00", hour: 17, minute: 0 },
+                    { title: "21:00", hour: 21, minute: 0 }
+                ]
+
+                SchedulePopoverActionButton {
+                    required property var modelData
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    text: modelData.title
+                    tint: YTheme.accent
+                    onClicked: timeModel.setTime(modelData.hour, modelData.minute)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,101 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+
+// A labelled two-digit number with a small up/down stepper. It asks its owner for each step (`stepped`);
+// the owner keeps the value within its range, and the arrows rest at the ends of the range.
+ColumnLayout {
+    id: root
+
+    property string label
+    property int value: 0
+    property int from: 0
+    property int to: 59
+    property string valueText: (value < 10 ? "0" : "") + value
+
+    signal stepped(int delta)
+
+    spacing: 6
+
+    YText {
+        text: root.label
+        size: 10.8
+        weight: Font.DemiBold
+        color: YTheme.textTertiary
+    }
+
+    Item {
+        Layout.fillWidth: true
+        implicitHeight: row.implicitHeight + 16
+        implicitWidth: row.implicitWidth + 20
+
+        TaskScheduleInlineSurface {
+            anchors.fill: parent
+            radius: 8
+            fill: "white"
+            fillOpacity: YTheme.dark ? 0.018 : 0.24
+            stroke: YTheme.cardStroke
+            strokeOpacity: YTheme.dark ? 0.32 : 0.56
+            lineWidth: 0.55
+        }
+
+        RowLayout {
+            id: row
+            anchors.fill: parent
+            anchors.leftMargin: 10
+            anchors.rightMargin: 10
+            anchors.topMargin: 8
+            anchors.bottomMargin: 8
+            spacing: 6
+
+            YTabularText {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
+                text: root.valueText
+                size: 22
+                weight: Font.DemiBold
+                color: YTheme.textPrimary
+            }
+
+            // The small stepper: two halves of one rounded control.
+            Rectangle {
+                Layout.alignment: Qt.AlignVCenter
+                implicitWidth: 13
+                implicitHeight: 22
+                radius: 4
+                color: YTheme.controlSurface
+                border.color: YTheme.opacity(YTheme.borderStrong, 0.6)
+                border.width: 0.5
+
+                Column {
+                    anchors.fill: parent
+
+                    Repeater {
+                        model: [1, -1]
+
+                        AbstractButton {
+                            id: arrow
+                            required property int modelData
+                            readonly property bool atEnd: modelData > 0 ? root.value >= root.to : root.value <= root.from
+
+                            width: 13
+                            height: 11
+                            enabled: !atEnd
+                            autoRepeat: true
+                            onClicked: root.stepped(modelData)
+
+                            contentItem: YIcon {
+                                name: arrow.modelData > 0 ? "chevron.up" : "chevron.down"
+                                size: 7
+                                color: arrow.enabled ? (arrow.down ? YTheme.accent : YTheme.textSecondary)
+                                                     : YTheme.opacity(YTheme.textTertiary, 0.5)
+                            }
+                            background: Item {}
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

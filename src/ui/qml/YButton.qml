@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Yorvane.UI
+
+// The shared button: filled primary or quieter secondary, with the pressed look (slightly darker, slightly
+// smaller, eased over 0.12 s) and the disabled look. The label keeps the font its caller gives it.
+Button {
+    id: control
+
+    property int variant: YButtonStyle.Primary
+    property var tint: undefined
+    property int controlSize: YButtonStyle.Regular
+
+    YButtonStyle {
+        id: buttonStyle
+        variant: control.variant
+        tint: control.tint
+        controlSize: control.controlSize
+        enabled: control.enabled
+        pressed: control.down
+    }
+
+    font: YTheme.body
+    leftPadding: buttonStyle.horizontalPadding
+    rightPadding: buttonStyle.horizontalPadding
+    topPadding: buttonStyle.verticalPadding
+    bottomPadding: buttonStyle.verticalPadding
+    leftInset: 0
+    rightInset: 0
+    topInset: 0
+    bottomInset: 0
+    hoverEnabled: true
+
+    scale: buttonStyle.scale
+    Behavior on scale {
+        NumberAnimation { duration: buttonStyle.pressAnimationMs; easing.type: Easing.OutQuad }
+    }
+
+    contentItem: Text {
+        text: control.text
+        font: control.font
+        color: buttonStyle.labelColor
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+
+    background: Rectangle {
+        implicitWidth: 0
+        implicitHeight: 0
+        radius: buttonStyle.radius
+        // Brightness shifts every channel by the same amount, as the pressed look asks.
+        color: {
+            const c = buttonStyle.fillColor;
+            const b = buttonStyle.brightness;
+            return Qt.rgba(Math.max(0, Math.min(1, c.r + b)), Math.max(0, Math.min(1, c.g + b)),
+                           Math.max(0, Math.min(1, c.b + b)), c.a);
+        }
+        border.color: buttonStyle.borderColor
+        border.width: buttonStyle.borderWidth
+        Behavior on color {
+            ColorAnimation { duration: buttonStyle.pressAnimationMs; easing.type: Easing.OutQuad }
+        }
+    }
+}

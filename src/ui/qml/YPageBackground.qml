@@ -1,0 +1,15 @@
+import QtQuick
+import Yorvane.UI
+
+// The page canvas: the palette background, with the frosted layer and the glass gradients of glass presets.
+// `allowsCustomImage` is carried for callers; no image is drawn.
+Item {
+    id: root
+
+    property bool allowsCustomImage: false
+
+    SurfacePainter {
+        anchors.fill: parent
+        style: SurfacePainter.Page
+    }
+}

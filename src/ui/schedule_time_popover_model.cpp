@@ -1,0 +1,66 @@
+#include "ui/schedule_time_popover_model.h"
+
+#include "core/days.h"
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+namespace {
+
+QDateTime inZone(const QDateTime& instant) { return instant.toTimeZone(DeviceTimeZone::current()); }
+
+} // namespace
+
+ScheduleTimePopoverModel::ScheduleTimePopoverModel(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void ScheduleTimePopoverModel::setSelection(const QDateTime& selection)
+{
+    if (selection_ == selection && selection_.isValid() == selection.isValid())
+        return;
+    selection_ = selection;
+    Q_EMIT selectionChanged();
+}
+
+int ScheduleTimePopoverModel::hour() const { return selection_.isValid() ? inZone(selection_).time().hour() : 0; }
+
+int ScheduleTimePopoverModel::minute() const { return selection_.isValid() ? inZone(selection_).time().minute() : 0; }
+
+void ScheduleTimePopoverModel::setHour(int hour) { setTime(hour, minute()); }
+
+void ScheduleTimePopoverModel::setMinute(int minute) { setTime(hour(), minute); }
+
+void ScheduleTimePopoverModel::setTime(int hour, int minute)
+{
+    if (!selection_.isValid())
+        return;
+    const QDateTime local = inZone(selection_);
+    const QTime time(hour, minute, local.time().second(), local.time().msec());
+    if (!time.isValid())
+        return;
+    const QDateTime next(local.date(), time, DeviceTimeZone::current());
+    if (!next.isValid() || next == selection_)
+        return;
+    selection_ = next;
+    Q_EMIT selectionChanged();
+    Q_EMIT selectionEdited(selection_);
+}
+
+int ScheduleTimePopoverModel::stepped(int value, int delta, int low, int high)
+{
+    const int next = value + delta;
+    return next < low || next > high ? value : next;
+}
+
+void ScheduleTimePopoverModel::stepHour(int delta) { setTime(stepped(hour(), delta, 0, 23), minute()); }
+
+void ScheduleTimePopoverModel::stepMinute(int delta) { setTime(hour(), stepped(minute(), delta, 0, 59)); }
+
+void ScheduleTimePopoverModel::close() { Q_EMIT closeRequested(); }
+
+QString ScheduleTimePopoverModel::twoDigits(int value) { return u"%1"_s.arg(value, 2, 10, QLatin1Char('0')); }
+
+} // namespace yorvane

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "ui/surface_layers.h"
+#include "ui/surface_renderer.h"
+#include "ui/y_theme.h"
+
+#include <QQuickPaintedItem>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+namespace yorvane {
+
+// Paints the background of a surface (card, control, pill, panel or the page canvas) from the current
+// preset. It reaches `margin` beyond its shape on every side for shadow and glow, so QML wrappers place it
+// `margin` outside the box they decorate. It never takes pointer events. Identical surfaces share one
+// rendered image, so fifty equal cards cost one render.
+class SurfacePainter : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(Style style READ style WRITE setStyle NOTIFY appearanceChanged)
+    Q_PROPERTY(yorvane::YTheme::SurfaceKind kind READ kind WRITE setKind NOTIFY appearanceChanged)
+    Q_PROPERTY(Shape shape READ shape WRITE setShape NOTIFY appearanceChanged)
+    Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY appearanceChanged)
+    Q_PROPERTY(bool stroke READ stroke WRITE setStroke NOTIFY appearanceChanged)
+    Q_PROPERTY(bool shadow READ shadow WRITE setShadow NOTIFY appearanceChanged)
+    Q_PROPERTY(bool elevated READ elevated WRITE setElevated NOTIFY appearanceChanged)
+    // Optional values: undefined means "not given".
+    Q_PROPERTY(QVariant fill READ fill WRITE setFill NOTIFY appearanceChanged)
+    Q_PROPERTY(QVariant fillOpacity READ fillOpacity WRITE setFillOpacity NOTIFY appearanceChanged)
+    Q_PROPERTY(QVariant strokeColor READ strokeColor WRITE setStrokeColor NOTIFY appearanceChanged)
+    Q_PROPERTY(double lineWidth READ lineWidth WRITE setLineWidth NOTIFY appearanceChanged)
+    Q_PROPERTY(double margin READ margin NOTIFY marginChanged)
+
+public:
+    // surface: standard card and panel surface; shape: background of a rounded rectangle, capsule or circle;
+    // panel: full-size panel fill; page: the page canvas.
+    enum Style { Surface, ShapeSurface, Panel, Page };
+    Q_ENUM(Style)
+    enum Shape { RoundedRectangle, Capsule, Circle };
+    Q_ENUM(Shape)
+
+    explicit SurfacePainter(QQuickItem* parent = nullptr);
+
+    void paint(QPainter* painter) override;
+
+    Style style() const { return style_; }
+    void setStyle(Style style);
+    YTheme::SurfaceKind kind() const { return kind_; }
+    void setKind(YTheme::SurfaceKind kind);
+    Shape shape() const { return shape_; }
+    void setShape(Shape shape);
+    double radius() const { return radius_; }
+    void setRadius(double radius);
+    bool stroke() const { return stroke_; }
+    void setStroke(bool stroke);
+    bool shadow() const { return shadow_; }
+    void setShadow(bool shadow);
+    bool elevated() const { return elevated_; }
+    void setElevated(bool elevated);
+    QVariant fill() const { return fill_; }
+    void setFill(const QVariant& fill);
+    QVariant fillOpacity() const { return fillOpacity_; }
+    void setFillOpacity(const QVariant& opacity);
+    QVariant strokeColor() const { return strokeColor_; }
+    void setStrokeColor(const QVariant& color);
+    double lineWidth() const { return lineWidth_; }
+    void setLineWidth(double width);
+    double margin() const { return margin_; }
+
+    // The layers this item draws with the current preset (what tests check).
+    SurfaceLayers layers() const;
+
+Q_SIGNALS:
+    void appearanceChanged();
+    void marginChanged();
+
+private:
+    void refresh();
+
+    Style style_ = Surface;
+    YTheme::SurfaceKind kind_ = YTheme::Card;
+    Shape shape_ = RoundedRectangle;
+    double radius_ = 0;
+    bool stroke_ = false;
+    bool shadow_ = false;
+    bool elevated_ = false;
+    QVariant fill_;
+    QVariant fillOpacity_;
+    QVariant strokeColor_;
+    double lineWidth_ = 1;
+    double margin_ = 0;
+};
+
+} // namespace yorvane

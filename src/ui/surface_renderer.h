@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/surface_layers.h"
+
+#include <QImage>
+#include <QPainterPath>
+#include <QRectF>
+#include <QSizeF>
+
+namespace yorvane {
+
+enum class SurfaceShape { roundedRectangle, capsule, circle, rectangle };
+
+// The outline of a shape in `rect`. Rounded rectangles get continuous (curvature-smooth) corners.
+QPainterPath surfacePath(SurfaceShape shape, const QRectF& rect, double radius);
+
+// How far the drawing of these layers reaches outside the shape (shadow and glow).
+double surfaceMargin(const SurfaceLayers& layers);
+
+// Paints `layers` for a shape of `shapeSize` into an image of shapeSize + 2 * margin logical pixels at
+// the device pixel ratio `dpr`; the shape sits `margin` in from the top-left corner. Reads the current preset.
+QImage renderSurface(const SurfaceLayers& layers, SurfaceShape shape, QSizeF shapeSize, double radius, double margin,
+                     double dpr);
+
+// A full-size panel: material and fill of `kind`, with the hairlines of glass panels.
+QImage renderPanel(const SurfaceLayers& layers, YSurfaceKind kind, QSizeF size, double dpr);
+
+// The page canvas of the current preset.
+QImage renderPageBackground(QSizeF size, double dpr);
+
+// The frosted materials have no blur on this platform: they become a translucent vertical gradient that
+// keeps the palette's hue and the contrast of the layers laid over it.
+QColor materialTopColor(YMaterial material);
+QColor materialBottomColor(YMaterial material);
+
+// Gaussian-like blur (three box passes) of a premultiplied ARGB image, in place.
+void blurImage(QImage& image, double sigma);
+
+} // namespace yorvane

@@ -1,0 +1,400 @@
+#include "ui_test_support.h"
+
+#include "core/days.h"
+#include "localization/localization_environment.h"
+#include "ui/schedule_date_popover_model.h"
+#include "support/qml_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Yorvane_UIPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_LocalizationPlugin)
+
+namespace yorvane {
+namespace {
+
+using test::rgba;
+using test::ScopedPreset;
+
+struct Scene {
+    const char* name;
+    int width;
+    int height;
+    const char* body; // placed on a page background
+};
+
+// Every shared control of the module, laid out the way a screen uses it.
+const Scene kScenes[] = {
+    {"surfaces", 560, 300, R"(
+        Grid {
+            x: 28; y: 28; columns: 3; columnSpacing: 28; rowSpacing: 28
+            Item { width: 150; height: 100; YSurface { anchors.fill: parent; radius: 12; stroke: true; shadow: true }
+                   YText { anchors.centerIn: parent; text: "card" } }
+            Item { width: 150; height: 100; YSurface { anchors.fill: parent; radius: 12; elevated: true }
+                   YText { anchors.centerIn: parent; text: "elevated card" } }
+            Item { width: 150; height: 100; YSurface { anchors.fill: parent; kind: YTheme.Control; radius: 10 }
+                   YText { anchors.centerIn: parent; text: "control" } }
+            Item { width: 150; height: 34; YCapsuleSurfaceBackground { anchors.fill: parent; kind: YTheme.Control; stroke: true; lineWidth: 0.6 }
+                   YText { anchors.centerIn: parent; text: "capsule"; size: 11.5 } }
+            Item { width: 44; height: 44; YCircleSurfaceBackground { anchors.fill: parent; kind: YTheme.Control; stroke: true; lineWidth: 0.6 }
+                   YIcon { anchors.centerIn: parent; name: "gearshape"; size: 18 } }
+            Item { width: 150; height: 60; YRoundedSurfaceBackground { anchors.fill: parent; radius: 10; fill: YTheme.accent; fillOpacity: 0.16; stroke: true; strokeColor: YTheme.accent; lineWidth: 0.8 }
+                   YText { anchors.centerIn: parent; text: "tinted fill"; color: YTheme.accent } }
+        })"},
+    {"panels", 560, 220, R"(
+        YPanelSurface { x: 0; y: 0; width: 160; height: 220; kind: YTheme.Sidebar }
+        YPanelSurface { x: 160; y: 0; width: 140; height: 220; kind: YTheme.SidebarSecondary }
+        YPanelSurface { x: 300; y: 0; width: 260; height: 44; kind: YTheme.Toolbar }
+        YSectionTitle { x: 16; y: 20; text: "Sidebar" }
+        YSectionTitle { x: 176; y: 20; text: "Secondary" }
+        YText { x: 316; y: 14; text: "Toolbar" })"},
+    {"buttons", 560, 200, R"(
+        Column {
+            x: 28; y: 24; spacing: 14
+            Row { spacing: 12
+                YButton { text: "Save changes" }
+                YButton { text: "Cancel"; variant: YButtonStyle.Secondary }
+                YButton { text: "Delete"; tint: YTheme.danger }
+                YButton { text: "Tinted"; variant: YButtonStyle.Secondary; tint: YTheme.success }
+            }
+            Row { spacing: 12
+                YButton { text: "Disabled"; enabled: false }
+                YButton { text: "Disabled"; variant: YButtonStyle.Secondary; enabled: false }
+            }
+            Row { spacing: 10
+                YButton { text: "Mini"; controlSize: YButtonStyle.Mini }
+                YButton { text: "Small"; controlSize: YButtonStyle.Small }
+                YButton { text: "Regular" }
+                YButton { text: "Large"; controlSize: YButtonStyle.Large }
+                YButton { text: "Extra large"; controlSize: YButtonStyle.ExtraLarge }
+            }
+        })"},
+    {"date-popover", 340, 380, R"(
+        ScheduleDatePopover { x: 23; y: 20; width: 294; selection: new Date(2021, 2, 3, 14, 35) })"},
+    {"time-popover", 300, 260, R"(
+        ScheduleTimePopover { x: 25; y: 20; width: 250; selection: new Date(2024, 2, 10, 8, 15, 42) })"},
+    {"module-shell", 1100, 620, R"(
+        ModuleShell {
+            anchors.fill: parent
+            moduleTitle: "Settings"
+            moduleSystemImage: "gearshape"
+            moduleTint: YTheme.textSecondary
+            selection: "appearance"
+            pages: [
+                { id: "workspace", title: "Workspace", systemImage: "building.2" },
+                { id: "enterprise", title: "Enterprise", systemImage: "person.2" },
+                { id: "calendar", title: "Calendar", systemImage: "calendar", groupLabel: "Integrations" },
+                { id: "appearance", title: "Appearance", systemImage: "paintbrush", groupLabel: "Integrations" },
+                { id: "locale", title: "Language & Region", systemImage: "globe" },
+                { id: "currency", title: "Currency", systemImage: "dollarsign.circle" },
+                { id: "notifications", title: "Notifications", systemImage: "bell", isComingSoon: true },
+                { id: "updates", title: "Updates", systemImage: "arrow.triangle.2.circlepath" }
+            ]
+            content: Component {
+                PageScroll {
+                    PageHeader {
+                        title: "Appearance"
+                        subtitle: "Choose how Yorvane looks on this computer."
+                        trailing: Component { YButton { text: "Reset"; variant: YButtonStyle.Secondary; controlSize: YButtonStyle.Small } }
+                    }
+                    ContentCard {
+                        title: "Theme"
+                        subtitle: "Presets change colours, surfaces and glass."
+                        YText { text: "Yorvane Dark Glassy"; color: YTheme.textSecondary }
+                    }
+                    ContentCard {
+                        title: "Density"
+                        trailing: Component { YButton { text: "Apply"; controlSize: YButtonStyle.Small } }
+                        YText { text: "Comfortable"; color: YTheme.textSecondary }
+                    }
+                }
+            }
+        })"},
+    {"module-shell-collapsed", 700, 360, R"(
+        ModuleShell {
+            anchors.fill: parent
+            moduleTitle: "Profile"
+            moduleSystemImage: "person"
+            sidebarCollapsed: true
+            selection: "security"
+            pages: [
+                { id: "account", title: "Account", systemImage: "person.crop.circle" },
+                { id: "preferences", title: "Preferences", systemImage: "slider.horizontal.3" },
+                { id: "security", title: "Security", systemImage: "lock.shield" }
+            ]
+            content: Component { EmptyState { systemImage: "lock.shield"; title: "Security"; message: "Nothing to change yet." } }
+            inspector: Component { Item { YText { x: 16; y: 16; text: "Inspector" } } }
+        })"},
+    {"dashboard-cards", 760, 300, R"(
+        GridLayout {
+            anchors.fill: parent; anchors.margins: 24; columns: 3; columnSpacing: 16; rowSpacing: 16
+            DashboardCard {
+                Layout.preferredWidth: 1
+                title: "Today"; icon: "calendar"; subtitle: "3 tasks due, 1 reminder"
+                trailing: Component { YText { text: "See all"; size: 12; color: YTheme.accent } }
+                footer: Component { YText { text: "Updated just now"; size: 11.5; color: YTheme.textTertiary } }
+                YText { text: "Send the quarterly report"; color: YTheme.textSecondary }
+            }
+            DashboardCard {
+                Layout.preferredWidth: 1
+                title: "Finance"; icon: "chart.bar"; iconTint: YTheme.success
+                YTabularText { text: "12,480.00"; size: 22; weight: Font.DemiBold }
+            }
+            DashboardCard {
+                Layout.preferredWidth: 1
+                title: "Vault"; shadow: false
+                YText { text: "2 renewals this month"; color: YTheme.textSecondary }
+            }
+        })"},
+    {"empty-state", 480, 300, R"(
+        EmptyState { anchors.fill: parent; systemImage: "tray"; title: "No documents yet";
+                     message: "Add files or link a folder to keep the documents of this project together.";
+                     actionLabel: "Add document"; action: function() {} })"},
+    {"resize-handle", 300, 160, R"(
+        PanelResizeHandle { x: 147; y: 0; height: 160 })"},
+    {"logo", 420, 200, R"(
+        Column { x: 24; y: 20; spacing: 18
+            YorvaneLogo { variant: YorvaneLogo.Compact }
+            YorvaneLogo { variant: YorvaneLogo.Full }
+            YorvaneLogo { variant: YorvaneLogo.Hero }
+        })"},
+};
+
+class Components : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+
+    void SetUp() override
+    {
+        DeviceTimeZone::setOverride(QTimeZone(QByteArrayLiteral("Europe/Berlin")));
+        clock.set(QDateTime(QDate(2021, 3, 10), QTime(9, 0), QTimeZone(QByteArrayLiteral("Europe/Berlin"))));
+        Clock::setCurrent(&clock);
+    }
+    void TearDown() override
+    {
+        Clock::setCurrent(nullptr);
+        DeviceTimeZone::setOverride(std::nullopt);
+    }
+
+    // Loads the scene, fails on any QML warning, renders it and returns the picture.
+    QImage render(const Scene& scene)
+    {
+        test::QmlLoader loader;
+        const QByteArray qml = QByteArray("import QtQuick\nimport QtQuick.Layouts\nimport Yorvane.UI\n")
+                               + "Item {\n width: " + QByteArray::number(scene.width) + "\n height: "
+                               + QByteArray::number(scene.height)
+                               + "\n YPageBackground { anchors.fill: parent }\n" + scene.body + "\n}\n";
+        auto* root = qobject_cast<QQuickItem*>(loader.loadInline(qml));
+        EXPECT_NE(root, nullptr) << loader.warnings().join(QLatin1Char('\n')).toStdString();
+        if (!root)
+            return {};
+        QQuickWindow window;
+        window.resize(scene.width, scene.height);
+        window.setColor(Qt::black);
+        root->setParentItem(window.contentItem());
+        window.show();
+        QCoreApplication::processEvents();
+        QImage image = window.grabWindow();
+        root->setParentItem(nullptr);
+        loader.expectClean();
+        return image;
+    }
+
+    void save(const QImage& image, const Scene& scene, ThemePreset preset)
+    {
+        const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+        if (dir.isEmpty())
+            return;
+        QDir().mkpath(dir);
+        image.save(dir + QLatin1Char('/') + QString::fromLatin1(scene.name) + QLatin1Char('-') + wireString(preset)
+                   + QStringLiteral(".png"));
+    }
+
+    FixedClock clock;
+};
+
+TEST_F(Components, EveryControlLoadsCleanAndRendersInALightAndADarkPreset)
+{
+    for (ThemePreset preset : {ThemePreset::lightCalm, ThemePreset::yorvaneDarkGlassy}) {
+        ScopedPreset scoped(preset);
+        for (const Scene& scene : kScenes) {
+            SCOPED_TRACE(std::string(scene.name) + " in " + wireString(preset).toStdString());
+            const QImage image = render(scene);
+            ASSERT_FALSE(image.isNull());
+            EXPECT_EQ(image.size(), QSize(scene.width, scene.height) * image.devicePixelRatio());
+            save(image, scene, preset);
+        }
+    }
+}
+
+TEST_F(Components, SurfacesInEveryPresetRender)
+{
+    // The glass presets differ most; every preset's surfaces are pictured when renders are asked for.
+    for (ThemePreset preset : allCases<ThemePreset>()) {
+        SCOPED_TRACE(wireString(preset).toStdString());
+        ScopedPreset scoped(preset);
+        const QImage image = render(kScenes[0]);
+        ASSERT_FALSE(image.isNull());
+        save(image, kScenes[0], preset);
+    }
+}
+
+TEST_F(Components, APlainPresetsPageAndCardAreItsPaletteColours)
+{
+    const Scene scene{"plain-card", 200, 140, R"(
+        Item { x: 40; y: 30; width: 120; height: 80; YSurface { anchors.fill: parent; radius: 12 } })"};
+    for (ThemePreset preset : {ThemePreset::lightCalm, ThemePreset::midnight, ThemePreset::sepia}) {
+        SCOPED_TRACE(wireString(preset).toStdString());
+        ScopedPreset scoped(preset);
+        const QImage image = render(scene);
+        ASSERT_FALSE(image.isNull());
+        const ThemePalette p = YTheme::palette();
+        EXPECT_EQ(image.pixelColor(4, 4).rgb(), p.background.rgb()) << "page: the background and nothing else";
+        EXPECT_EQ(image.pixelColor(100, 70).rgb(), p.surface.rgb()) << "card: the surface colour";
+    }
+}
+
+TEST_F(Components, AGlassPagePaintsItsGradientsOverTheBackground)
+{
+    const Scene scene{"glass-page", 400, 300, ""};
+    ScopedPreset scoped(ThemePreset::glassy);
+    const QImage image = render(scene);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_NE(image.pixelColor(2, 2).rgb(), image.pixelColor(397, 297).rgb());
+    EXPECT_NE(image.pixelColor(200, 150).rgb(), YTheme::palette().background.rgb());
+}
+
+TEST_F(Components, PrimaryButtonFillsWithThePresetsActionColour)
+{
+    const Scene scene{"button", 200, 80, R"(YButton { x: 20; y: 20; text: "Save"; width: 120 })"};
+    ScopedPreset scoped(ThemePreset::lightCalm);
+    const QImage image = render(scene);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.pixelColor(26, 24).rgb(), rgba("#2F5BD3").rgb());
+}
+
+TEST_F(Components, LogoVariantsKeepTheirSizes)
+{
+    struct Case {
+        const char* variant;
+        double mark, wordmark, spacing;
+    };
+    const Case cases[] = {{"Compact", 22, 13, 9}, {"Full", 28, 17, 9}, {"Hero", 48, 24, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variant);
+        test::QmlLoader loader;
+        QObject* logo = loader.loadInline(QByteArray("import Yorvane.UI\nYorvaneLogo { variant: YorvaneLogo.")
+                                          + c.variant + " }\n");
+        ASSERT_NE(logo, nullptr) << loader.warnings().join(QLatin1Char('\n')).toStdString();
+        loader.expectClean();
+        EXPECT_DOUBLE_EQ(logo->property("markSize").toDouble(), c.mark);
+        EXPECT_DOUBLE_EQ(logo->property("wordmarkSize").toDouble(), c.wordmark);
+        EXPECT_DOUBLE_EQ(logo->property("spacing").toDouble(), c.spacing);
+    }
+}
+
+TEST_F(Components, EmptyStateShowsItsButtonOnlyWithLabelAndAction)
+{
+    struct Case {
+        const char* properties;
+        bool button;
+    };
+    const Case cases[] = {
+        {"actionLabel: \"Add\"; action: function() {}", true},
+        {"actionLabel: \"Add\"", false},
+        {"action: function() {}", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.properties);
+        test::QmlLoader loader;
+        QObject* state = loader.loadInline(QByteArray("import Yorvane.UI\nEmptyState { title: \"Nothing\"; ")
+                                           + c.properties + " }\n");
+        ASSERT_NE(state, nullptr);
+        loader.expectClean();
+        EXPECT_EQ(state->property("hasAction").toBool(), c.button);
+    }
+}
+
+TEST_F(Components, ResizeHandleReportsTheWholeDragDistanceThenEndsOnce)
+{
+    test::QmlLoader loader;
+    auto* root = qobject_cast<QQuickItem*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.UI\nItem { width: 300; height: 100\n"
+        " property var reports: []\n property int ends: 0\n"
+        " PanelResizeHandle { objectName: \"handle\"; x: 100; height: 100\n"
+        "   onDragged: width => reports.push(width)\n onDragEnded: ends += 1 } }\n"));
+    ASSERT_NE(root, nullptr);
+    QQuickWindow window;
+    window.resize(300, 100);
+    root->setParentItem(window.contentItem());
+    window.show();
+    QCoreApplication::processEvents();
+    // Pointer input as the platform delivers it.
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, QPoint(103, 50));
+    QTest::mouseMove(&window, QPoint(103, 50)); // no movement yet: no drag
+    QTest::mouseMove(&window, QPoint(80, 50));
+    QTest::mouseMove(&window, QPoint(60, 52));
+    QTest::mouseMove(&window, QPoint(103, 50));
+    QObject* handle = root->findChild<QObject*>(QStringLiteral("handle"));
+    ASSERT_NE(handle, nullptr);
+    EXPECT_TRUE(handle->property("dragging").toBool());
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(103, 50));
+    const QVariantList reports = root->property("reports").toList();
+    ASSERT_EQ(reports.size(), 3);
+    EXPECT_DOUBLE_EQ(reports[0].toDouble(), -23);
+    EXPECT_DOUBLE_EQ(reports[1].toDouble(), -43);
+    EXPECT_DOUBLE_EQ(reports[2].toDouble(), 0);
+    EXPECT_EQ(root->property("ends").toInt(), 1);
+    EXPECT_FALSE(handle->property("dragging").toBool());
+    root->setParentItem(nullptr);
+    loader.expectClean();
+}
+
+TEST_F(Components, DatePopoverFollowsTheLanguageAndWeekStartOfTheEnvironment)
+{
+    test::QmlLoader loader;
+    QObject* popover = loader.loadInline(
+        "import Yorvane.UI\nScheduleDatePopover { selection: new Date(2021, 4, 12, 12, 0) }\n");
+    ASSERT_NE(popover, nullptr);
+    auto* model = popover->property("model").value<ScheduleDatePopoverModel*>();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->monthTitle(), QStringLiteral("May 2021"));
+    EXPECT_EQ(model->firstWeekday(), 2);
+
+    // The root view sets the language and the preferences once for the window; the popover follows.
+    auto* loc = loader.engine().singletonInstance<LocalizationEnvironment*>(
+        qmlTypeId("Yorvane.Localization", 1, 0, "Loc"));
+    ASSERT_NE(loc, nullptr);
+    LocalePreferences preferences;
+    preferences.countryCode = QStringLiteral("CH");
+    preferences.weekStart = WeekStart::sunday;
+    loc->setLanguageCode(QStringLiteral("de"));
+    loc->setLocalePreferences(preferences);
+    loader.expectClean();
+    EXPECT_EQ(model->monthTitle(), QStringLiteral("Mai 2021"));
+    EXPECT_EQ(model->weekdaySymbols().value(0), QStringLiteral("S"));
+    EXPECT_EQ(model->firstWeekday(), 1);
+}
+
+TEST_F(Components, ThemeChangesReachBindings)
+{
+    ScopedPreset scoped(ThemePreset::lightCalm);
+    test::QmlLoader loader;
+    QObject* text = loader.loadInline("import Yorvane.UI\nYText { text: \"x\" }\n");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->property("color").value<QColor>().rgb(), rgba("#0E1116").rgb());
+    YTheme::setCurrentPreset(ThemePreset::forest);
+    EXPECT_EQ(text->property("color").value<QColor>().rgb(), rgba("#CCD3CE").rgb());
+    loader.expectClean();
+}
+
+} // namespace
+} // namespace yorvane

@@ -1,0 +1,145 @@
+#include "ui_test_support.h"
+
+#include "ui/module_shell_support.h"
+#include "ui/module_sub_page.h"
+#include "ui/y_button_style.h"
+
+#include <gtest/gtest.h>
+
+namespace yorvane {
+namespace {
+
+using test::rgba;
+using test::sameColor;
+using test::ScopedPreset;
+
+TEST(YButtonStyle, ColoursFollowVariantTintAndEnabledFlag)
+{
+    {
+        SCOPED_TRACE("primary in lightCalm, enabled and disabled");
+        ScopedPreset preset(ThemePreset::lightCalm);
+        YButtonStyle style;
+        EXPECT_PRED2(sameColor, style.labelColor(), rgba("#FFFFFF"));
+        EXPECT_PRED2(sameColor, style.fillColor(), rgba("#2F5BD3"));
+        EXPECT_PRED2(sameColor, style.borderColor(), rgba("#2F5BD3", 0.92));
+        style.setEnabled(false);
+        EXPECT_PRED2(sameColor, style.labelColor(), rgba("#8C93A0"));
+        EXPECT_PRED2(sameColor, style.fillColor(), rgba("#FAFBFC", 0.7));
+        EXPECT_PRED2(sameColor, style.borderColor(), rgba("#ECEFF3", 0.72));
+    }
+    {
+        SCOPED_TRACE("secondary in graphite");
+        ScopedPreset preset(ThemePreset::graphite);
+        YButtonStyle style;
+        style.setVariant(YButtonStyle::Secondary);
+        EXPECT_PRED2(sameColor, style.labelColor(), rgba("#D2D3D8"));
+        EXPECT_PRED2(sameColor, style.fillColor(), YTheme::controlSurface());
+        EXPECT_PRED2(sameColor, style.borderColor(), rgba("#4A4E59", 0.58));
+    }
+    {
+        SCOPED_TRACE("a tint is the accent of both variants; a secondary keeps the control fill");
+        ScopedPreset preset(ThemePreset::dark);
+        YButtonStyle style;
+        style.setTint(QColor(QStringLiteral("#FF0000")));
+        EXPECT_PRED2(sameColor, style.fillColor(), rgba("#FF0000"));
+        EXPECT_PRED2(sameColor, style.borderColor(), rgba("#FF0000", 0.82));
+        style.setVariant(YButtonStyle::Secondary);
+        EXPECT_PRED2(sameColor, style.labelColor(), rgba("#FF0000"));
+        EXPECT_PRED2(sameColor, style.fillColor(), YTheme::controlSurface());
+    }
+}
+
+TEST(YButtonStyle, PressedLookOnlyWhileEnabled)
+{
+    YButtonStyle style;
+    style.setPressed(true);
+    EXPECT_DOUBLE_EQ(style.brightness(), -0.07);
+    EXPECT_DOUBLE_EQ(style.scale(), 0.985);
+    style.setEnabled(false);
+    EXPECT_DOUBLE_EQ(style.brightness(), 0.0);
+    EXPECT_DOUBLE_EQ(style.scale(), 1.0);
+}
+
+TEST(YButtonStyle, MetricsPerControlSize)
+{
+    struct Case {
+        int size;
+        double radius, horizontal, vertical;
+    };
+    const Case cases[] = {
+        {YButtonStyle::Mini, 6, 8, 3},        {YButtonStyle::Small, 7, 10, 5},
+        {YButtonStyle::Regular, 8, 12, 6},    {YButtonStyle::Large, 9, 14, 9},
+        {YButtonStyle::ExtraLarge, 10, 16, 11}, {42, 8, 12, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        const YButtonStyle::Metrics m = YButtonStyle::metrics(c.size);
+        EXPECT_DOUBLE_EQ(m.radius, c.radius);
+        EXPECT_DOUBLE_EQ(m.horizontalPadding, c.horizontal);
+        EXPECT_DOUBLE_EQ(m.verticalPadding, c.vertical);
+    }
+}
+
+ModuleSubPage page(const char* id, std::optional<QString> group = std::nullopt)
+{
+    ModuleSubPage p;
+    p.id = QString::fromLatin1(id);
+    p.title = p.id;
+    p.groupLabel = std::move(group);
+    return p;
+}
+
+TEST(ModuleSubPages, OnlyNeighboursWithTheSameLabelShareAGroup)
+{
+    const QString a = QStringLiteral("A");
+    struct Case {
+        const char* name;
+        QList<ModuleSubPage> pages;
+        QList<std::pair<std::optional<QString>, int>> groups;
+    };
+    const Case cases[] = {
+        {"empty", {}, {}},
+        {"A, A, none, A", {page("1", a), page("2", a), page("3"), page("4", a)}, {{a, 2}, {std::nullopt, 1}, {a, 1}}},
+        {"none then A", {page("1"), page("2", a)}, {{std::nullopt, 1}, {a, 1}}},
+        {"labels compare case-sensitively", {page("1", a), page("2", QStringLiteral("a"))},
+         {{a, 1}, {QStringLiteral("a"), 1}}},
+        {"no labels at all", {page("1"), page("2"), page("3")}, {{std::nullopt, 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QList<ModuleSubPageGroup> groups = groupSubPages(c.pages);
+        ASSERT_EQ(groups.size(), c.groups.size());
+        qsizetype next = 0;
+        for (qsizetype i = 0; i < groups.size(); ++i) {
+            EXPECT_EQ(groups[i].label, c.groups[i].first);
+            ASSERT_EQ(groups[i].pages.size(), c.groups[i].second);
+            for (const ModuleSubPage& p : groups[i].pages)
+                EXPECT_EQ(p, c.pages[next++]) << "page order is kept";
+        }
+    }
+}
+
+TEST(ModuleSubPages, QmlGroupingHandsBackTheCallersPages)
+{
+    const QVariantList pages{
+        QVariantMap{{"id", "general"}, {"title", "General"}, {"systemImage", "gearshape"}, {"extra", 1}},
+        QVariantMap{{"id", "team"}, {"title", "Team"}, {"groupLabel", "Company"}},
+        QVariantMap{{"id", "roles"}, {"title", "Roles"}, {"groupLabel", "Company"}, {"isComingSoon", true}},
+    };
+    ModuleShellSupport support;
+    const QVariantList groups = support.grouped(pages);
+    ASSERT_EQ(groups.size(), 2);
+    const QVariantMap first = groups[0].toMap();
+    EXPECT_FALSE(first.value("hasLabel").toBool());
+    EXPECT_EQ(first.value("index").toInt(), 0);
+    ASSERT_EQ(first.value("pages").toList().size(), 1);
+    EXPECT_EQ(first.value("pages").toList()[0].toMap().value("extra").toInt(), 1);
+    const QVariantMap second = groups[1].toMap();
+    EXPECT_TRUE(second.value("hasLabel").toBool());
+    EXPECT_EQ(second.value("label").toString(), QStringLiteral("Company"));
+    EXPECT_EQ(second.value("index").toInt(), 1);
+    EXPECT_EQ(second.value("pages").toList().size(), 2);
+}
+
+} // namespace
+} // namespace yorvane

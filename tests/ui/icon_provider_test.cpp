@@ -1,0 +1,101 @@
+#include "ui/icon_provider.h"
+
+#include "support/message_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+
+namespace yorvane {
+namespace {
+
+int opaquePixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += qAlpha(image.pixel(x, y)) > 0;
+    return count;
+}
+
+TEST(IconProvider, EveryNameInTheTableResolvesToAnInstalledSvg)
+{
+    const QStringList names = IconProvider::knownNames();
+    ASSERT_GT(names.size(), 200);
+    for (const char* common : {"xmark", "chevron.left", "chevron.right", "chevron.up", "chevron.down", "plus",
+                               "minus", "gearshape", "person", "magnifyingglass", "checkmark", "calendar", "clock",
+                               "trash", "pencil", "folder", "doc", "bell", "house", "star", "ellipsis",
+                               "sidebar.leading", "sidebar.trailing"})
+        EXPECT_TRUE(names.contains(QString::fromLatin1(common))) << common;
+    // With YORVANE_UI_RENDER_DIR set, the symbols are also drawn on a sheet with their names, to review by eye.
+    QStringList sorted = names;
+    sorted.sort();
+    const int columns = 6;
+    const int cellWidth = 230;
+    const int cellHeight = 34;
+    QImage sheet(columns * cellWidth, int((sorted.size() + columns - 1) / columns) * cellHeight, QImage::Format_ARGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    QFont font(QStringLiteral("Inter"));
+    font.setPixelSize(11);
+    painter.setFont(font);
+    painter.setPen(QColor(0x50, 0x50, 0x50));
+    for (int i = 0; i < sorted.size(); ++i) {
+        const QString& name = sorted[i];
+        SCOPED_TRACE(name.toStdString());
+        const QString path = IconProvider::filePath(name);
+        EXPECT_TRUE(QFileInfo::exists(path)) << "mapped file missing";
+        bool found = false;
+        const QImage image = IconProvider::render(name, QColor(0x20, 0x30, 0x40), 20, &found);
+        EXPECT_TRUE(found);
+        EXPECT_GT(opaquePixels(image), 8) << "the icon draws something";
+        const QPoint cell((i % columns) * cellWidth, (i / columns) * cellHeight);
+        painter.drawImage(cell + QPoint(6, 7), image);
+        painter.drawText(QRect(cell + QPoint(34, 0), QSize(cellWidth - 36, cellHeight)), Qt::AlignVCenter, name);
+    }
+    painter.end();
+    const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+    if (!dir.isEmpty()) {
+        QDir().mkpath(dir);
+        EXPECT_TRUE(sheet.save(dir + QStringLiteral("/icons.png")));
+    }
+}
+
+TEST(IconProvider, RecoloursToTheRequestedColourAndSize)
+{
+    IconProvider provider;
+    QSize size;
+    const QImage image = provider.requestImage(QStringLiteral("xmark?color=%23ff0000"), &size, QSize(32, 32));
+    EXPECT_EQ(size, QSize(32, 32));
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() == 0)
+                continue;
+            EXPECT_EQ(c.red(), 255);
+            EXPECT_EQ(c.green(), 0);
+            EXPECT_EQ(c.blue(), 0);
+            ++red;
+        }
+    }
+    EXPECT_GT(red, 20);
+}
+
+TEST(IconProvider, AnUnknownNameDrawsAPlaceholderAndIsLoggedOnce)
+{
+    test::MessageCapture capture(test::MessageCapture::category("yorvane.ui.icons"));
+    bool found = true;
+    const QImage first = IconProvider::render(QStringLiteral("no.such.symbol"), Qt::blue, 20, &found);
+    EXPECT_FALSE(found);
+    EXPECT_GT(opaquePixels(first), 0);
+    IconProvider::render(QStringLiteral("no.such.symbol"), Qt::red, 40);
+    const QStringList messages = capture.messages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().contains(QStringLiteral("no.such.symbol")));
+}
+
+} // namespace
+} // namespace yorvane
