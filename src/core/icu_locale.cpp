@@ -7,6 +7,7 @@
 #include <unicode/brkiter.h>
 #include <unicode/calendar.h>
 #include <unicode/coll.h>
+#include <unicode/dcfmtsym.h>
 #include <unicode/dtfmtsym.h>
 #include <unicode/dtptngen.h>
 #include <unicode/locdspnm.h>
@@ -522,6 +523,42 @@ QString formatCurrency(const QString& decimalText, const QString& currencyCode, 
         return std::make_unique<::icu::number::LocalizedNumberFormatter>(
             ::icu::number::NumberFormatter::withLocale(localeFor(localeId))
                 .unit(unit)
+                .precision(::icu::number::Precision::fixedFraction(digits))
+                .sign(UNUM_SIGN_NEGATIVE));
+    });
+    return formatter ? formatDecimal(*formatter, decimalText) : QString();
+}
+
+QString formatCurrency(const QString& decimalText, const QString& currencyCode, const QString& localeId,
+                       int fractionDigits, const QString& groupingSeparator, const QString& decimalSeparator)
+{
+    const auto iso = currencyIso(currencyCode);
+    if (!iso)
+        return {};
+    const int digits = clampDigits(fractionDigits);
+    thread_local ThreadCache<::icu::number::LocalizedNumberFormatter> formatters;
+    const QString code = QString::fromUtf16(iso->data(), 3);
+    const QString key = cacheKey({localeId, code, QString::number(digits), groupingSeparator, decimalSeparator});
+    const auto* formatter = formatters.get(key, [&]() -> std::unique_ptr<::icu::number::LocalizedNumberFormatter> {
+        UErrorCode status = U_ZERO_ERROR;
+        const ::icu::Locale locale = localeFor(localeId);
+        ::icu::DecimalFormatSymbols symbols(locale, status);
+        const ::icu::CurrencyUnit unit(iso->data(), status);
+        if (U_FAILURE(status))
+            return nullptr;
+        // Owned copies: the formatter is cached and outlives the arguments.
+        const ::icu::UnicodeString grouping(reinterpret_cast<const char16_t*>(groupingSeparator.utf16()),
+                                            static_cast<int32_t>(groupingSeparator.size()));
+        const ::icu::UnicodeString decimal(reinterpret_cast<const char16_t*>(decimalSeparator.utf16()),
+                                           static_cast<int32_t>(decimalSeparator.size()));
+        symbols.setSymbol(::icu::DecimalFormatSymbols::kGroupingSeparatorSymbol, grouping);
+        symbols.setSymbol(::icu::DecimalFormatSymbols::kMonetaryGroupingSeparatorSymbol, grouping);
+        symbols.setSymbol(::icu::DecimalFormatSymbols::kDecimalSeparatorSymbol, decimal);
+        symbols.setSymbol(::icu::DecimalFormatSymbols::kMonetarySeparatorSymbol, decimal);
+        return std::make_unique<::icu::number::LocalizedNumberFormatter>(
+            ::icu::number::NumberFormatter::withLocale(locale)
+                .unit(unit)
+                .symbols(symbols)
                 .precision(::icu::number::Precision::fixedFraction(digits))
                 .sign(UNUM_SIGN_NEGATIVE));
     });

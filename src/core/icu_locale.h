@@ -61,6 +61,11 @@ QString formatNumber(const QString& decimalText, const QString& localeId, int mi
 // ("1.234,50 €" for EUR in de_DE). An unreadable amount or currency code gives an empty string.
 QString formatCurrency(const QString& decimalText, const QString& currencyCode, const QString& localeId,
                        int fractionDigits);
+// The same with the person's own grouping and decimal separators in place of the locale's, for currency amounts
+// and plain numbers alike ("1 234,50 €" with " " and ","); the locale still decides the symbol, its placement
+// and the negative pattern.
+QString formatCurrency(const QString& decimalText, const QString& currencyCode, const QString& localeId,
+                       int fractionDigits, const QString& groupingSeparator, const QString& decimalSeparator);
 
 // --- Display names -----------------------------------------------------------------------------------------
 

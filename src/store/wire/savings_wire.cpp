@@ -1,0 +1,267 @@
+#include "store/wire/savings_wire.h"
+
+#include "core/backend_values.h"
+#include "core/days.h"
+#include "core/ids.h"
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+namespace {
+
+std::optional<QUuid> lenientUuid(const std::optional<QString>& text)
+{
+    return text ? ids::parse(*text) : std::nullopt;
+}
+
+QDateTime instantOrNow(const std::optional<QString>& text)
+{
+    return BackendDate::parse(text).value_or(Clock::current().now());
+}
+
+} // namespace
+
+FinanceSavingsGoalDTO FinanceSavingsGoalDTO::fromJson(const QJsonObject& object)
+{
+    FinanceSavingsGoalDTO d;
+    d.id = json::required<QString>(object, u"id"_s);
+    d.workspaceId = json::optional<QString>(object, u"workspaceId"_s);
+    d.userId = json::optional<QString>(object, u"userId"_s);
+    d.name = json::required<QString>(object, u"name"_s);
+    d.targetAmount = FinanceDecimalStringDTO::optional(object, u"targetAmount"_s);
+    d.currentAmount = FinanceDecimalStringDTO::required(object, u"currentAmount"_s);
+    d.currency = json::required<QString>(object, u"currency"_s);
+    d.targetDate = json::optional<QString>(object, u"targetDate"_s);
+    d.notes = json::optional<QString>(object, u"notes"_s);
+    d.archivedAt = json::optional<QString>(object, u"archivedAt"_s);
+    d.createdAt = json::optional<QString>(object, u"createdAt"_s);
+    d.updatedAt = json::optional<QString>(object, u"updatedAt"_s);
+    return d;
+}
+
+std::optional<YFinanceSavingsGoal> FinanceSavingsGoalDTO::toModel() const
+{
+    const std::optional<QUuid> goalId = ids::parse(id);
+    if (!goalId)
+        return std::nullopt;
+
+    YFinanceSavingsGoal g;
+    g.id = *goalId;
+    g.workspaceId = lenientUuid(workspaceId);
+    g.userId = userId;
+    g.name = name;
+    if (targetAmount)
+        g.targetAmount = targetAmount->value;
+    g.currentAmount = currentAmount.value;
+    g.currency = currency.toUpper();
+    g.targetDate = targetDate;
+    g.notes = notes;
+    g.archivedAt = BackendDate::parse(archivedAt);
+    g.createdAt = instantOrNow(createdAt);
+    g.updatedAt = instantOrNow(updatedAt);
+    return g;
+}
+
+FinanceSavingsTransactionDTO FinanceSavingsTransactionDTO::fromJson(const QJsonObject& object)
+{
+    FinanceSavingsTransactionDTO d;
+    d.id = json::required<QString>(object, u"id"_s);
+    d.goalId = json::required<QString>(object, u"goalId"_s);
+    d.workspaceId = json::optional<QString>(object, u"workspaceId"_s);
+    d.userId = json::optional<QString>(object, u"userId"_s);
+    d.type = json::required<QString>(object, u"type"_s);
+    d.amount = FinanceDecimalStringDTO::required(object, u"amount"_s);
+    d.currency = json::required<QString>(object, u"currency"_s);
+    d.occurredAt = json::optional<QString>(object, u"occurredAt"_s);
+    d.note = json::optional<QString>(object, u"note"_s);
+    d.archivedAt = json::optional<QString>(object, u"archivedAt"_s);
+    d.createdAt = json::optional<QString>(object, u"createdAt"_s);
+    return d;
+}
+
+std::optional<YFinanceSavingsTransaction> FinanceSavingsTransactionDTO::toModel() const
+{
+    const std::optional<QUuid> movementId = ids::parse(id);
+    const std::optional<QUuid> goal = ids::parse(goalId);
+    if (!movementId || !goal)
+        return std::nullopt;
+    const std::optional<YFinanceSavingsTransactionType> direction =
+        fromWireString<YFinanceSavingsTransactionType>(type);
+    if (!direction)
+        return std::nullopt;
+
+    YFinanceSavingsTransaction t;
+    t.id = *movementId;
+    t.goalId = *goal;
+    t.workspaceId = lenientUuid(workspaceId);
+    t.userId = userId;
+    t.type = *direction;
+    t.amount = amount.value;
+    t.currency = currency.toUpper();
+    t.occurredAt = instantOrNow(occurredAt);
+    t.note = note;
+    t.archivedAt = BackendDate::parse(archivedAt);
+    t.createdAt = instantOrNow(createdAt);
+    return t;
+}
+
+FinanceSavingsContributionDTO FinanceSavingsContributionDTO::fromJson(const QJsonObject& object)
+{
+    FinanceSavingsContributionDTO d;
+    d.id = json::required<QString>(object, u"id"_s);
+    d.goalId = json::optional<QString>(object, u"goalId"_s);
+    d.workspaceId = json::optional<QString>(object, u"workspaceId"_s);
+    d.userId = json::optional<QString>(object, u"userId"_s);
+    d.amount = FinanceDecimalStringDTO::required(object, u"amount"_s);
+    d.currency = json::required<QString>(object, u"currency"_s);
+    d.contributedAt = json::optional<QString>(object, u"contributedAt"_s);
+    d.note = json::optional<QString>(object, u"note"_s);
+    d.createdAt = json::optional<QString>(object, u"createdAt"_s);
+    return d;
+}
+
+std::optional<YFinanceSavingsContribution> FinanceSavingsContributionDTO::toModel() const
+{
+    const std::optional<QUuid> contributionId = ids::parse(id);
+    if (!contributionId)
+        return std::nullopt;
+
+    YFinanceSavingsContribution c;
+    c.id = *contributionId;
+    c.goalId = lenientUuid(goalId);
+    c.workspaceId = lenientUuid(workspaceId);
+    c.userId = userId;
+    c.amount = amount.value;
+    c.currency = currency.toUpper();
+    c.contributedAt = instantOrNow(contributedAt);
+    c.note = note;
+    c.createdAt = instantOrNow(createdAt);
+    return c;
+}
+
+FinanceSavingsSummaryDTO FinanceSavingsSummaryDTO::fromJson(const QJsonObject& object)
+{
+    FinanceSavingsSummaryDTO d;
+    d.generatedAt = json::optional<QString>(object, u"generatedAt"_s);
+    d.cashSavingsTotal = FinanceDecimalStringDTO::required(object, u"cashSavingsTotal"_s);
+    d.investmentSavingsTotal = FinanceDecimalStringDTO::required(object, u"investmentSavingsTotal"_s);
+    d.totalSavings = FinanceDecimalStringDTO::required(object, u"totalSavings"_s);
+    d.goals = json::required<QList<FinanceSavingsGoalDTO>>(object, u"goals"_s);
+    return d;
+}
+
+YFinanceSavingsSummary FinanceSavingsSummaryDTO::toModel() const
+{
+    YFinanceSavingsSummary s;
+    s.generatedAt = instantOrNow(generatedAt);
+    s.cashSavingsTotal = cashSavingsTotal.value;
+    s.investmentSavingsTotal = investmentSavingsTotal.value;
+    s.totalSavings = totalSavings.value;
+    s.goals.reserve(goals.size());
+    for (const FinanceSavingsGoalDTO& row : goals) {
+        if (std::optional<YFinanceSavingsGoal> goal = row.toModel())
+            s.goals.append(std::move(*goal));
+    }
+    return s;
+}
+
+FinanceSavingsGoalResponseDTO FinanceSavingsGoalResponseDTO::fromJson(const QJsonObject& object)
+{
+    return {json::required<FinanceSavingsGoalDTO>(object, u"goal"_s)};
+}
+
+FinanceSavingsContributionResponseDTO FinanceSavingsContributionResponseDTO::fromJson(const QJsonObject& object)
+{
+    return {json::required<FinanceSavingsContributionDTO>(object, u"contribution"_s),
+            json::optional<FinanceSavingsGoalDTO>(object, u"goal"_s)};
+}
+
+std::optional<YFinanceSavingsContributionResult> FinanceSavingsContributionResponseDTO::toModel() const
+{
+    std::optional<YFinanceSavingsContribution> c = contribution.toModel();
+    if (!c)
+        return std::nullopt;
+    return YFinanceSavingsContributionResult{std::move(*c), goal ? goal->toModel() : std::nullopt};
+}
+
+FinanceSavingsTransactionListResponseDTO FinanceSavingsTransactionListResponseDTO::fromJson(const QJsonObject& object)
+{
+    return {json::required<QList<FinanceSavingsTransactionDTO>>(object, u"transactions"_s)};
+}
+
+QList<YFinanceSavingsTransaction> FinanceSavingsTransactionListResponseDTO::toModel() const
+{
+    QList<YFinanceSavingsTransaction> out;
+    out.reserve(transactions.size());
+    for (const FinanceSavingsTransactionDTO& row : transactions) {
+        if (std::optional<YFinanceSavingsTransaction> movement = row.toModel())
+            out.append(std::move(*movement));
+    }
+    return out;
+}
+
+FinanceSavingsTransactionResponseDTO FinanceSavingsTransactionResponseDTO::fromJson(const QJsonObject& object)
+{
+    return {json::required<FinanceSavingsTransactionDTO>(object, u"transaction"_s),
+            json::required<FinanceSavingsGoalDTO>(object, u"goal"_s)};
+}
+
+std::optional<YFinanceSavingsTransactionResult> FinanceSavingsTransactionResponseDTO::toModel() const
+{
+    std::optional<YFinanceSavingsTransaction> t = transaction.toModel();
+    if (!t)
+        return std::nullopt;
+    std::optional<YFinanceSavingsGoal> g = goal.toModel();
+    if (!g)
+        return std::nullopt;
+    return YFinanceSavingsTransactionResult{std::move(*t), std::move(*g)};
+}
+
+QJsonObject CreateFinanceSavingsGoalBody::toJson() const
+{
+    QJsonObject body{{u"id"_s, ids::lower(id)}, {u"name"_s, name}, {u"currency"_s, currency.toUpper()}};
+    json::putOptional(body, u"targetAmount"_s, targetAmount);
+    json::putOptional(body, u"currentAmount"_s, currentAmount);
+    json::putOptional(body, u"targetDate"_s, targetDate);
+    json::putOptional(body, u"notes"_s, notes);
+    return body;
+}
+
+QJsonObject UpdateFinanceSavingsGoalBody::toJson() const
+{
+    QJsonObject body;
+    json::putOptional(body, u"name"_s, name);
+    targetAmount.writeTo(body, u"targetAmount"_s);
+    json::putOptional(body, u"currentAmount"_s, currentAmount);
+    json::putOptional(body, u"currency"_s, currency);
+    targetDate.writeTo(body, u"targetDate"_s);
+    notes.writeTo(body, u"notes"_s);
+    return body;
+}
+
+QJsonObject CreateFinanceSavingsContributionBody::toJson() const
+{
+    QJsonObject body{{u"id"_s, ids::lower(id)}, {u"amount"_s, amount}, {u"currency"_s, currency.toUpper()}};
+    if (goalId)
+        body.insert(u"goalId"_s, ids::lower(*goalId));
+    if (contributedAt)
+        body.insert(u"contributedAt"_s, json::isoMillis(*contributedAt));
+    json::putOptional(body, u"note"_s, note);
+    return body;
+}
+
+QJsonObject CreateFinanceSavingsTransactionBody::toJson() const
+{
+    QJsonObject body{{u"id"_s, ids::lower(id)},
+                     {u"goalId"_s, ids::lower(goalId)},
+                     {u"type"_s, wireString(type)},
+                     {u"amount"_s, amount},
+                     {u"currency"_s, currency.toUpper()}};
+    if (occurredAt)
+        body.insert(u"occurredAt"_s, json::isoMillis(*occurredAt));
+    json::putOptional(body, u"note"_s, note);
+    return body;
+}
+
+} // namespace yorvane

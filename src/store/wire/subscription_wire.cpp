@@ -1,0 +1,322 @@
+#include "store/wire/subscription_wire.h"
+
+#include "core/ids.h"
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+SubscriptionLinkedVaultRecordDTO SubscriptionLinkedVaultRecordDTO::fromJson(const QJsonObject& object)
+{
+    return {json::required<QString>(object, u"id"_s), json::required<QString>(object, u"type"_s),
+            json::required<QString>(object, u"name"_s), json::optional<QString>(object, u"provider"_s),
+            json::optional<QString>(object, u"renewsAt"_s)};
+}
+
+std::optional<YSubscriptionLinkedVaultRecord> SubscriptionLinkedVaultRecordDTO::toModel() const
+{
+    const std::optional<QUuid> mappedId = ids::parse(id);
+    const std::optional<YVaultRecordType> mappedType = fromWireString<YVaultRecordType>(type);
+    if (!mappedId || !mappedType)
+        return std::nullopt;
+    return YSubscriptionLinkedVaultRecord{*mappedId, *mappedType, name, provider, renewsAt};
+}
+
+SubscriptionDTO SubscriptionDTO::fromJson(const QJsonObject& object)
+{
+    SubscriptionDTO dto;
+    dto.id = json::required<QString>(object, u"id"_s);
+    dto.scope = json::required<QString>(object, u"scope"_s);
+    dto.projectId = json::optional<QString>(object, u"projectId"_s);
+    dto.name = json::required<QString>(object, u"name"_s);
+    dto.providerName = json::optional<QString>(object, u"providerName"_s);
+    dto.status = json::required<QString>(object, u"status"_s);
+    dto.billingInterval = json::required<QString>(object, u"billingInterval"_s);
+    dto.billingIntervalCount = json::required<qint64>(object, u"billingIntervalCount"_s);
+    dto.currentAmountMinor = json::required<qint64>(object, u"currentAmountMinor"_s);
+    dto.currency = json::required<QString>(object, u"currency"_s);
+    dto.monthlyEquivalentMinor = json::optional<qint64>(object, u"monthlyEquivalentMinor"_s);
+    dto.nextBillingOn = json::optional<QString>(object, u"nextBillingOn"_s);
+    dto.startedOn = json::optional<QString>(object, u"startedOn"_s);
+    dto.canceledOn = json::optional<QString>(object, u"canceledOn"_s);
+    dto.notes = json::optional<QString>(object, u"notes"_s);
+    dto.linkedVaultRecords = json::optional<QList<SubscriptionLinkedVaultRecordDTO>>(object, u"linkedVaultRecords"_s);
+    dto.createdAt = json::optional<QString>(object, u"createdAt"_s);
+    dto.updatedAt = json::optional<QString>(object, u"updatedAt"_s);
+    return dto;
+}
+
+std::optional<YSubscription> SubscriptionDTO::toModel() const
+{
+    const std::optional<QUuid> mappedId = ids::parse(id);
+    if (!mappedId)
+        return std::nullopt;
+    const std::optional<YTaskScope> mappedScope = fromWireString<YTaskScope>(scope);
+    if (!mappedScope)
+        return std::nullopt;
+    const std::optional<YSubscriptionStatus> mappedStatus = fromWireString<YSubscriptionStatus>(status);
+    if (!mappedStatus)
+        return std::nullopt;
+    const std::optional<YSubscriptionBillingInterval> mappedInterval =
+        fromWireString<YSubscriptionBillingInterval>(billingInterval);
+    if (!mappedInterval)
+        return std::nullopt;
+
+    YSubscription s;
+    s.id = *mappedId;
+    s.scope = *mappedScope;
+    s.projectId = financewire::optionalUuid(projectId);
+    s.name = name;
+    s.providerName = providerName;
+    s.status = *mappedStatus;
+    s.billingInterval = *mappedInterval;
+    s.billingIntervalCount = billingIntervalCount;
+    s.currentAmountMinor = currentAmountMinor;
+    s.currency = financewire::currency(currency);
+    s.monthlyEquivalentMinor = monthlyEquivalentMinor;
+    s.nextBillingOn = nextBillingOn;
+    s.startedOn = startedOn;
+    s.canceledOn = canceledOn;
+    s.notes = notes;
+    if (linkedVaultRecords) {
+        for (const SubscriptionLinkedVaultRecordDTO& row : *linkedVaultRecords) {
+            if (std::optional<YSubscriptionLinkedVaultRecord> record = row.toModel())
+                s.linkedVaultRecords.append(std::move(*record));
+        }
+    }
+    s.createdAt = financewire::instantOrNow(createdAt);
+    s.updatedAt = financewire::instantOrNow(updatedAt);
+    return s;
+}
+
+SubscriptionMonthlyTotalDTO SubscriptionMonthlyTotalDTO::fromJson(const QJsonObject& object)
+{
+    return {json::required<QString>(object, u"currency"_s), json::required<qint64>(object, u"monthlyExpenseMinor"_s)};
+}
+
+YSubscriptionMonthlyTotal SubscriptionMonthlyTotalDTO::toModel() const
+{
+    return {financewire::currency(currency), monthlyExpenseMinor};
+}
+
+SubscriptionListResponseDTO SubscriptionListResponseDTO::fromJson(const QJsonObject& object)
+{
+    return {json::required<QList<SubscriptionDTO>>(object, u"subscriptions"_s),
+            json::required<QList<SubscriptionMonthlyTotalDTO>>(object, u"monthlyTotalsByCurrency"_s)};
+}
+
+YSubscriptionList SubscriptionListResponseDTO::toModel() const
+{
+    YSubscriptionList list;
+    list.subscriptions.reserve(subscriptions.size());
+    for (const SubscriptionDTO& row : subscriptions) {
+        if (std::optional<YSubscription> subscription = row.toModel())
+            list.subscriptions.append(std::move(*subscription));
+    }
+    list.monthlyTotals.reserve(monthlyTotalsByCurrency.size());
+    for (const SubscriptionMonthlyTotalDTO& total : monthlyTotalsByCurrency)
+        list.monthlyTotals.append(total.toModel());
+    return list;
+}
+
+SubscriptionResponseDTO SubscriptionResponseDTO::fromJson(const QJsonObject& object)
+{
+    return {json::required<SubscriptionDTO>(object, u"subscription"_s)};
+}
+
+SubscriptionPriceDTO SubscriptionPriceDTO::fromJson(const QJsonObject& object)
+{
+    SubscriptionPriceDTO dto;
+    dto.id = json::required<QString>(object, u"id"_s);
+    dto.subscriptionId = json::required<QString>(object, u"subscriptionId"_s);
+    dto.amountMinor = json::required<qint64>(object, u"amountMinor"_s);
+    dto.currency = json::required<QString>(object, u"currency"_s);
+    dto.effectiveFrom = json::required<QString>(object, u"effectiveFrom"_s);
+    dto.createdAt = json::optional<QString>(object, u"createdAt"_s);
+    dto.updatedAt = json::optional<QString>(object, u"updatedAt"_s);
+    return dto;
+}
+
+std::optional<YSubscriptionPrice> SubscriptionPriceDTO::toModel() const
+{
+    const std::optional<QUuid> mappedId = ids::parse(id);
+    const std::optional<QUuid> mappedSubscription = ids::parse(subscriptionId);
+    if (!mappedId || !mappedSubscription)
+        return std::nullopt;
+    return YSubscriptionPrice{*mappedId,
+                              *mappedSubscription,
+                              amountMinor,
+                              financewire::currency(currency),
+                              effectiveFrom,
+                              financewire::instantOrNow(createdAt),
+                              financewire::instantOrNow(updatedAt)};
+}
+
+SubscriptionPriceHistoryResponseDTO SubscriptionPriceHistoryResponseDTO::fromJson(const QJsonObject& object)
+{
+    return {json::required<QList<SubscriptionPriceDTO>>(object, u"prices"_s)};
+}
+
+QList<YSubscriptionPrice> SubscriptionPriceHistoryResponseDTO::toModel() const
+{
+    QList<YSubscriptionPrice> out;
+    out.reserve(prices.size());
+    for (const SubscriptionPriceDTO& row : prices) {
+        if (std::optional<YSubscriptionPrice> price = row.toModel())
+            out.append(std::move(*price));
+    }
+    return out;
+}
+
+SubscriptionPaymentOccurrenceDTO SubscriptionPaymentOccurrenceDTO::fromJson(const QJsonObject& object)
+{
+    SubscriptionPaymentOccurrenceDTO dto;
+    dto.id = json::required<QString>(object, u"id"_s);
+    dto.subscriptionId = json::required<QString>(object, u"subscriptionId"_s);
+    dto.financeRecordId = json::optional<QString>(object, u"financeRecordId"_s);
+    dto.dueOn = json::required<QString>(object, u"dueOn"_s);
+    dto.status = json::required<QString>(object, u"status"_s);
+    dto.amountMinor = json::required<qint64>(object, u"amountMinor"_s);
+    dto.currency = json::required<QString>(object, u"currency"_s);
+    dto.paidOn = json::optional<QString>(object, u"paidOn"_s);
+    dto.notes = json::optional<QString>(object, u"notes"_s);
+    dto.createdAt = json::optional<QString>(object, u"createdAt"_s);
+    dto.updatedAt = json::optional<QString>(object, u"updatedAt"_s);
+    return dto;
+}
+
+std::optional<YSubscriptionPaymentOccurrence> SubscriptionPaymentOccurrenceDTO::toModel() const
+{
+    const std::optional<QUuid> mappedId = ids::parse(id);
+    const std::optional<QUuid> mappedSubscription = ids::parse(subscriptionId);
+    if (!mappedId || !mappedSubscription)
+        return std::nullopt;
+    const std::optional<YSubscriptionPaymentOccurrenceStatus> mappedStatus =
+        fromWireString<YSubscriptionPaymentOccurrenceStatus>(status);
+    if (!mappedStatus)
+        return std::nullopt;
+
+    YSubscriptionPaymentOccurrence o;
+    o.id = *mappedId;
+    o.subscriptionId = *mappedSubscription;
+    o.financeRecordId = financewire::optionalUuid(financeRecordId);
+    o.dueOn = dueOn;
+    o.status = *mappedStatus;
+    o.amountMinor = amountMinor;
+    o.currency = financewire::currency(currency);
+    o.paidOn = paidOn;
+    o.notes = notes;
+    o.createdAt = financewire::instantOrNow(createdAt);
+    o.updatedAt = financewire::instantOrNow(updatedAt);
+    return o;
+}
+
+SubscriptionPaymentOccurrenceListResponseDTO
+SubscriptionPaymentOccurrenceListResponseDTO::fromJson(const QJsonObject& object)
+{
+    return {json::required<QList<SubscriptionPaymentOccurrenceDTO>>(object, u"occurrences"_s)};
+}
+
+QList<YSubscriptionPaymentOccurrence> SubscriptionPaymentOccurrenceListResponseDTO::toModel() const
+{
+    QList<YSubscriptionPaymentOccurrence> out;
+    out.reserve(occurrences.size());
+    for (const SubscriptionPaymentOccurrenceDTO& row : occurrences) {
+        if (std::optional<YSubscriptionPaymentOccurrence> occurrence = row.toModel())
+            out.append(std::move(*occurrence));
+    }
+    return out;
+}
+
+SubscriptionPaymentOccurrenceResponseDTO SubscriptionPaymentOccurrenceResponseDTO::fromJson(const QJsonObject& object)
+{
+    return {json::required<SubscriptionPaymentOccurrenceDTO>(object, u"occurrence"_s)};
+}
+
+SubscriptionPaymentOccurrencePayResponseDTO
+SubscriptionPaymentOccurrencePayResponseDTO::fromJson(const QJsonObject& object)
+{
+    return {json::required<SubscriptionPaymentOccurrenceDTO>(object, u"occurrence"_s),
+            json::required<FinanceRecordDTO>(object, u"financeRecord"_s),
+            json::required<bool>(object, u"createdFinanceRecord"_s)};
+}
+
+std::optional<YSubscriptionPaymentPayResult> SubscriptionPaymentOccurrencePayResponseDTO::toModel() const
+{
+    std::optional<YSubscriptionPaymentOccurrence> mappedOccurrence = occurrence.toModel();
+    if (!mappedOccurrence)
+        return std::nullopt;
+    std::optional<YFinanceRecord> mappedRecord = financeRecord.toModel();
+    if (!mappedRecord)
+        return std::nullopt;
+    return YSubscriptionPaymentPayResult{std::move(*mappedOccurrence), std::move(*mappedRecord), createdFinanceRecord};
+}
+
+QJsonObject CreateSubscriptionBody::toJson() const
+{
+    QJsonObject body{{u"id"_s, ids::lower(id)},
+                     {u"scope"_s, wireString(context.isProject() ? YTaskScope::project : YTaskScope::personal)},
+                     {u"name"_s, name},
+                     {u"billingInterval"_s, wireString(billingInterval)},
+                     {u"billingIntervalCount"_s, billingIntervalCount},
+                     {u"amountMinor"_s, amountMinor},
+                     {u"currency"_s, currency.toUpper()}};
+    if (context.projectId())
+        body.insert(u"projectId"_s, ids::lower(*context.projectId()));
+    if (vaultRecordId)
+        body.insert(u"vaultRecordId"_s, ids::lower(*vaultRecordId));
+    json::putOptional(body, u"providerName"_s, providerName);
+    json::putOptional(body, u"nextBillingOn"_s, nextBillingOn);
+    json::putOptional(body, u"startedOn"_s, startedOn);
+    json::putOptional(body, u"notes"_s, notes);
+    return body;
+}
+
+QJsonObject CreateSubscriptionPaymentOccurrenceBody::toJson() const
+{
+    QJsonObject body{{u"id"_s, ids::lower(id)}, {u"dueOn"_s, dueOn}};
+    json::putOptional(body, u"status"_s, status);
+    json::putOptional(body, u"amountMinor"_s, amountMinor);
+    if (currency)
+        body.insert(u"currency"_s, currency->toUpper());
+    json::putOptional(body, u"paidOn"_s, paidOn);
+    json::putOptional(body, u"notes"_s, notes);
+    return body;
+}
+
+QJsonObject PaySubscriptionPaymentOccurrenceBody::toJson() const
+{
+    QJsonObject body;
+    json::putOptional(body, u"paidOn"_s, paidOn);
+    return body;
+}
+
+QJsonObject UpdateSubscriptionBody::toJson() const
+{
+    using Key = UpdateSubscriptionBodyKey;
+    QJsonObject body;
+    json::putOptional(body, wireString(Key::name), name);
+    providerName.writeTo(body, wireString(Key::providerName));
+    json::putOptional(body, wireString(Key::status), status);
+    json::putOptional(body, wireString(Key::billingInterval), billingInterval);
+    json::putOptional(body, wireString(Key::billingIntervalCount), billingIntervalCount);
+    nextBillingOn.writeTo(body, wireString(Key::nextBillingOn));
+    startedOn.writeTo(body, wireString(Key::startedOn));
+    canceledOn.writeTo(body, wireString(Key::canceledOn));
+    notes.writeTo(body, wireString(Key::notes));
+    return body;
+}
+
+QJsonObject UpdateSubscriptionPaymentOccurrenceBody::toJson() const
+{
+    using Key = UpdateSubscriptionPaymentOccurrenceBodyKey;
+    QJsonObject body;
+    json::putOptional(body, wireString(Key::status), status);
+    json::putOptional(body, wireString(Key::amountMinor), amountMinor);
+    json::putOptional(body, wireString(Key::currency), currency);
+    paidOn.writeTo(body, wireString(Key::paidOn));
+    notes.writeTo(body, wireString(Key::notes));
+    return body;
+}
+
+} // namespace yorvane

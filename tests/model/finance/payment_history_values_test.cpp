@@ -1,0 +1,123 @@
+#include "../scoped_device_zone.h"
+#include "model/finance/payment_history.h"
+#include "support/printers.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+namespace yorvane {
+namespace {
+
+TEST(PaymentHistoryValues, EnumerationsUseTheirWireTexts)
+{
+    QStringList periods;
+    for (YFinancePaymentHistoryPeriod p : allCases<YFinancePaymentHistoryPeriod>())
+        periods.append(wireString(p));
+    EXPECT_EQ(periods, (QStringList{"1m", "3m", "6m", "9m", "12m", "ytd", "year", "all"}));
+    QStringList filters;
+    for (YFinancePaymentHistoryEntryType t : allCases<YFinancePaymentHistoryEntryType>())
+        filters.append(wireString(t));
+    EXPECT_EQ(filters, (QStringList{"all", "income", "expense", "subscription"}));
+    QStringList kinds;
+    for (YFinancePaymentHistoryEntryKind k : allCases<YFinancePaymentHistoryEntryKind>())
+        kinds.append(wireString(k));
+    EXPECT_EQ(kinds, (QStringList{"income", "expense", "subscription"}));
+    QStringList sources;
+    for (YFinancePaymentHistorySource s : allCases<YFinancePaymentHistorySource>())
+        sources.append(wireString(s));
+    EXPECT_EQ(sources, (QStringList{"finance_record", "subscription_occurrence", "subscription_next_billing"}));
+
+    // "all" filters a request but is no kind of row; matching is case-sensitive.
+    EXPECT_EQ(fromWireString<YFinancePaymentHistoryEntryType>(u"all"), YFinancePaymentHistoryEntryType::all);
+    EXPECT_EQ(fromWireString<YFinancePaymentHistoryEntryKind>(u"all"), std::nullopt);
+    EXPECT_EQ(fromWireString<YFinancePaymentHistoryPeriod>(u"12M"), std::nullopt);
+    EXPECT_EQ(fromWireString<YFinancePaymentHistoryPeriod>(u"YTD"), std::nullopt);
+    EXPECT_EQ(fromWireString<YFinancePaymentHistorySource>(u"financeRecord"), std::nullopt);
+}
+
+TEST(PaymentHistoryValues, TodayIsTheDeviceDayAtTheMomentOfTheCall)
+{
+    struct Case {
+        const char* zone;
+        QDateTime instant;
+        const char* day;
+        const char* anHourLater;
+    };
+    const Case cases[]{
+        // 23:30 on the last evening of the year, local time.
+        {"America/New_York", QDateTime(QDate(2025, 1, 1), QTime(4, 30), Qt::UTC), "2024-12-31", "2025-01-01"},
+        {"Europe/Berlin", QDateTime(QDate(2024, 12, 31), QTime(22, 30), Qt::UTC), "2024-12-31", "2025-01-01"},
+        // The same day of 29 February seen from both ends of the clock: already begun far east while UTC still
+        // has 28 February, not yet over far west while UTC already has 1 March.
+        {"Pacific/Kiritimati", QDateTime(QDate(2024, 2, 28), QTime(10, 30), Qt::UTC), "2024-02-29", "2024-02-29"},
+        {"America/Adak", QDateTime(QDate(2024, 3, 1), QTime(9, 30), Qt::UTC), "2024-02-29", "2024-03-01"},
+        {"UTC", QDateTime(QDate(2023, 2, 28), QTime(23, 30), Qt::UTC), "2023-02-28", "2023-03-01"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zone);
+        test::ScopedDeviceZone zone(c.zone);
+        test::ScopedClock clock(c.instant);
+        EXPECT_EQ(YFinancePaymentHistoryResponse::todayString(), QString::fromLatin1(c.day));
+        clock.clock().advanceSeconds(3600);
+        EXPECT_EQ(YFinancePaymentHistoryResponse::todayString(), QString::fromLatin1(c.anHourLater));
+    }
+}
+
+TEST(PaymentHistoryValues, EmptyReplyEchoesTheRequest)
+{
+    const QDateTime now(QDate(2028, 2, 29), QTime(22, 0), Qt::UTC);
+    test::ScopedDeviceZone zone("Asia/Tokyo");
+    test::ScopedClock clock(now);
+    const QUuid project = QUuid::fromString(QLatin1String("0f8fad5b-d9cb-469f-a165-70867728950e"));
+
+    const YFinancePaymentHistoryResponse personal = YFinancePaymentHistoryResponse::emptyReply(
+        FinanceContext::personal(), YFinancePaymentHistoryPeriod::ytd, YFinancePaymentHistoryEntryType::all,
+        std::nullopt, std::nullopt);
+    YFinancePaymentHistoryResponse expected;
+    expected.generatedAt = now;
+    expected.scope = YTaskScope::personal;
+    expected.from = "2028-03-01";
+    expected.to = "2028-03-01";
+    expected.period = YFinancePaymentHistoryPeriod::ytd;
+    expected.entryType = YFinancePaymentHistoryEntryType::all;
+    expected.baseCurrency = "USD";
+    expected.referenceCurrencies = {"USD", "EUR", "GBP"};
+    EXPECT_EQ(personal, expected);
+
+    const YFinancePaymentHistoryResponse forProject = YFinancePaymentHistoryResponse::emptyReply(
+        FinanceContext::project(project), YFinancePaymentHistoryPeriod::year,
+        YFinancePaymentHistoryEntryType::subscription, QStringLiteral("rent"), 2024);
+    EXPECT_EQ(forProject.scope, YTaskScope::project);
+    EXPECT_EQ(forProject.projectId, project);
+    EXPECT_EQ(forProject.period, YFinancePaymentHistoryPeriod::year);
+    EXPECT_EQ(forProject.year, 2024);
+    EXPECT_EQ(forProject.query, QString("rent"));
+    EXPECT_EQ(forProject.entryType, YFinancePaymentHistoryEntryType::subscription);
+    EXPECT_TRUE(forProject.rows.isEmpty());
+    EXPECT_TRUE(forProject.itemSummaries.isEmpty());
+    EXPECT_TRUE(forProject.monthSummaries.isEmpty());
+    EXPECT_TRUE(forProject.totalsByCurrency.isEmpty());
+    EXPECT_TRUE(forProject.referenceTotals.isEmpty());
+}
+
+TEST(PaymentHistoryValues, EqualityAndHashingCoverEveryField)
+{
+    YFinancePaymentHistoryEntry row;
+    row.id = "r";
+    row.referenceAmounts = {{"USD", 5, std::nullopt, false}};
+    YFinancePaymentHistoryEntry missingRate = row;
+    missingRate.referenceAmounts = {{"USD", std::nullopt, std::nullopt, true}};
+    YFinancePaymentHistoryEntry otherSource = row;
+    otherSource.source = YFinancePaymentHistorySource::subscriptionNextBilling;
+    EXPECT_EQ(QSet<YFinancePaymentHistoryEntry>({row, missingRate, otherSource, row}).size(), 3);
+
+    YFinancePaymentHistoryItemSummary item;
+    item.itemKey = "k";
+    YFinancePaymentHistoryItemSummary withProvider = item;
+    withProvider.providerName = "";
+    EXPECT_EQ(QSet<YFinancePaymentHistoryItemSummary>({item, withProvider, item}).size(), 2);
+}
+
+} // namespace
+} // namespace yorvane
