@@ -1,0 +1,43 @@
+#pragma once
+
+#include "model/imports/y_import_report_summary.h"
+#include "model/imports/y_import_row_report.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace yorvane {
+
+// What every CSV import returns, whichever store applied it.
+struct YImportApplyResult {
+    Q_GADGET
+    Q_PROPERTY(bool applied MEMBER applied)
+    Q_PROPERTY(yorvane::YImportReportSummary summary MEMBER summary)
+    Q_PROPERTY(QList<yorvane::YImportRowReport> rows MEMBER rows)
+    Q_PROPERTY(QStringList assumptions MEMBER assumptions)
+    Q_PROPERTY(QString summaryLabel READ summaryLabel)
+
+public:
+    // Whether the import wrote rows.
+    bool applied = false;
+    YImportReportSummary summary;
+    // One report per row, in the importer's order.
+    QList<YImportRowReport> rows;
+    // How the importer read the file: defaults it applied, what it does not do.
+    QStringList assumptions;
+
+    bool operator==(const YImportApplyResult&) const = default;
+
+    static YImportApplyResult fromJson(const QJsonObject& object);
+    // summaryLabel is computed and never written.
+    QJsonObject toJson() const;
+
+    // The one line shown after an import, built from the imported, error and warning counts only. Always
+    // English: screens show it as it is.
+    QString summaryLabel() const;
+};
+
+} // namespace yorvane

@@ -1,0 +1,28 @@
+#include "model/imports/y_import_row_issue.h"
+
+#include "core/json.h"
+#include "model/value_json.h"
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+YImportRowIssue YImportRowIssue::fromJson(const QJsonObject& object)
+{
+    YImportRowIssue issue;
+    issue.field = json::optional<QString>(object, u"field"_s);
+    issue.code = json::required<QString>(object, u"code"_s);
+    issue.message = json::required<QString>(object, u"message"_s);
+    return issue;
+}
+
+QJsonObject YImportRowIssue::toJson() const
+{
+    QJsonObject object{{u"code"_s, code}, {u"message"_s, message}};
+    json::putOptional(object, u"field"_s, field);
+    return object;
+}
+
+QVariant YImportRowIssue::fieldValue() const { return optionalVariant(field); }
+
+} // namespace yorvane
