@@ -1,0 +1,156 @@
+#include "store/wire/reminder_wire.h"
+
+#include "core/backend_values.h"
+#include "core/days.h"
+#include "core/error.h"
+#include "core/ids.h"
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+namespace {
+
+std::optional<QUuid> optionalId(const std::optional<QString>& text)
+{
+    return text ? ids::parse(*text) : std::nullopt;
+}
+
+QDateTime dateOrNow(const std::optional<QString>& text)
+{
+    if (const std::optional<QDateTime> date = BackendDate::parse(text))
+        return *date;
+    return Clock::current().now();
+}
+
+std::optional<QMap<QString, QString>> readMetadata(const QJsonObject& object, const QString& key)
+{
+    const std::optional<QJsonObject> entries = json::optional<QJsonObject>(object, key);
+    if (!entries)
+        return std::nullopt;
+    QMap<QString, QString> out;
+    for (auto it = entries->begin(); it != entries->end(); ++it) {
+        const QJsonValue value = it.value();
+        if (value.isArray() || value.isObject())
+            throw DecodingError(key + u'.' + it.key(), u"expected a text, a number, a boolean or null"_s);
+        // Null reads as the empty text, like any other absent scalar.
+        out.insert(it.key(), FlexibleString::decode(value).value);
+    }
+    return out;
+}
+
+QJsonObject metadataObject(const QMap<QString, QString>& metadata)
+{
+    QJsonObject out;
+    for (auto it = metadata.begin(); it != metadata.end(); ++it)
+        out.insert(it.key(), it.value());
+    return out;
+}
+
+void writeInstant(QJsonObject& body, const QString& key, const Patch<QDateTime>& instant)
+{
+    if (instant.isNull())
+        body.insert(key, QJsonValue::Null);
+    else if (instant.hasValue())
+        body.insert(key, json::isoMillis(instant.get()));
+}
+
+} // namespace
+
+ReminderDTO ReminderDTO::fromJson(const QJsonObject& object)
+{
+    ReminderDTO dto;
+    dto.id = json::required<QString>(object, u"id"_s);
+    dto.workspaceId = json::optional<QString>(object, u"workspaceId"_s);
+    dto.userId = json::optional<QString>(object, u"userId"_s);
+    dto.scope = json::required<QString>(object, u"scope"_s);
+    dto.projectId = json::optional<QString>(object, u"projectId"_s);
+    dto.title = json::required<QString>(object, u"title"_s);
+    dto.notes = json::optional<QString>(object, u"notes"_s);
+    dto.dueAt = json::optional<QString>(object, u"dueAt"_s);
+    dto.timezone = json::optional<QString>(object, u"timezone"_s);
+    dto.recurrence = json::optional<QString>(object, u"recurrence"_s);
+    dto.status = json::required<QString>(object, u"status"_s);
+    dto.snoozedUntil = json::optional<QString>(object, u"snoozedUntil"_s);
+    dto.completedAt = json::optional<QString>(object, u"completedAt"_s);
+    dto.metadata = readMetadata(object, u"metadata"_s);
+    dto.createdAt = json::optional<QString>(object, u"createdAt"_s);
+    dto.updatedAt = json::optional<QString>(object, u"updatedAt"_s);
+    return dto;
+}
+
+std::optional<ManualReminder> ReminderDTO::toModel() const
+{
+    const std::optional<QUuid> parsedId = ids::parse(id);
+    if (!parsedId)
+        return std::nullopt;
+    const std::optional<YTaskScope> parsedScope = fromWireString<YTaskScope>(scope);
+    if (!parsedScope)
+        return std::nullopt;
+    const std::optional<ManualReminderStatus> parsedStatus = fromWireString<ManualReminderStatus>(status);
+    if (!parsedStatus)
+        return std::nullopt;
+
+    ManualReminder r;
+    r.id = *parsedId;
+    r.scope = *parsedScope;
+    r.status = *parsedStatus;
+    r.metadata = metadata.value_or(QMap<QString, QString>{});
+    const auto priority = r.metadata.constFind(u"priority"_s);
+    if (priority != r.metadata.cend())
+        r.priority = fromWireString<ManualReminderPriority>(*priority).value_or(ManualReminderPriority::normal);
+    r.workspaceId = optionalId(workspaceId);
+    r.userId = optionalId(userId);
+    r.projectId = optionalId(projectId);
+    r.title = title;
+    r.notes = notes;
+    r.timezone = timezone;
+    r.recurrence = recurrence;
+    r.dueAt = BackendDate::parse(dueAt);
+    r.snoozedUntil = BackendDate::parse(snoozedUntil);
+    r.completedAt = BackendDate::parse(completedAt);
+    r.createdAt = dateOrNow(createdAt);
+    r.updatedAt = dateOrNow(updatedAt);
+    return r;
+}
+
+ReminderResponseDTO ReminderResponseDTO::fromJson(const QJsonObject& object)
+{
+    return {json::required<ReminderDTO>(object, u"reminder"_s)};
+}
+
+QJsonObject CreateReminderBody::toJson() const
+{
+    QJsonObject body{{u"id"_s, ids::lower(id)},
+                     {u"scope"_s, wireString(scope)},
+                     {u"title"_s, title},
+                     {u"metadata"_s, metadataObject(metadata)}};
+    // A personal reminder never names a project, whatever the caller passed.
+    if (scope == YTaskScope::project && projectId)
+        body.insert(u"projectId"_s, ids::lower(*projectId));
+    json::putOptional(body, u"notes"_s, notes);
+    if (dueAt)
+        body.insert(u"dueAt"_s, json::isoMillis(*dueAt));
+    json::putOptional(body, u"timezone"_s, timezone);
+    json::putOptional(body, u"recurrence"_s, recurrence);
+    return body;
+}
+
+QJsonObject UpdateReminderBody::toJson() const
+{
+    QJsonObject body;
+    json::putOptional(body, u"title"_s, title);
+    notes.writeTo(body, u"notes"_s);
+    writeInstant(body, u"dueAt"_s, dueAt);
+    timezone.writeTo(body, u"timezone"_s);
+    recurrence.writeTo(body, u"recurrence"_s);
+    json::putOptional(body, u"status"_s, status);
+    writeInstant(body, u"snoozedUntil"_s, snoozedUntil);
+    if (metadata)
+        body.insert(u"metadata"_s, metadataObject(*metadata));
+    return body;
+}
+
+QJsonObject SnoozeReminderBody::toJson() const { return {{u"snoozedUntil"_s, json::isoMillis(snoozedUntil)}}; }
+
+} // namespace yorvane

@@ -1,0 +1,245 @@
+#include "store/wire/task_wire.h"
+
+#include "core/backend_values.h"
+#include "core/days.h"
+#include "core/ids.h"
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+namespace {
+
+std::optional<QUuid> optionalId(const std::optional<QString>& text)
+{
+    return text ? ids::parse(*text) : std::nullopt;
+}
+
+QDateTime dateOrNow(const std::optional<QString>& text)
+{
+    if (const std::optional<QDateTime> date = BackendDate::parse(text))
+        return *date;
+    return Clock::current().now();
+}
+
+void putId(QJsonObject& body, const QString& key, const std::optional<QUuid>& id)
+{
+    if (id)
+        body.insert(key, ids::lower(*id));
+}
+
+} // namespace
+
+ChecklistItemDTO ChecklistItemDTO::fromJson(const QJsonObject& object)
+{
+    ChecklistItemDTO dto;
+    dto.id = json::required<QString>(object, u"id"_s);
+    dto.taskId = json::required<QString>(object, u"taskId"_s);
+    dto.title = json::required<QString>(object, u"title"_s);
+    dto.done = json::required<bool>(object, u"done"_s);
+    dto.position = json::required<qint64>(object, u"position"_s);
+    return dto;
+}
+
+std::optional<YChecklistItem> ChecklistItemDTO::toModel() const
+{
+    const std::optional<QUuid> parsedId = ids::parse(id);
+    if (!parsedId)
+        return std::nullopt;
+    const std::optional<QUuid> parsedTaskId = ids::parse(taskId);
+    if (!parsedTaskId)
+        return std::nullopt;
+    return YChecklistItem{*parsedId, *parsedTaskId, title, done, position};
+}
+
+TaskCompletionDTO TaskCompletionDTO::fromJson(const QJsonObject& object)
+{
+    TaskCompletionDTO dto;
+    dto.taskId = json::required<QString>(object, u"taskId"_s);
+    dto.occurrenceDate = json::required<QString>(object, u"occurrenceDate"_s);
+    return dto;
+}
+
+TaskDTO TaskDTO::fromJson(const QJsonObject& object)
+{
+    TaskDTO dto;
+    dto.id = json::required<QString>(object, u"id"_s);
+    dto.scope = json::required<QString>(object, u"scope"_s);
+    dto.projectId = json::optional<QString>(object, u"projectId"_s);
+    dto.assigneeUserId = json::optional<QString>(object, u"assigneeUserId"_s);
+    dto.categoryId = json::optional<QString>(object, u"categoryId"_s);
+    dto.title = json::required<QString>(object, u"title"_s);
+    dto.description = json::optional<QString>(object, u"description"_s);
+    dto.status = json::required<QString>(object, u"status"_s);
+    dto.position = json::optional<qint64>(object, u"position"_s);
+    dto.dueAt = json::optional<QString>(object, u"dueAt"_s);
+    dto.recurrence = json::optional<QString>(object, u"recurrence"_s);
+    dto.checklistItems = json::optional<QList<ChecklistItemDTO>>(object, u"checklistItems"_s);
+    dto.completions = json::optional<QList<TaskCompletionDTO>>(object, u"completions"_s);
+    dto.nextOccurrenceAt = json::optional<QString>(object, u"nextOccurrenceAt"_s);
+    dto.createdAt = json::optional<QString>(object, u"createdAt"_s);
+    dto.updatedAt = json::optional<QString>(object, u"updatedAt"_s);
+    return dto;
+}
+
+std::optional<YTask> TaskDTO::toModel() const
+{
+    const std::optional<QUuid> parsedId = ids::parse(id);
+    if (!parsedId)
+        return std::nullopt;
+    const std::optional<YTaskScope> parsedScope = fromWireString<YTaskScope>(scope);
+    if (!parsedScope)
+        return std::nullopt;
+
+    YTask task;
+    task.id = *parsedId;
+    task.scope = *parsedScope;
+    task.projectId = optionalId(projectId);
+    task.assigneeUserId = optionalId(assigneeUserId);
+    task.categoryId = optionalId(categoryId);
+    task.title = title;
+    task.description = description;
+    task.status = fromWireString<YTaskStatus>(status).value_or(YTaskStatus::todo);
+    task.position = position.value_or(0);
+    task.dueAt = BackendDate::parse(dueAt);
+    task.recurrence = recurrence;
+    if (checklistItems) {
+        for (const ChecklistItemDTO& item : *checklistItems) {
+            if (std::optional<YChecklistItem> converted = item.toModel())
+                task.checklistItems.append(std::move(*converted));
+        }
+    }
+    if (completions) {
+        for (const TaskCompletionDTO& completion : *completions) {
+            if (const std::optional<QUuid> taskId = ids::parse(completion.taskId))
+                task.completions.append(YTaskCompletion{*taskId, completion.occurrenceDate});
+        }
+    }
+    task.nextOccurrenceAt = nextOccurrenceAt;
+    task.createdAt = dateOrNow(createdAt);
+    task.updatedAt = dateOrNow(updatedAt);
+    return task;
+}
+
+TaskCategoryDTO TaskCategoryDTO::fromJson(const QJsonObject& object)
+{
+    TaskCategoryDTO dto;
+    dto.id = json::required<QString>(object, u"id"_s);
+    dto.scope = json::optional<QString>(object, u"scope"_s);
+    dto.projectId = json::optional<QString>(object, u"projectId"_s);
+    dto.label = json::required<QString>(object, u"label"_s);
+    return dto;
+}
+
+std::optional<YTaskCategory> TaskCategoryDTO::toModel() const
+{
+    const std::optional<QUuid> parsedId = ids::parse(id);
+    if (!parsedId)
+        return std::nullopt;
+    YTaskCategory category;
+    category.id = *parsedId;
+    category.scope = scope ? fromWireString<YTaskScope>(*scope) : std::nullopt;
+    category.projectId = optionalId(projectId);
+    category.label = label;
+    return category;
+}
+
+TaskListResponseDTO TaskListResponseDTO::fromJson(const QJsonObject& object)
+{
+    return {json::required<QList<TaskDTO>>(object, u"tasks"_s)};
+}
+
+QList<YTask> TaskListResponseDTO::toModel() const
+{
+    QList<YTask> out;
+    out.reserve(tasks.size());
+    for (const TaskDTO& task : tasks) {
+        if (std::optional<YTask> converted = task.toModel())
+            out.append(std::move(*converted));
+    }
+    return out;
+}
+
+TaskResponseDTO TaskResponseDTO::fromJson(const QJsonObject& object)
+{
+    return {json::required<TaskDTO>(object, u"task"_s)};
+}
+
+ChecklistItemResponseDTO ChecklistItemResponseDTO::fromJson(const QJsonObject& object)
+{
+    return {json::required<ChecklistItemDTO>(object, u"item"_s)};
+}
+
+TaskCategoryListResponseDTO TaskCategoryListResponseDTO::fromJson(const QJsonObject& object)
+{
+    return {json::required<QList<TaskCategoryDTO>>(object, u"categories"_s)};
+}
+
+QList<YTaskCategory> TaskCategoryListResponseDTO::toModel() const
+{
+    QList<YTaskCategory> out;
+    out.reserve(categories.size());
+    for (const TaskCategoryDTO& category : categories) {
+        if (std::optional<YTaskCategory> converted = category.toModel())
+            out.append(std::move(*converted));
+    }
+    return out;
+}
+
+TaskCategoryResponseDTO TaskCategoryResponseDTO::fromJson(const QJsonObject& object)
+{
+    return {json::required<TaskCategoryDTO>(object, u"category"_s)};
+}
+
+QJsonObject CreateTaskBody::toJson() const
+{
+    QJsonObject body{{u"id"_s, ids::lower(id)}, {u"scope"_s, wireString(scope)}, {u"title"_s, title}};
+    putId(body, u"projectId"_s, projectId);
+    putId(body, u"assigneeUserId"_s, assigneeUserId);
+    putId(body, u"categoryId"_s, categoryId);
+    json::putOptional(body, u"description"_s, description);
+    json::putOptional(body, u"position"_s, position);
+    if (dueAt)
+        body.insert(u"dueAt"_s, json::isoMillis(*dueAt));
+    json::putOptional(body, u"recurrence"_s, recurrence);
+    return body;
+}
+
+QJsonObject UpdateTaskBody::toJson() const
+{
+    QJsonObject body;
+    categoryId.writeTo(body, u"categoryId"_s);
+    assigneeUserId.writeTo(body, u"assigneeUserId"_s);
+    json::putOptional(body, u"title"_s, title);
+    description.writeTo(body, u"description"_s);
+    json::putOptional(body, u"status"_s, status);
+    json::putOptional(body, u"position"_s, position);
+    if (dueAt.isNull())
+        body.insert(u"dueAt"_s, QJsonValue::Null);
+    else if (dueAt.hasValue())
+        body.insert(u"dueAt"_s, json::isoMillis(dueAt.get()));
+    recurrence.writeTo(body, u"recurrence"_s);
+    return body;
+}
+
+QJsonObject CreateChecklistItemBody::toJson() const
+{
+    return {{u"id"_s, ids::lower(id)}, {u"taskId"_s, ids::lower(taskId)}, {u"title"_s, title}, {u"position"_s, position}};
+}
+
+QJsonObject UpdateChecklistItemBody::toJson() const
+{
+    QJsonObject body;
+    json::putOptional(body, u"title"_s, title);
+    json::putOptional(body, u"done"_s, done);
+    json::putOptional(body, u"position"_s, position);
+    return body;
+}
+
+QJsonObject CompleteOccurrenceBody::toJson() const { return {{u"occurrenceDate"_s, occurrenceDate}}; }
+
+QJsonObject CreateTaskCategoryBody::toJson() const { return {{u"id"_s, ids::lower(id)}, {u"label"_s, label}}; }
+
+QJsonObject UpdateTaskCategoryBody::toJson() const { return {{u"label"_s, label}}; }
+
+} // namespace yorvane
