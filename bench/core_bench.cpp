@@ -54,6 +54,24 @@ void BM_DecodeLargeReply(benchmark::State& state)
 }
 BENCHMARK(BM_DecodeLargeReply)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The two halves of the above, to see where the time goes.
+void BM_ParseOnly(benchmark::State& state)
+{
+    const QByteArray bytes = largeReply(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(yorvane::json::parseObject(bytes));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes.size());
+}
+BENCHMARK(BM_ParseOnly)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_CamelCaseKeys(benchmark::State& state)
+{
+    const QJsonObject root = yorvane::json::parseObject(largeReply(static_cast<int>(state.range(0))));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(yorvane::json::camelCaseKeys(root));
+}
+BENCHMARK(BM_CamelCaseKeys)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -162,6 +162,18 @@ QDateTime decodeBackendDate(const QJsonValue& value)
     throw DecodingError(QStringLiteral("Invalid date: ") + text);
 }
 
+std::optional<QDateTime> optionalBackendDate(const QJsonObject& object, const QString& key)
+{
+    const QJsonValue value = object.value(key);
+    if (value.isUndefined() || value.isNull())
+        return std::nullopt;
+    try {
+        return decodeBackendDate(value);
+    } catch (const DecodingError& error) {
+        throw DecodingError(key, error.message());
+    }
+}
+
 namespace BackendMapper {
 
 QUuid uuid(const std::optional<FlexibleString>& id)

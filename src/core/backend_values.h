@@ -33,6 +33,9 @@ std::optional<QDateTime> parse(QStringView text);
 // The backend client's own, more lenient decoding of fields typed as dates: numbers are epoch seconds (or
 // milliseconds above 10^10), texts go through five formats. Throws DecodingError("Invalid date: ...").
 QDateTime decodeBackendDate(const QJsonValue& value);
+// A date field of a reply read with decodeBackendDate: missing or null gives nothing; anything unreadable
+// fails the reply with a DecodingError naming the key.
+std::optional<QDateTime> optionalBackendDate(const QJsonObject& object, const QString& key);
 
 namespace BackendMapper {
 // The identifier as a UUID, or a fresh random UUID when it is absent or not a UUID.

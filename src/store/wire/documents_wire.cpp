@@ -1,9 +1,9 @@
+#include "core/backend_values.h"
 #include "store/wire/documents_wire.h"
 
 #include "core/days.h"
 #include "core/ids.h"
 #include "model/wire_enum.h"
-#include "store/wire/backend_date_field.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,8 +22,8 @@ DocumentDTO DocumentDTO::fromJson(const QJsonObject& object)
     dto.thumbnailMimeType = json::optional<QString>(object, u"thumbnailMimeType"_s);
     dto.thumbnailSizeBytes = json::optional<qint64>(object, u"thumbnailSizeBytes"_s);
     dto.hasThumbnail = json::optional<bool>(object, u"hasThumbnail"_s);
-    dto.createdAt = wire::optionalBackendDate(object, u"createdAt"_s);
-    dto.updatedAt = wire::optionalBackendDate(object, u"updatedAt"_s);
+    dto.createdAt = optionalBackendDate(object, u"createdAt"_s);
+    dto.updatedAt = optionalBackendDate(object, u"updatedAt"_s);
     return dto;
 }
 

@@ -1,6 +1,6 @@
+#include "core/backend_values.h"
 #include "store/wire/entity_icon_wire.h"
 
-#include "store/wire/backend_date_field.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,7 +16,7 @@ EntityIconDTO EntityIconDTO::fromJson(const QJsonObject& object)
     dto.color = json::optional<QString>(object, u"color"_s);
     dto.iconColor = json::optional<QString>(object, u"iconColor"_s);
     dto.customIconSizeBytes = json::optional<qint64>(object, u"customIconSizeBytes"_s);
-    dto.customIconUpdatedAt = wire::optionalBackendDate(object, u"customIconUpdatedAt"_s);
+    dto.customIconUpdatedAt = optionalBackendDate(object, u"customIconUpdatedAt"_s);
     return dto;
 }
 

@@ -4,7 +4,6 @@
 #include "core/days.h"
 #include "core/ids.h"
 #include "core/json.h"
-#include "store/wire/backend_date_field.h"
 
 using namespace Qt::StringLiterals;
 
@@ -103,7 +102,7 @@ YFinanceProviderIconSearchResult SimpleIconSearchResultDTO::toModel() const
 SimpleIconSearchResponseDTO SimpleIconSearchResponseDTO::fromJson(const QJsonObject& object)
 {
     SimpleIconSearchResponseDTO d;
-    d.generatedAt = wire::optionalBackendDate(object, u"generatedAt"_s);
+    d.generatedAt = optionalBackendDate(object, u"generatedAt"_s);
     d.query = json::optional<QString>(object, u"query"_s);
     d.items = json::required<QList<SimpleIconSearchResultDTO>>(object, u"items"_s);
     return d;
