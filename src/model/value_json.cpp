@@ -111,4 +111,12 @@ std::optional<QDateTime> optionalInstant(const QJsonObject& object, const QStrin
     return value;
 }
 
+QJsonObject textMap(const QMap<QString, QString>& entries)
+{
+    QJsonObject out;
+    for (auto it = entries.begin(); it != entries.end(); ++it)
+        out.insert(it.key(), it.value());
+    return out;
+}
+
 } // namespace yorvane::valuejson

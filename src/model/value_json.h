@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QJsonObject>
+#include <QMap>
 #include <QString>
 #include <QStringView>
 #include <QUuid>
@@ -27,6 +28,9 @@ void putInstant(QJsonObject& object, const QString& key, const std::optional<QDa
 std::optional<QDateTime> parseInstant(QStringView text);
 QDateTime requiredInstant(const QJsonObject& object, const QString& key);
 std::optional<QDateTime> optionalInstant(const QJsonObject& object, const QString& key);
+
+// A map of texts as one JSON object of text values, keys as they are.
+QJsonObject textMap(const QMap<QString, QString>& entries);
 
 } // namespace yorvane::valuejson
 

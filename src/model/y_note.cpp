@@ -6,8 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace yorvane {
 
-namespace {
-YNoteSource sourceOf(YNoteScope scope)
+YNoteSource defaultNoteSource(YNoteScope scope)
 {
     switch (scope) {
     case YNoteScope::task: return YNoteSource::task;
@@ -16,7 +15,6 @@ YNoteSource sourceOf(YNoteScope scope)
     }
     return YNoteSource::personal;
 }
-} // namespace
 
 YNote YNote::fromJson(const QJsonObject& object)
 {
@@ -32,7 +30,7 @@ YNote YNote::fromJson(const QJsonObject& object)
     n.category = json::optional<YNoteCategory>(object, u"category"_s);
     n.pinned = json::optional<bool>(object, u"pinned"_s).value_or(false);
     n.position = json::optional<qint64>(object, u"position"_s);
-    n.source = json::optional<YNoteSource>(object, u"source"_s).value_or(sourceOf(n.scope));
+    n.source = json::optional<YNoteSource>(object, u"source"_s).value_or(defaultNoteSource(n.scope));
     n.task = json::optional<YNoteTaskSummary>(object, u"task"_s);
     n.createdAt = valuejson::requiredInstant(object, u"createdAt"_s);
     n.updatedAt = valuejson::requiredInstant(object, u"updatedAt"_s);

@@ -36,6 +36,9 @@ template <> struct WireStrings<YNoteSource> {
     static constexpr const char* name = "a note source";
 };
 
+// The source of a note that names none: the one spelled like its scope.
+YNoteSource defaultNoteSource(YNoteScope scope);
+
 enum class YNoteBodyFormat { markdown };
 
 template <> struct WireStrings<YNoteBodyFormat> {

@@ -1,15 +1,11 @@
 #include "model/finance/finance_catalog_item.h"
 
+#include "model/value_hash.h"
 #include "model/value_json.h"
 
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
-
-namespace {
-// Absent hashes apart from every present value.
-template <class T> size_t optionalHash(const std::optional<T>& value) { return value ? qHashMulti(1, *value) : 0; }
-} // namespace
 
 YFinanceCatalogItem YFinanceCatalogItem::fromJson(const QJsonObject& object)
 {
@@ -51,9 +47,9 @@ QVariant YFinanceCatalogItem::createdByUserIdValue() const { return optionalVari
 size_t qHash(const YFinanceCatalogItem& i, size_t seed) noexcept
 {
     seed = qHashMulti(seed, i.id, wireString(i.kind), wireString(i.source), i.key, i.label,
-                      optionalHash(i.iconKey));
-    return qHashMulti(seed, optionalHash(i.color), wireString(i.status),
-                      optionalHash(i.createdByUserId), i.createdAt, i.updatedAt);
+                      valuehash::optional(i.iconKey));
+    return qHashMulti(seed, valuehash::optional(i.color), wireString(i.status),
+                      valuehash::optional(i.createdByUserId), i.createdAt, i.updatedAt);
 }
 
 } // namespace yorvane

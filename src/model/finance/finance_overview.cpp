@@ -1,5 +1,6 @@
 #include "model/finance/finance_overview.h"
 
+#include "model/value_hash.h"
 #include "model/value_json.h"
 
 using namespace Qt::StringLiterals;
@@ -117,10 +118,10 @@ size_t qHash(const YFinanceOverviewSubscriptionPayment& p, size_t seed)
     const std::optional<QString> vaultType = p.vaultRecordType ? std::optional(wireString(*p.vaultRecordType))
                                                                : std::nullopt;
     seed = qHashMulti(seed, p.id, p.source, p.subscriptionId, p.subscriptionName,
-                      financehash::optional(p.providerName, 0), financehash::wire(p.scope, 0),
-                      financehash::optional(p.projectId, 0));
-    return qHashMulti(seed, financehash::optional(p.vaultRecordId, 0), financehash::optional(vaultType, 0),
-                      financehash::optional(p.financeRecordId, 0), p.dueOn, financehash::wire(p.status, 0),
+                      valuehash::optional(p.providerName), valuehash::wire(p.scope),
+                      valuehash::optional(p.projectId));
+    return qHashMulti(seed, valuehash::optional(p.vaultRecordId), valuehash::optional(vaultType),
+                      valuehash::optional(p.financeRecordId), p.dueOn, valuehash::wire(p.status),
                       p.amountMinor, p.currency);
 }
 

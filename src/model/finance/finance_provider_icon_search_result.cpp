@@ -1,16 +1,12 @@
 #include "model/finance/finance_provider_icon_search_result.h"
 
 #include "core/json.h"
+#include "model/value_hash.h"
 #include "model/value_json.h"
 
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
-
-namespace {
-// Absent hashes apart from every present value.
-template <class T> size_t optionalHash(const std::optional<T>& value) { return value ? qHashMulti(1, *value) : 0; }
-} // namespace
 
 YFinanceProviderIconSearchResult YFinanceProviderIconSearchResult::fromJson(const QJsonObject& object)
 {
@@ -44,8 +40,8 @@ QVariant YFinanceProviderIconSearchResult::sourceValue() const { return optional
 
 size_t qHash(const YFinanceProviderIconSearchResult& r, size_t seed) noexcept
 {
-    return qHashMulti(seed, r.key, r.label, r.slug, r.title, optionalHash(r.color), r.svgPath,
-                      optionalHash(r.source), r.categories);
+    return qHashMulti(seed, r.key, r.label, r.slug, r.title, valuehash::optional(r.color), r.svgPath,
+                      valuehash::optional(r.source), r.categories);
 }
 
 } // namespace yorvane

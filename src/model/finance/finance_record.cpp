@@ -1,5 +1,6 @@
 #include "model/finance/finance_record.h"
 
+#include "model/value_hash.h"
 #include "model/value_json.h"
 
 using namespace Qt::StringLiterals;
@@ -56,11 +57,11 @@ QVariant YFinanceRecord::transferSourceFinanceRecordIdValue() const
 
 size_t qHash(const YFinanceRecord& r, size_t seed)
 {
-    seed = qHashMulti(seed, r.id, financehash::wire(r.scope, 0), financehash::optional(r.projectId, 0),
-                      financehash::optional(r.savedItemId, 0), financehash::wire(r.type, 0), r.title, r.amountMinor);
-    return qHashMulti(seed, r.currency, r.occurredOn, financehash::optional(r.notes, 0),
-                      financehash::optional(r.transferSourceProjectId, 0),
-                      financehash::optional(r.transferSourceFinanceRecordId, 0), r.createdAt, r.updatedAt);
+    seed = qHashMulti(seed, r.id, valuehash::wire(r.scope), valuehash::optional(r.projectId),
+                      valuehash::optional(r.savedItemId), valuehash::wire(r.type), r.title, r.amountMinor);
+    return qHashMulti(seed, r.currency, r.occurredOn, valuehash::optional(r.notes),
+                      valuehash::optional(r.transferSourceProjectId),
+                      valuehash::optional(r.transferSourceFinanceRecordId), r.createdAt, r.updatedAt);
 }
 
 YFinanceCurrencyTotal YFinanceCurrencyTotal::fromJson(const QJsonObject& object)

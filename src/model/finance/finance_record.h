@@ -4,6 +4,7 @@
 // Amounts are qint64 minor units of the record's currency; the record type, not a sign, tells income from
 // expense. Totals are carried as delivered: the client never recomputes a balance.
 
+#include "model/value_hash.h"
 #include "model/wire_enum.h"
 #include "model/y_task_scope.h"
 
@@ -22,14 +23,8 @@
 
 namespace yorvane {
 
-namespace financehash {
-// Absent hashes apart from every present value of the same field.
-template <class T> size_t optional(const std::optional<T>& value, size_t seed)
-{
-    return value ? qHashMulti(seed, true, *value) : qHashMulti(seed, false);
-}
-template <WireEnum E> size_t wire(E value, size_t seed) { return qHash(wireString(value), seed); }
-} // namespace financehash
+// The finance values' former name for the shared hashing pieces, still used by callers outside the model.
+namespace financehash = valuehash;
 
 enum class YFinanceRecordType { income, expense };
 

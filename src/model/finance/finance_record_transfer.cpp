@@ -1,5 +1,6 @@
 #include "model/finance/finance_record_transfer.h"
 
+#include "model/value_hash.h"
 #include "model/value_json.h"
 
 using namespace Qt::StringLiterals;
@@ -42,7 +43,7 @@ QVariant YFinanceIncomeTransfer::notesValue() const { return optionalVariant(not
 size_t qHash(const YFinanceIncomeTransfer& t, size_t seed)
 {
     return qHashMulti(seed, t.id, t.sourceProjectId, t.sourceFinanceRecordId, t.personalFinanceRecordId, t.amountMinor,
-                      t.currency, t.transferredOn, financehash::optional(t.notes, 0), t.createdAt, t.updatedAt);
+                      t.currency, t.transferredOn, valuehash::optional(t.notes), t.createdAt, t.updatedAt);
 }
 
 } // namespace yorvane

@@ -1,16 +1,12 @@
 #include "model/finance/finance_saved_item.h"
 
 #include "core/ids.h"
+#include "model/value_hash.h"
 #include "model/value_json.h"
 
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
-
-namespace {
-// Absent hashes apart from every present value.
-template <class T> size_t optionalHash(const std::optional<T>& value) { return value ? qHashMulti(1, *value) : 0; }
-} // namespace
 
 YFinanceCatalogItem YFinanceSavedItem::catalogSuggestionItem() const
 {
@@ -86,12 +82,12 @@ QVariant YFinanceSavedItem::createdByUserIdValue() const { return optionalVarian
 
 size_t qHash(const YFinanceSavedItem& s, size_t seed) noexcept
 {
-    seed = qHashMulti(seed, s.id, s.workspaceId, wireString(s.scope), optionalHash(s.projectId),
-                      optionalHash(s.catalogItemId), wireString(s.type), s.label,
-                      optionalHash(s.iconKey));
-    return qHashMulti(seed, optionalHash(s.color), optionalHash(s.defaultAmountMinor),
-                      optionalHash(s.defaultCurrency), optionalHash(s.notesTemplate),
-                      optionalHash(s.createdByUserId), wireString(s.status), s.createdAt,
+    seed = qHashMulti(seed, s.id, s.workspaceId, wireString(s.scope), valuehash::optional(s.projectId),
+                      valuehash::optional(s.catalogItemId), wireString(s.type), s.label,
+                      valuehash::optional(s.iconKey));
+    return qHashMulti(seed, valuehash::optional(s.color), valuehash::optional(s.defaultAmountMinor),
+                      valuehash::optional(s.defaultCurrency), valuehash::optional(s.notesTemplate),
+                      valuehash::optional(s.createdByUserId), wireString(s.status), s.createdAt,
                       s.updatedAt);
 }
 

@@ -1,15 +1,11 @@
 #include "model/finance/finance_saved_item_value_history_entry.h"
 
+#include "model/value_hash.h"
 #include "model/value_json.h"
 
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
-
-namespace {
-// Absent hashes apart from every present value.
-template <class T> size_t optionalHash(const std::optional<T>& value) { return value ? qHashMulti(1, *value) : 0; }
-} // namespace
 
 YFinanceSavedItemValueHistoryEntry YFinanceSavedItemValueHistoryEntry::fromJson(const QJsonObject& object)
 {
@@ -50,8 +46,8 @@ QVariant YFinanceSavedItemValueHistoryEntry::notesValue() const { return optiona
 size_t qHash(const YFinanceSavedItemValueHistoryEntry& e, size_t seed) noexcept
 {
     seed = qHashMulti(seed, e.recordId, e.savedItemId, wireString(e.scope),
-                      optionalHash(e.projectId), wireString(e.type), e.title);
-    return qHashMulti(seed, e.amountMinor, e.currency, e.occurredOn, optionalHash(e.notes), e.createdAt);
+                      valuehash::optional(e.projectId), wireString(e.type), e.title);
+    return qHashMulti(seed, e.amountMinor, e.currency, e.occurredOn, valuehash::optional(e.notes), e.createdAt);
 }
 
 } // namespace yorvane

@@ -1,18 +1,11 @@
 #include "model/finance/investment_holding.h"
 
+#include "model/value_hash.h"
 #include "model/value_json.h"
 
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
-
-namespace {
-// Absent hashes apart from every present value.
-template <class T> size_t hashOptional(size_t seed, const std::optional<T>& value)
-{
-    return value ? qHashMulti(seed, true, *value) : qHashMulti(seed, false);
-}
-} // namespace
 
 YFinanceInvestmentHolding YFinanceInvestmentHolding::fromJson(const QJsonObject& object)
 {
@@ -97,19 +90,19 @@ size_t qHash(const YFinanceInvestmentHolding& h, size_t seed)
 {
     seed = qHashMulti(seed, h.id, h.assetName, wireString(h.assetClass), h.currency,
                       h.quantity, h.buyPrice, h.fees, h.includeInSavings, h.totalCost, h.createdAt, h.updatedAt);
-    seed = hashOptional(seed, h.workspaceId);
-    seed = hashOptional(seed, h.userId);
-    seed = hashOptional(seed, h.assetSymbol);
-    seed = hashOptional(seed, h.tradingViewSymbol);
-    seed = hashOptional(seed, h.currentPrice);
-    seed = hashOptional(seed, h.purchaseDate);
-    seed = hashOptional(seed, h.currentPriceUpdatedAt);
-    seed = hashOptional(seed, h.savingsGoalId);
-    seed = hashOptional(seed, h.notes);
-    seed = hashOptional(seed, h.archivedAt);
-    seed = hashOptional(seed, h.currentValue);
-    seed = hashOptional(seed, h.unrealizedGainLoss);
-    return hashOptional(seed, h.unrealizedGainLossPercent);
+    seed = valuehash::optional(h.workspaceId, seed);
+    seed = valuehash::optional(h.userId, seed);
+    seed = valuehash::optional(h.assetSymbol, seed);
+    seed = valuehash::optional(h.tradingViewSymbol, seed);
+    seed = valuehash::optional(h.currentPrice, seed);
+    seed = valuehash::optional(h.purchaseDate, seed);
+    seed = valuehash::optional(h.currentPriceUpdatedAt, seed);
+    seed = valuehash::optional(h.savingsGoalId, seed);
+    seed = valuehash::optional(h.notes, seed);
+    seed = valuehash::optional(h.archivedAt, seed);
+    seed = valuehash::optional(h.currentValue, seed);
+    seed = valuehash::optional(h.unrealizedGainLoss, seed);
+    return valuehash::optional(h.unrealizedGainLossPercent, seed);
 }
 
 } // namespace yorvane

@@ -1,18 +1,11 @@
 #include "model/finance/investment_price_snapshot.h"
 
+#include "model/value_hash.h"
 #include "model/value_json.h"
 
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
-
-namespace {
-// Absent hashes apart from every present value.
-template <class T> size_t hashOptional(size_t seed, const std::optional<T>& value)
-{
-    return value ? qHashMulti(seed, true, *value) : qHashMulti(seed, false);
-}
-} // namespace
 
 YFinanceInvestmentPriceSnapshot YFinanceInvestmentPriceSnapshot::fromJson(const QJsonObject& object)
 {
@@ -47,8 +40,8 @@ QVariant YFinanceInvestmentPriceSnapshot::userIdValue() const { return optionalV
 size_t qHash(const YFinanceInvestmentPriceSnapshot& s, size_t seed)
 {
     seed = qHashMulti(seed, s.id, s.holdingId, s.price, wireString(s.source), s.capturedAt, s.createdAt);
-    seed = hashOptional(seed, s.workspaceId);
-    return hashOptional(seed, s.userId);
+    seed = valuehash::optional(s.workspaceId, seed);
+    return valuehash::optional(s.userId, seed);
 }
 
 } // namespace yorvane

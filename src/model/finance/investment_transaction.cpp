@@ -1,18 +1,11 @@
 #include "model/finance/investment_transaction.h"
 
+#include "model/value_hash.h"
 #include "model/value_json.h"
 
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
-
-namespace {
-// Absent hashes apart from every present value.
-template <class T> size_t hashOptional(size_t seed, const std::optional<T>& value)
-{
-    return value ? qHashMulti(seed, true, *value) : qHashMulti(seed, false);
-}
-} // namespace
 
 YFinanceInvestmentTransaction YFinanceInvestmentTransaction::fromJson(const QJsonObject& object)
 {
@@ -63,11 +56,11 @@ size_t qHash(const YFinanceInvestmentTransaction& t, size_t seed)
 {
     seed = qHashMulti(seed, t.id, t.holdingId, wireString(t.type), t.quantity, t.unitPrice, t.fees, t.currency,
                       t.occurredAt, t.createdAt);
-    seed = hashOptional(seed, t.workspaceId);
-    seed = hashOptional(seed, t.userId);
-    seed = hashOptional(seed, t.realizedGainLoss);
-    seed = hashOptional(seed, t.note);
-    return hashOptional(seed, t.archivedAt);
+    seed = valuehash::optional(t.workspaceId, seed);
+    seed = valuehash::optional(t.userId, seed);
+    seed = valuehash::optional(t.realizedGainLoss, seed);
+    seed = valuehash::optional(t.note, seed);
+    return valuehash::optional(t.archivedAt, seed);
 }
 
 } // namespace yorvane

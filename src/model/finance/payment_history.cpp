@@ -1,6 +1,7 @@
 #include "model/finance/payment_history.h"
 
 #include "core/days.h"
+#include "model/value_hash.h"
 #include "model/value_json.h"
 
 using namespace Qt::StringLiterals;
@@ -12,7 +13,7 @@ QVariant YFinancePaymentHistoryReferenceAmount::fxDateValue() const { return opt
 
 size_t qHash(const YFinancePaymentHistoryReferenceAmount& a, size_t seed)
 {
-    return qHashMulti(seed, a.currency, financehash::optional(a.amountMinor, 0), financehash::optional(a.fxDate, 0),
+    return qHashMulti(seed, a.currency, valuehash::optional(a.amountMinor), valuehash::optional(a.fxDate),
                       a.missingRate);
 }
 
@@ -21,8 +22,8 @@ QVariant YFinancePaymentHistoryItemSummary::providerNameValue() const { return o
 
 size_t qHash(const YFinancePaymentHistoryItemSummary& s, size_t seed)
 {
-    seed = qHashMulti(seed, s.itemKey, financehash::optional(s.itemId, 0), s.itemLabel,
-                      financehash::wire(s.entryType, 0), financehash::optional(s.providerName, 0));
+    seed = qHashMulti(seed, s.itemKey, valuehash::optional(s.itemId), s.itemLabel,
+                      valuehash::wire(s.entryType), valuehash::optional(s.providerName));
     return qHashMulti(seed, s.totalsByCurrency, s.referenceTotals, s.count, s.firstDate, s.lastDate);
 }
 
@@ -35,12 +36,12 @@ QVariant YFinancePaymentHistoryEntry::notesValue() const { return optionalVarian
 
 size_t qHash(const YFinancePaymentHistoryEntry& e, size_t seed)
 {
-    seed = qHashMulti(seed, e.id, financehash::wire(e.source, 0), financehash::wire(e.entryType, 0), e.itemKey,
-                      financehash::optional(e.itemId, 0), e.itemLabel, e.title, financehash::optional(e.savedItemId, 0),
-                      financehash::optional(e.subscriptionId, 0));
-    seed = qHashMulti(seed, financehash::optional(e.providerName, 0), financehash::optional(e.financeRecordId, 0),
+    seed = qHashMulti(seed, e.id, valuehash::wire(e.source), valuehash::wire(e.entryType), e.itemKey,
+                      valuehash::optional(e.itemId), e.itemLabel, e.title, valuehash::optional(e.savedItemId),
+                      valuehash::optional(e.subscriptionId));
+    seed = qHashMulti(seed, valuehash::optional(e.providerName), valuehash::optional(e.financeRecordId),
                       e.status, e.date, e.month, e.amountMinor, e.currency);
-    return qHashMulti(seed, e.referenceAmounts, financehash::optional(e.notes, 0), e.createdAt);
+    return qHashMulti(seed, e.referenceAmounts, valuehash::optional(e.notes), e.createdAt);
 }
 
 QString YFinancePaymentHistoryResponse::todayString() { return todayKey(); }

@@ -1,18 +1,11 @@
 #include "model/finance/savings_contribution.h"
 
+#include "model/value_hash.h"
 #include "model/value_json.h"
 
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
-
-namespace {
-// Absent hashes apart from every present value.
-template <class T> size_t hashOptional(size_t seed, const std::optional<T>& value)
-{
-    return value ? qHashMulti(seed, true, *value) : qHashMulti(seed, false);
-}
-} // namespace
 
 YFinanceSavingsContribution YFinanceSavingsContribution::fromJson(const QJsonObject& object)
 {
@@ -51,10 +44,10 @@ QVariant YFinanceSavingsContribution::noteValue() const { return optionalVariant
 size_t qHash(const YFinanceSavingsContribution& c, size_t seed)
 {
     seed = qHashMulti(seed, c.id, c.amount, c.currency, c.contributedAt, c.createdAt);
-    seed = hashOptional(seed, c.goalId);
-    seed = hashOptional(seed, c.workspaceId);
-    seed = hashOptional(seed, c.userId);
-    return hashOptional(seed, c.note);
+    seed = valuehash::optional(c.goalId, seed);
+    seed = valuehash::optional(c.workspaceId, seed);
+    seed = valuehash::optional(c.userId, seed);
+    return valuehash::optional(c.note, seed);
 }
 
 } // namespace yorvane

@@ -1,18 +1,11 @@
 #include "model/finance/savings_goal.h"
 
+#include "model/value_hash.h"
 #include "model/value_json.h"
 
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
-
-namespace {
-// Absent hashes apart from every present value.
-template <class T> size_t hashOptional(size_t seed, const std::optional<T>& value)
-{
-    return value ? qHashMulti(seed, true, *value) : qHashMulti(seed, false);
-}
-} // namespace
 
 YFinanceSavingsGoal YFinanceSavingsGoal::fromJson(const QJsonObject& object)
 {
@@ -59,12 +52,12 @@ QVariant YFinanceSavingsGoal::archivedAtValue() const { return optionalVariant(a
 size_t qHash(const YFinanceSavingsGoal& g, size_t seed)
 {
     seed = qHashMulti(seed, g.id, g.name, g.currentAmount, g.currency, g.createdAt, g.updatedAt);
-    seed = hashOptional(seed, g.workspaceId);
-    seed = hashOptional(seed, g.userId);
-    seed = hashOptional(seed, g.targetAmount);
-    seed = hashOptional(seed, g.targetDate);
-    seed = hashOptional(seed, g.notes);
-    return hashOptional(seed, g.archivedAt);
+    seed = valuehash::optional(g.workspaceId, seed);
+    seed = valuehash::optional(g.userId, seed);
+    seed = valuehash::optional(g.targetAmount, seed);
+    seed = valuehash::optional(g.targetDate, seed);
+    seed = valuehash::optional(g.notes, seed);
+    return valuehash::optional(g.archivedAt, seed);
 }
 
 } // namespace yorvane

@@ -1,5 +1,6 @@
 #include "model/finance/subscription.h"
 
+#include "model/value_hash.h"
 #include "model/value_json.h"
 
 using namespace Qt::StringLiterals;
@@ -30,8 +31,8 @@ QVariant YSubscriptionLinkedVaultRecord::renewsAtValue() const { return optional
 
 size_t qHash(const YSubscriptionLinkedVaultRecord& r, size_t seed)
 {
-    return qHashMulti(seed, r.id, financehash::wire(r.type, 0), r.name, financehash::optional(r.provider, 0),
-                      financehash::optional(r.renewsAt, 0));
+    return qHashMulti(seed, r.id, valuehash::wire(r.type), r.name, valuehash::optional(r.provider),
+                      valuehash::optional(r.renewsAt));
 }
 
 YSubscription YSubscription::fromJson(const QJsonObject& object)
@@ -91,12 +92,12 @@ QVariant YSubscription::notesValue() const { return optionalVariant(notes); }
 
 size_t qHash(const YSubscription& s, size_t seed)
 {
-    seed = qHashMulti(seed, s.id, financehash::wire(s.scope, 0), financehash::optional(s.projectId, 0), s.name,
-                      financehash::optional(s.providerName, 0), financehash::wire(s.status, 0),
-                      financehash::wire(s.billingInterval, 0), s.billingIntervalCount, s.currentAmountMinor);
-    seed = qHashMulti(seed, s.currency, financehash::optional(s.monthlyEquivalentMinor, 0),
-                      financehash::optional(s.nextBillingOn, 0), financehash::optional(s.startedOn, 0),
-                      financehash::optional(s.canceledOn, 0), financehash::optional(s.notes, 0));
+    seed = qHashMulti(seed, s.id, valuehash::wire(s.scope), valuehash::optional(s.projectId), s.name,
+                      valuehash::optional(s.providerName), valuehash::wire(s.status),
+                      valuehash::wire(s.billingInterval), s.billingIntervalCount, s.currentAmountMinor);
+    seed = qHashMulti(seed, s.currency, valuehash::optional(s.monthlyEquivalentMinor),
+                      valuehash::optional(s.nextBillingOn), valuehash::optional(s.startedOn),
+                      valuehash::optional(s.canceledOn), valuehash::optional(s.notes));
     for (const YSubscriptionLinkedVaultRecord& record : s.linkedVaultRecords)
         seed = qHash(record, seed);
     return qHashMulti(seed, s.linkedVaultRecords.size(), s.createdAt, s.updatedAt);

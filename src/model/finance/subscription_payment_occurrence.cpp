@@ -1,5 +1,6 @@
 #include "model/finance/subscription_payment_occurrence.h"
 
+#include "model/value_hash.h"
 #include "model/value_json.h"
 
 using namespace Qt::StringLiterals;
@@ -45,9 +46,9 @@ QVariant YSubscriptionPaymentOccurrence::notesValue() const { return optionalVar
 
 size_t qHash(const YSubscriptionPaymentOccurrence& o, size_t seed)
 {
-    return qHashMulti(seed, o.id, o.subscriptionId, financehash::optional(o.financeRecordId, 0), o.dueOn,
-                      financehash::wire(o.status, 0), o.amountMinor, o.currency, financehash::optional(o.paidOn, 0),
-                      financehash::optional(o.notes, 0), o.createdAt, o.updatedAt);
+    return qHashMulti(seed, o.id, o.subscriptionId, valuehash::optional(o.financeRecordId), o.dueOn,
+                      valuehash::wire(o.status), o.amountMinor, o.currency, valuehash::optional(o.paidOn),
+                      valuehash::optional(o.notes), o.createdAt, o.updatedAt);
 }
 
 } // namespace yorvane

@@ -1,5 +1,6 @@
 #include "model/roadmap/y_roadmap_item.h"
 
+#include "model/value_hash.h"
 #include "model/value_json.h"
 
 #include <QHashFunctions>
@@ -47,21 +48,13 @@ QVariant YRoadmapItem::descriptionValue() const { return optionalVariant(descrip
 QVariant YRoadmapItem::startOnValue() const { return optionalVariant(startOn); }
 QVariant YRoadmapItem::targetOnValue() const { return optionalVariant(targetOn); }
 
-namespace {
-size_t hashOptional(const std::optional<QString>& text, size_t seed)
-{
-    // Absent and empty must not collide more than they have to.
-    return text ? qHashMulti(seed, true, *text) : qHashMulti(seed, false);
-}
-} // namespace
-
 size_t qHash(const YRoadmapItem& item, size_t seed) noexcept
 {
     seed = qHashMulti(seed, item.id, item.projectId, int(item.kind), item.title, int(item.status), item.position,
                       item.progressPercent, item.createdAt.toMSecsSinceEpoch(), item.updatedAt.toMSecsSinceEpoch());
-    seed = hashOptional(item.description, seed);
-    seed = hashOptional(item.startOn, seed);
-    return hashOptional(item.targetOn, seed);
+    seed = valuehash::optional(item.description, seed);
+    seed = valuehash::optional(item.startOn, seed);
+    return valuehash::optional(item.targetOn, seed);
 }
 
 } // namespace yorvane

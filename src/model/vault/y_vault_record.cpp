@@ -15,14 +15,6 @@ QMap<QString, QString> readDetails(const QJsonObject& object)
         out.insert(it.key(), json::convert<QString>(it.value(), u"details."_s + it.key()));
     return out;
 }
-
-QJsonObject writeDetails(const QMap<QString, QString>& details)
-{
-    QJsonObject out;
-    for (auto it = details.begin(); it != details.end(); ++it)
-        out.insert(it.key(), it.value());
-    return out;
-}
 } // namespace
 
 YVaultRecord YVaultRecord::fromJson(const QJsonObject& object)
@@ -54,7 +46,7 @@ QJsonObject YVaultRecord::toJson() const
                        {u"scope"_s, wireString(scope)},
                        {u"type"_s, wireString(type)},
                        {u"name"_s, name},
-                       {u"details"_s, writeDetails(details)},
+                       {u"details"_s, valuejson::textMap(details)},
                        {u"createdAt"_s, valuejson::instant(createdAt)},
                        {u"updatedAt"_s, valuejson::instant(updatedAt)}};
     valuejson::putUuid(object, u"projectId"_s, projectId);

@@ -4,6 +4,7 @@
 #include "core/days.h"
 #include "core/ids.h"
 #include "model/wire_enum.h"
+#include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
 
@@ -75,11 +76,7 @@ DocumentListResponseDTO DocumentListResponseDTO::fromJson(const QJsonObject& obj
 YDocumentList DocumentListResponseDTO::toModel() const
 {
     YDocumentList list;
-    list.documents.reserve(documents.size());
-    for (const DocumentDTO& row : documents) {
-        if (std::optional<YDocument> document = row.toModel())
-            list.documents.append(std::move(*document));
-    }
+    list.documents = wire::mapMappable(documents);
     if (usage)
         list.usage = usage->toModel();
     return list;

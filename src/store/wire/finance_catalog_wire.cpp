@@ -4,6 +4,7 @@
 #include "core/days.h"
 #include "core/ids.h"
 #include "core/json.h"
+#include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
 
@@ -56,16 +57,7 @@ FinanceCatalogListResponseDTO FinanceCatalogListResponseDTO::fromJson(const QJso
     return {json::required<QList<FinanceCatalogItemDTO>>(object, u"items"_s)};
 }
 
-QList<YFinanceCatalogItem> FinanceCatalogListResponseDTO::toModel() const
-{
-    QList<YFinanceCatalogItem> out;
-    out.reserve(items.size());
-    for (const FinanceCatalogItemDTO& dto : items) {
-        if (std::optional<YFinanceCatalogItem> item = dto.toModel())
-            out.append(std::move(*item));
-    }
-    return out;
-}
+QList<YFinanceCatalogItem> FinanceCatalogListResponseDTO::toModel() const { return wire::mapMappable(items); }
 
 FinanceCatalogItemResponseDTO FinanceCatalogItemResponseDTO::fromJson(const QJsonObject& object)
 {
@@ -108,13 +100,6 @@ SimpleIconSearchResponseDTO SimpleIconSearchResponseDTO::fromJson(const QJsonObj
     return d;
 }
 
-QList<YFinanceProviderIconSearchResult> SimpleIconSearchResponseDTO::toModel() const
-{
-    QList<YFinanceProviderIconSearchResult> out;
-    out.reserve(items.size());
-    for (const SimpleIconSearchResultDTO& dto : items)
-        out.append(dto.toModel());
-    return out;
-}
+QList<YFinanceProviderIconSearchResult> SimpleIconSearchResponseDTO::toModel() const { return wire::mapAll(items); }
 
 } // namespace yorvane

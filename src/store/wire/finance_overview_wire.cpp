@@ -1,35 +1,11 @@
 #include "store/wire/finance_overview_wire.h"
 
 #include "core/ids.h"
+#include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
-
-namespace {
-
-QList<YFinanceCurrencyTotal> totals(const QList<FinanceCurrencyTotalDTO>& rows)
-{
-    QList<YFinanceCurrencyTotal> out;
-    out.reserve(rows.size());
-    for (const FinanceCurrencyTotalDTO& row : rows)
-        out.append(row.toModel());
-    return out;
-}
-
-// Rows that give nothing are left out; the rest keep their order.
-template <class DTO> auto mappedRows(const QList<DTO>& rows)
-{
-    QList<typename decltype(std::declval<DTO>().toModel())::value_type> out;
-    out.reserve(rows.size());
-    for (const DTO& row : rows) {
-        if (auto value = row.toModel())
-            out.append(std::move(*value));
-    }
-    return out;
-}
-
-} // namespace
 
 FinanceOverviewMonthWindowDTO FinanceOverviewMonthWindowDTO::fromJson(const QJsonObject& object)
 {
@@ -39,7 +15,7 @@ FinanceOverviewMonthWindowDTO FinanceOverviewMonthWindowDTO::fromJson(const QJso
 
 YFinanceOverviewMonthWindow FinanceOverviewMonthWindowDTO::toModel() const
 {
-    return {from, to, totals(totalsByCurrency)};
+    return {from, to, wire::mapAll(totalsByCurrency)};
 }
 
 FinanceOverviewMonthTotalsDTO FinanceOverviewMonthTotalsDTO::fromJson(const QJsonObject& object)
@@ -48,7 +24,10 @@ FinanceOverviewMonthTotalsDTO FinanceOverviewMonthTotalsDTO::fromJson(const QJso
             json::required<QList<FinanceCurrencyTotalDTO>>(object, u"totalsByCurrency"_s)};
 }
 
-YFinanceOverviewMonthTotals FinanceOverviewMonthTotalsDTO::toModel() const { return {month, totals(totalsByCurrency)}; }
+YFinanceOverviewMonthTotals FinanceOverviewMonthTotalsDTO::toModel() const
+{
+    return {month, wire::mapAll(totalsByCurrency)};
+}
 
 FinanceOverviewComparisonByCurrencyDTO FinanceOverviewComparisonByCurrencyDTO::fromJson(const QJsonObject& object)
 {
@@ -59,7 +38,7 @@ FinanceOverviewComparisonByCurrencyDTO FinanceOverviewComparisonByCurrencyDTO::f
 
 YFinanceOverviewComparisonByCurrency FinanceOverviewComparisonByCurrencyDTO::toModel() const
 {
-    return {financewire::currency(currency), incomeDeltaMinor, expenseDeltaMinor, balanceDeltaMinor};
+    return {wire::currency(currency), incomeDeltaMinor, expenseDeltaMinor, balanceDeltaMinor};
 }
 
 FinanceOverviewSubscriptionPaymentDTO FinanceOverviewSubscriptionPaymentDTO::fromJson(const QJsonObject& object)
@@ -102,14 +81,14 @@ std::optional<YFinanceOverviewSubscriptionPayment> FinanceOverviewSubscriptionPa
     p.subscriptionName = subscriptionName;
     p.providerName = providerName;
     p.scope = *mappedScope;
-    p.projectId = financewire::optionalUuid(projectId);
-    p.vaultRecordId = financewire::optionalUuid(vaultRecordId);
+    p.projectId = wire::optionalUuid(projectId);
+    p.vaultRecordId = wire::optionalUuid(vaultRecordId);
     p.vaultRecordType = vaultRecordType ? fromWireString<YVaultRecordType>(*vaultRecordType) : std::nullopt;
-    p.financeRecordId = financewire::optionalUuid(financeRecordId);
+    p.financeRecordId = wire::optionalUuid(financeRecordId);
     p.dueOn = dueOn;
     p.status = *mappedStatus;
     p.amountMinor = amountMinor;
-    p.currency = financewire::currency(currency);
+    p.currency = wire::currency(currency);
     return p;
 }
 
@@ -120,7 +99,7 @@ FinanceOverviewRunRateByCurrencyDTO FinanceOverviewRunRateByCurrencyDTO::fromJso
 
 YFinanceOverviewRunRateByCurrency FinanceOverviewRunRateByCurrencyDTO::toModel() const
 {
-    return {financewire::currency(currency), monthlyExpenseMinor};
+    return {wire::currency(currency), monthlyExpenseMinor};
 }
 
 FinanceOverviewSavingsTotalsDTO FinanceOverviewSavingsTotalsDTO::fromJson(const QJsonObject& object)
@@ -170,22 +149,16 @@ std::optional<YFinanceOverview> FinanceOverviewResponseDTO::toModel() const
     YFinanceOverview o;
     o.scope = *mappedScope;
     o.selectedMonths = *window;
-    o.generatedAt = financewire::instantOrNow(generatedAt);
-    o.projectId = financewire::optionalUuid(projectId);
+    o.generatedAt = wire::instantOrNow(generatedAt);
+    o.projectId = wire::optionalUuid(projectId);
     o.currentMonth = currentMonth.toModel();
     o.previousMonth = previousMonth.toModel();
-    o.comparisonByCurrency.reserve(comparisonByCurrency.size());
-    for (const FinanceOverviewComparisonByCurrencyDTO& row : comparisonByCurrency)
-        o.comparisonByCurrency.append(row.toModel());
-    o.monthBuckets.reserve(monthBuckets.size());
-    for (const FinanceOverviewMonthTotalsDTO& row : monthBuckets)
-        o.monthBuckets.append(row.toModel());
-    o.topExpenses = mappedRows(topExpenses);
-    o.recentExpenses = mappedRows(recentExpenses);
-    o.upcomingSubscriptionPayments = mappedRows(upcomingSubscriptionPayments);
-    o.subscriptionMonthlyRunRateByCurrency.reserve(subscriptionMonthlyRunRateByCurrency.size());
-    for (const FinanceOverviewRunRateByCurrencyDTO& row : subscriptionMonthlyRunRateByCurrency)
-        o.subscriptionMonthlyRunRateByCurrency.append(row.toModel());
+    o.comparisonByCurrency = wire::mapAll(comparisonByCurrency);
+    o.monthBuckets = wire::mapAll(monthBuckets);
+    o.topExpenses = wire::mapMappable(topExpenses);
+    o.recentExpenses = wire::mapMappable(recentExpenses);
+    o.upcomingSubscriptionPayments = wire::mapMappable(upcomingSubscriptionPayments);
+    o.subscriptionMonthlyRunRateByCurrency = wire::mapAll(subscriptionMonthlyRunRateByCurrency);
     o.investments = investments.toModel();
     o.savings = savings.toModel();
     return o;

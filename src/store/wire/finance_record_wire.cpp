@@ -1,30 +1,11 @@
 #include "store/wire/finance_record_wire.h"
 
-#include "core/backend_values.h"
-#include "core/days.h"
 #include "core/ids.h"
+#include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
-
-namespace financewire {
-
-QDateTime instantOrNow(const std::optional<QString>& text)
-{
-    if (std::optional<QDateTime> parsed = BackendDate::parse(text))
-        return *parsed;
-    return Clock::current().now();
-}
-
-std::optional<QUuid> optionalUuid(const std::optional<QString>& text)
-{
-    return text ? ids::parse(*text) : std::nullopt;
-}
-
-QString currency(const QString& code) { return code.toUpper(); }
-
-} // namespace financewire
 
 FinanceRecordDTO FinanceRecordDTO::fromJson(const QJsonObject& object)
 {
@@ -61,18 +42,18 @@ std::optional<YFinanceRecord> FinanceRecordDTO::toModel() const
     YFinanceRecord r;
     r.id = *mappedId;
     r.scope = *mappedScope;
-    r.projectId = financewire::optionalUuid(projectId);
-    r.savedItemId = financewire::optionalUuid(savedItemId);
+    r.projectId = wire::optionalUuid(projectId);
+    r.savedItemId = wire::optionalUuid(savedItemId);
     r.type = *mappedType;
     r.title = title;
     r.amountMinor = amountMinor;
-    r.currency = financewire::currency(currency);
+    r.currency = wire::currency(currency);
     r.occurredOn = occurredOn;
     r.notes = notes;
-    r.transferSourceProjectId = financewire::optionalUuid(transferSourceProjectId);
-    r.transferSourceFinanceRecordId = financewire::optionalUuid(transferSourceFinanceRecordId);
-    r.createdAt = financewire::instantOrNow(createdAt);
-    r.updatedAt = financewire::instantOrNow(updatedAt);
+    r.transferSourceProjectId = wire::optionalUuid(transferSourceProjectId);
+    r.transferSourceFinanceRecordId = wire::optionalUuid(transferSourceFinanceRecordId);
+    r.createdAt = wire::instantOrNow(createdAt);
+    r.updatedAt = wire::instantOrNow(updatedAt);
     return r;
 }
 
@@ -84,7 +65,7 @@ FinanceCurrencyTotalDTO FinanceCurrencyTotalDTO::fromJson(const QJsonObject& obj
 
 YFinanceCurrencyTotal FinanceCurrencyTotalDTO::toModel() const
 {
-    return {financewire::currency(currency), incomeMinor, expenseMinor, balanceMinor};
+    return {wire::currency(currency), incomeMinor, expenseMinor, balanceMinor};
 }
 
 FinanceRecordListResponseDTO FinanceRecordListResponseDTO::fromJson(const QJsonObject& object)
@@ -96,14 +77,8 @@ FinanceRecordListResponseDTO FinanceRecordListResponseDTO::fromJson(const QJsonO
 YFinanceRecordList FinanceRecordListResponseDTO::toModel() const
 {
     YFinanceRecordList list;
-    list.records.reserve(records.size());
-    for (const FinanceRecordDTO& row : records) {
-        if (std::optional<YFinanceRecord> record = row.toModel())
-            list.records.append(std::move(*record));
-    }
-    list.totalsByCurrency.reserve(totalsByCurrency.size());
-    for (const FinanceCurrencyTotalDTO& total : totalsByCurrency)
-        list.totalsByCurrency.append(total.toModel());
+    list.records = wire::mapMappable(records);
+    list.totalsByCurrency = wire::mapAll(totalsByCurrency);
     return list;
 }
 
@@ -143,11 +118,11 @@ std::optional<YFinanceIncomeTransfer> FinanceIncomeTransferDTO::toModel() const
     t.sourceFinanceRecordId = *sourceRecord;
     t.personalFinanceRecordId = *personalRecord;
     t.amountMinor = amountMinor;
-    t.currency = financewire::currency(currency);
+    t.currency = wire::currency(currency);
     t.transferredOn = transferredOn;
     t.notes = notes;
-    t.createdAt = financewire::instantOrNow(createdAt);
-    t.updatedAt = financewire::instantOrNow(updatedAt);
+    t.createdAt = wire::instantOrNow(createdAt);
+    t.updatedAt = wire::instantOrNow(updatedAt);
     return t;
 }
 
@@ -159,13 +134,7 @@ FinanceIncomeTransferResponseDTO FinanceIncomeTransferResponseDTO::fromJson(cons
 
 std::optional<YFinanceIncomeTransferResult> FinanceIncomeTransferResponseDTO::toModel() const
 {
-    std::optional<YFinanceIncomeTransfer> mappedTransfer = transfer.toModel();
-    if (!mappedTransfer)
-        return std::nullopt;
-    std::optional<YFinanceRecord> mappedRecord = record.toModel();
-    if (!mappedRecord)
-        return std::nullopt;
-    return YFinanceIncomeTransferResult{std::move(*mappedTransfer), std::move(*mappedRecord)};
+    return wire::mapBoth<YFinanceIncomeTransferResult>(transfer, record);
 }
 
 QJsonObject CreateFinanceRecordBody::toJson() const
@@ -175,12 +144,10 @@ QJsonObject CreateFinanceRecordBody::toJson() const
                      {u"type"_s, wireString(type)},
                      {u"title"_s, title},
                      {u"amountMinor"_s, amountMinor},
-                     {u"currency"_s, currency.toUpper()},
+                     {u"currency"_s, wire::currency(currency)},
                      {u"occurredOn"_s, occurredOn}};
-    if (context.projectId())
-        body.insert(u"projectId"_s, ids::lower(*context.projectId()));
-    if (savedItemId)
-        body.insert(u"savedItemId"_s, ids::lower(*savedItemId));
+    json::putOptional(body, u"projectId"_s, context.projectId());
+    json::putOptional(body, u"savedItemId"_s, savedItemId);
     json::putOptional(body, u"notes"_s, notes);
     return body;
 }

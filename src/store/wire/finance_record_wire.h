@@ -24,16 +24,6 @@
 
 namespace yorvane {
 
-// Conversions every finance mapping shares.
-namespace financewire {
-// A timestamp read with BackendDate::parse; absent, empty or unreadable text gives the current time.
-QDateTime instantOrNow(const std::optional<QString>& text);
-// A UUID of the 36-character form in either case; anything else, or no text, gives nothing.
-std::optional<QUuid> optionalUuid(const std::optional<QString>& text);
-// Upper-cased by the Unicode case mapping; nothing is trimmed or checked.
-QString currency(const QString& code);
-} // namespace financewire
-
 struct FinanceRecordDTO {
     QString id;
     QString scope;

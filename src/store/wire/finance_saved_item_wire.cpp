@@ -4,18 +4,13 @@
 #include "core/days.h"
 #include "core/ids.h"
 #include "core/json.h"
+#include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
 
 namespace {
-
-// An optional id that is not UUID text is dropped rather than failing its row.
-std::optional<QUuid> optionalId(const std::optional<QString>& text)
-{
-    return text ? ids::parse(*text) : std::nullopt;
-}
 
 std::optional<YFinanceSavedItem> convert(const FinanceSavedItemDTO& d, const QDateTime& now)
 {
@@ -31,17 +26,17 @@ std::optional<YFinanceSavedItem> convert(const FinanceSavedItemDTO& d, const QDa
     item.id = *id;
     item.workspaceId = *workspaceId;
     item.scope = *scope;
-    item.projectId = optionalId(d.projectId);
-    item.catalogItemId = optionalId(d.catalogItemId);
+    item.projectId = wire::optionalUuid(d.projectId);
+    item.catalogItemId = wire::optionalUuid(d.catalogItemId);
     item.type = *type;
     item.label = d.label;
     item.iconKey = d.iconKey;
     item.color = d.color;
     item.defaultAmountMinor = d.defaultAmountMinor;
     if (d.defaultCurrency)
-        item.defaultCurrency = d.defaultCurrency->toUpper();
+        item.defaultCurrency = wire::currency(*d.defaultCurrency);
     item.notesTemplate = d.notesTemplate;
-    item.createdByUserId = optionalId(d.createdByUserId);
+    item.createdByUserId = wire::optionalUuid(d.createdByUserId);
     item.status = *status;
     item.createdAt = BackendDate::parse(d.createdAt).value_or(now);
     item.updatedAt = BackendDate::parse(d.updatedAt).value_or(now);
@@ -62,11 +57,11 @@ std::optional<YFinanceSavedItemValueHistoryEntry> convert(const FinanceSavedItem
     entry.recordId = *recordId;
     entry.savedItemId = *savedItemId;
     entry.scope = *scope;
-    entry.projectId = optionalId(d.projectId);
+    entry.projectId = wire::optionalUuid(d.projectId);
     entry.type = *type;
     entry.title = d.title;
     entry.amountMinor = d.amountMinor;
-    entry.currency = d.currency.toUpper();
+    entry.currency = wire::currency(d.currency);
     entry.occurredOn = d.occurredOn;
     entry.notes = d.notes;
     entry.createdAt = BackendDate::parse(d.createdAt).value_or(now);
@@ -190,10 +185,8 @@ QJsonObject CreateFinanceSavedItemBody::toJson() const
 {
     QJsonObject o{{u"id"_s, ids::lower(id)}, {u"scope"_s, wireString(scope)}, {u"type"_s, wireString(type)},
                   {u"label"_s, label}};
-    if (projectId)
-        o.insert(u"projectId"_s, ids::lower(*projectId));
-    if (catalogItemId)
-        o.insert(u"catalogItemId"_s, ids::lower(*catalogItemId));
+    json::putOptional(o, u"projectId"_s, projectId);
+    json::putOptional(o, u"catalogItemId"_s, catalogItemId);
     json::putOptional(o, u"iconKey"_s, iconKey);
     json::putOptional(o, u"color"_s, color);
     json::putOptional(o, u"defaultAmountMinor"_s, defaultAmountMinor);

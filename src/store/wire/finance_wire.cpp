@@ -43,4 +43,9 @@ std::optional<FinanceDecimalStringDTO> FinanceDecimalStringDTO::optional(const Q
     return decode(value);
 }
 
+std::optional<QString> FinanceDecimalStringDTO::text(const std::optional<FinanceDecimalStringDTO>& amount)
+{
+    return amount ? std::optional<QString>(amount->value) : std::nullopt;
+}
+
 } // namespace yorvane

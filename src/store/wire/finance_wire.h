@@ -28,6 +28,9 @@ struct FinanceDecimalStringDTO {
     static FinanceDecimalStringDTO required(const QJsonObject& object, const QString& key);
     // An optional amount: missing or null gives nothing; any other value decodes as above.
     static std::optional<FinanceDecimalStringDTO> optional(const QJsonObject& object, const QString& key);
+
+    // The text of an optional amount, or nothing.
+    static std::optional<QString> text(const std::optional<FinanceDecimalStringDTO>& amount);
 };
 
 } // namespace yorvane

@@ -3,6 +3,7 @@
 #include "core/backend_values.h"
 #include "core/days.h"
 #include "core/json.h"
+#include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,8 +13,8 @@ namespace {
 YFxRate convert(const FxRateDTO& dto, const QDateTime& now)
 {
     return {dto.provider,
-            dto.baseCurrency.toUpper(),
-            dto.quoteCurrency.toUpper(),
+            wire::currency(dto.baseCurrency),
+            wire::currency(dto.quoteCurrency),
             dto.rateDate,
             dto.rate,
             BackendDate::parse(dto.fetchedAt).value_or(now)};

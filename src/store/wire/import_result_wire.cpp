@@ -3,6 +3,7 @@
 #include "core/ids.h"
 #include "core/json.h"
 #include "model/wire_enum.h"
+#include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
 
@@ -16,8 +17,7 @@ ImportCSVBody ImportCSVBody::make(const QString& target, const std::optional<QUu
 QJsonObject ImportCSVBody::toJson() const
 {
     QJsonObject body{{u"target"_s, target}, {u"scope"_s, scope}, {u"csv"_s, csv}};
-    if (projectId)
-        body.insert(u"projectId"_s, ids::lower(*projectId));
+    json::putOptional(body, u"projectId"_s, projectId);
     return body;
 }
 
@@ -31,17 +31,6 @@ ImportRowIssueDTO ImportRowIssueDTO::fromJson(const QJsonObject& object)
 }
 
 YImportRowIssue ImportRowIssueDTO::toModel() const { return {field, code, message}; }
-
-namespace {
-QList<YImportRowIssue> issues(const QList<ImportRowIssueDTO>& list)
-{
-    QList<YImportRowIssue> out;
-    out.reserve(list.size());
-    for (const ImportRowIssueDTO& issue : list)
-        out.append(issue.toModel());
-    return out;
-}
-} // namespace
 
 ImportRowReportDTO ImportRowReportDTO::fromJson(const QJsonObject& object)
 {
@@ -59,8 +48,8 @@ YImportRowReport ImportRowReportDTO::toModel() const
     YImportRowReport report;
     report.row = row;
     report.status = fromWireString<YImportRowStatus>(status).value_or(YImportRowStatus::error);
-    report.errors = issues(errors);
-    report.warnings = issues(warnings);
+    report.errors = wire::mapAll(errors);
+    report.warnings = wire::mapAll(warnings);
     if (entityId)
         report.entityId = ids::parse(*entityId);
     return report;
@@ -100,9 +89,7 @@ YImportApplyResult ImportApplyResponseDTO::toModel() const
     YImportApplyResult result;
     result.applied = applied;
     result.summary = summary.toModel();
-    result.rows.reserve(rows.size());
-    for (const ImportRowReportDTO& row : rows)
-        result.rows.append(row.toModel());
+    result.rows = wire::mapAll(rows);
     result.assumptions = assumptions;
     return result;
 }

@@ -1,31 +1,12 @@
 #include "store/wire/investment_wire.h"
 
 #include "core/backend_values.h"
-#include "core/days.h"
 #include "core/ids.h"
+#include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
-
-namespace {
-
-std::optional<QUuid> lenientUuid(const std::optional<QString>& text)
-{
-    return text ? ids::parse(*text) : std::nullopt;
-}
-
-QDateTime instantOrNow(const std::optional<QString>& text)
-{
-    return BackendDate::parse(text).value_or(Clock::current().now());
-}
-
-std::optional<QString> amountText(const std::optional<FinanceDecimalStringDTO>& amount)
-{
-    return amount ? std::optional<QString>(amount->value) : std::nullopt;
-}
-
-} // namespace
 
 FinanceInvestmentHoldingDTO FinanceInvestmentHoldingDTO::fromJson(const QJsonObject& object)
 {
@@ -68,29 +49,29 @@ std::optional<YFinanceInvestmentHolding> FinanceInvestmentHoldingDTO::toModel() 
 
     YFinanceInvestmentHolding h;
     h.id = *holdingId;
-    h.workspaceId = lenientUuid(workspaceId);
+    h.workspaceId = wire::optionalUuid(workspaceId);
     h.userId = userId;
     h.assetName = assetName;
     h.assetSymbol = assetSymbol;
     h.tradingViewSymbol = tradingViewSymbol;
     h.assetClass = *kind;
-    h.currency = currency.toUpper();
+    h.currency = wire::currency(currency);
     h.quantity = quantity.value;
     h.buyPrice = buyPrice.value;
-    h.currentPrice = amountText(currentPrice);
+    h.currentPrice = FinanceDecimalStringDTO::text(currentPrice);
     h.fees = fees.value;
     h.purchaseDate = purchaseDate;
     h.currentPriceUpdatedAt = BackendDate::parse(currentPriceUpdatedAt);
     h.includeInSavings = includeInSavings;
-    h.savingsGoalId = lenientUuid(savingsGoalId);
+    h.savingsGoalId = wire::optionalUuid(savingsGoalId);
     h.notes = notes;
     h.archivedAt = BackendDate::parse(archivedAt);
     h.totalCost = totalCost.value;
-    h.currentValue = amountText(currentValue);
-    h.unrealizedGainLoss = amountText(unrealizedGainLoss);
+    h.currentValue = FinanceDecimalStringDTO::text(currentValue);
+    h.unrealizedGainLoss = FinanceDecimalStringDTO::text(unrealizedGainLoss);
     h.unrealizedGainLossPercent = unrealizedGainLossPercent;
-    h.createdAt = instantOrNow(createdAt);
-    h.updatedAt = instantOrNow(updatedAt);
+    h.createdAt = wire::instantOrNow(createdAt);
+    h.updatedAt = wire::instantOrNow(updatedAt);
     return h;
 }
 
@@ -122,12 +103,12 @@ std::optional<YFinanceInvestmentPriceSnapshot> FinanceInvestmentPriceSnapshotDTO
     YFinanceInvestmentPriceSnapshot s;
     s.id = *snapshotId;
     s.holdingId = *holding;
-    s.workspaceId = lenientUuid(workspaceId);
+    s.workspaceId = wire::optionalUuid(workspaceId);
     s.userId = userId;
     s.price = price.value;
     s.source = *from;
-    s.capturedAt = instantOrNow(capturedAt);
-    s.createdAt = instantOrNow(createdAt);
+    s.capturedAt = wire::instantOrNow(capturedAt);
+    s.createdAt = wire::instantOrNow(createdAt);
     return s;
 }
 
@@ -165,18 +146,18 @@ std::optional<YFinanceInvestmentTransaction> FinanceInvestmentTransactionDTO::to
     YFinanceInvestmentTransaction t;
     t.id = *movementId;
     t.holdingId = *holding;
-    t.workspaceId = lenientUuid(workspaceId);
+    t.workspaceId = wire::optionalUuid(workspaceId);
     t.userId = userId;
     t.type = *direction;
     t.quantity = quantity.value;
     t.unitPrice = unitPrice.value;
     t.fees = fees.value;
-    t.currency = currency.toUpper();
-    t.occurredAt = instantOrNow(occurredAt);
-    t.realizedGainLoss = amountText(realizedGainLoss);
+    t.currency = wire::currency(currency);
+    t.occurredAt = wire::instantOrNow(occurredAt);
+    t.realizedGainLoss = FinanceDecimalStringDTO::text(realizedGainLoss);
     t.note = note;
     t.archivedAt = BackendDate::parse(archivedAt);
-    t.createdAt = instantOrNow(createdAt);
+    t.createdAt = wire::instantOrNow(createdAt);
     return t;
 }
 
@@ -196,19 +177,14 @@ FinanceInvestmentSummaryDTO FinanceInvestmentSummaryDTO::fromJson(const QJsonObj
 YFinanceInvestmentSummary FinanceInvestmentSummaryDTO::toModel() const
 {
     YFinanceInvestmentSummary s;
-    s.generatedAt = instantOrNow(generatedAt);
+    s.generatedAt = wire::instantOrNow(generatedAt);
     s.totalCost = totalCost.value;
     s.totalCurrentValue = totalCurrentValue.value;
     s.unrealizedGainLoss = unrealizedGainLoss.value;
     s.unrealizedGainLossPercent = unrealizedGainLossPercent;
     s.manualPriceLastUpdatedAt = BackendDate::parse(manualPriceLastUpdatedAt);
-    if (holdings) {
-        s.holdings.reserve(holdings->size());
-        for (const FinanceInvestmentHoldingDTO& row : *holdings) {
-            if (std::optional<YFinanceInvestmentHolding> holding = row.toModel())
-                s.holdings.append(std::move(*holding));
-        }
-    }
+    if (holdings)
+        s.holdings = wire::mapMappable(*holdings);
     return s;
 }
 
@@ -225,13 +201,7 @@ FinanceInvestmentPriceUpdateResponseDTO FinanceInvestmentPriceUpdateResponseDTO:
 
 std::optional<YFinanceInvestmentPriceUpdateResult> FinanceInvestmentPriceUpdateResponseDTO::toModel() const
 {
-    std::optional<YFinanceInvestmentHolding> h = holding.toModel();
-    if (!h)
-        return std::nullopt;
-    std::optional<YFinanceInvestmentPriceSnapshot> s = snapshot.toModel();
-    if (!s)
-        return std::nullopt;
-    return YFinanceInvestmentPriceUpdateResult{std::move(*h), std::move(*s)};
+    return wire::mapBoth<YFinanceInvestmentPriceUpdateResult>(holding, snapshot);
 }
 
 FinanceInvestmentTransactionListResponseDTO
@@ -242,13 +212,7 @@ FinanceInvestmentTransactionListResponseDTO::fromJson(const QJsonObject& object)
 
 QList<YFinanceInvestmentTransaction> FinanceInvestmentTransactionListResponseDTO::toModel() const
 {
-    QList<YFinanceInvestmentTransaction> out;
-    out.reserve(transactions.size());
-    for (const FinanceInvestmentTransactionDTO& row : transactions) {
-        if (std::optional<YFinanceInvestmentTransaction> movement = row.toModel())
-            out.append(std::move(*movement));
-    }
-    return out;
+    return wire::mapMappable(transactions);
 }
 
 FinanceInvestmentTransactionResponseDTO FinanceInvestmentTransactionResponseDTO::fromJson(const QJsonObject& object)
@@ -259,13 +223,7 @@ FinanceInvestmentTransactionResponseDTO FinanceInvestmentTransactionResponseDTO:
 
 std::optional<YFinanceInvestmentTransactionResult> FinanceInvestmentTransactionResponseDTO::toModel() const
 {
-    std::optional<YFinanceInvestmentTransaction> t = transaction.toModel();
-    if (!t)
-        return std::nullopt;
-    std::optional<YFinanceInvestmentHolding> h = holding.toModel();
-    if (!h)
-        return std::nullopt;
-    return YFinanceInvestmentTransactionResult{std::move(*t), std::move(*h)};
+    return wire::mapBoth<YFinanceInvestmentTransactionResult>(transaction, holding);
 }
 
 QJsonObject CreateFinanceInvestmentHoldingBody::toJson() const
@@ -273,7 +231,7 @@ QJsonObject CreateFinanceInvestmentHoldingBody::toJson() const
     QJsonObject body{{u"id"_s, ids::lower(id)},
                      {u"assetName"_s, assetName},
                      {u"assetClass"_s, wireString(assetClass)},
-                     {u"currency"_s, currency.toUpper()},
+                     {u"currency"_s, wire::currency(currency)},
                      {u"quantity"_s, quantity},
                      {u"buyPrice"_s, buyPrice},
                      {u"includeInSavings"_s, includeInSavings}};
@@ -282,8 +240,7 @@ QJsonObject CreateFinanceInvestmentHoldingBody::toJson() const
     json::putOptional(body, u"currentPrice"_s, currentPrice);
     json::putOptional(body, u"fees"_s, fees);
     json::putOptional(body, u"purchaseDate"_s, purchaseDate);
-    if (savingsGoalId)
-        body.insert(u"savingsGoalId"_s, ids::lower(*savingsGoalId));
+    json::putOptional(body, u"savingsGoalId"_s, savingsGoalId);
     json::putOptional(body, u"notes"_s, notes);
     return body;
 }
@@ -310,8 +267,7 @@ QJsonObject UpdateFinanceInvestmentHoldingBody::toJson() const
 QJsonObject UpdateFinanceInvestmentHoldingPriceBody::toJson() const
 {
     QJsonObject body{{u"price"_s, price}};
-    if (capturedAt)
-        body.insert(u"capturedAt"_s, json::isoMillis(*capturedAt));
+    wire::putInstant(body, u"capturedAt"_s, capturedAt);
     return body;
 }
 
@@ -322,10 +278,9 @@ QJsonObject CreateFinanceInvestmentTransactionBody::toJson() const
                      {u"type"_s, wireString(type)},
                      {u"quantity"_s, quantity},
                      {u"unitPrice"_s, unitPrice},
-                     {u"currency"_s, currency.toUpper()}};
+                     {u"currency"_s, wire::currency(currency)}};
     json::putOptional(body, u"fees"_s, fees);
-    if (occurredAt)
-        body.insert(u"occurredAt"_s, json::isoMillis(*occurredAt));
+    wire::putInstant(body, u"occurredAt"_s, occurredAt);
     json::putOptional(body, u"note"_s, note);
     return body;
 }

@@ -1,44 +1,12 @@
 #include "store/wire/note_wire.h"
 
 #include "core/backend_values.h"
-#include "core/days.h"
 #include "core/ids.h"
+#include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
-
-namespace {
-
-std::optional<QUuid> optionalId(const std::optional<QString>& text)
-{
-    return text ? ids::parse(*text) : std::nullopt;
-}
-
-QDateTime dateOrNow(const std::optional<QString>& text)
-{
-    if (const std::optional<QDateTime> date = BackendDate::parse(text))
-        return *date;
-    return Clock::current().now();
-}
-
-void putId(QJsonObject& body, const QString& key, const std::optional<QUuid>& id)
-{
-    if (id)
-        body.insert(key, ids::lower(*id));
-}
-
-YNoteSource sourceOf(YNoteScope scope)
-{
-    switch (scope) {
-    case YNoteScope::task: return YNoteSource::task;
-    case YNoteScope::project: return YNoteSource::project;
-    case YNoteScope::personal: return YNoteSource::personal;
-    }
-    return YNoteSource::personal;
-}
-
-} // namespace
 
 NoteCategoryDTO NoteCategoryDTO::fromJson(const QJsonObject& object)
 {
@@ -73,8 +41,8 @@ std::optional<YNoteCategory> NoteCategoryDTO::toModel() const
     category.color = color;
     category.position = position;
     category.archivedAt = BackendDate::parse(archivedAt);
-    category.createdAt = dateOrNow(createdAt);
-    category.updatedAt = dateOrNow(updatedAt);
+    category.createdAt = wire::instantOrNow(createdAt);
+    category.updatedAt = wire::instantOrNow(updatedAt);
     return category;
 }
 
@@ -93,7 +61,7 @@ std::optional<YNoteTaskSummary> NoteTaskSummaryDTO::toModel() const
     const std::optional<QUuid> parsedId = ids::parse(id);
     if (!parsedId)
         return std::nullopt;
-    return YNoteTaskSummary{*parsedId, title, status, optionalId(assigneeUserId)};
+    return YNoteTaskSummary{*parsedId, title, status, wire::optionalUuid(assigneeUserId)};
 }
 
 NoteUserSummaryDTO NoteUserSummaryDTO::fromJson(const QJsonObject& object)
@@ -154,9 +122,9 @@ std::optional<YNote> NoteDTO::toModel() const
     YNote note;
     note.id = *parsedId;
     note.scope = *parsedScope;
-    note.taskId = optionalId(taskId);
-    note.projectId = optionalId(projectId);
-    note.categoryId = optionalId(categoryId);
+    note.taskId = wire::optionalUuid(taskId);
+    note.projectId = wire::optionalUuid(projectId);
+    note.categoryId = wire::optionalUuid(categoryId);
     note.title = title;
     note.body = body;
     // Markdown is the only format there is, whatever the reply says.
@@ -166,11 +134,11 @@ std::optional<YNote> NoteDTO::toModel() const
     note.pinned = pinned.value_or(false);
     note.position = position;
     const std::optional<YNoteSource> parsedSource = source ? fromWireString<YNoteSource>(*source) : std::nullopt;
-    note.source = parsedSource.value_or(sourceOf(*parsedScope));
+    note.source = parsedSource.value_or(defaultNoteSource(*parsedScope));
     if (task)
         note.task = task->toModel();
-    note.createdAt = dateOrNow(createdAt);
-    note.updatedAt = dateOrNow(updatedAt);
+    note.createdAt = wire::instantOrNow(createdAt);
+    note.updatedAt = wire::instantOrNow(updatedAt);
     note.createdByUserId = createdByUserId;
     note.updatedByUserId = updatedByUserId;
     if (author)
@@ -185,20 +153,7 @@ NoteListResponseDTO NoteListResponseDTO::fromJson(const QJsonObject& object)
     return {json::required<QList<NoteDTO>>(object, u"notes"_s)};
 }
 
-namespace {
-QList<YNote> convertNotes(const QList<NoteDTO>& notes)
-{
-    QList<YNote> out;
-    out.reserve(notes.size());
-    for (const NoteDTO& note : notes) {
-        if (std::optional<YNote> converted = note.toModel())
-            out.append(std::move(*converted));
-    }
-    return out;
-}
-} // namespace
-
-QList<YNote> NoteListResponseDTO::toModel() const { return convertNotes(notes); }
+QList<YNote> NoteListResponseDTO::toModel() const { return wire::mapMappable(notes); }
 
 NoteResponseDTO NoteResponseDTO::fromJson(const QJsonObject& object)
 {
@@ -221,22 +176,18 @@ ProjectNotesResponseDTO ProjectNotesResponseDTO::fromJson(const QJsonObject& obj
 YProjectNotesAggregate ProjectNotesResponseDTO::toModel() const
 {
     YProjectNotesAggregate aggregate;
-    aggregate.categories.reserve(categories.size());
-    for (const NoteCategoryDTO& category : categories) {
-        if (std::optional<YNoteCategory> converted = category.toModel())
-            aggregate.categories.append(std::move(*converted));
-    }
-    aggregate.notes = convertNotes(notes);
+    aggregate.categories = wire::mapMappable(categories);
+    aggregate.notes = wire::mapMappable(notes);
     return aggregate;
 }
 
 QJsonObject CreateNoteBody::toJson() const
 {
     QJsonObject out{{u"id"_s, ids::lower(id)}, {u"scope"_s, wireString(scope)}, {u"body"_s, body}};
-    putId(out, u"taskId"_s, taskId);
-    putId(out, u"projectId"_s, projectId);
+    json::putOptional(out, u"taskId"_s, taskId);
+    json::putOptional(out, u"projectId"_s, projectId);
     json::putOptional(out, u"title"_s, title);
-    putId(out, u"categoryId"_s, categoryId);
+    json::putOptional(out, u"categoryId"_s, categoryId);
     json::putOptional(out, u"bodyFormat"_s, bodyFormat);
     json::putOptional(out, u"pinned"_s, pinned);
     json::putOptional(out, u"position"_s, position);

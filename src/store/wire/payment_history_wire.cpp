@@ -1,23 +1,10 @@
 #include "store/wire/payment_history_wire.h"
 
-#include "store/wire/finance_record_wire.h"
+#include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
-
-namespace {
-
-template <class DTO> auto mapAll(const QList<DTO>& rows)
-{
-    QList<decltype(std::declval<DTO>().toModel())> out;
-    out.reserve(rows.size());
-    for (const DTO& row : rows)
-        out.append(row.toModel());
-    return out;
-}
-
-} // namespace
 
 FinancePaymentHistoryReferenceAmountDTO FinancePaymentHistoryReferenceAmountDTO::fromJson(const QJsonObject& object)
 {
@@ -27,7 +14,7 @@ FinancePaymentHistoryReferenceAmountDTO FinancePaymentHistoryReferenceAmountDTO:
 
 YFinancePaymentHistoryReferenceAmount FinancePaymentHistoryReferenceAmountDTO::toModel() const
 {
-    return {financewire::currency(currency), amountMinor, fxDate, missingRate};
+    return {wire::currency(currency), amountMinor, fxDate, missingRate};
 }
 
 FinancePaymentHistoryCurrencyTotalDTO FinancePaymentHistoryCurrencyTotalDTO::fromJson(const QJsonObject& object)
@@ -39,7 +26,7 @@ FinancePaymentHistoryCurrencyTotalDTO FinancePaymentHistoryCurrencyTotalDTO::fro
 
 YFinancePaymentHistoryCurrencyTotal FinancePaymentHistoryCurrencyTotalDTO::toModel() const
 {
-    return {financewire::currency(currency), incomeMinor, expenseMinor, subscriptionMinor, netMinor, count};
+    return {wire::currency(currency), incomeMinor, expenseMinor, subscriptionMinor, netMinor, count};
 }
 
 FinancePaymentHistoryReferenceTotalDTO FinancePaymentHistoryReferenceTotalDTO::fromJson(const QJsonObject& object)
@@ -55,7 +42,7 @@ FinancePaymentHistoryReferenceTotalDTO FinancePaymentHistoryReferenceTotalDTO::f
 
 YFinancePaymentHistoryReferenceTotal FinancePaymentHistoryReferenceTotalDTO::toModel() const
 {
-    return {financewire::currency(currency), incomeMinor, expenseMinor, subscriptionMinor, netMinor, count,
+    return {wire::currency(currency), incomeMinor, expenseMinor, subscriptionMinor, netMinor, count,
             missingRateCount};
 }
 
@@ -69,7 +56,7 @@ FinancePaymentHistoryMonthSummaryDTO FinancePaymentHistoryMonthSummaryDTO::fromJ
 
 YFinancePaymentHistoryMonthSummary FinancePaymentHistoryMonthSummaryDTO::toModel() const
 {
-    return {month, mapAll(totalsByCurrency), mapAll(referenceTotals), count};
+    return {month, wire::mapAll(totalsByCurrency), wire::mapAll(referenceTotals), count};
 }
 
 FinancePaymentHistoryItemSummaryDTO FinancePaymentHistoryItemSummaryDTO::fromJson(const QJsonObject& object)
@@ -100,8 +87,8 @@ std::optional<YFinancePaymentHistoryItemSummary> FinancePaymentHistoryItemSummar
                                              itemLabel,
                                              *kind,
                                              providerName,
-                                             mapAll(totalsByCurrency),
-                                             mapAll(referenceTotals),
+                                             wire::mapAll(totalsByCurrency),
+                                             wire::mapAll(referenceTotals),
                                              count,
                                              firstDate,
                                              lastDate};
@@ -152,18 +139,18 @@ std::optional<YFinancePaymentHistoryEntry> FinancePaymentHistoryEntryDTO::toMode
     e.itemId = itemId;
     e.itemLabel = itemLabel;
     e.title = title;
-    e.savedItemId = financewire::optionalUuid(savedItemId);
-    e.subscriptionId = financewire::optionalUuid(subscriptionId);
+    e.savedItemId = wire::optionalUuid(savedItemId);
+    e.subscriptionId = wire::optionalUuid(subscriptionId);
     e.providerName = providerName;
-    e.financeRecordId = financewire::optionalUuid(financeRecordId);
+    e.financeRecordId = wire::optionalUuid(financeRecordId);
     e.status = status;
     e.date = date;
     e.month = month;
     e.amountMinor = amountMinor;
-    e.currency = financewire::currency(currency);
-    e.referenceAmounts = mapAll(referenceAmounts);
+    e.currency = wire::currency(currency);
+    e.referenceAmounts = wire::mapAll(referenceAmounts);
     e.notes = notes;
-    e.createdAt = financewire::instantOrNow(createdAt);
+    e.createdAt = wire::instantOrNow(createdAt);
     return e;
 }
 
@@ -208,23 +195,17 @@ std::optional<YFinancePaymentHistoryResponse> FinancePaymentHistoryResponseDTO::
     r.scope = *mappedScope;
     r.period = *mappedPeriod;
     r.entryType = *mappedType;
-    r.generatedAt = financewire::instantOrNow(generatedAt);
-    r.projectId = financewire::optionalUuid(projectId);
-    r.baseCurrency = financewire::currency(baseCurrency);
+    r.generatedAt = wire::instantOrNow(generatedAt);
+    r.projectId = wire::optionalUuid(projectId);
+    r.baseCurrency = wire::currency(baseCurrency);
     r.referenceCurrencies.reserve(referenceCurrencies.size());
     for (const QString& code : referenceCurrencies)
-        r.referenceCurrencies.append(financewire::currency(code));
-    r.totalsByCurrency = mapAll(totalsByCurrency);
-    r.referenceTotals = mapAll(referenceTotals);
-    r.monthSummaries = mapAll(monthSummaries);
-    for (const FinancePaymentHistoryItemSummaryDTO& row : itemSummaries) {
-        if (std::optional<YFinancePaymentHistoryItemSummary> summary = row.toModel())
-            r.itemSummaries.append(std::move(*summary));
-    }
-    for (const FinancePaymentHistoryEntryDTO& row : rows) {
-        if (std::optional<YFinancePaymentHistoryEntry> entry = row.toModel())
-            r.rows.append(std::move(*entry));
-    }
+        r.referenceCurrencies.append(wire::currency(code));
+    r.totalsByCurrency = wire::mapAll(totalsByCurrency);
+    r.referenceTotals = wire::mapAll(referenceTotals);
+    r.monthSummaries = wire::mapAll(monthSummaries);
+    r.itemSummaries = wire::mapMappable(itemSummaries);
+    r.rows = wire::mapMappable(rows);
     r.from = from;
     r.to = to;
     r.year = year;

@@ -1,27 +1,16 @@
 #include "store/wire/reminder_wire.h"
 
 #include "core/backend_values.h"
-#include "core/days.h"
 #include "core/error.h"
 #include "core/ids.h"
+#include "model/value_json.h"
+#include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
 
 namespace {
-
-std::optional<QUuid> optionalId(const std::optional<QString>& text)
-{
-    return text ? ids::parse(*text) : std::nullopt;
-}
-
-QDateTime dateOrNow(const std::optional<QString>& text)
-{
-    if (const std::optional<QDateTime> date = BackendDate::parse(text))
-        return *date;
-    return Clock::current().now();
-}
 
 std::optional<QMap<QString, QString>> readMetadata(const QJsonObject& object, const QString& key)
 {
@@ -37,22 +26,6 @@ std::optional<QMap<QString, QString>> readMetadata(const QJsonObject& object, co
         out.insert(it.key(), FlexibleString::decode(value).value);
     }
     return out;
-}
-
-QJsonObject metadataObject(const QMap<QString, QString>& metadata)
-{
-    QJsonObject out;
-    for (auto it = metadata.begin(); it != metadata.end(); ++it)
-        out.insert(it.key(), it.value());
-    return out;
-}
-
-void writeInstant(QJsonObject& body, const QString& key, const Patch<QDateTime>& instant)
-{
-    if (instant.isNull())
-        body.insert(key, QJsonValue::Null);
-    else if (instant.hasValue())
-        body.insert(key, json::isoMillis(instant.get()));
 }
 
 } // namespace
@@ -99,9 +72,9 @@ std::optional<ManualReminder> ReminderDTO::toModel() const
     const auto priority = r.metadata.constFind(u"priority"_s);
     if (priority != r.metadata.cend())
         r.priority = fromWireString<ManualReminderPriority>(*priority).value_or(ManualReminderPriority::normal);
-    r.workspaceId = optionalId(workspaceId);
-    r.userId = optionalId(userId);
-    r.projectId = optionalId(projectId);
+    r.workspaceId = wire::optionalUuid(workspaceId);
+    r.userId = wire::optionalUuid(userId);
+    r.projectId = wire::optionalUuid(projectId);
     r.title = title;
     r.notes = notes;
     r.timezone = timezone;
@@ -109,8 +82,8 @@ std::optional<ManualReminder> ReminderDTO::toModel() const
     r.dueAt = BackendDate::parse(dueAt);
     r.snoozedUntil = BackendDate::parse(snoozedUntil);
     r.completedAt = BackendDate::parse(completedAt);
-    r.createdAt = dateOrNow(createdAt);
-    r.updatedAt = dateOrNow(updatedAt);
+    r.createdAt = wire::instantOrNow(createdAt);
+    r.updatedAt = wire::instantOrNow(updatedAt);
     return r;
 }
 
@@ -124,13 +97,12 @@ QJsonObject CreateReminderBody::toJson() const
     QJsonObject body{{u"id"_s, ids::lower(id)},
                      {u"scope"_s, wireString(scope)},
                      {u"title"_s, title},
-                     {u"metadata"_s, metadataObject(metadata)}};
+                     {u"metadata"_s, valuejson::textMap(metadata)}};
     // A personal reminder never names a project, whatever the caller passed.
     if (scope == YTaskScope::project && projectId)
         body.insert(u"projectId"_s, ids::lower(*projectId));
     json::putOptional(body, u"notes"_s, notes);
-    if (dueAt)
-        body.insert(u"dueAt"_s, json::isoMillis(*dueAt));
+    wire::putInstant(body, u"dueAt"_s, dueAt);
     json::putOptional(body, u"timezone"_s, timezone);
     json::putOptional(body, u"recurrence"_s, recurrence);
     return body;
@@ -141,13 +113,13 @@ QJsonObject UpdateReminderBody::toJson() const
     QJsonObject body;
     json::putOptional(body, u"title"_s, title);
     notes.writeTo(body, u"notes"_s);
-    writeInstant(body, u"dueAt"_s, dueAt);
+    wire::putInstant(body, u"dueAt"_s, dueAt);
     timezone.writeTo(body, u"timezone"_s);
     recurrence.writeTo(body, u"recurrence"_s);
     json::putOptional(body, u"status"_s, status);
-    writeInstant(body, u"snoozedUntil"_s, snoozedUntil);
+    wire::putInstant(body, u"snoozedUntil"_s, snoozedUntil);
     if (metadata)
-        body.insert(u"metadata"_s, metadataObject(*metadata));
+        body.insert(u"metadata"_s, valuejson::textMap(*metadata));
     return body;
 }
 

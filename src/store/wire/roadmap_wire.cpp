@@ -1,21 +1,13 @@
 #include "store/wire/roadmap_wire.h"
 
-#include "core/backend_values.h"
-#include "core/days.h"
 #include "core/ids.h"
+#include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
 
 namespace {
-
-QDateTime dateOrNow(const std::optional<QString>& text)
-{
-    if (const std::optional<QDateTime> date = BackendDate::parse(text))
-        return *date;
-    return Clock::current().now();
-}
 
 QString key(UpdateRoadmapItemBody::CodingKeys k) { return wireString(k); }
 
@@ -65,8 +57,8 @@ std::optional<YRoadmapItem> RoadmapItemDTO::toModel() const
     item.startOn = startOn;
     item.targetOn = targetOn;
     item.progressPercent = progressPercent;
-    item.createdAt = dateOrNow(createdAt);
-    item.updatedAt = dateOrNow(updatedAt);
+    item.createdAt = wire::instantOrNow(createdAt);
+    item.updatedAt = wire::instantOrNow(updatedAt);
     return item;
 }
 
@@ -75,16 +67,7 @@ RoadmapItemListResponseDTO RoadmapItemListResponseDTO::fromJson(const QJsonObjec
     return {json::required<QList<RoadmapItemDTO>>(object, u"items"_s)};
 }
 
-QList<YRoadmapItem> RoadmapItemListResponseDTO::toModel() const
-{
-    QList<YRoadmapItem> out;
-    out.reserve(items.size());
-    for (const RoadmapItemDTO& item : items) {
-        if (std::optional<YRoadmapItem> converted = item.toModel())
-            out.append(std::move(*converted));
-    }
-    return out;
-}
+QList<YRoadmapItem> RoadmapItemListResponseDTO::toModel() const { return wire::mapMappable(items); }
 
 RoadmapItemResponseDTO RoadmapItemResponseDTO::fromJson(const QJsonObject& object)
 {

@@ -1,26 +1,12 @@
 #include "store/wire/savings_wire.h"
 
 #include "core/backend_values.h"
-#include "core/days.h"
 #include "core/ids.h"
+#include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
-
-namespace {
-
-std::optional<QUuid> lenientUuid(const std::optional<QString>& text)
-{
-    return text ? ids::parse(*text) : std::nullopt;
-}
-
-QDateTime instantOrNow(const std::optional<QString>& text)
-{
-    return BackendDate::parse(text).value_or(Clock::current().now());
-}
-
-} // namespace
 
 FinanceSavingsGoalDTO FinanceSavingsGoalDTO::fromJson(const QJsonObject& object)
 {
@@ -48,18 +34,17 @@ std::optional<YFinanceSavingsGoal> FinanceSavingsGoalDTO::toModel() const
 
     YFinanceSavingsGoal g;
     g.id = *goalId;
-    g.workspaceId = lenientUuid(workspaceId);
+    g.workspaceId = wire::optionalUuid(workspaceId);
     g.userId = userId;
     g.name = name;
-    if (targetAmount)
-        g.targetAmount = targetAmount->value;
+    g.targetAmount = FinanceDecimalStringDTO::text(targetAmount);
     g.currentAmount = currentAmount.value;
-    g.currency = currency.toUpper();
+    g.currency = wire::currency(currency);
     g.targetDate = targetDate;
     g.notes = notes;
     g.archivedAt = BackendDate::parse(archivedAt);
-    g.createdAt = instantOrNow(createdAt);
-    g.updatedAt = instantOrNow(updatedAt);
+    g.createdAt = wire::instantOrNow(createdAt);
+    g.updatedAt = wire::instantOrNow(updatedAt);
     return g;
 }
 
@@ -94,15 +79,15 @@ std::optional<YFinanceSavingsTransaction> FinanceSavingsTransactionDTO::toModel(
     YFinanceSavingsTransaction t;
     t.id = *movementId;
     t.goalId = *goal;
-    t.workspaceId = lenientUuid(workspaceId);
+    t.workspaceId = wire::optionalUuid(workspaceId);
     t.userId = userId;
     t.type = *direction;
     t.amount = amount.value;
-    t.currency = currency.toUpper();
-    t.occurredAt = instantOrNow(occurredAt);
+    t.currency = wire::currency(currency);
+    t.occurredAt = wire::instantOrNow(occurredAt);
     t.note = note;
     t.archivedAt = BackendDate::parse(archivedAt);
-    t.createdAt = instantOrNow(createdAt);
+    t.createdAt = wire::instantOrNow(createdAt);
     return t;
 }
 
@@ -129,14 +114,14 @@ std::optional<YFinanceSavingsContribution> FinanceSavingsContributionDTO::toMode
 
     YFinanceSavingsContribution c;
     c.id = *contributionId;
-    c.goalId = lenientUuid(goalId);
-    c.workspaceId = lenientUuid(workspaceId);
+    c.goalId = wire::optionalUuid(goalId);
+    c.workspaceId = wire::optionalUuid(workspaceId);
     c.userId = userId;
     c.amount = amount.value;
-    c.currency = currency.toUpper();
-    c.contributedAt = instantOrNow(contributedAt);
+    c.currency = wire::currency(currency);
+    c.contributedAt = wire::instantOrNow(contributedAt);
     c.note = note;
-    c.createdAt = instantOrNow(createdAt);
+    c.createdAt = wire::instantOrNow(createdAt);
     return c;
 }
 
@@ -154,15 +139,11 @@ FinanceSavingsSummaryDTO FinanceSavingsSummaryDTO::fromJson(const QJsonObject& o
 YFinanceSavingsSummary FinanceSavingsSummaryDTO::toModel() const
 {
     YFinanceSavingsSummary s;
-    s.generatedAt = instantOrNow(generatedAt);
+    s.generatedAt = wire::instantOrNow(generatedAt);
     s.cashSavingsTotal = cashSavingsTotal.value;
     s.investmentSavingsTotal = investmentSavingsTotal.value;
     s.totalSavings = totalSavings.value;
-    s.goals.reserve(goals.size());
-    for (const FinanceSavingsGoalDTO& row : goals) {
-        if (std::optional<YFinanceSavingsGoal> goal = row.toModel())
-            s.goals.append(std::move(*goal));
-    }
+    s.goals = wire::mapMappable(goals);
     return s;
 }
 
@@ -192,13 +173,7 @@ FinanceSavingsTransactionListResponseDTO FinanceSavingsTransactionListResponseDT
 
 QList<YFinanceSavingsTransaction> FinanceSavingsTransactionListResponseDTO::toModel() const
 {
-    QList<YFinanceSavingsTransaction> out;
-    out.reserve(transactions.size());
-    for (const FinanceSavingsTransactionDTO& row : transactions) {
-        if (std::optional<YFinanceSavingsTransaction> movement = row.toModel())
-            out.append(std::move(*movement));
-    }
-    return out;
+    return wire::mapMappable(transactions);
 }
 
 FinanceSavingsTransactionResponseDTO FinanceSavingsTransactionResponseDTO::fromJson(const QJsonObject& object)
@@ -209,18 +184,12 @@ FinanceSavingsTransactionResponseDTO FinanceSavingsTransactionResponseDTO::fromJ
 
 std::optional<YFinanceSavingsTransactionResult> FinanceSavingsTransactionResponseDTO::toModel() const
 {
-    std::optional<YFinanceSavingsTransaction> t = transaction.toModel();
-    if (!t)
-        return std::nullopt;
-    std::optional<YFinanceSavingsGoal> g = goal.toModel();
-    if (!g)
-        return std::nullopt;
-    return YFinanceSavingsTransactionResult{std::move(*t), std::move(*g)};
+    return wire::mapBoth<YFinanceSavingsTransactionResult>(transaction, goal);
 }
 
 QJsonObject CreateFinanceSavingsGoalBody::toJson() const
 {
-    QJsonObject body{{u"id"_s, ids::lower(id)}, {u"name"_s, name}, {u"currency"_s, currency.toUpper()}};
+    QJsonObject body{{u"id"_s, ids::lower(id)}, {u"name"_s, name}, {u"currency"_s, wire::currency(currency)}};
     json::putOptional(body, u"targetAmount"_s, targetAmount);
     json::putOptional(body, u"currentAmount"_s, currentAmount);
     json::putOptional(body, u"targetDate"_s, targetDate);
@@ -242,11 +211,9 @@ QJsonObject UpdateFinanceSavingsGoalBody::toJson() const
 
 QJsonObject CreateFinanceSavingsContributionBody::toJson() const
 {
-    QJsonObject body{{u"id"_s, ids::lower(id)}, {u"amount"_s, amount}, {u"currency"_s, currency.toUpper()}};
-    if (goalId)
-        body.insert(u"goalId"_s, ids::lower(*goalId));
-    if (contributedAt)
-        body.insert(u"contributedAt"_s, json::isoMillis(*contributedAt));
+    QJsonObject body{{u"id"_s, ids::lower(id)}, {u"amount"_s, amount}, {u"currency"_s, wire::currency(currency)}};
+    json::putOptional(body, u"goalId"_s, goalId);
+    wire::putInstant(body, u"contributedAt"_s, contributedAt);
     json::putOptional(body, u"note"_s, note);
     return body;
 }
@@ -257,9 +224,8 @@ QJsonObject CreateFinanceSavingsTransactionBody::toJson() const
                      {u"goalId"_s, ids::lower(goalId)},
                      {u"type"_s, wireString(type)},
                      {u"amount"_s, amount},
-                     {u"currency"_s, currency.toUpper()}};
-    if (occurredAt)
-        body.insert(u"occurredAt"_s, json::isoMillis(*occurredAt));
+                     {u"currency"_s, wire::currency(currency)}};
+    wire::putInstant(body, u"occurredAt"_s, occurredAt);
     json::putOptional(body, u"note"_s, note);
     return body;
 }

@@ -1,6 +1,7 @@
 #include "store/wire/subscription_wire.h"
 
 #include "core/ids.h"
+#include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
 
@@ -65,27 +66,23 @@ std::optional<YSubscription> SubscriptionDTO::toModel() const
     YSubscription s;
     s.id = *mappedId;
     s.scope = *mappedScope;
-    s.projectId = financewire::optionalUuid(projectId);
+    s.projectId = wire::optionalUuid(projectId);
     s.name = name;
     s.providerName = providerName;
     s.status = *mappedStatus;
     s.billingInterval = *mappedInterval;
     s.billingIntervalCount = billingIntervalCount;
     s.currentAmountMinor = currentAmountMinor;
-    s.currency = financewire::currency(currency);
+    s.currency = wire::currency(currency);
     s.monthlyEquivalentMinor = monthlyEquivalentMinor;
     s.nextBillingOn = nextBillingOn;
     s.startedOn = startedOn;
     s.canceledOn = canceledOn;
     s.notes = notes;
-    if (linkedVaultRecords) {
-        for (const SubscriptionLinkedVaultRecordDTO& row : *linkedVaultRecords) {
-            if (std::optional<YSubscriptionLinkedVaultRecord> record = row.toModel())
-                s.linkedVaultRecords.append(std::move(*record));
-        }
-    }
-    s.createdAt = financewire::instantOrNow(createdAt);
-    s.updatedAt = financewire::instantOrNow(updatedAt);
+    if (linkedVaultRecords)
+        s.linkedVaultRecords = wire::mapMappable(*linkedVaultRecords);
+    s.createdAt = wire::instantOrNow(createdAt);
+    s.updatedAt = wire::instantOrNow(updatedAt);
     return s;
 }
 
@@ -96,7 +93,7 @@ SubscriptionMonthlyTotalDTO SubscriptionMonthlyTotalDTO::fromJson(const QJsonObj
 
 YSubscriptionMonthlyTotal SubscriptionMonthlyTotalDTO::toModel() const
 {
-    return {financewire::currency(currency), monthlyExpenseMinor};
+    return {wire::currency(currency), monthlyExpenseMinor};
 }
 
 SubscriptionListResponseDTO SubscriptionListResponseDTO::fromJson(const QJsonObject& object)
@@ -108,14 +105,8 @@ SubscriptionListResponseDTO SubscriptionListResponseDTO::fromJson(const QJsonObj
 YSubscriptionList SubscriptionListResponseDTO::toModel() const
 {
     YSubscriptionList list;
-    list.subscriptions.reserve(subscriptions.size());
-    for (const SubscriptionDTO& row : subscriptions) {
-        if (std::optional<YSubscription> subscription = row.toModel())
-            list.subscriptions.append(std::move(*subscription));
-    }
-    list.monthlyTotals.reserve(monthlyTotalsByCurrency.size());
-    for (const SubscriptionMonthlyTotalDTO& total : monthlyTotalsByCurrency)
-        list.monthlyTotals.append(total.toModel());
+    list.subscriptions = wire::mapMappable(subscriptions);
+    list.monthlyTotals = wire::mapAll(monthlyTotalsByCurrency);
     return list;
 }
 
@@ -146,10 +137,10 @@ std::optional<YSubscriptionPrice> SubscriptionPriceDTO::toModel() const
     return YSubscriptionPrice{*mappedId,
                               *mappedSubscription,
                               amountMinor,
-                              financewire::currency(currency),
+                              wire::currency(currency),
                               effectiveFrom,
-                              financewire::instantOrNow(createdAt),
-                              financewire::instantOrNow(updatedAt)};
+                              wire::instantOrNow(createdAt),
+                              wire::instantOrNow(updatedAt)};
 }
 
 SubscriptionPriceHistoryResponseDTO SubscriptionPriceHistoryResponseDTO::fromJson(const QJsonObject& object)
@@ -157,16 +148,7 @@ SubscriptionPriceHistoryResponseDTO SubscriptionPriceHistoryResponseDTO::fromJso
     return {json::required<QList<SubscriptionPriceDTO>>(object, u"prices"_s)};
 }
 
-QList<YSubscriptionPrice> SubscriptionPriceHistoryResponseDTO::toModel() const
-{
-    QList<YSubscriptionPrice> out;
-    out.reserve(prices.size());
-    for (const SubscriptionPriceDTO& row : prices) {
-        if (std::optional<YSubscriptionPrice> price = row.toModel())
-            out.append(std::move(*price));
-    }
-    return out;
-}
+QList<YSubscriptionPrice> SubscriptionPriceHistoryResponseDTO::toModel() const { return wire::mapMappable(prices); }
 
 SubscriptionPaymentOccurrenceDTO SubscriptionPaymentOccurrenceDTO::fromJson(const QJsonObject& object)
 {
@@ -199,15 +181,15 @@ std::optional<YSubscriptionPaymentOccurrence> SubscriptionPaymentOccurrenceDTO::
     YSubscriptionPaymentOccurrence o;
     o.id = *mappedId;
     o.subscriptionId = *mappedSubscription;
-    o.financeRecordId = financewire::optionalUuid(financeRecordId);
+    o.financeRecordId = wire::optionalUuid(financeRecordId);
     o.dueOn = dueOn;
     o.status = *mappedStatus;
     o.amountMinor = amountMinor;
-    o.currency = financewire::currency(currency);
+    o.currency = wire::currency(currency);
     o.paidOn = paidOn;
     o.notes = notes;
-    o.createdAt = financewire::instantOrNow(createdAt);
-    o.updatedAt = financewire::instantOrNow(updatedAt);
+    o.createdAt = wire::instantOrNow(createdAt);
+    o.updatedAt = wire::instantOrNow(updatedAt);
     return o;
 }
 
@@ -219,13 +201,7 @@ SubscriptionPaymentOccurrenceListResponseDTO::fromJson(const QJsonObject& object
 
 QList<YSubscriptionPaymentOccurrence> SubscriptionPaymentOccurrenceListResponseDTO::toModel() const
 {
-    QList<YSubscriptionPaymentOccurrence> out;
-    out.reserve(occurrences.size());
-    for (const SubscriptionPaymentOccurrenceDTO& row : occurrences) {
-        if (std::optional<YSubscriptionPaymentOccurrence> occurrence = row.toModel())
-            out.append(std::move(*occurrence));
-    }
-    return out;
+    return wire::mapMappable(occurrences);
 }
 
 SubscriptionPaymentOccurrenceResponseDTO SubscriptionPaymentOccurrenceResponseDTO::fromJson(const QJsonObject& object)
@@ -243,13 +219,7 @@ SubscriptionPaymentOccurrencePayResponseDTO::fromJson(const QJsonObject& object)
 
 std::optional<YSubscriptionPaymentPayResult> SubscriptionPaymentOccurrencePayResponseDTO::toModel() const
 {
-    std::optional<YSubscriptionPaymentOccurrence> mappedOccurrence = occurrence.toModel();
-    if (!mappedOccurrence)
-        return std::nullopt;
-    std::optional<YFinanceRecord> mappedRecord = financeRecord.toModel();
-    if (!mappedRecord)
-        return std::nullopt;
-    return YSubscriptionPaymentPayResult{std::move(*mappedOccurrence), std::move(*mappedRecord), createdFinanceRecord};
+    return wire::mapBoth<YSubscriptionPaymentPayResult>(occurrence, financeRecord, createdFinanceRecord);
 }
 
 QJsonObject CreateSubscriptionBody::toJson() const
@@ -260,11 +230,9 @@ QJsonObject CreateSubscriptionBody::toJson() const
                      {u"billingInterval"_s, wireString(billingInterval)},
                      {u"billingIntervalCount"_s, billingIntervalCount},
                      {u"amountMinor"_s, amountMinor},
-                     {u"currency"_s, currency.toUpper()}};
-    if (context.projectId())
-        body.insert(u"projectId"_s, ids::lower(*context.projectId()));
-    if (vaultRecordId)
-        body.insert(u"vaultRecordId"_s, ids::lower(*vaultRecordId));
+                     {u"currency"_s, wire::currency(currency)}};
+    json::putOptional(body, u"projectId"_s, context.projectId());
+    json::putOptional(body, u"vaultRecordId"_s, vaultRecordId);
     json::putOptional(body, u"providerName"_s, providerName);
     json::putOptional(body, u"nextBillingOn"_s, nextBillingOn);
     json::putOptional(body, u"startedOn"_s, startedOn);
@@ -278,7 +246,7 @@ QJsonObject CreateSubscriptionPaymentOccurrenceBody::toJson() const
     json::putOptional(body, u"status"_s, status);
     json::putOptional(body, u"amountMinor"_s, amountMinor);
     if (currency)
-        body.insert(u"currency"_s, currency->toUpper());
+        body.insert(u"currency"_s, wire::currency(*currency));
     json::putOptional(body, u"paidOn"_s, paidOn);
     json::putOptional(body, u"notes"_s, notes);
     return body;

@@ -1,34 +1,12 @@
 #include "store/wire/task_wire.h"
 
 #include "core/backend_values.h"
-#include "core/days.h"
 #include "core/ids.h"
+#include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
-
-namespace {
-
-std::optional<QUuid> optionalId(const std::optional<QString>& text)
-{
-    return text ? ids::parse(*text) : std::nullopt;
-}
-
-QDateTime dateOrNow(const std::optional<QString>& text)
-{
-    if (const std::optional<QDateTime> date = BackendDate::parse(text))
-        return *date;
-    return Clock::current().now();
-}
-
-void putId(QJsonObject& body, const QString& key, const std::optional<QUuid>& id)
-{
-    if (id)
-        body.insert(key, ids::lower(*id));
-}
-
-} // namespace
 
 ChecklistItemDTO ChecklistItemDTO::fromJson(const QJsonObject& object)
 {
@@ -94,21 +72,17 @@ std::optional<YTask> TaskDTO::toModel() const
     YTask task;
     task.id = *parsedId;
     task.scope = *parsedScope;
-    task.projectId = optionalId(projectId);
-    task.assigneeUserId = optionalId(assigneeUserId);
-    task.categoryId = optionalId(categoryId);
+    task.projectId = wire::optionalUuid(projectId);
+    task.assigneeUserId = wire::optionalUuid(assigneeUserId);
+    task.categoryId = wire::optionalUuid(categoryId);
     task.title = title;
     task.description = description;
     task.status = fromWireString<YTaskStatus>(status).value_or(YTaskStatus::todo);
     task.position = position.value_or(0);
     task.dueAt = BackendDate::parse(dueAt);
     task.recurrence = recurrence;
-    if (checklistItems) {
-        for (const ChecklistItemDTO& item : *checklistItems) {
-            if (std::optional<YChecklistItem> converted = item.toModel())
-                task.checklistItems.append(std::move(*converted));
-        }
-    }
+    if (checklistItems)
+        task.checklistItems = wire::mapMappable(*checklistItems);
     if (completions) {
         for (const TaskCompletionDTO& completion : *completions) {
             if (const std::optional<QUuid> taskId = ids::parse(completion.taskId))
@@ -116,8 +90,8 @@ std::optional<YTask> TaskDTO::toModel() const
         }
     }
     task.nextOccurrenceAt = nextOccurrenceAt;
-    task.createdAt = dateOrNow(createdAt);
-    task.updatedAt = dateOrNow(updatedAt);
+    task.createdAt = wire::instantOrNow(createdAt);
+    task.updatedAt = wire::instantOrNow(updatedAt);
     return task;
 }
 
@@ -139,7 +113,7 @@ std::optional<YTaskCategory> TaskCategoryDTO::toModel() const
     YTaskCategory category;
     category.id = *parsedId;
     category.scope = scope ? fromWireString<YTaskScope>(*scope) : std::nullopt;
-    category.projectId = optionalId(projectId);
+    category.projectId = wire::optionalUuid(projectId);
     category.label = label;
     return category;
 }
@@ -149,16 +123,7 @@ TaskListResponseDTO TaskListResponseDTO::fromJson(const QJsonObject& object)
     return {json::required<QList<TaskDTO>>(object, u"tasks"_s)};
 }
 
-QList<YTask> TaskListResponseDTO::toModel() const
-{
-    QList<YTask> out;
-    out.reserve(tasks.size());
-    for (const TaskDTO& task : tasks) {
-        if (std::optional<YTask> converted = task.toModel())
-            out.append(std::move(*converted));
-    }
-    return out;
-}
+QList<YTask> TaskListResponseDTO::toModel() const { return wire::mapMappable(tasks); }
 
 TaskResponseDTO TaskResponseDTO::fromJson(const QJsonObject& object)
 {
@@ -175,16 +140,7 @@ TaskCategoryListResponseDTO TaskCategoryListResponseDTO::fromJson(const QJsonObj
     return {json::required<QList<TaskCategoryDTO>>(object, u"categories"_s)};
 }
 
-QList<YTaskCategory> TaskCategoryListResponseDTO::toModel() const
-{
-    QList<YTaskCategory> out;
-    out.reserve(categories.size());
-    for (const TaskCategoryDTO& category : categories) {
-        if (std::optional<YTaskCategory> converted = category.toModel())
-            out.append(std::move(*converted));
-    }
-    return out;
-}
+QList<YTaskCategory> TaskCategoryListResponseDTO::toModel() const { return wire::mapMappable(categories); }
 
 TaskCategoryResponseDTO TaskCategoryResponseDTO::fromJson(const QJsonObject& object)
 {
@@ -194,13 +150,12 @@ TaskCategoryResponseDTO TaskCategoryResponseDTO::fromJson(const QJsonObject& obj
 QJsonObject CreateTaskBody::toJson() const
 {
     QJsonObject body{{u"id"_s, ids::lower(id)}, {u"scope"_s, wireString(scope)}, {u"title"_s, title}};
-    putId(body, u"projectId"_s, projectId);
-    putId(body, u"assigneeUserId"_s, assigneeUserId);
-    putId(body, u"categoryId"_s, categoryId);
+    json::putOptional(body, u"projectId"_s, projectId);
+    json::putOptional(body, u"assigneeUserId"_s, assigneeUserId);
+    json::putOptional(body, u"categoryId"_s, categoryId);
     json::putOptional(body, u"description"_s, description);
     json::putOptional(body, u"position"_s, position);
-    if (dueAt)
-        body.insert(u"dueAt"_s, json::isoMillis(*dueAt));
+    wire::putInstant(body, u"dueAt"_s, dueAt);
     json::putOptional(body, u"recurrence"_s, recurrence);
     return body;
 }
@@ -214,10 +169,7 @@ QJsonObject UpdateTaskBody::toJson() const
     description.writeTo(body, u"description"_s);
     json::putOptional(body, u"status"_s, status);
     json::putOptional(body, u"position"_s, position);
-    if (dueAt.isNull())
-        body.insert(u"dueAt"_s, QJsonValue::Null);
-    else if (dueAt.hasValue())
-        body.insert(u"dueAt"_s, json::isoMillis(dueAt.get()));
+    wire::putInstant(body, u"dueAt"_s, dueAt);
     recurrence.writeTo(body, u"recurrence"_s);
     return body;
 }

@@ -1,34 +1,15 @@
 #include "store/wire/vault_wire.h"
 
 #include "core/backend_values.h"
-#include "core/days.h"
 #include "core/ids.h"
+#include "model/value_json.h"
+#include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
 
 namespace {
-
-std::optional<QUuid> optionalId(const std::optional<QString>& text)
-{
-    return text ? ids::parse(*text) : std::nullopt;
-}
-
-QDateTime dateOrNow(const std::optional<QString>& text)
-{
-    if (const std::optional<QDateTime> date = BackendDate::parse(text))
-        return *date;
-    return Clock::current().now();
-}
-
-QJsonObject detailsObject(const QMap<QString, QString>& details)
-{
-    QJsonObject out;
-    for (auto it = details.begin(); it != details.end(); ++it)
-        out.insert(it.key(), it.value());
-    return out;
-}
 
 QString key(UpdateVaultRecordBody::Key k) { return wireString(k); }
 
@@ -77,7 +58,7 @@ std::optional<YVaultLinkedSubscription> VaultLinkedSubscriptionDTO::toModel() co
     s.billingInterval = *parsedInterval;
     s.billingIntervalCount = billingIntervalCount;
     s.currentAmountMinor = currentAmountMinor;
-    s.currency = currency.toUpper();
+    s.currency = wire::currency(currency);
     s.nextBillingOn = nextBillingOn;
     return s;
 }
@@ -115,10 +96,10 @@ std::optional<YVaultRecord> VaultRecordDTO::toModel() const
     YVaultRecord r;
     r.id = *parsedId;
     r.scope = *parsedScope;
-    r.projectId = optionalId(projectId);
-    r.companyId = optionalId(companyId);
-    r.financeRecordId = optionalId(financeRecordId);
-    r.subscriptionId = optionalId(subscriptionId);
+    r.projectId = wire::optionalUuid(projectId);
+    r.companyId = wire::optionalUuid(companyId);
+    r.financeRecordId = wire::optionalUuid(financeRecordId);
+    r.subscriptionId = wire::optionalUuid(subscriptionId);
     if (subscription)
         r.subscription = subscription->toModel();
     r.type = *parsedType;
@@ -130,8 +111,8 @@ std::optional<YVaultRecord> VaultRecordDTO::toModel() const
     r.notes = notes;
     if (details)
         r.details = details->values;
-    r.createdAt = dateOrNow(createdAt);
-    r.updatedAt = dateOrNow(updatedAt);
+    r.createdAt = wire::instantOrNow(createdAt);
+    r.updatedAt = wire::instantOrNow(updatedAt);
     return r;
 }
 
@@ -140,16 +121,7 @@ VaultRecordListResponseDTO VaultRecordListResponseDTO::fromJson(const QJsonObjec
     return {json::required<QList<VaultRecordDTO>>(object, u"records"_s)};
 }
 
-QList<YVaultRecord> VaultRecordListResponseDTO::toModel() const
-{
-    QList<YVaultRecord> out;
-    out.reserve(records.size());
-    for (const VaultRecordDTO& record : records) {
-        if (std::optional<YVaultRecord> converted = record.toModel())
-            out.append(std::move(*converted));
-    }
-    return out;
-}
+QList<YVaultRecord> VaultRecordListResponseDTO::toModel() const { return wire::mapMappable(records); }
 
 VaultRecordResponseDTO VaultRecordResponseDTO::fromJson(const QJsonObject& object)
 {
@@ -162,7 +134,7 @@ QJsonObject CreateVaultRecordBody::toJson() const
                      {u"scope"_s, wireString(scope)},
                      {u"type"_s, wireString(type)},
                      {u"name"_s, name},
-                     {u"details"_s, detailsObject(details)}};
+                     {u"details"_s, valuejson::textMap(details)}};
     json::putOptional(body, u"projectId"_s, projectId);
     json::putOptional(body, u"companyId"_s, companyId);
     json::putOptional(body, u"financeRecordId"_s, financeRecordId);
@@ -188,7 +160,7 @@ QJsonObject UpdateVaultRecordBody::toJson() const
     renewsAt.writeTo(body, key(K::renewsAt));
     notes.writeTo(body, key(K::notes));
     if (details)
-        body.insert(key(K::details), detailsObject(*details));
+        body.insert(key(K::details), valuejson::textMap(*details));
     return body;
 }
 
