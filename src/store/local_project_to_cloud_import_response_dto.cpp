@@ -1,0 +1,28 @@
+#include "store/local_project_to_cloud_import_response_dto.h"
+
+#include "core/json.h"
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+LocalProjectToCloudImportResponseDTO LocalProjectToCloudImportResponseDTO::fromJson(const QJsonObject& object)
+{
+    LocalProjectToCloudImportResponseDTO dto;
+    dto.project = json::required<ProjectDTO>(object, u"project"_s);
+    const QJsonObject map = json::required<QJsonObject>(object, u"categoryIdMap"_s);
+    for (auto it = map.begin(); it != map.end(); ++it)
+        dto.categoryIdMap.insert(it.key(), json::convert<QString>(it.value(), u"categoryIdMap."_s + it.key()));
+    dto.report = json::required<ProjectTransferReport>(object, u"report"_s);
+    return dto;
+}
+
+std::optional<ProjectTransferResult> LocalProjectToCloudImportResponseDTO::toResult() const
+{
+    std::optional<YProject> converted = project.toModel();
+    if (!converted)
+        return std::nullopt;
+    return ProjectTransferResult{std::move(*converted), categoryIdMap, report};
+}
+
+} // namespace yorvane

@@ -1,0 +1,373 @@
+#include "store/overview_snapshot.h"
+
+#include "core/icu_locale.h"
+#include "core/json.h"
+#include "model/calendar_day.h"
+#include "model/current_locale.h"
+#include "model/value_json.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+namespace {
+
+const QString kUndatedDay = u"9999-12-31"_s;
+
+QJsonObject metadataObject(const QMap<QString, QString>& metadata)
+{
+    QJsonObject out;
+    for (auto it = metadata.begin(); it != metadata.end(); ++it)
+        out.insert(it.key(), it.value());
+    return out;
+}
+
+// The place of a kind when kinds are ordered by their text value.
+int kindRank(YOverviewItemKind kind)
+{
+    static const QList<YOverviewItemKind> byText = [] {
+        QList<YOverviewItemKind> kinds = allCases<YOverviewItemKind>();
+        std::sort(kinds.begin(), kinds.end(),
+            [](YOverviewItemKind a, YOverviewItemKind b) { return wireString(a) < wireString(b); });
+        return kinds;
+    }();
+    return int(byText.indexOf(kind));
+}
+
+QMap<QString, QString> readMetadata(const QJsonObject& object)
+{
+    QMap<QString, QString> out;
+    for (auto it = object.begin(); it != object.end(); ++it)
+        out.insert(it.key(), json::convert<QString>(it.value(), u"metadata."_s + it.key()));
+    return out;
+}
+
+} // namespace
+
+// --- YOverviewItem --------------------------------------------------------------------------------------------
+
+QString YOverviewItem::sourceLabel() const
+{
+    if (projectName && !projectName->isEmpty())
+        return *projectName;
+    return scope == YTaskScope::personal ? u"Personal"_s : u"Project"_s;
+}
+
+YOverviewItem YOverviewItem::fromJson(const QJsonObject& object)
+{
+    YOverviewItem item;
+    item.id = json::required<QString>(object, u"id"_s);
+    item.kind = json::required<YOverviewItemKind>(object, u"kind"_s);
+    item.sourceId = json::required<QString>(object, u"sourceId"_s);
+    item.title = json::required<QString>(object, u"title"_s);
+    item.date = json::optional<QString>(object, u"date"_s);
+    item.dueAt = json::optional<QString>(object, u"dueAt"_s);
+    item.scope = json::required<YTaskScope>(object, u"scope"_s);
+    item.projectId = json::optional<QUuid>(object, u"projectId"_s);
+    item.projectName = json::optional<QString>(object, u"projectName"_s);
+    item.status = json::optional<QString>(object, u"status"_s);
+    item.completed = json::required<bool>(object, u"completed"_s);
+    item.recurrence = json::optional<QString>(object, u"recurrence"_s);
+    item.amountMinor = json::optional<qint64>(object, u"amountMinor"_s);
+    item.currency = json::optional<QString>(object, u"currency"_s);
+    item.metadata = readMetadata(json::required<QJsonObject>(object, u"metadata"_s));
+    return item;
+}
+
+QJsonObject YOverviewItem::toJson() const
+{
+    QJsonObject out{{u"id"_s, id}, {u"kind"_s, wireString(kind)}, {u"sourceId"_s, sourceId}, {u"title"_s, title},
+        {u"scope"_s, wireString(scope)}, {u"completed"_s, completed}, {u"metadata"_s, metadataObject(metadata)}};
+    json::putOptional(out, u"date"_s, date);
+    json::putOptional(out, u"dueAt"_s, dueAt);
+    valuejson::putUuid(out, u"projectId"_s, projectId);
+    json::putOptional(out, u"projectName"_s, projectName);
+    json::putOptional(out, u"status"_s, status);
+    json::putOptional(out, u"recurrence"_s, recurrence);
+    json::putOptional(out, u"amountMinor"_s, amountMinor);
+    json::putOptional(out, u"currency"_s, currency);
+    return out;
+}
+
+QVariant YOverviewItem::dateValue() const { return optionalVariant(date); }
+QVariant YOverviewItem::dueAtValue() const { return optionalVariant(dueAt); }
+QVariant YOverviewItem::projectIdValue() const { return optionalVariant(projectId); }
+QVariant YOverviewItem::projectNameValue() const { return optionalVariant(projectName); }
+QVariant YOverviewItem::statusValue() const { return optionalVariant(status); }
+QVariant YOverviewItem::recurrenceValue() const { return optionalVariant(recurrence); }
+QVariant YOverviewItem::amountMinorValue() const { return optionalVariant(amountMinor); }
+QVariant YOverviewItem::currencyValue() const { return optionalVariant(currency); }
+
+QVariantMap YOverviewItem::metadataValue() const
+{
+    QVariantMap out;
+    for (auto it = metadata.begin(); it != metadata.end(); ++it)
+        out.insert(it.key(), it.value());
+    return out;
+}
+
+size_t qHash(const YOverviewItem& item, size_t seed)
+{
+    size_t h = qHashMulti(seed, item.id, wireString(item.kind), item.sourceId, item.title);
+    h = financehash::optional(item.date, h);
+    h = financehash::optional(item.dueAt, h);
+    h = qHash(wireString(item.scope), h);
+    h = financehash::optional(item.projectId, h);
+    h = financehash::optional(item.projectName, h);
+    h = financehash::optional(item.status, h);
+    h = qHashMulti(h, item.completed);
+    h = financehash::optional(item.recurrence, h);
+    h = financehash::optional(item.amountMinor, h);
+    h = financehash::optional(item.currency, h);
+    for (auto it = item.metadata.begin(); it != item.metadata.end(); ++it)
+        h = qHashMulti(h, it.key(), it.value());
+    return h;
+}
+
+// --- Window, counts, recent project ---------------------------------------------------------------------------
+
+YOverviewWindow YOverviewWindow::fromJson(const QJsonObject& object)
+{
+    return {json::required<QString>(object, u"from"_s), json::required<QString>(object, u"to"_s),
+        json::required<QString>(object, u"today"_s)};
+}
+
+QJsonObject YOverviewWindow::toJson() const { return {{u"from"_s, from}, {u"to"_s, to}, {u"today"_s, today}}; }
+
+YOverviewCounts YOverviewCounts::fromJson(const QJsonObject& object)
+{
+    return {json::required<qint64>(object, u"totalOpenTasks"_s), json::required<qint64>(object, u"dueToday"_s),
+        json::required<qint64>(object, u"overdue"_s), json::required<qint64>(object, u"upcoming"_s),
+        json::required<qint64>(object, u"remindersDueSoon"_s)};
+}
+
+QJsonObject YOverviewCounts::toJson() const
+{
+    return {{u"totalOpenTasks"_s, totalOpenTasks}, {u"dueToday"_s, dueToday}, {u"overdue"_s, overdue},
+        {u"upcoming"_s, upcoming}, {u"remindersDueSoon"_s, remindersDueSoon}};
+}
+
+YOverviewRecentProject YOverviewRecentProject::fromJson(const QJsonObject& object)
+{
+    return {json::required<QUuid>(object, u"id"_s), json::required<QString>(object, u"name"_s),
+        json::required<YProjectStatus>(object, u"status"_s), valuejson::requiredInstant(object, u"updatedAt"_s)};
+}
+
+QJsonObject YOverviewRecentProject::toJson() const
+{
+    return {{u"id"_s, valuejson::uuid(id)}, {u"name"_s, name}, {u"status"_s, wireString(status)},
+        {u"updatedAt"_s, valuejson::instant(updatedAt)}};
+}
+
+size_t qHash(const YOverviewRecentProject& project, size_t seed)
+{
+    return qHashMulti(seed, project.id, project.name, wireString(project.status), project.updatedAt);
+}
+
+// --- Snapshot operations --------------------------------------------------------------------------------------
+
+QList<YOverviewItem> YOverviewSnapshot::sortedItems(QList<YOverviewItem> items)
+{
+    if (items.size() < 2)
+        return items;
+    // Indices are sorted over precomputed keys and the items moved once. Day, completion and kind are cheap
+    // to compare; titles go through the locale's collator, which is costly, so they are ranked once per
+    // distinct title and only where items tie on the first three keys.
+    struct Key {
+        QStringView day;
+        bool completed;
+        int kind;
+        int titleRank = 0;
+    };
+    std::vector<Key> keys;
+    keys.reserve(size_t(items.size()));
+    for (const YOverviewItem& item : std::as_const(items))
+        keys.push_back(
+            {item.date ? QStringView(*item.date) : QStringView(kUndatedDay), item.completed, kindRank(item.kind)});
+    const auto sameGroup = [&keys](qsizetype a, qsizetype b) {
+        const Key& ka = keys[size_t(a)];
+        const Key& kb = keys[size_t(b)];
+        return ka.day == kb.day && ka.completed == kb.completed && ka.kind == kb.kind;
+    };
+
+    std::vector<qsizetype> order(size_t(items.size()));
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) {
+        const Key& ka = keys[size_t(a)];
+        const Key& kb = keys[size_t(b)];
+        if (const int byDay = ka.day.compare(kb.day); byDay != 0)
+            return byDay < 0;
+        if (ka.completed != kb.completed)
+            return !ka.completed;
+        return ka.kind < kb.kind;
+    });
+
+    // Runs of items that tie so far, as [begin, end) into `order`.
+    std::vector<std::pair<size_t, size_t>> runs;
+    for (size_t begin = 0; begin < order.size();) {
+        size_t end = begin + 1;
+        while (end < order.size() && sameGroup(order[begin], order[end]))
+            ++end;
+        if (end - begin > 1)
+            runs.emplace_back(begin, end);
+        begin = end;
+    }
+    if (!runs.empty()) {
+        QHash<QString, int> rankOf;
+        for (const auto& [begin, end] : runs) {
+            for (size_t i = begin; i < end; ++i)
+                rankOf.insert(items.at(order[i]).title, 0);
+        }
+        QStringList titles = rankOf.keys();
+        const QString localeId = currentLocaleId();
+        std::sort(titles.begin(), titles.end(),
+            [&localeId](const QString& a, const QString& b) { return icu::compare(a, b, localeId) < 0; });
+        // Titles the collator holds equal (differing only in case) share a rank and so keep their order.
+        int rank = 0;
+        for (qsizetype i = 0; i < titles.size(); ++i) {
+            if (i > 0 && icu::compare(titles.at(i - 1), titles.at(i), localeId) != 0)
+                ++rank;
+            rankOf[titles.at(i)] = rank;
+        }
+        for (const auto& [begin, end] : runs) {
+            for (size_t i = begin; i < end; ++i)
+                keys[size_t(order[i])].titleRank = rankOf.value(items.at(order[i]).title);
+            std::stable_sort(order.begin() + qsizetype(begin), order.begin() + qsizetype(end),
+                [&keys](qsizetype a, qsizetype b) { return keys[size_t(a)].titleRank < keys[size_t(b)].titleRank; });
+        }
+    }
+
+    QList<YOverviewItem> out;
+    out.reserve(items.size());
+    for (qsizetype index : order)
+        out.append(std::move(items[index]));
+    return out;
+}
+
+QList<YFinanceCurrencyTotal> YOverviewSnapshot::sortedFinanceTotals(QList<YFinanceCurrencyTotal> totals)
+{
+    std::stable_sort(totals.begin(), totals.end(), [](const YFinanceCurrencyTotal& a, const YFinanceCurrencyTotal& b) {
+        return a.currency.compare(b.currency) < 0;
+    });
+    return totals;
+}
+
+YOverviewCounts YOverviewSnapshot::countsFor(const QList<YOverviewItem>& items, const QString& today)
+{
+    YOverviewCounts counts;
+    for (const YOverviewItem& item : items) {
+        if (item.completed)
+            continue;
+        const bool isTask = item.kind == YOverviewItemKind::task;
+        if (isTask)
+            ++counts.totalOpenTasks;
+        if (!item.date)
+            continue;
+        const int byDay = item.date->compare(today);
+        if (byDay == 0)
+            ++counts.dueToday;
+        else if (byDay < 0)
+            ++counts.overdue;
+        else
+            ++counts.upcoming;
+        if (!isTask && byDay >= 0)
+            ++counts.remindersDueSoon;
+    }
+    return counts;
+}
+
+YOverviewSnapshot YOverviewSnapshot::make(const YOverviewWindow& window, QList<YOverviewItem> items,
+    QList<YFinanceCurrencyTotal> financeTotals, QList<YOverviewRecentProject> recentProjects)
+{
+    YOverviewSnapshot snapshot;
+    snapshot.window = window;
+    snapshot.items = sortedItems(std::move(items));
+    snapshot.counts = countsFor(snapshot.items, window.today);
+    snapshot.financeTotals = sortedFinanceTotals(std::move(financeTotals));
+    std::stable_sort(recentProjects.begin(), recentProjects.end(),
+        [](const YOverviewRecentProject& a, const YOverviewRecentProject& b) { return a.updatedAt > b.updatedAt; });
+    snapshot.recentProjects = std::move(recentProjects);
+    return snapshot;
+}
+
+YOverviewSnapshot YOverviewSnapshot::empty(const QString& from, const QString& to, const QString& today)
+{
+    return make({from, to, today}, {}, {}, {});
+}
+
+YOverviewSnapshot YOverviewSnapshot::merged(const QList<YOverviewSnapshot>& snapshots)
+{
+    if (snapshots.isEmpty()) {
+        const QString today = CalendarDay::today();
+        return empty(today, today, today);
+    }
+
+    QList<YFinanceCurrencyTotal> totals;
+    QHash<QString, qsizetype> totalIndex;
+    QList<YOverviewRecentProject> projects;
+    QHash<QUuid, qsizetype> projectIndex;
+    QList<YOverviewItem> items;
+    qsizetype itemCount = 0;
+    for (const YOverviewSnapshot& snapshot : snapshots)
+        itemCount += snapshot.items.size();
+    items.reserve(itemCount);
+
+    for (const YOverviewSnapshot& snapshot : snapshots) {
+        for (const YFinanceCurrencyTotal& total : snapshot.financeTotals) {
+            const auto found = totalIndex.constFind(total.currency);
+            if (found == totalIndex.cend()) {
+                totalIndex.insert(total.currency, totals.size());
+                totals.append(total);
+                continue;
+            }
+            YFinanceCurrencyTotal& sum = totals[*found];
+            sum.incomeMinor += total.incomeMinor;
+            sum.expenseMinor += total.expenseMinor;
+            // Summed as sent, not recomputed from income and expense.
+            sum.balanceMinor += total.balanceMinor;
+        }
+        for (const YOverviewRecentProject& project : snapshot.recentProjects) {
+            const auto found = projectIndex.constFind(project.id);
+            if (found == projectIndex.cend()) {
+                projectIndex.insert(project.id, projects.size());
+                projects.append(project);
+            } else if (project.updatedAt > projects.at(*found).updatedAt) {
+                projects[*found] = project;
+            }
+        }
+        items.append(snapshot.items);
+    }
+
+    std::stable_sort(projects.begin(), projects.end(),
+        [](const YOverviewRecentProject& a, const YOverviewRecentProject& b) { return a.updatedAt > b.updatedAt; });
+    if (projects.size() > maxRecentProjects)
+        projects.resize(maxRecentProjects);
+
+    return make(snapshots.first().window, std::move(items), std::move(totals), std::move(projects));
+}
+
+YOverviewSnapshot YOverviewSnapshot::fromJson(const QJsonObject& object)
+{
+    YOverviewSnapshot snapshot;
+    snapshot.window = json::required<YOverviewWindow>(object, u"window"_s);
+    snapshot.items = json::required<QList<YOverviewItem>>(object, u"items"_s);
+    snapshot.counts = json::required<YOverviewCounts>(object, u"counts"_s);
+    snapshot.financeTotals = json::required<QList<YFinanceCurrencyTotal>>(object, u"financeTotals"_s);
+    snapshot.recentProjects = json::required<QList<YOverviewRecentProject>>(object, u"recentProjects"_s);
+    return snapshot;
+}
+
+QJsonObject YOverviewSnapshot::toJson() const
+{
+    return {{u"window"_s, window.toJson()}, {u"items"_s, json::toJson(items)}, {u"counts"_s, counts.toJson()},
+        {u"financeTotals"_s, json::toJson(financeTotals)}, {u"recentProjects"_s, json::toJson(recentProjects)}};
+}
+
+} // namespace yorvane

@@ -1,0 +1,163 @@
+#include "store/overview_wire.h"
+
+#include "core/backend_values.h"
+#include "core/days.h"
+#include "core/ids.h"
+#include "core/json.h"
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+namespace {
+
+QList<YOverviewItem> convertItems(const QList<OverviewItemDTO>& items)
+{
+    QList<YOverviewItem> out;
+    out.reserve(items.size());
+    for (const OverviewItemDTO& item : items) {
+        if (std::optional<YOverviewItem> converted = item.toModel())
+            out.append(std::move(*converted));
+    }
+    return out;
+}
+
+} // namespace
+
+OverviewMetadataValueDTO OverviewMetadataValueDTO::decode(const QJsonValue& value)
+{
+    // The loose-identifier reading is exactly this table, null, arrays and objects giving "".
+    return {FlexibleString::decode(value).value};
+}
+
+OverviewWindowDTO OverviewWindowDTO::fromJson(const QJsonObject& object)
+{
+    return {json::required<QString>(object, u"from"_s), json::required<QString>(object, u"to"_s),
+        json::required<QString>(object, u"today"_s)};
+}
+
+OverviewCountsDTO OverviewCountsDTO::fromJson(const QJsonObject& object)
+{
+    return {json::required<qint64>(object, u"totalOpenTasks"_s), json::required<qint64>(object, u"dueToday"_s),
+        json::required<qint64>(object, u"overdue"_s), json::required<qint64>(object, u"upcoming"_s),
+        json::required<qint64>(object, u"remindersDueSoon"_s)};
+}
+
+OverviewFinanceTotalDTO OverviewFinanceTotalDTO::fromJson(const QJsonObject& object)
+{
+    return {json::required<QString>(object, u"currency"_s), json::required<qint64>(object, u"incomeMinor"_s),
+        json::required<qint64>(object, u"expenseMinor"_s), json::required<qint64>(object, u"balanceMinor"_s)};
+}
+
+OverviewRecentProjectDTO OverviewRecentProjectDTO::fromJson(const QJsonObject& object)
+{
+    return {json::required<QString>(object, u"id"_s), json::required<QString>(object, u"name"_s),
+        json::required<QString>(object, u"status"_s), json::optional<QString>(object, u"updatedAt"_s)};
+}
+
+std::optional<YOverviewRecentProject> OverviewRecentProjectDTO::toModel() const
+{
+    const std::optional<QUuid> parsedId = ids::parse(id);
+    if (!parsedId)
+        return std::nullopt;
+    YOverviewRecentProject project;
+    project.id = *parsedId;
+    project.name = name;
+    project.status = fromWireString<YProjectStatus>(status).value_or(YProjectStatus::planning);
+    project.updatedAt = BackendDate::parse(updatedAt).value_or(Clock::current().now());
+    return project;
+}
+
+OverviewItemDTO OverviewItemDTO::fromJson(const QJsonObject& object)
+{
+    OverviewItemDTO dto;
+    dto.id = json::required<QString>(object, u"id"_s);
+    dto.kind = json::required<QString>(object, u"kind"_s);
+    dto.sourceId = json::required<QString>(object, u"sourceId"_s);
+    dto.title = json::required<QString>(object, u"title"_s);
+    dto.date = json::optional<QString>(object, u"date"_s);
+    dto.dueAt = json::optional<QString>(object, u"dueAt"_s);
+    dto.scope = json::required<QString>(object, u"scope"_s);
+    dto.projectId = json::optional<QString>(object, u"projectId"_s);
+    dto.projectName = json::optional<QString>(object, u"projectName"_s);
+    dto.status = json::optional<QString>(object, u"status"_s);
+    dto.completed = json::required<bool>(object, u"completed"_s);
+    dto.recurrence = json::optional<QString>(object, u"recurrence"_s);
+    dto.amountMinor = json::optional<qint64>(object, u"amountMinor"_s);
+    dto.currency = json::optional<QString>(object, u"currency"_s);
+    if (const std::optional<QJsonObject> metadata = json::optional<QJsonObject>(object, u"metadata"_s)) {
+        QMap<QString, OverviewMetadataValueDTO> values;
+        for (auto it = metadata->begin(); it != metadata->end(); ++it)
+            values.insert(it.key(), OverviewMetadataValueDTO::decode(it.value()));
+        dto.metadata = std::move(values);
+    }
+    return dto;
+}
+
+std::optional<YOverviewItem> OverviewItemDTO::toModel() const
+{
+    const std::optional<YOverviewItemKind> parsedKind = fromWireString<YOverviewItemKind>(kind);
+    const std::optional<YTaskScope> parsedScope = fromWireString<YTaskScope>(scope);
+    if (!parsedKind || !parsedScope)
+        return std::nullopt;
+    YOverviewItem item;
+    item.id = id;
+    item.kind = *parsedKind;
+    item.sourceId = sourceId;
+    item.title = title;
+    item.date = date;
+    item.dueAt = dueAt;
+    item.scope = *parsedScope;
+    item.projectId = projectId ? ids::parse(*projectId) : std::nullopt;
+    item.projectName = projectName;
+    item.status = status;
+    item.completed = completed;
+    item.recurrence = recurrence;
+    item.amountMinor = amountMinor;
+    item.currency = currency;
+    if (metadata) {
+        for (auto it = metadata->begin(); it != metadata->end(); ++it)
+            item.metadata.insert(it.key(), it.value().stringValue);
+    }
+    return item;
+}
+
+OverviewSnapshotResponseDTO OverviewSnapshotResponseDTO::fromJson(const QJsonObject& object)
+{
+    OverviewSnapshotResponseDTO dto;
+    dto.window = json::required<OverviewWindowDTO>(object, u"window"_s);
+    dto.items = json::required<QList<OverviewItemDTO>>(object, u"items"_s);
+    dto.counts = json::required<OverviewCountsDTO>(object, u"counts"_s);
+    dto.financeTotals = json::required<QList<OverviewFinanceTotalDTO>>(object, u"financeTotals"_s);
+    dto.recentProjects = json::required<QList<OverviewRecentProjectDTO>>(object, u"recentProjects"_s);
+    return dto;
+}
+
+YOverviewSnapshot OverviewSnapshotResponseDTO::toModel() const
+{
+    YOverviewSnapshot snapshot;
+    snapshot.window = window.toModel();
+    snapshot.items = convertItems(items);
+    snapshot.counts = counts.toModel();
+    snapshot.financeTotals.reserve(financeTotals.size());
+    for (const OverviewFinanceTotalDTO& total : financeTotals)
+        snapshot.financeTotals.append(total.toModel());
+    for (const OverviewRecentProjectDTO& project : recentProjects) {
+        if (std::optional<YOverviewRecentProject> converted = project.toModel())
+            snapshot.recentProjects.append(std::move(*converted));
+    }
+    return snapshot;
+}
+
+AgendaSnapshotResponseDTO AgendaSnapshotResponseDTO::fromJson(const QJsonObject& object)
+{
+    return {json::required<OverviewWindowDTO>(object, u"window"_s),
+        json::required<QList<OverviewItemDTO>>(object, u"items"_s)};
+}
+
+YOverviewSnapshot AgendaSnapshotResponseDTO::toModel() const
+{
+    return YOverviewSnapshot::make(window.toModel(), convertItems(items), {}, {});
+}
+
+} // namespace yorvane
