@@ -2,6 +2,7 @@
 
 #include "core/icu_locale.h"
 #include "core/json.h"
+#include "model/value_hash.h"
 #include "model/calendar_day.h"
 #include "model/current_locale.h"
 #include "model/value_json.h"
@@ -116,16 +117,16 @@ QVariantMap YOverviewItem::metadataValue() const
 size_t qHash(const YOverviewItem& item, size_t seed)
 {
     size_t h = qHashMulti(seed, item.id, wireString(item.kind), item.sourceId, item.title);
-    h = financehash::optional(item.date, h);
-    h = financehash::optional(item.dueAt, h);
+    h = valuehash::optional(item.date, h);
+    h = valuehash::optional(item.dueAt, h);
     h = qHash(wireString(item.scope), h);
-    h = financehash::optional(item.projectId, h);
-    h = financehash::optional(item.projectName, h);
-    h = financehash::optional(item.status, h);
+    h = valuehash::optional(item.projectId, h);
+    h = valuehash::optional(item.projectName, h);
+    h = valuehash::optional(item.status, h);
     h = qHashMulti(h, item.completed);
-    h = financehash::optional(item.recurrence, h);
-    h = financehash::optional(item.amountMinor, h);
-    h = financehash::optional(item.currency, h);
+    h = valuehash::optional(item.recurrence, h);
+    h = valuehash::optional(item.amountMinor, h);
+    h = valuehash::optional(item.currency, h);
     for (auto it = item.metadata.begin(); it != item.metadata.end(); ++it)
         h = qHashMulti(h, it.key(), it.value());
     return h;

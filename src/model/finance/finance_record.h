@@ -24,7 +24,6 @@
 namespace yorvane {
 
 // The finance values' former name for the shared hashing pieces, still used by callers outside the model.
-namespace financehash = valuehash;
 
 enum class YFinanceRecordType { income, expense };
 

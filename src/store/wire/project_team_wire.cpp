@@ -4,19 +4,13 @@
 #include "core/days.h"
 #include "core/ids.h"
 #include "core/json.h"
+#include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
 
 namespace {
-
-QDateTime dateOrNow(const std::optional<QString>& text)
-{
-    if (const std::optional<QDateTime> date = BackendDate::parse(text))
-        return *date;
-    return Clock::current().now();
-}
 
 // White space and line breaks off both ends; nothing left is no value.
 std::optional<QString> trimmedText(const std::optional<QString>& text)
@@ -89,8 +83,8 @@ std::optional<YProjectMember> ProjectMemberDTO::toModel() const
     member.overridden = overridden.value_or(false);
     member.sections = sections.toModel();
     member.joinedAt = BackendDate::parse(joinedAt);
-    member.createdAt = dateOrNow(createdAt);
-    member.updatedAt = dateOrNow(updatedAt);
+    member.createdAt = wire::instantOrNow(createdAt);
+    member.updatedAt = wire::instantOrNow(updatedAt);
     return member;
 }
 
@@ -136,8 +130,8 @@ std::optional<YProjectInvite> ProjectInviteDTO::toModel() const
     invite.sections = sections.toModel();
     invite.expiresAt = *parsedExpiry;
     invite.acceptedAt = BackendDate::parse(acceptedAt);
-    invite.createdAt = dateOrNow(createdAt);
-    invite.updatedAt = dateOrNow(updatedAt);
+    invite.createdAt = wire::instantOrNow(createdAt);
+    invite.updatedAt = wire::instantOrNow(updatedAt);
     return invite;
 }
 

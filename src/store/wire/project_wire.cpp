@@ -4,21 +4,11 @@
 #include "core/days.h"
 #include "core/ids.h"
 #include "core/json.h"
+#include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
-
-namespace {
-
-QDateTime dateOrNow(const std::optional<QString>& text)
-{
-    if (const std::optional<QDateTime> date = BackendDate::parse(text))
-        return *date;
-    return Clock::current().now();
-}
-
-} // namespace
 
 ProjectSectionPermissionsDTO ProjectSectionPermissionsDTO::fromJson(const QJsonObject& object)
 {
@@ -78,8 +68,8 @@ std::optional<YProject> ProjectDTO::toModel() const
     project.status = fromWireString<YProjectStatus>(status.value_or(QString())).value_or(YProjectStatus::planning);
     project.archivedAt = BackendDate::parse(archivedAt);
     project.hasCustomIcon = hasCustomIcon.value_or(false);
-    project.createdAt = dateOrNow(createdAt);
-    project.updatedAt = dateOrNow(updatedAt);
+    project.createdAt = wire::instantOrNow(createdAt);
+    project.updatedAt = wire::instantOrNow(updatedAt);
     if (access) {
         if (const std::optional<YProjectMemberRole> role = fromWireString<YProjectMemberRole>(access->role))
             project.access = YProjectAccess{*role, access->sections.toModel()};
