@@ -82,7 +82,7 @@ QString RecurrenceSpec::displayText() const
 
 std::optional<RecurrenceSpec> RecurrenceSpec::parse(QStringView text)
 {
-    RecurrenceSpec spec;
+    RecurrenceSpec parsed;
     bool sawPiece = false;
     bool hasFrequency = false;
     bool ok = true;
@@ -97,13 +97,13 @@ std::optional<RecurrenceSpec> RecurrenceSpec::parse(QStringView text)
             const std::optional<Frequency> frequency = fromWireString<Frequency>(value);
             if (!frequency)
                 return ok = false;
-            spec.frequency = *frequency;
+            parsed.frequency = *frequency;
             hasFrequency = true;
         } else if (key == u"INTERVAL") {
             const std::optional<qint64> interval = ruletext::parseInteger(value);
             if (!interval || *interval < 1)
                 return ok = false;
-            spec.interval = *interval;
+            parsed.interval = *interval;
         } else if (key == u"BYDAY") {
             WeekdaySet days;
             // Unknown codes are dropped; only an all-unknown list fails.
@@ -114,17 +114,17 @@ std::optional<RecurrenceSpec> RecurrenceSpec::parse(QStringView text)
             });
             if (days.isEmpty())
                 return ok = false;
-            spec.weekdays = days;
+            parsed.weekdays = days;
         } else if (key == u"BYMONTHDAY") {
             const std::optional<qint64> day = ruletext::parseInteger(value);
             if (!day || *day < 1 || *day > 31)
                 return ok = false;
-            spec.monthDay = int(*day);
+            parsed.monthDay = int(*day);
         } else if (key == u"BYMONTH") {
             const std::optional<qint64> month = ruletext::parseInteger(value);
             if (!month || *month < 1 || *month > 12)
                 return ok = false;
-            spec.month = int(*month);
+            parsed.month = int(*month);
         } else {
             return ok = false;
         }
@@ -133,7 +133,7 @@ std::optional<RecurrenceSpec> RecurrenceSpec::parse(QStringView text)
 
     if (!ok || !sawPiece || !hasFrequency)
         return std::nullopt;
-    return spec;
+    return parsed;
 }
 
 } // namespace yorvane

@@ -11,7 +11,7 @@ namespace {
 using Frequency = RecurrenceSpec::Frequency;
 using Weekday = RecurrenceSpec::Weekday;
 
-RecurrenceSpec spec(Frequency frequency, qint64 interval = 1, RecurrenceSpec::WeekdaySet weekdays = {},
+RecurrenceSpec make(Frequency frequency, qint64 interval = 1, RecurrenceSpec::WeekdaySet weekdays = {},
                     std::optional<int> monthDay = std::nullopt, std::optional<int> month = std::nullopt)
 {
     RecurrenceSpec s;
@@ -45,21 +45,21 @@ TEST_F(RecurrenceSpecTest, PrintsAndSummarises)
         const char* summary;
     };
     const std::vector<Case> cases{
-        {spec(Frequency::daily), "FREQ=DAILY", "Daily"},
-        {spec(Frequency::daily, 0), "FREQ=DAILY", "Daily"},
-        {spec(Frequency::daily, 3), "FREQ=DAILY;INTERVAL=3", "Every 3 days"},
-        {spec(Frequency::weekly, 2, {Weekday::friday, Weekday::monday}), "FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,FR",
+        {make(Frequency::daily), "FREQ=DAILY", "Daily"},
+        {make(Frequency::daily, 0), "FREQ=DAILY", "Daily"},
+        {make(Frequency::daily, 3), "FREQ=DAILY;INTERVAL=3", "Every 3 days"},
+        {make(Frequency::weekly, 2, {Weekday::friday, Weekday::monday}), "FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,FR",
          "Every 2 weeks on Mon, Fri"},
-        {spec(Frequency::weekly, 1, {Weekday::sunday, Weekday::monday}), "FREQ=WEEKLY;BYDAY=MO,SU", "Weekly on Mon, Sun"},
-        {spec(Frequency::weekly), "FREQ=WEEKLY", "Weekly"},
-        {spec(Frequency::monthly, 1, {Weekday::monday}, 31), "FREQ=MONTHLY;BYMONTHDAY=31", "Monthly on day 31"},
-        {spec(Frequency::monthly, 12, {}, 31), "FREQ=MONTHLY;INTERVAL=12;BYMONTHDAY=31", "Every 12 months on day 31"},
-        {spec(Frequency::monthly), "FREQ=MONTHLY", "Monthly"},
-        {spec(Frequency::yearly, 1, {}, 29, 2), "FREQ=YEARLY;BYMONTHDAY=29;BYMONTH=2", "Yearly on February 29"},
-        {spec(Frequency::yearly, 1, {}, 15, 3), "FREQ=YEARLY;BYMONTHDAY=15;BYMONTH=3", "Yearly on March 15"},
-        {spec(Frequency::yearly, 1, {}, 15), "FREQ=YEARLY;BYMONTHDAY=15", "Yearly"},
-        {spec(Frequency::yearly, 2, {}, 15, 13), "FREQ=YEARLY;INTERVAL=2;BYMONTHDAY=15;BYMONTH=13", "Every 2 years"},
-        {spec(Frequency::daily, 1, {Weekday::monday}, 4, 5), "FREQ=DAILY", "Daily"},
+        {make(Frequency::weekly, 1, {Weekday::sunday, Weekday::monday}), "FREQ=WEEKLY;BYDAY=MO,SU", "Weekly on Mon, Sun"},
+        {make(Frequency::weekly), "FREQ=WEEKLY", "Weekly"},
+        {make(Frequency::monthly, 1, {Weekday::monday}, 31), "FREQ=MONTHLY;BYMONTHDAY=31", "Monthly on day 31"},
+        {make(Frequency::monthly, 12, {}, 31), "FREQ=MONTHLY;INTERVAL=12;BYMONTHDAY=31", "Every 12 months on day 31"},
+        {make(Frequency::monthly), "FREQ=MONTHLY", "Monthly"},
+        {make(Frequency::yearly, 1, {}, 29, 2), "FREQ=YEARLY;BYMONTHDAY=29;BYMONTH=2", "Yearly on February 29"},
+        {make(Frequency::yearly, 1, {}, 15, 3), "FREQ=YEARLY;BYMONTHDAY=15;BYMONTH=3", "Yearly on March 15"},
+        {make(Frequency::yearly, 1, {}, 15), "FREQ=YEARLY;BYMONTHDAY=15", "Yearly"},
+        {make(Frequency::yearly, 2, {}, 15, 13), "FREQ=YEARLY;INTERVAL=2;BYMONTHDAY=15;BYMONTH=13", "Every 2 years"},
+        {make(Frequency::daily, 1, {Weekday::monday}, 4, 5), "FREQ=DAILY", "Daily"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
@@ -71,20 +71,20 @@ TEST_F(RecurrenceSpecTest, PrintsAndSummarises)
 TEST_F(RecurrenceSpecTest, ReadsBackWhatItPrints)
 {
     const std::vector<RecurrenceSpec> values{
-        spec(Frequency::daily), spec(Frequency::daily, 1000), spec(Frequency::weekly, 2, {Weekday::sunday, Weekday::wednesday}),
-        spec(Frequency::monthly, 3, {}, 31), spec(Frequency::yearly, 4, {}, 29, 2), spec(Frequency::yearly)};
+        make(Frequency::daily), make(Frequency::daily, 1000), make(Frequency::weekly, 2, {Weekday::sunday, Weekday::wednesday}),
+        make(Frequency::monthly, 3, {}, 31), make(Frequency::yearly, 4, {}, 29, 2), make(Frequency::yearly)};
     for (const RecurrenceSpec& value : values) {
         SCOPED_TRACE(value.ruleString().toStdString());
         EXPECT_EQ(RecurrenceSpec::parse(value.ruleString()), value);
     }
     // Fields the frequency does not use are not printed, so they do not come back.
-    const RecurrenceSpec monthly = spec(Frequency::monthly, 1, {Weekday::monday}, 5);
+    const RecurrenceSpec monthly = make(Frequency::monthly, 1, {Weekday::monday}, 5);
     const std::optional<RecurrenceSpec> read = RecurrenceSpec::parse(monthly.ruleString());
     ASSERT_TRUE(read);
     EXPECT_TRUE(read->weekdays.isEmpty());
     EXPECT_NE(*read, monthly);
     // An interval of 0 prints nothing and reads back as 1.
-    EXPECT_EQ(RecurrenceSpec::parse(spec(Frequency::daily, 0).ruleString())->interval, 1);
+    EXPECT_EQ(RecurrenceSpec::parse(make(Frequency::daily, 0).ruleString())->interval, 1);
 }
 
 TEST_F(RecurrenceSpecTest, LenientReaderAccepts)
@@ -94,15 +94,15 @@ TEST_F(RecurrenceSpecTest, LenientReaderAccepts)
         RecurrenceSpec expected;
     };
     const std::vector<Case> cases{
-        {"FREQ=WEEKLY;BYDAY=MO,XX,,WE", spec(Frequency::weekly, 1, {Weekday::monday, Weekday::wednesday})},
-        {";;FREQ=DAILY;;", spec(Frequency::daily)},
-        {"FREQ=DAILY;INTERVAL=1000", spec(Frequency::daily, 1000)},
-        {"FREQ=DAILY;INTERVAL=+2", spec(Frequency::daily, 2)},
-        {"FREQ=DAILY;INTERVAL=007", spec(Frequency::daily, 7)},
-        {"FREQ=WEEKLY;FREQ=MONTHLY", spec(Frequency::monthly)},
-        {"FREQ=DAILY;BYDAY=MO", spec(Frequency::daily, 1, {Weekday::monday})},
-        {"=FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29", spec(Frequency::yearly, 1, {}, 29, 2)},
-        {"FREQ=WEEKLY;BYDAY=SU,MO,MO", spec(Frequency::weekly, 1, {Weekday::monday, Weekday::sunday})},
+        {"FREQ=WEEKLY;BYDAY=MO,XX,,WE", make(Frequency::weekly, 1, {Weekday::monday, Weekday::wednesday})},
+        {";;FREQ=DAILY;;", make(Frequency::daily)},
+        {"FREQ=DAILY;INTERVAL=1000", make(Frequency::daily, 1000)},
+        {"FREQ=DAILY;INTERVAL=+2", make(Frequency::daily, 2)},
+        {"FREQ=DAILY;INTERVAL=007", make(Frequency::daily, 7)},
+        {"FREQ=WEEKLY;FREQ=MONTHLY", make(Frequency::monthly)},
+        {"FREQ=DAILY;BYDAY=MO", make(Frequency::daily, 1, {Weekday::monday})},
+        {"=FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29", make(Frequency::yearly, 1, {}, 29, 2)},
+        {"FREQ=WEEKLY;BYDAY=SU,MO,MO", make(Frequency::weekly, 1, {Weekday::monday, Weekday::sunday})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
