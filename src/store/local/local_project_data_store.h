@@ -1,0 +1,373 @@
+#pragma once
+
+// The data store on this computer: one per data scope (an account, the signed-out state or the demo), keeping
+// the scope's local projects and everything that hangs off them in one SQLite file (LocalDataScope names the
+// folder). The routing store owns the live instance and asks it first, through the routing queries, whether
+// a call is its own.
+//
+// Opening never throws: a store that could not open (its folder, its file, its schema or a one-time
+// migration failed) stays unavailable for its whole life; every operation that needs the data then throws
+// LocalProjectStoreError::unavailable, the routing queries answer false, and the refusals below still give
+// their own sentences.
+//
+// Threads: one connection and one mutex per store. Every operation holds the mutex from its first read to
+// its commit and runs in one transaction (perform()), so operations from any thread run one after another
+// and a failed one leaves no trace.
+//
+// Adding an operation (in the file of its group, see the class body):
+//
+//     YRoadmapItem LocalProjectDataStore::updateRoadmapItem(const QUuid& id, const UpdateRoadmapItemBody& body)
+//     {
+//         return perform([&](LocalStoreContext& ctx) {
+//             LocalRoadmapItemRecord record = LocalRecordLookup::requiredLive<LocalRoadmapItemRecord>(id, ctx);
+//             ... check, then change the record ...
+//             record.updatedAt = Clock::current().now();
+//             ctx.update(record);
+//             return LocalRecordMapper::roadmapItemModel(record);
+//         });
+//     }
+//
+// Checks come first and throw LocalProjectStoreError (the transaction rolls back); records are read and
+// written through the context (LocalStoreContext), found with LocalRecordLookup, turned into values with
+// LocalRecordMapper; LocalStoreHelpers holds the day, file-name and money helpers. An operation never calls
+// another public operation of the store (the mutex is not recursive): share a static helper that takes the
+// context instead.
+
+#include "store/local/local_store_context.h"
+#include "store/local/local_store_transaction.h"
+#include "store/local_project_store_error.h"
+#include "store/project_data_store.h"
+#include "store/store_route.h"
+
+#include <QString>
+#include <QUuid>
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <type_traits>
+
+namespace yorvane {
+
+struct UserProfile;
+
+class LocalProjectDataStore : public ProjectDataStore {
+public:
+    // Opens the store of a scope. The key is normalized; without a store file path the scope's default file
+    // is used (its folder is made when missing), without a legacy path the scope's default older data file.
+    explicit LocalProjectDataStore(const QString& dataScopeKey, const std::optional<QString>& storeFilePath = {},
+                                   const std::optional<QString>& legacyJsonPath = {});
+    ~LocalProjectDataStore() override;
+
+    // ---- Scope ----
+
+    static QString normalizedScopeKey(const QString& key);
+    static QString scopeKey(const UserProfile& user);
+    static QString defaultDirectory(const QString& scopeKey);
+
+    const QString& dataScopeKey() const { return dataScopeKey_; }
+    const QString& storeFilePath() const { return storeFilePath_; }
+    bool isAvailable() const { return context_ != nullptr; }
+    // Why opening failed (the sentence of the kept error); nothing when the store is usable.
+    const std::optional<QString>& initializationError() const { return initializationError_; }
+
+    // ---- Routing queries: whether the store holds a record of the kind with this id (also a soft-deleted
+    // one). An unavailable store or a failed lookup answers false. ----
+
+    bool containsProject(const QUuid& id);
+    bool containsTask(const QUuid& id);
+    bool containsChecklistItem(const QUuid& id);
+    bool containsNote(const QUuid& id);
+    bool containsFinanceRecord(const QUuid& id);
+    bool containsSubscription(const QUuid& id);
+    bool containsVaultRecord(const QUuid& id);
+    bool containsDocument(const QUuid& id);
+    bool containsRoadmapItem(const QUuid& id);
+    // The query of a routed kind.
+    bool contains(RoutedRecord kind, const QUuid& id);
+
+    // ---- ProjectDataStore ----
+
+    using ProjectDataStore::createNote;
+    using ProjectDataStore::updateNote;
+
+    // ---- Projects, project icons and the demo team (local_project_data_store_projects.cpp) ----
+    QList<YProject> listProjects() override;
+    YProject createProject(const QUuid& id, const QString& name, ProjectMode mode) override;
+    YProject updateProject(const QUuid& id, const std::optional<QString>& name,
+                           const std::optional<YProjectStatus>& status, const std::optional<bool>& archived) override;
+    void deleteProject(const QUuid& id) override;
+    QByteArray fetchProjectIcon(const QUuid& id) override;
+    YProject uploadProjectIcon(const QUuid& id, const QByteArray& pngData) override;
+    YProjectTeam loadProjectTeam(const QUuid& projectId) override;
+
+    // ---- Refused: team changes and manual reminders live in the cloud (local_project_data_store.cpp) ----
+    YProjectInvite createProjectInvite(const QUuid& projectId, const QString& email,
+                                       const std::optional<YProjectMemberRole>& role,
+                                       const std::optional<QString>& jobFunction,
+                                       const YProjectSectionPermissions& permissions) override;
+    YProjectMember updateProjectMember(const QUuid& projectId, const QString& memberId,
+                                       const std::optional<YProjectMemberRole>& role,
+                                       const std::optional<QString>& jobFunction,
+                                       const std::optional<YProjectSectionPermissions>& permissions) override;
+    bool removeProjectMember(const QUuid& projectId, const QString& memberId) override;
+    ManualReminder getManualReminder(const QUuid& id) override;
+    ManualReminder createManualReminder(const QUuid& id, const TaskListContext& context,
+                                        const ManualReminderDraft& draft) override;
+    ManualReminder updateManualReminder(const QUuid& id, const ManualReminderDraft& draft) override;
+    ManualReminder completeManualReminder(const QUuid& id) override;
+    ManualReminder snoozeManualReminder(const QUuid& id, const QDateTime& until) override;
+    void deleteManualReminder(const QUuid& id) override;
+
+    // ---- Roadmap items (local_project_data_store_roadmap.cpp) ----
+    QList<YRoadmapItem> listRoadmapItems(const QUuid& projectId) override;
+    YRoadmapItem createRoadmapItem(const QUuid& id, const QUuid& projectId, YRoadmapItemKind kind, const QString& title,
+                                   const std::optional<QString>& description,
+                                   const std::optional<YRoadmapItemStatus>& status,
+                                   const std::optional<qint64>& position, const std::optional<QString>& startOn,
+                                   const std::optional<QString>& targetOn,
+                                   const std::optional<qint64>& progressPercent) override;
+    YRoadmapItem updateRoadmapItem(const QUuid& id, const UpdateRoadmapItemBody& body) override;
+    void deleteRoadmapItem(const QUuid& id) override;
+
+    // ---- Overview and agenda (local_project_data_store_overview.cpp) ----
+    YOverviewSnapshot loadOverview(const QString& from, const QString& to) override;
+    YOverviewSnapshot loadAgenda(const QString& from, const QString& to) override;
+
+    // ---- Project and finance JSON exports (local_project_data_store_exports.cpp) ----
+    QByteArray exportProjectJSON(const QUuid& id) override;
+    QByteArray exportFinanceJSON(const FinanceContext& context) override;
+
+    // ---- Tasks and the completion of single occurrences (local_project_data_store_tasks.cpp) ----
+    QList<YTask> listTasks(const TaskListContext& in) override;
+    YTask createTask(const QUuid& id, const TaskListContext& context, const QString& title,
+                     const std::optional<QUuid>& categoryId, const std::optional<QUuid>& assigneeUserId,
+                     qint64 position, const std::optional<QDateTime>& dueAt,
+                     const std::optional<QString>& recurrence) override;
+    YTask updateTask(const QUuid& id, const UpdateTaskBody& body) override;
+    void deleteTask(const QUuid& id) override;
+    YTask completeOccurrence(const QUuid& taskId, const QString& occurrenceDate) override;
+    YTask uncompleteOccurrence(const QUuid& taskId, const QString& occurrenceDate) override;
+
+    // ---- Checklist items (local_project_data_store_checklist.cpp) ----
+    YChecklistItem createChecklistItem(const QUuid& id, const QUuid& taskId, const QString& title,
+                                       qint64 position) override;
+    YChecklistItem updateChecklistItem(const QUuid& id, const UpdateChecklistItemBody& body) override;
+    void deleteChecklistItem(const QUuid& id) override;
+
+    // ---- Task categories (local_project_data_store_categories.cpp) ----
+    QList<YTaskCategory> listCategories(const TaskListContext& in) override;
+    YTaskCategory createCategory(const QUuid& id, const TaskListContext& context, const QString& label) override;
+    YTaskCategory renameCategory(const QUuid& id, const TaskListContext& context, const QString& label) override;
+    void deleteCategory(const QUuid& id, const TaskListContext& context) override;
+
+    // ---- Notes and project notes (local_project_data_store_notes.cpp) ----
+    QList<YNote> listNotes(const NoteListContext& in) override;
+    YNote createNote(const QUuid& id, const NoteListContext& context, const QString& body,
+                     const std::optional<QString>& title, const std::optional<bool>& pinned) override;
+    YNote updateNote(const QUuid& id, const Patch<QString>& title, const std::optional<QString>& body,
+                     const std::optional<bool>& pinned) override;
+    void deleteNote(const QUuid& id) override;
+    YProjectNotesAggregate loadProjectNotes(const QUuid& projectId, YProjectNotesSourceFilter source,
+                                            const std::optional<QUuid>& categoryId,
+                                            const std::optional<QString>& query) override;
+    YNoteCategory createNoteCategory(const QUuid& id, const QUuid& projectId, const QString& name,
+                                     const std::optional<qint64>& position) override;
+    YNoteCategory updateNoteCategory(const QUuid& projectId, const QUuid& categoryId,
+                                     const std::optional<QString>& name,
+                                     const std::optional<qint64>& position) override;
+    YNoteCategory archiveNoteCategory(const QUuid& projectId, const QUuid& categoryId) override;
+    YNote createProjectNote(const QUuid& id, const QUuid& projectId, const std::optional<QString>& title,
+                            const QString& body, const std::optional<QUuid>& categoryId, bool pinned,
+                            const std::optional<qint64>& position) override;
+    YNote updateProjectNote(const QUuid& id, const Patch<QString>& title, const std::optional<QString>& body,
+                            const Patch<QUuid>& categoryId, const std::optional<bool>& pinned,
+                            const Patch<qint64>& position) override;
+
+    // ---- CSV imports (local_project_data_store_imports.cpp) ----
+    YImportApplyResult importTasksCSV(const TaskListContext& context, const QString& csv) override;
+    YImportApplyResult importFinanceRecordsCSV(const FinanceContext& context, const QString& csv) override;
+    YImportApplyResult importSubscriptionsCSV(const FinanceContext& context, const QString& csv) override;
+    YImportApplyResult importDomainRecordsCSV(const VaultContext& context, const QString& csv) override;
+
+    // ---- Finance catalog, exchange rates, saved items, payment history, overview, records, investments and savings
+    // (local_project_data_store_finance.cpp) ----
+    QList<YFinanceCatalogItem> listFinanceCatalogItems(YFinanceCatalogKind kind) override;
+    YFinanceCatalogItem createFinanceCatalogItem(YFinanceCatalogKind kind, const QString& label,
+                                                 const std::optional<QString>& iconKey,
+                                                 const std::optional<QString>& color) override;
+    QList<YFinanceProviderIconSearchResult> searchFinanceProviderIcons(const QString& query, qint64 limit) override;
+    QList<YFxRate> listFxRates(const QString& baseCurrency, const QString& from, const QString& to,
+                               const QStringList& quoteCurrencies) override;
+    QList<YFinanceSavedItem> listFinanceSavedItems(const FinanceContext& in,
+                                                   const std::optional<YFinanceRecordType>& type,
+                                                   const std::optional<QString>& query) override;
+    YFinanceSavedItem createFinanceSavedItem(const QUuid& id, const FinanceContext& context,
+                                             const std::optional<QUuid>& catalogItemId, YFinanceRecordType type,
+                                             const QString& label, const std::optional<QString>& iconKey,
+                                             const std::optional<QString>& color,
+                                             const std::optional<qint64>& defaultAmountMinor,
+                                             const std::optional<QString>& defaultCurrency,
+                                             const std::optional<QString>& notesTemplate) override;
+    QList<YFinanceSavedItemValueHistoryEntry>
+    listFinanceSavedItemValueHistory(const QUuid& savedItemId, const std::optional<QString>& from,
+                                     const std::optional<QString>& to) override;
+    YFinancePaymentHistoryResponse loadFinancePaymentHistory(const FinanceContext& in,
+                                                             YFinancePaymentHistoryPeriod period,
+                                                             YFinancePaymentHistoryEntryType entryType,
+                                                             const std::optional<QString>& query,
+                                                             const std::optional<qint64>& year) override;
+    YFinanceOverview loadFinanceOverview(const FinanceContext& in, YFinanceOverviewMonths months) override;
+    YFinanceRecordList listFinanceRecords(const FinanceContext& in) override;
+    YFinanceRecord createFinanceRecord(const QUuid& id, const FinanceContext& context,
+                                       const std::optional<QUuid>& savedItemId, YFinanceRecordType type,
+                                       const QString& title, qint64 amountMinor, const QString& currency,
+                                       const QString& occurredOn, const std::optional<QString>& notes) override;
+    YFinanceRecord updateFinanceRecord(const QUuid& id, const UpdateFinanceRecordBody& body) override;
+    void deleteFinanceRecord(const QUuid& id) override;
+    YFinanceIncomeTransferResult transferProjectIncomeToPersonal(const QUuid& sourceProjectId,
+                                                                 const QUuid& sourceFinanceRecordId,
+                                                                 const std::optional<QString>& transferredOn,
+                                                                 const std::optional<QString>& notes) override;
+    YFinanceInvestmentSummary loadFinanceInvestmentSummary(const FinanceContext& in) override;
+    YFinanceInvestmentHolding createFinanceInvestmentHolding(
+        const QUuid& id, const FinanceContext& context, const QString& assetName,
+        const std::optional<QString>& assetSymbol, const std::optional<QString>& tradingViewSymbol,
+        YFinanceInvestmentAssetClass assetClass, const QString& currency, const QString& quantity,
+        const QString& buyPrice, const std::optional<QString>& currentPrice, const std::optional<QString>& fees,
+        const std::optional<QString>& purchaseDate, bool includeInSavings, const std::optional<QUuid>& savingsGoalId,
+        const std::optional<QString>& notes) override;
+    YFinanceInvestmentHolding updateFinanceInvestmentHolding(const QUuid& id,
+                                                             const UpdateFinanceInvestmentHoldingBody& body) override;
+    void archiveFinanceInvestmentHolding(const QUuid& id) override;
+    YFinanceInvestmentPriceUpdateResult
+    updateFinanceInvestmentHoldingPrice(const QUuid& id, const QString& price,
+                                        const std::optional<QDateTime>& capturedAt) override;
+    QList<YFinanceInvestmentTransaction> listFinanceInvestmentTransactions(const QUuid& holdingId) override;
+    YFinanceInvestmentTransactionResult createFinanceInvestmentTransaction(
+        const QUuid& id, const QUuid& holdingId, YFinanceInvestmentTransactionType type, const QString& quantity,
+        const QString& unitPrice, const std::optional<QString>& fees, const QString& currency,
+        const std::optional<QDateTime>& occurredAt, const std::optional<QString>& note) override;
+    YFinanceSavingsSummary loadFinanceSavingsSummary(const FinanceContext& in) override;
+    YFinanceSavingsGoal createFinanceSavingsGoal(const QUuid& id, const FinanceContext& context, const QString& name,
+                                                 const std::optional<QString>& targetAmount,
+                                                 const std::optional<QString>& currentAmount, const QString& currency,
+                                                 const std::optional<QString>& targetDate,
+                                                 const std::optional<QString>& notes) override;
+    YFinanceSavingsGoal updateFinanceSavingsGoal(const QUuid& id, const UpdateFinanceSavingsGoalBody& body) override;
+    void archiveFinanceSavingsGoal(const QUuid& id) override;
+    YFinanceSavingsContributionResult createFinanceSavingsContribution(const QUuid& id, const FinanceContext& context,
+                                                                       const std::optional<QUuid>& goalId,
+                                                                       const QString& amount, const QString& currency,
+                                                                       const std::optional<QDateTime>& contributedAt,
+                                                                       const std::optional<QString>& note) override;
+    QList<YFinanceSavingsTransaction> listFinanceSavingsTransactions(const QUuid& goalId) override;
+    YFinanceSavingsTransactionResult createFinanceSavingsTransaction(const QUuid& id, const QUuid& goalId,
+                                                                     YFinanceSavingsTransactionType type,
+                                                                     const QString& amount, const QString& currency,
+                                                                     const std::optional<QDateTime>& occurredAt,
+                                                                     const std::optional<QString>& note) override;
+
+    // ---- Subscriptions, prices and payments (local_project_data_store_subscriptions.cpp) ----
+    YSubscriptionList listSubscriptions(const FinanceContext& in) override;
+    YSubscription createSubscription(const QUuid& id, const FinanceContext& context, const QString& name,
+                                     const std::optional<QString>& providerName,
+                                     YSubscriptionBillingInterval billingInterval, qint64 billingIntervalCount,
+                                     qint64 amountMinor, const QString& currency,
+                                     const std::optional<QString>& nextBillingOn,
+                                     const std::optional<QString>& startedOn, const std::optional<QString>& notes,
+                                     const std::optional<QUuid>& vaultRecordId) override;
+    YSubscription updateSubscription(const QUuid& id, const UpdateSubscriptionBody& body) override;
+    void deleteSubscription(const QUuid& id) override;
+    QList<YSubscriptionPrice> listSubscriptionPrices(const QUuid& subscriptionId) override;
+    QList<YSubscriptionPaymentOccurrence> listSubscriptionPaymentOccurrences(const QUuid& subscriptionId,
+                                                                             const std::optional<QString>& from,
+                                                                             const std::optional<QString>& to) override;
+    YSubscriptionPaymentOccurrence
+    createSubscriptionPaymentOccurrence(const QUuid& id, const QUuid& subscriptionId, const QString& dueOn,
+                                        const std::optional<YSubscriptionPaymentOccurrenceStatus>& status,
+                                        const std::optional<qint64>& amountMinor,
+                                        const std::optional<QString>& currency, const std::optional<QString>& paidOn,
+                                        const std::optional<QString>& notes) override;
+    YSubscriptionPaymentPayResult paySubscriptionPaymentOccurrence(const QUuid& id, const QUuid& subscriptionId,
+                                                                   const std::optional<QString>& paidOn) override;
+    YSubscriptionPaymentOccurrence
+    updateSubscriptionPaymentOccurrence(const QUuid& id, const QUuid& subscriptionId,
+                                        const UpdateSubscriptionPaymentOccurrenceBody& body) override;
+
+    // ---- Companies and vault records (local_project_data_store_vault.cpp) ----
+    QList<YCompany> listCompanies(const std::optional<YCompanyType>& type,
+                                  const std::optional<QUuid>& projectId) override;
+    YCompany createCompany(const QUuid& id, YCompanyType type, const QString& name,
+                           const std::optional<QString>& websiteUrl, const std::optional<QString>& notes,
+                           const std::optional<QUuid>& projectId) override;
+    YCompany linkCompany(const QUuid& id, const QUuid& projectId, const QUuid& companyId) override;
+    QList<YVaultRecord> listVaultRecords(const VaultContext& in, const std::optional<QUuid>& companyId) override;
+    YVaultRecord createVaultRecord(const QUuid& id, const VaultContext& context, const std::optional<QUuid>& companyId,
+                                   const std::optional<QUuid>& financeRecordId,
+                                   const std::optional<QUuid>& subscriptionId, YVaultRecordType type,
+                                   const QString& name, const std::optional<QString>& provider,
+                                   const std::optional<QString>& url, const std::optional<QString>& renewsAt,
+                                   const std::optional<QString>& notes, const QMap<QString, QString>& details) override;
+    YVaultRecord updateVaultRecord(const QUuid& id, const UpdateVaultRecordBody& body) override;
+    void deleteVaultRecord(const QUuid& id) override;
+
+    // ---- Documents and linked folders (local_project_data_store_documents.cpp) ----
+    YDocumentList listDocuments(const DocumentContext& in) override;
+    YDocument uploadDocument(const QUuid& id, const DocumentContext& context, const QString& name,
+                             const QString& mimeType, const QByteArray& data) override;
+    YDocument renameDocument(const QUuid& id, const QString& name) override;
+    void deleteDocument(const QUuid& id) override;
+    QByteArray downloadDocument(const QUuid& id) override;
+    QByteArray downloadDocumentThumbnail(const QUuid& id) override;
+    QList<YLocalFolder> listLocalFolders(const DocumentContext& in) override;
+    YLocalFolder linkLocalFolder(const QUuid& id, const DocumentContext& context, const QUrl& url) override;
+    void deleteLocalFolder(const QUuid& id) override;
+
+protected:
+    // Runs one operation: takes the mutex, gets the context (throwing `unavailable` when the store did not
+    // open), begins an immediate transaction, runs `work` and commits what it returns. Any exception rolls
+    // the transaction back (and runs the context's rollback actions) and passes on unchanged.
+    template <class Work> auto perform(Work&& work) -> std::invoke_result_t<Work&, LocalStoreContext&>
+    {
+        using Result = std::invoke_result_t<Work&, LocalStoreContext&>;
+        std::lock_guard lock(mutex_);
+        LocalStoreContext& ctx = context();
+        LocalStoreTransaction transaction(ctx);
+        if constexpr (std::is_void_v<Result>) {
+            work(ctx);
+            transaction.commit();
+        } else {
+            Result result = work(ctx);
+            transaction.commit();
+            return result;
+        }
+    }
+
+    // The unit of work, or `unavailable` ("... failed to open: <why>" after a failed opening). Call it only
+    // with the mutex held; perform() does.
+    LocalStoreContext& context();
+
+    // The refusal of an operation whose local form is not built yet.
+    static LocalProjectStoreError notAvailableYet(const QString& operation);
+
+private:
+    // Opening steps after the schema; each runs inside the opening transaction, and a failure leaves the
+    // store unavailable.
+    // The one-time import of the older JSON data file into an empty store.
+    static void importLegacyJSONIfNeeded(LocalStoreContext& context, const QString& legacyJsonPath);
+    // The one-time move of categories without a list into the local projects.
+    static void migrateLegacyTaskCategoriesIfNeeded(LocalStoreContext& context);
+
+    void open(const std::optional<QString>& storeFilePath, const std::optional<QString>& legacyJsonPath);
+    template <class R> bool containsRecord(const QUuid& id);
+
+    QString dataScopeKey_;
+    QString storeFilePath_;
+    std::unique_ptr<SqliteDatabase> database_;
+    std::unique_ptr<LocalStoreContext> context_;
+    std::optional<QString> initializationError_;
+    std::mutex mutex_;
+};
+
+} // namespace yorvane

@@ -1,0 +1,96 @@
+#include "store/local/local_project_data_store.h"
+
+#include "core/ids.h"
+#include "store/local/legacy_local_file.h"
+#include "store/local/local_default_categories.h"
+#include "store/local/local_records.h"
+#include "store/local/local_store_log.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+namespace {
+
+template <LocalRecord R> bool hasAnyRecord(LocalStoreContext& context)
+{
+    SqliteStatement statement = context.database().prepare(u"SELECT 1 FROM "_s + LocalRecordTable<R>::tableName()
+                                                           + u" LIMIT 1"_s);
+    return statement.step();
+}
+
+// Soft-deleted records count: a store that ever held data of its own is not filled from the older file again.
+bool storeIsEmpty(LocalStoreContext& context)
+{
+    return !hasAnyRecord<LocalProjectRecord>(context) && !hasAnyRecord<LocalTaskRecord>(context)
+        && !hasAnyRecord<LocalNoteRecord>(context) && !hasAnyRecord<LocalTaskCategoryRecord>(context)
+        && !hasAnyRecord<LocalFinanceRecordRecord>(context) && !hasAnyRecord<LocalSubscriptionRecord>(context)
+        && !hasAnyRecord<LocalCompanyRecord>(context) && !hasAnyRecord<LocalVaultRecordRecord>(context)
+        && !hasAnyRecord<LocalDocumentRecord>(context) && !hasAnyRecord<LocalFolderRecord>(context);
+}
+
+// The older file has no rule against an id written twice; the later value replaces the earlier one rather
+// than fail the import (which would leave the store unavailable at every opening).
+template <LocalRecord R> void put(LocalStoreContext& context, const R& record)
+{
+    if (!context.update(record))
+        context.insert(record);
+}
+
+} // namespace
+
+void LocalProjectDataStore::importLegacyJSONIfNeeded(LocalStoreContext& context, const QString& legacyJsonPath)
+{
+    if (!storeIsEmpty(context))
+        return;
+    if (legacyJsonPath.isEmpty() || !QFileInfo(legacyJsonPath).isFile())
+        return;
+
+    QFile file(legacyJsonPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcLocalStore) << "Could not read the older local data file" << legacyJsonPath << file.errorString();
+        throw LocalProjectStoreError::unavailable(u"The older local data file could not be read."_s);
+    }
+    const LegacyLocalDatabase legacy = LegacyLocalDatabase::fromJson(file.readAll());
+
+    const QList<YTaskCategory> categories
+        = legacy.categories.isEmpty() ? LocalDefaultCategories::defaultCategories() : legacy.categories;
+    for (const YTaskCategory& category : categories)
+        put(context, LocalTaskCategoryRecord{category.id, std::nullopt, std::nullopt, category.label});
+
+    for (const YProject& project : legacy.projects) {
+        const auto icon = legacy.icons.constFind(ids::upper(project.id));
+        put(context, LocalProjectRecord{project.id, project.name, wireString(project.mode), wireString(project.status),
+                                        project.archivedAt, project.hasCustomIcon,
+                                        icon == legacy.icons.cend() ? std::nullopt : std::optional(*icon),
+                                        project.createdAt, project.updatedAt});
+    }
+
+    for (const YTask& task : legacy.tasks) {
+        put(context, LocalTaskRecord{task.id, wireString(task.scope), task.projectId, task.categoryId, task.title,
+                                     task.description, wireString(task.status), task.position, task.dueAt,
+                                     task.recurrence, task.createdAt, task.updatedAt});
+        for (const YChecklistItem& item : task.checklistItems)
+            put(context, LocalChecklistItemRecord{item.id, item.taskId, item.title, item.done, item.position});
+        QSet<QString> seen;
+        for (const YTaskCompletion& completion : task.completions) {
+            const QString key = LocalTaskCompletionRecord::occurrenceKeyFor(completion.taskId, completion.occurrenceDate);
+            if (seen.contains(key))
+                continue;
+            seen.insert(key);
+            put(context, LocalTaskCompletionRecord{key, QUuid::createUuid(), completion.taskId,
+                                                   completion.occurrenceDate});
+        }
+    }
+
+    for (const YNote& note : legacy.notes) {
+        put(context, LocalNoteRecord{note.id, wireString(note.scope), note.taskId, note.projectId, note.body,
+                                     note.createdAt, note.updatedAt});
+    }
+}
+
+} // namespace yorvane

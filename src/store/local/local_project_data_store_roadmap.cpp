@@ -1,0 +1,78 @@
+#include "store/local/local_project_data_store.h"
+
+#include "core/days.h"
+#include "store/local/local_record_lookup.h"
+#include "store/local/local_record_mapper.h"
+#include "store/local/local_roadmap_rules.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+// None of the roadmap operations moves the project's updatedAt: the roadmap is planning around the project,
+// not a change of its content.
+
+QList<YRoadmapItem> LocalProjectDataStore::listRoadmapItems(const QUuid& projectId)
+{
+    return perform([&](LocalStoreContext& ctx) {
+        LocalRecordLookup::required<LocalProjectRecord>(projectId, ctx);
+        return LocalRoadmapRules::liveItems(projectId, ctx);
+    });
+}
+
+YRoadmapItem LocalProjectDataStore::createRoadmapItem(
+    const QUuid& id, const QUuid& projectId, YRoadmapItemKind kind, const QString& title,
+    const std::optional<QString>& description, const std::optional<YRoadmapItemStatus>& status,
+    const std::optional<qint64>& position, const std::optional<QString>& startOn,
+    const std::optional<QString>& targetOn, const std::optional<qint64>& progressPercent)
+{
+    return perform([&](LocalStoreContext& ctx) {
+        LocalRecordLookup::required<LocalProjectRecord>(projectId, ctx);
+        if (LocalRecordLookup::roadmapItemRecord(id, ctx))
+            throw LocalProjectStoreError::conflict(u"Roadmap item already exists."_s);
+        const QDateTime now = Clock::current().now();
+        const YRoadmapItemStatus effectiveStatus = status.value_or(YRoadmapItemStatus::planned);
+        LocalRoadmapItemRecord record;
+        record.id = id;
+        record.projectId = projectId;
+        record.kindRaw = wireString(kind);
+        record.title = title;
+        record.itemDescription = description;
+        record.statusRaw = wireString(effectiveStatus);
+        record.position = position.value_or(0);
+        record.startOn = startOn;
+        record.targetOn = targetOn;
+        record.progressPercent = progressPercent ? LocalRoadmapRules::clampedProgress(*progressPercent)
+                                                 : LocalRoadmapRules::defaultProgress(effectiveStatus);
+        record.createdAt = now;
+        record.updatedAt = now;
+        ctx.insert(record);
+        return LocalRecordMapper::roadmapItemModel(record);
+    });
+}
+
+YRoadmapItem LocalProjectDataStore::updateRoadmapItem(const QUuid& id, const UpdateRoadmapItemBody& body)
+{
+    return perform([&](LocalStoreContext& ctx) {
+        LocalRoadmapItemRecord record = LocalRecordLookup::requiredLive<LocalRoadmapItemRecord>(id, ctx);
+        LocalRoadmapRules::apply(body, record);
+        record.updatedAt = Clock::current().now();
+        ctx.update(record);
+        return LocalRecordMapper::roadmapItemModel(record);
+    });
+}
+
+void LocalProjectDataStore::deleteRoadmapItem(const QUuid& id)
+{
+    perform([&](LocalStoreContext& ctx) {
+        LocalRoadmapItemRecord record = LocalRecordLookup::requiredLive<LocalRoadmapItemRecord>(id, ctx);
+        const QDateTime now = Clock::current().now();
+        record.deletedAt = now;
+        record.updatedAt = now;
+        ctx.update(record);
+    });
+}
+
+} // namespace yorvane

@@ -1,0 +1,187 @@
+#include "store/local/local_project_snapshot.h"
+
+#include "core/ids.h"
+#include "store/local/local_record_lookup.h"
+#include "store/local/local_record_mapper.h"
+#include "store/local/local_store_helpers.h"
+
+#include <QCollator>
+#include <QSet>
+
+#include <algorithm>
+
+namespace yorvane {
+
+namespace {
+
+template <class T, class Less> QList<T> sorted(QList<T> list, Less less)
+{
+    std::stable_sort(list.begin(), list.end(), less);
+    return list;
+}
+
+QCollator nameCollator()
+{
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
+} // namespace
+
+LocalProjectExportSnapshot LocalProjectSnapshot::take(LocalStoreContext& context, const QUuid& projectId)
+{
+    const LocalProjectRecord projectRecord = LocalRecordLookup::required<LocalProjectRecord>(projectId, context);
+    LocalProjectExportSnapshot snapshot;
+
+    QSet<QUuid> taskIds;
+    QList<YTask> tasks;
+    for (const LocalTaskRecord& record : context.fetchAll<LocalTaskRecord>()) {
+        if (record.projectId != projectId)
+            continue;
+        taskIds.insert(record.id);
+        tasks.append(LocalStoreHelpers::normalized(LocalRecordMapper::taskModel(record, context)));
+    }
+    snapshot.tasks = sorted(tasks, [](const YTask& a, const YTask& b) {
+        if (a.position != b.position)
+            return a.position < b.position;
+        if (a.createdAt != b.createdAt)
+            return a.createdAt < b.createdAt;
+        return ids::upper(a.id) < ids::upper(b.id);
+    });
+
+    QList<YNote> notes;
+    for (const LocalNoteRecord& record : context.fetchAll<LocalNoteRecord>()) {
+        if (record.projectId == projectId || (record.taskId && taskIds.contains(*record.taskId)))
+            notes.append(LocalRecordMapper::noteModel(record));
+    }
+    snapshot.notes = sorted(notes, [](const YNote& a, const YNote& b) { return a.createdAt < b.createdAt; });
+
+    QList<YFinanceRecord> financeRecords;
+    QSet<QUuid> financeRecordIds;
+    for (const LocalFinanceRecordRecord& record : context.fetchAll<LocalFinanceRecordRecord>()) {
+        if (record.projectId == projectId && !record.deletedAt) {
+            financeRecords.append(LocalRecordMapper::financeRecordModel(record));
+            financeRecordIds.insert(record.id);
+        }
+    }
+    snapshot.financeRecords = sorted(financeRecords, [](const YFinanceRecord& a, const YFinanceRecord& b) {
+        if (a.occurredOn != b.occurredOn)
+            return a.occurredOn < b.occurredOn;
+        return a.createdAt < b.createdAt;
+    });
+
+    QList<YSubscription> subscriptions;
+    QSet<QUuid> subscriptionIds;
+    for (const LocalSubscriptionRecord& record : context.fetchAll<LocalSubscriptionRecord>()) {
+        if (record.projectId == projectId && !record.deletedAt) {
+            subscriptions.append(LocalRecordMapper::subscriptionModel(record, {}));
+            subscriptionIds.insert(record.id);
+        }
+    }
+    snapshot.subscriptions = sorted(subscriptions, [](const YSubscription& a, const YSubscription& b) {
+        const QString dayA = a.nextBillingOn.value_or(QString());
+        const QString dayB = b.nextBillingOn.value_or(QString());
+        if (dayA != dayB)
+            return dayA < dayB;
+        return a.createdAt < b.createdAt;
+    });
+
+    QList<YSubscriptionPrice> prices;
+    for (const LocalSubscriptionPriceRecord& record : context.fetchAll<LocalSubscriptionPriceRecord>()) {
+        if (!subscriptionIds.contains(record.subscriptionId) || record.deletedAt)
+            continue;
+        YSubscriptionPrice price;
+        price.id = record.id;
+        price.subscriptionId = record.subscriptionId;
+        price.amountMinor = record.amountMinor;
+        price.currency = record.currency.toUpper();
+        price.effectiveFrom = record.effectiveFrom;
+        price.createdAt = record.createdAt;
+        price.updatedAt = record.updatedAt;
+        prices.append(price);
+    }
+    snapshot.subscriptionPrices = sorted(prices, [](const YSubscriptionPrice& a, const YSubscriptionPrice& b) {
+        if (a.effectiveFrom != b.effectiveFrom)
+            return a.effectiveFrom < b.effectiveFrom;
+        return a.createdAt < b.createdAt;
+    });
+
+    QList<YSubscriptionPaymentOccurrence> occurrences;
+    for (const LocalSubscriptionPaymentOccurrenceRecord& record :
+         context.fetchAll<LocalSubscriptionPaymentOccurrenceRecord>()) {
+        if (subscriptionIds.contains(record.subscriptionId) && !record.deletedAt)
+            occurrences.append(LocalRecordMapper::subscriptionPaymentOccurrenceModel(record));
+    }
+    snapshot.subscriptionPaymentOccurrences
+        = sorted(occurrences, [](const YSubscriptionPaymentOccurrence& a, const YSubscriptionPaymentOccurrence& b) {
+              if (a.dueOn != b.dueOn)
+                  return a.dueOn < b.dueOn;
+              return a.createdAt < b.createdAt;
+          });
+
+    QList<YProjectCompanyLink> links;
+    QSet<QUuid> linkedCompanyIds;
+    for (const LocalProjectCompanyRecord& record : context.fetchAll<LocalProjectCompanyRecord>()) {
+        if (record.projectId != projectId || record.deletedAt)
+            continue;
+        links.append(YProjectCompanyLink{record.id, record.projectId, record.companyId, record.createdAt,
+                                         record.updatedAt});
+        linkedCompanyIds.insert(record.companyId);
+    }
+    snapshot.projectCompanies = sorted(links, [](const YProjectCompanyLink& a, const YProjectCompanyLink& b) {
+        if (a.createdAt != b.createdAt)
+            return a.createdAt < b.createdAt;
+        return ids::upper(a.id) < ids::upper(b.id);
+    });
+
+    const QCollator collator = nameCollator();
+    QList<YCompany> companies;
+    QSet<QUuid> companyIds;
+    for (const LocalCompanyRecord& record : context.fetchAll<LocalCompanyRecord>()) {
+        if (linkedCompanyIds.contains(record.id) && !record.deletedAt) {
+            companies.append(LocalRecordMapper::companyModel(record));
+            companyIds.insert(record.id);
+        }
+    }
+    snapshot.companies = sorted(companies, [&collator](const YCompany& a, const YCompany& b) {
+        return collator.compare(a.name, b.name) < 0;
+    });
+
+    QList<YVaultRecord> vaultRecords;
+    for (const LocalVaultRecordRecord& record : context.fetchAll<LocalVaultRecordRecord>()) {
+        if (record.projectId != projectId || record.deletedAt)
+            continue;
+        YVaultRecord vault = LocalRecordMapper::vaultRecordModel(record);
+        // A reference to something the snapshot does not carry would point nowhere on the other side.
+        if (vault.companyId && !companyIds.contains(*vault.companyId))
+            vault.companyId.reset();
+        if (vault.financeRecordId && !financeRecordIds.contains(*vault.financeRecordId))
+            vault.financeRecordId.reset();
+        if (vault.subscriptionId && !subscriptionIds.contains(*vault.subscriptionId))
+            vault.subscriptionId.reset();
+        vaultRecords.append(vault);
+    }
+    snapshot.vaultRecords = sorted(vaultRecords, [](const YVaultRecord& a, const YVaultRecord& b) {
+        const QString dayA = a.renewsAt.value_or(QString());
+        const QString dayB = b.renewsAt.value_or(QString());
+        if (dayA != dayB)
+            return dayA < dayB;
+        return a.createdAt < b.createdAt;
+    });
+
+    snapshot.project = LocalRecordMapper::projectModel(projectRecord);
+
+    QList<YTaskCategory> categories;
+    for (const LocalTaskCategoryRecord& record :
+         LocalRecordLookup::fetchCategories(context, TaskListContext::project(projectId)))
+        categories.append(LocalRecordMapper::categoryModel(record));
+    snapshot.categories = sorted(categories, [&collator](const YTaskCategory& a, const YTaskCategory& b) {
+        return collator.compare(a.label, b.label) < 0;
+    });
+
+    snapshot.iconData = projectRecord.iconData;
+    return snapshot;
+}
+
+} // namespace yorvane

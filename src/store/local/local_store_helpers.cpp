@@ -1,0 +1,177 @@
+#include "store/local/local_store_helpers.h"
+
+#include "core/days.h"
+#include "model/calendar_day.h"
+#include "model/local_recurrence_engine.h"
+
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTextBoundaryFinder>
+
+#include <cmath>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+namespace {
+
+constexpr qsizetype maxFileNameLength = 240;
+
+QString leftGraphemes(const QString& text, qsizetype count)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype taken = 0;
+    while (finder.toNextBoundary() != -1) {
+        if (++taken == count)
+            return text.left(finder.position());
+    }
+    return text;
+}
+
+// Sums that would leave the 64-bit range stay at its edge instead of wrapping.
+qint64 saturatingAdd(qint64 a, qint64 b)
+{
+    qint64 out = 0;
+    if (!__builtin_add_overflow(a, b, &out))
+        return out;
+    return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+}
+
+qint64 saturatingSubtract(qint64 a, qint64 b)
+{
+    qint64 out = 0;
+    if (!__builtin_sub_overflow(a, b, &out))
+        return out;
+    return b < 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+}
+
+qint64 roundToInt64(double value)
+{
+    const double rounded = std::round(value);
+    // 2^63 is exactly representable; anything at or beyond it has no qint64.
+    if (rounded >= 9223372036854775808.0)
+        return std::numeric_limits<qint64>::max();
+    if (rounded < -9223372036854775808.0)
+        return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(rounded);
+}
+
+} // namespace
+
+QString LocalStoreHelpers::calendarDay(const QDateTime& moment)
+{
+    return days::dayKey(days::dayIn(moment, DeviceTimeZone::current()));
+}
+
+std::optional<QString> LocalStoreHelpers::addDays(QStringView day, qint64 count)
+{
+    return days::addDays(day, count);
+}
+
+YTask LocalStoreHelpers::normalized(YTask task)
+{
+    task.nextOccurrenceAt.reset();
+    if (!task.recurrence || task.recurrence->isEmpty())
+        return task;
+    LocalRecurrenceRule rule;
+    try {
+        rule = LocalRecurrenceEngine::parse(*task.recurrence);
+    } catch (const LocalRecurrenceError&) {
+        return task;
+    }
+    const QString anchorDay = calendarDay(task.dueAt.value_or(task.createdAt));
+    task.nextOccurrenceAt = LocalRecurrenceEngine::nextOccurrence(rule, anchorDay, CalendarDay::today());
+    return task;
+}
+
+QString LocalStoreHelpers::safeFileName(const QString& name)
+{
+    QString text = name.trimmed();
+    for (QChar& c : text) {
+        switch (c.unicode()) {
+        case u'\\':
+        case u'/':
+        case u':':
+        case u'*':
+        case u'?':
+        case u'"':
+        case u'<':
+        case u'>':
+        case u'|':
+        case u'\0':
+            c = u'-';
+            break;
+        default:
+            break;
+        }
+    }
+    static const QRegularExpression whiteSpace(u"\\s+"_s, QRegularExpression::UseUnicodePropertiesOption);
+    text.replace(whiteSpace, u" "_s);
+    if (text.isEmpty() || text == u"."_s || text == u".."_s)
+        return u"Document"_s;
+    return leftGraphemes(text, maxFileNameLength);
+}
+
+void LocalStoreHelpers::deleteLocalDocumentFile(const QString& path)
+{
+    if (!path.isEmpty())
+        QFile::remove(path);
+}
+
+std::optional<qint64>
+LocalStoreHelpers::subscriptionMonthlyEquivalentMinor(qint64 amountMinor, YSubscriptionBillingInterval billingInterval,
+                                                      qint64 billingIntervalCount)
+{
+    const double n = billingIntervalCount < 2 ? 1.0 : double(billingIntervalCount);
+    const double amount = double(amountMinor);
+    switch (billingInterval) {
+    case YSubscriptionBillingInterval::weekly:
+        return roundToInt64(amount * 52.0 / (12.0 * n));
+    case YSubscriptionBillingInterval::monthly:
+        return roundToInt64(amount / n);
+    case YSubscriptionBillingInterval::yearly:
+        return roundToInt64(amount / (12.0 * n));
+    case YSubscriptionBillingInterval::custom:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+QList<YSubscriptionMonthlyTotal> LocalStoreHelpers::subscriptionMonthlyTotals(const QList<YSubscription>& subscriptions)
+{
+    QMap<QString, qint64> sums;
+    for (const YSubscription& subscription : subscriptions) {
+        if (subscription.status != YSubscriptionStatus::active || !subscription.monthlyEquivalentMinor)
+            continue;
+        sums[subscription.currency]
+            = saturatingAdd(sums.value(subscription.currency), *subscription.monthlyEquivalentMinor);
+    }
+    QList<YSubscriptionMonthlyTotal> out;
+    for (auto it = sums.cbegin(); it != sums.cend(); ++it)
+        out.append(YSubscriptionMonthlyTotal{it.key(), it.value()});
+    return out;
+}
+
+QList<YFinanceCurrencyTotal> LocalStoreHelpers::financeTotals(const QList<YFinanceRecord>& records)
+{
+    QMap<QString, YFinanceCurrencyTotal> sums;
+    for (const YFinanceRecord& record : records) {
+        YFinanceCurrencyTotal& total = sums[record.currency];
+        total.currency = record.currency;
+        if (record.type == YFinanceRecordType::income)
+            total.incomeMinor = saturatingAdd(total.incomeMinor, record.amountMinor);
+        else
+            total.expenseMinor = saturatingAdd(total.expenseMinor, record.amountMinor);
+    }
+    QList<YFinanceCurrencyTotal> out;
+    for (YFinanceCurrencyTotal total : std::as_const(sums)) {
+        total.balanceMinor = saturatingSubtract(total.incomeMinor, total.expenseMinor);
+        out.append(total);
+    }
+    return out;
+}
+
+} // namespace yorvane

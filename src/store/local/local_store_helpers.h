@@ -1,0 +1,61 @@
+#pragma once
+
+// The small pure helpers of the local store's operations: day keys, the next occurrence of a repeating task,
+// stored file names and per-currency totals. Safe on any thread; none reads or writes records.
+
+#include "model/finance/finance_record.h"
+#include "model/finance/subscription.h"
+#include "model/finance/subscription_list.h"
+#include "model/y_task.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace yorvane {
+
+class LocalStoreHelpers {
+public:
+    // ---- Days ("yyyy-MM-dd", ASCII, Gregorian) ----
+
+    // The civil day of an instant in the device time zone: late evening west of UTC is still that evening's
+    // day.
+    static QString calendarDay(const QDateTime& moment);
+    // The day that many civil days later (earlier when negative), the same in every time zone; nothing for
+    // a text that is no day.
+    static std::optional<QString> addDays(QStringView day, qint64 days);
+
+    // ---- Tasks ----
+
+    // The task with nextOccurrenceAt recomputed: for a repeating task whose rule reads, the first occurrence
+    // on or after the later of its anchor day (local day of dueAt, else of createdAt) and today; otherwise
+    // (no rule, an empty or unreadable rule, no occurrence within the engine's horizon) none.
+    static YTask normalized(YTask task);
+
+    // ---- Stored document files ----
+
+    // A document name made usable as one file name: trimmed; each of \ / : * ? " < > | becomes "-"; runs of
+    // white space become one blank; at most 240 user-perceived characters. "Document" when nothing is left,
+    // and also for "." and ".." (which would name a folder, not a file); a NUL becomes "-".
+    static QString safeFileName(const QString& name);
+    // Removes a stored file; any failure (no such file, no permission) is ignored.
+    static void deleteLocalDocumentFile(const QString& path);
+
+    // ---- Money ----
+
+    // The price per month of a billing period, rounded half away from zero; a count below 2 counts as 1.
+    // Weekly: amount × 52 ÷ (12 × n); monthly: amount ÷ n; yearly: amount ÷ (12 × n); custom: none.
+    static std::optional<qint64> subscriptionMonthlyEquivalentMinor(qint64 amountMinor,
+                                                                    YSubscriptionBillingInterval billingInterval,
+                                                                    qint64 billingIntervalCount);
+    // The monthly run rate per currency of the active subscriptions that have a monthly equivalent, ordered by
+    // currency code.
+    static QList<YSubscriptionMonthlyTotal> subscriptionMonthlyTotals(const QList<YSubscription>& subscriptions);
+    // Income, expense and balance per currency of every record given, ordered by currency code.
+    static QList<YFinanceCurrencyTotal> financeTotals(const QList<YFinanceRecord>& records);
+};
+
+} // namespace yorvane

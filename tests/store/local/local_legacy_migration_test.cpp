@@ -1,0 +1,290 @@
+#include "local_store_fixture.h"
+
+#include "core/days.h"
+#include "store/local/local_default_categories.h"
+#include "store/local_project_store_error.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <functional>
+
+namespace yorvane {
+namespace {
+
+using test::OpenLocalStore;
+
+QByteArray fixtureBytes()
+{
+    QString root = qEnvironmentVariable("YORVANE_SOURCE_DIR");
+    if (root.isEmpty())
+        root = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + "/../../..";
+    QFile file(root + "/tests/data/store/local/legacy/local-projects-v1.json");
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QUuid uuid(const char* text) { return QUuid::fromString(QLatin1String(text)); }
+QDateTime at(const char* iso) { return QDateTime::fromString(QLatin1String(iso), Qt::ISODate); }
+
+const QUuid website = uuid("aaaaaaaa-0000-0000-0000-000000000001");
+const QUuid oldCloud = uuid("aaaaaaaa-0000-0000-0000-000000000002");
+const QUuid lowerIcon = uuid("aaaaaaaa-0000-0000-0000-000000000003");
+const QUuid design = uuid("cccccccc-0000-0000-0000-000000000001");
+const QUuid apps = uuid("cccccccc-0000-0000-0000-000000000002");
+const QUuid waterTask = uuid("dddddddd-0000-0000-0000-000000000001");
+const QUuid personalTask = uuid("dddddddd-0000-0000-0000-000000000002");
+
+class LocalLegacyMigrationTest : public test::TempDirTest {
+protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        Clock::setCurrent(&clock_);
+    }
+    void TearDown() override
+    {
+        store_.reset();
+        Clock::setCurrent(nullptr);
+    }
+
+    QString storePath() const { return path("LocalProjects/local-projects-v2.store"); }
+    QString legacyPath() const { return path("LocalProjects/local-projects-v1.json"); }
+
+    void writeLegacy(const QByteArray& bytes)
+    {
+        QDir().mkpath(path("LocalProjects"));
+        QFile file(legacyPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+    // The fixture file after a change to its JSON.
+    void writeLegacy(const std::function<void(QJsonObject&)>& change)
+    {
+        QJsonObject root = QJsonDocument::fromJson(fixtureBytes()).object();
+        ASSERT_FALSE(root.isEmpty());
+        change(root);
+        writeLegacy(QJsonDocument(root).toJson());
+    }
+
+    OpenLocalStore& open()
+    {
+        store_.reset();
+        store_ = std::make_unique<OpenLocalStore>(QString("legacy@example.com"), storePath(), legacyPath());
+        return *store_;
+    }
+
+    template <LocalRecord R> QList<R> all()
+    {
+        return store_->perform([](LocalStoreContext& ctx) { return ctx.fetchAll<R>(); });
+    }
+
+    FixedClock clock_{at("2025-01-01T00:00:00Z")};
+    std::unique_ptr<OpenLocalStore> store_;
+};
+
+// Changes a member of the n-th element of one of the file's arrays.
+std::function<void(QJsonObject&)> setIn(const char* list, int index, const char* key, QJsonValue value)
+{
+    return [=](QJsonObject& root) {
+        QJsonArray array = root.value(list).toArray();
+        QJsonObject element = array.at(index).toObject();
+        if (value.isUndefined())
+            element.remove(key);
+        else
+            element.insert(key, value);
+        array.replace(index, element);
+        root.insert(list, array);
+    };
+}
+
+TEST_F(LocalLegacyMigrationTest, ImportsEveryKindOfRecordOnceIntoAnEmptyStore)
+{
+    ASSERT_FALSE(fixtureBytes().isEmpty()) << "tests/data/store/local/legacy/local-projects-v1.json is missing";
+    writeLegacy(fixtureBytes());
+    ASSERT_TRUE(open().isAvailable()) << store_->initializationError().value_or(QString()).toStdString();
+
+    const QList<LocalProjectRecord> projects = all<LocalProjectRecord>();
+    ASSERT_EQ(projects.size(), 3);
+    EXPECT_EQ(projects[0], (LocalProjectRecord{website, "Website", "local", "in_progress", {}, true,
+                                               QByteArray("PNG-ICON"), at("2024-05-01T09:30:00Z"),
+                                               at("2024-05-02T10:00:00Z")}));
+    // Cloud mode stays cloud; a custom icon without an entry keeps its flag and has no bytes.
+    EXPECT_EQ(projects[1], (LocalProjectRecord{oldCloud, "Old cloud", "cloud", "done", at("2024-05-31T22:00:00Z"),
+                                               true, {}, at("2024-04-01T08:00:00Z"), at("2024-04-02T08:00:00Z")}));
+    // An icon filed under the lower-case id text is not the project's.
+    EXPECT_EQ(projects[2].iconData, std::nullopt);
+
+    const QList<LocalTaskRecord> tasks = all<LocalTaskRecord>();
+    ASSERT_EQ(tasks.size(), 2);
+    EXPECT_EQ(tasks[1], (LocalTaskRecord{personalTask, "personal", {}, {}, "Call mum", {}, "todo", 0, {}, {},
+                                         at("2024-05-01T09:33:00Z"), at("2024-05-01T09:33:00Z")}));
+
+    EXPECT_EQ(all<LocalChecklistItemRecord>(),
+              (QList<LocalChecklistItemRecord>{
+                  {uuid("ffffffff-0000-0000-0000-000000000001"), waterTask, "Fill can", true, 0},
+                  {uuid("ffffffff-0000-0000-0000-000000000002"), uuid("dddddddd-0000-0000-0000-000000000099"),
+                   "Elsewhere", false, 1}}));
+
+    // The same day twice (the id in either case) is one completion; the day text is kept as written.
+    const QList<LocalTaskCompletionRecord> completions = all<LocalTaskCompletionRecord>();
+    ASSERT_EQ(completions.size(), 2);
+    EXPECT_EQ(completions[0].occurrenceKey, "DDDDDDDD-0000-0000-0000-000000000001:2024-05-03");
+    EXPECT_EQ(completions[0].taskId, waterTask);
+    EXPECT_EQ(completions[1].occurrenceDate, "not a day");
+    EXPECT_NE(completions[0].id, completions[1].id);
+
+    EXPECT_EQ(all<LocalNoteRecord>(),
+              (QList<LocalNoteRecord>{
+                  {uuid("99999999-0000-0000-0000-000000000001"), "task", waterTask, {}, "Use rain water",
+                   at("2024-05-01T10:00:00Z"), at("2024-05-01T10:05:00Z")},
+                  {uuid("99999999-0000-0000-0000-000000000002"), "project", {}, website, "See https://example.com/a/b",
+                   at("2024-05-01T11:00:00Z"), at("2024-05-01T11:00:00Z")},
+                  {uuid("99999999-0000-0000-0000-000000000003"), "personal", {}, {}, "Mine", at("2024-05-01T12:00:00Z"),
+                   at("2024-05-01T12:00:00Z")}}));
+
+    // The imported categories belong to no list (their scope in the file is not kept); the opening then hands
+    // them to the oldest project and gives the others copies.
+    const QList<LocalTaskCategoryRecord> categories = all<LocalTaskCategoryRecord>();
+    ASSERT_EQ(categories.size(), 6);
+    EXPECT_EQ(categories[0], (LocalTaskCategoryRecord{design, "project", oldCloud, "Design"}));
+    EXPECT_EQ(categories[1], (LocalTaskCategoryRecord{apps, "project", oldCloud, "Apps"}));
+    std::optional<LocalTaskCategoryRecord> websiteDesign;
+    for (const LocalTaskCategoryRecord& c : categories) {
+        if (c.projectId == website && c.label == "Design")
+            websiteDesign = c;
+    }
+    ASSERT_TRUE(websiteDesign);
+    EXPECT_EQ(tasks[0], (LocalTaskRecord{waterTask, "project", website, websiteDesign->id, "Water plants",
+                                         QString("Every day"), "in_progress", 3, at("2024-05-03T07:00:00Z"),
+                                         QString("FREQ=DAILY"), at("2024-05-01T09:31:00Z"), clock_.now()}));
+
+    // The file stays, and the next opening imports nothing.
+    EXPECT_EQ(QFile(legacyPath()).size(), fixtureBytes().size());
+    ASSERT_TRUE(open().isAvailable());
+    EXPECT_EQ(all<LocalProjectRecord>(), projects);
+    EXPECT_EQ(all<LocalTaskCompletionRecord>(), completions);
+    EXPECT_EQ(all<LocalTaskCategoryRecord>().size(), 6);
+}
+
+TEST_F(LocalLegacyMigrationTest, AnEmptyCategoryListImportsTheDefaultsForTheOldestProject)
+{
+    LocalDefaultCategories::setPreferredLanguagesSource([] { return QStringList{"en-US"}; });
+    writeLegacy([](QJsonObject& root) {
+        root.insert("categories", QJsonArray());
+        root.insert("icons", QJsonObject());
+    });
+    ASSERT_TRUE(open().isAvailable()) << store_->initializationError().value_or(QString()).toStdString();
+    LocalDefaultCategories::setPreferredLanguagesSource({});
+
+    QStringList ofOldest;
+    for (const LocalTaskCategoryRecord& c : all<LocalTaskCategoryRecord>()) {
+        if (c.projectId == oldCloud)
+            ofOldest.append(c.label);
+    }
+    EXPECT_EQ(ofOldest, (QStringList{"Marketing", "Apps", "Development", "Design", "Content", "Operations"}));
+    for (const LocalProjectRecord& p : all<LocalProjectRecord>())
+        EXPECT_EQ(p.iconData, std::nullopt);
+}
+
+TEST_F(LocalLegacyMigrationTest, AStoreHoldingDataOfItsOwnDoesNotReadTheFile)
+{
+    const QDateTime t = at("2024-01-01T00:00:00Z");
+    const QUuid own = QUuid::createUuid();
+    const struct {
+        const char* name;
+        std::function<void(LocalStoreContext&)> insert;
+        bool imports;
+    } cases[] = {
+        {"a project", [&](LocalStoreContext& ctx) {
+             ctx.insert(LocalProjectRecord{own, "Mine", "local", "planning", {}, false, {}, t, t});
+         }, false},
+        {"a soft-deleted finance record", [&](LocalStoreContext& ctx) {
+             ctx.insert(LocalFinanceRecordRecord{own, "project", own, "income", "F", 1, "EUR", "2024-01-01", {}, t, t, t});
+         }, false},
+        {"a linked folder", [&](LocalStoreContext& ctx) {
+             ctx.insert(LocalFolderRecord{own, "project", own, "F", QByteArray("b"), t, t, {}});
+         }, false},
+        {"only a checklist item", [&](LocalStoreContext& ctx) {
+             ctx.insert(LocalChecklistItemRecord{own, own, "C", false, 0});
+         }, true},
+        {"only a roadmap item", [&](LocalStoreContext& ctx) {
+             ctx.insert(LocalRoadmapItemRecord{own, own, "phase", "R", {}, "planned", 0, {}, {}, 0, t, t, {}});
+         }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store_.reset();
+        QFile::remove(storePath());
+        QFile::remove(legacyPath());
+        ASSERT_TRUE(open().isAvailable());
+        store_->perform(c.insert);
+        writeLegacy(fixtureBytes());
+        ASSERT_TRUE(open().isAvailable());
+        const bool imported = store_->perform(
+            [](LocalStoreContext& ctx) { return ctx.fetchById<LocalProjectRecord>(website).has_value(); });
+        EXPECT_EQ(imported, c.imports);
+    }
+}
+
+TEST_F(LocalLegacyMigrationTest, AFileThatDoesNotDecodeLeavesTheStoreUnavailableAndEmpty)
+{
+    const struct {
+        const char* name;
+        std::function<void(QJsonObject&)> change;
+    } cases[] = {
+        {"no icons", [](QJsonObject& root) { root.remove("icons"); }},
+        {"no notes", [](QJsonObject& root) { root.remove("notes"); }},
+        {"an icon that is not base64", [](QJsonObject& root) {
+             root.insert("icons", QJsonObject{{"AAAAAAAA-0000-0000-0000-000000000001", "**not base64**"}});
+         }},
+        {"an unknown project mode", setIn("projects", 0, "mode", "remote")},
+        {"an unknown task status", setIn("tasks", 1, "status", "blocked")},
+        {"an unknown note scope", setIn("notes", 2, "scope", "team")},
+        {"a malformed id", setIn("projects", 1, "id", "aaaaaaaa-0000")},
+        {"a moment with a fraction of a second", setIn("tasks", 0, "createdAt", "2024-05-01T09:31:00.000Z")},
+        {"a moment without a zone", setIn("projects", 0, "updatedAt", "2024-05-02T10:00:00")},
+        {"a task without a title", setIn("tasks", 0, "title", QJsonValue::Undefined)},
+        {"a note key of the wrong form", setIn("notes", 0, "pinned", "yes")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store_.reset();
+        QFile::remove(storePath());
+        writeLegacy(c.change);
+        const QByteArray written = [&] {
+            QFile f(legacyPath());
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+
+        OpenLocalStore& store = open();
+        EXPECT_FALSE(store.isAvailable());
+        ASSERT_TRUE(store.initializationError());
+        try {
+            store.listProjects();
+            ADD_FAILURE() << "an unavailable store answered";
+        } catch (const LocalProjectStoreError& error) {
+            EXPECT_EQ(error.kind(), LocalProjectStoreError::Kind::unavailable);
+            EXPECT_EQ(error.message(), "The local project store failed to open: " + *store.initializationError());
+        }
+        // Nothing was kept and the file is untouched: every opening tries again.
+        QFile file(legacyPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), written);
+        store_.reset();
+        OpenLocalStore withoutFile(QString("legacy@example.com"), storePath(), path("none.json"));
+        ASSERT_TRUE(withoutFile.isAvailable());
+        EXPECT_TRUE(withoutFile.perform([](LocalStoreContext& ctx) { return ctx.fetchAll<LocalProjectRecord>(); }).isEmpty());
+        EXPECT_FALSE(open().isAvailable());
+    }
+
+    writeLegacy(QByteArray("not json"));
+    EXPECT_FALSE(open().isAvailable());
+}
+
+} // namespace
+} // namespace yorvane

@@ -1,0 +1,310 @@
+#include "local_seed.h"
+#include "local_store_fixture.h"
+
+#include "core/ids.h"
+#include "model/scoped_device_zone.h"
+#include "store/local/local_demo_access.h"
+#include "store/local/local_overview_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <QHash>
+
+namespace yorvane {
+namespace {
+
+using test::LocalStoreTest;
+using test::seed;
+using test::utc;
+
+const QUuid kP = QUuid::fromString(QLatin1String("11111111-1111-4111-8111-111111111111"));
+const QUuid kArchived = QUuid::fromString(QLatin1String("22222222-2222-4222-8222-222222222222"));
+
+QString lower(const QUuid& id)
+{
+    return ids::lower(id);
+}
+
+QHash<QString, YOverviewItem> byId(const QList<YOverviewItem>& items)
+{
+    QHash<QString, YOverviewItem> out;
+    for (const YOverviewItem& item : items)
+        out.insert(item.id, item);
+    return out;
+}
+
+class LocalOverviewTest : public LocalStoreTest {
+protected:
+    test::ScopedDeviceZone zone_{"UTC"};
+    test::ScopedClock clock_{utc("2025-01-01T00:00:00Z")};
+    const QDateTime t = utc("2025-01-01T00:00:00Z");
+
+    void createProject(const QUuid& id, const char* name = "Atlas")
+    {
+        store().createProject(id, QString(name), ProjectMode::local);
+    }
+    LocalVaultRecordRecord vault(const QUuid& id, std::optional<QString> renewsAt,
+                                 std::optional<QUuid> subscription = {}, std::optional<QDateTime> deletedAt = {})
+    {
+        return {id, "project", kP, {}, {}, subscription, "domain", "atlas.example", "Registrar", {}, renewsAt,
+                {}, {},          t,  t,  deletedAt};
+    }
+};
+
+// One project holding one of everything dated, and an archived project whose records must not show.
+TEST_F(LocalOverviewTest, GathersEveryKindOfDatedThingOfTheWindow)
+{
+    createProject(kP);
+    createProject(kArchived, "Old");
+    const QUuid a = QUuid::createUuid(), b = QUuid::createUuid(), c = QUuid::createUuid(), d = QUuid::createUuid(),
+                e = QUuid::createUuid(), f = QUuid::createUuid(), g = QUuid::createUuid();
+    seed(store(), test::taskRecord(a, kP, "Alpha", utc("2025-03-05T09:00:00Z")));
+    seed(store(), test::taskRecord(b, kP, "Beta", utc("2025-03-20T09:00:00Z"), {}, "done"));
+    seed(store(), test::taskRecord(c, kP, "Late", utc("2025-04-01T00:00:00Z")));
+    seed(store(), test::taskRecord(d, kP, "Someday"));
+    seed(store(), test::taskRecord(e, kP, "Weekly", utc("2025-03-03T08:00:00Z"), "FREQ=WEEKLY;BYDAY=MO", "done"));
+    seed(store(), test::taskRecord(f, kP, "Broken", utc("2025-03-03T08:00:00Z"), "FREQ=SOMETIMES"));
+    seed(store(), test::taskRecord(g, kP, "Future", utc("2025-04-07T08:00:00Z"), "FREQ=DAILY"));
+    seed(store(), LocalTaskCompletionRecord{LocalTaskCompletionRecord::occurrenceKeyFor(e, "2025-03-10"),
+                                            QUuid::createUuid(), e, "2025-03-10"});
+    seed(store(), test::taskRecord(QUuid::createUuid(), kArchived, "Hidden", utc("2025-03-05T09:00:00Z")));
+
+    const QUuid s1 = QUuid::createUuid(), s2 = QUuid::createUuid();
+    const QUuid v1 = QUuid::createUuid();
+    seed(store(), vault(v1, "2025-03-20", s2));
+    seed(store(), vault(QUuid::createUuid(), "2025-04-15"));
+    seed(store(), vault(QUuid::createUuid(), "someday"));
+    seed(store(), vault(QUuid::createUuid(), "2025-03-20", {}, t));
+    seed(store(), LocalSubscriptionRecord{s1, "project", kP, "Hosting", " Host Co \n", "canceled", "monthly", 1, 1299,
+                                          "usd", "2025-03-31", {}, {}, {}, t, t, {}});
+    seed(store(), LocalSubscriptionRecord{s2, "project", kP, "Domain", {}, "active", "yearly", 1, 1500, "EUR",
+                                          "2025-03-01", {}, {}, {}, t, t, {}});
+    const QUuid paid = QUuid::createUuid(), pending = QUuid::createUuid(), financeRecord = QUuid::createUuid();
+    seed(store(), LocalSubscriptionPaymentOccurrenceRecord{
+                      paid, LocalSubscriptionPaymentOccurrenceRecord::occurrenceKeyFor(s2, "2025-03-01"), s2,
+                      financeRecord, "2025-03-01", "paid", 1400, "eur", "2025-03-01", {}, t, t, {}});
+    seed(store(), LocalSubscriptionPaymentOccurrenceRecord{
+                      pending, LocalSubscriptionPaymentOccurrenceRecord::occurrenceKeyFor(s2, "2025-03-15"), s2, {},
+                      "2025-03-15", "pending", 1500, "EUR", {}, {}, t, t, {}});
+    // Due on another day than the next billing: the projection stays.
+    const QUuid otherDay = QUuid::createUuid();
+    seed(store(), LocalSubscriptionPaymentOccurrenceRecord{
+                      otherDay, LocalSubscriptionPaymentOccurrenceRecord::occurrenceKeyFor(s1, "2025-03-20"), s1, {},
+                      "2025-03-20", "skipped", 1299, "USD", {}, {}, t, t, {}});
+    const QUuid r1 = QUuid::createUuid();
+    seed(store(), LocalRoadmapItemRecord{r1, kP, "milestone", "Launch", {}, "done", 0, {}, "2025-03-25", 100, t, t, {}});
+    seed(store(), LocalRoadmapItemRecord{QUuid::createUuid(), kP, "phase", "Open", {}, "planned", 0, {}, {}, 0, t, t,
+                                         {}});
+    seed(store(), LocalRoadmapItemRecord{QUuid::createUuid(), kP, "phase", "Gone", {}, "planned", 0, {}, "2025-03-26",
+                                         0, t, t, t});
+    const auto finance = [&](const QUuid& project, const char* type, qint64 amount, const char* currency,
+                             const char* day) {
+        seed(store(), LocalFinanceRecordRecord{QUuid::createUuid(), "project", project, type, "x", amount, currency,
+                                               day, {}, t, t, {}});
+    };
+    finance(kP, "income", 1000, "usd", "2025-03-02");
+    finance(kP, "expense", 300, "USD", "2025-03-12");
+    finance(kP, "income", 500, "USD", "2025-03-13");
+    finance(kP, "expense", 200, "EUR", "2025-02-28");
+    finance(kP, "income", 50, "EUR", "2025-03-01");
+    finance(kArchived, "income", 7, "EUR", "2025-03-01");
+    store().updateProject(kArchived, std::nullopt, std::nullopt, true);
+
+    clock_.clock().set(utc("2025-03-12T12:00:00Z"));
+    const YOverviewSnapshot overview = store().loadOverview("2025-03-01", "2025-03-31");
+
+    EXPECT_EQ(overview.window, (YOverviewWindow{"2025-03-01", "2025-03-31", "2025-03-12"}));
+    const QHash<QString, YOverviewItem> items = byId(overview.items);
+    QStringList expectedIds = {"task:" + lower(a),
+                               "task:" + lower(b),
+                               "task:" + lower(d),
+                               "vault_renewal:" + lower(v1) + ":2025-03-10",
+                               "subscription_payment:" + lower(s1) + ":2025-03-31",
+                               "subscription_payment:" + lower(paid),
+                               "subscription_payment:" + lower(pending),
+                               "subscription_payment:" + lower(otherDay),
+                               "roadmap_target:" + lower(r1) + ":2025-03-25"};
+    for (const char* day : {"2025-03-03", "2025-03-10", "2025-03-17", "2025-03-24", "2025-03-31"})
+        expectedIds.append("task:" + lower(e) + ":" + day);
+    QStringList actualIds = items.keys();
+    actualIds.sort();
+    expectedIds.sort();
+    EXPECT_EQ(actualIds, expectedIds);
+    EXPECT_EQ(overview.items.size(), expectedIds.size());
+
+    const YOverviewItem alpha = items.value("task:" + lower(a));
+    EXPECT_EQ(alpha.date, "2025-03-05");
+    EXPECT_EQ(alpha.dueAt, "2025-03-05T09:00:00.000Z");
+    EXPECT_EQ(alpha.sourceId, lower(a));
+    EXPECT_EQ(alpha.projectId, kP);
+    EXPECT_EQ(alpha.projectName, "Atlas");
+    EXPECT_EQ(alpha.scope, YTaskScope::project);
+    EXPECT_EQ(alpha.status, "todo");
+    EXPECT_FALSE(alpha.completed);
+    EXPECT_EQ(alpha.metadata, (QMap<QString, QString>{{"taskStatus", "todo"}, {"occurrenceDate", ""}}));
+    EXPECT_TRUE(items.value("task:" + lower(b)).completed);
+    EXPECT_EQ(items.value("task:" + lower(b)).status, "done");
+    EXPECT_FALSE(items.value("task:" + lower(d)).date.has_value());
+
+    const YOverviewItem done = items.value("task:" + lower(e) + ":2025-03-10");
+    EXPECT_TRUE(done.completed);
+    EXPECT_EQ(done.dueAt, "2025-03-03T08:00:00.000Z");
+    EXPECT_EQ(done.recurrence, "FREQ=WEEKLY;BYDAY=MO");
+    EXPECT_EQ(done.metadata, (QMap<QString, QString>{{"taskStatus", "done"}, {"occurrenceDate", "2025-03-10"}}));
+    EXPECT_FALSE(items.value("task:" + lower(e) + ":2025-03-17").completed);
+
+    const YOverviewItem renewal = items.value("vault_renewal:" + lower(v1) + ":2025-03-10");
+    EXPECT_EQ(renewal.title, "Renew atlas.example");
+    EXPECT_EQ(renewal.date, "2025-03-10");
+    EXPECT_EQ(renewal.dueAt, "2025-03-20");
+    EXPECT_FALSE(renewal.status.has_value());
+    EXPECT_EQ(renewal.metadata, (QMap<QString, QString>{{"vaultRecordType", "domain"},
+                                                        {"provider", "Registrar"},
+                                                        {"renewsAt", "2025-03-20"}}));
+
+    const YOverviewItem projected = items.value("subscription_payment:" + lower(s1) + ":2025-03-31");
+    EXPECT_EQ(projected.title, "Pay Hosting");
+    EXPECT_EQ(projected.sourceId, lower(s1));
+    EXPECT_EQ(projected.status, "pending");
+    EXPECT_EQ(projected.amountMinor, 1299);
+    EXPECT_EQ(projected.currency, "USD");
+    EXPECT_EQ(projected.metadata, (QMap<QString, QString>{{"subscriptionId", lower(s1)},
+                                                          {"paymentStatus", "pending"},
+                                                          {"materialized", "false"},
+                                                          {"provider", "Host Co"}}));
+    const YOverviewItem stored = items.value("subscription_payment:" + lower(paid));
+    EXPECT_TRUE(stored.completed);
+    EXPECT_EQ(stored.status, "paid");
+    EXPECT_EQ(stored.date, "2025-03-01");
+    EXPECT_EQ(stored.dueAt, "2025-03-01");
+    EXPECT_EQ(stored.amountMinor, 1400);
+    EXPECT_EQ(stored.metadata, (QMap<QString, QString>{{"subscriptionId", lower(s2)},
+                                                       {"paymentStatus", "paid"},
+                                                       {"financeRecordId", lower(financeRecord)},
+                                                       {"vaultRecordId", lower(v1)},
+                                                       {"vaultRecordType", "domain"},
+                                                       {"provider", "Registrar"}}));
+
+    const YOverviewItem target = items.value("roadmap_target:" + lower(r1) + ":2025-03-25");
+    EXPECT_TRUE(target.completed);
+    EXPECT_EQ(target.status, "done");
+    EXPECT_EQ(target.metadata, (QMap<QString, QString>{{"roadmapKind", "milestone"}, {"progressPercent", "100"}}));
+
+    EXPECT_EQ(overview.items.first().id, "subscription_payment:" + lower(paid));
+    EXPECT_EQ(overview.items.last().id, "task:" + lower(d));
+    EXPECT_EQ(overview.counts, (YOverviewCounts{6, 0, 3, 5, 2}));
+    EXPECT_EQ(overview.financeTotals,
+              (QList<YFinanceCurrencyTotal>{{"EUR", 50, 0, 50}, {"USD", 1000, 300, 700}}));
+    ASSERT_EQ(overview.recentProjects.size(), 1);
+    EXPECT_EQ(overview.recentProjects.first().id, kP);
+
+    // The agenda keeps the dated items only and recounts them; it carries no totals and no projects.
+    const YOverviewSnapshot agenda = store().loadAgenda("2025-03-01", "2025-03-31");
+    EXPECT_EQ(agenda.items.size(), overview.items.size() - 1);
+    EXPECT_FALSE(byId(agenda.items).contains("task:" + lower(d)));
+    EXPECT_EQ(agenda.counts, (YOverviewCounts{5, 0, 3, 5, 2}));
+    EXPECT_TRUE(agenda.financeTotals.isEmpty());
+    EXPECT_TRUE(agenda.recentProjects.isEmpty());
+
+    // Another window on the same day: the same month-to-date totals; a reversed window keeps only undated tasks.
+    const YOverviewSnapshot reversed = store().loadOverview("2025-03-31", "2025-03-01");
+    EXPECT_EQ(reversed.financeTotals, overview.financeTotals);
+    ASSERT_EQ(reversed.items.size(), 1);
+    EXPECT_EQ(reversed.items.first().id, "task:" + lower(d));
+}
+
+TEST_F(LocalOverviewTest, EmptyStoreGivesAnEmptySnapshot)
+{
+    clock_.clock().set(utc("2025-03-12T12:00:00Z"));
+    EXPECT_EQ(store().loadOverview("2025-03-01", "2025-03-31"),
+              YOverviewSnapshot::make({"2025-03-01", "2025-03-31", "2025-03-12"}, {}, {}, {}));
+}
+
+TEST_F(LocalOverviewTest, RecentProjectsAreTheEightLatestChanged)
+{
+    QList<QUuid> ids;
+    for (int i = 0; i < 10; ++i) {
+        ids.append(QUuid::createUuid());
+        createProject(ids.last());
+    }
+    // Touch them in reverse, so the last created is the oldest change.
+    for (int i = 9; i >= 0; --i) {
+        clock_.clock().set(clock_.clock().now().addSecs(60));
+        store().updateProject(ids[i], std::nullopt, std::nullopt, std::nullopt);
+    }
+    const YOverviewSnapshot overview = store().loadOverview("2025-03-01", "2025-03-31");
+    ASSERT_EQ(overview.recentProjects.size(), 8);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(overview.recentProjects[i].id, ids[i]) << i;
+}
+
+TEST_F(LocalOverviewTest, DemoShowsOnlyDemoProjects)
+{
+    createProject(kP);
+    createProject(kArchived, "Mine");
+    seed(store(), test::taskRecord(QUuid::createUuid(), kP, "Demo task"));
+    seed(store(), test::taskRecord(QUuid::createUuid(), kArchived, "Own task"));
+    LocalDemoAccess::setDemoProjectIds({kP});
+    struct Reset {
+        ~Reset() { LocalDemoAccess::clear(); }
+    } reset;
+    const YOverviewSnapshot overview = store().loadOverview("2025-03-01", "2025-03-31");
+    ASSERT_EQ(overview.items.size(), 1);
+    EXPECT_EQ(overview.items.first().title, "Demo task");
+    ASSERT_EQ(overview.recentProjects.size(), 1);
+    EXPECT_EQ(overview.recentProjects.first().id, kP);
+}
+
+// A due moment late in the UTC day falls on the next day east of UTC: the overview dates it, anchors repeats
+// and counts "today" by the device's own day.
+TEST_F(LocalOverviewTest, DaysFollowTheDeviceZone)
+{
+    createProject(kP);
+    const QUuid single = QUuid::createUuid(), daily = QUuid::createUuid();
+    seed(store(), test::taskRecord(single, kP, "Call", utc("2025-03-12T23:30:00Z")));
+    seed(store(), test::taskRecord(daily, kP, "Stretch", utc("2025-03-12T23:30:00Z"), "FREQ=DAILY"));
+    struct Case {
+        const char* zone;
+        QString day;
+        QString today;
+        YOverviewCounts counts;
+    };
+    // Clock 2025-03-12T12:00Z: 2025-03-13 02:00 in Kiritimati, 2025-03-12 02:00 in Adak. Window 12th..13th.
+    const Case cases[] = {
+        {"Pacific/Kiritimati", "2025-03-13", "2025-03-13", {2, 2, 0, 0, 0}},
+        {"America/Adak", "2025-03-12", "2025-03-12", {3, 2, 0, 1, 0}},
+    };
+    clock_.clock().set(utc("2025-03-12T12:00:00Z"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zone);
+        test::ScopedDeviceZone zone(c.zone);
+        const YOverviewSnapshot overview = store().loadOverview("2025-03-12", "2025-03-13");
+        EXPECT_EQ(overview.window.today, c.today);
+        const QHash<QString, YOverviewItem> items = byId(overview.items);
+        EXPECT_EQ(items.value("task:" + lower(single)).date, c.day);
+        EXPECT_TRUE(items.contains("task:" + lower(daily) + ":" + c.day));
+        EXPECT_FALSE(items.contains("task:" + lower(daily) + ":" + days::addDays(c.day, -1).value_or("")));
+        EXPECT_EQ(overview.counts, c.counts);
+    }
+}
+
+TEST(LocalOverviewBuilderTest, MonthToDateTotalsSaturateInsteadOfWrapping)
+{
+    YFinanceRecord big;
+    big.type = YFinanceRecordType::income;
+    big.amountMinor = std::numeric_limits<qint64>::max();
+    big.currency = "usd";
+    big.occurredOn = "2025-03-02";
+    YFinanceRecord expense = big;
+    expense.type = YFinanceRecordType::expense;
+    expense.amountMinor = 5;
+    const QList<YFinanceCurrencyTotal> totals
+        = LocalOverviewBuilder::overviewFinanceTotals({big, big, expense}, "2025-03-12");
+    ASSERT_EQ(totals.size(), 1);
+    EXPECT_EQ(totals.first().currency, "USD");
+    EXPECT_EQ(totals.first().incomeMinor, std::numeric_limits<qint64>::max());
+    EXPECT_EQ(totals.first().balanceMinor, std::numeric_limits<qint64>::max() - 5);
+}
+
+} // namespace
+} // namespace yorvane

@@ -1,0 +1,53 @@
+#pragma once
+
+// Records written straight into a test store, for operations whose own create calls live elsewhere.
+
+#include "local_store_fixture.h"
+#include "store/local_project_store_error.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QUuid>
+
+#include <functional>
+#include <optional>
+
+namespace yorvane::test {
+
+inline QDateTime utc(const char* iso)
+{
+    return QDateTime::fromString(QLatin1String(iso), Qt::ISODateWithMs).toUTC();
+}
+
+// Fails unless `call` throws a LocalProjectStoreError whose sentence is `message`.
+inline void expectStoreError(const std::function<void()>& call, const QString& message)
+{
+    try {
+        call();
+        ADD_FAILURE() << "no error; expected " << message.toStdString();
+    } catch (const LocalProjectStoreError& error) {
+        EXPECT_EQ(error.message(), message);
+    }
+}
+
+template <class R> void seed(OpenLocalStore& store, const R& record)
+{
+    store.perform([&](LocalStoreContext& ctx) { ctx.insert(record); });
+}
+
+template <class R> qsizetype countOf(OpenLocalStore& store)
+{
+    return store.perform([](LocalStoreContext& ctx) { return ctx.fetchAll<R>().size(); });
+}
+
+inline LocalTaskRecord taskRecord(const QUuid& id, const QUuid& projectId, const QString& title,
+                                  std::optional<QDateTime> dueAt = {}, std::optional<QString> recurrence = {},
+                                  const QString& status = QStringLiteral("todo"),
+                                  const QDateTime& createdAt = utc("2025-01-01T12:00:00Z"))
+{
+    return LocalTaskRecord{id,     QStringLiteral("project"), projectId, {}, title, {}, status, 0, dueAt, recurrence,
+                           createdAt, createdAt};
+}
+
+} // namespace yorvane::test
