@@ -12,6 +12,10 @@ namespace yorvane::test {
 
 class MockProjectDataStore : public ProjectDataStore {
 public:
+    // Out of line, so that the mock's machinery is compiled once rather than in every test that includes it.
+    MockProjectDataStore();
+    ~MockProjectDataStore() override;
+
     using ProjectDataStore::createNote;
     using ProjectDataStore::updateNote;
 
