@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/clock.h"
+#include "store/thing.h"
+
+#include <QString>
