@@ -11,7 +11,6 @@
 
 #include <QDate>
 #include <QJsonArray>
-#include <QLocale>
 #include <QUuid>
 
 namespace {
@@ -22,6 +21,9 @@ QUuid idFor(int series, int n)
 {
     return QUuid(uint(series), ushort(n >> 16), ushort(n & 0xffff), 0x80, 0, 0, 0, 0, 0, 0, 1);
 }
+
+// Titles are ordered by the locale's collator: one locale for every run, so runs compare.
+const QString kLocale = QStringLiteral("en_US");
 
 // 10,000 items over two months: every kind, a fifth completed, a tenth undated, titles from a small pool so
 // that many items tie on day, completion and kind and the locale-aware title comparison runs.
@@ -51,20 +53,14 @@ YOverviewSnapshot overview(int series)
             QDateTime(start.addDays(-i * series), QTime(9, 0), Qt::UTC)});
     return YOverviewSnapshot::make(
         {QStringLiteral("2026-03-01"), QStringLiteral("2026-04-30"), QStringLiteral("2026-03-15")}, items,
-        {{QStringLiteral("EUR"), 100, 50, 50}, {QStringLiteral("USD"), 1, 2, -1}}, projects);
+        {{QStringLiteral("EUR"), 100, 50, 50}, {QStringLiteral("USD"), 1, 2, -1}}, projects, kLocale);
 }
-
-// Titles are ordered by the locale's collator: pin the locale so runs compare.
-const bool kLocalePinned = [] {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    return true;
-}();
 
 void BM_OverviewMerge10kPlus10k(benchmark::State& state)
 {
     const QList<YOverviewSnapshot> inputs{overview(1), overview(2)};
     for (auto _ : state)
-        benchmark::DoNotOptimize(YOverviewSnapshot::merged(inputs));
+        benchmark::DoNotOptimize(YOverviewSnapshot::merged(inputs, kLocale));
 }
 BENCHMARK(BM_OverviewMerge10kPlus10k)->Unit(benchmark::kMillisecond);
 
@@ -72,7 +68,7 @@ void BM_OverviewSortItems20k(benchmark::State& state)
 {
     QList<YOverviewItem> items = overview(1).items + overview(2).items;
     for (auto _ : state)
-        benchmark::DoNotOptimize(YOverviewSnapshot::sortedItems(items));
+        benchmark::DoNotOptimize(YOverviewSnapshot::sortedItems(items, kLocale));
 }
 BENCHMARK(BM_OverviewSortItems20k)->Unit(benchmark::kMillisecond);
 

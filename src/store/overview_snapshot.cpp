@@ -4,7 +4,6 @@
 #include "core/json.h"
 #include "model/value_hash.h"
 #include "model/calendar_day.h"
-#include "model/current_locale.h"
 #include "model/value_json.h"
 
 #include <QHash>
@@ -174,7 +173,7 @@ size_t qHash(const YOverviewRecentProject& project, size_t seed)
 
 // --- Snapshot operations --------------------------------------------------------------------------------------
 
-QList<YOverviewItem> YOverviewSnapshot::sortedItems(QList<YOverviewItem> items)
+QList<YOverviewItem> YOverviewSnapshot::sortedItems(QList<YOverviewItem> items, const QString& localeId)
 {
     if (items.size() < 2)
         return items;
@@ -227,7 +226,6 @@ QList<YOverviewItem> YOverviewSnapshot::sortedItems(QList<YOverviewItem> items)
                 rankOf.insert(items.at(order[i]).title, 0);
         }
         QStringList titles = rankOf.keys();
-        const QString localeId = currentLocaleId();
         std::sort(titles.begin(), titles.end(),
             [&localeId](const QString& a, const QString& b) { return icu::compare(a, b, localeId) < 0; });
         // Titles the collator holds equal (differing only in case) share a rank and so keep their order.
@@ -285,11 +283,11 @@ YOverviewCounts YOverviewSnapshot::countsFor(const QList<YOverviewItem>& items, 
 }
 
 YOverviewSnapshot YOverviewSnapshot::make(const YOverviewWindow& window, QList<YOverviewItem> items,
-    QList<YFinanceCurrencyTotal> financeTotals, QList<YOverviewRecentProject> recentProjects)
+    QList<YFinanceCurrencyTotal> financeTotals, QList<YOverviewRecentProject> recentProjects, const QString& localeId)
 {
     YOverviewSnapshot snapshot;
     snapshot.window = window;
-    snapshot.items = sortedItems(std::move(items));
+    snapshot.items = sortedItems(std::move(items), localeId);
     snapshot.counts = countsFor(snapshot.items, window.today);
     snapshot.financeTotals = sortedFinanceTotals(std::move(financeTotals));
     std::stable_sort(recentProjects.begin(), recentProjects.end(),
@@ -300,10 +298,10 @@ YOverviewSnapshot YOverviewSnapshot::make(const YOverviewWindow& window, QList<Y
 
 YOverviewSnapshot YOverviewSnapshot::empty(const QString& from, const QString& to, const QString& today)
 {
-    return make({from, to, today}, {}, {}, {});
+    return make({from, to, today}, {}, {}, {}, {});
 }
 
-YOverviewSnapshot YOverviewSnapshot::merged(const QList<YOverviewSnapshot>& snapshots)
+YOverviewSnapshot YOverviewSnapshot::merged(const QList<YOverviewSnapshot>& snapshots, const QString& localeId)
 {
     if (snapshots.isEmpty()) {
         const QString today = CalendarDay::today();
@@ -351,7 +349,7 @@ YOverviewSnapshot YOverviewSnapshot::merged(const QList<YOverviewSnapshot>& snap
     if (projects.size() > maxRecentProjects)
         projects.resize(maxRecentProjects);
 
-    return make(snapshots.first().window, std::move(items), std::move(totals), std::move(projects));
+    return make(snapshots.first().window, std::move(items), std::move(totals), std::move(projects), localeId);
 }
 
 YOverviewSnapshot YOverviewSnapshot::fromJson(const QJsonObject& object)

@@ -204,21 +204,25 @@ public:
     bool operator==(const YOverviewSnapshot&) const = default;
 
     // Item order, stable: day (undated as "9999-12-31", plain text), open before completed, kind text, then
-    // title by the current locale ignoring case. The due time plays no part.
-    static QList<YOverviewItem> sortedItems(QList<YOverviewItem> items);
+    // title by the collation of `localeId` (the person's locale) ignoring case. The due time plays no part.
+    // Stores build snapshots on worker threads, so the locale comes from the caller, never from the
+    // process's default locale.
+    static QList<YOverviewItem> sortedItems(QList<YOverviewItem> items, const QString& localeId);
     // Stable by currency code as plain text.
     static QList<YFinanceCurrencyTotal> sortedFinanceTotals(QList<YFinanceCurrencyTotal> totals);
     // The counters of open items against `today` (plain text comparison of day keys).
     static YOverviewCounts countsFor(const QList<YOverviewItem>& items, const QString& today);
 
-    // Sorted items, counters for window.today, totals by currency, recent projects newest first.
+    // Sorted items (titles by `localeId`), counters for window.today, totals by currency, recent projects newest
+    // first.
     static YOverviewSnapshot make(const YOverviewWindow& window, QList<YOverviewItem> items,
-        QList<YFinanceCurrencyTotal> financeTotals, QList<YOverviewRecentProject> recentProjects);
+        QList<YFinanceCurrencyTotal> financeTotals, QList<YOverviewRecentProject> recentProjects,
+        const QString& localeId);
     static YOverviewSnapshot empty(const QString& from, const QString& to, const QString& today);
     // The first snapshot's window; totals summed per exact currency code; one recent entry per project id
     // (the strictly later one wins), the eight newest; every item of every snapshot, re-sorted and recounted.
-    // No snapshots give an empty snapshot of today.
-    static YOverviewSnapshot merged(const QList<YOverviewSnapshot>& snapshots);
+    // No snapshots give an empty snapshot of today. Titles are ordered by `localeId`.
+    static YOverviewSnapshot merged(const QList<YOverviewSnapshot>& snapshots, const QString& localeId);
 
     static YOverviewSnapshot fromJson(const QJsonObject& object);
     QJsonObject toJson() const;

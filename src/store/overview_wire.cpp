@@ -155,9 +155,9 @@ AgendaSnapshotResponseDTO AgendaSnapshotResponseDTO::fromJson(const QJsonObject&
         json::required<QList<OverviewItemDTO>>(object, u"items"_s)};
 }
 
-YOverviewSnapshot AgendaSnapshotResponseDTO::toModel() const
+YOverviewSnapshot AgendaSnapshotResponseDTO::toModel(const QString& localeId) const
 {
-    return YOverviewSnapshot::make(window.toModel(), convertItems(items), {}, {});
+    return YOverviewSnapshot::make(window.toModel(), convertItems(items), {}, {}, localeId);
 }
 
 } // namespace yorvane

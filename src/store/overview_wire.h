@@ -119,13 +119,14 @@ struct OverviewSnapshotResponseDTO {
     YOverviewSnapshot toModel() const;
 };
 
-// Reply of GET "agenda": rebuilt through YOverviewSnapshot::make, so sorted and counted here.
+// Reply of GET "agenda": rebuilt through YOverviewSnapshot::make, so sorted (titles by `localeId`) and counted
+// here.
 struct AgendaSnapshotResponseDTO {
     OverviewWindowDTO window;
     QList<OverviewItemDTO> items;
 
     static AgendaSnapshotResponseDTO fromJson(const QJsonObject& object);
-    YOverviewSnapshot toModel() const;
+    YOverviewSnapshot toModel(const QString& localeId) const;
 };
 
 } // namespace yorvane

@@ -136,8 +136,23 @@ TEST_F(OverviewSnapshot, ItemOrder)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ids(YOverviewSnapshot::sortedItems(c.input)), c.expected);
+        EXPECT_EQ(ids(YOverviewSnapshot::sortedItems(c.input, "en_US")), c.expected);
     }
+}
+
+TEST_F(OverviewSnapshot, TitlesFollowTheLocaleGivenNotTheDefaultLocale)
+{
+    // Swedish sorts "Ä" after "Z", English with "A"; the tests' default locale is C.
+    const QList<YOverviewItem> items{
+        item("zebra", K::task, "2026-03-02", false, "Zebra"), item("apple", K::task, "2026-03-02", false, "Äpple")};
+    EXPECT_EQ(ids(YOverviewSnapshot::sortedItems(items, "en_US")), (QStringList{"apple", "zebra"}));
+    EXPECT_EQ(ids(YOverviewSnapshot::sortedItems(items, "sv_SE")), (QStringList{"zebra", "apple"}));
+
+    YOverviewSnapshot one;
+    one.window = {"2026-03-01", "2026-03-07", "2026-03-01"};
+    one.items = items;
+    EXPECT_EQ(ids(YOverviewSnapshot::merged({one}, "en_US").items), (QStringList{"apple", "zebra"}));
+    EXPECT_EQ(ids(YOverviewSnapshot::merged({one}, "sv_SE").items), (QStringList{"zebra", "apple"}));
 }
 
 TEST_F(OverviewSnapshot, Counters)
@@ -179,7 +194,8 @@ TEST_F(OverviewSnapshot, MakeSortsCountsAndOrders)
         {{"USD", 1, 2, -1}, {"EUR", 5, 0, 5}, {"CHF", 0, 0, 0}},
         {recent("00000000-0000-4000-8000-000000000001", "Old", 2),
             recent("00000000-0000-4000-8000-000000000002", "New", 9),
-            recent("00000000-0000-4000-8000-000000000003", "Also old", 2)});
+            recent("00000000-0000-4000-8000-000000000003", "Also old", 2)},
+        "en_US");
     EXPECT_EQ(s.window, window);
     EXPECT_EQ(ids(s.items), (QStringList{"today", "later"}));
     EXPECT_EQ(s.counts, (YOverviewCounts{1, 1, 0, 1, 1}));
@@ -201,7 +217,7 @@ TEST_F(OverviewSnapshot, MakeSortsCountsAndOrders)
 TEST_F(OverviewSnapshot, MergedOfNothingIsTodayInTheDeviceZone)
 {
     DeviceTimeZone::setOverride(QTimeZone("Pacific/Auckland"));
-    const YOverviewSnapshot s = YOverviewSnapshot::merged({});
+    const YOverviewSnapshot s = YOverviewSnapshot::merged({}, "en_US");
     // 23:30 UTC on 1 March is already 2 March in Auckland.
     EXPECT_EQ(s.window, (YOverviewWindow{"2026-03-02", "2026-03-02", "2026-03-02"}));
     EXPECT_TRUE(s.items.isEmpty());
@@ -227,7 +243,7 @@ TEST_F(OverviewSnapshot, MergedCloudFirst)
     local.recentProjects = {recent("00000000-0000-4000-8000-000000000001", "Same time, local", 5),
         recent("00000000-0000-4000-8000-000000000002", "Newer locally", 4)};
 
-    const YOverviewSnapshot merged = YOverviewSnapshot::merged({cloud, local});
+    const YOverviewSnapshot merged = YOverviewSnapshot::merged({cloud, local}, "en_US");
     EXPECT_EQ(merged.window, cloud.window);
     EXPECT_EQ(ids(merged.items), (QStringList{"shared", "shared", "cloud-today", "local-today", "cloud-late"}));
     // Counted against the cloud window's today, not taken from either input.
@@ -241,7 +257,7 @@ TEST_F(OverviewSnapshot, MergedCloudFirst)
     EXPECT_EQ(names, (QStringList{"Same time, cloud", "Newer locally"}));
 
     // One snapshot alone is re-sorted and recounted too.
-    const YOverviewSnapshot alone = YOverviewSnapshot::merged({cloud});
+    const YOverviewSnapshot alone = YOverviewSnapshot::merged({cloud}, "en_US");
     EXPECT_EQ(ids(alone.items), (QStringList{"shared", "cloud-today", "cloud-late"}));
     EXPECT_EQ(alone.counts, (YOverviewCounts{2, 1, 1, 1, 0}));
 }
@@ -256,7 +272,7 @@ TEST_F(OverviewSnapshot, MergedKeepsTheEightMostRecentProjects)
             QDateTime(QDate(2026, 1, i), QTime(8, 0), Qt::UTC)};
         (i % 2 ? a : b).recentProjects << p;
     }
-    const YOverviewSnapshot merged = YOverviewSnapshot::merged({a, b});
+    const YOverviewSnapshot merged = YOverviewSnapshot::merged({a, b}, "en_US");
     QStringList names;
     for (const YOverviewRecentProject& p : merged.recentProjects)
         names << p.name;
@@ -277,7 +293,7 @@ TEST_F(OverviewSnapshot, JsonForm)
     full.metadata = {{"subscriptionId", "s-1"}, {"occurrenceDate", "2026-03-02"}};
     YOverviewSnapshot snapshot =
         YOverviewSnapshot::make({"2026-03-01", "2026-03-07", "2026-03-01"}, {full, item("bare", K::task, std::nullopt)},
-            {{"EUR", 1, 2, 3}}, {recent("00000000-0000-4000-8000-000000000001", "P", 3)});
+            {{"EUR", 1, 2, 3}}, {recent("00000000-0000-4000-8000-000000000001", "P", 3)}, "en_US");
     const QJsonObject json = snapshot.toJson();
     EXPECT_EQ(YOverviewSnapshot::fromJson(json), snapshot);
     const QJsonObject bare = json["items"][1].toObject();

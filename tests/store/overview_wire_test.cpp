@@ -122,7 +122,7 @@ TEST_F(OverviewWire, ItemConversion)
         items.insert(1, bad);
         reply.insert("items", items);
         const YOverviewSnapshot overview = OverviewSnapshotResponseDTO::fromJson(camel(reply)).toModel();
-        const YOverviewSnapshot agenda = AgendaSnapshotResponseDTO::fromJson(camel(reply)).toModel();
+        const YOverviewSnapshot agenda = AgendaSnapshotResponseDTO::fromJson(camel(reply)).toModel("en_US");
         const qsizetype expected = c.kept ? 3 : 2;
         EXPECT_EQ(overview.items.size(), expected);
         EXPECT_EQ(agenda.items.size(), expected);
@@ -235,7 +235,7 @@ TEST_F(OverviewWire, OverviewIsTakenAsSent)
 TEST_F(OverviewWire, AgendaIsSortedAndCounted)
 {
     // Extra keys of the overview reply are ignored by the agenda reply.
-    const YOverviewSnapshot s = AgendaSnapshotResponseDTO::fromJson(camel(overviewReply())).toModel();
+    const YOverviewSnapshot s = AgendaSnapshotResponseDTO::fromJson(camel(overviewReply())).toModel("en_US");
     EXPECT_EQ(s.window, (YOverviewWindow{"2026-03-01", "2026-03-07", "2026-03-01"}));
     ASSERT_EQ(s.items.size(), 2);
     EXPECT_EQ(s.items[0].id, "early");
@@ -246,7 +246,7 @@ TEST_F(OverviewWire, AgendaIsSortedAndCounted)
 
     const QJsonObject minimal{
         {"window", QJsonObject{{"from", "a"}, {"to", "b"}, {"today", "c"}}}, {"items", QJsonArray{}}};
-    EXPECT_EQ(AgendaSnapshotResponseDTO::fromJson(minimal).toModel(), YOverviewSnapshot::empty("a", "b", "c"));
+    EXPECT_EQ(AgendaSnapshotResponseDTO::fromJson(minimal).toModel("en_US"), YOverviewSnapshot::empty("a", "b", "c"));
 }
 
 } // namespace

@@ -129,15 +129,15 @@ void LocalDefaultCategories::migrateLegacyTaskCategoriesIfNeeded(LocalStoreConte
     }
 }
 
-bool LocalDefaultCategories::hasDuplicateCategoryLabels(const QList<YTaskCategory>& categories)
+bool LocalDefaultCategories::hasDuplicateCategoryLabels(const QList<YTaskCategory>& categories, const QString& localeId)
 {
     QSet<QString> keys;
     for (const YTaskCategory& category : categories)
-        keys.insert(categoryLabelKey(category.label));
+        keys.insert(categoryLabelKey(category.label, localeId));
     return keys.size() < categories.size();
 }
 
-QString LocalDefaultCategories::categoryLabelKey(const QString& label)
+QString LocalDefaultCategories::categoryLabelKey(const QString& label, const QString& localeId)
 {
     const QString joined = label.simplified();
     // Decomposed, a letter and its accents are separate characters; dropping the marks folds the diacritics.
@@ -148,7 +148,7 @@ QString LocalDefaultCategories::categoryLabelKey(const QString& label)
         if (ch.category() != QChar::Mark_NonSpacing)
             folded.append(ch);
     }
-    return QLocale().toLower(folded.normalized(QString::NormalizationForm_C));
+    return QLocale(localeId).toLower(folded.normalized(QString::NormalizationForm_C));
 }
 
 } // namespace yorvane

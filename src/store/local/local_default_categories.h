@@ -40,9 +40,10 @@ public:
     static void migrateLegacyTaskCategoriesIfNeeded(LocalStoreContext& context);
 
     // Whether two of the labels have the same key.
-    static bool hasDuplicateCategoryLabels(const QList<YTaskCategory>& categories);
-    // Trimmed, inner white space joined to single blanks, case and diacritics folded for the current locale.
-    static QString categoryLabelKey(const QString& label);
+    static bool hasDuplicateCategoryLabels(const QList<YTaskCategory>& categories, const QString& localeId);
+    // Trimmed, inner white space joined to single blanks, diacritics dropped and lower-cased by the rules of
+    // `localeId` (the store's locale: this runs on worker threads, where the default locale is not to be read).
+    static QString categoryLabelKey(const QString& label, const QString& localeId);
 };
 
 } // namespace yorvane

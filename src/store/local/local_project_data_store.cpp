@@ -56,6 +56,18 @@ LocalProjectDataStore::LocalProjectDataStore(const QString& dataScopeKey, const 
 
 LocalProjectDataStore::~LocalProjectDataStore() = default;
 
+void LocalProjectDataStore::setLocaleId(const QString& localeId)
+{
+    std::lock_guard lock(localeMutex_);
+    localeId_ = localeId;
+}
+
+QString LocalProjectDataStore::localeId() const
+{
+    std::lock_guard lock(localeMutex_);
+    return localeId_;
+}
+
 void LocalProjectDataStore::open(const std::optional<QString>& storeFilePath,
                                  const std::optional<QString>& legacyJsonPath)
 {

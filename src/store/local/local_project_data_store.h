@@ -71,6 +71,14 @@ public:
     // Why opening failed (the sentence of the kept error); nothing when the store is usable.
     const std::optional<QString>& initializationError() const { return initializationError_; }
 
+    // The locale (an ICU id) whose collation and case rules order and compare the titles and names the store
+    // sorts or matches: overview items, an export's companies and categories, category labels. Operations run
+    // on worker threads while the person may switch locales on the GUI thread, so the application hands the
+    // locale over here rather than the store reading the process's default locale; until then the root
+    // collation applies. An operation uses the locale set when it started.
+    void setLocaleId(const QString& localeId);
+    QString localeId() const;
+
     // ---- Routing queries: whether the store holds a record of the kind with this id (also a soft-deleted
     // one). An unavailable store or a failed lookup answers false. ----
 
@@ -368,6 +376,9 @@ private:
     std::unique_ptr<LocalStoreContext> context_;
     std::optional<QString> initializationError_;
     std::mutex mutex_;
+    // Apart from the operations' mutex, so that setting the locale never waits for a running operation.
+    mutable std::mutex localeMutex_;
+    QString localeId_;
 };
 
 } // namespace yorvane

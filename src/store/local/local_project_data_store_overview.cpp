@@ -42,7 +42,7 @@ QList<YTask> overviewTasks(const QUuid& projectId, const QHash<QUuid, QList<YTas
     return tasks;
 }
 
-YOverviewSnapshot buildOverview(const QString& from, const QString& to, LocalStoreContext& ctx)
+YOverviewSnapshot buildOverview(const QString& from, const QString& to, const QString& localeId, LocalStoreContext& ctx)
 {
     const QString today = CalendarDay::today();
 
@@ -136,25 +136,27 @@ YOverviewSnapshot buildOverview(const QString& from, const QString& to, LocalSto
 
     return YOverviewSnapshot::make(YOverviewWindow{from, to, today}, std::move(items),
                                    LocalOverviewBuilder::overviewFinanceTotals(financeRecords, today),
-                                   std::move(recent));
+                                   std::move(recent), localeId);
 }
 
 } // namespace
 
 YOverviewSnapshot LocalProjectDataStore::loadOverview(const QString& from, const QString& to)
 {
-    return perform([&](LocalStoreContext& ctx) { return buildOverview(from, to, ctx); });
+    const QString locale = localeId();
+    return perform([&](LocalStoreContext& ctx) { return buildOverview(from, to, locale, ctx); });
 }
 
 YOverviewSnapshot LocalProjectDataStore::loadAgenda(const QString& from, const QString& to)
 {
-    const YOverviewSnapshot overview = loadOverview(from, to);
+    const QString locale = localeId();
+    const YOverviewSnapshot overview = perform([&](LocalStoreContext& ctx) { return buildOverview(from, to, locale, ctx); });
     QList<YOverviewItem> dated;
     for (const YOverviewItem& item : overview.items) {
         if (item.date)
             dated.append(item);
     }
-    return YOverviewSnapshot::make(overview.window, std::move(dated), {}, {});
+    return YOverviewSnapshot::make(overview.window, std::move(dated), {}, {}, locale);
 }
 
 } // namespace yorvane

@@ -1,11 +1,11 @@
 #include "store/local/local_project_snapshot.h"
 
+#include "core/icu_locale.h"
 #include "core/ids.h"
 #include "store/local/local_record_lookup.h"
 #include "store/local/local_record_mapper.h"
 #include "store/local/local_store_helpers.h"
 
-#include <QCollator>
 #include <QSet>
 
 #include <algorithm>
@@ -20,16 +20,10 @@ template <class T, class Less> QList<T> sorted(QList<T> list, Less less)
     return list;
 }
 
-QCollator nameCollator()
-{
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    return collator;
-}
-
 } // namespace
 
-LocalProjectExportSnapshot LocalProjectSnapshot::take(LocalStoreContext& context, const QUuid& projectId)
+LocalProjectExportSnapshot LocalProjectSnapshot::take(LocalStoreContext& context, const QUuid& projectId,
+                                                     const QString& localeId)
 {
     const LocalProjectRecord projectRecord = LocalRecordLookup::required<LocalProjectRecord>(projectId, context);
     LocalProjectExportSnapshot snapshot;
@@ -135,7 +129,6 @@ LocalProjectExportSnapshot LocalProjectSnapshot::take(LocalStoreContext& context
         return ids::upper(a.id) < ids::upper(b.id);
     });
 
-    const QCollator collator = nameCollator();
     QList<YCompany> companies;
     QSet<QUuid> companyIds;
     for (const LocalCompanyRecord& record : context.fetchAll<LocalCompanyRecord>()) {
@@ -144,8 +137,8 @@ LocalProjectExportSnapshot LocalProjectSnapshot::take(LocalStoreContext& context
             companyIds.insert(record.id);
         }
     }
-    snapshot.companies = sorted(companies, [&collator](const YCompany& a, const YCompany& b) {
-        return collator.compare(a.name, b.name) < 0;
+    snapshot.companies = sorted(companies, [&localeId](const YCompany& a, const YCompany& b) {
+        return icu::compare(a.name, b.name, localeId) < 0;
     });
 
     QList<YVaultRecord> vaultRecords;
@@ -176,8 +169,8 @@ LocalProjectExportSnapshot LocalProjectSnapshot::take(LocalStoreContext& context
     for (const LocalTaskCategoryRecord& record :
          LocalRecordLookup::fetchCategories(context, TaskListContext::project(projectId)))
         categories.append(LocalRecordMapper::categoryModel(record));
-    snapshot.categories = sorted(categories, [&collator](const YTaskCategory& a, const YTaskCategory& b) {
-        return collator.compare(a.label, b.label) < 0;
+    snapshot.categories = sorted(categories, [&localeId](const YTaskCategory& a, const YTaskCategory& b) {
+        return icu::compare(a.label, b.label, localeId) < 0;
     });
 
     snapshot.iconData = projectRecord.iconData;

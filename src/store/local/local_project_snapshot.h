@@ -7,14 +7,17 @@
 #include "store/local/local_store_context.h"
 #include "store/local_project_export_snapshot.h"
 
+#include <QString>
 #include <QUuid>
 
 namespace yorvane {
 
 class LocalProjectSnapshot {
 public:
-    // Fails with notFound "Project" when no local project has the id; fetch errors pass on.
-    static LocalProjectExportSnapshot take(LocalStoreContext& context, const QUuid& projectId);
+    // Fails with notFound "Project" when no local project has the id; fetch errors pass on. Companies and
+    // categories are ordered by name under the collation of `localeId`, ignoring case.
+    static LocalProjectExportSnapshot take(LocalStoreContext& context, const QUuid& projectId,
+                                           const QString& localeId);
 };
 
 } // namespace yorvane

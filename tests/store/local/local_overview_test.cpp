@@ -217,7 +217,26 @@ TEST_F(LocalOverviewTest, EmptyStoreGivesAnEmptySnapshot)
 {
     clock_.clock().set(utc("2025-03-12T12:00:00Z"));
     EXPECT_EQ(store().loadOverview("2025-03-01", "2025-03-31"),
-              YOverviewSnapshot::make({"2025-03-01", "2025-03-31", "2025-03-12"}, {}, {}, {}));
+              YOverviewSnapshot::make({"2025-03-01", "2025-03-31", "2025-03-12"}, {}, {}, {}, {}));
+}
+
+TEST_F(LocalOverviewTest, TitlesFollowTheLocaleTheStoreWasGiven)
+{
+    createProject(kP);
+    seed(store(), test::taskRecord(QUuid::createUuid(), kP, "Zebra", utc("2025-03-05T09:00:00Z")));
+    seed(store(), test::taskRecord(QUuid::createUuid(), kP, "Äpple", utc("2025-03-05T10:00:00Z")));
+    const auto titles = [](const YOverviewSnapshot& snapshot) {
+        QStringList out;
+        for (const YOverviewItem& item : snapshot.items)
+            out << item.title;
+        return out;
+    };
+    // The root collation until the application hands over the person's locale; Swedish sorts "Ä" after "Z".
+    EXPECT_EQ(titles(store().loadOverview("2025-03-01", "2025-03-31")), (QStringList{"Äpple", "Zebra"}));
+    store().setLocaleId("sv_SE");
+    EXPECT_EQ(store().localeId(), "sv_SE");
+    EXPECT_EQ(titles(store().loadOverview("2025-03-01", "2025-03-31")), (QStringList{"Zebra", "Äpple"}));
+    EXPECT_EQ(titles(store().loadAgenda("2025-03-01", "2025-03-31")), (QStringList{"Zebra", "Äpple"}));
 }
 
 TEST_F(LocalOverviewTest, RecentProjectsAreTheEightLatestChanged)
