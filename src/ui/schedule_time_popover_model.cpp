@@ -8,7 +8,7 @@ namespace yorvane {
 
 namespace {
 
-QDateTime inZone(const QDateTime& instant) { return instant.toTimeZone(DeviceTimeZone::current()); }
+QDateTime inDeviceZone(const QDateTime& instant) { return instant.toTimeZone(DeviceTimeZone::current()); }
 
 } // namespace
 
@@ -25,9 +25,9 @@ void ScheduleTimePopoverModel::setSelection(const QDateTime& selection)
     Q_EMIT selectionChanged();
 }
 
-int ScheduleTimePopoverModel::hour() const { return selection_.isValid() ? inZone(selection_).time().hour() : 0; }
+int ScheduleTimePopoverModel::hour() const { return selection_.isValid() ? inDeviceZone(selection_).time().hour() : 0; }
 
-int ScheduleTimePopoverModel::minute() const { return selection_.isValid() ? inZone(selection_).time().minute() : 0; }
+int ScheduleTimePopoverModel::minute() const { return selection_.isValid() ? inDeviceZone(selection_).time().minute() : 0; }
 
 void ScheduleTimePopoverModel::setHour(int hour) { setTime(hour, minute()); }
 
@@ -37,7 +37,7 @@ void ScheduleTimePopoverModel::setTime(int hour, int minute)
 {
     if (!selection_.isValid())
         return;
-    const QDateTime local = inZone(selection_);
+    const QDateTime local = inDeviceZone(selection_);
     const QTime time(hour, minute, local.time().second(), local.time().msec());
     if (!time.isValid())
         return;

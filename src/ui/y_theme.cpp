@@ -23,8 +23,8 @@ YTheme& hub()
     return *instance;
 }
 
-const QColor kWhite = QColor(255, 255, 255);
-const QColor kBlack = QColor(0, 0, 0);
+const QColor kThemeWhite = QColor(255, 255, 255);
+const QColor kThemeBlack = QColor(0, 0, 0);
 
 // Columns of the tables that depend on the scheme and on the two glass presets with values of their own.
 enum class Column { lightFull, lightOther, darkGlassy, darkOther };
@@ -120,7 +120,7 @@ QColor YTheme::cardSurface()
     const ThemePalette p = palette();
     if (!p.usesGlassSurfaces)
         return p.surface;
-    return p.isDark() ? p.surfaceRaised : withOpacity(kWhite, 0.96);
+    return p.isDark() ? p.surfaceRaised : withOpacity(kThemeWhite, 0.96);
 }
 
 QColor YTheme::cardStroke()
@@ -129,18 +129,18 @@ QColor YTheme::cardStroke()
     if (!p.usesGlassSurfaces)
         return p.border;
     if (p.isDark())
-        return withOpacity(kWhite, isDarkGlassy() ? 0.074 : 0.14);
-    return usesFullCardGlass() ? withOpacity(kWhite, 0.72) : withOpacity(colorFromHex(u"#DDE8F4"), 0.82);
+        return withOpacity(kThemeWhite, isDarkGlassy() ? 0.074 : 0.14);
+    return usesFullCardGlass() ? withOpacity(kThemeWhite, 0.72) : withOpacity(colorFromHex(u"#DDE8F4"), 0.82);
 }
 
 QColor YTheme::cardBottomShadow()
 {
     const ThemePalette p = palette();
     if (!p.usesGlassSurfaces)
-        return withOpacity(kBlack, p.isDark() ? 0.3 : 0.04);
+        return withOpacity(kThemeBlack, p.isDark() ? 0.3 : 0.04);
     if (p.isDark())
-        return withOpacity(kBlack, isDarkGlassy() ? 0.2 : 0.34);
-    return withOpacity(kBlack, usesFullCardGlass() ? 0.085 : 0.055);
+        return withOpacity(kThemeBlack, isDarkGlassy() ? 0.2 : 0.34);
+    return withOpacity(kThemeBlack, usesFullCardGlass() ? 0.085 : 0.055);
 }
 
 QColor YTheme::toolbarSurface()

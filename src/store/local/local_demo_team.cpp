@@ -10,7 +10,7 @@ namespace yorvane {
 
 namespace {
 
-std::mutex g_mutex;
+std::mutex g_teamMutex;
 
 LocalDemoTeam::Account standInAccount()
 {
@@ -47,13 +47,13 @@ const QString kInviteToken = u"demo-team-join"_s;
 
 LocalDemoTeam::Account LocalDemoTeam::account()
 {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_teamMutex);
     return storedAccount();
 }
 
 void LocalDemoTeam::setAccount(const Account& account)
 {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_teamMutex);
     storedAccount() = account;
 }
 
