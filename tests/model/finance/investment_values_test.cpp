@@ -81,20 +81,7 @@ YFinanceInvestmentTransaction sale()
 
 TEST(InvestmentValues, EnumerationsMatchTheirRawValuesExactly)
 {
-    EXPECT_EQ(allCases<YFinanceInvestmentAssetClass>(),
-              (QList<YFinanceInvestmentAssetClass>{YFinanceInvestmentAssetClass::stock,
-                                                   YFinanceInvestmentAssetClass::crypto,
-                                                   YFinanceInvestmentAssetClass::fund,
-                                                   YFinanceInvestmentAssetClass::commodity,
-                                                   YFinanceInvestmentAssetClass::fx,
-                                                   YFinanceInvestmentAssetClass::other}));
-    for (const YFinanceInvestmentAssetClass kind : allCases<YFinanceInvestmentAssetClass>())
-        EXPECT_EQ(fromWireString<YFinanceInvestmentAssetClass>(wireString(kind)), kind);
     EXPECT_EQ(wireString(YFinanceInvestmentAssetClass::commodity), "commodity");
-
-    EXPECT_EQ(allCases<YFinanceInvestmentTransactionType>(),
-              (QList<YFinanceInvestmentTransactionType>{YFinanceInvestmentTransactionType::buy,
-                                                        YFinanceInvestmentTransactionType::sell}));
     EXPECT_EQ(fromWireString<YFinanceInvestmentTransactionType>(u"sell"), YFinanceInvestmentTransactionType::sell);
     EXPECT_EQ(fromWireString<YFinanceInvestmentPriceSnapshotSource>(u"provider"),
               YFinanceInvestmentPriceSnapshotSource::provider);

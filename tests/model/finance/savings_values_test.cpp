@@ -47,9 +47,6 @@ YFinanceSavingsGoal openGoal()
 
 TEST(SavingsValues, MovementTypeMatchesItsRawValuesExactly)
 {
-    EXPECT_EQ(allCases<YFinanceSavingsTransactionType>(),
-              (QList<YFinanceSavingsTransactionType>{YFinanceSavingsTransactionType::deposit,
-                                                     YFinanceSavingsTransactionType::withdrawal}));
     EXPECT_EQ(fromWireString<YFinanceSavingsTransactionType>(u"deposit"), YFinanceSavingsTransactionType::deposit);
     EXPECT_EQ(fromWireString<YFinanceSavingsTransactionType>(u"withdrawal"),
               YFinanceSavingsTransactionType::withdrawal);

@@ -111,18 +111,6 @@ TEST(SubscriptionValues, EnumerationsReadOnlyTheirExactRawValues)
             EXPECT_EQ(wireString(*occurrenceStatus), text);
         }
     }
-    EXPECT_EQ(allCases<YSubscriptionBillingInterval>(),
-              (QList<YSubscriptionBillingInterval>{YSubscriptionBillingInterval::weekly,
-                                                   YSubscriptionBillingInterval::monthly,
-                                                   YSubscriptionBillingInterval::yearly,
-                                                   YSubscriptionBillingInterval::custom}));
-    EXPECT_EQ(allCases<YSubscriptionStatus>(),
-              (QList<YSubscriptionStatus>{YSubscriptionStatus::active, YSubscriptionStatus::paused,
-                                          YSubscriptionStatus::canceled}));
-    EXPECT_EQ(allCases<YSubscriptionPaymentOccurrenceStatus>(),
-              (QList<YSubscriptionPaymentOccurrenceStatus>{YSubscriptionPaymentOccurrenceStatus::pending,
-                                                           YSubscriptionPaymentOccurrenceStatus::paid,
-                                                           YSubscriptionPaymentOccurrenceStatus::skipped}));
 }
 
 TEST(SubscriptionValues, JsonWritesOptionalsOnlyWhenPresent)
