@@ -155,7 +155,10 @@ TEST(YProjectCompanyLink, JsonFormEqualityAndHash)
     later.updatedAt = later.updatedAt.addSecs(1);
     EXPECT_NE(later, link);
     EXPECT_NE(qHash(later), qHash(link));
-    EXPECT_EQ(qHash(YProjectCompanyLink(link)), qHash(link));
+    YProjectCompanyLink elsewhere = link;
+    elsewhere.createdAt = link.createdAt.toOffsetFromUtc(-3600);
+    ASSERT_EQ(elsewhere, link);
+    EXPECT_EQ(qHash(elsewhere), qHash(link));
 }
 
 } // namespace

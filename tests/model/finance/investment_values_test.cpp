@@ -182,7 +182,11 @@ TEST(InvestmentValues, EqualValuesHashAlike)
     emptyNotes.notes = "";
     YFinanceInvestmentHolding noNotes = h;
     noNotes.notes.reset();
-    EXPECT_EQ(qHash(h), qHash(YFinanceInvestmentHolding(h)));
+    // Equal values built apart hash alike: the same instant written in another zone.
+    YFinanceInvestmentHolding elsewhere = h;
+    elsewhere.createdAt = h.createdAt.toOffsetFromUtc(7200);
+    ASSERT_EQ(elsewhere, h);
+    EXPECT_EQ(qHash(elsewhere), qHash(h));
     EXPECT_EQ((QSet<YFinanceInvestmentHolding>{h, h, live, emptyNotes, noNotes}).size(), 4);
 
     const YFinanceInvestmentTransaction t = sale();

@@ -109,7 +109,10 @@ TEST(SavingsValues, EqualValuesHashAlike)
     const YFinanceSavingsGoal g = fullGoal();
     YFinanceSavingsGoal noTarget = g;
     noTarget.targetAmount.reset();
-    EXPECT_EQ(qHash(g), qHash(YFinanceSavingsGoal(g)));
+    YFinanceSavingsGoal elsewhere = g;
+    elsewhere.updatedAt = g.updatedAt.toOffsetFromUtc(-18000);
+    ASSERT_EQ(elsewhere, g);
+    EXPECT_EQ(qHash(elsewhere), qHash(g));
     EXPECT_EQ((QSet<YFinanceSavingsGoal>{g, g, noTarget}).size(), 2);
 }
 

@@ -231,7 +231,10 @@ TEST(SubscriptionValues, IdentityEqualityAndHashing)
         EXPECT_NE(changed, base);
         EXPECT_EQ(QSet<YSubscription>({base, changed, base}).size(), 2);
     }
-    EXPECT_EQ(qHash(YSubscription(base)), qHash(base));
+    YSubscription elsewhere = base;
+    elsewhere.createdAt = base.createdAt.toOffsetFromUtc(3600);
+    ASSERT_EQ(elsewhere, base);
+    EXPECT_EQ(qHash(elsewhere), qHash(base));
 
     YSubscriptionPaymentOccurrence skipped = occurrence();
     skipped.status = YSubscriptionPaymentOccurrenceStatus::skipped;
