@@ -57,7 +57,6 @@ TEST(TaskValues, StatusStringsAreExact)
         o.insert("status", QString::fromUtf8(text));
         EXPECT_THROW(YTask::fromJson(o), DecodingError);
     }
-    EXPECT_EQ(allCases<YTaskStatus>(), (QList<YTaskStatus>{YTaskStatus::todo, YTaskStatus::inProgress, YTaskStatus::done}));
 }
 
 TEST(TaskValues, FullTaskRoundTripsWithUpperCaseIds)

@@ -2,6 +2,7 @@
 #include "core/json.h"
 #include "store/overview_snapshot.h"
 #include "support/printers.h"
+#include "support/wire_enum_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -75,8 +76,7 @@ TEST_F(OverviewSnapshot, KindTextsAreExact)
             EXPECT_EQ(wireString(*kind), text);
         }
     }
-    EXPECT_EQ(
-        allCases<K>(), (QList<K>{K::task, K::reminder, K::vaultRenewal, K::subscriptionPayment, K::roadmapTarget}));
+    test::expectConsistentWireStrings<K>();
 }
 
 TEST_F(OverviewSnapshot, SourceLabel)

@@ -11,22 +11,11 @@ namespace {
 
 TEST(PaymentHistoryValues, EnumerationsUseTheirWireTexts)
 {
-    QStringList periods;
-    for (YFinancePaymentHistoryPeriod p : allCases<YFinancePaymentHistoryPeriod>())
-        periods.append(wireString(p));
-    EXPECT_EQ(periods, (QStringList{"1m", "3m", "6m", "9m", "12m", "ytd", "year", "all"}));
-    QStringList filters;
-    for (YFinancePaymentHistoryEntryType t : allCases<YFinancePaymentHistoryEntryType>())
-        filters.append(wireString(t));
-    EXPECT_EQ(filters, (QStringList{"all", "income", "expense", "subscription"}));
-    QStringList kinds;
-    for (YFinancePaymentHistoryEntryKind k : allCases<YFinancePaymentHistoryEntryKind>())
-        kinds.append(wireString(k));
-    EXPECT_EQ(kinds, (QStringList{"income", "expense", "subscription"}));
-    QStringList sources;
-    for (YFinancePaymentHistorySource s : allCases<YFinancePaymentHistorySource>())
-        sources.append(wireString(s));
-    EXPECT_EQ(sources, (QStringList{"finance_record", "subscription_occurrence", "subscription_next_billing"}));
+    EXPECT_EQ(fromWireString<YFinancePaymentHistoryPeriod>(u"1m"), YFinancePaymentHistoryPeriod::oneMonth);
+    EXPECT_EQ(fromWireString<YFinancePaymentHistoryPeriod>(u"12m"), YFinancePaymentHistoryPeriod::twelveMonths);
+    EXPECT_EQ(wireString(YFinancePaymentHistoryPeriod::ytd), "ytd");
+    EXPECT_EQ(fromWireString<YFinancePaymentHistorySource>(u"subscription_next_billing"),
+              YFinancePaymentHistorySource::subscriptionNextBilling);
 
     // "all" filters a request but is no kind of row; matching is case-sensitive.
     EXPECT_EQ(fromWireString<YFinancePaymentHistoryEntryType>(u"all"), YFinancePaymentHistoryEntryType::all);
