@@ -30,7 +30,7 @@ YRoadmapItem LocalProjectDataStore::createRoadmapItem(
 {
     return perform([&](LocalStoreContext& ctx) {
         LocalRecordLookup::required<LocalProjectRecord>(projectId, ctx);
-        if (LocalRecordLookup::roadmapItemRecord(id, ctx))
+        if (ctx.fetchById<LocalRoadmapItemRecord>(id))
             throw LocalProjectStoreError::conflict(u"Roadmap item already exists."_s);
         const QDateTime now = Clock::current().now();
         const YRoadmapItemStatus effectiveStatus = status.value_or(YRoadmapItemStatus::planned);
