@@ -1,10 +1,11 @@
 #include "store/cloud_project_to_local_export_response_dto.h"
 
-#include "core/backend_values.h"
 #include "core/days.h"
 #include "core/ids.h"
 #include "core/json.h"
+#include "model/currency_code.h"
 #include "model/wire_enum.h"
+#include "store/wire/backend_values.h"
 
 #include <QHash>
 

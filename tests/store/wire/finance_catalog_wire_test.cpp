@@ -74,7 +74,7 @@ TEST_F(FinanceCatalogWire, MapsAnEntryInEitherKeySpelling)
 
     for (const QByteArray& text : {camel, snake}) {
         SCOPED_TRACE(text.constData());
-        EXPECT_EQ(FinanceCatalogItemResponseDTO::fromJson(reply(text)).item.toModel(), expected);
+        EXPECT_EQ(FinanceCatalogItemResponseDTO::fromJson(reply(text)).toModel(), expected);
     }
 }
 
@@ -96,7 +96,7 @@ TEST_F(FinanceCatalogWire, ListsDropEntriesThatDoNotConvert)
     EXPECT_EQ(items[0].iconKey, std::nullopt);
 
     EXPECT_TRUE(FinanceCatalogListResponseDTO::fromJson(reply(R"({"items":[]})")).toModel().isEmpty());
-    EXPECT_EQ(FinanceCatalogItemResponseDTO::fromJson(reply("{\"item\":" + entry(kId, "bank_fee", "active") + "}")).item.toModel(),
+    EXPECT_EQ(FinanceCatalogItemResponseDTO::fromJson(reply("{\"item\":" + entry(kId, "bank_fee", "active") + "}")).toModel(),
               std::nullopt);
 }
 

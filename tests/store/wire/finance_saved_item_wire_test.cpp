@@ -122,7 +122,7 @@ TEST_F(FinanceSavedItemWire, MapsAFullItemInEitherKeySpelling)
 
     for (const QByteArray& text : {camel, snake}) {
         SCOPED_TRACE(text.constData());
-        EXPECT_EQ(FinanceSavedItemResponseDTO::fromJson(reply(text)).item.toModel(), expected);
+        EXPECT_EQ(FinanceSavedItemResponseDTO::fromJson(reply(text)).toModel(), expected);
     }
 }
 

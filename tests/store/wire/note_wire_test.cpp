@@ -167,7 +167,7 @@ TEST_F(NoteWire, FullNoteReadsAlikeInSnakeAndCamelCase)
 
     for (const char* text : {camel, snake}) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(NoteResponseDTO::fromJson(reply(text)).note.toModel(), expected);
+        EXPECT_EQ(NoteResponseDTO::fromJson(reply(text)).toModel(), expected);
     }
 }
 

@@ -98,7 +98,7 @@ TEST_F(ReminderWire, FullReminderReadsAlikeInSnakeAndCamelCase)
 
     for (const char* text : {camel, snake}) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(ReminderResponseDTO::fromJson(reply(text)).reminder.toModel(), expected);
+        EXPECT_EQ(ReminderResponseDTO::fromJson(reply(text)).toModel(), expected);
     }
 }
 
@@ -181,7 +181,7 @@ TEST_F(ReminderWire, ReminderConversion)
         SCOPED_TRACE(c.name);
         QJsonObject r = minimalReminder();
         c.edit(r);
-        c.check(ReminderResponseDTO::fromJson({{"reminder", r}}).reminder.toModel());
+        c.check(ReminderResponseDTO::fromJson({{"reminder", r}}).toModel());
     }
 }
 

@@ -91,7 +91,7 @@ TEST_F(RoadmapWire, FullItemReadsAlikeInSnakeAndCamelCase)
 
     for (const char* text : {camel, snake}) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(RoadmapItemResponseDTO::fromJson(reply(text)).item.toModel(), expected);
+        EXPECT_EQ(RoadmapItemResponseDTO::fromJson(reply(text)).toModel(), expected);
     }
 }
 

@@ -181,7 +181,7 @@ TEST_F(TaskWire, MinimalTaskTakesTheDefaults)
     task.insert("description", QJsonValue::Null);
     // A key that the client's conversion does not turn into checklistItems is simply not known.
     task.insert("checklistitems", QJsonArray{checklistItem("11111111-1111-4111-8111-111111111111", "a", 0)});
-    const std::optional<YTask> t = TaskResponseDTO::fromJson(json::camelCaseKeys(QJsonObject{{"task", task}})).task.toModel();
+    const std::optional<YTask> t = TaskResponseDTO::fromJson(json::camelCaseKeys(QJsonObject{{"task", task}})).toModel();
     ASSERT_TRUE(t.has_value());
     YTask expected;
     expected.id = kTask;
@@ -303,7 +303,7 @@ TEST_F(TaskWire, ChecklistItemAndCategoryConversion)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(TaskCategoryResponseDTO::fromJson({{"category", reply(c.json)}}).category.toModel(), c.expected);
+        EXPECT_EQ(TaskCategoryResponseDTO::fromJson({{"category", reply(c.json)}}).toModel(), c.expected);
     }
     const QJsonObject list{{"categories", QJsonArray{reply(cases[3].json), reply(cases[0].json)}}};
     EXPECT_EQ(TaskCategoryListResponseDTO::fromJson(list).toModel(), QList<YTaskCategory>{*cases[0].expected});
