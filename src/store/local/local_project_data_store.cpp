@@ -135,7 +135,7 @@ template <class R> bool LocalProjectDataStore::containsRecord(const QUuid& id)
     if (!context_)
         return false;
     try {
-        return LocalRecordLookup::byId<R>(id, *context_).has_value();
+        return context_->fetchById<R>(id).has_value();
     } catch (const std::exception& error) {
         qCWarning(lcLocalStore) << "A routing lookup failed:" << error.what();
         return false;

@@ -48,8 +48,8 @@ YImportRowReport ImportRowReportDTO::toModel() const
     YImportRowReport report;
     report.row = row;
     report.status = fromWireString<YImportRowStatus>(status).value_or(YImportRowStatus::error);
-    report.errors = wire::mapAll(errors);
-    report.warnings = wire::mapAll(warnings);
+    report.errors = wire::mapRows(errors);
+    report.warnings = wire::mapRows(warnings);
     if (entityId)
         report.entityId = ids::parse(*entityId);
     return report;
@@ -89,7 +89,7 @@ YImportApplyResult ImportApplyResponseDTO::toModel() const
     YImportApplyResult result;
     result.applied = applied;
     result.summary = summary.toModel();
-    result.rows = wire::mapAll(rows);
+    result.rows = wire::mapRows(rows);
     result.assumptions = assumptions;
     return result;
 }
