@@ -3,6 +3,7 @@
 #include "core/days.h"
 #include "core/icu_locale.h"
 #include "core/json.h"
+#include "core/saturating.h"
 #include "model/value_hash.h"
 #include "model/current_locale.h"
 #include "model/value_json.h"
@@ -313,10 +314,11 @@ YOverviewSnapshot YOverviewSnapshot::merged(const QList<YOverviewSnapshot>& snap
                 continue;
             }
             YFinanceCurrencyTotal& sum = totals[*found];
-            sum.incomeMinor += total.incomeMinor;
-            sum.expenseMinor += total.expenseMinor;
-            // Summed as sent, not recomputed from income and expense.
-            sum.balanceMinor += total.balanceMinor;
+            // Saturating, as the stores' own totals are; balances summed as sent, not recomputed from income
+            // and expense.
+            sum.incomeMinor = saturating::add(sum.incomeMinor, total.incomeMinor);
+            sum.expenseMinor = saturating::add(sum.expenseMinor, total.expenseMinor);
+            sum.balanceMinor = saturating::add(sum.balanceMinor, total.balanceMinor);
         }
         for (const YOverviewRecentProject& project : snapshot.recentProjects) {
             const auto found = projectIndex.constFind(project.id);
