@@ -3,6 +3,7 @@
 #include "core/days.h"
 #include "localization/localization_environment.h"
 #include "ui/schedule_date_popover_model.h"
+#include "ui/schedule_time_popover_model.h"
 #include "support/qml_loader.h"
 
 #include <gtest/gtest.h>
@@ -157,7 +158,7 @@ const Scene kScenes[] = {
     {"empty-state", 480, 300, R"(
         EmptyState { anchors.fill: parent; systemImage: "tray"; title: "No documents yet";
                      message: "Add files or link a folder to keep the documents of this project together.";
-                     actionLabel: "Add document"; action: function() {} })"},
+                     actionLabel: "Add document"; action: Action {} })"},
     {"resize-handle", 300, 160, R"(
         PanelResizeHandle { x: 147; y: 0; height: 160 })"},
     {"logo", 420, 200, R"(
@@ -188,7 +189,8 @@ protected:
     QImage render(const Scene& scene)
     {
         test::QmlLoader loader;
-        const QByteArray qml = QByteArray("import QtQuick\nimport QtQuick.Layouts\nimport Yorvane.UI\n")
+        const QByteArray qml = QByteArray("import QtQuick\nimport QtQuick.Controls.Basic\nimport QtQuick.Layouts\n"
+                                          "import Yorvane.UI\n")
                                + "Item {\n width: " + QByteArray::number(scene.width) + "\n height: "
                                + QByteArray::number(scene.height)
                                + "\n YPageBackground { anchors.fill: parent }\n" + scene.body + "\n}\n";
@@ -308,18 +310,26 @@ TEST_F(Components, EmptyStateShowsItsButtonOnlyWithLabelAndAction)
         bool button;
     };
     const Case cases[] = {
-        {"actionLabel: \"Add\"; action: function() {}", true},
+        {"actionLabel: \"Add\"; action: Action { onTriggered: state.triggers += 1 }", true},
         {"actionLabel: \"Add\"", false},
-        {"action: function() {}", false},
+        {"action: Action {}", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.properties);
         test::QmlLoader loader;
-        QObject* state = loader.loadInline(QByteArray("import Yorvane.UI\nEmptyState { title: \"Nothing\"; ")
+        QObject* state = loader.loadInline(QByteArray("import QtQuick.Controls.Basic\nimport Yorvane.UI\n"
+                                                      "EmptyState { id: state; property int triggers: 0; title: \"Nothing\"; ")
                                            + c.properties + " }\n");
         ASSERT_NE(state, nullptr);
-        loader.expectClean();
         EXPECT_EQ(state->property("hasAction").toBool(), c.button);
+        QObject* button = state->findChild<QObject*>(QStringLiteral("action"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->property("visible").toBool(), c.button);
+        if (c.button) {
+            QMetaObject::invokeMethod(button, "clicked");
+            EXPECT_EQ(state->property("triggers").toInt(), 1) << "the button triggers the action";
+        }
+        loader.expectClean();
     }
 }
 
@@ -382,6 +392,33 @@ TEST_F(Components, DatePopoverFollowsTheLanguageAndWeekStartOfTheEnvironment)
     EXPECT_EQ(model->monthTitle(), QStringLiteral("Mai 2021"));
     EXPECT_EQ(model->weekdaySymbols().value(0), QStringLiteral("S"));
     EXPECT_EQ(model->firstWeekday(), 1);
+}
+
+TEST_F(Components, TimePopoverFollowsTheLanguageAndHourCycleOfTheEnvironment)
+{
+    test::QmlLoader loader;
+    QObject* popover = loader.loadInline(
+        "import Yorvane.UI\nScheduleTimePopover { selection: new Date(2024, 2, 10, 8, 15) }\n");
+    ASSERT_NE(popover, nullptr);
+    auto* model = popover->property("model").value<ScheduleTimePopoverModel*>();
+    ASSERT_NE(model, nullptr);
+    QObject* title = popover->findChild<QObject*>(QStringLiteral("title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("Choose time"));
+    ASSERT_EQ(model->quickTimes().size(), 4);
+    EXPECT_EQ(model->quickTimes()[0].title, QStringLiteral("09:00"));
+
+    auto* loc = loader.engine().singletonInstance<LocalizationEnvironment*>(
+        qmlTypeId("Yorvane.Localization", 1, 0, "Loc"));
+    ASSERT_NE(loc, nullptr);
+    LocalePreferences preferences;
+    preferences.countryCode = QStringLiteral("DE");
+    preferences.timeFormat = TimeFormatStyle::h12;
+    loc->setLanguageCode(QStringLiteral("de"));
+    loc->setLocalePreferences(preferences);
+    loader.expectClean();
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("Uhrzeit wählen"));
+    EXPECT_EQ(model->quickTimes()[2].title, QStringLiteral("5:00\u202FPM"));
 }
 
 TEST_F(Components, ThemeChangesReachBindings)

@@ -1,10 +1,12 @@
 #include "ui_test_support.h"
 
-#include "ui/module_shell_support.h"
 #include "ui/module_sub_page.h"
+#include "ui/sub_sidebar_model.h"
 #include "ui/y_button_style.h"
 
 #include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
 
 namespace yorvane {
 namespace {
@@ -119,26 +121,64 @@ TEST(ModuleSubPages, OnlyNeighboursWithTheSameLabelShareAGroup)
     }
 }
 
-TEST(ModuleSubPages, QmlGroupingHandsBackTheCallersPages)
+TEST(SubSidebarModel, HeadersLeadLabelledGroupsAndOnlyTheFirstGroupSitsHigh)
 {
-    const QVariantList pages{
-        QVariantMap{{"id", "general"}, {"title", "General"}, {"systemImage", "gearshape"}, {"extra", 1}},
-        QVariantMap{{"id", "team"}, {"title", "Team"}, {"groupLabel", "Company"}},
-        QVariantMap{{"id", "roles"}, {"title", "Roles"}, {"groupLabel", "Company"}, {"isComingSoon", true}},
+    const QString a = QStringLiteral("A");
+    SubSidebarModel model;
+    QAbstractItemModelTester entriesTester(model.entryModel());
+    QAbstractItemModelTester pagesTester(model.pageModel());
+    model.setPages(QList<ModuleSubPage>{page("1", a), page("2", a), page("3"), page("4", a)});
+
+    struct Row {
+        bool header;
+        const char* text; // the label of a header, the page id of a row
+        bool firstGroup;
     };
-    ModuleShellSupport support;
-    const QVariantList groups = support.grouped(pages);
-    ASSERT_EQ(groups.size(), 2);
-    const QVariantMap first = groups[0].toMap();
-    EXPECT_FALSE(first.value("hasLabel").toBool());
-    EXPECT_EQ(first.value("index").toInt(), 0);
-    ASSERT_EQ(first.value("pages").toList().size(), 1);
-    EXPECT_EQ(first.value("pages").toList()[0].toMap().value("extra").toInt(), 1);
-    const QVariantMap second = groups[1].toMap();
-    EXPECT_TRUE(second.value("hasLabel").toBool());
-    EXPECT_EQ(second.value("label").toString(), QStringLiteral("Company"));
-    EXPECT_EQ(second.value("index").toInt(), 1);
-    EXPECT_EQ(second.value("pages").toList().size(), 2);
+    const Row expected[] = {
+        {true, "A", true}, {false, "1", false}, {false, "2", false},
+        {false, "3", false}, {true, "A", false}, {false, "4", false},
+    };
+    const QList<SubSidebarEntry>& entries = model.entries();
+    ASSERT_EQ(entries.size(), std::size(expected));
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(entries[i].isHeader, expected[i].header);
+        EXPECT_EQ(entries[i].isHeader ? entries[i].label : entries[i].pageId, QString::fromLatin1(expected[i].text));
+        EXPECT_EQ(entries[i].firstGroup, expected[i].firstGroup);
+    }
+    EXPECT_EQ(model.pageModel()->rowCount(), 4) << "the collapsed strip lists every page, without headers";
+
+    // A group without a label first: the labelled group after it is not the first group.
+    model.setPages(QList<ModuleSubPage>{page("1"), page("2", a)});
+    ASSERT_EQ(model.entries().size(), 3);
+    EXPECT_TRUE(model.entries()[1].isHeader);
+    EXPECT_FALSE(model.entries()[1].firstGroup);
+}
+
+TEST(SubSidebarModel, TakesPagesFromQmlObjectsAndFromValues)
+{
+    ModuleSubPage values = page("team", QStringLiteral("Company"));
+    values.isComingSoon = true;
+    const QVariantList pages{
+        QVariantMap{{"id", "general"}, {"title", "General"}, {"systemImage", "gearshape"}, {"groupLabel", QVariant()}},
+        QVariant::fromValue(values),
+        QVariantMap{{"id", "roles"}, {"title", "Roles"}, {"groupLabel", "Company"}},
+    };
+    SubSidebarModel model;
+    model.setPages(pages);
+    const QList<SubSidebarEntry>& entries = model.entries();
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_FALSE(entries[0].isHeader) << "a null group label is no group";
+    EXPECT_EQ(entries[0].systemImage, QStringLiteral("gearshape"));
+    EXPECT_TRUE(entries[1].isHeader);
+    EXPECT_EQ(entries[1].label, QStringLiteral("Company"));
+    EXPECT_EQ(entries[2].pageId, QStringLiteral("team"));
+    EXPECT_TRUE(entries[2].isComingSoon);
+    EXPECT_EQ(entries[3].pageId, QStringLiteral("roles"));
+    // Rows reach QML by the gadget's property names.
+    const QModelIndex row = model.entryModel()->index(2);
+    const int titleRole = model.entryModel()->roleNames().key("title");
+    EXPECT_EQ(model.entryModel()->data(row, titleRole).toString(), QStringLiteral("team"));
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
 
 // The centred placeholder where a list or panel has nothing to show. The button appears only when both
-// `actionLabel` and `action` (a function) are given.
+// `actionLabel` and `action` are given; pressing it triggers the action.
 Item {
     id: root
 
@@ -12,9 +13,9 @@ Item {
     property string title
     property string message
     property string actionLabel
-    property var action: null
+    property Action action: null
 
-    readonly property bool hasAction: actionLabel.length > 0 && typeof action === "function"
+    readonly property bool hasAction: actionLabel.length > 0 && action !== null
 
     implicitWidth: stack.implicitWidth + 80
     implicitHeight: stack.implicitHeight + 80
@@ -51,16 +52,14 @@ Item {
             wrapMode: Text.WordWrap
         }
         YButton {
+            objectName: "action"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 4
             visible: root.hasAction
             text: Loc.t(root.actionLabel)
             variant: YButtonStyle.Primary
             controlSize: YButtonStyle.Small
-            onClicked: {
-                const run = root.action;
-                run();
-            }
+            onClicked: root.action.trigger()
         }
     }
 }

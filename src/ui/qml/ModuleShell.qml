@@ -3,17 +3,17 @@ import QtQuick.Layouts
 import Yorvane.UI
 
 // The layout of a module made of sub-pages: the sub-sidebar on the left, the selected page's content in the
-// middle and an optional inspector column on the right. `pages` are objects {id, title, systemImage,
-// isComingSoon, groupLabel}; `selection` holds the selected page's id and is written when a page is chosen
-// (`selectionEdited` tells the owner). `content` and `inspector` are components built for the selection; an
-// item they create with a `page` property receives the selected id. A null inspector means no column.
+// middle and an optional inspector column on the right. `pages` are ModuleSubPage values (or objects with
+// their keys: id, title, systemImage, isComingSoon, groupLabel); `selection` holds the selected page's id and
+// is written when a page is chosen (`selectionEdited` tells the owner). `content` and `inspector` are
+// components that read the shell's `selection`; a null inspector means no column.
 Item {
     id: root
 
     property string moduleTitle
     property string moduleSystemImage
     property color moduleTint: YTheme.accent
-    property var selection
+    property string selection
     property var pages: []
     property Component trailingActions: null
     property Component content: null
@@ -22,7 +22,7 @@ Item {
     property real expandedWidth: 220
     property real collapsedWidth: 46
 
-    signal selectionEdited(var pageId)
+    signal selectionEdited(string pageId)
 
     YPageBackground {
         anchors.fill: parent
@@ -86,14 +86,9 @@ Item {
                 }
 
                 Loader {
-                    id: contentLoader
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     sourceComponent: root.content
-                    onLoaded: {
-                        if (item && item.hasOwnProperty("page"))
-                            item.page = Qt.binding(() => root.selection);
-                    }
                 }
             }
         }
@@ -118,10 +113,6 @@ Item {
             Loader {
                 anchors.fill: parent
                 sourceComponent: root.inspector
-                onLoaded: {
-                    if (item && item.hasOwnProperty("page"))
-                        item.page = Qt.binding(() => root.selection);
-                }
             }
         }
     }

@@ -135,15 +135,15 @@ Item {
 
                 AbstractButton {
                     id: cell
-                    required property var modelData
-                    readonly property bool isDay: modelData.day > 0
-                    readonly property bool isSelected: modelData.selected
-                    readonly property bool isToday: modelData.today
+                    required property int day
+                    required property bool isSelected
+                    required property bool isToday
+                    readonly property bool isDay: day > 0
 
                     width: grid.cellWidth
                     height: 28
                     enabled: isDay
-                    onClicked: pickerModel.pickDay(modelData.day)
+                    onClicked: pickerModel.pickDay(day)
 
                     background: Rectangle {
                         visible: cell.isDay && (cell.isSelected || cell.isToday)
@@ -159,7 +159,7 @@ Item {
                         YTabularText {
                             anchors.centerIn: parent
                             visible: cell.isDay
-                            text: cell.isDay ? String(cell.modelData.day) : ""
+                            text: cell.isDay ? String(cell.day) : ""
                             size: 11.5
                             weight: cell.isSelected ? Font.DemiBold : Font.Medium
                             color: cell.isSelected ? YTheme.accent

@@ -4,15 +4,18 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
+import Yorvane.Localization
 
-// The shared time picker shown in a popover: hour and minute steppers and four quick times. It changes only
-// the hour and minute of `selection`, writing at once and announcing `selectionEdited`; the close button
-// emits `closed`, and it never closes itself.
+// The shared time picker shown in a popover: hour and minute steppers and four quick times in the person's
+// hour cycle. It changes only the hour and minute of `selection`, writing at once and announcing
+// `selectionEdited`; the close button emits `closed`, and it never closes itself.
 Item {
     id: root
 
     property alias selection: timeModel.selection
     property alias model: timeModel
+    property string languageCode: Loc.languageCode
+    property var localePreferences: Loc.localePreferences
 
     signal selectionEdited(date selection)
     signal closed()
@@ -22,6 +25,8 @@ Item {
 
     ScheduleTimePopoverModel {
         id: timeModel
+        languageCode: root.languageCode
+        localePreferences: root.localePreferences
         onSelectionEdited: selection => root.selectionEdited(selection)
         onCloseRequested: root.closed()
     }
@@ -42,7 +47,8 @@ Item {
             Layout.fillWidth: true
 
             YText {
-                text: "Choose time"
+                objectName: "title"
+                text: Loc.t("Choose time")
                 size: 13.5
                 weight: Font.DemiBold
                 color: YTheme.textPrimary
@@ -100,20 +106,17 @@ Item {
             rowSpacing: 6
 
             Repeater {
-                model: [
-                    { title: "09:00", hour: 9, minute: 0 },
-                    { title: "12:00", hour: 12, minute: 0 },
-                    { title: "17:00", hour: 17, minute: 0 },
-                    { title: "21:00", hour: 21, minute: 0 }
-                ]
+                model: timeModel.quickTimes
 
                 SchedulePopoverActionButton {
-                    required property var modelData
+                    required property string title
+                    required property int hour
+                    required property int minute
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    text: modelData.title
+                    text: title
                     tint: YTheme.accent
-                    onClicked: timeModel.setTime(modelData.hour, modelData.minute)
+                    onClicked: timeModel.setTime(hour, minute)
                 }
             }
         }

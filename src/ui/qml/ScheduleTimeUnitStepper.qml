@@ -53,7 +53,7 @@ ColumnLayout {
 
             YTabularText {
                 Layout.fillWidth: true
-                Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
+                Layout.alignment: Qt.AlignVCenter
                 text: root.valueText
                 size: 22
                 weight: Font.DemiBold

@@ -14,14 +14,18 @@ Item {
     property string moduleTitle
     property string moduleSystemImage
     property color moduleTint: YTheme.accent
+    // ModuleSubPage values, or objects with their keys (id, title, systemImage, isComingSoon, groupLabel).
     property var pages: []
-    property var selection
+    property string selection
     property bool collapsed: false
 
-    signal pageChosen(var pageId)
+    signal pageChosen(string pageId)
     signal collapseToggled()
 
-    readonly property var grouped: ModuleShellSupport.grouped(pages)
+    SubSidebarModel {
+        id: sidebarModel
+        pages: root.pages
+    }
 
     ShellChromeBackground {
         anchors.fill: parent
@@ -90,40 +94,44 @@ Item {
                 spacing: 2
 
                 Repeater {
-                    model: root.grouped
+                    model: sidebarModel.entries
 
-                    Column {
-                        id: group
-                        required property var modelData
+                    Item {
+                        id: entry
+                        required property bool isHeader
+                        required property string label
+                        required property bool firstGroup
+                        required property string pageId
+                        required property string title
+                        required property string systemImage
+                        required property bool isComingSoon
+
+                        // A header's top padding depends only on its group's place, not on earlier headers.
+                        readonly property real headerTop: firstGroup ? 2 : 16
+
                         width: list.width
-                        spacing: 2
+                        height: isHeader ? header.implicitHeight + headerTop + 4 : row.implicitHeight
 
-                        Item {
-                            visible: group.modelData.hasLabel
-                            width: parent.width
-                            // The top padding depends only on the group's place, not on earlier headers.
-                            height: visible ? header.implicitHeight + (group.modelData.index === 0 ? 2 : 16) + 4 : 0
-                            YSectionTitle {
-                                id: header
-                                x: 16
-                                width: parent.width - 32
-                                y: group.modelData.index === 0 ? 2 : 16
-                                text: Loc.t(group.modelData.label)
-                                elide: Text.ElideRight
-                            }
+                        YSectionTitle {
+                            id: header
+                            visible: entry.isHeader
+                            x: 16
+                            y: entry.headerTop
+                            width: parent.width - 32
+                            text: entry.isHeader ? Loc.t(entry.label) : ""
+                            elide: Text.ElideRight
                         }
 
-                        Repeater {
-                            model: group.modelData.pages
-
-                            SubSidebarRow {
-                                required property var modelData
-                                x: 8
-                                width: group.width - 16
-                                page: modelData
-                                isSelected: root.selection !== undefined && modelData.id === root.selection
-                                onClicked: root.pageChosen(modelData.id)
-                            }
+                        SubSidebarRow {
+                            id: row
+                            visible: !entry.isHeader
+                            x: 8
+                            width: parent.width - 16
+                            title: entry.title
+                            systemImage: entry.systemImage
+                            isComingSoon: entry.isComingSoon
+                            isSelected: entry.pageId === root.selection
+                            onClicked: root.pageChosen(entry.pageId)
                         }
                     }
                 }
@@ -177,21 +185,23 @@ Item {
                 spacing: 4
 
                 Repeater {
-                    model: root.pages
+                    model: sidebarModel.pageList
 
                     AbstractButton {
                         id: iconButton
-                        required property var modelData
-                        readonly property bool isSelected: root.selection !== undefined && modelData.id === root.selection
+                        required property string pageId
+                        required property string title
+                        required property string systemImage
+                        readonly property bool isSelected: pageId === root.selection
 
                         anchors.horizontalCenter: parent.horizontalCenter
                         implicitWidth: 32
                         implicitHeight: 30
                         hoverEnabled: true
-                        onClicked: root.pageChosen(modelData.id)
+                        onClicked: root.pageChosen(pageId)
                         ToolTip.visible: hovered
                         ToolTip.delay: 600
-                        ToolTip.text: Loc.t(modelData.title)
+                        ToolTip.text: Loc.t(title)
 
                         background: Rectangle {
                             radius: 8
@@ -200,7 +210,7 @@ Item {
                         contentItem: Item {
                             YIcon {
                                 anchors.centerIn: parent
-                                name: iconButton.modelData.systemImage
+                                name: iconButton.systemImage
                                 size: 13.5
                                 color: iconButton.isSelected ? YTheme.accent : YTheme.textSecondary
                             }

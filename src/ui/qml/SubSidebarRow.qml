@@ -9,7 +9,9 @@ import Yorvane.Localization
 AbstractButton {
     id: control
 
-    property var page: ({})
+    property string title
+    property string systemImage
+    property bool isComingSoon: false
     property bool isSelected: false
 
     hoverEnabled: true
@@ -35,7 +37,7 @@ AbstractButton {
             implicitHeight: 22
             YIcon {
                 anchors.centerIn: parent
-                name: control.page.systemImage || ""
+                name: control.systemImage
                 size: 13
                 color: control.isSelected ? YTheme.accent : YTheme.textSecondary
             }
@@ -43,7 +45,7 @@ AbstractButton {
 
         YText {
             Layout.fillWidth: true
-            text: Loc.t(control.page.title || "")
+            text: Loc.t(control.title)
             size: 13
             weight: control.isSelected ? Font.DemiBold : Font.Normal
             color: control.isSelected ? YTheme.accent : YTheme.textPrimary
@@ -52,7 +54,7 @@ AbstractButton {
         }
 
         Item {
-            visible: control.page.isComingSoon === true
+            visible: control.isComingSoon
             implicitWidth: soon.implicitWidth + 10
             implicitHeight: soon.implicitHeight + 2
 
