@@ -421,6 +421,34 @@ TEST_F(Components, TimePopoverFollowsTheLanguageAndHourCycleOfTheEnvironment)
     EXPECT_EQ(model->quickTimes()[2].title, QStringLiteral("5:00\u202FPM"));
 }
 
+TEST_F(Components, APagesHeaderIsLevelWithTheSubSidebarHeader)
+{
+    test::QmlLoader loader;
+    auto* root = qobject_cast<QQuickItem*>(loader.loadInline(R"(
+        import QtQuick
+        import Yorvane.UI
+        ModuleShell {
+            width: 900; height: 500
+            moduleTitle: "Settings"; moduleSystemImage: "gearshape"; selection: "a"
+            pages: [{ id: "a", title: "Appearance", systemImage: "paintbrush" }]
+            content: Component { PageScroll { PageHeader { title: "Appearance"; subtitle: "How it looks." } } }
+        })"));
+    ASSERT_NE(root, nullptr) << loader.warnings().join(QLatin1Char('\n')).toStdString();
+    QQuickWindow window;
+    window.resize(900, 500);
+    root->setParentItem(window.contentItem());
+    window.show();
+    QCoreApplication::processEvents();
+    auto* module = root->findChild<QQuickItem*>(QStringLiteral("moduleTitle"));
+    auto* page = root->findChild<QQuickItem*>(QStringLiteral("pageTitle"));
+    ASSERT_NE(module, nullptr);
+    ASSERT_NE(page, nullptr);
+    const auto middle = [root](QQuickItem* item) { return item->mapToItem(root, QPointF(0, item->height() / 2)).y(); };
+    EXPECT_NEAR(middle(page), middle(module), 2.0);
+    root->setParentItem(nullptr);
+    loader.expectClean();
+}
+
 TEST_F(Components, ThemeChangesReachBindings)
 {
     ScopedPreset scoped(ThemePreset::lightCalm);

@@ -19,8 +19,8 @@ Item {
     property Component content: null
     property Component inspector: null
     property bool sidebarCollapsed: false
-    property real expandedWidth: 220
-    property real collapsedWidth: 46
+    property real expandedWidth: YTheme.subSidebarWidth
+    property real collapsedWidth: YTheme.subSidebarCollapsedWidth
 
     signal selectionEdited(string pageId)
 
@@ -67,16 +67,19 @@ Item {
                 allowsCustomImage: true
             }
 
+            // No toolbar sits above the content here, so the column starts lower: a page's first section (after
+            // the page's own top padding) is level with the sub-sidebar's header.
             ColumnLayout {
                 anchors.fill: parent
+                anchors.topMargin: YTheme.sidebarHeaderTop - YTheme.pageTopPadding
                 spacing: 0
 
                 PageContainer {
                     Layout.fillWidth: true
-                    Layout.bottomMargin: 4
+                    Layout.bottomMargin: YTheme.spaceXs
                     visible: root.trailingActions !== null
-                    maxWidth: 2000
-                    horizontalPadding: 28
+                    maxWidth: YTheme.pageMaxWidth
+                    horizontalPadding: YTheme.pagePadding
 
                     RowLayout {
                         width: parent.width
@@ -102,7 +105,7 @@ Item {
 
         Item {
             Layout.fillHeight: true
-            Layout.preferredWidth: 280
+            Layout.preferredWidth: YTheme.inspectorWidth
             visible: root.inspector !== null
 
             YPanelSurface {

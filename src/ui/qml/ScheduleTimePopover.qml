@@ -20,8 +20,8 @@ Item {
     signal selectionEdited(date selection)
     signal closed()
 
-    implicitWidth: 250
-    implicitHeight: content.implicitHeight + 28
+    implicitWidth: YTheme.timePopoverWidth
+    implicitHeight: content.implicitHeight + 2 * YTheme.popoverPadding
 
     ScheduleTimePopoverModel {
         id: timeModel
@@ -38,10 +38,10 @@ Item {
 
     ColumnLayout {
         id: content
-        x: 14
-        y: 14
-        width: root.width - 28
-        spacing: 13
+        x: YTheme.popoverPadding
+        y: YTheme.popoverPadding
+        width: root.width - 2 * YTheme.popoverPadding
+        spacing: YTheme.timePopoverSpacing
 
         RowLayout {
             Layout.fillWidth: true
@@ -49,23 +49,23 @@ Item {
             YText {
                 objectName: "title"
                 text: Loc.t("Choose time")
-                size: 13.5
+                size: YTheme.textPopoverTitle
                 weight: Font.DemiBold
                 color: YTheme.textPrimary
             }
             Item { Layout.fillWidth: true }
             AbstractButton {
-                implicitWidth: 22
-                implicitHeight: 22
+                implicitWidth: YTheme.iconFrameSize
+                implicitHeight: YTheme.iconFrameSize
                 onClicked: timeModel.close()
                 background: Item {}
-                contentItem: YIcon { name: "xmark"; size: 10; color: YTheme.textTertiary }
+                contentItem: YIcon { name: "xmark"; size: YTheme.iconS; color: YTheme.textTertiary }
             }
         }
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 10
+            spacing: YTheme.spaceL
 
             ScheduleTimeUnitStepper {
                 Layout.fillWidth: true
@@ -79,10 +79,10 @@ Item {
             }
 
             YText {
-                Layout.topMargin: 18
+                Layout.topMargin: YTheme.timeSeparatorTop
                 Layout.alignment: Qt.AlignVCenter
                 text: ":"
-                size: 24
+                size: YTheme.textPageTitle
                 weight: Font.DemiBold
                 color: YTheme.textTertiary
             }
@@ -102,8 +102,8 @@ Item {
         GridLayout {
             Layout.fillWidth: true
             columns: 2
-            columnSpacing: 8
-            rowSpacing: 6
+            columnSpacing: YTheme.spaceM
+            rowSpacing: YTheme.spaceS
 
             Repeater {
                 model: timeModel.quickTimes

@@ -44,28 +44,29 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: 16
-            Layout.rightMargin: 16
-            Layout.topMargin: 18
-            Layout.bottomMargin: 12
-            spacing: 10
+            Layout.leftMargin: YTheme.sidebarInset
+            Layout.rightMargin: YTheme.sidebarInset
+            Layout.topMargin: YTheme.sidebarHeaderTop
+            Layout.bottomMargin: YTheme.spaceXl
+            spacing: YTheme.spaceL
 
             Rectangle {
-                implicitWidth: 30
-                implicitHeight: 30
-                radius: 8
+                implicitWidth: YTheme.moduleTileSize
+                implicitHeight: YTheme.moduleTileSize
+                radius: YTheme.radiusControl
                 color: YTheme.opacity(root.moduleTint, 0.12)
                 YIcon {
                     anchors.centerIn: parent
                     name: root.moduleSystemImage
-                    size: 14
+                    size: YTheme.iconTile
                     color: root.moduleTint
                 }
             }
             YText {
                 Layout.fillWidth: true
+                objectName: "moduleTitle"
                 text: Loc.t(root.moduleTitle)
-                size: 16
+                size: YTheme.textHeading
                 weight: Font.DemiBold
                 color: YTheme.textPrimary
                 elide: Text.ElideRight
@@ -91,7 +92,7 @@ Item {
             Column {
                 id: list
                 width: parent.width
-                spacing: 2
+                spacing: YTheme.spaceXxs
 
                 Repeater {
                     model: sidebarModel.entries
@@ -107,17 +108,17 @@ Item {
                         required property bool isComingSoon
 
                         // A header's top padding depends only on its group's place, not on earlier headers.
-                        readonly property real headerTop: firstGroup ? 2 : 16
+                        readonly property real headerTop: firstGroup ? YTheme.spaceXxs : YTheme.groupHeaderTop
 
                         width: list.width
-                        height: isHeader ? header.implicitHeight + headerTop + 4 : row.implicitHeight
+                        height: isHeader ? header.implicitHeight + headerTop + YTheme.spaceXs : row.implicitHeight
 
                         YSectionTitle {
                             id: header
                             visible: entry.isHeader
-                            x: 16
+                            x: YTheme.sidebarInset
                             y: entry.headerTop
-                            width: parent.width - 32
+                            width: parent.width - 2 * YTheme.sidebarInset
                             text: entry.isHeader ? Loc.t(entry.label) : ""
                             elide: Text.ElideRight
                         }
@@ -125,8 +126,8 @@ Item {
                         SubSidebarRow {
                             id: row
                             visible: !entry.isHeader
-                            x: 8
-                            width: parent.width - 16
+                            x: YTheme.spaceM
+                            width: parent.width - 2 * YTheme.spaceM
                             title: entry.title
                             systemImage: entry.systemImage
                             isComingSoon: entry.isComingSoon
@@ -136,7 +137,7 @@ Item {
                     }
                 }
 
-                Item { width: 1; height: 18 }
+                Item { width: 1; height: YTheme.sidebarEndSpace }
             }
         }
     }
@@ -149,12 +150,12 @@ Item {
         Behavior on opacity {
             NumberAnimation { duration: 180; easing.type: Easing.InOutQuad }
         }
-        spacing: 6
+        spacing: YTheme.spaceS
 
         CollapseToggle {
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 18
-            Layout.bottomMargin: 8
+            Layout.topMargin: YTheme.sidebarHeaderTop
+            Layout.bottomMargin: YTheme.spaceM
             collapsed: root.collapsed
             helpText: Loc.t("Expand %@ sidebar").replace("%@", Loc.t(root.moduleTitle))
             expandedIcon: "sidebar.leading"
@@ -164,8 +165,8 @@ Item {
 
         Rectangle {
             Layout.fillWidth: true
-            Layout.leftMargin: 12
-            Layout.rightMargin: 12
+            Layout.leftMargin: YTheme.spaceXl
+            Layout.rightMargin: YTheme.spaceXl
             implicitHeight: 1
             color: YTheme.divider
         }
@@ -181,8 +182,8 @@ Item {
             Column {
                 id: icons
                 width: parent.width
-                topPadding: 8
-                spacing: 4
+                topPadding: YTheme.spaceM
+                spacing: YTheme.spaceXs
 
                 Repeater {
                     model: sidebarModel.pageList
@@ -195,8 +196,8 @@ Item {
                         readonly property bool isSelected: pageId === root.selection
 
                         anchors.horizontalCenter: parent.horizontalCenter
-                        implicitWidth: 32
-                        implicitHeight: 30
+                        implicitWidth: YTheme.stripButtonWidth
+                        implicitHeight: YTheme.stripButtonHeight
                         hoverEnabled: true
                         onClicked: root.pageChosen(pageId)
                         ToolTip.visible: hovered
@@ -204,21 +205,21 @@ Item {
                         ToolTip.text: Loc.t(title)
 
                         background: Rectangle {
-                            radius: 8
+                            radius: YTheme.radiusControl
                             color: iconButton.isSelected ? YTheme.accentSoft : "transparent"
                         }
                         contentItem: Item {
                             YIcon {
                                 anchors.centerIn: parent
                                 name: iconButton.systemImage
-                                size: 13.5
+                                size: YTheme.iconStrip
                                 color: iconButton.isSelected ? YTheme.accent : YTheme.textSecondary
                             }
                         }
                     }
                 }
 
-                Item { width: 1; height: 18 }
+                Item { width: 1; height: YTheme.sidebarEndSpace }
             }
         }
     }

@@ -10,7 +10,7 @@ Row {
     id: root
 
     property string text
-    property real size: 13
+    property real size: YTheme.textBody
     property int weight: Font.Normal
     property color color: YTheme.textPrimary
 
