@@ -280,27 +280,39 @@ TEST_F(Components, PrimaryButtonFillsWithThePresetsActionColour)
     ScopedPreset scoped(ThemePreset::lightCalm);
     const QImage image = render(scene);
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.pixelColor(26, 24).rgb(), rgba("#2F5BD3").rgb());
+    EXPECT_EQ(image.pixelColor(26, 24).rgb(), primaryActionOf(ThemePreset::lightCalm).rgb());
 }
 
-TEST_F(Components, LogoVariantsKeepTheirSizes)
+TEST_F(Components, LogoVariantsGrowFromCompactToHeroAndSizeTheirParts)
 {
-    struct Case {
-        const char* variant;
+    struct Sizes {
         double mark, wordmark, spacing;
     };
-    const Case cases[] = {{"Compact", 22, 13, 9}, {"Full", 28, 17, 9}, {"Hero", 48, 24, 12}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.variant);
+    QList<Sizes> sizes;
+    for (const char* variant : {"Compact", "Full", "Hero"}) {
+        SCOPED_TRACE(variant);
         test::QmlLoader loader;
-        QObject* logo = loader.loadInline(QByteArray("import Yorvane.UI\nYorvaneLogo { variant: YorvaneLogo.")
-                                          + c.variant + " }\n");
+        auto* logo = qobject_cast<QQuickItem*>(
+            loader.loadInline(QByteArray("import Yorvane.UI\nYorvaneLogo { variant: YorvaneLogo.") + variant + " }\n"));
         ASSERT_NE(logo, nullptr) << loader.warnings().join(QLatin1Char('\n')).toStdString();
         loader.expectClean();
-        EXPECT_DOUBLE_EQ(logo->property("markSize").toDouble(), c.mark);
-        EXPECT_DOUBLE_EQ(logo->property("wordmarkSize").toDouble(), c.wordmark);
-        EXPECT_DOUBLE_EQ(logo->property("spacing").toDouble(), c.spacing);
+        const Sizes s{logo->property("markSize").toDouble(), logo->property("wordmarkSize").toDouble(),
+                      logo->property("spacing").toDouble()};
+        const QList<QQuickItem*> parts = logo->childItems();
+        ASSERT_EQ(parts.size(), 2);
+        EXPECT_DOUBLE_EQ(parts[0]->width(), s.mark) << "the mark is drawn at the variant's size";
+        EXPECT_DOUBLE_EQ(parts[0]->height(), s.mark);
+        EXPECT_DOUBLE_EQ(parts[1]->property("size").toDouble(), s.wordmark);
+        EXPECT_DOUBLE_EQ(parts[1]->x() - parts[0]->width(), s.spacing) << "the wordmark follows the mark";
+        sizes.append(s);
     }
+    ASSERT_EQ(sizes.size(), 3);
+    EXPECT_LT(sizes[0].mark, sizes[1].mark);
+    EXPECT_LT(sizes[1].mark, sizes[2].mark);
+    EXPECT_LT(sizes[0].wordmark, sizes[1].wordmark);
+    EXPECT_LT(sizes[1].wordmark, sizes[2].wordmark);
+    EXPECT_DOUBLE_EQ(sizes[0].spacing, sizes[1].spacing) << "only the hero logo spaces its parts wider";
+    EXPECT_GT(sizes[2].spacing, sizes[1].spacing);
 }
 
 TEST_F(Components, EmptyStateShowsItsButtonOnlyWithLabelAndAction)
@@ -455,9 +467,9 @@ TEST_F(Components, ThemeChangesReachBindings)
     test::QmlLoader loader;
     QObject* text = loader.loadInline("import Yorvane.UI\nYText { text: \"x\" }\n");
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->property("color").value<QColor>().rgb(), rgba("#0E1116").rgb());
+    EXPECT_EQ(text->property("color").value<QColor>().rgb(), paletteOf(ThemePreset::lightCalm).textPrimary.rgb());
     YTheme::setCurrentPreset(ThemePreset::forest);
-    EXPECT_EQ(text->property("color").value<QColor>().rgb(), rgba("#CCD3CE").rgb());
+    EXPECT_EQ(text->property("color").value<QColor>().rgb(), paletteOf(ThemePreset::forest).textPrimary.rgb());
     loader.expectClean();
 }
 

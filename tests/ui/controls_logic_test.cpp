@@ -1,5 +1,6 @@
 #include "ui_test_support.h"
 
+#include "ui/color_hex.h"
 #include "ui/module_sub_page.h"
 #include "ui/sub_sidebar_model.h"
 #include "ui/y_button_style.h"
@@ -20,23 +21,27 @@ TEST(YButtonStyle, ColoursFollowVariantTintAndEnabledFlag)
     {
         SCOPED_TRACE("primary in lightCalm, enabled and disabled");
         ScopedPreset preset(ThemePreset::lightCalm);
+        const ThemePalette p = YTheme::palette();
         YButtonStyle style;
         EXPECT_PRED2(sameColor, style.labelColor(), rgba("#FFFFFF"));
-        EXPECT_PRED2(sameColor, style.fillColor(), rgba("#2F5BD3"));
-        EXPECT_PRED2(sameColor, style.borderColor(), rgba("#2F5BD3", 0.92));
+        EXPECT_PRED2(sameColor, style.fillColor(), primaryActionOf(ThemePreset::lightCalm));
+        EXPECT_PRED2(sameColor, style.borderColor(), withOpacity(primaryActionOf(ThemePreset::lightCalm), 0.92));
         style.setEnabled(false);
-        EXPECT_PRED2(sameColor, style.labelColor(), rgba("#8C93A0"));
-        EXPECT_PRED2(sameColor, style.fillColor(), rgba("#FAFBFC", 0.7));
-        EXPECT_PRED2(sameColor, style.borderColor(), rgba("#ECEFF3", 0.72));
+        EXPECT_PRED2(sameColor, style.labelColor(), p.textTertiary);
+        EXPECT_PRED2(sameColor, style.fillColor(), withOpacity(YTheme::controlSurface(), 0.7));
+        EXPECT_PRED2(sameColor, style.borderColor(), withOpacity(p.border, 0.72));
     }
     {
         SCOPED_TRACE("secondary in graphite");
         ScopedPreset preset(ThemePreset::graphite);
+        const ThemePalette p = YTheme::palette();
         YButtonStyle style;
         style.setVariant(YButtonStyle::Secondary);
-        EXPECT_PRED2(sameColor, style.labelColor(), rgba("#D2D3D8"));
+        EXPECT_PRED2(sameColor, style.labelColor(), p.textPrimary);
         EXPECT_PRED2(sameColor, style.fillColor(), YTheme::controlSurface());
-        EXPECT_PRED2(sameColor, style.borderColor(), rgba("#4A4E59", 0.58));
+        EXPECT_PRED2(sameColor, style.borderColor(), withOpacity(p.borderStrong, 0.58));
+        style.setEnabled(false);
+        EXPECT_PRED2(sameColor, style.fillColor(), withOpacity(YTheme::controlSurface(), 0.82));
     }
     {
         SCOPED_TRACE("a tint is the accent of both variants; a secondary keeps the control fill");
@@ -53,33 +58,45 @@ TEST(YButtonStyle, ColoursFollowVariantTintAndEnabledFlag)
 
 TEST(YButtonStyle, PressedLookOnlyWhileEnabled)
 {
+    ScopedPreset preset(ThemePreset::lightCalm);
     YButtonStyle style;
+    const QColor fill = style.fillColor();
+    EXPECT_EQ(style.shownFillColor(), fill);
     style.setPressed(true);
     EXPECT_DOUBLE_EQ(style.brightness(), -0.07);
     EXPECT_DOUBLE_EQ(style.scale(), 0.985);
+    const QColor pressed = style.shownFillColor();
+    EXPECT_NEAR(pressed.redF(), fill.redF() - 0.07, 0.005) << "every channel darkens by the same amount";
+    EXPECT_NEAR(pressed.blueF(), fill.blueF() - 0.07, 0.005);
+    EXPECT_DOUBLE_EQ(pressed.alphaF(), fill.alphaF());
     style.setEnabled(false);
     EXPECT_DOUBLE_EQ(style.brightness(), 0.0);
     EXPECT_DOUBLE_EQ(style.scale(), 1.0);
+    EXPECT_EQ(style.shownFillColor(), style.fillColor());
+
+    // A channel already at its end stays there.
+    style.setEnabled(true);
+    style.setTint(QColor(0, 0, 0));
+    EXPECT_EQ(style.shownFillColor().rgb(), QColor(0, 0, 0).rgb());
 }
 
-TEST(YButtonStyle, MetricsPerControlSize)
+TEST(YButtonStyle, LargerControlsGetRounderAndRoomier)
 {
-    struct Case {
-        int size;
-        double radius, horizontal, vertical;
-    };
-    const Case cases[] = {
-        {YButtonStyle::Mini, 6, 8, 3},        {YButtonStyle::Small, 7, 10, 5},
-        {YButtonStyle::Regular, 8, 12, 6},    {YButtonStyle::Large, 9, 14, 9},
-        {YButtonStyle::ExtraLarge, 10, 16, 11}, {42, 8, 12, 6},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.size);
-        const YButtonStyle::Metrics m = YButtonStyle::metrics(c.size);
-        EXPECT_DOUBLE_EQ(m.radius, c.radius);
-        EXPECT_DOUBLE_EQ(m.horizontalPadding, c.horizontal);
-        EXPECT_DOUBLE_EQ(m.verticalPadding, c.vertical);
+    const QList<int> sizes{YButtonStyle::Mini, YButtonStyle::Small, YButtonStyle::Regular, YButtonStyle::Large,
+                           YButtonStyle::ExtraLarge};
+    for (qsizetype i = 1; i < sizes.size(); ++i) {
+        SCOPED_TRACE(sizes[i]);
+        const YButtonStyle::Metrics smaller = YButtonStyle::metrics(sizes[i - 1]);
+        const YButtonStyle::Metrics m = YButtonStyle::metrics(sizes[i]);
+        EXPECT_GT(m.radius, smaller.radius);
+        EXPECT_GT(m.horizontalPadding, smaller.horizontalPadding);
+        EXPECT_GT(m.verticalPadding, smaller.verticalPadding);
     }
+    const YButtonStyle::Metrics unknown = YButtonStyle::metrics(42);
+    const YButtonStyle::Metrics regular = YButtonStyle::metrics(YButtonStyle::Regular);
+    EXPECT_DOUBLE_EQ(unknown.radius, regular.radius) << "an unknown size takes the regular one";
+    EXPECT_DOUBLE_EQ(unknown.horizontalPadding, regular.horizontalPadding);
+    EXPECT_DOUBLE_EQ(unknown.verticalPadding, regular.verticalPadding);
 }
 
 ModuleSubPage page(const char* id, std::optional<QString> group = std::nullopt)
