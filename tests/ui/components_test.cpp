@@ -380,57 +380,46 @@ TEST_F(Components, ResizeHandleReportsTheWholeDragDistanceThenEndsOnce)
     loader.expectClean();
 }
 
-TEST_F(Components, DatePopoverFollowsTheLanguageAndWeekStartOfTheEnvironment)
+TEST_F(Components, PickersFollowTheLanguageAndPreferencesOfTheEnvironment)
 {
     test::QmlLoader loader;
-    QObject* popover = loader.loadInline(
-        "import Yorvane.UI\nScheduleDatePopover { selection: new Date(2021, 4, 12, 12, 0) }\n");
-    ASSERT_NE(popover, nullptr);
-    auto* model = popover->property("model").value<ScheduleDatePopoverModel*>();
-    ASSERT_NE(model, nullptr);
-    EXPECT_EQ(model->monthTitle(), QStringLiteral("May 2021"));
-    EXPECT_EQ(model->firstWeekday(), 2);
+    QObject* root = loader.loadInline("import QtQuick\nimport Yorvane.UI\nItem {\n"
+                                      " ScheduleDatePopover { objectName: \"date\"; selection: new Date(2021, 4, 12, 12, 0) }\n"
+                                      " ScheduleTimePopover { objectName: \"time\"; selection: new Date(2024, 2, 10, 8, 15) }\n"
+                                      "}\n");
+    ASSERT_NE(root, nullptr) << loader.warnings().join(QLatin1Char('\n')).toStdString();
+    QObject* datePopover = root->findChild<QObject*>(QStringLiteral("date"));
+    QObject* timePopover = root->findChild<QObject*>(QStringLiteral("time"));
+    ASSERT_NE(datePopover, nullptr);
+    ASSERT_NE(timePopover, nullptr);
+    auto* dates = datePopover->property("model").value<ScheduleDatePopoverModel*>();
+    auto* times = timePopover->property("model").value<ScheduleTimePopoverModel*>();
+    QObject* timeTitle = timePopover->findChild<QObject*>(QStringLiteral("title"));
+    ASSERT_NE(dates, nullptr);
+    ASSERT_NE(times, nullptr);
+    ASSERT_NE(timeTitle, nullptr);
+    EXPECT_EQ(dates->monthTitle(), QStringLiteral("May 2021"));
+    EXPECT_EQ(dates->firstWeekday(), 2);
+    EXPECT_EQ(timeTitle->property("text").toString(), QStringLiteral("Choose time"));
+    ASSERT_EQ(times->quickTimes().size(), 4);
+    EXPECT_EQ(times->quickTimes()[0].title, QStringLiteral("09:00"));
 
-    // The root view sets the language and the preferences once for the window; the popover follows.
+    // The root view sets the language and the preferences once for the window; the pickers follow.
     auto* loc = loader.engine().singletonInstance<LocalizationEnvironment*>(
         qmlTypeId("Yorvane.Localization", 1, 0, "Loc"));
     ASSERT_NE(loc, nullptr);
     LocalePreferences preferences;
     preferences.countryCode = QStringLiteral("CH");
     preferences.weekStart = WeekStart::sunday;
-    loc->setLanguageCode(QStringLiteral("de"));
-    loc->setLocalePreferences(preferences);
-    loader.expectClean();
-    EXPECT_EQ(model->monthTitle(), QStringLiteral("Mai 2021"));
-    EXPECT_EQ(model->weekdaySymbols().value(0), QStringLiteral("S"));
-    EXPECT_EQ(model->firstWeekday(), 1);
-}
-
-TEST_F(Components, TimePopoverFollowsTheLanguageAndHourCycleOfTheEnvironment)
-{
-    test::QmlLoader loader;
-    QObject* popover = loader.loadInline(
-        "import Yorvane.UI\nScheduleTimePopover { selection: new Date(2024, 2, 10, 8, 15) }\n");
-    ASSERT_NE(popover, nullptr);
-    auto* model = popover->property("model").value<ScheduleTimePopoverModel*>();
-    ASSERT_NE(model, nullptr);
-    QObject* title = popover->findChild<QObject*>(QStringLiteral("title"));
-    ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->property("text").toString(), QStringLiteral("Choose time"));
-    ASSERT_EQ(model->quickTimes().size(), 4);
-    EXPECT_EQ(model->quickTimes()[0].title, QStringLiteral("09:00"));
-
-    auto* loc = loader.engine().singletonInstance<LocalizationEnvironment*>(
-        qmlTypeId("Yorvane.Localization", 1, 0, "Loc"));
-    ASSERT_NE(loc, nullptr);
-    LocalePreferences preferences;
-    preferences.countryCode = QStringLiteral("DE");
     preferences.timeFormat = TimeFormatStyle::h12;
     loc->setLanguageCode(QStringLiteral("de"));
     loc->setLocalePreferences(preferences);
     loader.expectClean();
-    EXPECT_EQ(title->property("text").toString(), QStringLiteral("Uhrzeit wählen"));
-    EXPECT_EQ(model->quickTimes()[2].title, QStringLiteral("5:00\u202FPM"));
+    EXPECT_EQ(dates->monthTitle(), QStringLiteral("Mai 2021"));
+    EXPECT_EQ(dates->weekdaySymbols().value(0), QStringLiteral("S"));
+    EXPECT_EQ(dates->firstWeekday(), 1);
+    EXPECT_EQ(timeTitle->property("text").toString(), QStringLiteral("Uhrzeit wählen"));
+    EXPECT_EQ(times->quickTimes()[2].title, QStringLiteral("5:00\u202FPM"));
 }
 
 TEST_F(Components, APagesHeaderIsLevelWithTheSubSidebarHeader)

@@ -39,6 +39,15 @@ protected:
         return p;
     }
 
+    // The language and the country on top of `preferences`, as the window's environment hands them over.
+    static void setLocale(LocaleAwareModel& model, const char* language, const char* country,
+                          LocalePreferences preferences)
+    {
+        preferences.countryCode = QString::fromLatin1(country);
+        model.setLanguageCode(QString::fromLatin1(language));
+        model.setLocalePreferences(preferences);
+    }
+
     QTimeZone zone{QByteArrayLiteral("Europe/Berlin")};
     FixedClock clock;
 };
@@ -101,10 +110,7 @@ TEST_F(SchedulePopover, WeekdayTitlesStartOnTheWeekStart)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + wireString(c.start).toStdString());
         ScheduleDatePopoverModel model;
-        LocalePreferences p = weekFrom(c.start);
-        p.countryCode = QString::fromLatin1(c.country);
-        model.setLanguageCode(QString::fromLatin1(c.language));
-        model.setLocalePreferences(p);
+        setLocale(model, c.language, c.country, weekFrom(c.start));
         EXPECT_EQ(model.weekdaySymbols(), c.titles);
     }
 }
@@ -275,10 +281,8 @@ TEST_F(SchedulePopover, QuickTimesFollowTheHourCycleOfThePreferences)
         ScheduleTimePopoverModel model;
         QAbstractItemModelTester tester(model.quickTimeModel());
         LocalePreferences p;
-        p.countryCode = QString::fromLatin1(c.country);
         p.timeFormat = c.hours;
-        model.setLanguageCode(QString::fromLatin1(c.language));
-        model.setLocalePreferences(p);
+        setLocale(model, c.language, c.country, p);
         QStringList titles;
         for (const ScheduleQuickTime& time : model.quickTimes())
             titles << time.title;
