@@ -12,6 +12,16 @@ std::optional<QUuid> optionalUuid(const std::optional<QString>& text)
     return text ? ids::parse(*text) : std::nullopt;
 }
 
+std::optional<QString> trimmedText(const std::optional<QString>& text)
+{
+    if (!text)
+        return std::nullopt;
+    QString trimmed = text->trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    return trimmed;
+}
+
 QDateTime instantOrNow(const std::optional<QString>& text)
 {
     if (std::optional<QDateTime> parsed = BackendDate::parse(text))

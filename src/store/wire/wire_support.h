@@ -21,6 +21,9 @@ namespace yorvane::wire {
 // A UUID of the 36-character form in either case; anything else, or no text, gives nothing.
 std::optional<QUuid> optionalUuid(const std::optional<QString>& text);
 
+// White space and line breaks off both ends; nothing left is no value.
+std::optional<QString> trimmedText(const std::optional<QString>& text);
+
 // A timestamp read with BackendDate::parse; absent, empty or unreadable text gives the current time
 // (Clock::current()), asked anew for every field.
 QDateTime instantOrNow(const std::optional<QString>& text);
