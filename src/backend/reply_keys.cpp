@@ -2,6 +2,7 @@
 
 #include "core/json.h"
 
+#include <cstring>
 #include <deque>
 #include <string_view>
 #include <vector>
@@ -79,18 +80,21 @@ std::optional<QByteArray> camelCaseKeysInText(const QByteArray& body)
             }
         } else if (c == '"') {
             const qsizetype start = i + 1;
-            bool escaped = false, underscore = false, ascii = true;
+            // Most of a large reply is string content: find its end with memchr, stepping over escaped quotes.
             qsizetype end = start;
-            for (; end < size && data[end] != '"'; ++end) {
-                const char b = data[end];
-                if (b == '\\') {
-                    escaped = true;
-                    ++end;
-                } else if (b == '_') {
-                    underscore = true;
-                } else if (static_cast<unsigned char>(b) >= 0x80) {
-                    ascii = false;
+            for (;;) {
+                const void* quote = std::memchr(data + end, '"', std::size_t(size - end));
+                if (!quote) {
+                    end = size;
+                    break;
                 }
+                end = static_cast<const char*>(quote) - data;
+                qsizetype backslashes = 0;
+                while (end - backslashes - 1 >= start && data[end - backslashes - 1] == '\\')
+                    ++backslashes;
+                if (backslashes % 2 == 0)
+                    break;
+                ++end;
             }
             if (end >= size)
                 break; // unterminated: the parse reports it
@@ -98,12 +102,17 @@ std::optional<QByteArray> camelCaseKeysInText(const QByteArray& body)
             while (next < size && isSpace(data[next]))
                 ++next;
             if (next < size && data[next] == ':' && !objects.empty()) {
-                if (escaped || (underscore && !ascii))
-                    return std::nullopt;
                 const std::string_view key(data + start, std::size_t(end - start));
+                if (key.find('\\') != std::string_view::npos)
+                    return std::nullopt;
                 std::string_view final = key;
-                if (underscore)
+                if (key.find('_') != std::string_view::npos) {
+                    for (const char b : key) {
+                        if (static_cast<unsigned char>(b) >= 0x80)
+                            return std::nullopt;
+                    }
                     final = cache.camel(key);
+                }
                 const bool rewritten = final != key;
                 if (rewritten) {
                     out.append(data + copied, start - copied);

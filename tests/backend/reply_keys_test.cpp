@@ -16,6 +16,7 @@ TEST(ReplyKeys, RewritingTheTextMatchesConvertingTheTree)
         {R"({"_id":1,"a_1":2,"trailing_":3,"a__b":4,"UPPER_CASE":5})", true},
         {R"(["not_a_key", {"k_v": "v_k"}, "x:y"])", true},
         {R"({"text":"a \"quoted_key\": inside","next_key":1})", true},
+        {R"({"path":"C:\\dir\\","after_it":1,"q":"\\\"x_y\":"})", true},
         {R"({"emoji":"ünï_cøde","ü_x":1})", false},
         {R"({"esc\u005fkey":1})", false},
         {R"({"dueAt":"camel","due_at":"snake"})", false},
