@@ -291,31 +291,38 @@ std::optional<QString> APIClient::bearerToken() const
     return bearerToken_;
 }
 
+std::optional<QString> APIClient::tokenStorageProblem() const
+{
+    const std::lock_guard lock(tokenMutex_);
+    return tokenStorageProblem_;
+}
+
 std::optional<QString> APIClient::setBearerToken(const std::optional<QString>& token)
 {
     const std::lock_guard writing(tokenWriteMutex_);
     const QString trimmed = token ? token->trimmed() : QString();
-    if (!isWellFormedToken(trimmed)) {
-        {
-            const std::lock_guard lock(tokenMutex_);
-            bearerToken_.reset();
-        }
+    const bool wellFormed = isWellFormedToken(trimmed);
+    {
+        const std::lock_guard lock(tokenMutex_);
+        bearerToken_ = wellFormed ? std::optional(trimmed) : std::nullopt;
+        tokenStorageProblem_.reset();
+    }
+    if (!wellFormed) {
         tokenStore_.deleteToken();
         return std::nullopt;
     }
-    {
-        const std::lock_guard lock(tokenMutex_);
-        bearerToken_ = trimmed;
-    }
     try {
         tokenStore_.saveToken(trimmed);
+        return std::nullopt;
     } catch (const SecretStoreError& error) {
         qCWarning(lcClient) << "The sign-in token is kept for this run only:" << error.message();
-        return u"Your sign-in could not be kept in the system keyring (%1) You will need to sign in again the "
-               "next time Yorvane starts."_s
-            .arg(error.message());
+        const QString problem = u"Your sign-in could not be kept in the system keyring (%1) You will need to sign "
+                                "in again the next time Yorvane starts."_s
+                                    .arg(error.message());
+        const std::lock_guard lock(tokenMutex_);
+        tokenStorageProblem_ = problem;
+        return problem;
     }
-    return std::nullopt;
 }
 
 QByteArray APIClient::encode(const QJsonObject& body) { return json::compact(body); }

@@ -125,9 +125,13 @@ TEST_F(BackendTest, WithoutAKeyringTheTokenLivesForThisRunOnly)
     EXPECT_TRUE(problem->contains(u"system keyring")) << problem->toStdString();
     EXPECT_FALSE(problem->contains(kToken));
     EXPECT_EQ(api().bearerToken(), kToken);
+    EXPECT_EQ(api().tokenStorageProblem(), problem);
 
     secrets->setUnavailable(std::nullopt);
     EXPECT_EQ(storedToken(), std::nullopt);
+    EXPECT_EQ(api().setBearerToken(kToken), std::nullopt);
+    EXPECT_EQ(api().tokenStorageProblem(), std::nullopt);
+    EXPECT_EQ(storedToken(), kToken);
     // A client started while the keyring is locked starts signed out, without an error.
     secrets->setUnavailable(SecretStoreError::Reason::locked);
     EXPECT_EQ(makeClient(configuration())->bearerToken(), std::nullopt);
