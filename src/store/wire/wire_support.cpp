@@ -11,6 +11,16 @@ using namespace Qt::StringLiterals;
 
 namespace yorvane::wire {
 
+std::optional<QString> trimmedText(const std::optional<QString>& text)
+{
+    if (!text)
+        return std::nullopt;
+    QString trimmed = text->trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    return trimmed;
+}
+
 QDateTime instantOrNow(const std::optional<QString>& text)
 {
     if (std::optional<QDateTime> parsed = BackendDate::parse(text))

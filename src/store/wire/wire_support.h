@@ -19,6 +19,9 @@
 
 namespace yorvane::wire {
 
+// White space and line breaks off both ends; nothing left is no value.
+std::optional<QString> trimmedText(const std::optional<QString>& text);
+
 // A timestamp read with BackendDate::parse; absent, empty or unreadable text gives the current time
 // (Clock::current()), asked anew for every field.
 QDateTime instantOrNow(const std::optional<QString>& text);
