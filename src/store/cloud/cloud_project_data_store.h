@@ -56,7 +56,8 @@ public:
 
     // ---- Not built yet: each refuses (cloud_project_data_store_pending.cpp) ----
     ManualReminder getManualReminder(const QUuid& id) override;
-    ManualReminder createManualReminder(const QUuid& id, const TaskListContext& context, const ManualReminderDraft& draft) override;
+    ManualReminder createManualReminder(const QUuid& id, const TaskListContext& context,
+                                        const ManualReminderDraft& draft) override;
     ManualReminder updateManualReminder(const QUuid& id, const ManualReminderDraft& draft) override;
     ManualReminder completeManualReminder(const QUuid& id) override;
     ManualReminder snoozeManualReminder(const QUuid& id, const QDateTime& until) override;
@@ -77,27 +78,49 @@ public:
     YTaskCategory renameCategory(const QUuid& id, const TaskListContext& context, const QString& label) override;
     void deleteCategory(const QUuid& id, const TaskListContext& context) override;
     QList<YNote> listNotes(const NoteListContext& in) override;
-    YNote createNote(const QUuid& id, const NoteListContext& context, const QString& body, const std::optional<QString>& title, const std::optional<bool>& pinned) override;
-    YNote updateNote(const QUuid& id, const Patch<QString>& title, const std::optional<QString>& body, const std::optional<bool>& pinned) override;
+    YNote createNote(const QUuid& id, const NoteListContext& context, const QString& body,
+                     const std::optional<QString>& title, const std::optional<bool>& pinned) override;
+    YNote updateNote(const QUuid& id, const Patch<QString>& title, const std::optional<QString>& body,
+                     const std::optional<bool>& pinned) override;
     void deleteNote(const QUuid& id) override;
-    YProjectNotesAggregate loadProjectNotes(const QUuid& projectId, YProjectNotesSourceFilter source, const std::optional<QUuid>& categoryId, const std::optional<QString>& query) override;
-    YNoteCategory createNoteCategory(const QUuid& id, const QUuid& projectId, const QString& name, const std::optional<qint64>& position) override;
-    YNoteCategory updateNoteCategory(const QUuid& projectId, const QUuid& categoryId, const std::optional<QString>& name, const std::optional<qint64>& position) override;
+    YProjectNotesAggregate loadProjectNotes(const QUuid& projectId, YProjectNotesSourceFilter source,
+                                            const std::optional<QUuid>& categoryId,
+                                            const std::optional<QString>& query) override;
+    YNoteCategory createNoteCategory(const QUuid& id, const QUuid& projectId, const QString& name,
+                                     const std::optional<qint64>& position) override;
+    YNoteCategory updateNoteCategory(const QUuid& projectId, const QUuid& categoryId,
+                                     const std::optional<QString>& name,
+                                     const std::optional<qint64>& position) override;
     YNoteCategory archiveNoteCategory(const QUuid& projectId, const QUuid& categoryId) override;
-    YNote createProjectNote(const QUuid& id, const QUuid& projectId, const std::optional<QString>& title, const QString& body, const std::optional<QUuid>& categoryId, bool pinned, const std::optional<qint64>& position) override;
-    YNote updateProjectNote(const QUuid& id, const Patch<QString>& title, const std::optional<QString>& body, const Patch<QUuid>& categoryId, const std::optional<bool>& pinned, const Patch<qint64>& position) override;
+    YNote createProjectNote(const QUuid& id, const QUuid& projectId, const std::optional<QString>& title,
+                            const QString& body, const std::optional<QUuid>& categoryId, bool pinned,
+                            const std::optional<qint64>& position) override;
+    YNote updateProjectNote(const QUuid& id, const Patch<QString>& title, const std::optional<QString>& body,
+                            const Patch<QUuid>& categoryId, const std::optional<bool>& pinned,
+                            const Patch<qint64>& position) override;
     YImportApplyResult importTasksCSV(const TaskListContext& context, const QString& csv) override;
     YImportApplyResult importFinanceRecordsCSV(const FinanceContext& context, const QString& csv) override;
     YImportApplyResult importSubscriptionsCSV(const FinanceContext& context, const QString& csv) override;
     YImportApplyResult importDomainRecordsCSV(const VaultContext& context, const QString& csv) override;
     QList<YFinanceCatalogItem> listFinanceCatalogItems(YFinanceCatalogKind kind) override;
-    YFinanceCatalogItem createFinanceCatalogItem(YFinanceCatalogKind kind, const QString& label, const std::optional<QString>& iconKey, const std::optional<QString>& color) override;
+    YFinanceCatalogItem createFinanceCatalogItem(YFinanceCatalogKind kind, const QString& label,
+                                                 const std::optional<QString>& iconKey,
+                                                 const std::optional<QString>& color) override;
     QList<YFinanceProviderIconSearchResult> searchFinanceProviderIcons(const QString& query, qint64 limit) override;
-    QList<YFxRate> listFxRates(const QString& baseCurrency, const QString& from, const QString& to, const QStringList& quoteCurrencies) override;
-    QList<YFinanceSavedItem> listFinanceSavedItems(const FinanceContext& in, const std::optional<YFinanceRecordType>& type, const std::optional<QString>& query) override;
+    QList<YFxRate> listFxRates(const QString& baseCurrency, const QString& from, const QString& to,
+                               const QStringList& quoteCurrencies) override;
+    QList<YFinanceSavedItem> listFinanceSavedItems(const FinanceContext& in,
+                                                   const std::optional<YFinanceRecordType>& type,
+                                                   const std::optional<QString>& query) override;
     YFinanceSavedItem createFinanceSavedItem(const CreateFinanceSavedItemBody& body) override;
-    QList<YFinanceSavedItemValueHistoryEntry> listFinanceSavedItemValueHistory(const QUuid& savedItemId, const std::optional<QString>& from, const std::optional<QString>& to) override;
-    YFinancePaymentHistoryResponse loadFinancePaymentHistory(const FinanceContext& in, YFinancePaymentHistoryPeriod period, YFinancePaymentHistoryEntryType entryType, const std::optional<QString>& query, const std::optional<qint64>& year) override;
+    QList<YFinanceSavedItemValueHistoryEntry>
+    listFinanceSavedItemValueHistory(const QUuid& savedItemId, const std::optional<QString>& from,
+                                     const std::optional<QString>& to) override;
+    YFinancePaymentHistoryResponse loadFinancePaymentHistory(const FinanceContext& in,
+                                                             YFinancePaymentHistoryPeriod period,
+                                                             YFinancePaymentHistoryEntryType entryType,
+                                                             const std::optional<QString>& query,
+                                                             const std::optional<qint64>& year) override;
     YFinanceOverview loadFinanceOverview(const FinanceContext& in, YFinanceOverviewMonths months) override;
     YFinanceRecordList listFinanceRecords(const FinanceContext& in) override;
     YFinanceRecord createFinanceRecord(const CreateFinanceRecordBody& body) override;
@@ -105,37 +128,57 @@ public:
     void deleteFinanceRecord(const QUuid& id) override;
     YFinanceIncomeTransferResult transferProjectIncomeToPersonal(const CreateFinanceIncomeTransferBody& body) override;
     YFinanceInvestmentSummary loadFinanceInvestmentSummary(const FinanceContext& in) override;
-    YFinanceInvestmentHolding createFinanceInvestmentHolding(const FinanceContext& context, const CreateFinanceInvestmentHoldingBody& body) override;
-    YFinanceInvestmentHolding updateFinanceInvestmentHolding(const QUuid& id, const UpdateFinanceInvestmentHoldingBody& body) override;
+    YFinanceInvestmentHolding createFinanceInvestmentHolding(const FinanceContext& context,
+                                                             const CreateFinanceInvestmentHoldingBody& body) override;
+    YFinanceInvestmentHolding updateFinanceInvestmentHolding(const QUuid& id,
+                                                             const UpdateFinanceInvestmentHoldingBody& body) override;
     void archiveFinanceInvestmentHolding(const QUuid& id) override;
-    YFinanceInvestmentPriceUpdateResult updateFinanceInvestmentHoldingPrice(const QUuid& id, const QString& price, const std::optional<QDateTime>& capturedAt) override;
+    YFinanceInvestmentPriceUpdateResult
+    updateFinanceInvestmentHoldingPrice(const QUuid& id, const QString& price,
+                                        const std::optional<QDateTime>& capturedAt) override;
     QList<YFinanceInvestmentTransaction> listFinanceInvestmentTransactions(const QUuid& holdingId) override;
-    YFinanceInvestmentTransactionResult createFinanceInvestmentTransaction(const CreateFinanceInvestmentTransactionBody& body) override;
+    YFinanceInvestmentTransactionResult
+    createFinanceInvestmentTransaction(const CreateFinanceInvestmentTransactionBody& body) override;
     YFinanceSavingsSummary loadFinanceSavingsSummary(const FinanceContext& in) override;
-    YFinanceSavingsGoal createFinanceSavingsGoal(const FinanceContext& context, const CreateFinanceSavingsGoalBody& body) override;
+    YFinanceSavingsGoal createFinanceSavingsGoal(const FinanceContext& context,
+                                                 const CreateFinanceSavingsGoalBody& body) override;
     YFinanceSavingsGoal updateFinanceSavingsGoal(const QUuid& id, const UpdateFinanceSavingsGoalBody& body) override;
     void archiveFinanceSavingsGoal(const QUuid& id) override;
-    YFinanceSavingsContributionResult createFinanceSavingsContribution(const FinanceContext& context, const CreateFinanceSavingsContributionBody& body) override;
+    YFinanceSavingsContributionResult
+    createFinanceSavingsContribution(const FinanceContext& context,
+                                     const CreateFinanceSavingsContributionBody& body) override;
     QList<YFinanceSavingsTransaction> listFinanceSavingsTransactions(const QUuid& goalId) override;
-    YFinanceSavingsTransactionResult createFinanceSavingsTransaction(const CreateFinanceSavingsTransactionBody& body) override;
+    YFinanceSavingsTransactionResult
+    createFinanceSavingsTransaction(const CreateFinanceSavingsTransactionBody& body) override;
     YSubscriptionList listSubscriptions(const FinanceContext& in) override;
     YSubscription createSubscription(const CreateSubscriptionBody& body) override;
     YSubscription updateSubscription(const QUuid& id, const UpdateSubscriptionBody& body) override;
     void deleteSubscription(const QUuid& id) override;
     QList<YSubscriptionPrice> listSubscriptionPrices(const QUuid& subscriptionId) override;
-    QList<YSubscriptionPaymentOccurrence> listSubscriptionPaymentOccurrences(const QUuid& subscriptionId, const std::optional<QString>& from, const std::optional<QString>& to) override;
-    YSubscriptionPaymentOccurrence createSubscriptionPaymentOccurrence(const QUuid& subscriptionId, const CreateSubscriptionPaymentOccurrenceBody& body) override;
-    YSubscriptionPaymentPayResult paySubscriptionPaymentOccurrence(const QUuid& id, const QUuid& subscriptionId, const std::optional<QString>& paidOn) override;
-    YSubscriptionPaymentOccurrence updateSubscriptionPaymentOccurrence(const QUuid& id, const QUuid& subscriptionId, const UpdateSubscriptionPaymentOccurrenceBody& body) override;
-    QList<YCompany> listCompanies(const std::optional<YCompanyType>& type, const std::optional<QUuid>& projectId) override;
-    YCompany createCompany(const QUuid& id, YCompanyType type, const QString& name, const std::optional<QString>& websiteUrl, const std::optional<QString>& notes, const std::optional<QUuid>& projectId) override;
+    QList<YSubscriptionPaymentOccurrence> listSubscriptionPaymentOccurrences(const QUuid& subscriptionId,
+                                                                             const std::optional<QString>& from,
+                                                                             const std::optional<QString>& to) override;
+    YSubscriptionPaymentOccurrence
+    createSubscriptionPaymentOccurrence(const QUuid& subscriptionId,
+                                        const CreateSubscriptionPaymentOccurrenceBody& body) override;
+    YSubscriptionPaymentPayResult paySubscriptionPaymentOccurrence(const QUuid& id, const QUuid& subscriptionId,
+                                                                   const std::optional<QString>& paidOn) override;
+    YSubscriptionPaymentOccurrence
+    updateSubscriptionPaymentOccurrence(const QUuid& id, const QUuid& subscriptionId,
+                                        const UpdateSubscriptionPaymentOccurrenceBody& body) override;
+    QList<YCompany> listCompanies(const std::optional<YCompanyType>& type,
+                                  const std::optional<QUuid>& projectId) override;
+    YCompany createCompany(const QUuid& id, YCompanyType type, const QString& name,
+                           const std::optional<QString>& websiteUrl, const std::optional<QString>& notes,
+                           const std::optional<QUuid>& projectId) override;
     YCompany linkCompany(const QUuid& id, const QUuid& projectId, const QUuid& companyId) override;
     QList<YVaultRecord> listVaultRecords(const VaultContext& in, const std::optional<QUuid>& companyId) override;
     YVaultRecord createVaultRecord(const CreateVaultRecordBody& body) override;
     YVaultRecord updateVaultRecord(const QUuid& id, const UpdateVaultRecordBody& body) override;
     void deleteVaultRecord(const QUuid& id) override;
     YDocumentList listDocuments(const DocumentContext& in) override;
-    YDocument uploadDocument(const QUuid& id, const DocumentContext& context, const QString& name, const QString& mimeType, const QByteArray& data) override;
+    YDocument uploadDocument(const QUuid& id, const DocumentContext& context, const QString& name,
+                             const QString& mimeType, const QByteArray& data) override;
     YDocument renameDocument(const QUuid& id, const QString& name) override;
     void deleteDocument(const QUuid& id) override;
     QByteArray downloadDocument(const QUuid& id) override;

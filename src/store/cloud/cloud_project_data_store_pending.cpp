@@ -6,12 +6,10 @@ namespace yorvane {
 
 // Not built for the cloud yet. Each operation refuses with a sentence that says so.
 
-ManualReminder CloudProjectDataStore::getManualReminder(const QUuid&)
-{
-    throw notAvailableYet(u"getManualReminder"_s);
-}
+ManualReminder CloudProjectDataStore::getManualReminder(const QUuid&) { throw notAvailableYet(u"getManualReminder"_s); }
 
-ManualReminder CloudProjectDataStore::createManualReminder(const QUuid&, const TaskListContext&, const ManualReminderDraft&)
+ManualReminder CloudProjectDataStore::createManualReminder(const QUuid&, const TaskListContext&,
+                                                           const ManualReminderDraft&)
 {
     throw notAvailableYet(u"createManualReminder"_s);
 }
@@ -31,10 +29,7 @@ ManualReminder CloudProjectDataStore::snoozeManualReminder(const QUuid&, const Q
     throw notAvailableYet(u"snoozeManualReminder"_s);
 }
 
-void CloudProjectDataStore::deleteManualReminder(const QUuid&)
-{
-    throw notAvailableYet(u"deleteManualReminder"_s);
-}
+void CloudProjectDataStore::deleteManualReminder(const QUuid&) { throw notAvailableYet(u"deleteManualReminder"_s); }
 
 YOverviewSnapshot CloudProjectDataStore::loadOverview(const QString&, const QString&)
 {
@@ -46,25 +41,13 @@ YOverviewSnapshot CloudProjectDataStore::loadAgenda(const QString&, const QStrin
     throw notAvailableYet(u"loadAgenda"_s);
 }
 
-QList<YTask> CloudProjectDataStore::listTasks(const TaskListContext&)
-{
-    throw notAvailableYet(u"listTasks"_s);
-}
+QList<YTask> CloudProjectDataStore::listTasks(const TaskListContext&) { throw notAvailableYet(u"listTasks"_s); }
 
-YTask CloudProjectDataStore::createTask(const CreateTaskBody&)
-{
-    throw notAvailableYet(u"createTask"_s);
-}
+YTask CloudProjectDataStore::createTask(const CreateTaskBody&) { throw notAvailableYet(u"createTask"_s); }
 
-YTask CloudProjectDataStore::updateTask(const QUuid&, const UpdateTaskBody&)
-{
-    throw notAvailableYet(u"updateTask"_s);
-}
+YTask CloudProjectDataStore::updateTask(const QUuid&, const UpdateTaskBody&) { throw notAvailableYet(u"updateTask"_s); }
 
-void CloudProjectDataStore::deleteTask(const QUuid&)
-{
-    throw notAvailableYet(u"deleteTask"_s);
-}
+void CloudProjectDataStore::deleteTask(const QUuid&) { throw notAvailableYet(u"deleteTask"_s); }
 
 YTask CloudProjectDataStore::completeOccurrence(const QUuid&, const QString&)
 {
@@ -86,10 +69,7 @@ YChecklistItem CloudProjectDataStore::updateChecklistItem(const QUuid&, const Up
     throw notAvailableYet(u"updateChecklistItem"_s);
 }
 
-void CloudProjectDataStore::deleteChecklistItem(const QUuid&)
-{
-    throw notAvailableYet(u"deleteChecklistItem"_s);
-}
+void CloudProjectDataStore::deleteChecklistItem(const QUuid&) { throw notAvailableYet(u"deleteChecklistItem"_s); }
 
 QList<YTaskCategory> CloudProjectDataStore::listCategories(const TaskListContext&)
 {
@@ -111,37 +91,37 @@ void CloudProjectDataStore::deleteCategory(const QUuid&, const TaskListContext&)
     throw notAvailableYet(u"deleteCategory"_s);
 }
 
-QList<YNote> CloudProjectDataStore::listNotes(const NoteListContext&)
-{
-    throw notAvailableYet(u"listNotes"_s);
-}
+QList<YNote> CloudProjectDataStore::listNotes(const NoteListContext&) { throw notAvailableYet(u"listNotes"_s); }
 
-YNote CloudProjectDataStore::createNote(const QUuid&, const NoteListContext&, const QString&, const std::optional<QString>&, const std::optional<bool>&)
+YNote CloudProjectDataStore::createNote(const QUuid&, const NoteListContext&, const QString&,
+                                        const std::optional<QString>&, const std::optional<bool>&)
 {
     throw notAvailableYet(u"createNote"_s);
 }
 
-YNote CloudProjectDataStore::updateNote(const QUuid&, const Patch<QString>&, const std::optional<QString>&, const std::optional<bool>&)
+YNote CloudProjectDataStore::updateNote(const QUuid&, const Patch<QString>&, const std::optional<QString>&,
+                                        const std::optional<bool>&)
 {
     throw notAvailableYet(u"updateNote"_s);
 }
 
-void CloudProjectDataStore::deleteNote(const QUuid&)
-{
-    throw notAvailableYet(u"deleteNote"_s);
-}
+void CloudProjectDataStore::deleteNote(const QUuid&) { throw notAvailableYet(u"deleteNote"_s); }
 
-YProjectNotesAggregate CloudProjectDataStore::loadProjectNotes(const QUuid&, YProjectNotesSourceFilter, const std::optional<QUuid>&, const std::optional<QString>&)
+YProjectNotesAggregate CloudProjectDataStore::loadProjectNotes(const QUuid&, YProjectNotesSourceFilter,
+                                                               const std::optional<QUuid>&,
+                                                               const std::optional<QString>&)
 {
     throw notAvailableYet(u"loadProjectNotes"_s);
 }
 
-YNoteCategory CloudProjectDataStore::createNoteCategory(const QUuid&, const QUuid&, const QString&, const std::optional<qint64>&)
+YNoteCategory CloudProjectDataStore::createNoteCategory(const QUuid&, const QUuid&, const QString&,
+                                                        const std::optional<qint64>&)
 {
     throw notAvailableYet(u"createNoteCategory"_s);
 }
 
-YNoteCategory CloudProjectDataStore::updateNoteCategory(const QUuid&, const QUuid&, const std::optional<QString>&, const std::optional<qint64>&)
+YNoteCategory CloudProjectDataStore::updateNoteCategory(const QUuid&, const QUuid&, const std::optional<QString>&,
+                                                        const std::optional<qint64>&)
 {
     throw notAvailableYet(u"updateNoteCategory"_s);
 }
@@ -151,12 +131,15 @@ YNoteCategory CloudProjectDataStore::archiveNoteCategory(const QUuid&, const QUu
     throw notAvailableYet(u"archiveNoteCategory"_s);
 }
 
-YNote CloudProjectDataStore::createProjectNote(const QUuid&, const QUuid&, const std::optional<QString>&, const QString&, const std::optional<QUuid>&, bool, const std::optional<qint64>&)
+YNote CloudProjectDataStore::createProjectNote(const QUuid&, const QUuid&, const std::optional<QString>&,
+                                               const QString&, const std::optional<QUuid>&, bool,
+                                               const std::optional<qint64>&)
 {
     throw notAvailableYet(u"createProjectNote"_s);
 }
 
-YNote CloudProjectDataStore::updateProjectNote(const QUuid&, const Patch<QString>&, const std::optional<QString>&, const Patch<QUuid>&, const std::optional<bool>&, const Patch<qint64>&)
+YNote CloudProjectDataStore::updateProjectNote(const QUuid&, const Patch<QString>&, const std::optional<QString>&,
+                                               const Patch<QUuid>&, const std::optional<bool>&, const Patch<qint64>&)
 {
     throw notAvailableYet(u"updateProjectNote"_s);
 }
@@ -186,7 +169,9 @@ QList<YFinanceCatalogItem> CloudProjectDataStore::listFinanceCatalogItems(YFinan
     throw notAvailableYet(u"listFinanceCatalogItems"_s);
 }
 
-YFinanceCatalogItem CloudProjectDataStore::createFinanceCatalogItem(YFinanceCatalogKind, const QString&, const std::optional<QString>&, const std::optional<QString>&)
+YFinanceCatalogItem CloudProjectDataStore::createFinanceCatalogItem(YFinanceCatalogKind, const QString&,
+                                                                    const std::optional<QString>&,
+                                                                    const std::optional<QString>&)
 {
     throw notAvailableYet(u"createFinanceCatalogItem"_s);
 }
@@ -201,7 +186,9 @@ QList<YFxRate> CloudProjectDataStore::listFxRates(const QString&, const QString&
     throw notAvailableYet(u"listFxRates"_s);
 }
 
-QList<YFinanceSavedItem> CloudProjectDataStore::listFinanceSavedItems(const FinanceContext&, const std::optional<YFinanceRecordType>&, const std::optional<QString>&)
+QList<YFinanceSavedItem> CloudProjectDataStore::listFinanceSavedItems(const FinanceContext&,
+                                                                      const std::optional<YFinanceRecordType>&,
+                                                                      const std::optional<QString>&)
 {
     throw notAvailableYet(u"listFinanceSavedItems"_s);
 }
@@ -211,12 +198,18 @@ YFinanceSavedItem CloudProjectDataStore::createFinanceSavedItem(const CreateFina
     throw notAvailableYet(u"createFinanceSavedItem"_s);
 }
 
-QList<YFinanceSavedItemValueHistoryEntry> CloudProjectDataStore::listFinanceSavedItemValueHistory(const QUuid&, const std::optional<QString>&, const std::optional<QString>&)
+QList<YFinanceSavedItemValueHistoryEntry>
+CloudProjectDataStore::listFinanceSavedItemValueHistory(const QUuid&, const std::optional<QString>&,
+                                                        const std::optional<QString>&)
 {
     throw notAvailableYet(u"listFinanceSavedItemValueHistory"_s);
 }
 
-YFinancePaymentHistoryResponse CloudProjectDataStore::loadFinancePaymentHistory(const FinanceContext&, YFinancePaymentHistoryPeriod, YFinancePaymentHistoryEntryType, const std::optional<QString>&, const std::optional<qint64>&)
+YFinancePaymentHistoryResponse CloudProjectDataStore::loadFinancePaymentHistory(const FinanceContext&,
+                                                                                YFinancePaymentHistoryPeriod,
+                                                                                YFinancePaymentHistoryEntryType,
+                                                                                const std::optional<QString>&,
+                                                                                const std::optional<qint64>&)
 {
     throw notAvailableYet(u"loadFinancePaymentHistory"_s);
 }
@@ -241,12 +234,10 @@ YFinanceRecord CloudProjectDataStore::updateFinanceRecord(const QUuid&, const Up
     throw notAvailableYet(u"updateFinanceRecord"_s);
 }
 
-void CloudProjectDataStore::deleteFinanceRecord(const QUuid&)
-{
-    throw notAvailableYet(u"deleteFinanceRecord"_s);
-}
+void CloudProjectDataStore::deleteFinanceRecord(const QUuid&) { throw notAvailableYet(u"deleteFinanceRecord"_s); }
 
-YFinanceIncomeTransferResult CloudProjectDataStore::transferProjectIncomeToPersonal(const CreateFinanceIncomeTransferBody&)
+YFinanceIncomeTransferResult
+CloudProjectDataStore::transferProjectIncomeToPersonal(const CreateFinanceIncomeTransferBody&)
 {
     throw notAvailableYet(u"transferProjectIncomeToPersonal"_s);
 }
@@ -256,12 +247,14 @@ YFinanceInvestmentSummary CloudProjectDataStore::loadFinanceInvestmentSummary(co
     throw notAvailableYet(u"loadFinanceInvestmentSummary"_s);
 }
 
-YFinanceInvestmentHolding CloudProjectDataStore::createFinanceInvestmentHolding(const FinanceContext&, const CreateFinanceInvestmentHoldingBody&)
+YFinanceInvestmentHolding
+CloudProjectDataStore::createFinanceInvestmentHolding(const FinanceContext&, const CreateFinanceInvestmentHoldingBody&)
 {
     throw notAvailableYet(u"createFinanceInvestmentHolding"_s);
 }
 
-YFinanceInvestmentHolding CloudProjectDataStore::updateFinanceInvestmentHolding(const QUuid&, const UpdateFinanceInvestmentHoldingBody&)
+YFinanceInvestmentHolding
+CloudProjectDataStore::updateFinanceInvestmentHolding(const QUuid&, const UpdateFinanceInvestmentHoldingBody&)
 {
     throw notAvailableYet(u"updateFinanceInvestmentHolding"_s);
 }
@@ -271,7 +264,9 @@ void CloudProjectDataStore::archiveFinanceInvestmentHolding(const QUuid&)
     throw notAvailableYet(u"archiveFinanceInvestmentHolding"_s);
 }
 
-YFinanceInvestmentPriceUpdateResult CloudProjectDataStore::updateFinanceInvestmentHoldingPrice(const QUuid&, const QString&, const std::optional<QDateTime>&)
+YFinanceInvestmentPriceUpdateResult
+CloudProjectDataStore::updateFinanceInvestmentHoldingPrice(const QUuid&, const QString&,
+                                                           const std::optional<QDateTime>&)
 {
     throw notAvailableYet(u"updateFinanceInvestmentHoldingPrice"_s);
 }
@@ -281,7 +276,8 @@ QList<YFinanceInvestmentTransaction> CloudProjectDataStore::listFinanceInvestmen
     throw notAvailableYet(u"listFinanceInvestmentTransactions"_s);
 }
 
-YFinanceInvestmentTransactionResult CloudProjectDataStore::createFinanceInvestmentTransaction(const CreateFinanceInvestmentTransactionBody&)
+YFinanceInvestmentTransactionResult
+CloudProjectDataStore::createFinanceInvestmentTransaction(const CreateFinanceInvestmentTransactionBody&)
 {
     throw notAvailableYet(u"createFinanceInvestmentTransaction"_s);
 }
@@ -291,7 +287,8 @@ YFinanceSavingsSummary CloudProjectDataStore::loadFinanceSavingsSummary(const Fi
     throw notAvailableYet(u"loadFinanceSavingsSummary"_s);
 }
 
-YFinanceSavingsGoal CloudProjectDataStore::createFinanceSavingsGoal(const FinanceContext&, const CreateFinanceSavingsGoalBody&)
+YFinanceSavingsGoal CloudProjectDataStore::createFinanceSavingsGoal(const FinanceContext&,
+                                                                    const CreateFinanceSavingsGoalBody&)
 {
     throw notAvailableYet(u"createFinanceSavingsGoal"_s);
 }
@@ -306,7 +303,9 @@ void CloudProjectDataStore::archiveFinanceSavingsGoal(const QUuid&)
     throw notAvailableYet(u"archiveFinanceSavingsGoal"_s);
 }
 
-YFinanceSavingsContributionResult CloudProjectDataStore::createFinanceSavingsContribution(const FinanceContext&, const CreateFinanceSavingsContributionBody&)
+YFinanceSavingsContributionResult
+CloudProjectDataStore::createFinanceSavingsContribution(const FinanceContext&,
+                                                        const CreateFinanceSavingsContributionBody&)
 {
     throw notAvailableYet(u"createFinanceSavingsContribution"_s);
 }
@@ -316,7 +315,8 @@ QList<YFinanceSavingsTransaction> CloudProjectDataStore::listFinanceSavingsTrans
     throw notAvailableYet(u"listFinanceSavingsTransactions"_s);
 }
 
-YFinanceSavingsTransactionResult CloudProjectDataStore::createFinanceSavingsTransaction(const CreateFinanceSavingsTransactionBody&)
+YFinanceSavingsTransactionResult
+CloudProjectDataStore::createFinanceSavingsTransaction(const CreateFinanceSavingsTransactionBody&)
 {
     throw notAvailableYet(u"createFinanceSavingsTransaction"_s);
 }
@@ -336,32 +336,35 @@ YSubscription CloudProjectDataStore::updateSubscription(const QUuid&, const Upda
     throw notAvailableYet(u"updateSubscription"_s);
 }
 
-void CloudProjectDataStore::deleteSubscription(const QUuid&)
-{
-    throw notAvailableYet(u"deleteSubscription"_s);
-}
+void CloudProjectDataStore::deleteSubscription(const QUuid&) { throw notAvailableYet(u"deleteSubscription"_s); }
 
 QList<YSubscriptionPrice> CloudProjectDataStore::listSubscriptionPrices(const QUuid&)
 {
     throw notAvailableYet(u"listSubscriptionPrices"_s);
 }
 
-QList<YSubscriptionPaymentOccurrence> CloudProjectDataStore::listSubscriptionPaymentOccurrences(const QUuid&, const std::optional<QString>&, const std::optional<QString>&)
+QList<YSubscriptionPaymentOccurrence>
+CloudProjectDataStore::listSubscriptionPaymentOccurrences(const QUuid&, const std::optional<QString>&,
+                                                          const std::optional<QString>&)
 {
     throw notAvailableYet(u"listSubscriptionPaymentOccurrences"_s);
 }
 
-YSubscriptionPaymentOccurrence CloudProjectDataStore::createSubscriptionPaymentOccurrence(const QUuid&, const CreateSubscriptionPaymentOccurrenceBody&)
+YSubscriptionPaymentOccurrence
+CloudProjectDataStore::createSubscriptionPaymentOccurrence(const QUuid&, const CreateSubscriptionPaymentOccurrenceBody&)
 {
     throw notAvailableYet(u"createSubscriptionPaymentOccurrence"_s);
 }
 
-YSubscriptionPaymentPayResult CloudProjectDataStore::paySubscriptionPaymentOccurrence(const QUuid&, const QUuid&, const std::optional<QString>&)
+YSubscriptionPaymentPayResult CloudProjectDataStore::paySubscriptionPaymentOccurrence(const QUuid&, const QUuid&,
+                                                                                      const std::optional<QString>&)
 {
     throw notAvailableYet(u"paySubscriptionPaymentOccurrence"_s);
 }
 
-YSubscriptionPaymentOccurrence CloudProjectDataStore::updateSubscriptionPaymentOccurrence(const QUuid&, const QUuid&, const UpdateSubscriptionPaymentOccurrenceBody&)
+YSubscriptionPaymentOccurrence
+CloudProjectDataStore::updateSubscriptionPaymentOccurrence(const QUuid&, const QUuid&,
+                                                           const UpdateSubscriptionPaymentOccurrenceBody&)
 {
     throw notAvailableYet(u"updateSubscriptionPaymentOccurrence"_s);
 }
@@ -371,7 +374,8 @@ QList<YCompany> CloudProjectDataStore::listCompanies(const std::optional<YCompan
     throw notAvailableYet(u"listCompanies"_s);
 }
 
-YCompany CloudProjectDataStore::createCompany(const QUuid&, YCompanyType, const QString&, const std::optional<QString>&, const std::optional<QString>&, const std::optional<QUuid>&)
+YCompany CloudProjectDataStore::createCompany(const QUuid&, YCompanyType, const QString&, const std::optional<QString>&,
+                                              const std::optional<QString>&, const std::optional<QUuid>&)
 {
     throw notAvailableYet(u"createCompany"_s);
 }
@@ -396,17 +400,15 @@ YVaultRecord CloudProjectDataStore::updateVaultRecord(const QUuid&, const Update
     throw notAvailableYet(u"updateVaultRecord"_s);
 }
 
-void CloudProjectDataStore::deleteVaultRecord(const QUuid&)
-{
-    throw notAvailableYet(u"deleteVaultRecord"_s);
-}
+void CloudProjectDataStore::deleteVaultRecord(const QUuid&) { throw notAvailableYet(u"deleteVaultRecord"_s); }
 
 YDocumentList CloudProjectDataStore::listDocuments(const DocumentContext&)
 {
     throw notAvailableYet(u"listDocuments"_s);
 }
 
-YDocument CloudProjectDataStore::uploadDocument(const QUuid&, const DocumentContext&, const QString&, const QString&, const QByteArray&)
+YDocument CloudProjectDataStore::uploadDocument(const QUuid&, const DocumentContext&, const QString&, const QString&,
+                                                const QByteArray&)
 {
     throw notAvailableYet(u"uploadDocument"_s);
 }
@@ -416,15 +418,9 @@ YDocument CloudProjectDataStore::renameDocument(const QUuid&, const QString&)
     throw notAvailableYet(u"renameDocument"_s);
 }
 
-void CloudProjectDataStore::deleteDocument(const QUuid&)
-{
-    throw notAvailableYet(u"deleteDocument"_s);
-}
+void CloudProjectDataStore::deleteDocument(const QUuid&) { throw notAvailableYet(u"deleteDocument"_s); }
 
-QByteArray CloudProjectDataStore::downloadDocument(const QUuid&)
-{
-    throw notAvailableYet(u"downloadDocument"_s);
-}
+QByteArray CloudProjectDataStore::downloadDocument(const QUuid&) { throw notAvailableYet(u"downloadDocument"_s); }
 
 QByteArray CloudProjectDataStore::downloadDocumentThumbnail(const QUuid&)
 {
@@ -441,9 +437,6 @@ YLocalFolder CloudProjectDataStore::linkLocalFolder(const QUuid&, const Document
     throw notAvailableYet(u"linkLocalFolder"_s);
 }
 
-void CloudProjectDataStore::deleteLocalFolder(const QUuid&)
-{
-    throw notAvailableYet(u"deleteLocalFolder"_s);
-}
+void CloudProjectDataStore::deleteLocalFolder(const QUuid&) { throw notAvailableYet(u"deleteLocalFolder"_s); }
 
 } // namespace yorvane

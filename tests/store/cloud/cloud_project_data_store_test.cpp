@@ -25,22 +25,32 @@ QJsonObject project(const QString& id, const QString& name) { return {{u"id"_s, 
 
 QJsonObject member(const QString& id, const QString& role)
 {
-    return {{u"id"_s, id},          {u"project_id"_s, kProjectText}, {u"user_id"_s, kUserText},
-            {u"email"_s, u"ana@example.test"_s}, {u"name"_s, u"Ana"_s}, {u"role"_s, role},
+    return {{u"id"_s, id},
+            {u"project_id"_s, kProjectText},
+            {u"user_id"_s, kUserText},
+            {u"email"_s, u"ana@example.test"_s},
+            {u"name"_s, u"Ana"_s},
+            {u"role"_s, role},
             {u"sections"_s, QJsonObject{}}};
 }
 
 QJsonObject invite()
 {
-    return {{u"id"_s, kItemText},          {u"projectId"_s, kProjectText}, {u"inviterUserId"_s, kUserText},
-            {u"inviteeEmail"_s, u"bo@example.test"_s}, {u"status"_s, u"pending"_s}, {u"token"_s, u"t1"_s},
-            {u"sections"_s, QJsonObject{}},  {u"expiresAt"_s, u"2026-12-31T00:00:00Z"_s}};
+    return {{u"id"_s, kItemText},
+            {u"projectId"_s, kProjectText},
+            {u"inviterUserId"_s, kUserText},
+            {u"inviteeEmail"_s, u"bo@example.test"_s},
+            {u"status"_s, u"pending"_s},
+            {u"token"_s, u"t1"_s},
+            {u"sections"_s, QJsonObject{}},
+            {u"expiresAt"_s, u"2026-12-31T00:00:00Z"_s}};
 }
 
 QJsonObject roadmapItem(const QString& kind, const QString& title)
 {
-    return {{u"id"_s, kItemText},   {u"projectId"_s, kProjectText}, {u"kind"_s, kind},      {u"title"_s, title},
-            {u"status"_s, u"planned"_s}, {u"position"_s, 1},        {u"progressPercent"_s, 0}};
+    return {{u"id"_s, kItemText},     {u"projectId"_s, kProjectText}, {u"kind"_s, kind},
+            {u"title"_s, title},      {u"status"_s, u"planned"_s},    {u"position"_s, 1},
+            {u"progressPercent"_s, 0}};
 }
 
 QString names(const QList<YProject>& projects)
@@ -72,113 +82,236 @@ QList<Case> cases()
 {
     const QString projectPath = u"projects/"_s + kProjectText;
     return {
-        {"createProject", [](CloudProjectDataStore& s) { return s.createProject(kProject, u"Atlas"_s, ProjectMode::local).name; },
-         u"POST"_s, u"projects"_s, {}, QJsonObject{{u"id"_s, kProjectText}, {u"name"_s, u"Atlas"_s}},
-         ScriptedReply::envelope(QJsonObject{{u"project"_s, project(kProjectText, u"Atlas"_s)}}), u"Atlas"_s},
-        {"updateProject", [](CloudProjectDataStore& s) {
-             return s.updateProject(kProject, {std::nullopt, YProjectStatus::inProgress, std::nullopt}).name; },
-         u"PATCH"_s, projectPath, {}, json(R"({"status":"in_progress"})"),
-         ScriptedReply::envelope(QJsonObject{{u"project"_s, project(kProjectText, u"Atlas"_s)}}), u"Atlas"_s},
-        {"updateProject, nothing to change", [](CloudProjectDataStore& s) { return s.updateProject(kProject, {}).name; },
-         u"PATCH"_s, projectPath, {}, QJsonObject{},
-         ScriptedReply::envelope(QJsonObject{{u"project"_s, project(kProjectText, u"Atlas"_s)}}), u"Atlas"_s},
-        {"updateProject, unmappable project", [](CloudProjectDataStore& s) { return s.updateProject(kProject, {}).name; },
-         u"PATCH"_s, projectPath, {}, QJsonObject{},
+        {"createProject",
+         [](CloudProjectDataStore& s) { return s.createProject(kProject, u"Atlas"_s, ProjectMode::local).name; },
+         u"POST"_s,
+         u"projects"_s,
+         {},
+         QJsonObject{{u"id"_s, kProjectText}, {u"name"_s, u"Atlas"_s}},
+         ScriptedReply::envelope(QJsonObject{{u"project"_s, project(kProjectText, u"Atlas"_s)}}),
+         u"Atlas"_s},
+        {"updateProject",
+         [](CloudProjectDataStore& s) {
+             return s.updateProject(kProject, {std::nullopt, YProjectStatus::inProgress, std::nullopt}).name;
+         },
+         u"PATCH"_s,
+         projectPath,
+         {},
+         json(R"({"status":"in_progress"})"),
+         ScriptedReply::envelope(QJsonObject{{u"project"_s, project(kProjectText, u"Atlas"_s)}}),
+         u"Atlas"_s},
+        {"updateProject, nothing to change",
+         [](CloudProjectDataStore& s) { return s.updateProject(kProject, {}).name; },
+         u"PATCH"_s,
+         projectPath,
+         {},
+         QJsonObject{},
+         ScriptedReply::envelope(QJsonObject{{u"project"_s, project(kProjectText, u"Atlas"_s)}}),
+         u"Atlas"_s},
+        {"updateProject, unmappable project",
+         [](CloudProjectDataStore& s) { return s.updateProject(kProject, {}).name; },
+         u"PATCH"_s,
+         projectPath,
+         {},
+         QJsonObject{},
          ScriptedReply::envelope(QJsonObject{{u"project"_s, project(u"not-a-uuid"_s, u"Atlas"_s)}}),
          u"Project response could not be mapped."_s},
-        {"deleteProject", [](CloudProjectDataStore& s) { s.deleteProject(kProject); return u"done"_s; },
-         u"DELETE"_s, projectPath, {}, {}, ScriptedReply::envelope(QJsonValue::Null), u"done"_s},
-        {"fetchProjectIcon", [](CloudProjectDataStore& s) { return QString::fromLatin1(s.fetchProjectIcon(kProject)); },
-         u"GET"_s, projectPath + u"/icon"_s, {}, {}, ScriptedReply::text(200, "PNGDATA", "image/png"), u"PNGDATA"_s},
-        {"uploadProjectIcon", [](CloudProjectDataStore& s) { return s.uploadProjectIcon(kProject, "ab").name; },
-         u"PUT"_s, projectPath + u"/icon"_s, {}, QJsonObject{{u"iconBase64"_s, u"YWI="_s}},
-         ScriptedReply::envelope(QJsonObject{{u"project"_s, project(kProjectText, u"Atlas"_s)}}), u"Atlas"_s},
-        {"uploadProjectIcon, empty image", [](CloudProjectDataStore& s) { return s.uploadProjectIcon(kProject, {}).name; },
-         u"PUT"_s, projectPath + u"/icon"_s, {}, QJsonObject{{u"iconBase64"_s, u""_s}},
-         ScriptedReply::envelope(QJsonObject{{u"project"_s, project(kProjectText, u"Atlas"_s)}}), u"Atlas"_s},
-        {"exportProjectJSON", [](CloudProjectDataStore& s) { return QString::fromLatin1(s.exportProjectJSON(kProject)); },
-         u"GET"_s, u"exports/"_s + projectPath, {}, {}, ScriptedReply::text(200, "{\"p\":1}", "application/json"),
+        {"deleteProject",
+         [](CloudProjectDataStore& s) {
+             s.deleteProject(kProject);
+             return u"done"_s;
+         },
+         u"DELETE"_s,
+         projectPath,
+         {},
+         {},
+         ScriptedReply::envelope(QJsonValue::Null),
+         u"done"_s},
+        {"fetchProjectIcon",
+         [](CloudProjectDataStore& s) { return QString::fromLatin1(s.fetchProjectIcon(kProject)); },
+         u"GET"_s,
+         projectPath + u"/icon"_s,
+         {},
+         {},
+         ScriptedReply::text(200, "PNGDATA", "image/png"),
+         u"PNGDATA"_s},
+        {"uploadProjectIcon",
+         [](CloudProjectDataStore& s) { return s.uploadProjectIcon(kProject, "ab").name; },
+         u"PUT"_s,
+         projectPath + u"/icon"_s,
+         {},
+         QJsonObject{{u"iconBase64"_s, u"YWI="_s}},
+         ScriptedReply::envelope(QJsonObject{{u"project"_s, project(kProjectText, u"Atlas"_s)}}),
+         u"Atlas"_s},
+        {"uploadProjectIcon, empty image",
+         [](CloudProjectDataStore& s) { return s.uploadProjectIcon(kProject, {}).name; },
+         u"PUT"_s,
+         projectPath + u"/icon"_s,
+         {},
+         QJsonObject{{u"iconBase64"_s, u""_s}},
+         ScriptedReply::envelope(QJsonObject{{u"project"_s, project(kProjectText, u"Atlas"_s)}}),
+         u"Atlas"_s},
+        {"exportProjectJSON",
+         [](CloudProjectDataStore& s) { return QString::fromLatin1(s.exportProjectJSON(kProject)); },
+         u"GET"_s,
+         u"exports/"_s + projectPath,
+         {},
+         {},
+         ScriptedReply::text(200, "{\"p\":1}", "application/json"),
          u"{\"p\":1}"_s},
-        {"exportFinanceJSON, project", [](CloudProjectDataStore& s) {
-             return QString::fromLatin1(s.exportFinanceJSON(FinanceContext::project(kProject))); },
-         u"GET"_s, u"exports/"_s + projectPath, u"sections=finance%2Csubscriptions"_s, {},
-         ScriptedReply::text(200, "F", "application/json"), u"F"_s},
-        {"exportFinanceJSON, personal", [](CloudProjectDataStore& s) {
-             return QString::fromLatin1(s.exportFinanceJSON(FinanceContext::personal())); },
-         u"GET"_s, u"exports/personal"_s, u"sections=finance%2Csubscriptions"_s, {},
-         ScriptedReply::text(200, "F", "application/json"), u"F"_s},
-        {"loadProjectTeam", [](CloudProjectDataStore& s) {
+        {"exportFinanceJSON, project",
+         [](CloudProjectDataStore& s) {
+             return QString::fromLatin1(s.exportFinanceJSON(FinanceContext::project(kProject)));
+         },
+         u"GET"_s,
+         u"exports/"_s + projectPath,
+         u"sections=finance%2Csubscriptions"_s,
+         {},
+         ScriptedReply::text(200, "F", "application/json"),
+         u"F"_s},
+        {"exportFinanceJSON, personal",
+         [](CloudProjectDataStore& s) { return QString::fromLatin1(s.exportFinanceJSON(FinanceContext::personal())); },
+         u"GET"_s,
+         u"exports/personal"_s,
+         u"sections=finance%2Csubscriptions"_s,
+         {},
+         ScriptedReply::text(200, "F", "application/json"),
+         u"F"_s},
+        {"loadProjectTeam",
+         [](CloudProjectDataStore& s) {
              const YProjectTeam team = s.loadProjectTeam(kProject);
-             return team.project.name + u'/' + team.owner.name + u'/' + QString::number(team.members.size()); },
-         u"GET"_s, projectPath + u"/team"_s, {}, {},
-         ScriptedReply::envelope(QJsonObject{{u"project"_s, project(kProjectText, u"Atlas"_s)},
-                                             {u"owner"_s, member(u"m0"_s, u"owner"_s)},
-                                             {u"members"_s, QJsonArray{member(u"m1"_s, u"member"_s),
-                                                                       member(u"m2"_s, u"boss"_s)}},
-                                             {u"invites"_s, QJsonArray{}}}),
+             return team.project.name + u'/' + team.owner.name + u'/' + QString::number(team.members.size());
+         },
+         u"GET"_s,
+         projectPath + u"/team"_s,
+         {},
+         {},
+         ScriptedReply::envelope(
+             QJsonObject{{u"project"_s, project(kProjectText, u"Atlas"_s)},
+                         {u"owner"_s, member(u"m0"_s, u"owner"_s)},
+                         {u"members"_s, QJsonArray{member(u"m1"_s, u"member"_s), member(u"m2"_s, u"boss"_s)}},
+                         {u"invites"_s, QJsonArray{}}}),
          u"Atlas/Ana/1"_s},
-        {"loadProjectTeam, unmappable owner", [](CloudProjectDataStore& s) { return s.loadProjectTeam(kProject).owner.name; },
-         u"GET"_s, projectPath + u"/team"_s, {}, {},
+        {"loadProjectTeam, unmappable owner",
+         [](CloudProjectDataStore& s) { return s.loadProjectTeam(kProject).owner.name; },
+         u"GET"_s,
+         projectPath + u"/team"_s,
+         {},
+         {},
          ScriptedReply::envelope(QJsonObject{{u"project"_s, project(kProjectText, u"Atlas"_s)},
                                              {u"owner"_s, member(u"m0"_s, u"boss"_s)},
-                                             {u"members"_s, QJsonArray{}}, {u"invites"_s, QJsonArray{}}}),
+                                             {u"members"_s, QJsonArray{}},
+                                             {u"invites"_s, QJsonArray{}}}),
          u"Project team response could not be mapped."_s},
-        {"createProjectInvite", [](CloudProjectDataStore& s) {
-             return s.createProjectInvite(kProject, {u" Bo@Example.test"_s, YProjectMemberRole::owner,
-                                                     u"  lead  designer \n"_s, YProjectSectionPermissions{}})
-                 .inviteeEmail; },
-         u"POST"_s, projectPath + u"/invites"_s, {},
+        {"createProjectInvite",
+         [](CloudProjectDataStore& s) {
+             return s
+                 .createProjectInvite(kProject, {u" Bo@Example.test"_s, YProjectMemberRole::owner,
+                                                 u"  lead  designer \n"_s, YProjectSectionPermissions{}})
+                 .inviteeEmail;
+         },
+         u"POST"_s,
+         projectPath + u"/invites"_s,
+         {},
          json(R"({"email":" Bo@Example.test","jobFunction":"lead  designer","permissions":{"tasks":false,
                  "notes":false,"roadmap":false,"finance":false,"vault":false,"docs":false}})"),
-         ScriptedReply::envelope(QJsonObject{{u"invite"_s, invite()}}), u"bo@example.test"_s},
-        {"updateProjectMember, text id is one segment", [](CloudProjectDataStore& s) {
-             return s.updateProjectMember(kProject, u"Ab/c d"_s, YProjectMemberRole::manager, u"  "_s, std::nullopt).id; },
-         u"PATCH"_s, projectPath + u"/members/Ab%2Fc%20d"_s, {}, json(R"({"role":"manager"})"),
-         ScriptedReply::envelope(QJsonObject{{u"member"_s, member(u"Ab/c d"_s, u"manager"_s)}}), u"Ab/c d"_s},
-        {"updateProjectMember, rights only", [](CloudProjectDataStore& s) {
+         ScriptedReply::envelope(QJsonObject{{u"invite"_s, invite()}}),
+         u"bo@example.test"_s},
+        {"updateProjectMember, text id is one segment",
+         [](CloudProjectDataStore& s) {
+             return s.updateProjectMember(kProject, u"Ab/c d"_s, YProjectMemberRole::manager, u"  "_s, std::nullopt).id;
+         },
+         u"PATCH"_s,
+         projectPath + u"/members/Ab%2Fc%20d"_s,
+         {},
+         json(R"({"role":"manager"})"),
+         ScriptedReply::envelope(QJsonObject{{u"member"_s, member(u"Ab/c d"_s, u"manager"_s)}}),
+         u"Ab/c d"_s},
+        {"updateProjectMember, rights only",
+         [](CloudProjectDataStore& s) {
              YProjectSectionPermissions rights;
              rights.finance = true;
-             return s.updateProjectMember(kProject, u"m1"_s, std::nullopt, std::nullopt, rights).id; },
-         u"PATCH"_s, projectPath + u"/members/m1"_s, {},
-         json(R"({"permissions":{"tasks":false,"notes":false,"roadmap":false,"finance":true,"vault":false,"docs":false}})"),
-         ScriptedReply::envelope(QJsonObject{{u"member"_s, member(u"m1"_s, u"member"_s)}}), u"m1"_s},
-        {"updateProjectMember, unmappable member", [](CloudProjectDataStore& s) {
-             return s.updateProjectMember(kProject, u"m1"_s, std::nullopt, std::nullopt, std::nullopt).id; },
-         u"PATCH"_s, projectPath + u"/members/m1"_s, {}, QJsonObject{},
+             return s.updateProjectMember(kProject, u"m1"_s, std::nullopt, std::nullopt, rights).id;
+         },
+         u"PATCH"_s,
+         projectPath + u"/members/m1"_s,
+         {},
+         json(R"({"permissions":{"tasks":false,"notes":false,"roadmap":false,"finance":true,
+                 "vault":false,"docs":false}})"),
+         ScriptedReply::envelope(QJsonObject{{u"member"_s, member(u"m1"_s, u"member"_s)}}),
+         u"m1"_s},
+        {"updateProjectMember, unmappable member",
+         [](CloudProjectDataStore& s) {
+             return s.updateProjectMember(kProject, u"m1"_s, std::nullopt, std::nullopt, std::nullopt).id;
+         },
+         u"PATCH"_s,
+         projectPath + u"/members/m1"_s,
+         {},
+         QJsonObject{},
          ScriptedReply::envelope(QJsonObject{{u"member"_s, member(u"m1"_s, u"boss"_s)}}),
          u"Project member response could not be mapped."_s},
-        {"removeProjectMember", [](CloudProjectDataStore& s) {
-             return s.removeProjectMember(kProject, u"m1"_s) ? u"left"_s : u"stayed"_s; },
-         u"DELETE"_s, projectPath + u"/members/m1"_s, {}, {},
+        {"removeProjectMember",
+         [](CloudProjectDataStore& s) { return s.removeProjectMember(kProject, u"m1"_s) ? u"left"_s : u"stayed"_s; },
+         u"DELETE"_s,
+         projectPath + u"/members/m1"_s,
+         {},
+         {},
          ScriptedReply::envelope(json(R"({"removed":true,"left_project":false,"member_id":"m1","project_id":"p"})")),
          u"stayed"_s},
-        {"listRoadmapItems", [](CloudProjectDataStore& s) {
+        {"listRoadmapItems",
+         [](CloudProjectDataStore& s) {
              QStringList titles;
              for (const YRoadmapItem& item : s.listRoadmapItems(kProject))
                  titles << item.title;
-             return titles.join(u','); },
-         u"GET"_s, u"roadmap-items"_s, u"projectId="_s + kProjectText, {},
-         ScriptedReply::envelope(QJsonObject{{u"items"_s, QJsonArray{roadmapItem(u"phase"_s, u"One"_s),
-                                                                     roadmapItem(u"epic"_s, u"Two"_s),
-                                                                     roadmapItem(u"milestone"_s, u"Three"_s)}}}),
+             return titles.join(u',');
+         },
+         u"GET"_s,
+         u"roadmap-items"_s,
+         u"projectId="_s + kProjectText,
+         {},
+         ScriptedReply::envelope(
+             QJsonObject{{u"items"_s, QJsonArray{roadmapItem(u"phase"_s, u"One"_s), roadmapItem(u"epic"_s, u"Two"_s),
+                                                 roadmapItem(u"milestone"_s, u"Three"_s)}}}),
          u"One,Three"_s},
-        {"createRoadmapItem", [](CloudProjectDataStore& s) {
+        {"createRoadmapItem",
+         [](CloudProjectDataStore& s) {
              CreateRoadmapItemBody body{kItem, kProject, YRoadmapItemKind::milestone, u" Launch "_s};
              body.targetOn = u"2026-12-01"_s;
-             return s.createRoadmapItem(body).title; },
-         u"POST"_s, u"roadmap-items"_s, {},
-         QJsonObject{{u"id"_s, kItemText}, {u"projectId"_s, kProjectText}, {u"kind"_s, u"milestone"_s},
-                     {u"title"_s, u" Launch "_s}, {u"targetOn"_s, u"2026-12-01"_s}},
-         ScriptedReply::envelope(QJsonObject{{u"item"_s, roadmapItem(u"milestone"_s, u"Launch"_s)}}), u"Launch"_s},
-        {"updateRoadmapItem", [](CloudProjectDataStore& s) {
+             return s.createRoadmapItem(body).title;
+         },
+         u"POST"_s,
+         u"roadmap-items"_s,
+         {},
+         QJsonObject{{u"id"_s, kItemText},
+                     {u"projectId"_s, kProjectText},
+                     {u"kind"_s, u"milestone"_s},
+                     {u"title"_s, u" Launch "_s},
+                     {u"targetOn"_s, u"2026-12-01"_s}},
+         ScriptedReply::envelope(QJsonObject{{u"item"_s, roadmapItem(u"milestone"_s, u"Launch"_s)}}),
+         u"Launch"_s},
+        {"updateRoadmapItem",
+         [](CloudProjectDataStore& s) {
              UpdateRoadmapItemBody body;
              body.startOn = Patch<QString>::null();
-             return s.updateRoadmapItem(kItem, body).title; },
-         u"PATCH"_s, u"roadmap-items/"_s + kItemText, {}, json(R"({"startOn":null})"),
+             return s.updateRoadmapItem(kItem, body).title;
+         },
+         u"PATCH"_s,
+         u"roadmap-items/"_s + kItemText,
+         {},
+         json(R"({"startOn":null})"),
          ScriptedReply::envelope(QJsonObject{{u"item"_s, roadmapItem(u"epic"_s, u"Launch"_s)}}),
          u"Roadmap item response could not be mapped."_s},
-        {"deleteRoadmapItem", [](CloudProjectDataStore& s) { s.deleteRoadmapItem(kItem); return u"done"_s; },
-         u"DELETE"_s, u"roadmap-items/"_s + kItemText, {}, {}, ScriptedReply::text(204, ""), u"done"_s},
+        {"deleteRoadmapItem",
+         [](CloudProjectDataStore& s) {
+             s.deleteRoadmapItem(kItem);
+             return u"done"_s;
+         },
+         u"DELETE"_s,
+         u"roadmap-items/"_s + kItemText,
+         {},
+         {},
+         ScriptedReply::text(204, ""),
+         u"done"_s},
     };
 }
 
@@ -224,8 +357,7 @@ TEST_F(CloudProjectDataStoreTest, EachOperationSendsItsRequestAndMapsItsReply)
 TEST_F(CloudProjectDataStoreTest, ProjectListJoinsActiveAndArchivedOnce)
 {
     // The route answers both reads; the archived read is told apart by its query.
-    backend.onSequence(u"GET"_s, u"projects"_s,
-                       {ScriptedReply::envelope(QJsonObject{{u"projects"_s, QJsonArray{}}})});
+    backend.onSequence(u"GET"_s, u"projects"_s, {ScriptedReply::envelope(QJsonObject{{u"projects"_s, QJsonArray{}}})});
     CloudProjectDataStore s = store();
     EXPECT_EQ(names(s.listProjects()), u""_s);
     QStringList queries;
@@ -249,7 +381,8 @@ TEST_F(CloudProjectDataStoreTest, BackendFailuresReachTheCallerUnchanged)
     EXPECT_EQ(outcome(create), u"HTTP 400: Project limit reached"_s);
 
     // A refusal inside a successful answer.
-    backend.on(u"POST"_s, u"projects"_s, ScriptedReply::json(json(R"({"success":false,"error":{"message":"Name taken"}})")));
+    backend.on(u"POST"_s, u"projects"_s,
+               ScriptedReply::json(json(R"({"success":false,"error":{"message":"Name taken"}})")));
     EXPECT_EQ(outcome(create), u"Name taken"_s);
 
     // The answer of another call.
