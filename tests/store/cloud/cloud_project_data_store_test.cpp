@@ -275,7 +275,11 @@ QList<Case> cases()
          u"One,Three"_s},
         {"createRoadmapItem",
          [](CloudProjectDataStore& s) {
-             CreateRoadmapItemBody body{kItem, kProject, YRoadmapItemKind::milestone, u" Launch "_s};
+             CreateRoadmapItemBody body;
+             body.id = kItem;
+             body.projectId = kProject;
+             body.kind = YRoadmapItemKind::milestone;
+             body.title = u" Launch "_s;
              body.targetOn = u"2026-12-01"_s;
              return s.createRoadmapItem(body).title;
          },
