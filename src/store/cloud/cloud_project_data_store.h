@@ -54,7 +54,7 @@ public:
     YRoadmapItem updateRoadmapItem(const QUuid& id, const UpdateRoadmapItemBody& body) override;
     void deleteRoadmapItem(const QUuid& id) override;
 
-    // ---- Not built yet: each refuses (cloud_project_data_store_pending.cpp) ----
+    // ---- Overview, agenda and manual reminders (cloud_project_data_store_reminders.cpp) ----
     ManualReminder getManualReminder(const QUuid& id) override;
     ManualReminder createManualReminder(const QUuid& id, const TaskListContext& context,
                                         const ManualReminderDraft& draft) override;
@@ -64,6 +64,8 @@ public:
     void deleteManualReminder(const QUuid& id) override;
     YOverviewSnapshot loadOverview(const QString& from, const QString& to) override;
     YOverviewSnapshot loadAgenda(const QString& from, const QString& to) override;
+
+    // ---- Not built yet: each refuses (cloud_project_data_store_pending.cpp) ----
     QList<YTask> listTasks(const TaskListContext& in) override;
     YTask createTask(const CreateTaskBody& body) override;
     YTask updateTask(const QUuid& id, const UpdateTaskBody& body) override;

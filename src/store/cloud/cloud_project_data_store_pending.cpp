@@ -6,41 +6,6 @@ namespace yorvane {
 
 // Not built for the cloud yet. Each operation refuses with a sentence that says so.
 
-ManualReminder CloudProjectDataStore::getManualReminder(const QUuid&) { throw notAvailableYet(u"getManualReminder"_s); }
-
-ManualReminder CloudProjectDataStore::createManualReminder(const QUuid&, const TaskListContext&,
-                                                           const ManualReminderDraft&)
-{
-    throw notAvailableYet(u"createManualReminder"_s);
-}
-
-ManualReminder CloudProjectDataStore::updateManualReminder(const QUuid&, const ManualReminderDraft&)
-{
-    throw notAvailableYet(u"updateManualReminder"_s);
-}
-
-ManualReminder CloudProjectDataStore::completeManualReminder(const QUuid&)
-{
-    throw notAvailableYet(u"completeManualReminder"_s);
-}
-
-ManualReminder CloudProjectDataStore::snoozeManualReminder(const QUuid&, const QDateTime&)
-{
-    throw notAvailableYet(u"snoozeManualReminder"_s);
-}
-
-void CloudProjectDataStore::deleteManualReminder(const QUuid&) { throw notAvailableYet(u"deleteManualReminder"_s); }
-
-YOverviewSnapshot CloudProjectDataStore::loadOverview(const QString&, const QString&)
-{
-    throw notAvailableYet(u"loadOverview"_s);
-}
-
-YOverviewSnapshot CloudProjectDataStore::loadAgenda(const QString&, const QString&)
-{
-    throw notAvailableYet(u"loadAgenda"_s);
-}
-
 QList<YTask> CloudProjectDataStore::listTasks(const TaskListContext&) { throw notAvailableYet(u"listTasks"_s); }
 
 YTask CloudProjectDataStore::createTask(const CreateTaskBody&) { throw notAvailableYet(u"createTask"_s); }

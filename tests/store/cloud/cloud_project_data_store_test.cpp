@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QStringList>
+#include <QDateTime>
 
 #include <functional>
 
@@ -52,6 +53,24 @@ QJsonObject roadmapItem(const QString& kind, const QString& title)
             {u"title"_s, title},      {u"status"_s, u"planned"_s},    {u"position"_s, 1},
             {u"progressPercent"_s, 0}};
 }
+
+QJsonObject reminder(const QString& id)
+{
+    return {{u"id"_s, id}, {u"scope"_s, u"personal"_s}, {u"title"_s, u"Call"_s}, {u"status"_s, u"active"_s}};
+}
+
+const QJsonObject kWindow{{u"from"_s, u"2026-12-09"_s}, {u"to"_s, u"2026-12-01"_s}, {u"today"_s, u"2026-12-05"_s}};
+
+ManualReminderDraft bareDraft()
+{
+    ManualReminderDraft draft;
+    draft.scope = YTaskScope::personal;
+    draft.title = u" Call "_s;
+    draft.priority = ManualReminderPriority::low;
+    return draft;
+}
+
+const QDateTime kDue(QDate(2026, 12, 1), QTime(9, 30), Qt::UTC);
 
 QString names(const QList<YProject>& projects)
 {
@@ -315,6 +334,124 @@ QList<Case> cases()
          {},
          {},
          ScriptedReply::text(204, ""),
+         u"done"_s},
+        {"loadOverview, days sent as given",
+         [](CloudProjectDataStore& s) {
+             const YOverviewSnapshot o = s.loadOverview(u"2026-12-09"_s, u"2026-12-01"_s);
+             return o.window.today + u'/' + QString::number(o.counts.overdue);
+         },
+         u"GET"_s,
+         u"overview"_s,
+         u"from=2026-12-09&to=2026-12-01"_s,
+         {},
+         ScriptedReply::envelope(QJsonObject{{u"window"_s, kWindow},
+                                             {u"items"_s, QJsonArray{}},
+                                             {u"counts"_s, json(R"({"totalOpenTasks":4,"dueToday":1,"overdue":2,
+                                                                   "upcoming":1,"remindersDueSoon":0})")},
+                                             {u"financeTotals"_s, QJsonArray{}},
+                                             {u"recentProjects"_s, QJsonArray{}}}),
+         u"2026-12-05/2"_s},
+        {"loadAgenda",
+         [](CloudProjectDataStore& s) {
+             const YOverviewSnapshot o = s.loadAgenda(u"2026-12-01"_s, u"2026-12-09"_s);
+             return o.window.from + u'/' + QString::number(o.items.size());
+         },
+         u"GET"_s,
+         u"agenda"_s,
+         u"from=2026-12-01&to=2026-12-09"_s,
+         {},
+         ScriptedReply::envelope(QJsonObject{{u"window"_s, kWindow}, {u"items"_s, QJsonArray{}}}),
+         u"2026-12-09/0"_s},
+        {"getManualReminder",
+         [](CloudProjectDataStore& s) { return s.getManualReminder(kItem).title; },
+         u"GET"_s,
+         u"reminders/"_s + kItemText,
+         {},
+         {},
+         ScriptedReply::envelope(QJsonObject{{u"reminder"_s, reminder(kItemText)}}),
+         u"Call"_s},
+        {"getManualReminder, unmappable reminder",
+         [](CloudProjectDataStore& s) { return s.getManualReminder(kItem).title; },
+         u"GET"_s,
+         u"reminders/"_s + kItemText,
+         {},
+         {},
+         ScriptedReply::envelope(QJsonObject{{u"reminder"_s, reminder(u"r1"_s)}}),
+         u"Reminder response could not be mapped."_s},
+        {"createManualReminder, project list wins over the draft's scope",
+         [](CloudProjectDataStore& s) {
+             ManualReminderDraft draft = bareDraft();
+             draft.dueAt = kDue;
+             draft.notes = u""_s;
+             return s.createManualReminder(kItem, TaskListContext::project(kProject), draft).title;
+         },
+         u"POST"_s,
+         u"reminders"_s,
+         {},
+         QJsonObject{{u"id"_s, kItemText},
+                     {u"scope"_s, u"project"_s},
+                     {u"projectId"_s, kProjectText},
+                     {u"title"_s, u" Call "_s},
+                     {u"notes"_s, u""_s},
+                     {u"dueAt"_s, u"2026-12-01T09:30:00.000Z"_s},
+                     {u"metadata"_s, json(R"({"priority":"low","source":"yorvane-mac"})")}},
+         ScriptedReply::envelope(QJsonObject{{u"reminder"_s, reminder(kItemText)}}),
+         u"Call"_s},
+        {"createManualReminder, personal",
+         [](CloudProjectDataStore& s) {
+             ManualReminderDraft draft = bareDraft();
+             draft.scope = YTaskScope::project;
+             draft.projectId = kProject;
+             return s.createManualReminder(kItem, TaskListContext::personal(), draft).title;
+         },
+         u"POST"_s,
+         u"reminders"_s,
+         {},
+         QJsonObject{{u"id"_s, kItemText},
+                     {u"scope"_s, u"personal"_s},
+                     {u"title"_s, u" Call "_s},
+                     {u"metadata"_s, json(R"({"priority":"low","source":"yorvane-mac"})")}},
+         ScriptedReply::envelope(QJsonObject{{u"reminder"_s, reminder(kItemText)}}),
+         u"Call"_s},
+        {"updateManualReminder, empty fields are cleared",
+         [](CloudProjectDataStore& s) { return s.updateManualReminder(kItem, bareDraft()).title; },
+         u"PATCH"_s,
+         u"reminders/"_s + kItemText,
+         {},
+         QJsonObject{{u"title"_s, u" Call "_s},
+                     {u"notes"_s, QJsonValue::Null},
+                     {u"dueAt"_s, QJsonValue::Null},
+                     {u"timezone"_s, QJsonValue::Null},
+                     {u"recurrence"_s, QJsonValue::Null},
+                     {u"metadata"_s, json(R"({"priority":"low","source":"yorvane-mac"})")}},
+         ScriptedReply::envelope(QJsonObject{{u"reminder"_s, reminder(kItemText)}}),
+         u"Call"_s},
+        {"completeManualReminder, no body",
+         [](CloudProjectDataStore& s) { return s.completeManualReminder(kItem).title; },
+         u"POST"_s,
+         u"reminders/"_s + kItemText + u"/complete"_s,
+         {},
+         {},
+         ScriptedReply::envelope(QJsonObject{{u"reminder"_s, reminder(kItemText)}}),
+         u"Call"_s},
+        {"snoozeManualReminder",
+         [](CloudProjectDataStore& s) { return s.snoozeManualReminder(kItem, kDue).title; },
+         u"POST"_s,
+         u"reminders/"_s + kItemText + u"/snooze"_s,
+         {},
+         QJsonObject{{u"snoozedUntil"_s, u"2026-12-01T09:30:00.000Z"_s}},
+         ScriptedReply::envelope(QJsonObject{{u"reminder"_s, reminder(kItemText)}}),
+         u"Call"_s},
+        {"deleteManualReminder",
+         [](CloudProjectDataStore& s) {
+             s.deleteManualReminder(kItem);
+             return u"done"_s;
+         },
+         u"DELETE"_s,
+         u"reminders/"_s + kItemText,
+         {},
+         {},
+         ScriptedReply::envelope(QJsonValue::Null),
          u"done"_s},
     };
 }
