@@ -65,7 +65,7 @@ public:
     YOverviewSnapshot loadOverview(const QString& from, const QString& to) override;
     YOverviewSnapshot loadAgenda(const QString& from, const QString& to) override;
 
-    // ---- Not built yet: each refuses (cloud_project_data_store_pending.cpp) ----
+    // ---- Tasks, occurrences, checklist items and task categories (cloud_project_data_store_tasks.cpp) ----
     QList<YTask> listTasks(const TaskListContext& in) override;
     YTask createTask(const CreateTaskBody& body) override;
     YTask updateTask(const QUuid& id, const UpdateTaskBody& body) override;
@@ -79,6 +79,8 @@ public:
     YTaskCategory createCategory(const QUuid& id, const TaskListContext& context, const QString& label) override;
     YTaskCategory renameCategory(const QUuid& id, const TaskListContext& context, const QString& label) override;
     void deleteCategory(const QUuid& id, const TaskListContext& context) override;
+
+    // ---- Not built yet: each refuses (cloud_project_data_store_pending.cpp) ----
     QList<YNote> listNotes(const NoteListContext& in) override;
     YNote createNote(const QUuid& id, const NoteListContext& context, const QString& body,
                      const std::optional<QString>& title, const std::optional<bool>& pinned) override;

@@ -6,56 +6,6 @@ namespace yorvane {
 
 // Not built for the cloud yet. Each operation refuses with a sentence that says so.
 
-QList<YTask> CloudProjectDataStore::listTasks(const TaskListContext&) { throw notAvailableYet(u"listTasks"_s); }
-
-YTask CloudProjectDataStore::createTask(const CreateTaskBody&) { throw notAvailableYet(u"createTask"_s); }
-
-YTask CloudProjectDataStore::updateTask(const QUuid&, const UpdateTaskBody&) { throw notAvailableYet(u"updateTask"_s); }
-
-void CloudProjectDataStore::deleteTask(const QUuid&) { throw notAvailableYet(u"deleteTask"_s); }
-
-YTask CloudProjectDataStore::completeOccurrence(const QUuid&, const QString&)
-{
-    throw notAvailableYet(u"completeOccurrence"_s);
-}
-
-YTask CloudProjectDataStore::uncompleteOccurrence(const QUuid&, const QString&)
-{
-    throw notAvailableYet(u"uncompleteOccurrence"_s);
-}
-
-YChecklistItem CloudProjectDataStore::createChecklistItem(const CreateChecklistItemBody&)
-{
-    throw notAvailableYet(u"createChecklistItem"_s);
-}
-
-YChecklistItem CloudProjectDataStore::updateChecklistItem(const QUuid&, const UpdateChecklistItemBody&)
-{
-    throw notAvailableYet(u"updateChecklistItem"_s);
-}
-
-void CloudProjectDataStore::deleteChecklistItem(const QUuid&) { throw notAvailableYet(u"deleteChecklistItem"_s); }
-
-QList<YTaskCategory> CloudProjectDataStore::listCategories(const TaskListContext&)
-{
-    throw notAvailableYet(u"listCategories"_s);
-}
-
-YTaskCategory CloudProjectDataStore::createCategory(const QUuid&, const TaskListContext&, const QString&)
-{
-    throw notAvailableYet(u"createCategory"_s);
-}
-
-YTaskCategory CloudProjectDataStore::renameCategory(const QUuid&, const TaskListContext&, const QString&)
-{
-    throw notAvailableYet(u"renameCategory"_s);
-}
-
-void CloudProjectDataStore::deleteCategory(const QUuid&, const TaskListContext&)
-{
-    throw notAvailableYet(u"deleteCategory"_s);
-}
-
 QList<YNote> CloudProjectDataStore::listNotes(const NoteListContext&) { throw notAvailableYet(u"listNotes"_s); }
 
 YNote CloudProjectDataStore::createNote(const QUuid&, const NoteListContext&, const QString&,

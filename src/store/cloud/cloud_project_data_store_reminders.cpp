@@ -79,8 +79,8 @@ ManualReminder CloudProjectDataStore::completeManualReminder(const QUuid& id)
 
 ManualReminder CloudProjectDataStore::snoozeManualReminder(const QUuid& id, const QDateTime& until)
 {
-    return mappedReminder(apiClient_->request<ReminderResponseDTO>(reminderPath(id) + u"/snooze"_s, u"POST"_s, {},
-                                                                   APIClient::encode(SnoozeReminderBody{until}.toJson())));
+    return mappedReminder(apiClient_->request<ReminderResponseDTO>(
+        reminderPath(id) + u"/snooze"_s, u"POST"_s, {}, APIClient::encode(SnoozeReminderBody{until}.toJson())));
 }
 
 void CloudProjectDataStore::deleteManualReminder(const QUuid& id)

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QStringList>
-#include <QDateTime>
 
 #include <functional>
 
@@ -71,6 +71,27 @@ ManualReminderDraft bareDraft()
 }
 
 const QDateTime kDue(QDate(2026, 12, 1), QTime(9, 30), Qt::UTC);
+
+QJsonObject task(const QString& id, const QString& scope = u"personal"_s)
+{
+    return {{u"id"_s, id}, {u"scope"_s, scope}, {u"title"_s, u"Pay rent"_s}, {u"status"_s, u"todo"_s}};
+}
+
+QJsonObject checklistItem(const QString& taskId)
+{
+    return {
+        {u"id"_s, kItemText}, {u"taskId"_s, taskId}, {u"title"_s, u"Step"_s}, {u"done"_s, false}, {u"position"_s, 0}};
+}
+
+QJsonObject category(const QString& id, const QString& label) { return {{u"id"_s, id}, {u"label"_s, label}}; }
+
+QString titles(const QList<YTask>& tasks)
+{
+    QStringList out;
+    for (const YTask& t : tasks)
+        out << t.title;
+    return out.join(u',');
+}
 
 QString names(const QList<YProject>& projects)
 {
@@ -453,6 +474,153 @@ QList<Case> cases()
          {},
          ScriptedReply::envelope(QJsonValue::Null),
          u"done"_s},
+        {"listTasks, personal",
+         [](CloudProjectDataStore& s) { return titles(s.listTasks(TaskListContext::personal())); },
+         u"GET"_s,
+         u"tasks"_s,
+         u"scope=personal"_s,
+         {},
+         ScriptedReply::envelope(
+             QJsonObject{{u"tasks"_s, QJsonArray{task(kItemText), task(u"x"_s), task(kProjectText, u"project"_s)}}}),
+         u"Pay rent,Pay rent"_s},
+        {"listTasks, project, empty",
+         [](CloudProjectDataStore& s) { return titles(s.listTasks(TaskListContext::project(kProject))); },
+         u"GET"_s,
+         u"tasks"_s,
+         u"projectId="_s + kProjectText,
+         {},
+         ScriptedReply::envelope(QJsonObject{{u"tasks"_s, QJsonArray{}}}),
+         u""_s},
+        {"createTask",
+         [](CloudProjectDataStore& s) {
+             CreateTaskBody body;
+             body.id = kItem;
+             body.context = TaskListContext::project(kProject);
+             body.title = u"Pay rent"_s;
+             body.dueAt = QDateTime(QDate(2025, 1, 1), QTime(9, 0), Qt::UTC);
+             return s.createTask(body).title;
+         },
+         u"POST"_s,
+         u"tasks"_s,
+         {},
+         QJsonObject{{u"id"_s, kItemText},
+                     {u"scope"_s, u"project"_s},
+                     {u"projectId"_s, kProjectText},
+                     {u"title"_s, u"Pay rent"_s},
+                     {u"position"_s, 0},
+                     {u"dueAt"_s, u"2025-01-01T09:00:00.000Z"_s}},
+         ScriptedReply::envelope(QJsonObject{{u"task"_s, task(kItemText, u"project"_s)}}),
+         u"Pay rent"_s},
+        {"updateTask, clearing the category only",
+         [](CloudProjectDataStore& s) {
+             UpdateTaskBody body;
+             body.categoryId = Patch<QUuid>::null();
+             return s.updateTask(kItem, body).title;
+         },
+         u"PATCH"_s,
+         u"tasks/"_s + kItemText,
+         {},
+         QJsonObject{{u"categoryId"_s, QJsonValue::Null}},
+         ScriptedReply::envelope(QJsonObject{{u"task"_s, task(kItemText, u"team"_s)}}),
+         u"Task response could not be mapped."_s},
+        {"deleteTask",
+         [](CloudProjectDataStore& s) {
+             s.deleteTask(kItem);
+             return u"done"_s;
+         },
+         u"DELETE"_s,
+         u"tasks/"_s + kItemText,
+         {},
+         {},
+         ScriptedReply::envelope(QJsonValue::Null),
+         u"done"_s},
+        {"completeOccurrence",
+         [](CloudProjectDataStore& s) { return s.completeOccurrence(kItem, u"2025-03-14"_s).title; },
+         u"POST"_s,
+         u"tasks/"_s + kItemText + u"/completions"_s,
+         {},
+         QJsonObject{{u"occurrenceDate"_s, u"2025-03-14"_s}},
+         ScriptedReply::envelope(QJsonObject{{u"task"_s, task(kItemText)}}),
+         u"Pay rent"_s},
+        {"uncompleteOccurrence, the day is one segment",
+         [](CloudProjectDataStore& s) { return s.uncompleteOccurrence(kItem, u"2025-03-14/../x"_s).title; },
+         u"DELETE"_s,
+         u"tasks/"_s + kItemText + u"/completions/2025-03-14%2F..%2Fx"_s,
+         {},
+         {},
+         ScriptedReply::envelope(QJsonObject{{u"task"_s, task(kItemText)}}),
+         u"Pay rent"_s},
+        {"createChecklistItem",
+         [](CloudProjectDataStore& s) {
+             return s.createChecklistItem({kItem, kProject, u" Step"_s, 0}).title;
+         },
+         u"POST"_s,
+         u"task-checklist-items"_s,
+         {},
+         QJsonObject{{u"id"_s, kItemText}, {u"taskId"_s, kProjectText}, {u"title"_s, u" Step"_s}, {u"position"_s, 0}},
+         ScriptedReply::envelope(QJsonObject{{u"item"_s, checklistItem(kProjectText)}}),
+         u"Step"_s},
+        {"updateChecklistItem, unmappable item",
+         [](CloudProjectDataStore& s) {
+             return s.updateChecklistItem(kItem, {std::nullopt, true, std::nullopt}).title;
+         },
+         u"PATCH"_s,
+         u"task-checklist-items/"_s + kItemText,
+         {},
+         QJsonObject{{u"done"_s, true}},
+         ScriptedReply::envelope(QJsonObject{{u"item"_s, checklistItem(u"t"_s)}}),
+         u"Checklist response could not be mapped."_s},
+        {"deleteChecklistItem",
+         [](CloudProjectDataStore& s) {
+             s.deleteChecklistItem(kItem);
+             return u"done"_s;
+         },
+         u"DELETE"_s,
+         u"task-checklist-items/"_s + kItemText,
+         {},
+         {},
+         ScriptedReply::envelope(QJsonValue::Null),
+         u"done"_s},
+        {"listCategories, personal sends no list",
+         [](CloudProjectDataStore& s) {
+             QStringList labels;
+             for (const YTaskCategory& c : s.listCategories(TaskListContext::personal()))
+                 labels << c.label;
+             return labels.join(u',');
+         },
+         u"GET"_s,
+         u"task-categories"_s,
+         {},
+         {},
+         ScriptedReply::envelope(
+             QJsonObject{{u"categories"_s, QJsonArray{category(u"no"_s, u"Bad"_s), category(kItemText, u"Home"_s)}}}),
+         u"Home"_s},
+        {"createCategory",
+         [](CloudProjectDataStore& s) {
+             return s.createCategory(kItem, TaskListContext::project(kProject), u"Home"_s).label;
+         },
+         u"POST"_s, u"task-categories"_s, u"projectId="_s + kProjectText,
+         QJsonObject{{u"id"_s, kItemText}, {u"label"_s, u"Home"_s}},
+         ScriptedReply::envelope(QJsonObject{{u"category"_s, category(kItemText, u"Home"_s)}}), u"Home"_s},
+        {"renameCategory, unmappable category",
+         [](CloudProjectDataStore& s) {
+             return s.renameCategory(kItem, TaskListContext::project(kProject), u"Work"_s).label;
+         },
+         u"PATCH"_s, u"task-categories/"_s + kItemText, u"projectId="_s + kProjectText,
+         QJsonObject{{u"label"_s, u"Work"_s}},
+         ScriptedReply::envelope(QJsonObject{{u"category"_s, category(u"c"_s, u"Work"_s)}}),
+         u"Category response could not be mapped."_s},
+        {"deleteCategory",
+         [](CloudProjectDataStore& s) {
+             s.deleteCategory(kItem, TaskListContext::personal());
+             return u"done"_s;
+         },
+         u"DELETE"_s,
+         u"task-categories/"_s + kItemText,
+         {},
+         {},
+         ScriptedReply::envelope(QJsonValue::Null),
+         u"done"_s},
     };
 }
 
@@ -553,7 +721,7 @@ TEST_F(CloudProjectDataStoreTest, OperationsNotBuiltYetRefuseWithoutCallingTheBa
 {
     CloudProjectDataStore s = store();
     try {
-        s.listTasks(TaskListContext::personal());
+        s.deleteNote(kItem);
         ADD_FAILURE() << "no refusal";
     } catch (const LocalProjectStoreError& error) {
         EXPECT_EQ(error.kind(), LocalProjectStoreError::Kind::unsupported);
