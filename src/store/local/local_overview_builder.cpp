@@ -135,26 +135,28 @@ const std::optional<LocalRecurrenceRule>& LocalOverviewBuilder::TaskWindow::rule
     return found.value();
 }
 
-const QString& LocalOverviewBuilder::TaskWindow::shared(const QString& dayKey)
+qint32 LocalOverviewBuilder::TaskWindow::dayNumber(const QString& dayKey)
 {
-    auto found = sharedDays_.constFind(dayKey);
-    if (found == sharedDays_.constEnd())
-        found = sharedDays_.insert(dayKey, dayKey);
+    auto found = dayNumbers_.constFind(dayKey);
+    if (found == dayNumbers_.constEnd()) {
+        found = dayNumbers_.insert(dayKey, qint32(dayTexts_.size()));
+        dayTexts_.push_back(dayKey);
+    }
     return *found;
 }
 
-const QMap<QString, QString>& LocalOverviewBuilder::TaskWindow::metadata(YTaskStatus status,
-                                                                         const QString& occurrenceDate)
+const QMap<QString, QString>& LocalOverviewBuilder::TaskWindow::metadata(YTaskStatus status, qint32 occurrenceDay)
 {
-    QHash<QString, QMap<QString, QString>>& byDay = metadata_[size_t(status)];
-    auto found = byDay.constFind(occurrenceDate);
-    if (found == byDay.constEnd()) {
-        QMap<QString, QString> made;
+    std::vector<QMap<QString, QString>>& byDay = metadata_[size_t(status)];
+    const auto slot = size_t(occurrenceDay + 1);
+    if (slot >= byDay.size())
+        byDay.resize(std::max(slot + 1, dayTexts_.size() + 1));
+    QMap<QString, QString>& made = byDay[slot];
+    if (made.isEmpty()) {
         made.insert(u"taskStatus"_s, statusTexts_[size_t(status)]);
-        made.insert(u"occurrenceDate"_s, occurrenceDate);
-        found = byDay.insert(occurrenceDate, made);
+        made.insert(u"occurrenceDate"_s, occurrenceDay >= 0 ? dayTexts_[size_t(occurrenceDay)] : QString());
     }
-    return *found;
+    return made;
 }
 
 void LocalOverviewBuilder::appendTaskDays(const TaskRow& task, const QStringList& completedDays,
@@ -167,31 +169,30 @@ void LocalOverviewBuilder::appendTaskDays(const TaskRow& task, const QStringList
         const QString anchor = window.day(task.dueAtMsecs.value_or(task.createdAtMsecs));
         const QStringList occurrenceDays
             = LocalRecurrenceEngine::occurrences(*rule, anchor, window.from(), window.to(), occurrenceLimit);
-        for (const QString& occurrenceDay : occurrenceDays) {
-            const QString& day = window.shared(occurrenceDay);
-            out.push_back({day, true, !completedDays.isEmpty() && completedDays.contains(day)});
-        }
+        for (const QString& day : occurrenceDays)
+            out.push_back({window.dayNumber(day), !completedDays.isEmpty() && completedDays.contains(day)});
         return;
     }
     if (!task.dueAtMsecs) {
-        out.push_back({QString(), false, task.status == YTaskStatus::done});
+        out.push_back({-1, task.status == YTaskStatus::done});
         return;
     }
     const QString day = window.day(*task.dueAtMsecs);
     if (inWindow(day, window.from(), window.to()))
-        out.push_back({day, true, task.status == YTaskStatus::done});
+        out.push_back({window.dayNumber(day), task.status == YTaskStatus::done});
 }
 
 void LocalOverviewBuilder::makeTaskItem(YOverviewItem& item, const TaskRow& task, const TaskDay& day,
                                         const YProject& project, TaskWindow& window)
 {
     const bool repeats = task.recurrence && !task.recurrence->isEmpty();
-    item.id = repeats ? QString(u"task:" % task.id % u':' % day.day) : QString(u"task:" % task.id);
+    const QString& dayKey = day.day >= 0 ? window.dayText(day.day) : QString();
+    item.id = repeats ? QString(u"task:" % task.id % u':' % dayKey) : QString(u"task:" % task.id);
     item.kind = YOverviewItemKind::task;
     item.sourceId = task.id;
     item.title = task.title;
-    if (day.dated)
-        item.date = day.day;
+    if (day.day >= 0)
+        item.date = dayKey;
     item.dueAt = task.dueAt;
     item.scope = task.scope;
     item.projectId = project.id;
@@ -199,7 +200,7 @@ void LocalOverviewBuilder::makeTaskItem(YOverviewItem& item, const TaskRow& task
     item.status = window.statusTexts_[size_t(task.status)];
     item.completed = day.completed;
     item.recurrence = task.recurrence;
-    item.metadata = window.metadata(task.status, repeats ? day.day : QString());
+    item.metadata = window.metadata(task.status, repeats ? day.day : -1);
 }
 
 QString LocalOverviewBuilder::dueAtText(qint64 msecs)

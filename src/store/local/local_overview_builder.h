@@ -56,6 +56,8 @@ public:
         const std::optional<LocalRecurrenceRule>& rule(const QString& text);
         // The civil day of an instant in the device zone, as a day key.
         QString day(qint64 msecsSinceEpoch);
+        // The text of a day number that TaskDay carries.
+        const QString& dayText(qint32 day) const { return dayTexts_[size_t(day)]; }
 
     private:
         friend class LocalOverviewBuilder;
@@ -65,19 +67,23 @@ public:
             qint64 offsetMsecs;
         };
         qint64 offsetAt(qint64 msecsSinceEpoch);
-        // One text per day key, so the items of a day share it.
-        const QString& shared(const QString& dayKey);
-        const QMap<QString, QString>& metadata(YTaskStatus status, const QString& occurrenceDate);
+        // One number (and one text) per day key, so the items of a day share it.
+        qint32 dayNumber(const QString& dayKey);
+        // The metadata of a task item: its status and occurrence day (the day of a repeating task's item, by
+        // number; -1 for a single task, whose occurrence day is empty).
+        const QMap<QString, QString>& metadata(YTaskStatus status, qint32 occurrenceDay);
 
         QString from_;
         QString to_;
         QTimeZone zone_;
         std::vector<Span> spans_;
         QHash<qint64, QString> dayKeys_;
-        QHash<QString, QString> sharedDays_;
+        QHash<QString, qint32> dayNumbers_;
+        std::vector<QString> dayTexts_;
         QHash<QString, std::optional<LocalRecurrenceRule>> rules_;
         std::array<QString, 3> statusTexts_;
-        std::array<QHash<QString, QMap<QString, QString>>, 3> metadata_;
+        // By status, then by day number + 1.
+        std::array<std::vector<QMap<QString, QString>>, 3> metadata_;
     };
 
     // The columns of a task that its items show.
@@ -93,10 +99,10 @@ public:
         // The due instant as backend date-time text, made once for all the task's items (dueAtText()).
         std::optional<QString> dueAt;
     };
-    // One day a task shows on: a day key (shared between the items of that day), or none for an undated task.
+    // One day a task shows on: the number of its day key in the window (TaskWindow::dayText), or -1 for an
+    // undated task. Small, since an overview keeps one for every item it will make.
     struct TaskDay {
-        QString day;
-        bool dated = false;
+        qint32 day = -1;
         bool completed = false;
     };
 

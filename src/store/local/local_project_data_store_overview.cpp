@@ -36,10 +36,12 @@ const QString kCompletedDays = u"SELECT \"taskId\", \"occurrenceDate\" FROM \"Lo
 const QString kProjects = u"SELECT \"id\", \"name\", \"statusRaw\", \"createdAt\", \"updatedAt\" "
                           u"FROM \"LocalProjectRecord\" WHERE \"archivedAt\" IS NULL ORDER BY rowid"_s;
 
-// One item to be: a task on one of its days, or an item made whole (a renewal, a payment, a target).
+// One item to be: a task on one of its days, or an item made whole (a renewal, a payment, a target). Kept
+// small: the items are made in item order, which visits these at random.
 struct Entry {
-    qsizetype task = -1;
-    qsizetype made = -1;
+    qint32 task = -1;
+    qint32 made = -1;
+    qint32 project = -1;
     LocalOverviewBuilder::TaskDay day;
 };
 
@@ -164,24 +166,24 @@ void gatherTasks(Gathered& gathered, LocalOverviewBuilder::TaskWindow& window, L
         if (days.empty())
             continue;
         task.dueAt = task.dueAtMsecs ? std::optional(LocalOverviewBuilder::dueAtText(*task.dueAtMsecs)) : std::nullopt;
-        const auto taskIndex = qsizetype(gathered.tasks.size());
+        const auto taskIndex = qint32(gathered.tasks.size());
         gathered.tasks.push_back(std::move(task));
         task = {};
         std::vector<Entry>& entries = projects[size_t(index)].entries;
-        for (LocalOverviewBuilder::TaskDay& day : days)
-            entries.push_back({taskIndex, -1, std::move(day)});
+        for (const LocalOverviewBuilder::TaskDay& day : days)
+            entries.push_back({taskIndex, -1, qint32(index), day});
     }
 }
 
 // Vault renewals, subscription payments (stored and projected) and roadmap targets of each project, and the
-// finance records of the month-to-date totals.
+// finance records of the month-to-date totals: each kind read once for all projects.
 QList<YFinanceRecord> gatherTheRest(Gathered& gathered, const QString& from, const QString& to,
                                     LocalStoreContext& ctx)
 {
+    const auto live = u"\"deletedAt\" IS NULL ORDER BY rowid";
     QHash<QUuid, QList<LocalVaultRecordRecord>> vaultRecords;
     QHash<QUuid, QList<YSubscriptionLinkedVaultRecord>> linkedVaults;
-    for (const LocalVaultRecordRecord& record :
-         ctx.fetchMatching<LocalVaultRecordRecord>(u"\"deletedAt\" IS NULL ORDER BY rowid", {})) {
+    for (const LocalVaultRecordRecord& record : ctx.fetchMatching<LocalVaultRecordRecord>(live, {})) {
         if (record.projectId)
             vaultRecords[*record.projectId].append(record);
         if (!record.subscriptionId)
@@ -194,12 +196,24 @@ QList<YFinanceRecord> gatherTheRest(Gathered& gathered, const QString& from, con
         linked.renewsAt = record.renewsAt;
         linkedVaults[*record.subscriptionId].append(linked);
     }
+    QHash<QUuid, QList<LocalSubscriptionRecord>> subscriptions;
+    for (const LocalSubscriptionRecord& record : ctx.fetchMatching<LocalSubscriptionRecord>(live, {})) {
+        if (record.projectId)
+            subscriptions[*record.projectId].append(record);
+    }
+    QHash<QUuid, QList<YSubscriptionPaymentOccurrence>> occurrences;
+    for (const LocalSubscriptionPaymentOccurrenceRecord& record :
+         ctx.fetchMatching<LocalSubscriptionPaymentOccurrenceRecord>(live, {})) {
+        if (!(record.dueOn < from) && !(record.dueOn > to))
+            occurrences[record.subscriptionId].append(LocalRecordMapper::subscriptionPaymentOccurrenceModel(record));
+    }
+    const QHash<QUuid, QList<YRoadmapItem>> roadmapItems = LocalRoadmapRules::liveItemsByProject(ctx);
 
-    QList<YFinanceRecord> financeRecords;
-    for (OverviewProject& entry : gathered.projects) {
+    for (qsizetype index = 0; index < qsizetype(gathered.projects.size()); ++index) {
+        OverviewProject& entry = gathered.projects[size_t(index)];
         const YProject& project = entry.project;
         const auto add = [&](YOverviewItem item) {
-            entry.entries.push_back({-1, gathered.made.size(), {}});
+            entry.entries.push_back({-1, qint32(gathered.made.size()), qint32(index), {}});
             gathered.made.append(std::move(item));
         };
 
@@ -209,22 +223,13 @@ QList<YFinanceRecord> gatherTheRest(Gathered& gathered, const QString& from, con
                 add(std::move(*item));
         }
 
-        for (const LocalSubscriptionRecord& record :
-             ctx.fetchWhere(&LocalSubscriptionRecord::projectId, project.id)) {
-            if (record.deletedAt)
-                continue;
+        for (const LocalSubscriptionRecord& record : subscriptions.value(project.id)) {
             const YSubscription subscription
                 = LocalRecordMapper::subscriptionModel(record, linkedVaults.value(record.id));
-            QList<YSubscriptionPaymentOccurrence> occurrences;
-            for (const LocalSubscriptionPaymentOccurrenceRecord& occurrence :
-                 ctx.fetchWhere(&LocalSubscriptionPaymentOccurrenceRecord::subscriptionId, record.id)) {
-                if (!occurrence.deletedAt && !(occurrence.dueOn < from) && !(occurrence.dueOn > to))
-                    occurrences.append(LocalRecordMapper::subscriptionPaymentOccurrenceModel(occurrence));
-            }
-            std::stable_sort(occurrences.begin(), occurrences.end(),
-                             [](const auto& a, const auto& b) { return a.dueOn < b.dueOn; });
+            QList<YSubscriptionPaymentOccurrence> stored = occurrences.value(record.id);
+            std::stable_sort(stored.begin(), stored.end(), [](const auto& a, const auto& b) { return a.dueOn < b.dueOn; });
             QSet<QString> covered;
-            for (const YSubscriptionPaymentOccurrence& occurrence : std::as_const(occurrences)) {
+            for (const YSubscriptionPaymentOccurrence& occurrence : std::as_const(stored)) {
                 covered.insert(occurrence.dueOn);
                 add(LocalOverviewBuilder::overviewItem(occurrence, subscription, project));
             }
@@ -233,16 +238,19 @@ QList<YFinanceRecord> gatherTheRest(Gathered& gathered, const QString& from, con
                 add(LocalOverviewBuilder::overviewItemForNextBilling(subscription, project, *next));
         }
 
-        for (const YRoadmapItem& roadmapItem : LocalRoadmapRules::liveItems(project.id, ctx)) {
+        for (const YRoadmapItem& roadmapItem : roadmapItems.value(project.id)) {
             if (auto item = LocalOverviewBuilder::roadmapTargetItem(roadmapItem, project, from, to))
                 add(std::move(*item));
         }
+    }
 
-        for (const LocalFinanceRecordRecord& record :
-             ctx.fetchWhere(&LocalFinanceRecordRecord::projectId, project.id)) {
-            if (!record.deletedAt)
-                financeRecords.append(LocalRecordMapper::financeRecordModel(record));
-        }
+    QSet<QUuid> listed;
+    for (const OverviewProject& entry : gathered.projects)
+        listed.insert(entry.project.id);
+    QList<YFinanceRecord> financeRecords;
+    for (const LocalFinanceRecordRecord& record : ctx.fetchMatching<LocalFinanceRecordRecord>(live, {})) {
+        if (record.projectId && listed.contains(*record.projectId))
+            financeRecords.append(LocalRecordMapper::financeRecordModel(record));
     }
     return financeRecords;
 }
@@ -260,39 +268,43 @@ YOverviewSnapshot buildOverview(const QString& from, const QString& to, LocalSto
     }
 
     QList<YOverviewRecentProject> recent;
-    struct Placed {
-        const Entry* entry;
-        const YProject* project;
-    };
-    std::vector<Placed> all;
+    std::vector<Entry> all;
     for (const OverviewProject& project : gathered.projects) {
         recent.append(YOverviewRecentProject{project.project.id, project.project.name, project.project.status,
                                              project.project.updatedAt});
-        for (const Entry& entry : project.entries)
-            all.push_back({&entry, &project.project});
+        all.insert(all.end(), project.entries.begin(), project.entries.end());
     }
 
     // Ordered before they are made, then made in order: each item is written once, where it stays.
     const std::vector<qsizetype> order
         = YOverviewSnapshot::itemOrder(qsizetype(all.size()), [&](qsizetype i) -> YOverviewSnapshot::SortFields {
-              const Entry& entry = *all[size_t(i)].entry;
+              const Entry& entry = all[size_t(i)];
               if (entry.task < 0) {
                   const YOverviewItem& item = gathered.made.at(entry.made);
                   return {item.date ? QStringView(*item.date) : QStringView(), bool(item.date), item.completed,
                           item.kind, item.title};
               }
-              return {entry.day.day, entry.day.dated, entry.day.completed, YOverviewItemKind::task,
+              return {entry.day.day >= 0 ? QStringView(window.dayText(entry.day.day)) : QStringView(),
+                      entry.day.day >= 0, entry.day.completed, YOverviewItemKind::task,
                       gathered.tasks[size_t(entry.task)].title};
           });
     QList<YOverviewItem> items;
     items.reserve(qsizetype(order.size()));
-    for (qsizetype index : order) {
-        const Placed& placed = all[size_t(index)];
-        if (placed.entry->task < 0)
-            items.append(std::move(gathered.made[placed.entry->made]));
+    // Item order visits entries and tasks at random: what the next items read is asked for ahead.
+    constexpr size_t ahead = 8;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i + 2 * ahead < order.size())
+            __builtin_prefetch(&all[size_t(order[i + 2 * ahead])]);
+        if (i + ahead < order.size()) {
+            if (const qint32 next = all[size_t(order[i + ahead])].task; next >= 0)
+                __builtin_prefetch(&gathered.tasks[size_t(next)]);
+        }
+        const Entry& entry = all[size_t(order[i])];
+        if (entry.task < 0)
+            items.append(std::move(gathered.made[entry.made]));
         else
-            LocalOverviewBuilder::makeTaskItem(items.emplace_back(), gathered.tasks[size_t(placed.entry->task)],
-                                               placed.entry->day, *placed.project, window);
+            LocalOverviewBuilder::makeTaskItem(items.emplace_back(), gathered.tasks[size_t(entry.task)], entry.day,
+                                               gathered.projects[size_t(entry.project)].project, window);
     }
 
     std::stable_sort(recent.begin(), recent.end(),
