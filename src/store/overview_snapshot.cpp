@@ -247,10 +247,9 @@ std::vector<qsizetype> YOverviewSnapshot::itemOrder(qsizetype count,
         bool operator<(const Place& other) const { return key != other.key ? key < other.key : index < other.index; }
     };
     std::vector<Place> places(static_cast<size_t>(count));
-    for (qsizetype i = 0; i < count; ++i) {
-        places[size_t(i)]
-            = {quint64(dayRank[dayOf[size_t(i)]]) << 36 | quint64(flagsOf[size_t(i)]) << 32 | titleRank[titleOf[size_t(i)]],
-                i};
+    for (size_t i = 0; i < places.size(); ++i) {
+        const quint64 key = quint64(dayRank[dayOf[i]]) << 36 | quint64(flagsOf[i]) << 32 | titleRank[titleOf[i]];
+        places[i] = {key, qsizetype(i)};
     }
     std::sort(places.begin(), places.end());
     std::vector<qsizetype> order(static_cast<size_t>(count));

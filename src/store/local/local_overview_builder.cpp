@@ -8,9 +8,9 @@
 #include "store/local/local_store_helpers.h"
 
 #include <QDate>
-#include <QSet>
 #include <QStringBuilder>
 
+#include <algorithm>
 #include <limits>
 
 using namespace Qt::StringLiterals;

@@ -27,9 +27,10 @@ namespace {
 // Tasks: one pass over the task table in row order, keeping the tasks of the listed projects that can give
 // an item in the window (repeating ones, undated ones, and those due within a day of it; the exact day is
 // the device zone's), with only the columns the items show.
-const QString kTaskRows = u"SELECT \"projectId\", \"id\", \"title\", \"statusRaw\", \"scopeRaw\", \"dueAt\", "
-                          u"\"recurrence\", \"createdAt\" FROM \"LocalTaskRecord\" WHERE \"projectId\" IS NOT NULL "
-                          u"AND (\"recurrence\" <> '' OR \"dueAt\" IS NULL OR \"dueAt\" BETWEEN ?1 AND ?2) ORDER BY rowid"_s;
+const QString kTaskRows
+    = u"SELECT \"projectId\", \"id\", \"title\", \"statusRaw\", \"scopeRaw\", \"dueAt\", \"recurrence\", "
+      u"\"createdAt\" FROM \"LocalTaskRecord\" WHERE \"projectId\" IS NOT NULL "
+      u"AND (\"recurrence\" <> '' OR \"dueAt\" IS NULL OR \"dueAt\" BETWEEN ?1 AND ?2) ORDER BY rowid"_s;
 // The completed days inside the window: no other day can mark an item.
 const QString kCompletedDays = u"SELECT \"taskId\", \"occurrenceDate\" FROM \"LocalTaskCompletionRecord\" "
                                u"WHERE \"occurrenceDate\" >= ?1 AND \"occurrenceDate\" <= ?2"_s;
@@ -227,7 +228,8 @@ QList<YFinanceRecord> gatherTheRest(Gathered& gathered, const QString& from, con
             const YSubscription subscription
                 = LocalRecordMapper::subscriptionModel(record, linkedVaults.value(record.id));
             QList<YSubscriptionPaymentOccurrence> stored = occurrences.value(record.id);
-            std::stable_sort(stored.begin(), stored.end(), [](const auto& a, const auto& b) { return a.dueOn < b.dueOn; });
+            std::stable_sort(stored.begin(), stored.end(),
+                             [](const auto& a, const auto& b) { return a.dueOn < b.dueOn; });
             QSet<QString> covered;
             for (const YSubscriptionPaymentOccurrence& occurrence : std::as_const(stored)) {
                 covered.insert(occurrence.dueOn);
