@@ -292,14 +292,26 @@ YOverviewSnapshot buildOverview(const QString& from, const QString& to, LocalSto
           });
     QList<YOverviewItem> items;
     items.reserve(qsizetype(order.size()));
-    // Item order visits entries and tasks at random: what the next items read is asked for ahead.
-    constexpr size_t ahead = 8;
+    // Item order visits entries, tasks and the tasks' texts at random: what the next items read is asked for
+    // ahead, in three steps (each step needs what the one before brought in).
+    constexpr size_t ahead = 6;
+    const auto taskAt = [&](size_t position) -> const LocalOverviewBuilder::TaskRow* {
+        if (position >= order.size())
+            return nullptr;
+        const qint32 task = all[size_t(order[position])].task;
+        return task >= 0 ? &gathered.tasks[size_t(task)] : nullptr;
+    };
+    const auto prefetchText = [](const QString& text) { __builtin_prefetch(text.constData() - 8); };
     for (size_t i = 0; i < order.size(); ++i) {
-        if (i + 2 * ahead < order.size())
-            __builtin_prefetch(&all[size_t(order[i + 2 * ahead])]);
-        if (i + ahead < order.size()) {
-            if (const qint32 next = all[size_t(order[i + ahead])].task; next >= 0)
-                __builtin_prefetch(&gathered.tasks[size_t(next)]);
+        if (i + 3 * ahead < order.size())
+            __builtin_prefetch(&all[size_t(order[i + 3 * ahead])]);
+        if (const auto* next = taskAt(i + 2 * ahead))
+            __builtin_prefetch(next);
+        if (const auto* next = taskAt(i + ahead)) {
+            prefetchText(next->id);
+            prefetchText(next->title);
+            if (next->dueAt)
+                prefetchText(*next->dueAt);
         }
         const Entry& entry = all[size_t(order[i])];
         if (entry.task < 0)
