@@ -23,8 +23,10 @@
 #include <QVariantMap>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace yorvane {
 
@@ -108,6 +110,13 @@ public:
 };
 
 size_t qHash(const YOverviewItem& item, size_t seed = 0);
+
+} // namespace yorvane
+
+// Every member is a Qt value or an optional of one: lists of items grow and move by plain memory moves.
+Q_DECLARE_TYPEINFO(yorvane::YOverviewItem, Q_RELOCATABLE_TYPE);
+
+namespace yorvane {
 
 // The days a snapshot covers; `today` is the day its counters were computed for. All "yyyy-MM-dd".
 struct YOverviewWindow {
@@ -206,6 +215,18 @@ public:
     // Item order, stable: day (undated as "9999-12-31", plain text), open before completed, kind text, then
     // title by the current locale ignoring case. The due time plays no part.
     static QList<YOverviewItem> sortedItems(QList<YOverviewItem> items);
+    // What the item order looks at, for a producer that orders what will become items before it makes them
+    // (moving finished items around costs more than making them in place).
+    struct SortFields {
+        QStringView day;
+        bool dated = false;
+        bool completed = false;
+        YOverviewItemKind kind = YOverviewItemKind::task;
+        QStringView title;
+    };
+    // The item order of `count` things: element i is the index of the thing that goes i-th. The views that
+    // `fieldsOf` hands out must stay valid until the call returns.
+    static std::vector<qsizetype> itemOrder(qsizetype count, const std::function<SortFields(qsizetype)>& fieldsOf);
     // Stable by currency code as plain text.
     static QList<YFinanceCurrencyTotal> sortedFinanceTotals(QList<YFinanceCurrencyTotal> totals);
     // The counters of open items against `today` (plain text comparison of day keys).
@@ -213,6 +234,9 @@ public:
 
     // Sorted items, counters for window.today, totals by currency, recent projects newest first.
     static YOverviewSnapshot make(const YOverviewWindow& window, QList<YOverviewItem> items,
+        QList<YFinanceCurrencyTotal> financeTotals, QList<YOverviewRecentProject> recentProjects);
+    // make() for items already in item order (as itemOrder gives it); the order is not checked again.
+    static YOverviewSnapshot makeSorted(const YOverviewWindow& window, QList<YOverviewItem> sortedItems,
         QList<YFinanceCurrencyTotal> financeTotals, QList<YOverviewRecentProject> recentProjects);
     static YOverviewSnapshot empty(const QString& from, const QString& to, const QString& today);
     // The first snapshot's window; totals summed per exact currency code; one recent entry per project id

@@ -5,14 +5,17 @@
 // folder). The routing store owns the live instance and asks it first, through the routing queries, whether
 // a call is its own.
 //
-// Opening never throws: a store that could not open (its folder, its file, its schema or a one-time
-// migration failed) stays unavailable for its whole life; every operation that needs the data then throws
-// LocalProjectStoreError::unavailable, the routing queries answer false, and the refusals below still give
-// their own sentences.
+// Opening never throws (LocalStoreOpener does the work): a store that could not open is unavailable; every
+// operation that needs the data then throws LocalProjectStoreError::unavailable, the routing queries answer
+// false, and the refusals below still give their own sentences. A failure that can pass by itself (another
+// copy of Yorvane holding the file, a full disk, permissions) is tried again at the next call; a damaged
+// file, a file of a newer version or a failing one-time migration keeps the store unavailable. A file found
+// damaged later (SQLITE_CORRUPT, confirmed by a check) closes the store for good; it is never written again.
 //
 // Threads: one connection and one mutex per store. Every operation holds the mutex from its first read to
 // its commit and runs in one transaction (perform()), so operations from any thread run one after another
-// and a failed one leaves no trace.
+// and a failed one leaves no trace. SQLite's failures leave an operation as LocalProjectStoreError with a
+// sentence that says what happened ("The disk is full. …"), never as SqliteError.
 //
 // Adding an operation (in the file of its group, see the class body):
 //
@@ -35,6 +38,7 @@
 
 #include "store/local/local_store_context.h"
 #include "store/local/local_store_transaction.h"
+#include "store/local/sqlite_error.h"
 #include "store/local_project_store_error.h"
 #include "store/project_data_store.h"
 #include "store/store_route.h"
@@ -46,6 +50,7 @@
 #include <mutex>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 namespace yorvane {
 
@@ -67,9 +72,10 @@ public:
 
     const QString& dataScopeKey() const { return dataScopeKey_; }
     const QString& storeFilePath() const { return storeFilePath_; }
-    bool isAvailable() const { return context_ != nullptr; }
-    // Why opening failed (the sentence of the kept error); nothing when the store is usable.
-    const std::optional<QString>& initializationError() const { return initializationError_; }
+    // Whether the store is open now (a store that failed for a passing reason may open at its next call).
+    bool isAvailable() const;
+    // Why the latest opening failed (the sentence of the kept error); nothing when the store is usable.
+    std::optional<QString> initializationError() const;
 
     // ---- Routing queries: whether the store holds a record of the kind with this id (also a soft-deleted
     // one). An unavailable store or a failed lookup answers false. ----
@@ -271,23 +277,19 @@ public:
     void deleteLocalFolder(const QUuid& id) override;
 
 protected:
-    // Runs one operation: takes the mutex, gets the context (throwing `unavailable` when the store did not
+    // Runs one operation: takes the mutex, gets the context (throwing `unavailable` when the store is not
     // open), begins an immediate transaction, runs `work` and commits what it returns. Any exception rolls
-    // the transaction back (and runs the context's rollback actions) and passes on unchanged.
+    // the transaction back (and runs the context's rollback actions); an SqliteError leaves as
+    // LocalProjectStoreError (failed()), anything else passes on unchanged.
     template <class Work> auto perform(Work&& work) -> std::invoke_result_t<Work&, LocalStoreContext&>
     {
-        using Result = std::invoke_result_t<Work&, LocalStoreContext&>;
-        std::lock_guard lock(mutex_);
-        LocalStoreContext& ctx = context();
-        LocalStoreTransaction transaction(ctx);
-        if constexpr (std::is_void_v<Result>) {
-            work(ctx);
-            transaction.commit();
-        } else {
-            Result result = work(ctx);
-            transaction.commit();
-            return result;
-        }
+        return run(SqliteTransaction::Mode::immediate, std::forward<Work>(work));
+    }
+    // The same for an operation that only reads: a read transaction, which never waits for a writer (of this
+    // or another copy of Yorvane) and never holds one up.
+    template <class Work> auto read(Work&& work) -> std::invoke_result_t<Work&, LocalStoreContext&>
+    {
+        return run(SqliteTransaction::Mode::deferred, std::forward<Work>(work));
     }
 
     // The unit of work, or `unavailable` ("... failed to open: <why>" after a failed opening). Call it only
@@ -299,22 +301,55 @@ protected:
     static LocalProjectStoreError notAvailableYet(const QString& operation);
 
 private:
-    // Opening steps after the schema; each runs inside the opening transaction, and a failure leaves the
-    // store unavailable.
-    // The one-time import of the older JSON data file into an empty store.
+    template <class Work>
+    auto run(SqliteTransaction::Mode mode, Work&& work) -> std::invoke_result_t<Work&, LocalStoreContext&>
+    {
+        using Result = std::invoke_result_t<Work&, LocalStoreContext&>;
+        std::lock_guard lock(mutex_);
+        LocalStoreContext& ctx = context();
+        try {
+            LocalStoreTransaction transaction(ctx, mode);
+            if constexpr (std::is_void_v<Result>) {
+                work(ctx);
+                transaction.commit();
+            } else {
+                Result result = work(ctx);
+                transaction.commit();
+                return result;
+            }
+        } catch (const SqliteError& error) {
+            throw failed(error);
+        }
+    }
+
+    // What an operation that SQLite failed reports. After SQLITE_CORRUPT the file is checked; a damaged
+    // one is copied aside and the store closes for good. Call it with the mutex held, after the rollback.
+    LocalProjectStoreError failed(const SqliteError& error);
+
+    // The one-time work of a file, after its migrations: the import of the older JSON data file into an
+    // empty store (recorded, so it never runs twice), then the move of categories without a list into the
+    // local projects.
+    static bool oneTimeWorkDue(LocalStoreContext& context);
+    static void runOneTimeWork(LocalStoreContext& context, const QString& legacyJsonPath);
     static void importLegacyJSONIfNeeded(LocalStoreContext& context, const QString& legacyJsonPath);
-    // The one-time move of categories without a list into the local projects.
     static void migrateLegacyTaskCategoriesIfNeeded(LocalStoreContext& context);
 
-    void open(const std::optional<QString>& storeFilePath, const std::optional<QString>& legacyJsonPath);
+    // Opens the file unless it is open or failed for good; with the mutex held.
+    void openIfNeeded();
+    void open();
     template <class R> bool containsRecord(const QUuid& id);
 
     QString dataScopeKey_;
     QString storeFilePath_;
+    QString legacyJsonPath_;
     std::unique_ptr<SqliteDatabase> database_;
     std::unique_ptr<LocalStoreContext> context_;
     std::optional<QString> initializationError_;
-    std::mutex mutex_;
+    // The sentence every operation throws while the store is not open.
+    std::optional<QString> unavailableSentence_;
+    // The latest failure may pass: the next call opens again.
+    bool retryOpening_ = false;
+    mutable std::mutex mutex_;
 };
 
 } // namespace yorvane

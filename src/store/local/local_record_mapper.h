@@ -22,6 +22,7 @@
 #include "model/y_task_category.h"
 #include "store/local/local_records.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -79,6 +80,16 @@ public:
     template <WireEnum E> static E decode(const QString& raw)
     {
         return fromWireString<E>(raw).value_or(LocalRawDefault<E>::value);
+    }
+    // The same for the stored UTF-8 bytes, without making a string first (raw texts are ASCII: other bytes
+    // never match one).
+    template <WireEnum E> static E decodeUtf8(QByteArrayView raw)
+    {
+        for (const auto& [item, wire] : WireStrings<E>::table) {
+            if (QLatin1String(raw.data(), raw.size()) == QStringView(wire))
+                return item;
+        }
+        return LocalRawDefault<E>::value;
     }
     // The optional scope of a task category: absent or unknown text gives no scope.
     static std::optional<YTaskScope> decodeCategoryScope(const std::optional<QString>& raw);
