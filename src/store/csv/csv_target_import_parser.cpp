@@ -6,7 +6,7 @@
 #include "core/ids.h"
 #include "model/finance/money_format.h"
 
-#include <QStringDecoder>
+#include <QRandomGenerator64>
 
 using namespace Qt::StringLiterals;
 
@@ -459,11 +459,22 @@ QUuid idOrNew(const CsvRowValues& values, const Aliases& aliases, RowIssues& iss
 {
     const QString text = cell(values, aliases);
     if (text.isEmpty())
-        return QUuid::createUuid();
+        return freshId();
     if (std::optional<QUuid> id = ids::parse(text))
         return *id;
     issues.error(u"id"_s, u"invalid_uuid"_s, u"id must be a UUID."_s);
     return {};
+}
+
+QUuid freshId()
+{
+    quint64 words[2];
+    QRandomGenerator64::global()->fillRange(words);
+    const quint64 high = words[0], low = words[1];
+    // Version 4 in the top bits of the third group, the RFC 4122 variant in the top bits of the fourth.
+    return QUuid(uint(high >> 32), ushort(high >> 16), ushort((high & 0x0FFF) | 0x4000),
+                 uchar(((low >> 56) & 0x3F) | 0x80), uchar(low >> 48), uchar(low >> 40), uchar(low >> 32),
+                 uchar(low >> 24), uchar(low >> 16), uchar(low >> 8), uchar(low));
 }
 
 std::optional<QString> optionalText(const CsvRowValues& values, const Aliases& aliases)

@@ -131,6 +131,10 @@ std::optional<QString> requiredCurrency(const CsvRowValues& values, RowIssues& i
 QString requiredName(const CsvRowValues& values, const Aliases& aliases, const QString& field, RowIssues& issues);
 // The row's id when the column holds a UUID, a fresh one when it is empty, else "invalid_uuid".
 QUuid idOrNew(const CsvRowValues& values, const Aliases& aliases, RowIssues& issues);
+// A new random (version 4) id for a row that brings none. Ids are names, not secrets, so they come from the
+// fast seeded generator rather than the system's entropy source, which costs far more per id.
+QUuid freshId();
+
 // An optional text column: absent when empty.
 std::optional<QString> optionalText(const CsvRowValues& values, const Aliases& aliases);
 

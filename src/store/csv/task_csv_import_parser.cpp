@@ -23,7 +23,7 @@ const Aliases kCategory{u"category", u"categoryLabel"};
 // 09:00 UTC of a day, whatever the person's time zone: a date-only file has no zone to go by.
 QDateTime promotedDay(QStringView day)
 {
-    return QDateTime(*days::parseDayKey(day), QTime(9, 0), QTimeZone::utc());
+    return QDateTime(*days::parseDayKey(day), QTime(9, 0), Qt::UTC);
 }
 
 std::optional<QDateTime> parseDueAt(const CsvRowValues& values, RowIssues& issues)
@@ -88,7 +88,7 @@ std::pair<std::optional<TaskCSVImportDraft>, YImportRowReport> analyze(const Par
     }
     draft.categoryLabel = optionalText(row.values, kCategory);
     if (issues.errors.isEmpty())
-        draft.id = QUuid::createUuid();
+        draft.id = freshId();
     return issues.finish(row.row, std::move(draft));
 }
 

@@ -119,6 +119,8 @@ TEST(TaskCsvImportParser, MessagesAndFreshIds)
     ASSERT_EQ(result.drafts.size(), 2);
     EXPECT_FALSE(result.drafts[0].id.isNull());
     EXPECT_NE(result.drafts[0].id, result.drafts[1].id);
+    EXPECT_EQ(result.drafts[0].id.version(), QUuid::Random);
+    EXPECT_EQ(result.drafts[0].id.variant(), QUuid::DCE);
 
     const auto recurring = TaskCSVImportParser::parse(u"title,recurrence,status\nA,FREQ=NEVER,done");
     EXPECT_EQ(test::reportMessages(recurring.reports),
