@@ -214,10 +214,8 @@ bool LocalProjectDataStore::contains(RoutedRecord kind, const QUuid& id)
 
 // ---- Refused at once, whatever the state of the store: these live only in the cloud ----
 
-YProjectInvite LocalProjectDataStore::createProjectInvite(const QUuid& /*projectId*/, const QString& /*email*/,
-                                                          const std::optional<YProjectMemberRole>& /*role*/,
-                                                          const std::optional<QString>& /*jobFunction*/,
-                                                          const YProjectSectionPermissions& /*permissions*/)
+YProjectInvite LocalProjectDataStore::createProjectInvite(const QUuid& /*projectId*/,
+                                                          const CreateProjectInviteBody& /*body*/)
 {
     throw teamRefusal();
 }

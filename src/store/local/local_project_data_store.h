@@ -88,24 +88,20 @@ public:
 
     // ---- ProjectDataStore ----
 
-    using ProjectDataStore::createNote;
-    using ProjectDataStore::updateNote;
+    using NoteStore::createNote;
+    using NoteStore::updateNote;
 
     // ---- Projects, project icons and the demo team (local_project_data_store_projects.cpp) ----
     QList<YProject> listProjects() override;
     YProject createProject(const QUuid& id, const QString& name, ProjectMode mode) override;
-    YProject updateProject(const QUuid& id, const std::optional<QString>& name,
-                           const std::optional<YProjectStatus>& status, const std::optional<bool>& archived) override;
+    YProject updateProject(const QUuid& id, const UpdateProjectBody& body) override;
     void deleteProject(const QUuid& id) override;
     QByteArray fetchProjectIcon(const QUuid& id) override;
     YProject uploadProjectIcon(const QUuid& id, const QByteArray& pngData) override;
     YProjectTeam loadProjectTeam(const QUuid& projectId) override;
 
     // ---- Refused: team changes and manual reminders live in the cloud (local_project_data_store.cpp) ----
-    YProjectInvite createProjectInvite(const QUuid& projectId, const QString& email,
-                                       const std::optional<YProjectMemberRole>& role,
-                                       const std::optional<QString>& jobFunction,
-                                       const YProjectSectionPermissions& permissions) override;
+    YProjectInvite createProjectInvite(const QUuid& projectId, const CreateProjectInviteBody& body) override;
     YProjectMember updateProjectMember(const QUuid& projectId, const QString& memberId,
                                        const std::optional<YProjectMemberRole>& role,
                                        const std::optional<QString>& jobFunction,
@@ -121,12 +117,7 @@ public:
 
     // ---- Roadmap items (local_project_data_store_roadmap.cpp) ----
     QList<YRoadmapItem> listRoadmapItems(const QUuid& projectId) override;
-    YRoadmapItem createRoadmapItem(const QUuid& id, const QUuid& projectId, YRoadmapItemKind kind, const QString& title,
-                                   const std::optional<QString>& description,
-                                   const std::optional<YRoadmapItemStatus>& status,
-                                   const std::optional<qint64>& position, const std::optional<QString>& startOn,
-                                   const std::optional<QString>& targetOn,
-                                   const std::optional<qint64>& progressPercent) override;
+    YRoadmapItem createRoadmapItem(const CreateRoadmapItemBody& body) override;
     YRoadmapItem updateRoadmapItem(const QUuid& id, const UpdateRoadmapItemBody& body) override;
     void deleteRoadmapItem(const QUuid& id) override;
 
@@ -140,18 +131,14 @@ public:
 
     // ---- Tasks and the completion of single occurrences (local_project_data_store_tasks.cpp) ----
     QList<YTask> listTasks(const TaskListContext& in) override;
-    YTask createTask(const QUuid& id, const TaskListContext& context, const QString& title,
-                     const std::optional<QUuid>& categoryId, const std::optional<QUuid>& assigneeUserId,
-                     qint64 position, const std::optional<QDateTime>& dueAt,
-                     const std::optional<QString>& recurrence) override;
+    YTask createTask(const CreateTaskBody& body) override;
     YTask updateTask(const QUuid& id, const UpdateTaskBody& body) override;
     void deleteTask(const QUuid& id) override;
     YTask completeOccurrence(const QUuid& taskId, const QString& occurrenceDate) override;
     YTask uncompleteOccurrence(const QUuid& taskId, const QString& occurrenceDate) override;
 
     // ---- Checklist items (local_project_data_store_checklist.cpp) ----
-    YChecklistItem createChecklistItem(const QUuid& id, const QUuid& taskId, const QString& title,
-                                       qint64 position) override;
+    YChecklistItem createChecklistItem(const CreateChecklistItemBody& body) override;
     YChecklistItem updateChecklistItem(const QUuid& id, const UpdateChecklistItemBody& body) override;
     void deleteChecklistItem(const QUuid& id) override;
 
@@ -202,13 +189,7 @@ public:
     QList<YFinanceSavedItem> listFinanceSavedItems(const FinanceContext& in,
                                                    const std::optional<YFinanceRecordType>& type,
                                                    const std::optional<QString>& query) override;
-    YFinanceSavedItem createFinanceSavedItem(const QUuid& id, const FinanceContext& context,
-                                             const std::optional<QUuid>& catalogItemId, YFinanceRecordType type,
-                                             const QString& label, const std::optional<QString>& iconKey,
-                                             const std::optional<QString>& color,
-                                             const std::optional<qint64>& defaultAmountMinor,
-                                             const std::optional<QString>& defaultCurrency,
-                                             const std::optional<QString>& notesTemplate) override;
+    YFinanceSavedItem createFinanceSavedItem(const CreateFinanceSavedItemBody& body) override;
     QList<YFinanceSavedItemValueHistoryEntry>
     listFinanceSavedItemValueHistory(const QUuid& savedItemId, const std::optional<QString>& from,
                                      const std::optional<QString>& to) override;
@@ -219,24 +200,13 @@ public:
                                                              const std::optional<qint64>& year) override;
     YFinanceOverview loadFinanceOverview(const FinanceContext& in, YFinanceOverviewMonths months) override;
     YFinanceRecordList listFinanceRecords(const FinanceContext& in) override;
-    YFinanceRecord createFinanceRecord(const QUuid& id, const FinanceContext& context,
-                                       const std::optional<QUuid>& savedItemId, YFinanceRecordType type,
-                                       const QString& title, qint64 amountMinor, const QString& currency,
-                                       const QString& occurredOn, const std::optional<QString>& notes) override;
+    YFinanceRecord createFinanceRecord(const CreateFinanceRecordBody& body) override;
     YFinanceRecord updateFinanceRecord(const QUuid& id, const UpdateFinanceRecordBody& body) override;
     void deleteFinanceRecord(const QUuid& id) override;
-    YFinanceIncomeTransferResult transferProjectIncomeToPersonal(const QUuid& sourceProjectId,
-                                                                 const QUuid& sourceFinanceRecordId,
-                                                                 const std::optional<QString>& transferredOn,
-                                                                 const std::optional<QString>& notes) override;
+    YFinanceIncomeTransferResult transferProjectIncomeToPersonal(const CreateFinanceIncomeTransferBody& body) override;
     YFinanceInvestmentSummary loadFinanceInvestmentSummary(const FinanceContext& in) override;
-    YFinanceInvestmentHolding createFinanceInvestmentHolding(
-        const QUuid& id, const FinanceContext& context, const QString& assetName,
-        const std::optional<QString>& assetSymbol, const std::optional<QString>& tradingViewSymbol,
-        YFinanceInvestmentAssetClass assetClass, const QString& currency, const QString& quantity,
-        const QString& buyPrice, const std::optional<QString>& currentPrice, const std::optional<QString>& fees,
-        const std::optional<QString>& purchaseDate, bool includeInSavings, const std::optional<QUuid>& savingsGoalId,
-        const std::optional<QString>& notes) override;
+    YFinanceInvestmentHolding createFinanceInvestmentHolding(const FinanceContext& context,
+                                                             const CreateFinanceInvestmentHoldingBody& body) override;
     YFinanceInvestmentHolding updateFinanceInvestmentHolding(const QUuid& id,
                                                              const UpdateFinanceInvestmentHoldingBody& body) override;
     void archiveFinanceInvestmentHolding(const QUuid& id) override;
@@ -244,39 +214,23 @@ public:
     updateFinanceInvestmentHoldingPrice(const QUuid& id, const QString& price,
                                         const std::optional<QDateTime>& capturedAt) override;
     QList<YFinanceInvestmentTransaction> listFinanceInvestmentTransactions(const QUuid& holdingId) override;
-    YFinanceInvestmentTransactionResult createFinanceInvestmentTransaction(
-        const QUuid& id, const QUuid& holdingId, YFinanceInvestmentTransactionType type, const QString& quantity,
-        const QString& unitPrice, const std::optional<QString>& fees, const QString& currency,
-        const std::optional<QDateTime>& occurredAt, const std::optional<QString>& note) override;
+    YFinanceInvestmentTransactionResult
+    createFinanceInvestmentTransaction(const CreateFinanceInvestmentTransactionBody& body) override;
     YFinanceSavingsSummary loadFinanceSavingsSummary(const FinanceContext& in) override;
-    YFinanceSavingsGoal createFinanceSavingsGoal(const QUuid& id, const FinanceContext& context, const QString& name,
-                                                 const std::optional<QString>& targetAmount,
-                                                 const std::optional<QString>& currentAmount, const QString& currency,
-                                                 const std::optional<QString>& targetDate,
-                                                 const std::optional<QString>& notes) override;
+    YFinanceSavingsGoal createFinanceSavingsGoal(const FinanceContext& context,
+                                                 const CreateFinanceSavingsGoalBody& body) override;
     YFinanceSavingsGoal updateFinanceSavingsGoal(const QUuid& id, const UpdateFinanceSavingsGoalBody& body) override;
     void archiveFinanceSavingsGoal(const QUuid& id) override;
-    YFinanceSavingsContributionResult createFinanceSavingsContribution(const QUuid& id, const FinanceContext& context,
-                                                                       const std::optional<QUuid>& goalId,
-                                                                       const QString& amount, const QString& currency,
-                                                                       const std::optional<QDateTime>& contributedAt,
-                                                                       const std::optional<QString>& note) override;
+    YFinanceSavingsContributionResult
+    createFinanceSavingsContribution(const FinanceContext& context,
+                                     const CreateFinanceSavingsContributionBody& body) override;
     QList<YFinanceSavingsTransaction> listFinanceSavingsTransactions(const QUuid& goalId) override;
-    YFinanceSavingsTransactionResult createFinanceSavingsTransaction(const QUuid& id, const QUuid& goalId,
-                                                                     YFinanceSavingsTransactionType type,
-                                                                     const QString& amount, const QString& currency,
-                                                                     const std::optional<QDateTime>& occurredAt,
-                                                                     const std::optional<QString>& note) override;
+    YFinanceSavingsTransactionResult
+    createFinanceSavingsTransaction(const CreateFinanceSavingsTransactionBody& body) override;
 
     // ---- Subscriptions, prices and payments (local_project_data_store_subscriptions.cpp) ----
     YSubscriptionList listSubscriptions(const FinanceContext& in) override;
-    YSubscription createSubscription(const QUuid& id, const FinanceContext& context, const QString& name,
-                                     const std::optional<QString>& providerName,
-                                     YSubscriptionBillingInterval billingInterval, qint64 billingIntervalCount,
-                                     qint64 amountMinor, const QString& currency,
-                                     const std::optional<QString>& nextBillingOn,
-                                     const std::optional<QString>& startedOn, const std::optional<QString>& notes,
-                                     const std::optional<QUuid>& vaultRecordId) override;
+    YSubscription createSubscription(const CreateSubscriptionBody& body) override;
     YSubscription updateSubscription(const QUuid& id, const UpdateSubscriptionBody& body) override;
     void deleteSubscription(const QUuid& id) override;
     QList<YSubscriptionPrice> listSubscriptionPrices(const QUuid& subscriptionId) override;
@@ -284,11 +238,8 @@ public:
                                                                              const std::optional<QString>& from,
                                                                              const std::optional<QString>& to) override;
     YSubscriptionPaymentOccurrence
-    createSubscriptionPaymentOccurrence(const QUuid& id, const QUuid& subscriptionId, const QString& dueOn,
-                                        const std::optional<YSubscriptionPaymentOccurrenceStatus>& status,
-                                        const std::optional<qint64>& amountMinor,
-                                        const std::optional<QString>& currency, const std::optional<QString>& paidOn,
-                                        const std::optional<QString>& notes) override;
+    createSubscriptionPaymentOccurrence(const QUuid& subscriptionId,
+                                        const CreateSubscriptionPaymentOccurrenceBody& body) override;
     YSubscriptionPaymentPayResult paySubscriptionPaymentOccurrence(const QUuid& id, const QUuid& subscriptionId,
                                                                    const std::optional<QString>& paidOn) override;
     YSubscriptionPaymentOccurrence
@@ -303,12 +254,7 @@ public:
                            const std::optional<QUuid>& projectId) override;
     YCompany linkCompany(const QUuid& id, const QUuid& projectId, const QUuid& companyId) override;
     QList<YVaultRecord> listVaultRecords(const VaultContext& in, const std::optional<QUuid>& companyId) override;
-    YVaultRecord createVaultRecord(const QUuid& id, const VaultContext& context, const std::optional<QUuid>& companyId,
-                                   const std::optional<QUuid>& financeRecordId,
-                                   const std::optional<QUuid>& subscriptionId, YVaultRecordType type,
-                                   const QString& name, const std::optional<QString>& provider,
-                                   const std::optional<QString>& url, const std::optional<QString>& renewsAt,
-                                   const std::optional<QString>& notes, const QMap<QString, QString>& details) override;
+    YVaultRecord createVaultRecord(const CreateVaultRecordBody& body) override;
     YVaultRecord updateVaultRecord(const QUuid& id, const UpdateVaultRecordBody& body) override;
     void deleteVaultRecord(const QUuid& id) override;
 

@@ -6,8 +6,7 @@ namespace yorvane {
 
 // Checklist items: not built yet. Each operation refuses with a sentence that says so.
 
-YChecklistItem LocalProjectDataStore::createChecklistItem(const QUuid& /*id*/, const QUuid& /*taskId*/,
-                                                          const QString& /*title*/, qint64 /*position*/)
+YChecklistItem LocalProjectDataStore::createChecklistItem(const CreateChecklistItemBody& /*body*/)
 {
     throw notAvailableYet(u"createChecklistItem"_s);
 }

@@ -68,19 +68,17 @@ YProject LocalProjectDataStore::createProject(const QUuid& id, const QString& na
     });
 }
 
-YProject LocalProjectDataStore::updateProject(const QUuid& id, const std::optional<QString>& name,
-                                              const std::optional<YProjectStatus>& status,
-                                              const std::optional<bool>& archived)
+YProject LocalProjectDataStore::updateProject(const QUuid& id, const UpdateProjectBody& body)
 {
     return perform([&](LocalStoreContext& ctx) {
         LocalProjectRecord record = LocalRecordLookup::required<LocalProjectRecord>(id, ctx);
         const QDateTime now = Clock::current().now();
-        if (name)
-            record.name = *name;
-        if (status)
-            record.statusRaw = wireString(*status);
-        if (archived)
-            record.archivedAt = *archived ? std::optional<QDateTime>(now) : std::nullopt;
+        if (body.name)
+            record.name = *body.name;
+        if (body.status)
+            record.statusRaw = wireString(*body.status);
+        if (body.archived)
+            record.archivedAt = *body.archived ? std::optional<QDateTime>(now) : std::nullopt;
         record.updatedAt = now;
         ctx.update(record);
         return LocalRecordMapper::projectModel(record);

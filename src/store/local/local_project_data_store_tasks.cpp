@@ -11,11 +11,7 @@ QList<YTask> LocalProjectDataStore::listTasks(const TaskListContext& /*in*/)
     throw notAvailableYet(u"listTasks"_s);
 }
 
-YTask LocalProjectDataStore::createTask(const QUuid& /*id*/, const TaskListContext& /*context*/,
-                                        const QString& /*title*/, const std::optional<QUuid>& /*categoryId*/,
-                                        const std::optional<QUuid>& /*assigneeUserId*/, qint64 /*position*/,
-                                        const std::optional<QDateTime>& /*dueAt*/,
-                                        const std::optional<QString>& /*recurrence*/)
+YTask LocalProjectDataStore::createTask(const CreateTaskBody& /*body*/)
 {
     throw notAvailableYet(u"createTask"_s);
 }

@@ -31,12 +31,7 @@ QList<YVaultRecord> LocalProjectDataStore::listVaultRecords(const VaultContext& 
     throw notAvailableYet(u"listVaultRecords"_s);
 }
 
-YVaultRecord LocalProjectDataStore::createVaultRecord(
-    const QUuid& /*id*/, const VaultContext& /*context*/, const std::optional<QUuid>& /*companyId*/,
-    const std::optional<QUuid>& /*financeRecordId*/, const std::optional<QUuid>& /*subscriptionId*/,
-    YVaultRecordType /*type*/, const QString& /*name*/, const std::optional<QString>& /*provider*/,
-    const std::optional<QString>& /*url*/, const std::optional<QString>& /*renewsAt*/,
-    const std::optional<QString>& /*notes*/, const QMap<QString, QString>& /*details*/)
+YVaultRecord LocalProjectDataStore::createVaultRecord(const CreateVaultRecordBody& /*body*/)
 {
     throw notAvailableYet(u"createVaultRecord"_s);
 }

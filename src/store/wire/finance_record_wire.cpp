@@ -140,13 +140,12 @@ std::optional<YFinanceIncomeTransferResult> FinanceIncomeTransferResponseDTO::to
 QJsonObject CreateFinanceRecordBody::toJson() const
 {
     QJsonObject body{{u"id"_s, ids::lower(id)},
-                     {u"scope"_s, wireString(context.isProject() ? YTaskScope::project : YTaskScope::personal)},
                      {u"type"_s, wireString(type)},
                      {u"title"_s, title},
                      {u"amountMinor"_s, amountMinor},
                      {u"currency"_s, wire::currency(currency)},
                      {u"occurredOn"_s, occurredOn}};
-    json::putOptional(body, u"projectId"_s, context.projectId());
+    wire::putScope(body, context.projectId());
     json::putOptional(body, u"savedItemId"_s, savedItemId);
     json::putOptional(body, u"notes"_s, notes);
     return body;

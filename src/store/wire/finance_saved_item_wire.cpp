@@ -167,8 +167,7 @@ CreateFinanceSavedItemBody CreateFinanceSavedItemBody::make(
 {
     CreateFinanceSavedItemBody body;
     body.id = id;
-    body.scope = context.isProject() ? YTaskScope::project : YTaskScope::personal;
-    body.projectId = context.projectId();
+    body.context = context;
     body.catalogItemId = catalogItemId;
     body.type = type;
     body.label = label;
@@ -183,9 +182,8 @@ CreateFinanceSavedItemBody CreateFinanceSavedItemBody::make(
 
 QJsonObject CreateFinanceSavedItemBody::toJson() const
 {
-    QJsonObject o{{u"id"_s, ids::lower(id)}, {u"scope"_s, wireString(scope)}, {u"type"_s, wireString(type)},
-                  {u"label"_s, label}};
-    json::putOptional(o, u"projectId"_s, projectId);
+    QJsonObject o{{u"id"_s, ids::lower(id)}, {u"type"_s, wireString(type)}, {u"label"_s, label}};
+    wire::putScope(o, context.projectId());
     json::putOptional(o, u"catalogItemId"_s, catalogItemId);
     json::putOptional(o, u"iconKey"_s, iconKey);
     json::putOptional(o, u"color"_s, color);

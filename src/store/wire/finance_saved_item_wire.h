@@ -108,8 +108,8 @@ struct FinanceSavedItemValueHistoryResponseDTO {
 // Body that creates a saved item.
 struct CreateFinanceSavedItemBody {
     QUuid id;
-    YTaskScope scope = YTaskScope::personal;
-    std::optional<QUuid> projectId;
+    // Gives "scope", and "projectId" for a project context.
+    FinanceContext context = FinanceContext::personal();
     std::optional<QUuid> catalogItemId;
     YFinanceRecordType type = YFinanceRecordType::expense;
     QString label;

@@ -225,13 +225,12 @@ std::optional<YSubscriptionPaymentPayResult> SubscriptionPaymentOccurrencePayRes
 QJsonObject CreateSubscriptionBody::toJson() const
 {
     QJsonObject body{{u"id"_s, ids::lower(id)},
-                     {u"scope"_s, wireString(context.isProject() ? YTaskScope::project : YTaskScope::personal)},
                      {u"name"_s, name},
                      {u"billingInterval"_s, wireString(billingInterval)},
                      {u"billingIntervalCount"_s, billingIntervalCount},
                      {u"amountMinor"_s, amountMinor},
                      {u"currency"_s, wire::currency(currency)}};
-    json::putOptional(body, u"projectId"_s, context.projectId());
+    wire::putScope(body, context.projectId());
     json::putOptional(body, u"vaultRecordId"_s, vaultRecordId);
     json::putOptional(body, u"providerName"_s, providerName);
     json::putOptional(body, u"nextBillingOn"_s, nextBillingOn);

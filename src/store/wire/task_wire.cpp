@@ -149,12 +149,11 @@ TaskCategoryResponseDTO TaskCategoryResponseDTO::fromJson(const QJsonObject& obj
 
 QJsonObject CreateTaskBody::toJson() const
 {
-    QJsonObject body{{u"id"_s, ids::lower(id)}, {u"scope"_s, wireString(scope)}, {u"title"_s, title}};
-    json::putOptional(body, u"projectId"_s, projectId);
+    QJsonObject body{{u"id"_s, ids::lower(id)}, {u"title"_s, title}, {u"position"_s, position}};
+    wire::putScope(body, context.projectId());
     json::putOptional(body, u"assigneeUserId"_s, assigneeUserId);
     json::putOptional(body, u"categoryId"_s, categoryId);
     json::putOptional(body, u"description"_s, description);
-    json::putOptional(body, u"position"_s, position);
     wire::putInstant(body, u"dueAt"_s, dueAt);
     json::putOptional(body, u"recurrence"_s, recurrence);
     return body;

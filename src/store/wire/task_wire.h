@@ -7,6 +7,7 @@
 // lower case and instants as UTC ISO 8601 with milliseconds.
 
 #include "core/patch.h"
+#include "model/finance/scope_context.h"
 #include "model/wire_enum.h"
 #include "model/y_checklist_item.h"
 #include "model/y_task.h"
@@ -131,16 +132,16 @@ struct TaskCategoryResponseDTO {
     static TaskCategoryResponseDTO fromJson(const QJsonObject& object);
 };
 
-// Unset optionals are left out, never written as null.
+// Unset optionals are left out, never written as null; the position is always written.
 struct CreateTaskBody {
     QUuid id;
-    YTaskScope scope = YTaskScope::personal;
-    std::optional<QUuid> projectId;
+    // Gives "scope", and "projectId" for a project context.
+    TaskListContext context = TaskListContext::personal();
     std::optional<QUuid> assigneeUserId;
     std::optional<QUuid> categoryId;
     QString title;
     std::optional<QString> description;
-    std::optional<qint64> position;
+    qint64 position = 0;
     std::optional<QDateTime> dueAt;
     std::optional<QString> recurrence;
 

@@ -131,11 +131,10 @@ VaultRecordResponseDTO VaultRecordResponseDTO::fromJson(const QJsonObject& objec
 QJsonObject CreateVaultRecordBody::toJson() const
 {
     QJsonObject body{{u"id"_s, ids::lower(id)},
-                     {u"scope"_s, wireString(scope)},
                      {u"type"_s, wireString(type)},
                      {u"name"_s, name},
                      {u"details"_s, valuejson::textMap(details)}};
-    json::putOptional(body, u"projectId"_s, projectId);
+    wire::putScope(body, context.projectId());
     json::putOptional(body, u"companyId"_s, companyId);
     json::putOptional(body, u"financeRecordId"_s, financeRecordId);
     json::putOptional(body, u"subscriptionId"_s, subscriptionId);

@@ -6,6 +6,7 @@
 // as named here. Passwords never travel: they stay in the keyring.
 
 #include "core/patch.h"
+#include "model/finance/scope_context.h"
 #include "model/vault/y_vault_linked_subscription.h"
 #include "model/vault/y_vault_record.h"
 #include "model/vault/y_vault_record_type.h"
@@ -106,9 +107,8 @@ struct VaultRecordResponseDTO {
 // renewalReminderOn is never sent.
 struct CreateVaultRecordBody {
     QUuid id;
-    // project for a project vault (projectId set), personal otherwise.
-    YTaskScope scope = YTaskScope::personal;
-    std::optional<QUuid> projectId;
+    // Gives "scope", and "projectId" for a project vault.
+    VaultContext context = VaultContext::personal();
     std::optional<QUuid> companyId;
     std::optional<QUuid> financeRecordId;
     std::optional<QUuid> subscriptionId;

@@ -4,6 +4,10 @@
 #include "core/days.h"
 #include "core/ids.h"
 #include "core/json.h"
+#include "model/wire_enum.h"
+#include "model/y_task_scope.h"
+
+using namespace Qt::StringLiterals;
 
 namespace yorvane::wire {
 
@@ -33,6 +37,12 @@ void putInstant(QJsonObject& body, const QString& key, const Patch<QDateTime>& i
         body.insert(key, QJsonValue::Null);
     else if (instant.hasValue())
         body.insert(key, json::isoMillis(instant.get()));
+}
+
+void putScope(QJsonObject& body, const std::optional<QUuid>& projectId)
+{
+    body.insert(u"scope"_s, wireString(projectId ? YTaskScope::project : YTaskScope::personal));
+    json::putOptional(body, u"projectId"_s, projectId);
 }
 
 } // namespace yorvane::wire

@@ -34,6 +34,10 @@ void putInstant(QJsonObject& body, const QString& key, const std::optional<QDate
 // when set.
 void putInstant(QJsonObject& body, const QString& key, const Patch<QDateTime>& instant);
 
+// The "scope" of a create body ("project" with a project, "personal" without) and its "projectId" when there
+// is one: a body in a personal or a project context.
+void putScope(QJsonObject& body, const std::optional<QUuid>& projectId);
+
 // Every row through its toModel(), which always gives a value; the order is kept.
 template <class DTO> auto mapAll(const QList<DTO>& rows)
 {

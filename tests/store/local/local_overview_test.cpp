@@ -108,7 +108,7 @@ TEST_F(LocalOverviewTest, GathersEveryKindOfDatedThingOfTheWindow)
     finance(kP, "expense", 200, "EUR", "2025-02-28");
     finance(kP, "income", 50, "EUR", "2025-03-01");
     finance(kArchived, "income", 7, "EUR", "2025-03-01");
-    store().updateProject(kArchived, std::nullopt, std::nullopt, true);
+    store().updateProject(kArchived, {std::nullopt, std::nullopt, true});
 
     clock_.clock().set(utc("2025-03-12T12:00:00Z"));
     const YOverviewSnapshot overview = store().loadOverview("2025-03-01", "2025-03-31");
@@ -230,7 +230,7 @@ TEST_F(LocalOverviewTest, RecentProjectsAreTheEightLatestChanged)
     // Touch them in reverse, so the last created is the oldest change.
     for (int i = 9; i >= 0; --i) {
         clock_.clock().set(clock_.clock().now().addSecs(60));
-        store().updateProject(ids[i], std::nullopt, std::nullopt, std::nullopt);
+        store().updateProject(ids[i], {});
     }
     const YOverviewSnapshot overview = store().loadOverview("2025-03-01", "2025-03-31");
     ASSERT_EQ(overview.recentProjects.size(), 8);

@@ -248,7 +248,7 @@ std::vector<Refusal> refusals()
 {
     const QUuid id = QUuid::createUuid();
     return {
-        {"createProjectInvite", [=](auto& s) { s.createProjectInvite(id, "a@b.c", {}, {}, {}); }, kTeam},
+        {"createProjectInvite", [=](auto& s) { s.createProjectInvite(id, {"a@b.c", {}, {}, {}}); }, kTeam},
         {"updateProjectMember", [=](auto& s) { s.updateProjectMember(id, "m", {}, {}, {}); }, kTeam},
         {"removeProjectMember", [=](auto& s) { s.removeProjectMember(id, "m"); }, kTeam},
         {"getManualReminder", [=](auto& s) { s.getManualReminder(id); }, kReminders},

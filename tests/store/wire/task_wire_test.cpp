@@ -380,8 +380,7 @@ TEST_F(TaskWire, CreateBodies)
               object(R"({"id":"0f8fad5b-d9cb-469f-a165-70867728950e","position":3,"scope":"personal","title":"Pay rent"})"));
 
     CreateTaskBody project = personal;
-    project.scope = YTaskScope::project;
-    project.projectId = kProject;
+    project.context = TaskListContext::project(kProject);
     project.assigneeUserId = kUser;
     project.categoryId = kCategory;
     project.description = QString("why");

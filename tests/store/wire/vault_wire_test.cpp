@@ -315,8 +315,7 @@ TEST_F(VaultWire, CreateBodyEncoding)
                                                       "type":"email","name":"Mailbox","details":{}})"));
 
     CreateVaultRecordBody full = minimal;
-    full.scope = YTaskScope::project;
-    full.projectId = kProject;
+    full.context = VaultContext::project(kProject);
     full.companyId = kProject;
     full.financeRecordId = kRecord;
     full.subscriptionId = kSubscription;
