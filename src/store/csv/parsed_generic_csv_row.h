@@ -41,7 +41,9 @@ public:
 
     bool operator==(const CsvRowValues& other) const
     {
-        return fields_ == other.fields_ && (header_ == other.header_ || (header_ && other.header_ && header_->names == other.header_->names));
+        if (fields_ != other.fields_)
+            return false;
+        return header_ == other.header_ || (header_ && other.header_ && header_->names == other.header_->names);
     }
 
 private:

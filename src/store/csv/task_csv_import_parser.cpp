@@ -32,7 +32,8 @@ std::optional<QDateTime> parseDueAt(const CsvRowValues& values, RowIssues& issue
     const QString due = cell(values, kDue);
     if (!due.isEmpty()) {
         if (isDate(due)) {
-            issues.warning(field, u"date_promoted_to_datetime"_s, u"dueAt date-only value was imported at 09:00 UTC."_s);
+            issues.warning(field, u"date_promoted_to_datetime"_s,
+                           u"dueAt date-only value was imported at 09:00 UTC."_s);
             return promotedDay(due);
         }
         if (std::optional<QDateTime> instant = BackendDate::parse(QStringView(due)))
