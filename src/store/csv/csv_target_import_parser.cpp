@@ -485,6 +485,8 @@ std::optional<QString> optionalText(const CsvRowValues& values, const Aliases& a
     return text;
 }
 
+qsizetype estimatedRows(QStringView text) { return text.count(u'\n') + 1; }
+
 YImportRowReport fileErrorReport(const ParserError& error)
 {
     YImportRowReport report;

@@ -160,21 +160,36 @@ YImportRowReport fileErrorReport(const ParserError& error);
 // The report of a blank row: skipped, one "empty_row" warning.
 YImportRowReport skippedRowReport(int row);
 
-// Runs `analyze` (a row to a pair of an optional draft and the row's report) over every data row. Never
-// throws a ParserError: a text that cannot be read gives no drafts and the single row-1 report.
+// A capacity for the reports of the text: one per line, so a large file's report list grows once.
+qsizetype estimatedRows(QStringView text);
+
+// Runs `analyze` (a row to a pair of an optional draft and the row's report) over every data row, appending
+// one report per row to `reports` and handing each draft to `onDraft` as soon as its row is read (its report
+// is then the last in `reports`): a caller that writes rows as they come never holds a whole file of drafts.
+// Throws ParserError; whatever `onDraft` did before the failure is the caller's to undo.
+template <class Draft, class Analyze, class OnDraft>
+void readDrafts(QStringView text, Analyze&& analyze, OnDraft&& onDraft, QList<YImportRowReport>& reports)
+{
+    reports.reserve(reports.size() + estimatedRows(text));
+    readRows(
+        text,
+        [&](ParsedGenericCSVRow&& row) {
+            auto [draft, report] = analyze(std::as_const(row));
+            reports.append(std::move(report));
+            if (draft)
+                onDraft(std::move(*draft));
+        },
+        [&](int row) { reports.append(skippedRowReport(row)); });
+}
+
+// The same, gathering the drafts. Never throws a ParserError: a text that cannot be read gives no drafts and
+// the single row-1 report.
 template <class Draft, class Analyze> ParseResult<Draft> parse(QStringView text, Analyze&& analyze)
 {
     ParseResult<Draft> result;
     try {
-        readRows(
-            text,
-            [&](ParsedGenericCSVRow&& row) {
-                auto [draft, report] = analyze(std::as_const(row));
-                if (draft)
-                    result.drafts.append(std::move(*draft));
-                result.reports.append(std::move(report));
-            },
-            [&](int row) { result.reports.append(skippedRowReport(row)); });
+        readDrafts<Draft>(text, analyze, [&](Draft&& draft) { result.drafts.append(std::move(draft)); },
+                          result.reports);
     } catch (const ParserError& error) {
         result = {};
         result.reports.append(fileErrorReport(error));

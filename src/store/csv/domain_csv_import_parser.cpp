@@ -33,4 +33,10 @@ std::pair<std::optional<DomainCSVImportDraft>, YImportRowReport> analyze(const P
 
 ParseResult parse(QStringView text) { return CSVTargetImportParser::parse<DomainCSVImportDraft>(text, analyze); }
 
+void read(QStringView text, const std::function<void(DomainCSVImportDraft&&)>& onDraft,
+          QList<YImportRowReport>& reports)
+{
+    CSVTargetImportParser::readDrafts<DomainCSVImportDraft>(text, analyze, onDraft, reports);
+}
+
 } // namespace yorvane::DomainCSVImportParser

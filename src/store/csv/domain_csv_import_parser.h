@@ -6,6 +6,7 @@
 #include <QStringView>
 #include <QUuid>
 
+#include <functional>
 #include <optional>
 
 namespace yorvane {
@@ -31,6 +32,10 @@ using ParseResult = CSVTargetImportParser::ParseResult<DomainCSVImportDraft>;
 
 // Never throws: a text that cannot be read gives the single row-1 "csv_parse_error" report.
 ParseResult parse(QStringView text);
+// The streaming form (CSVTargetImportParser::readDrafts): drafts go to onDraft as their rows are read.
+// Throws CSVTargetImportParser::ParserError.
+void read(QStringView text, const std::function<void(DomainCSVImportDraft&&)>& onDraft,
+          QList<YImportRowReport>& reports);
 
 } // namespace DomainCSVImportParser
 

@@ -43,4 +43,10 @@ ParseResult parse(QStringView text)
     return CSVTargetImportParser::parse<FinanceRecordCSVImportDraft>(text, analyze);
 }
 
+void read(QStringView text, const std::function<void(FinanceRecordCSVImportDraft&&)>& onDraft,
+          QList<YImportRowReport>& reports)
+{
+    CSVTargetImportParser::readDrafts<FinanceRecordCSVImportDraft>(text, analyze, onDraft, reports);
+}
+
 } // namespace yorvane::FinanceRecordCSVImportParser

@@ -67,4 +67,10 @@ ParseResult parse(QStringView text)
     return CSVTargetImportParser::parse<SubscriptionCSVImportDraft>(text, analyze);
 }
 
+void read(QStringView text, const std::function<void(SubscriptionCSVImportDraft&&)>& onDraft,
+          QList<YImportRowReport>& reports)
+{
+    CSVTargetImportParser::readDrafts<SubscriptionCSVImportDraft>(text, analyze, onDraft, reports);
+}
+
 } // namespace yorvane::SubscriptionCSVImportParser

@@ -7,6 +7,7 @@
 #include <QStringView>
 #include <QUuid>
 
+#include <functional>
 #include <optional>
 
 namespace yorvane {
@@ -41,6 +42,10 @@ inline constexpr qint64 maxIntervalCount = 120;
 
 // Never throws: a text that cannot be read gives the single row-1 "csv_parse_error" report.
 ParseResult parse(QStringView text);
+// The streaming form (CSVTargetImportParser::readDrafts): drafts go to onDraft as their rows are read.
+// Throws CSVTargetImportParser::ParserError.
+void read(QStringView text, const std::function<void(SubscriptionCSVImportDraft&&)>& onDraft,
+          QList<YImportRowReport>& reports);
 
 } // namespace SubscriptionCSVImportParser
 

@@ -97,4 +97,10 @@ std::pair<std::optional<TaskCSVImportDraft>, YImportRowReport> analyze(const Par
 
 ParseResult parse(QStringView text) { return CSVTargetImportParser::parse<TaskCSVImportDraft>(text, analyze); }
 
+void read(QStringView text, const std::function<void(TaskCSVImportDraft&&)>& onDraft,
+          QList<YImportRowReport>& reports)
+{
+    CSVTargetImportParser::readDrafts<TaskCSVImportDraft>(text, analyze, onDraft, reports);
+}
+
 } // namespace yorvane::TaskCSVImportParser

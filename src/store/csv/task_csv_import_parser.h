@@ -8,6 +8,7 @@
 #include <QStringView>
 #include <QUuid>
 
+#include <functional>
 #include <optional>
 
 namespace yorvane {
@@ -36,6 +37,10 @@ using ParseResult = CSVTargetImportParser::ParseResult<TaskCSVImportDraft>;
 // The drafts of a task file's valid rows and one report per row. Never throws: a text that cannot be read
 // gives the single row-1 "csv_parse_error" report.
 ParseResult parse(QStringView text);
+// The streaming form (CSVTargetImportParser::readDrafts): drafts go to onDraft as their rows are read.
+// Throws CSVTargetImportParser::ParserError.
+void read(QStringView text, const std::function<void(TaskCSVImportDraft&&)>& onDraft,
+          QList<YImportRowReport>& reports);
 
 } // namespace TaskCSVImportParser
 

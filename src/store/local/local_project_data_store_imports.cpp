@@ -20,9 +20,13 @@ using namespace Qt::StringLiterals;
 
 namespace yorvane {
 
-// CSV imports into a local project. The text is parsed before the store is locked (parsing is pure and may
-// take a while); then every accepted row is written inside one operation, so an import lands whole or not at
-// all, and the result, which marks rows imported, is only returned once the rows are committed.
+// CSV imports into a local project. Each import is one operation: rows are written as the parser hands them
+// over, so a large file never sits in memory as drafts, and the transaction makes the import land whole or not
+// at all. A text that turns out unreadable halfway rolls back what its first rows wrote and answers with the
+// file's one error report. The result, which marks rows imported, is returned only once they are committed.
+//
+// A file whose rows are all refused touches nothing: the project and its categories are looked at only when
+// the first row is to be written.
 
 namespace {
 
@@ -33,28 +37,178 @@ template <class Context> QUuid projectOf(const Context& context, const LocalCsvI
     return *context.projectId();
 }
 
-// Writes the drafts whose ids are free and marks their rows; a taken id (any record of the type, of any
-// project or scope, deleted or not, or an earlier row of the same file) makes its row an error. Touches the
-// project only when something was written.
-template <class Record, class Draft, class Write>
-YImportApplyResult writeRecords(LocalStoreContext& ctx, const LocalCsvImport::Target& target, const QUuid& projectId,
-                                CSVTargetImportParser::ParseResult<Draft>& parsed, Write write)
-{
-    LocalRecordLookup::required<LocalProjectRecord>(projectId, ctx);
-    const QDateTime now = Clock::current().now();
-    qsizetype written = 0;
-    for (const Draft& draft : parsed.drafts) {
-        if (ctx.fetchById<Record>(draft.id)) {
-            LocalCsvImport::markDuplicate(parsed.reports, draft.row, target.duplicateMessage);
-            continue;
-        }
-        write(draft, now);
-        LocalCsvImport::markImportSuccess(parsed.reports, draft.row, draft.id);
-        ++written;
+// Writes task rows: the first one checks the project and reads the list's categories and last position.
+class TaskRowWriter {
+public:
+    TaskRowWriter(LocalStoreContext& ctx, const QUuid& projectId)
+        : ctx_(ctx)
+        , projectId_(projectId)
+    {
     }
-    if (written > 0)
-        LocalRecordLookup::touchProject(projectId, ctx);
-    return LocalCsvImport::result(target, written > 0, std::move(parsed.reports));
+
+    void write(const TaskCSVImportDraft& draft, QList<YImportRowReport>& reports)
+    {
+        if (!started_)
+            start();
+        LocalTaskRecord task;
+        task.id = draft.id;
+        task.scopeRaw = u"project"_s;
+        task.projectId = projectId_;
+        if (draft.categoryLabel)
+            task.categoryId = categoryFor(*draft.categoryLabel);
+        task.title = draft.title;
+        task.taskDescription = draft.description;
+        task.statusRaw = wireString(draft.status);
+        if (!nextPosition_)
+            throw LocalProjectStoreError::conflict(
+                u"The tasks of this project are numbered too high to add imported tasks after them."_s);
+        task.position = *nextPosition_;
+        nextPosition_ = task.position < std::numeric_limits<qint64>::max() ? std::optional(task.position + 1)
+                                                                          : std::nullopt;
+        task.dueAt = draft.dueAt;
+        task.recurrence = draft.recurrence;
+        task.createdAt = now_;
+        task.updatedAt = now_;
+        ctx_.insert(task);
+        LocalCsvImport::markImportSuccess(reports, draft.row, draft.id);
+    }
+
+    // Whether any row was written; the project then counts as changed.
+    bool finish()
+    {
+        if (started_)
+            LocalRecordLookup::touchProject(projectId_, ctx_);
+        return started_;
+    }
+
+private:
+    void start()
+    {
+        started_ = true;
+        LocalRecordLookup::required<LocalProjectRecord>(projectId_, ctx_);
+        const QList<LocalTaskCategoryRecord> categories
+            = LocalRecordLookup::fetchCategories(ctx_, TaskListContext::project(projectId_));
+        categoryCount_ = categories.size();
+        if (categoryCount_ > TaskCategoryPolicy::limit)
+            throw LocalProjectStoreError::conflict(TaskCategoryPolicy::limitMessage());
+        // An earlier category keeps a key that a later one repeats.
+        for (const LocalTaskCategoryRecord& category : categories)
+            categoryByKey_.insert(LocalDefaultCategories::categoryLabelKey(category.label), category.id);
+        // Imported tasks follow the project's last task (of any status), in row order.
+        std::optional<qint64> last;
+        for (const LocalTaskRecord& task : ctx_.fetchWhere(&LocalTaskRecord::projectId, projectId_))
+            last = std::max(last.value_or(task.position), task.position);
+        if (last)
+            nextPosition_ = *last < std::numeric_limits<qint64>::max() ? std::optional(*last + 1) : std::nullopt;
+        now_ = Clock::current().now();
+    }
+
+    // The category of a label by the store's one category key; a new key makes a category (labelled as the
+    // first row writes it, trimmed) while the list has room.
+    QUuid categoryFor(const QString& label)
+    {
+        auto key = keyByLabel_.constFind(label);
+        if (key == keyByLabel_.cend())
+            key = keyByLabel_.insert(label, LocalDefaultCategories::categoryLabelKey(label));
+        if (const auto found = categoryByKey_.constFind(*key); found != categoryByKey_.cend())
+            return *found;
+        if (categoryCount_ >= TaskCategoryPolicy::limit)
+            throw LocalProjectStoreError::conflict(TaskCategoryPolicy::limitMessage());
+        const LocalTaskCategoryRecord category{QUuid::createUuid(), u"project"_s, projectId_, label.trimmed()};
+        ctx_.insert(category);
+        ++categoryCount_;
+        categoryByKey_.insert(*key, category.id);
+        return category.id;
+    }
+
+    LocalStoreContext& ctx_;
+    const QUuid projectId_;
+    bool started_ = false;
+    qsizetype categoryCount_ = 0;
+    QHash<QString, QUuid> categoryByKey_;
+    // Each distinct label of the file is folded once.
+    QHash<QString, QString> keyByLabel_;
+    // Nothing once the positions ran out.
+    std::optional<qint64> nextPosition_ = 0;
+    QDateTime now_;
+};
+
+// Writes records whose ids the rows bring: a taken id (a record of the type in any project or scope, deleted
+// or not, or an earlier row of the same file) makes its row an error instead.
+template <class Record, class Draft> class RecordRowWriter {
+public:
+    using Make = std::function<void(const Draft&, const QDateTime& now, LocalStoreContext&)>;
+
+    RecordRowWriter(LocalStoreContext& ctx, const QUuid& projectId, const LocalCsvImport::Target& target, Make make)
+        : ctx_(ctx)
+        , projectId_(projectId)
+        , target_(target)
+        , make_(std::move(make))
+    {
+    }
+
+    void write(const Draft& draft, QList<YImportRowReport>& reports)
+    {
+        if (!started_) {
+            started_ = true;
+            LocalRecordLookup::required<LocalProjectRecord>(projectId_, ctx_);
+            now_ = Clock::current().now();
+        }
+        if (ctx_.fetchById<Record>(draft.id)) {
+            LocalCsvImport::markDuplicate(reports, draft.row, target_.duplicateMessage);
+            return;
+        }
+        make_(draft, now_, ctx_);
+        LocalCsvImport::markImportSuccess(reports, draft.row, draft.id);
+        ++written_;
+    }
+
+    // Whether any record was written; only then does the project count as changed.
+    bool finish()
+    {
+        if (written_ > 0)
+            LocalRecordLookup::touchProject(projectId_, ctx_);
+        return written_ > 0;
+    }
+
+private:
+    LocalStoreContext& ctx_;
+    const QUuid projectId_;
+    const LocalCsvImport::Target& target_;
+    Make make_;
+    bool started_ = false;
+    qsizetype written_ = 0;
+    QDateTime now_;
+};
+
+// The frame of every import. `perform` runs a unit of work as one operation; `read` streams the text's drafts;
+// `parse` reads the text without a store, for the answer of a store that did not open.
+template <class Draft, class Perform, class MakeWriter, class Read, class Parse>
+YImportApplyResult importRows(const LocalCsvImport::Target& target, const QString& csv, Perform perform,
+                              MakeWriter makeWriter, Read read, Parse parse)
+{
+    QList<YImportRowReport> reports;
+    bool applied = false;
+    try {
+        applied = perform([&](LocalStoreContext& ctx) {
+            reports.clear();
+            auto writer = makeWriter(ctx);
+            read(
+                csv, [&](Draft&& draft) { writer.write(draft, reports); }, reports);
+            return writer.finish();
+        });
+    } catch (const CSVTargetImportParser::ParserError& error) {
+        return LocalCsvImport::result(target, false, {CSVTargetImportParser::fileErrorReport(error)});
+    } catch (const LocalProjectStoreError& error) {
+        // A file without a row to write needs no store: its reports are the answer even then.
+        if (error.kind() != LocalProjectStoreError::Kind::unavailable)
+            throw;
+        auto parsed = parse(csv);
+        if (!parsed.drafts.isEmpty())
+            throw;
+        return LocalCsvImport::result(target, false, std::move(parsed.reports));
+    }
+    return LocalCsvImport::result(target, applied, std::move(reports));
 }
 
 } // namespace
@@ -63,186 +217,104 @@ YImportApplyResult LocalProjectDataStore::importTasksCSV(const TaskListContext& 
 {
     const LocalCsvImport::Target& target = LocalCsvImport::tasks();
     const QUuid projectId = projectOf(context, target);
-    TaskCSVImportParser::ParseResult parsed = TaskCSVImportParser::parse(csv);
-    if (parsed.drafts.isEmpty())
-        return LocalCsvImport::result(target, false, std::move(parsed.reports));
-
-    return perform([&](LocalStoreContext& ctx) {
-        LocalRecordLookup::required<LocalProjectRecord>(projectId, ctx);
-
-        // Labels match by the one category key the whole store uses, so a label differing only in case,
-        // accents or spacing links to the existing category instead of making a second one.
-        const QList<LocalTaskCategoryRecord> categories = LocalRecordLookup::fetchCategories(ctx, context);
-        QHash<QString, QUuid> categoryByKey;
-        for (const LocalTaskCategoryRecord& category : categories)
-            categoryByKey.insert(LocalDefaultCategories::categoryLabelKey(category.label), category.id);
-        QHash<QString, QString> keyByLabel; // each distinct label is folded once
-        const auto keyOf = [&](const QString& label) {
-            auto found = keyByLabel.constFind(label);
-            if (found == keyByLabel.cend())
-                found = keyByLabel.insert(label, LocalDefaultCategories::categoryLabelKey(label));
-            return *found;
-        };
-
-        QList<LocalTaskCategoryRecord> newCategories;
-        QHash<QString, QUuid> newByKey;
-        for (const TaskCSVImportDraft& draft : parsed.drafts) {
-            if (!draft.categoryLabel)
-                continue;
-            const QString key = keyOf(*draft.categoryLabel);
-            if (key.isEmpty() || categoryByKey.contains(key) || newByKey.contains(key))
-                continue;
-            LocalTaskCategoryRecord category;
-            category.id = QUuid::createUuid();
-            category.scopeRaw = u"project"_s;
-            category.projectId = projectId;
-            category.label = draft.categoryLabel->trimmed();
-            newByKey.insert(key, category.id);
-            newCategories.append(category);
-        }
-        if (categories.size() + newCategories.size() > TaskCategoryPolicy::limit)
-            throw LocalProjectStoreError::conflict(TaskCategoryPolicy::limitMessage());
-        for (const LocalTaskCategoryRecord& category : newCategories) {
-            ctx.insert(category);
-            categoryByKey.insert(LocalDefaultCategories::categoryLabelKey(category.label), category.id);
-        }
-
-        // The imported tasks follow the project's last task, in row order.
-        qint64 base = 0;
-        const QList<LocalTaskRecord> existing = ctx.fetchWhere(&LocalTaskRecord::projectId, projectId);
-        if (!existing.isEmpty()) {
-            const qint64 last = std::max_element(existing.cbegin(), existing.cend(), [](const auto& a, const auto& b) {
-                                    return a.position < b.position;
-                                })->position;
-            if (last > std::numeric_limits<qint64>::max() - qint64(parsed.drafts.size()))
-                throw LocalProjectStoreError::conflict(
-                    u"The tasks of this project are numbered too high to add imported tasks after them."_s);
-            base = last + 1;
-        }
-
-        const QDateTime now = Clock::current().now();
-        qint64 index = 0;
-        for (const TaskCSVImportDraft& draft : parsed.drafts) {
-            LocalTaskRecord task;
-            task.id = draft.id;
-            task.scopeRaw = u"project"_s;
-            task.projectId = projectId;
-            if (draft.categoryLabel)
-                task.categoryId = categoryByKey.value(keyOf(*draft.categoryLabel));
-            task.title = draft.title;
-            task.taskDescription = draft.description;
-            task.statusRaw = wireString(draft.status);
-            task.position = base + index++;
-            task.dueAt = draft.dueAt;
-            task.recurrence = draft.recurrence;
-            task.createdAt = now;
-            task.updatedAt = now;
-            ctx.insert(task);
-            LocalCsvImport::markImportSuccess(parsed.reports, draft.row, draft.id);
-        }
-        LocalRecordLookup::touchProject(projectId, ctx);
-        return LocalCsvImport::result(target, true, std::move(parsed.reports));
-    });
+    return importRows<TaskCSVImportDraft>(
+        target, csv, [this](auto&& work) { return perform(work); },
+        [&](LocalStoreContext& ctx) { return TaskRowWriter(ctx, projectId); },
+        TaskCSVImportParser::read, TaskCSVImportParser::parse);
 }
 
 YImportApplyResult LocalProjectDataStore::importFinanceRecordsCSV(const FinanceContext& context, const QString& csv)
 {
     const LocalCsvImport::Target& target = LocalCsvImport::financeRecords();
     const QUuid projectId = projectOf(context, target);
-    FinanceRecordCSVImportParser::ParseResult parsed = FinanceRecordCSVImportParser::parse(csv);
-    if (parsed.drafts.isEmpty())
-        return LocalCsvImport::result(target, false, std::move(parsed.reports));
-
-    return perform([&](LocalStoreContext& ctx) {
-        return writeRecords<LocalFinanceRecordRecord>(
-            ctx, target, projectId, parsed, [&](const FinanceRecordCSVImportDraft& draft, const QDateTime& now) {
-                LocalFinanceRecordRecord record;
-                record.id = draft.id;
-                record.scopeRaw = u"project"_s;
-                record.projectId = projectId;
-                record.typeRaw = wireString(draft.type);
-                record.title = draft.title;
-                record.amountMinor = draft.amountMinor;
-                record.currency = draft.currency.toUpper();
-                record.occurredOn = draft.occurredOn;
-                record.notes = draft.notes;
-                record.createdAt = now;
-                record.updatedAt = now;
-                ctx.insert(record);
-            });
-    });
+    using Writer = RecordRowWriter<LocalFinanceRecordRecord, FinanceRecordCSVImportDraft>;
+    const auto make = [&](const FinanceRecordCSVImportDraft& draft, const QDateTime& now, LocalStoreContext& ctx) {
+        LocalFinanceRecordRecord record;
+        record.id = draft.id;
+        record.scopeRaw = u"project"_s;
+        record.projectId = projectId;
+        record.typeRaw = wireString(draft.type);
+        record.title = draft.title;
+        record.amountMinor = draft.amountMinor;
+        record.currency = draft.currency.toUpper();
+        record.occurredOn = draft.occurredOn;
+        record.notes = draft.notes;
+        record.createdAt = now;
+        record.updatedAt = now;
+        ctx.insert(record);
+    };
+    return importRows<FinanceRecordCSVImportDraft>(
+        target, csv, [this](auto&& work) { return perform(work); },
+        [&](LocalStoreContext& ctx) { return Writer(ctx, projectId, target, make); },
+        FinanceRecordCSVImportParser::read, FinanceRecordCSVImportParser::parse);
 }
 
 YImportApplyResult LocalProjectDataStore::importSubscriptionsCSV(const FinanceContext& context, const QString& csv)
 {
     const LocalCsvImport::Target& target = LocalCsvImport::subscriptions();
     const QUuid projectId = projectOf(context, target);
-    SubscriptionCSVImportParser::ParseResult parsed = SubscriptionCSVImportParser::parse(csv);
-    if (parsed.drafts.isEmpty())
-        return LocalCsvImport::result(target, false, std::move(parsed.reports));
+    using Writer = RecordRowWriter<LocalSubscriptionRecord, SubscriptionCSVImportDraft>;
+    const auto make = [&](const SubscriptionCSVImportDraft& draft, const QDateTime& now, LocalStoreContext& ctx) {
+        LocalSubscriptionRecord record;
+        record.id = draft.id;
+        record.scopeRaw = u"project"_s;
+        record.projectId = projectId;
+        record.name = draft.name;
+        record.providerName = draft.providerName;
+        record.statusRaw = wireString(YSubscriptionStatus::active);
+        record.billingIntervalRaw = wireString(draft.billingInterval);
+        record.billingIntervalCount = draft.billingIntervalCount;
+        record.currentAmountMinor = draft.amountMinor;
+        record.currency = draft.currency.toUpper();
+        record.nextBillingOn = draft.nextBillingOn;
+        record.startedOn = draft.startedOn;
+        record.notes = draft.notes;
+        record.createdAt = now;
+        record.updatedAt = now;
+        ctx.insert(record);
 
-    return perform([&](LocalStoreContext& ctx) {
-        return writeRecords<LocalSubscriptionRecord>(
-            ctx, target, projectId, parsed, [&](const SubscriptionCSVImportDraft& draft, const QDateTime& now) {
-                LocalSubscriptionRecord record;
-                record.id = draft.id;
-                record.scopeRaw = u"project"_s;
-                record.projectId = projectId;
-                record.name = draft.name;
-                record.providerName = draft.providerName;
-                record.statusRaw = wireString(YSubscriptionStatus::active);
-                record.billingIntervalRaw = wireString(draft.billingInterval);
-                record.billingIntervalCount = draft.billingIntervalCount;
-                record.currentAmountMinor = draft.amountMinor;
-                record.currency = draft.currency.toUpper();
-                record.nextBillingOn = draft.nextBillingOn;
-                record.startedOn = draft.startedOn;
-                record.notes = draft.notes;
-                record.createdAt = now;
-                record.updatedAt = now;
-                ctx.insert(record);
-
-                // The first price: from the start, else from the next billing day, else from today.
-                LocalSubscriptionPriceRecord price;
-                price.id = QUuid::createUuid();
-                price.subscriptionId = record.id;
-                price.amountMinor = record.currentAmountMinor;
-                price.currency = record.currency;
-                price.effectiveFrom
-                    = draft.startedOn.value_or(draft.nextBillingOn.value_or(LocalStoreHelpers::calendarDay(now)));
-                price.createdAt = now;
-                price.updatedAt = now;
-                ctx.insert(price);
-            });
-    });
+        // The first price: from the start, else from the next billing day, else from today.
+        LocalSubscriptionPriceRecord price;
+        price.id = QUuid::createUuid();
+        price.subscriptionId = record.id;
+        price.amountMinor = record.currentAmountMinor;
+        price.currency = record.currency;
+        price.effectiveFrom
+            = draft.startedOn.value_or(draft.nextBillingOn.value_or(LocalStoreHelpers::calendarDay(now)));
+        price.createdAt = now;
+        price.updatedAt = now;
+        ctx.insert(price);
+    };
+    return importRows<SubscriptionCSVImportDraft>(
+        target, csv, [this](auto&& work) { return perform(work); },
+        [&](LocalStoreContext& ctx) { return Writer(ctx, projectId, target, make); },
+        SubscriptionCSVImportParser::read, SubscriptionCSVImportParser::parse);
 }
 
 YImportApplyResult LocalProjectDataStore::importDomainRecordsCSV(const VaultContext& context, const QString& csv)
 {
     const LocalCsvImport::Target& target = LocalCsvImport::domains();
     const QUuid projectId = projectOf(context, target);
-    DomainCSVImportParser::ParseResult parsed = DomainCSVImportParser::parse(csv);
-    if (parsed.drafts.isEmpty())
-        return LocalCsvImport::result(target, false, std::move(parsed.reports));
-
-    return perform([&](LocalStoreContext& ctx) {
-        return writeRecords<LocalVaultRecordRecord>(
-            ctx, target, projectId, parsed, [&](const DomainCSVImportDraft& draft, const QDateTime& now) {
-                LocalVaultRecordRecord record;
-                record.id = draft.id;
-                record.scopeRaw = u"project"_s;
-                record.projectId = projectId;
-                record.typeRaw = wireString(YVaultRecordType::domain);
-                record.name = draft.name;
-                record.provider = draft.provider;
-                record.url = draft.url;
-                record.renewsAt = draft.renewsAt;
-                record.notes = draft.notes;
-                record.createdAt = now;
-                record.updatedAt = now;
-                ctx.insert(record);
-            });
-    });
+    using Writer = RecordRowWriter<LocalVaultRecordRecord, DomainCSVImportDraft>;
+    const auto make = [&](const DomainCSVImportDraft& draft, const QDateTime& now, LocalStoreContext& ctx) {
+        LocalVaultRecordRecord record;
+        record.id = draft.id;
+        record.scopeRaw = u"project"_s;
+        record.projectId = projectId;
+        record.typeRaw = wireString(YVaultRecordType::domain);
+        record.name = draft.name;
+        record.provider = draft.provider;
+        record.url = draft.url;
+        record.renewsAt = draft.renewsAt;
+        record.notes = draft.notes;
+        record.createdAt = now;
+        record.updatedAt = now;
+        ctx.insert(record);
+    };
+    return importRows<DomainCSVImportDraft>(
+        target, csv, [this](auto&& work) { return perform(work); },
+        [&](LocalStoreContext& ctx) { return Writer(ctx, projectId, target, make); },
+        DomainCSVImportParser::read, DomainCSVImportParser::parse);
 }
 
 } // namespace yorvane

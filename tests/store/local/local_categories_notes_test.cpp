@@ -26,10 +26,8 @@ protected:
     void SetUp() override
     {
         LocalStoreTest::SetUp();
-        for (const QUuid& id : {kP, kQ}) {
-            seed(store(), LocalProjectRecord{id, QString("P"), QString("local"), QString("planning"), {}, false, {},
-                                             kBefore, kBefore});
-        }
+        for (const QUuid& id : {kP, kQ})
+            test::seedProject(store(), id, kBefore);
     }
     QStringList labels(const TaskListContext& list)
     {
@@ -38,10 +36,7 @@ protected:
             out.append(category.label);
         return out;
     }
-    QDateTime projectUpdatedAt(const QUuid& id)
-    {
-        return store().perform([&](LocalStoreContext& ctx) { return ctx.fetchById<LocalProjectRecord>(id)->updatedAt; });
-    }
+    QDateTime projectUpdatedAt(const QUuid& id) { return test::projectUpdatedAt(store(), id); }
     void later(const char* instant) { clock_.clock().set(utc(instant)); }
 };
 
@@ -155,8 +150,8 @@ TEST_F(LocalCategoriesNotesTest, NotesOfEachListOldestFirst)
     EXPECT_EQ(store().listNotes(NoteListContext::project(kP)), QList<YNote>{projectNote});
     EXPECT_EQ(store().listNotes(NoteListContext::personal()), QList<YNote>{mine});
     expectStoreError([&] { store().listNotes(NoteListContext::task(QUuid::createUuid())); }, "Task not found.");
-    expectStoreError([&] { store().createNote(QUuid::createUuid(), NoteListContext::project(QUuid::createUuid()), "x"); },
-                     "Project not found.");
+    const NoteListContext unknown = NoteListContext::project(QUuid::createUuid());
+    expectStoreError([&] { store().createNote(QUuid::createUuid(), unknown, "x"); }, "Project not found.");
 
     // An id names one note for good, whatever list it is in.
     expectStoreError([&] { store().createNote(first.id, NoteListContext::personal(), "replaced?"); },

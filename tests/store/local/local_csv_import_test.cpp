@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <algorithm>
 
 namespace yorvane {
@@ -28,22 +30,16 @@ protected:
     test::ScopedClock clock_{utc("2025-03-01T09:00:00Z")};
 
     // A project without any category, so category counts are the test's own.
-    void seedProject(const QUuid& id)
-    {
-        seed(store(), LocalProjectRecord{id, QString("P"), QString("local"), QString("planning"), {}, false, {},
-                                         kBefore, kBefore});
-    }
+    void seedProject(const QUuid& id) { test::seedProject(store(), id, kBefore); }
     void seedCategory(const QUuid& projectId, const QString& label)
     {
         seed(store(), LocalTaskCategoryRecord{QUuid::createUuid(), QString("project"), projectId, label});
     }
-    QDateTime projectUpdatedAt(const QUuid& id)
-    {
-        return store().perform([&](LocalStoreContext& ctx) { return ctx.fetchById<LocalProjectRecord>(id)->updatedAt; });
-    }
+    QDateTime projectUpdatedAt(const QUuid& id) { return test::projectUpdatedAt(store(), id); }
     QList<LocalTaskRecord> tasksOf(const QUuid& projectId)
     {
-        return store().perform([&](LocalStoreContext& ctx) { return ctx.fetchWhere(&LocalTaskRecord::projectId, projectId); });
+        return store().perform(
+            [&](LocalStoreContext& ctx) { return ctx.fetchWhere(&LocalTaskRecord::projectId, projectId); });
     }
     QStringList categoryLabels(const QUuid& projectId)
     {
@@ -129,6 +125,14 @@ TEST_F(LocalCsvImportTest, FilesWithoutAcceptedRowsTouchNoStore)
         EXPECT_EQ(result.assumptions, LocalCsvImport::tasks().assumptions);
     }
     expectStoreError([&] { store().importTasksCSV(unknown, QString("title\nA")); }, "Project not found.");
+
+    // Nor a store that did not open, as long as no row is to be written.
+    QFile blocker(path("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    LocalProjectDataStore closed(QString("test@example.com"), path("blocker/store.store"));
+    ASSERT_FALSE(closed.isAvailable());
+    EXPECT_EQ(statuses(closed.importTasksCSV(unknown, QString("title\n,done"))), QStringList{"2 error"});
+    EXPECT_THROW(closed.importTasksCSV(unknown, QString("title\nA")), LocalProjectStoreError);
     expectStoreError([&] { store().importDomainRecordsCSV(VaultContext::project(kQ), QString("name\na.org")); },
                      "Project not found.");
 }
@@ -224,7 +228,8 @@ TEST_F(LocalCsvImportTest, RecordIdsThatAreTakenBecomeRowErrors)
     EXPECT_FALSE(result.rows[1].entityId.has_value());
     EXPECT_EQ(result.summaryLabel(), "Imported 2 rows. 2 errors, 4 warnings.");
 
-    const auto record = store().perform([](LocalStoreContext& ctx) { return *ctx.fetchById<LocalFinanceRecordRecord>(kId); });
+    const auto record
+        = store().perform([](LocalStoreContext& ctx) { return *ctx.fetchById<LocalFinanceRecordRecord>(kId); });
     EXPECT_EQ(record.projectId, kP);
     EXPECT_EQ(record.scopeRaw, "project");
     EXPECT_EQ(record.typeRaw, "expense");
@@ -235,7 +240,8 @@ TEST_F(LocalCsvImportTest, RecordIdsThatAreTakenBecomeRowErrors)
     // Only duplicates: nothing written, the project untouched.
     const YImportApplyResult again = store().importFinanceRecordsCSV(
         FinanceContext::project(kQ),
-        QString("id,title,amount,currency,date\n%1,Coffee,4.50,eur,2025-03-04").arg(kId.toString(QUuid::WithoutBraces)));
+        QString("id,title,amount,currency,date\n%1,Coffee,4.50,eur,2025-03-04")
+            .arg(kId.toString(QUuid::WithoutBraces)));
     EXPECT_FALSE(again.applied);
     EXPECT_EQ(statuses(again), QStringList{"2 error"});
     EXPECT_EQ(projectUpdatedAt(kQ), kBefore);
@@ -305,6 +311,12 @@ TEST_F(LocalCsvImportTest, AFailureHalfwayLeavesTheFileAsItWas)
         finance += QString("Row %1,1,USD,2025-01-01\n").arg(i);
     }
     const QString before = dump();
+    // A text that turns out unreadable after rows were written answers with its one error and keeps nothing.
+    const YImportApplyResult unreadable
+        = store().importTasksCSV(TaskListContext::project(kP), QString("title,category\nA,New\nB,x\n\"C"));
+    EXPECT_FALSE(unreadable.applied);
+    EXPECT_EQ(statuses(unreadable), QStringList{"1 error"});
+    EXPECT_EQ(dump(), before);
     EXPECT_ANY_THROW(store().importTasksCSV(TaskListContext::project(kP), tasks));
     EXPECT_EQ(dump(), before);
     EXPECT_ANY_THROW(store().importFinanceRecordsCSV(FinanceContext::project(kP), finance));

@@ -50,4 +50,16 @@ inline LocalTaskRecord taskRecord(const QUuid& id, const QUuid& projectId, const
                            createdAt, createdAt};
 }
 
+// A local project with no category of its own, changed last at `at`.
+inline void seedProject(OpenLocalStore& store, const QUuid& id, const QDateTime& at)
+{
+    seed(store, LocalProjectRecord{id, QStringLiteral("P"), QStringLiteral("local"), QStringLiteral("planning"), {},
+                                   false, {}, at, at});
+}
+
+inline QDateTime projectUpdatedAt(OpenLocalStore& store, const QUuid& id)
+{
+    return store.perform([&](LocalStoreContext& ctx) { return ctx.fetchById<LocalProjectRecord>(id)->updatedAt; });
+}
+
 } // namespace yorvane::test

@@ -30,10 +30,8 @@ protected:
     void SetUp() override
     {
         LocalStoreTest::SetUp();
-        for (const QUuid& id : {kP, kQ}) {
-            seed(store(), LocalProjectRecord{id, QString("P"), QString("local"), QString("planning"), {}, false, {},
-                                             kBefore, kBefore});
-        }
+        for (const QUuid& id : {kP, kQ})
+            test::seedProject(store(), id, kBefore);
     }
 
     static CreateTaskBody body(const QUuid& id, const TaskListContext& list, const QString& title = "T")
@@ -50,10 +48,7 @@ protected:
         seed(store(), LocalTaskCategoryRecord{id, scope, projectId, QString("C")});
         return id;
     }
-    QDateTime projectUpdatedAt(const QUuid& id)
-    {
-        return store().perform([&](LocalStoreContext& ctx) { return ctx.fetchById<LocalProjectRecord>(id)->updatedAt; });
-    }
+    QDateTime projectUpdatedAt(const QUuid& id) { return test::projectUpdatedAt(store(), id); }
     QStringList titles(const TaskListContext& list)
     {
         QStringList out;
@@ -142,8 +137,8 @@ TEST_F(LocalTasksTest, CreateChecksInOrderAndStoresAnOpenTask)
     EXPECT_EQ(projectUpdatedAt(kP), kNow);
     EXPECT_EQ(store().listTasks(TaskListContext::project(kP)), QList<YTask>{task});
 
-    expectStoreError([&] { store().createTask(body(QUuid::createUuid(), TaskListContext::project(QUuid::createUuid()))); },
-                     "Project not found.");
+    const TaskListContext unknown = TaskListContext::project(QUuid::createUuid());
+    expectStoreError([&] { store().createTask(body(QUuid::createUuid(), unknown)); }, "Project not found.");
     expectStoreError([&] { store().createTask(body(kT, TaskListContext::personal())); }, "Task already exists.");
     CreateTaskBody foreign = body(QUuid::createUuid(), TaskListContext::project(kP));
     foreign.categoryId = otherCategory;
