@@ -5,6 +5,8 @@
 #include "store/csv/finance_record_csv_import_parser.h"
 #include "store/csv/task_csv_import_parser.h"
 
+#include "task_csv_text.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QString>
@@ -13,21 +15,7 @@
 namespace {
 
 using namespace yorvane;
-
-QString taskCsv(int rows)
-{
-    QString text = QStringLiteral("title,description,status,dueAt,recurrence,category\n");
-    for (int i = 0; i < rows; ++i) {
-        text += QStringLiteral("Task number %1,\"Notes, with a comma\",%2,2026-%3-%4,%5,Group %6\n")
-                    .arg(i)
-                    .arg(i % 3 == 0 ? QStringLiteral("in_progress") : QStringLiteral("todo"))
-                    .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
-                    .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
-                    .arg(i % 10 == 0 ? QStringLiteral("FREQ=WEEKLY;BYDAY=MO") : QString())
-                    .arg(i % 8);
-    }
-    return text;
-}
+using bench::taskCsv;
 
 QString financeCsv(int rows)
 {

@@ -10,6 +10,8 @@
 #include "store/local/local_project_data_store.h"
 #include "store/local/local_records.h"
 
+#include "task_csv_text.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -24,6 +26,7 @@
 namespace {
 
 using namespace yorvane;
+using bench::taskCsv;
 
 class BenchStore : public LocalProjectDataStore {
 public:
@@ -45,21 +48,6 @@ struct FreshStore {
         store->createProject(project, QStringLiteral("Bench"), ProjectMode::local);
     }
 };
-
-QString taskCsv(int rows)
-{
-    QString text = QStringLiteral("title,description,status,due,recurrence,category\n");
-    for (int i = 0; i < rows; ++i) {
-        text += QStringLiteral("Task number %1,Some notes for task %1,%2,2026-%3-%4,%5,Group %6\n")
-                    .arg(i)
-                    .arg(i % 3 == 0 ? QStringLiteral("in_progress") : QStringLiteral("todo"))
-                    .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
-                    .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
-                    .arg(i % 10 == 0 ? QStringLiteral("FREQ=WEEKLY;BYDAY=MO") : QString())
-                    .arg(i % 6);
-    }
-    return text;
-}
 
 // The records the import writes for the same file, made beforehand.
 QList<LocalTaskRecord> taskRecords(int rows, const QUuid& project)

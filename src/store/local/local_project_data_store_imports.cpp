@@ -134,16 +134,20 @@ private:
 };
 
 // Writes records whose ids the rows bring: a taken id (a record of the type in any project or scope, deleted
-// or not, or an earlier row of the same file) makes its row an error instead.
+// or not, or an earlier row of the same file) makes its row an error instead. `fill` sets the fields that come
+// from the row; `then` writes what goes with the record (a subscription's first price).
 template <class Record, class Draft> class RecordRowWriter {
 public:
-    using Make = std::function<void(const Draft&, const QDateTime& now, LocalStoreContext&)>;
+    using Fill = std::function<void(const Draft&, Record&)>;
+    using Then = std::function<void(const Draft&, const Record&, LocalStoreContext&)>;
 
-    RecordRowWriter(LocalStoreContext& ctx, const QUuid& projectId, const LocalCsvImport::Target& target, Make make)
+    RecordRowWriter(LocalStoreContext& ctx, const QUuid& projectId, const LocalCsvImport::Target& target, Fill fill,
+                    Then then)
         : ctx_(ctx)
         , projectId_(projectId)
         , target_(target)
-        , make_(std::move(make))
+        , fill_(std::move(fill))
+        , then_(std::move(then))
     {
     }
 
@@ -158,7 +162,16 @@ public:
             LocalCsvImport::markDuplicate(reports, draft.row, target_.duplicateMessage);
             return;
         }
-        make_(draft, now_, ctx_);
+        Record record;
+        record.id = draft.id;
+        record.scopeRaw = u"project"_s;
+        record.projectId = projectId_;
+        fill_(draft, record);
+        record.createdAt = now_;
+        record.updatedAt = now_;
+        ctx_.insert(record);
+        if (then_)
+            then_(draft, record, ctx_);
         LocalCsvImport::markImportSuccess(reports, draft.row, draft.id);
         ++written_;
     }
@@ -175,7 +188,8 @@ private:
     LocalStoreContext& ctx_;
     const QUuid projectId_;
     const LocalCsvImport::Target& target_;
-    Make make_;
+    Fill fill_;
+    Then then_;
     bool started_ = false;
     qsizetype written_ = 0;
     QDateTime now_;
@@ -228,24 +242,17 @@ YImportApplyResult LocalProjectDataStore::importFinanceRecordsCSV(const FinanceC
     const LocalCsvImport::Target& target = LocalCsvImport::financeRecords();
     const QUuid projectId = projectOf(context, target);
     using Writer = RecordRowWriter<LocalFinanceRecordRecord, FinanceRecordCSVImportDraft>;
-    const auto make = [&](const FinanceRecordCSVImportDraft& draft, const QDateTime& now, LocalStoreContext& ctx) {
-        LocalFinanceRecordRecord record;
-        record.id = draft.id;
-        record.scopeRaw = u"project"_s;
-        record.projectId = projectId;
+    const auto fill = [](const FinanceRecordCSVImportDraft& draft, LocalFinanceRecordRecord& record) {
         record.typeRaw = wireString(draft.type);
         record.title = draft.title;
         record.amountMinor = draft.amountMinor;
         record.currency = draft.currency.toUpper();
         record.occurredOn = draft.occurredOn;
         record.notes = draft.notes;
-        record.createdAt = now;
-        record.updatedAt = now;
-        ctx.insert(record);
     };
     return importRows<FinanceRecordCSVImportDraft>(
         target, csv, [this](auto&& work) { return perform(work); },
-        [&](LocalStoreContext& ctx) { return Writer(ctx, projectId, target, make); },
+        [&](LocalStoreContext& ctx) { return Writer(ctx, projectId, target, fill, {}); },
         FinanceRecordCSVImportParser::read, FinanceRecordCSVImportParser::parse);
 }
 
@@ -254,11 +261,7 @@ YImportApplyResult LocalProjectDataStore::importSubscriptionsCSV(const FinanceCo
     const LocalCsvImport::Target& target = LocalCsvImport::subscriptions();
     const QUuid projectId = projectOf(context, target);
     using Writer = RecordRowWriter<LocalSubscriptionRecord, SubscriptionCSVImportDraft>;
-    const auto make = [&](const SubscriptionCSVImportDraft& draft, const QDateTime& now, LocalStoreContext& ctx) {
-        LocalSubscriptionRecord record;
-        record.id = draft.id;
-        record.scopeRaw = u"project"_s;
-        record.projectId = projectId;
+    const auto fill = [](const SubscriptionCSVImportDraft& draft, LocalSubscriptionRecord& record) {
         record.name = draft.name;
         record.providerName = draft.providerName;
         record.statusRaw = wireString(YSubscriptionStatus::active);
@@ -269,25 +272,19 @@ YImportApplyResult LocalProjectDataStore::importSubscriptionsCSV(const FinanceCo
         record.nextBillingOn = draft.nextBillingOn;
         record.startedOn = draft.startedOn;
         record.notes = draft.notes;
-        record.createdAt = now;
-        record.updatedAt = now;
-        ctx.insert(record);
-
-        // The first price: from the start, else from the next billing day, else from today.
-        LocalSubscriptionPriceRecord price;
-        price.id = QUuid::createUuid();
-        price.subscriptionId = record.id;
-        price.amountMinor = record.currentAmountMinor;
-        price.currency = record.currency;
-        price.effectiveFrom
-            = draft.startedOn.value_or(draft.nextBillingOn.value_or(LocalStoreHelpers::calendarDay(now)));
-        price.createdAt = now;
-        price.updatedAt = now;
-        ctx.insert(price);
+    };
+    // The first price: from the start, else from the next billing day, else from the day of the import.
+    const auto firstPrice = [](const SubscriptionCSVImportDraft& draft, const LocalSubscriptionRecord& record,
+                               LocalStoreContext& ctx) {
+        const QString today = LocalStoreHelpers::calendarDay(record.createdAt);
+        ctx.insert(LocalSubscriptionPriceRecord{QUuid::createUuid(), record.id, record.currentAmountMinor,
+                                                record.currency,
+                                                draft.startedOn.value_or(draft.nextBillingOn.value_or(today)),
+                                                record.createdAt, record.updatedAt, std::nullopt});
     };
     return importRows<SubscriptionCSVImportDraft>(
         target, csv, [this](auto&& work) { return perform(work); },
-        [&](LocalStoreContext& ctx) { return Writer(ctx, projectId, target, make); },
+        [&](LocalStoreContext& ctx) { return Writer(ctx, projectId, target, fill, firstPrice); },
         SubscriptionCSVImportParser::read, SubscriptionCSVImportParser::parse);
 }
 
@@ -296,24 +293,18 @@ YImportApplyResult LocalProjectDataStore::importDomainRecordsCSV(const VaultCont
     const LocalCsvImport::Target& target = LocalCsvImport::domains();
     const QUuid projectId = projectOf(context, target);
     using Writer = RecordRowWriter<LocalVaultRecordRecord, DomainCSVImportDraft>;
-    const auto make = [&](const DomainCSVImportDraft& draft, const QDateTime& now, LocalStoreContext& ctx) {
-        LocalVaultRecordRecord record;
-        record.id = draft.id;
-        record.scopeRaw = u"project"_s;
-        record.projectId = projectId;
+    // No password, company or cost link comes with an imported domain.
+    const auto fill = [](const DomainCSVImportDraft& draft, LocalVaultRecordRecord& record) {
         record.typeRaw = wireString(YVaultRecordType::domain);
         record.name = draft.name;
         record.provider = draft.provider;
         record.url = draft.url;
         record.renewsAt = draft.renewsAt;
         record.notes = draft.notes;
-        record.createdAt = now;
-        record.updatedAt = now;
-        ctx.insert(record);
     };
     return importRows<DomainCSVImportDraft>(
         target, csv, [this](auto&& work) { return perform(work); },
-        [&](LocalStoreContext& ctx) { return Writer(ctx, projectId, target, make); },
+        [&](LocalStoreContext& ctx) { return Writer(ctx, projectId, target, fill, {}); },
         DomainCSVImportParser::read, DomainCSVImportParser::parse);
 }
 
