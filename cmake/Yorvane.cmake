@@ -63,6 +63,8 @@ function(yorvane_test name)
   set_property(TARGET ${name} PROPERTY AUTOGEN_TARGET_DEPENDS ${srcs})
   target_link_libraries(${name} PRIVATE yorvane_test_support ${ARG_LINKS})
   yorvane_target_defaults(${name} RELAXED)
+  # One variable only: the discovery splits a list value into separate properties, which sets none of them.
+  # The tests' main picks the offscreen platform itself.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "YORVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}"

@@ -261,7 +261,7 @@ QList<QStringList> parseRecords(QStringView text)
 }
 
 void readRows(QStringView text, const std::function<void(ParsedGenericCSVRow&&)>& onRow,
-              const std::function<void(int)>& onSkipped)
+              const std::function<void(qint64)>& onSkipped)
 {
     checkSize(text);
     RecordReader reader(text);
@@ -270,7 +270,7 @@ void readRows(QStringView text, const std::function<void(ParsedGenericCSVRow&&)>
         throw ParserError(u"CSV header row is required."_s);
     const std::shared_ptr<const CsvHeader> header = readHeader(record);
     const qsizetype width = header->names.size();
-    int row = 1;
+    qint64 row = 1;
     while (reader.next(record)) {
         ++row;
         if (std::optional<QStringList> values = rowValues(record, width))
@@ -285,7 +285,7 @@ ParsedRows parseRows(QStringView text)
     ParsedRows out;
     readRows(
         text, [&](ParsedGenericCSVRow&& row) { out.rows.append(std::move(row)); },
-        [&](int row) { out.skippedRows.append(row); });
+        [&](qint64 row) { out.skippedRows.append(row); });
     return out;
 }
 
@@ -340,7 +340,7 @@ YImportRowIssue issue(const std::optional<QString>& field, const QString& code, 
     return out;
 }
 
-YImportRowReport RowIssues::reportFor(int row) const
+YImportRowReport RowIssues::reportFor(qint64 row) const
 {
     YImportRowReport report;
     report.row = row;
@@ -496,7 +496,7 @@ YImportRowReport fileErrorReport(const ParserError& error)
     return report;
 }
 
-YImportRowReport skippedRowReport(int row)
+YImportRowReport skippedRowReport(qint64 row)
 {
     YImportRowReport report;
     report.row = row;

@@ -55,7 +55,7 @@ QList<QStringList> parseRecords(QStringView text);
 struct ParsedRows {
     QList<ParsedGenericCSVRow> rows;
     // Row numbers of blank records, ascending.
-    QList<int> skippedRows;
+    QList<qint64> skippedRows;
 };
 
 // The data rows and the blank rows of the text. Throws ParserError.
@@ -102,14 +102,14 @@ struct RowIssues {
     }
 
     // The row's report (valid without errors, else error) and the draft only when there is no error.
-    template <class Draft> std::pair<std::optional<Draft>, YImportRowReport> finish(int row, Draft draft) const
+    template <class Draft> std::pair<std::optional<Draft>, YImportRowReport> finish(qint64 row, Draft draft) const
     {
         YImportRowReport report = reportFor(row);
         if (!errors.isEmpty())
             return {std::nullopt, std::move(report)};
         return {std::move(draft), std::move(report)};
     }
-    YImportRowReport reportFor(int row) const;
+    YImportRowReport reportFor(qint64 row) const;
 };
 
 // ---- Column checks; each appends its errors to `issues` and gives no value on a failure ----
@@ -153,12 +153,12 @@ template <class Draft> struct ParseResult {
 // `onSkipped`, in row order, without holding the rows of the whole file. Throws ParserError; rows already
 // handed over before the failure stay with the caller, who discards them.
 void readRows(QStringView text, const std::function<void(ParsedGenericCSVRow&&)>& onRow,
-              const std::function<void(int)>& onSkipped);
+              const std::function<void(qint64)>& onSkipped);
 
 // The report of a text that could not be read: row 1, one error "csv_parse_error" with the reader's message.
 YImportRowReport fileErrorReport(const ParserError& error);
 // The report of a blank row: skipped, one "empty_row" warning.
-YImportRowReport skippedRowReport(int row);
+YImportRowReport skippedRowReport(qint64 row);
 
 // A capacity for the reports of the text: one per line, so a large file's report list grows once.
 qsizetype estimatedRows(QStringView text);
@@ -179,7 +179,7 @@ void readDrafts(QStringView text, Analyze&& analyze, OnDraft&& onDraft, QList<YI
             if (draft)
                 onDraft(std::move(*draft));
         },
-        [&](int row) { reports.append(skippedRowReport(row)); });
+        [&](qint64 row) { reports.append(skippedRowReport(row)); });
 }
 
 // The same, gathering the drafts. Never throws a ParserError: a text that cannot be read gives no drafts and

@@ -13,7 +13,7 @@ namespace yorvane {
 
 // One valid row of a domains file: a vault record of the domain kind.
 struct DomainCSVImportDraft {
-    int row = 0;
+    qint64 row = 0;
     // From the id column, or a fresh id when it is empty.
     QUuid id;
     QString name;

@@ -14,7 +14,7 @@ namespace yorvane {
 
 // One valid row of a finance records file.
 struct FinanceRecordCSVImportDraft {
-    int row = 0;
+    qint64 row = 0;
     // From the id column, or a fresh id when it is empty.
     QUuid id;
     YFinanceRecordType type = YFinanceRecordType::expense;

@@ -55,7 +55,7 @@ private:
 // One data row of a CSV file. Rows count records, not lines: the header is row 1, the first data record
 // row 2, and a quoted value that spans lines stays in one row.
 struct ParsedGenericCSVRow {
-    int row = 0;
+    qint64 row = 0;
     CsvRowValues values;
 
     bool operator==(const ParsedGenericCSVRow&) const = default;

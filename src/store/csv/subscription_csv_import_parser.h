@@ -14,7 +14,7 @@ namespace yorvane {
 
 // One valid row of a subscriptions file.
 struct SubscriptionCSVImportDraft {
-    int row = 0;
+    qint64 row = 0;
     // From the id column, or a fresh id when it is empty.
     QUuid id;
     QString name;

@@ -1,6 +1,6 @@
 #include "store/csv/task_csv_import_parser.h"
 
-#include "core/backend_values.h"
+#include "store/wire/backend_values.h"
 #include "core/days.h"
 #include "model/local_recurrence_engine.h"
 

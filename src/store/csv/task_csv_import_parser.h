@@ -15,7 +15,7 @@ namespace yorvane {
 
 // One valid row of a task file.
 struct TaskCSVImportDraft {
-    int row = 0;
+    qint64 row = 0;
     // Always a fresh id: a task file cannot name the ids of its tasks.
     QUuid id;
     QString title;

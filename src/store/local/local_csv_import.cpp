@@ -14,10 +14,10 @@ const QString kRowRule
 
 // The first report of a row. The parsers give reports ascending by row, so a binary search finds it: a
 // linear search per written row would make a large import quadratic.
-YImportRowReport* reportOf(QList<YImportRowReport>& reports, int row)
+YImportRowReport* reportOf(QList<YImportRowReport>& reports, qint64 row)
 {
     const auto found = std::lower_bound(reports.begin(), reports.end(), row,
-                                        [](const YImportRowReport& report, int value) { return report.row < value; });
+                                        [](const YImportRowReport& report, qint64 value) { return report.row < value; });
     return found != reports.end() && found->row == row ? &*found : nullptr;
 }
 
@@ -75,7 +75,7 @@ YImportReportSummary LocalCsvImport::importSummary(const QString& target, const 
     YImportReportSummary summary;
     summary.target = target;
     summary.scope = scope;
-    summary.totalRows = int(reports.size());
+    summary.totalRows = reports.size();
     for (const YImportRowReport& report : reports) {
         switch (report.status) {
         case YImportRowStatus::valid: ++summary.validRows; break;
@@ -89,7 +89,7 @@ YImportReportSummary LocalCsvImport::importSummary(const QString& target, const 
     return summary;
 }
 
-void LocalCsvImport::markImportSuccess(QList<YImportRowReport>& reports, int row, const QUuid& entityId)
+void LocalCsvImport::markImportSuccess(QList<YImportRowReport>& reports, qint64 row, const QUuid& entityId)
 {
     if (YImportRowReport* report = reportOf(reports, row)) {
         report->status = YImportRowStatus::imported;
@@ -97,7 +97,7 @@ void LocalCsvImport::markImportSuccess(QList<YImportRowReport>& reports, int row
     }
 }
 
-void LocalCsvImport::markDuplicate(QList<YImportRowReport>& reports, int row, const QString& message)
+void LocalCsvImport::markDuplicate(QList<YImportRowReport>& reports, qint64 row, const QString& message)
 {
     if (YImportRowReport* report = reportOf(reports, row)) {
         report->status = YImportRowStatus::error;

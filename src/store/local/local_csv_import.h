@@ -38,9 +38,9 @@ public:
                                               const QList<YImportRowReport>& reports);
     // The first report of the row becomes imported, with the written record's id; its issues stay. Both marks
     // expect the reports ascending by row, as the parsers give them.
-    static void markImportSuccess(QList<YImportRowReport>& reports, int row, const QUuid& entityId);
+    static void markImportSuccess(QList<YImportRowReport>& reports, qint64 row, const QUuid& entityId);
     // The first report of the row becomes an error with the "duplicate_id" issue on the id column.
-    static void markDuplicate(QList<YImportRowReport>& reports, int row, const QString& message);
+    static void markDuplicate(QList<YImportRowReport>& reports, qint64 row, const QString& message);
 
     // The answer of an import into a project.
     static YImportApplyResult result(const Target& target, bool applied, QList<YImportRowReport> reports);

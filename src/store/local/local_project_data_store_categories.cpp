@@ -39,7 +39,7 @@ bool labelTaken(const QList<LocalTaskCategoryRecord>& categories, const QString&
 // A category that may be changed through the list: its own, or a legacy one.
 LocalTaskCategoryRecord listCategory(const QUuid& id, const TaskListContext& list, LocalStoreContext& ctx)
 {
-    std::optional<LocalTaskCategoryRecord> category = LocalRecordLookup::categoryRecord(id, ctx);
+    std::optional<LocalTaskCategoryRecord> category = ctx.fetchById<LocalTaskCategoryRecord>(id);
     if (!category || !LocalRecordLookup::categoryBelongs(*category, list, true))
         throw LocalRecordLookup::notFound<LocalTaskCategoryRecord>();
     return std::move(*category);
@@ -65,7 +65,7 @@ YTaskCategory LocalProjectDataStore::createCategory(const QUuid& id, const TaskL
                                                     const QString& label)
 {
     return perform([&](LocalStoreContext& ctx) {
-        if (LocalRecordLookup::categoryRecord(id, ctx))
+        if (ctx.fetchById<LocalTaskCategoryRecord>(id))
             throw LocalProjectStoreError::conflict(u"Category already exists."_s);
         const QList<LocalTaskCategoryRecord> categories = LocalRecordLookup::fetchCategories(ctx, context);
         // A clashing label is named as such even on a full list.

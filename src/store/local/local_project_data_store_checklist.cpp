@@ -14,7 +14,7 @@ YChecklistItem LocalProjectDataStore::createChecklistItem(const CreateChecklistI
 {
     return perform([&](LocalStoreContext& ctx) {
         LocalRecordLookup::required<LocalTaskRecord>(body.taskId, ctx);
-        if (LocalRecordLookup::checklistItemRecord(body.id, ctx))
+        if (ctx.fetchById<LocalChecklistItemRecord>(body.id))
             throw LocalProjectStoreError::conflict(u"Checklist item already exists."_s);
         // A new item always starts open.
         const LocalChecklistItemRecord record{body.id, body.taskId, body.title, false, body.position};

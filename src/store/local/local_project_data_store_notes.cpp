@@ -50,7 +50,7 @@ YNote createLocalNote(const QUuid& id, const NoteListContext& context, const QSt
 {
     requireNoteList(context, ctx);
     // A note id names one note for good: creating it again never replaces what is stored.
-    if (LocalRecordLookup::noteRecord(id, ctx))
+    if (ctx.fetchById<LocalNoteRecord>(id))
         throw LocalProjectStoreError::conflict(u"Note already exists."_s);
     const QDateTime now = Clock::current().now();
     LocalNoteRecord record;
@@ -76,7 +76,7 @@ YNote createLocalNote(const QUuid& id, const NoteListContext& context, const QSt
     if (record.projectId) {
         LocalRecordLookup::touchProject(*record.projectId, ctx);
     } else if (record.taskId) {
-        if (const std::optional<LocalTaskRecord> task = LocalRecordLookup::taskRecord(*record.taskId, ctx);
+        if (const std::optional<LocalTaskRecord> task = ctx.fetchById<LocalTaskRecord>(*record.taskId);
             task && task->projectId)
             LocalRecordLookup::touchProject(*task->projectId, ctx);
     }

@@ -2,7 +2,6 @@
 
 #include "core/days.h"
 #include "core/ids.h"
-#include "model/calendar_day.h"
 #include "model/local_recurrence_engine.h"
 #include "store/local/local_record_lookup.h"
 #include "store/local/local_record_mapper.h"
@@ -53,7 +52,7 @@ QList<YTask> tasksOf(const TaskListContext& list, LocalStoreContext& ctx)
         completions[completion.taskId].append(std::move(completion));
 
     const QTimeZone zone = DeviceTimeZone::current();
-    const QString today = CalendarDay::today();
+    const QString today = todayKey();
     const QList<LocalTaskRecord> records = fetchOfList<LocalTaskRecord>(list, condition, ctx);
     QList<YTask> tasks;
     tasks.reserve(records.size());
@@ -82,7 +81,7 @@ void requireList(const TaskListContext& list, LocalStoreContext& ctx)
 void requireListCategory(const QUuid& categoryId, const TaskListContext& list, const QString& refusal,
                          LocalStoreContext& ctx)
 {
-    const std::optional<LocalTaskCategoryRecord> category = LocalRecordLookup::categoryRecord(categoryId, ctx);
+    const std::optional<LocalTaskCategoryRecord> category = ctx.fetchById<LocalTaskCategoryRecord>(categoryId);
     if (!category || !LocalRecordLookup::categoryBelongs(*category, list, true))
         throw LocalProjectStoreError::conflict(refusal);
 }
@@ -138,7 +137,7 @@ YTask LocalProjectDataStore::createTask(const CreateTaskBody& body)
 {
     return perform([&](LocalStoreContext& ctx) {
         requireList(body.context, ctx);
-        if (LocalRecordLookup::taskRecord(body.id, ctx))
+        if (ctx.fetchById<LocalTaskRecord>(body.id))
             throw LocalProjectStoreError::conflict(u"Task already exists."_s);
         if (body.categoryId)
             requireListCategory(*body.categoryId, body.context, u"Choose a category from this project."_s, ctx);

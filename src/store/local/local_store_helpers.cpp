@@ -1,7 +1,6 @@
 #include "store/local/local_store_helpers.h"
 
 #include "core/days.h"
-#include "model/calendar_day.h"
 #include "model/local_recurrence_engine.h"
 
 #include <QFile>
@@ -73,7 +72,7 @@ std::optional<QString> LocalStoreHelpers::addDays(QStringView day, qint64 count)
 
 YTask LocalStoreHelpers::normalized(YTask task)
 {
-    return normalized(std::move(task), DeviceTimeZone::current(), CalendarDay::today());
+    return normalized(std::move(task), DeviceTimeZone::current(), todayKey());
 }
 
 YTask LocalStoreHelpers::normalized(YTask task, const QTimeZone& zone, const QString& today)

@@ -1,9 +1,9 @@
 #include "store/wire/project_team_wire.h"
 
-#include "core/backend_values.h"
 #include "core/days.h"
 #include "core/ids.h"
 #include "core/json.h"
+#include "store/wire/backend_values.h"
 #include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
@@ -122,7 +122,7 @@ std::optional<YProjectInvite> ProjectInviteDTO::toModel() const
     invite.projectId = *parsedProject;
     invite.inviterUserId = *parsedInviter;
     invite.inviteeEmail = inviteeEmail;
-    invite.inviteeUserId = inviteeUserId ? ids::parse(*inviteeUserId) : std::nullopt;
+    invite.inviteeUserId = ids::parse(inviteeUserId);
     invite.status = *parsedStatus;
     invite.role = fromWireString<YProjectMemberRole>(role.value_or(QString())).value_or(YProjectMemberRole::member);
     invite.jobFunction = trimmedText(jobFunction);
@@ -169,16 +169,6 @@ std::optional<YProjectTeam> ProjectTeamResponseDTO::toModel() const
         team.limits = YProjectTeamLimits{limits->memberLimitPerProject, limits->activeMemberCount,
             limits->pendingInviteCount, limits->remainingInviteSlots};
     return team;
-}
-
-ProjectInviteResponseDTO ProjectInviteResponseDTO::fromJson(const QJsonObject& object)
-{
-    return {json::required<ProjectInviteDTO>(object, u"invite"_s)};
-}
-
-ProjectMemberResponseDTO ProjectMemberResponseDTO::fromJson(const QJsonObject& object)
-{
-    return {json::required<ProjectMemberDTO>(object, u"member"_s)};
 }
 
 RemoveProjectMemberResponseDTO RemoveProjectMemberResponseDTO::fromJson(const QJsonObject& object)

@@ -1,20 +1,15 @@
 #include "store/wire/wire_support.h"
 
-#include "core/backend_values.h"
 #include "core/days.h"
 #include "core/ids.h"
 #include "core/json.h"
 #include "model/wire_enum.h"
 #include "model/y_task_scope.h"
+#include "store/wire/backend_values.h"
 
 using namespace Qt::StringLiterals;
 
 namespace yorvane::wire {
-
-std::optional<QUuid> optionalUuid(const std::optional<QString>& text)
-{
-    return text ? ids::parse(*text) : std::nullopt;
-}
 
 QDateTime instantOrNow(const std::optional<QString>& text)
 {
@@ -22,8 +17,6 @@ QDateTime instantOrNow(const std::optional<QString>& text)
         return *parsed;
     return Clock::current().now();
 }
-
-QString currency(const QString& code) { return code.toUpper(); }
 
 void putInstant(QJsonObject& body, const QString& key, const std::optional<QDateTime>& instant)
 {

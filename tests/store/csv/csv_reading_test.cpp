@@ -68,7 +68,7 @@ std::string rowsText(const QString& text)
         for (const ParsedGenericCSVRow& row : parsed.rows)
             out.append(QString::number(row.row) + ':' + row.values.fields().join(','));
         QStringList skipped;
-        for (int row : parsed.skippedRows)
+        for (qint64 row : parsed.skippedRows)
             skipped.append(QString::number(row));
         return (out.join(' ') + " skipped:" + skipped.join(',')).toStdString();
     } catch (const ParserError& error) {
