@@ -10,25 +10,13 @@ namespace {
 
 using test::countOf;
 using test::expectStoreError;
-using test::LocalStoreTest;
 using test::seed;
 using test::utc;
 
-const QUuid kP = QUuid::fromString(QLatin1String("11111111-1111-4111-8111-111111111111"));
-const QUuid kQ = QUuid::fromString(QLatin1String("22222222-2222-4222-8222-222222222222"));
-const QDateTime kBefore = utc("2025-01-01T00:00:00Z");
-const QDateTime kNow = utc("2025-03-01T09:00:00Z");
-
-class LocalCategoriesNotesTest : public LocalStoreTest {
+class LocalCategoriesNotesTest : public test::TwoProjectsTest {
 protected:
-    test::ScopedClock clock_{kNow};
+    const TaskListContext kList = TaskListContext::project(kP);
 
-    void SetUp() override
-    {
-        LocalStoreTest::SetUp();
-        for (const QUuid& id : {kP, kQ})
-            test::seedProject(store(), id, kBefore);
-    }
     QStringList labels(const TaskListContext& list)
     {
         QStringList out;
@@ -36,11 +24,7 @@ protected:
             out.append(category.label);
         return out;
     }
-    QDateTime projectUpdatedAt(const QUuid& id) { return test::projectUpdatedAt(store(), id); }
-    void later(const char* instant) { clock_.clock().set(utc(instant)); }
 };
-
-const TaskListContext kList = TaskListContext::project(kP);
 
 TEST_F(LocalCategoriesNotesTest, CategoryLabelsClashByOneKey)
 {

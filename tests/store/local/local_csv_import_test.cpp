@@ -16,26 +16,18 @@ namespace {
 
 using test::countOf;
 using test::expectStoreError;
-using test::LocalStoreTest;
 using test::seed;
 using test::utc;
 
-const QUuid kP = QUuid::fromString(QLatin1String("11111111-1111-4111-8111-111111111111"));
-const QUuid kQ = QUuid::fromString(QLatin1String("22222222-2222-4222-8222-222222222222"));
 const QUuid kId = QUuid::fromString(QLatin1String("0f8fad5b-d9cb-469f-a165-70867728950e"));
-const QDateTime kBefore = utc("2025-01-01T00:00:00Z");
 
-class LocalCsvImportTest : public LocalStoreTest {
+// The projects have no category, so category counts are the test's own.
+class LocalCsvImportTest : public test::TwoProjectsTest {
 protected:
-    test::ScopedClock clock_{utc("2025-03-01T09:00:00Z")};
-
-    // A project without any category, so category counts are the test's own.
-    void seedProject(const QUuid& id) { test::seedProject(store(), id, kBefore); }
     void seedCategory(const QUuid& projectId, const QString& label)
     {
         seed(store(), LocalTaskCategoryRecord{QUuid::createUuid(), QString("project"), projectId, label});
     }
-    QDateTime projectUpdatedAt(const QUuid& id) { return test::projectUpdatedAt(store(), id); }
     QList<LocalTaskRecord> tasksOf(const QUuid& projectId)
     {
         return store().perform(
@@ -102,7 +94,7 @@ TEST_F(LocalCsvImportTest, PersonalContextsAreRefusedBeforeTheTextIsRead)
 TEST_F(LocalCsvImportTest, FilesWithoutAcceptedRowsTouchNoStore)
 {
     // No such project: nothing is looked up when no row can be written.
-    const TaskListContext unknown = TaskListContext::project(kQ);
+    const TaskListContext unknown = TaskListContext::project(QUuid::createUuid());
     struct Case {
         const char* csv;
         QStringList rows;
@@ -133,14 +125,13 @@ TEST_F(LocalCsvImportTest, FilesWithoutAcceptedRowsTouchNoStore)
     ASSERT_FALSE(closed.isAvailable());
     EXPECT_EQ(statuses(closed.importTasksCSV(unknown, QString("title\n,done"))), QStringList{"2 error"});
     EXPECT_THROW(closed.importTasksCSV(unknown, QString("title\nA")), LocalProjectStoreError);
-    expectStoreError([&] { store().importDomainRecordsCSV(VaultContext::project(kQ), QString("name\na.org")); },
+    const VaultContext unknownVault = VaultContext::project(*unknown.projectId());
+    expectStoreError([&] { store().importDomainRecordsCSV(unknownVault, QString("name\na.org")); },
                      "Project not found.");
 }
 
 TEST_F(LocalCsvImportTest, TasksLinkCategoriesByKeyAndFollowTheLastPosition)
 {
-    seedProject(kP);
-    seedProject(kQ);
     seedCategory(kP, "Design");
     for (qint64 position = 0; position < 5; ++position) {
         LocalTaskRecord task = test::taskRecord(QUuid::createUuid(), kP, "old");
@@ -186,7 +177,6 @@ TEST_F(LocalCsvImportTest, TasksLinkCategoriesByKeyAndFollowTheLastPosition)
 
 TEST_F(LocalCsvImportTest, TaskCategoryLimitRefusesTheWholeImport)
 {
-    seedProject(kP);
     for (int i = 0; i < 11; ++i)
         seedCategory(kP, QString("C%1").arg(i));
     const QString before = dump();
@@ -208,8 +198,6 @@ TEST_F(LocalCsvImportTest, TaskCategoryLimitRefusesTheWholeImport)
 
 TEST_F(LocalCsvImportTest, RecordIdsThatAreTakenBecomeRowErrors)
 {
-    seedProject(kP);
-    seedProject(kQ);
     const QUuid deletedElsewhere = QUuid::fromString(QLatin1String("aaaaaaaa-aaaa-4aaa-8aaa-aaaaaaaaaaaa"));
     seed(store(), LocalFinanceRecordRecord{deletedElsewhere, QString("personal"), {}, QString("expense"), QString("x"),
                                            1, QString("USD"), QString("2025-01-01"), {}, kBefore, kBefore, kBefore});
@@ -250,7 +238,6 @@ TEST_F(LocalCsvImportTest, RecordIdsThatAreTakenBecomeRowErrors)
 
 TEST_F(LocalCsvImportTest, SubscriptionsGetAFirstPrice)
 {
-    seedProject(kP);
     test::ScopedDeviceZone zone("Pacific/Kiritimati");
     clock_.clock().set(utc("2025-03-01T11:00:00Z")); // already 2 March there
     const YImportApplyResult result = store().importSubscriptionsCSV(
@@ -277,7 +264,6 @@ TEST_F(LocalCsvImportTest, SubscriptionsGetAFirstPrice)
 
 TEST_F(LocalCsvImportTest, DomainsBecomeVaultRecordsWithoutLinks)
 {
-    seedProject(kP);
     const YImportApplyResult result = store().importDomainRecordsCSV(
         VaultContext::project(kP), QString("Domain,Registrar,Expires At,url\nexample.org,Reg Co,2026-01-31,not a url"));
     EXPECT_TRUE(result.applied);
@@ -296,7 +282,6 @@ TEST_F(LocalCsvImportTest, DomainsBecomeVaultRecordsWithoutLinks)
 
 TEST_F(LocalCsvImportTest, AFailureHalfwayLeavesTheFileAsItWas)
 {
-    seedProject(kP);
     seedCategory(kP, "Existing");
     // The 500th task row fails to write; the rows before it are already in the transaction.
     store().perform([](LocalStoreContext& ctx) {

@@ -11,28 +11,15 @@ namespace {
 
 using test::countOf;
 using test::expectStoreError;
-using test::LocalStoreTest;
 using test::seed;
 using test::utc;
 
-const QUuid kP = QUuid::fromString(QLatin1String("11111111-1111-4111-8111-111111111111"));
-const QUuid kQ = QUuid::fromString(QLatin1String("22222222-2222-4222-8222-222222222222"));
 const QUuid kT = QUuid::fromString(QLatin1String("0f8fad5b-d9cb-469f-a165-70867728950e"));
-const QDateTime kBefore = utc("2025-01-01T00:00:00Z");
-const QDateTime kNow = utc("2025-03-01T09:00:00Z");
 
 // Days are local days: the cases run in UTC unless they name their zone.
-class LocalTasksTest : public LocalStoreTest {
+class LocalTasksTest : public test::TwoProjectsTest {
 protected:
-    test::ScopedClock clock_{kNow};
     test::ScopedDeviceZone zone_{"UTC"};
-
-    void SetUp() override
-    {
-        LocalStoreTest::SetUp();
-        for (const QUuid& id : {kP, kQ})
-            test::seedProject(store(), id, kBefore);
-    }
 
     static CreateTaskBody body(const QUuid& id, const TaskListContext& list, const QString& title = "T")
     {
@@ -48,7 +35,6 @@ protected:
         seed(store(), LocalTaskCategoryRecord{id, scope, projectId, QString("C")});
         return id;
     }
-    QDateTime projectUpdatedAt(const QUuid& id) { return test::projectUpdatedAt(store(), id); }
     QStringList titles(const TaskListContext& list)
     {
         QStringList out;
