@@ -32,8 +32,17 @@ YProject LocalRecordMapper::projectModel(const LocalProjectRecord& record)
 
 YTask LocalRecordMapper::taskModel(const LocalTaskRecord& record, LocalStoreContext& context)
 {
+    return taskModel(record, context.fetchWhere(&LocalChecklistItemRecord::taskId, record.id),
+                     context.fetchWhere(&LocalTaskCompletionRecord::taskId, record.id));
+}
+
+YTask LocalRecordMapper::taskModel(const LocalTaskRecord& record,
+                                   const QList<LocalChecklistItemRecord>& checklistItems,
+                                   const QList<LocalTaskCompletionRecord>& completionRecords)
+{
     QList<YChecklistItem> items;
-    for (const LocalChecklistItemRecord& item : context.fetchWhere(&LocalChecklistItemRecord::taskId, record.id))
+    items.reserve(checklistItems.size());
+    for (const LocalChecklistItemRecord& item : checklistItems)
         items.append(checklistItemModel(item));
     // Equal positions fall back to the ids' upper-case text, so the order never depends on insertion.
     std::stable_sort(items.begin(), items.end(), [](const YChecklistItem& a, const YChecklistItem& b) {
@@ -43,8 +52,8 @@ YTask LocalRecordMapper::taskModel(const LocalTaskRecord& record, LocalStoreCont
     });
 
     QList<YTaskCompletion> completions;
-    for (const LocalTaskCompletionRecord& completion :
-         context.fetchWhere(&LocalTaskCompletionRecord::taskId, record.id))
+    completions.reserve(completionRecords.size());
+    for (const LocalTaskCompletionRecord& completion : completionRecords)
         completions.append(completionModel(completion));
     std::stable_sort(completions.begin(), completions.end(), [](const YTaskCompletion& a, const YTaskCompletion& b) {
         return a.occurrenceDate < b.occurrenceDate;

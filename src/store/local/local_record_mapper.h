@@ -99,6 +99,10 @@ public:
     // With the task's checklist items (by position, then id text) and completions (by day). Reads the
     // context; its errors pass on. nextOccurrenceAt stays empty (LocalStoreHelpers::normalized fills it).
     static YTask taskModel(const LocalTaskRecord& record, LocalStoreContext& context);
+    // The same from the task's items and completions read beforehand (a list reads them for all its tasks at
+    // once).
+    static YTask taskModel(const LocalTaskRecord& record, const QList<LocalChecklistItemRecord>& checklistItems,
+                           const QList<LocalTaskCompletionRecord>& completionRecords);
     static YNote noteModel(const LocalNoteRecord& record);
     static YTaskCategory categoryModel(const LocalTaskCategoryRecord& record);
     static YChecklistItem checklistItemModel(const LocalChecklistItemRecord& record);
