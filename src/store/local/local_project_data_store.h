@@ -49,6 +49,7 @@
 
 namespace yorvane {
 
+class LocalFinanceCacheStore;
 struct UserProfile;
 
 class LocalProjectDataStore : public ProjectDataStore {
@@ -308,6 +309,8 @@ private:
 
     void open(const std::optional<QString>& storeFilePath, const std::optional<QString>& legacyJsonPath);
     template <class R> bool containsRecord(const QUuid& id);
+    // The scope's finance cache, beside the store file; made on first use.
+    LocalFinanceCacheStore& financeCache();
 
     QString dataScopeKey_;
     QString storeFilePath_;
@@ -315,6 +318,8 @@ private:
     std::unique_ptr<LocalStoreContext> context_;
     std::optional<QString> initializationError_;
     std::mutex mutex_;
+    std::once_flag financeCacheOnce_;
+    std::shared_ptr<LocalFinanceCacheStore> financeCache_;
 };
 
 } // namespace yorvane
