@@ -123,9 +123,11 @@ LocalFinanceCacheStore::LocalFinanceCacheStore(const QString& dataScopeKey, cons
 {
     QString path = filePath.value_or(QString());
     if (path.isEmpty()) {
+        // Where the local store of the scope keeps it, so the routing store's cache and the local store's
+        // are one.
         const QString folder = LocalDataScope::defaultDirectory(scopeKey_);
         if (!folder.isEmpty())
-            path = QDir(folder).filePath(kFileName);
+            path = filePathBeside(LocalDataScope::storeFilePath(folder));
     }
     connection_ = std::make_shared<Connection>(path);
 }

@@ -32,8 +32,8 @@ class LocalFinanceCacheStore {
 public:
     static constexpr int maxRateDays = 400;
 
-    // The cache of a data scope (normalized like the local store's scope key), in the scope's default folder,
-    // or in the file given.
+    // The cache of a data scope (normalized like the local store's scope key), beside the scope's default
+    // store file, or in the file given.
     explicit LocalFinanceCacheStore(const QString& dataScopeKey, const std::optional<QString>& filePath = {});
 
     // The file beside a local store file.

@@ -214,6 +214,15 @@ TEST_F(LocalFinanceCacheTest, TwoCachesOfOneScopeShareWritesAndLoseNoneUnderThre
     EXPECT_EQ(store().listFinanceCatalogItems(kKind).size(), 4 * perThread);
 }
 
+TEST_F(LocalFinanceCacheTest, TheRoutingStoresCacheIsTheDefaultStoresOwn)
+{
+    LocalProjectDataStore local(QString(" Jane@Example.com "));
+    ASSERT_TRUE(local.isAvailable());
+    const QList<YFinanceCatalogItem> items{item("Mine", "mine")};
+    LocalFinanceCacheStore(QString("jane@example.com")).saveCatalog(kKind, items);
+    EXPECT_EQ(local.listFinanceCatalogItems(kKind), items);
+}
+
 TEST_F(LocalFinanceCacheTest, AnUnreadableRowOrFileCountsAsNothing)
 {
     cache().saveCatalog(kKind, {item("x", "x")});
