@@ -54,6 +54,7 @@
 
 namespace yorvane {
 
+class LocalFinanceCacheStore;
 struct UserProfile;
 
 class LocalProjectDataStore : public ProjectDataStore {
@@ -338,6 +339,8 @@ private:
     void openIfNeeded();
     void open();
     template <class R> bool containsRecord(const QUuid& id);
+    // The scope's finance cache, beside the store file; made on first use.
+    LocalFinanceCacheStore& financeCache();
 
     QString dataScopeKey_;
     QString storeFilePath_;
@@ -350,6 +353,8 @@ private:
     // The latest failure may pass: the next call opens again.
     bool retryOpening_ = false;
     mutable std::mutex mutex_;
+    std::once_flag financeCacheOnce_;
+    std::shared_ptr<LocalFinanceCacheStore> financeCache_;
 };
 
 } // namespace yorvane

@@ -1,16 +1,37 @@
 #include "store/local/local_project_data_store.h"
 
+#include "store/local/local_finance_cache_store.h"
+
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
 
-// Finance catalog, exchange rates, saved items, payment history, overview, records, investments and savings: not built
-// yet. Each operation refuses with a sentence that says so.
-
-QList<YFinanceCatalogItem> LocalProjectDataStore::listFinanceCatalogItems(YFinanceCatalogKind /*kind*/)
+LocalFinanceCacheStore& LocalProjectDataStore::financeCache()
 {
-    throw notAvailableYet(u"listFinanceCatalogItems"_s);
+    std::call_once(financeCacheOnce_, [this] {
+        financeCache_ = std::make_shared<LocalFinanceCacheStore>(
+            dataScopeKey_, storeFilePath_.isEmpty() ? std::nullopt
+                                                    : std::optional(LocalFinanceCacheStore::filePathBeside(storeFilePath_)));
+    });
+    return *financeCache_;
 }
+
+// The catalog and the rates come from the finance cache, which has its own lock: they never wait for another
+// operation of the store and never fail.
+
+QList<YFinanceCatalogItem> LocalProjectDataStore::listFinanceCatalogItems(YFinanceCatalogKind kind)
+{
+    return financeCache().catalogOrDefaults(kind);
+}
+
+QList<YFxRate> LocalProjectDataStore::listFxRates(const QString& baseCurrency, const QString& from, const QString& to,
+                                                  const QStringList& quoteCurrencies)
+{
+    return financeCache().loadFxRates(baseCurrency, from, to, quoteCurrencies);
+}
+
+// New catalog items, provider icons, saved items, payment history, overview, records, investments and savings:
+// not built yet. Each operation refuses with a sentence that says so.
 
 YFinanceCatalogItem LocalProjectDataStore::createFinanceCatalogItem(YFinanceCatalogKind /*kind*/,
                                                                     const QString& /*label*/,
@@ -24,12 +45,6 @@ QList<YFinanceProviderIconSearchResult> LocalProjectDataStore::searchFinanceProv
                                                                                           qint64 /*limit*/)
 {
     throw notAvailableYet(u"searchFinanceProviderIcons"_s);
-}
-
-QList<YFxRate> LocalProjectDataStore::listFxRates(const QString& /*baseCurrency*/, const QString& /*from*/,
-                                                  const QString& /*to*/, const QStringList& /*quoteCurrencies*/)
-{
-    throw notAvailableYet(u"listFxRates"_s);
 }
 
 QList<YFinanceSavedItem> LocalProjectDataStore::listFinanceSavedItems(const FinanceContext& /*in*/,
