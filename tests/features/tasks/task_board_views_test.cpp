@@ -17,6 +17,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
+#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 // Once for the whole program.
@@ -32,19 +33,20 @@ struct Scene {
     int width;
     int height;
     const char* body; // on a page background; `board` is the fixture's model
+    QPoint pointer = {-1, -1}; // where the pointer rests, for hover looks
 };
 
 const Scene kScenes[] = {
-    {"controls-card", 760, 200, R"(
+    {"controls-card", 940, 200, R"(
         Column { x: 20; y: 20; spacing: 16
             TaskBoardProjectControlsCard {
-                width: 720
+                width: 900
                 statusSummary: ({ openCount: 7, completedDoneCount: 3, completedTotalCount: 10 })
                 snapshot: ({ visibleTasks: [1, 2, 3, 4], projectStatusCounts: { upcoming: 4, overdue: 2, completed: 3 } })
                 activeFilter: "overdue"
             }
             TaskBoardProjectControlsCard {
-                width: 420
+                width: 580
                 statusSummary: ({ openCount: 7, completedDoneCount: 3, completedTotalCount: 10 })
                 snapshot: ({ visibleTasks: [1, 2, 3], projectStatusCounts: { upcoming: 3, overdue: 0, completed: 3 } })
                 activeFilter: "completed"
@@ -53,7 +55,7 @@ const Scene kScenes[] = {
     {"controls-card-no-summary", 520, 100, R"(
         TaskBoardProjectControlsCard { x: 20; y: 20; width: 480
             snapshot: ({ visibleTasks: [], projectStatusCounts: { upcoming: 0, overdue: 0, completed: 0 } }) })"},
-    {"board-states", 620, 420, R"(
+    {"board-states", 620, 540, R"(
         Column { x: 20; y: 20; width: 580; spacing: 14
             TaskEmptyState { width: parent.width }
             TaskEmptyState { width: parent.width; filtered: true }
@@ -64,12 +66,13 @@ const Scene kScenes[] = {
         })"},
     {"category-manager", 520, 460, R"(
         CategoryManagerSheet { x: 25; y: 20; model: board })"},
-    {"checklist-rows", 420, 170, R"(
+    {"checklist-rows", 420, 200, R"(
         Column { x: 20; y: 20; width: 380; spacing: 4
             ChecklistRow { width: parent.width; item: board.tasks[0]; canMoveDown: true }
             ChecklistRow { width: parent.width; item: board.tasks[1]; canMoveUp: true; canMoveDown: true }
             ChecklistRow { width: parent.width; item: board.tasks[2]; canMoveUp: true; isMutating: true }
-        })"},
+            ChecklistRow { width: parent.width; item: board.tasks[0]; Component.onCompleted: beginRename() }
+        })", {200, 34}},
 };
 
 class TaskBoardViews : public TaskBoardTest {
@@ -115,6 +118,10 @@ protected:
         root->setParentItem(window.contentItem());
         window.show();
         QCoreApplication::processEvents();
+        if (scene.pointer.x() >= 0) {
+            QTest::mouseMove(&window, scene.pointer);
+            QCoreApplication::processEvents();
+        }
         QImage image = window.grabWindow();
         root->setParentItem(nullptr);
         loader.expectClean();

@@ -20,9 +20,34 @@ AbstractButton {
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
     implicitHeight: 31
-    implicitWidth: label.implicitWidth + leftPadding + rightPadding
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
     leftPadding: 10
     rightPadding: 10
+
+    component CountBadge: Item {
+        id: countBadge
+
+        property int count
+        property color tint
+        property bool selected
+
+        implicitWidth: badge.implicitWidth + 10
+        implicitHeight: 17
+        Rectangle {
+            anchors.fill: parent
+            radius: 6
+            color: YTheme.opacity(countBadge.tint, countBadge.selected ? (YTheme.dark ? 0.2 : 0.14)
+                                                                       : (YTheme.dark ? 0.12 : 0.08))
+        }
+        YTabularText {
+            id: badge
+            anchors.centerIn: parent
+            text: String(countBadge.count)
+            size: 10.5
+            weight: Font.Bold
+            color: countBadge.selected ? countBadge.tint : YTheme.textSecondary
+        }
+    }
 
     background: Item {
         YRoundedSurfaceBackground {
@@ -44,7 +69,6 @@ AbstractButton {
     }
 
     contentItem: RowLayout {
-        id: label
         spacing: 6
 
         YIcon {
@@ -59,24 +83,11 @@ AbstractButton {
             color: control.foreground
             maximumLineCount: 1
         }
-        Item {
+        CountBadge {
             visible: control.count >= 1
-            implicitWidth: badge.implicitWidth + 10
-            implicitHeight: 17
-            Rectangle {
-                anchors.fill: parent
-                radius: 6
-                color: YTheme.opacity(control.tint, control.isSelected ? (YTheme.dark ? 0.2 : 0.14)
-                                                                       : (YTheme.dark ? 0.12 : 0.08))
-            }
-            YTabularText {
-                id: badge
-                anchors.centerIn: parent
-                text: String(control.count)
-                size: 10.5
-                weight: Font.Bold
-                color: control.isSelected ? control.tint : YTheme.textSecondary
-            }
+            count: control.count
+            tint: control.tint
+            selected: control.isSelected
         }
     }
 }

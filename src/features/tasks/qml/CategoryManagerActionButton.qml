@@ -17,7 +17,7 @@ AbstractButton {
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
     implicitHeight: 38
-    implicitWidth: label.implicitWidth + leftPadding + rightPadding
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
     leftPadding: 14
     rightPadding: 14
 
@@ -28,7 +28,6 @@ AbstractButton {
         border.color: control.disabled ? YTheme.border : "transparent"
     }
     contentItem: RowLayout {
-        id: label
         spacing: 6
         YIcon {
             name: control.systemImage

@@ -35,16 +35,12 @@ Item {
         Item {
             implicitWidth: 40
             implicitHeight: 38
-            // Rounded on the field's left corners only.
+            // Rounded on the field's left corners only: the right corners fall outside the clip.
+            clip: true
             Rectangle {
-                anchors.fill: parent
-                radius: 10
-                color: YTheme.opacity(root.fieldColor, YTheme.dark ? 0.13 : 0.1)
-            }
-            Rectangle {
-                anchors.right: parent.right
-                width: 10
+                width: parent.width + radius
                 height: parent.height
+                radius: 10
                 color: YTheme.opacity(root.fieldColor, YTheme.dark ? 0.13 : 0.1)
             }
             YIcon {

@@ -24,7 +24,7 @@ Item {
     }
 
     Shortcut {
-        sequence: StandardKey.Cancel
+        sequence: "Escape"
         onActivated: root.dismissRequested()
     }
 

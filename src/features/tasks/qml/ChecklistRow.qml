@@ -28,6 +28,11 @@ Item {
     signal moveDown()
     signal remove()
 
+    // Edit mode with the current title, as a double click on it starts it.
+    function beginRename() {
+        editor.beginRename();
+    }
+
     implicitWidth: content.implicitWidth + 16
     implicitHeight: content.implicitHeight + 10
 

@@ -20,7 +20,7 @@ AbstractButton {
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
     implicitHeight: 29
-    implicitWidth: label.implicitWidth + leftPadding + rightPadding
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
     leftPadding: 7
     rightPadding: 7
 
@@ -48,7 +48,6 @@ AbstractButton {
     }
 
     contentItem: RowLayout {
-        id: label
         spacing: 4
 
         YIcon {
