@@ -116,26 +116,25 @@ void TaskBoardLists::compute(const Inputs& in)
 {
     Lists out;
     out.categoryFilterIds = categoryFilterIds(in.categories, in.categoryFilter);
-    if (!out.categoryFilterIds) {
-        out.filtered = in.tasks; // shares the list
-    } else {
+    if (out.categoryFilterIds) {
         for (const YTask& task : in.tasks) {
             if (task.categoryId && out.categoryFilterIds->contains(*task.categoryId))
                 out.filtered.append(task);
         }
     }
+    const QList<YTask>& filtered = out.categoryFilterIds ? out.filtered : in.tasks;
 
     std::vector<OrderKey> open;
     std::vector<OrderKey> completed;
-    open.reserve(size_t(out.filtered.size()));
-    for (qsizetype i = 0; i < out.filtered.size(); ++i) {
-        const YTask& task = out.filtered.at(i);
+    open.reserve(size_t(filtered.size()));
+    for (qsizetype i = 0; i < filtered.size(); ++i) {
+        const YTask& task = filtered.at(i);
         (isCompletedForDisplay(task, in.today) ? completed : open).push_back(orderKey(task, i));
     }
-    if (!out.filtered.isEmpty())
-        out.progress = Progress{int(completed.size()), int(out.filtered.size())};
-    out.open = pick(out.filtered, open);
-    out.completed = pick(out.filtered, completed);
+    if (!filtered.isEmpty())
+        out.progress = Progress{int(completed.size()), int(filtered.size())};
+    out.open = pick(filtered, open);
+    out.completed = pick(filtered, completed);
     lists_ = std::move(out);
 
     // Look-ups of tasks that are gone are dropped now and then, not on every change.

@@ -42,7 +42,9 @@ public:
 
     struct Lists {
         std::optional<QSet<QUuid>> categoryFilterIds;
-        QList<YTask> filtered; // stored order
+        // The tasks the filter lets through, in stored order; left empty without a filter, when every task
+        // passes, so that the caller's own list is never shared with it (a change to it then copies nothing).
+        QList<YTask> filtered;
         QList<YTask> open;     // board order
         QList<YTask> completed;
         std::optional<Progress> progress;

@@ -129,7 +129,11 @@ public:
     {
         return TaskBoardLists::categoryFilterIds(categories_, categoryFilter_);
     }
-    const QList<YTask>& filteredTasks() const { return lists().filtered; }
+    const QList<YTask>& filteredTasks() const
+    {
+        const TaskBoardLists::Lists& derived = lists();
+        return derived.categoryFilterIds ? derived.filtered : tasks_;
+    }
     const QList<YTask>& openTasks() const { return lists().open; }
     const QList<YTask>& completedTasks() const { return lists().completed; }
     std::optional<TaskBoardLists::Progress> completionProgress() const { return lists().progress; }
