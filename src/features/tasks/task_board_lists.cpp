@@ -48,12 +48,6 @@ OrderKey orderKey(const YTask& task, qsizetype index)
     return {task.position, task.createdAt.toMSecsSinceEpoch(), task.id, index};
 }
 
-bool hasCompletion(const YTask& task, const QString& day)
-{
-    return std::any_of(task.completions.cbegin(), task.completions.cend(),
-                       [&](const YTaskCompletion& c) { return c.occurrenceDate == day; });
-}
-
 QList<YTask> pick(const QList<YTask>& tasks, std::vector<OrderKey>& keys)
 {
     std::stable_sort(keys.begin(), keys.end());
@@ -87,6 +81,12 @@ std::optional<QSet<QUuid>> TaskBoardLists::categoryFilterIds(const QList<YTaskCa
             ids.insert(category.id);
     }
     return ids;
+}
+
+bool TaskBoardLists::hasCompletion(const YTask& task, const QString& day)
+{
+    return std::any_of(task.completions.cbegin(), task.completions.cend(),
+                       [&](const YTaskCompletion& c) { return c.occurrenceDate == day; });
 }
 
 bool TaskBoardLists::boardOrderLess(const YTask& a, const YTask& b) { return orderKey(a, 0) < orderKey(b, 0); }

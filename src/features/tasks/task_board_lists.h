@@ -75,6 +75,8 @@ public:
     // when the filter names no listed category; none without a filter.
     static std::optional<QSet<QUuid>> categoryFilterIds(const QList<YTaskCategory>& categories,
                                                         const std::optional<QUuid>& filter);
+    // Whether the occurrence of that day (a day key) is completed.
+    static bool hasCompletion(const YTask& task, const QString& day);
     // Board order: position, then creation time, then the id's upper-case text.
     static bool boardOrderLess(const YTask& a, const YTask& b);
     static QList<YTask> sortedInBoardOrder(QList<YTask> tasks);

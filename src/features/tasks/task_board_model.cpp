@@ -6,6 +6,8 @@
 #include "model/calendar_day.h"
 #include "model/task_category_policy.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 #include <exception>
 #include <tuple>
@@ -35,6 +37,15 @@ template <class T, class F> Read<T> readCatching(F&& read)
     } catch (...) {
         return {std::nullopt, errorMessageFor(std::current_exception())};
     }
+}
+
+// Sets a published field; true when its value changed, so that views hear only of real changes.
+template <class T> bool assign(T& field, const T& value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
 }
 
 QString textOf(const std::optional<QUuid>& id) { return id ? ids::lower(*id) : QString(); }
@@ -161,49 +172,38 @@ void TaskBoardModel::syncCategoryRows()
 
 void TaskBoardModel::setLoading(bool loading)
 {
-    if (loading_ == loading)
-        return;
-    loading_ = loading;
-    Q_EMIT isLoadingChanged();
+    if (assign(loading_, loading))
+        Q_EMIT isLoadingChanged();
 }
 
 void TaskBoardModel::setErrorMessage(const std::optional<QString>& message)
 {
-    if (errorMessage_ == message)
-        return;
-    errorMessage_ = message;
-    Q_EMIT errorMessageChanged();
+    if (assign(errorMessage_, message))
+        Q_EMIT errorMessageChanged();
 }
 
 void TaskBoardModel::setCategoryErrorMessage(const std::optional<QString>& message)
 {
-    if (categoryErrorMessage_ == message)
-        return;
-    categoryErrorMessage_ = message;
-    Q_EMIT categoryErrorMessageChanged();
+    if (assign(categoryErrorMessage_, message))
+        Q_EMIT categoryErrorMessageChanged();
 }
 
 void TaskBoardModel::setImportMessage(const std::optional<QString>& message)
 {
-    if (importMessage_ == message)
-        return;
-    importMessage_ = message;
-    Q_EMIT importMessageChanged();
+    if (assign(importMessage_, message))
+        Q_EMIT importMessageChanged();
 }
 
 void TaskBoardModel::setSelectedTaskId(const std::optional<QUuid>& id)
 {
-    if (selectedTaskId_ == id)
-        return;
-    selectedTaskId_ = id;
-    Q_EMIT selectedTaskIdChanged();
+    if (assign(selectedTaskId_, id))
+        Q_EMIT selectedTaskIdChanged();
 }
 
 void TaskBoardModel::setCategoryFilter(const std::optional<QUuid>& id)
 {
-    if (categoryFilter_ == id)
+    if (!assign(categoryFilter_, id))
         return;
-    categoryFilter_ = id;
     lists_.invalidate();
     Q_EMIT categoryFilterChanged();
     Q_EMIT listsChanged();
@@ -250,26 +250,27 @@ void TaskBoardModel::setTeamMembers(QList<YProjectMember> members)
     Q_EMIT teamMembersChanged();
 }
 
+bool TaskBoardModel::markInSet(QSet<QUuid>& set, const QUuid& id, bool present)
+{
+    if (set.contains(id) == present)
+        return false;
+    if (present)
+        set.insert(id);
+    else
+        set.remove(id);
+    return true;
+}
+
 void TaskBoardModel::setTaskMutating(const QUuid& id, bool mutating)
 {
-    if (mutating ? mutatingTaskIds_.contains(id) : !mutatingTaskIds_.contains(id))
-        return;
-    if (mutating)
-        mutatingTaskIds_.insert(id);
-    else
-        mutatingTaskIds_.remove(id);
-    Q_EMIT mutatingTaskIdsChanged();
+    if (markInSet(mutatingTaskIds_, id, mutating))
+        Q_EMIT mutatingTaskIdsChanged();
 }
 
 void TaskBoardModel::setChecklistItemMutating(const QUuid& id, bool mutating)
 {
-    if (mutating ? mutatingChecklistItemIds_.contains(id) : !mutatingChecklistItemIds_.contains(id))
-        return;
-    if (mutating)
-        mutatingChecklistItemIds_.insert(id);
-    else
-        mutatingChecklistItemIds_.remove(id);
-    Q_EMIT mutatingChecklistItemIdsChanged();
+    if (markInSet(mutatingChecklistItemIds_, id, mutating))
+        Q_EMIT mutatingChecklistItemIdsChanged();
 }
 
 void TaskBoardModel::refreshToday()
@@ -307,6 +308,8 @@ void TaskBoardModel::startLoad(bool keepErrorMessage)
     if (!keepErrorMessage)
         setErrorMessage(std::nullopt);
 
+    QElapsedTimer clock;
+    clock.start();
     const TaskListContext context = context_;
     auto readTasks = [store = taskStore_, context] {
         return readCatching<QList<YTask>>([&] { return store->listTasks(context); });
@@ -329,10 +332,12 @@ void TaskBoardModel::startLoad(bool keepErrorMessage)
 
     runAll(
         this, std::make_tuple(std::move(readTasks), std::move(readCategories), std::move(readMembers)),
-        [this, ticket](Read<QList<YTask>> tasks, Read<QList<YTaskCategory>> categories, QList<YProjectMember> members) {
+        [this, ticket, clock](Read<QList<YTask>> tasks, Read<QList<YTaskCategory>> categories,
+                              QList<YProjectMember> members) {
             // A load that a newer one overtook publishes nothing.
             if (!loadGeneration_.isCurrent(ticket))
                 return;
+            qCDebug(lcTasks) << "Task list read in" << clock.elapsed() << "ms";
             if (!tasks.value) {
                 setErrorMessage(tasks.error);
                 setLoading(false);

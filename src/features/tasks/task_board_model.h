@@ -285,6 +285,10 @@ private:
     void applyUpdate(const QUuid& taskId, const UpdateTaskBody& body);
     void setTaskMutating(const QUuid& id, bool mutating);
     void setChecklistItemMutating(const QUuid& id, bool mutating);
+    // Adds or removes the id; true when the set changed.
+    static bool markInSet(QSet<QUuid>& set, const QUuid& id, bool present);
+    // One store call on a task marked busy: publishes the returned task, or the failure, then clears the mark.
+    void runBusyTaskChange(const QUuid& id, std::function<YTask()> work);
     // Store calls of one repeating task's status choice, after the busy mark was set.
     void setRepeatingDisplayStatus(const YTask& current, YTaskStatus status);
 

@@ -41,12 +41,6 @@ struct Creation {
     std::optional<QString> error;
 };
 
-bool hasCompletion(const YTask& task, const QString& day)
-{
-    return std::any_of(task.completions.cbegin(), task.completions.cend(),
-                       [&](const YTaskCompletion& c) { return c.occurrenceDate == day; });
-}
-
 UpdateTaskBody statusBody(YTaskStatus status)
 {
     UpdateTaskBody body;
@@ -331,19 +325,24 @@ void TaskBoardModel::toggleCompletion(const YTask& task)
             setTaskMutating(task.id, false);
             return;
         }
-        if (hasCompletion(current, *target))
+        if (TaskBoardLists::hasCompletion(current, *target))
             work = [store = taskStore_, id = current.id, day = *target] { return store->uncompleteOccurrence(id, day); };
         else
             work = [store = taskStore_, id = current.id, day = *target] { return store->completeOccurrence(id, day); };
     }
+    runBusyTaskChange(task.id, std::move(work));
+}
+
+void TaskBoardModel::runBusyTaskChange(const QUuid& id, std::function<YTask()> work)
+{
     runAsync(
         this, std::move(work),
-        [this, id = task.id](const YTask& returned) {
+        [this, id](const YTask& returned) {
             replace(returned);
             setErrorMessage(std::nullopt);
             setTaskMutating(id, false);
         },
-        [this, id = task.id](const QString& message) {
+        [this, id](const QString& message) {
             setErrorMessage(message);
             setTaskMutating(id, false);
         });
@@ -374,17 +373,8 @@ void TaskBoardModel::setDisplayStatus(const YTask& task, YTaskStatus status)
         setTaskMutating(task.id, false);
         return;
     }
-    runAsync(
-        this, [store = taskStore_, id = current.id, status] { return store->updateTask(id, statusBody(status)); },
-        [this, id = current.id](const YTask& returned) {
-            replace(returned);
-            setErrorMessage(std::nullopt);
-            setTaskMutating(id, false);
-        },
-        [this, id = current.id](const QString& message) {
-            setErrorMessage(message);
-            setTaskMutating(id, false);
-        });
+    runBusyTaskChange(current.id,
+                      [store = taskStore_, id = current.id, status] { return store->updateTask(id, statusBody(status)); });
 }
 
 void TaskBoardModel::setRepeatingDisplayStatus(const YTask& current, YTaskStatus status)
@@ -396,7 +386,7 @@ void TaskBoardModel::setRepeatingDisplayStatus(const YTask& current, YTaskStatus
         setTaskMutating(id, false);
         return;
     }
-    const bool completed = hasCompletion(current, *target);
+    const bool completed = TaskBoardLists::hasCompletion(current, *target);
     std::function<Steps<YTask>()> work;
     if (status == YTaskStatus::done) {
         if (completed) {

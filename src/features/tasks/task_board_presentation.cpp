@@ -43,12 +43,7 @@ QString TaskBoardPresentation::filterTitle(const QString& filter) const
 
 QString TaskBoardPresentation::localizedFilterTitle(const QString& filter, const QString& languageCode) const
 {
-    switch (filterOf(filter)) {
-    case Filter::upcoming: return AppLocalization::localized(u"Upcoming"_s, languageCode);
-    case Filter::overdue: return AppLocalization::localized(u"Overdue"_s, languageCode);
-    case Filter::completed: return AppLocalization::localized(u"Completed"_s, languageCode);
-    }
-    return {};
+    return AppLocalization::localized(filterTitle(filter), languageCode);
 }
 
 QString TaskBoardPresentation::compactChipTitle(const QString& filter, const QString& languageCode) const

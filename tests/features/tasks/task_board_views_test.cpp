@@ -66,6 +66,8 @@ const Scene kScenes[] = {
         })"},
     {"category-manager", 520, 460, R"(
         CategoryManagerSheet { x: 25; y: 20; model: board })"},
+    {"category-manager-full", 520, 900, R"(
+        CategoryManagerSheet { x: 25; y: 20; model: fullBoard })"},
     {"checklist-rows", 420, 200, R"(
         Column { x: 20; y: 20; width: 380; spacing: 4
             ChecklistRow { width: parent.width; item: board.tasks[0]; canMoveDown: true }
@@ -88,7 +90,15 @@ protected:
                             .item("Print the tickets", 2)};
         board();
         model->setCategoryErrorMessage(QStringLiteral("A category with this name already exists."));
+
+        auto fullStore = std::make_shared<FakeTaskStore>();
+        for (int i = 1; i <= TaskCategoryPolicy::limit; ++i)
+            fullStore->categories.append(category(QStringLiteral("Category %1").arg(i)));
+        fullBoard = std::make_unique<TaskBoardModel>(TaskListContext::project(QUuid::createUuid()), fullStore, team);
+        fullBoard->load();
     }
+
+    std::unique_ptr<TaskBoardModel> fullBoard;
 
     // Items of the fixture's checklist, as views receive them.
     QVariantList checklist() const
@@ -102,12 +112,14 @@ protected:
     QImage render(const Scene& scene)
     {
         QmlLoader loader;
-        loader.setInitialProperties({{"board", QVariant::fromValue<QObject*>(model.get())}, {"items", checklist()}});
+        loader.setInitialProperties({{"board", QVariant::fromValue<QObject*>(model.get())},
+                                     {"fullBoard", QVariant::fromValue<QObject*>(fullBoard.get())},
+                                     {"items", checklist()}});
         QByteArray body = scene.body;
         body.replace("board.tasks", "items");
         const QByteArray qml = QByteArray("import QtQuick\nimport Yorvane.UI\nimport Yorvane.Tasks\nItem {\n width: ")
                                + QByteArray::number(scene.width) + "\n height: " + QByteArray::number(scene.height)
-                               + "\n property TaskBoardModel board\n property var items\n"
+                               + "\n property TaskBoardModel board\n property TaskBoardModel fullBoard\n property var items\n"
                                + " YPageBackground { anchors.fill: parent }\n" + body + "\n}\n";
         auto* root = qobject_cast<QQuickItem*>(loader.loadInline(qml));
         EXPECT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
