@@ -1,9 +1,10 @@
 #include "store/overview_snapshot.h"
 
+#include "core/days.h"
 #include "core/icu_locale.h"
 #include "core/json.h"
+#include "core/saturating.h"
 #include "model/value_hash.h"
-#include "model/calendar_day.h"
 #include "model/current_locale.h"
 #include "model/value_json.h"
 
@@ -22,14 +23,6 @@ namespace {
 
 const QString kUndatedDay = u"9999-12-31"_s;
 
-QJsonObject metadataObject(const QMap<QString, QString>& metadata)
-{
-    QJsonObject out;
-    for (auto it = metadata.begin(); it != metadata.end(); ++it)
-        out.insert(it.key(), it.value());
-    return out;
-}
-
 // The place of a kind when kinds are ordered by their text value.
 int kindRank(YOverviewItemKind kind)
 {
@@ -40,14 +33,6 @@ int kindRank(YOverviewItemKind kind)
         return kinds;
     }();
     return int(byText.indexOf(kind));
-}
-
-QMap<QString, QString> readMetadata(const QJsonObject& object)
-{
-    QMap<QString, QString> out;
-    for (auto it = object.begin(); it != object.end(); ++it)
-        out.insert(it.key(), json::convert<QString>(it.value(), u"metadata."_s + it.key()));
-    return out;
 }
 
 } // namespace
@@ -78,14 +63,14 @@ YOverviewItem YOverviewItem::fromJson(const QJsonObject& object)
     item.recurrence = json::optional<QString>(object, u"recurrence"_s);
     item.amountMinor = json::optional<qint64>(object, u"amountMinor"_s);
     item.currency = json::optional<QString>(object, u"currency"_s);
-    item.metadata = readMetadata(json::required<QJsonObject>(object, u"metadata"_s));
+    item.metadata = json::required<QMap<QString, QString>>(object, u"metadata"_s);
     return item;
 }
 
 QJsonObject YOverviewItem::toJson() const
 {
     QJsonObject out{{u"id"_s, id}, {u"kind"_s, wireString(kind)}, {u"sourceId"_s, sourceId}, {u"title"_s, title},
-        {u"scope"_s, wireString(scope)}, {u"completed"_s, completed}, {u"metadata"_s, metadataObject(metadata)}};
+        {u"scope"_s, wireString(scope)}, {u"completed"_s, completed}, {u"metadata"_s, json::toJson(metadata)}};
     json::putOptional(out, u"date"_s, date);
     json::putOptional(out, u"dueAt"_s, dueAt);
     valuejson::putUuid(out, u"projectId"_s, projectId);
@@ -306,7 +291,7 @@ YOverviewSnapshot YOverviewSnapshot::empty(const QString& from, const QString& t
 YOverviewSnapshot YOverviewSnapshot::merged(const QList<YOverviewSnapshot>& snapshots)
 {
     if (snapshots.isEmpty()) {
-        const QString today = CalendarDay::today();
+        const QString today = todayKey();
         return empty(today, today, today);
     }
 
@@ -329,10 +314,11 @@ YOverviewSnapshot YOverviewSnapshot::merged(const QList<YOverviewSnapshot>& snap
                 continue;
             }
             YFinanceCurrencyTotal& sum = totals[*found];
-            sum.incomeMinor += total.incomeMinor;
-            sum.expenseMinor += total.expenseMinor;
-            // Summed as sent, not recomputed from income and expense.
-            sum.balanceMinor += total.balanceMinor;
+            // Saturating, as the stores' own totals are; balances summed as sent, not recomputed from income
+            // and expense.
+            sum.incomeMinor = saturating::add(sum.incomeMinor, total.incomeMinor);
+            sum.expenseMinor = saturating::add(sum.expenseMinor, total.expenseMinor);
+            sum.balanceMinor = saturating::add(sum.balanceMinor, total.balanceMinor);
         }
         for (const YOverviewRecentProject& project : snapshot.recentProjects) {
             const auto found = projectIndex.constFind(project.id);

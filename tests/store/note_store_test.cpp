@@ -50,5 +50,35 @@ TEST(NoteStore, UpdateNoteShorthandLeavesTheTitleRatherThanClearingIt)
     EXPECT_EQ(store.updateNote(kNote, "Edited").body, "Edited");
 }
 
+// Contexts built apart: the same case with the same id is one list; the same id under another case, or
+// another id, is another list.
+TEST(NoteListContext, EqualityFollowsCaseAndId)
+{
+    const QUuid other = QUuid::fromString(QStringLiteral("a3b9c1d2-0e4f-4a5b-8c6d-7e8f9a0b1c2d"));
+    struct Case {
+        const char* name;
+        NoteListContext left;
+        NoteListContext right;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"personal and personal", NoteListContext::personal(), NoteListContext::personal(), true},
+        {"one task twice", NoteListContext::task(kTask), NoteListContext::task(QUuid(kTask)), true},
+        {"two tasks", NoteListContext::task(kTask), NoteListContext::task(other), false},
+        {"task and project of one id", NoteListContext::task(kTask), NoteListContext::project(kTask), false},
+        {"null project and personal", NoteListContext::project(QUuid()), NoteListContext::personal(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.left == c.right, c.equal);
+    }
+
+    EXPECT_EQ(NoteListContext::task(kTask).taskId(), kTask);
+    EXPECT_EQ(NoteListContext::task(kTask).projectId(), std::nullopt);
+    EXPECT_EQ(NoteListContext::project(other).projectId(), other);
+    EXPECT_EQ(NoteListContext::project(other).taskId(), std::nullopt);
+    EXPECT_EQ(NoteListContext::personal().kind(), NoteListContext::Kind::personal);
+}
+
 } // namespace
 } // namespace yorvane

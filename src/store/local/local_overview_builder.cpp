@@ -3,6 +3,7 @@
 #include "core/days.h"
 #include "core/ids.h"
 #include "core/json.h"
+#include "model/currency_code.h"
 #include "model/local_recurrence_engine.h"
 #include "model/local_recurrence_error.h"
 #include "store/local/local_store_helpers.h"
@@ -259,7 +260,7 @@ QList<YFinanceCurrencyTotal> LocalOverviewBuilder::overviewFinanceTotals(const Q
     for (const YFinanceRecord& record : records) {
         if (record.occurredOn < monthStart || record.occurredOn > today)
             continue;
-        const QString currency = record.currency.toUpper();
+        const QString currency = CurrencyCode::upperCased(record.currency);
         YFinanceCurrencyTotal& total = byCurrency[currency];
         total.currency = currency;
         if (record.type == YFinanceRecordType::income)

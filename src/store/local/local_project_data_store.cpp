@@ -125,8 +125,9 @@ LocalStoreContext& LocalProjectDataStore::context()
 
 LocalProjectStoreError LocalProjectDataStore::notAvailableYet(const QString& operation)
 {
-    return LocalProjectStoreError::unsupported(u"This is not available for local projects yet ("_s + operation
-                                               + u")."_s);
+    // The operation's name helps whoever reads the log; the person sees a plain sentence.
+    qCInfo(lcLocalStore) << "Not built for local projects yet:" << operation;
+    return LocalProjectStoreError::unsupported(u"This is not available for local projects yet."_s);
 }
 
 template <class R> bool LocalProjectDataStore::containsRecord(const QUuid& id)
@@ -135,7 +136,7 @@ template <class R> bool LocalProjectDataStore::containsRecord(const QUuid& id)
     if (!context_)
         return false;
     try {
-        return LocalRecordLookup::byId<R>(id, *context_).has_value();
+        return context_->fetchById<R>(id).has_value();
     } catch (const std::exception& error) {
         qCWarning(lcLocalStore) << "A routing lookup failed:" << error.what();
         return false;

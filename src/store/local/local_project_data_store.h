@@ -294,7 +294,8 @@ protected:
     // with the mutex held; perform() does.
     LocalStoreContext& context();
 
-    // The refusal of an operation whose local form is not built yet.
+    // The refusal of an operation whose local form is not built yet; `operation` (its name) goes to the log,
+    // never into the sentence.
     static LocalProjectStoreError notAvailableYet(const QString& operation);
 
 private:

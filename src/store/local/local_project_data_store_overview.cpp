@@ -1,6 +1,6 @@
 #include "store/local/local_project_data_store.h"
 
-#include "model/calendar_day.h"
+#include "core/days.h"
 #include "store/local/local_demo_access.h"
 #include "store/local/local_overview_builder.h"
 #include "store/local/local_record_mapper.h"
@@ -44,7 +44,7 @@ QList<YTask> overviewTasks(const QUuid& projectId, const QHash<QUuid, QList<YTas
 
 YOverviewSnapshot buildOverview(const QString& from, const QString& to, LocalStoreContext& ctx)
 {
-    const QString today = CalendarDay::today();
+    const QString today = todayKey();
 
     QList<YProject> projects;
     for (const LocalProjectRecord& record : ctx.fetchAll<LocalProjectRecord>()) {

@@ -51,7 +51,7 @@ YProject LocalProjectDataStore::createProject(const QUuid& id, const QString& na
     return perform([&](LocalStoreContext& ctx) {
         if (mode != ProjectMode::local)
             throw LocalProjectStoreError::unsupported(u"Local store can only create local projects."_s);
-        if (LocalRecordLookup::projectRecord(id, ctx))
+        if (ctx.fetchById<LocalProjectRecord>(id))
             throw LocalProjectStoreError::conflict(u"Project already exists."_s);
         const QDateTime now = Clock::current().now();
         LocalProjectRecord record;
@@ -144,7 +144,7 @@ void LocalProjectDataStore::deleteProject(const QUuid& id)
 QByteArray LocalProjectDataStore::fetchProjectIcon(const QUuid& id)
 {
     return perform([&](LocalStoreContext& ctx) {
-        const std::optional<LocalProjectRecord> record = LocalRecordLookup::projectRecord(id, ctx);
+        const std::optional<LocalProjectRecord> record = ctx.fetchById<LocalProjectRecord>(id);
         if (!record || !record->iconData)
             throw LocalProjectStoreError::notFound(u"Project icon"_s);
         return *record->iconData;

@@ -26,7 +26,7 @@ YRoadmapItem LocalProjectDataStore::createRoadmapItem(const CreateRoadmapItemBod
 {
     return perform([&](LocalStoreContext& ctx) {
         LocalRecordLookup::required<LocalProjectRecord>(body.projectId, ctx);
-        if (LocalRecordLookup::roadmapItemRecord(body.id, ctx))
+        if (ctx.fetchById<LocalRoadmapItemRecord>(body.id))
             throw LocalProjectStoreError::conflict(u"Roadmap item already exists."_s);
         const QDateTime now = Clock::current().now();
         const YRoadmapItemStatus effectiveStatus = body.status.value_or(YRoadmapItemStatus::planned);

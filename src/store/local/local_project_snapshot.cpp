@@ -1,6 +1,7 @@
 #include "store/local/local_project_snapshot.h"
 
 #include "core/ids.h"
+#include "model/currency_code.h"
 #include "store/local/local_record_lookup.h"
 #include "store/local/local_record_mapper.h"
 #include "store/local/local_store_helpers.h"
@@ -95,7 +96,7 @@ LocalProjectExportSnapshot LocalProjectSnapshot::take(LocalStoreContext& context
         price.id = record.id;
         price.subscriptionId = record.subscriptionId;
         price.amountMinor = record.amountMinor;
-        price.currency = record.currency.toUpper();
+        price.currency = CurrencyCode::upperCased(record.currency);
         price.effectiveFrom = record.effectiveFrom;
         price.createdAt = record.createdAt;
         price.updatedAt = record.updatedAt;

@@ -1,6 +1,7 @@
 #include "store/local/local_record_mapper.h"
 
 #include "core/ids.h"
+#include "model/currency_code.h"
 #include "store/local/local_demo_access.h"
 #include "store/local/local_store_context.h"
 #include "store/local/local_store_helpers.h"
@@ -79,17 +80,7 @@ YNote LocalRecordMapper::noteModel(const LocalNoteRecord& record)
     note.body = record.body;
     note.bodyFormat = YNoteBodyFormat::markdown;
     note.pinned = false;
-    switch (note.scope) {
-    case YNoteScope::task:
-        note.source = YNoteSource::task;
-        break;
-    case YNoteScope::project:
-        note.source = YNoteSource::project;
-        break;
-    case YNoteScope::personal:
-        note.source = YNoteSource::personal;
-        break;
-    }
+    note.source = defaultNoteSource(note.scope);
     note.createdAt = record.createdAt;
     note.updatedAt = record.updatedAt;
     return note;
@@ -172,7 +163,7 @@ YFinanceRecord LocalRecordMapper::financeRecordModel(const LocalFinanceRecordRec
     out.type = decode<YFinanceRecordType>(record.typeRaw);
     out.title = record.title;
     out.amountMinor = record.amountMinor;
-    out.currency = record.currency.toUpper();
+    out.currency = CurrencyCode::upperCased(record.currency);
     out.occurredOn = record.occurredOn;
     out.notes = record.notes;
     out.createdAt = record.createdAt;
@@ -193,7 +184,7 @@ YSubscription LocalRecordMapper::subscriptionModel(const LocalSubscriptionRecord
     out.billingInterval = decode<YSubscriptionBillingInterval>(record.billingIntervalRaw);
     out.billingIntervalCount = record.billingIntervalCount >= 2 ? record.billingIntervalCount : 1;
     out.currentAmountMinor = record.currentAmountMinor;
-    out.currency = record.currency.toUpper();
+    out.currency = CurrencyCode::upperCased(record.currency);
     out.monthlyEquivalentMinor = LocalStoreHelpers::subscriptionMonthlyEquivalentMinor(
         record.currentAmountMinor, out.billingInterval, out.billingIntervalCount);
     out.nextBillingOn = record.nextBillingOn;
@@ -216,7 +207,7 @@ LocalRecordMapper::subscriptionPaymentOccurrenceModel(const LocalSubscriptionPay
     out.dueOn = record.dueOn;
     out.status = decode<YSubscriptionPaymentOccurrenceStatus>(record.statusRaw);
     out.amountMinor = record.amountMinor;
-    out.currency = record.currency.toUpper();
+    out.currency = CurrencyCode::upperCased(record.currency);
     out.paidOn = record.paidOn;
     out.notes = record.notes;
     out.createdAt = record.createdAt;

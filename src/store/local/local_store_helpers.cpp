@@ -1,7 +1,6 @@
 #include "store/local/local_store_helpers.h"
 
 #include "core/days.h"
-#include "model/calendar_day.h"
 #include "model/local_recurrence_engine.h"
 
 #include <QFile>
@@ -83,7 +82,7 @@ YTask LocalStoreHelpers::normalized(YTask task)
         return task;
     }
     const QString anchorDay = calendarDay(task.dueAt.value_or(task.createdAt));
-    task.nextOccurrenceAt = LocalRecurrenceEngine::nextOccurrence(rule, anchorDay, CalendarDay::today());
+    task.nextOccurrenceAt = LocalRecurrenceEngine::nextOccurrence(rule, anchorDay, todayKey());
     return task;
 }
 

@@ -13,6 +13,7 @@
 #include "model/y_task.h"
 #include "model/y_task_category.h"
 #include "model/y_task_scope.h"
+#include "store/wire/wire_reply.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -97,40 +98,16 @@ struct TaskCategoryDTO {
 };
 
 // Reply of the list request. One task that fails to decode fails the reply.
-struct TaskListResponseDTO {
-    QList<TaskDTO> tasks;
-
-    static TaskListResponseDTO fromJson(const QJsonObject& object);
-    // Tasks that do not convert are left out; the rest keep their order.
-    QList<YTask> toModel() const;
-};
+using TaskListResponseDTO = wire::ListReply<TaskDTO, u"tasks">;
 
 // Reply of create, update, complete and uncomplete.
-struct TaskResponseDTO {
-    TaskDTO task;
+using TaskResponseDTO = wire::Reply<TaskDTO, u"task">;
 
-    static TaskResponseDTO fromJson(const QJsonObject& object);
-};
+using ChecklistItemResponseDTO = wire::Reply<ChecklistItemDTO, u"item">;
 
-struct ChecklistItemResponseDTO {
-    ChecklistItemDTO item;
+using TaskCategoryListResponseDTO = wire::ListReply<TaskCategoryDTO, u"categories">;
 
-    static ChecklistItemResponseDTO fromJson(const QJsonObject& object);
-};
-
-struct TaskCategoryListResponseDTO {
-    QList<TaskCategoryDTO> categories;
-
-    static TaskCategoryListResponseDTO fromJson(const QJsonObject& object);
-    // Categories that do not convert are left out; the rest keep their order.
-    QList<YTaskCategory> toModel() const;
-};
-
-struct TaskCategoryResponseDTO {
-    TaskCategoryDTO category;
-
-    static TaskCategoryResponseDTO fromJson(const QJsonObject& object);
-};
+using TaskCategoryResponseDTO = wire::Reply<TaskCategoryDTO, u"category">;
 
 // Unset optionals are left out, never written as null; the position is always written.
 struct CreateTaskBody {

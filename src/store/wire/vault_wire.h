@@ -12,6 +12,7 @@
 #include "model/vault/y_vault_record_type.h"
 #include "model/wire_enum.h"
 #include "model/y_task_scope.h"
+#include "store/wire/wire_reply.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -88,20 +89,10 @@ struct VaultRecordDTO {
 };
 
 // Reply of the list request.
-struct VaultRecordListResponseDTO {
-    QList<VaultRecordDTO> records;
-
-    static VaultRecordListResponseDTO fromJson(const QJsonObject& object);
-    // Records that do not convert are dropped; the rest keep their order.
-    QList<YVaultRecord> toModel() const;
-};
+using VaultRecordListResponseDTO = wire::ListReply<VaultRecordDTO, u"records">;
 
 // Reply of the create and update requests.
-struct VaultRecordResponseDTO {
-    VaultRecordDTO record;
-
-    static VaultRecordResponseDTO fromJson(const QJsonObject& object);
-};
+using VaultRecordResponseDTO = wire::Reply<VaultRecordDTO, u"record">;
 
 // Body of a create. Ids are written in lower case; unset optionals are left out (never null);
 // renewalReminderOn is never sent.

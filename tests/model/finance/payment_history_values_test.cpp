@@ -25,34 +25,6 @@ TEST(PaymentHistoryValues, EnumerationsUseTheirWireTexts)
     EXPECT_EQ(fromWireString<YFinancePaymentHistorySource>(u"financeRecord"), std::nullopt);
 }
 
-TEST(PaymentHistoryValues, TodayIsTheDeviceDayAtTheMomentOfTheCall)
-{
-    struct Case {
-        const char* zone;
-        QDateTime instant;
-        const char* day;
-        const char* anHourLater;
-    };
-    const Case cases[]{
-        // 23:30 on the last evening of the year, local time.
-        {"America/New_York", QDateTime(QDate(2025, 1, 1), QTime(4, 30), Qt::UTC), "2024-12-31", "2025-01-01"},
-        {"Europe/Berlin", QDateTime(QDate(2024, 12, 31), QTime(22, 30), Qt::UTC), "2024-12-31", "2025-01-01"},
-        // The same day of 29 February seen from both ends of the clock: already begun far east while UTC still
-        // has 28 February, not yet over far west while UTC already has 1 March.
-        {"Pacific/Kiritimati", QDateTime(QDate(2024, 2, 28), QTime(10, 30), Qt::UTC), "2024-02-29", "2024-02-29"},
-        {"America/Adak", QDateTime(QDate(2024, 3, 1), QTime(9, 30), Qt::UTC), "2024-02-29", "2024-03-01"},
-        {"UTC", QDateTime(QDate(2023, 2, 28), QTime(23, 30), Qt::UTC), "2023-02-28", "2023-03-01"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.zone);
-        test::ScopedDeviceZone zone(c.zone);
-        test::ScopedClock clock(c.instant);
-        EXPECT_EQ(YFinancePaymentHistoryResponse::todayString(), QString::fromLatin1(c.day));
-        clock.clock().advanceSeconds(3600);
-        EXPECT_EQ(YFinancePaymentHistoryResponse::todayString(), QString::fromLatin1(c.anHourLater));
-    }
-}
-
 TEST(PaymentHistoryValues, EmptyReplyEchoesTheRequest)
 {
     const QDateTime now(QDate(2028, 2, 29), QTime(22, 0), Qt::UTC);

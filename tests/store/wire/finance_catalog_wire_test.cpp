@@ -72,7 +72,7 @@ TEST_F(FinanceCatalogWire, MapsAnEntryInEitherKeySpelling)
 
     for (const QByteArray& text : {camel, snake}) {
         SCOPED_TRACE(text.constData());
-        EXPECT_EQ(wire::decodeReply<FinanceCatalogItemResponseDTO>(text).item.toModel(), expected);
+        EXPECT_EQ(wire::decodeReply<FinanceCatalogItemResponseDTO>(text).toModel(), expected);
     }
 }
 
@@ -94,7 +94,7 @@ TEST_F(FinanceCatalogWire, ListsDropEntriesThatDoNotConvert)
     EXPECT_EQ(items[0].iconKey, std::nullopt);
 
     EXPECT_TRUE(wire::decodeReply<FinanceCatalogListResponseDTO>(R"({"items":[]})").toModel().isEmpty());
-    EXPECT_EQ(wire::decodeReply<FinanceCatalogItemResponseDTO>("{\"item\":" + entry(kId, "bank_fee", "active") + "}").item.toModel(),
+    EXPECT_EQ(wire::decodeReply<FinanceCatalogItemResponseDTO>("{\"item\":" + entry(kId, "bank_fee", "active") + "}").toModel(),
               std::nullopt);
 }
 

@@ -122,7 +122,7 @@ TEST_F(FinanceSavedItemWire, MapsAFullItemInEitherKeySpelling)
 
     for (const QByteArray& text : {camel, snake}) {
         SCOPED_TRACE(text.constData());
-        EXPECT_EQ(wire::decodeReply<FinanceSavedItemResponseDTO>(text).item.toModel(), expected);
+        EXPECT_EQ(wire::decodeReply<FinanceSavedItemResponseDTO>(text).toModel(), expected);
     }
 }
 

@@ -35,6 +35,16 @@ TEST(ImportResultWire, DecodesAndMapsAReply)
     EXPECT_EQ(result.summaryLabel(), "Imported 2 rows. 1 error, 1 warning.");
 }
 
+TEST(ImportResultWire, CountsAndRowNumbersBeyondThirtyTwoBits)
+{
+    const QJsonObject summary = json::parseObject(R"({"target":"task","scope":"personal","totalRows":5000000000,
+        "validRows":4294967296,"importedRows":4294967297,"skippedRows":0,"errorRows":0,"warningRows":1})");
+    EXPECT_EQ(ImportReportSummaryDTO::fromJson(summary).toModel(),
+              (YImportReportSummary{"task", "personal", 5'000'000'000, 4'294'967'296, 4'294'967'297, 0, 0, 1}));
+    const QJsonObject row = json::parseObject(R"({"row":8589934592,"status":"valid","errors":[],"warnings":[]})");
+    EXPECT_EQ(ImportRowReportDTO::fromJson(row).toModel().row, 8'589'934'592);
+}
+
 TEST(ImportResultWire, EveryRequiredFieldIsRequired)
 {
     using Edit = std::function<void(QJsonObject&)>;

@@ -307,7 +307,7 @@ TEST_F(InvestmentWire, PriceUpdateAnswerNeedsBothHalves)
 
     // The holding answer only unwraps; its caller maps the holding.
     EXPECT_EQ(FinanceInvestmentHoldingResponseDTO::fromJson(QJsonObject{{"holding", holdingRow()}, {"extra", 1}})
-                  .holding.toModel()
+                  .toModel()
                   ->assetName,
               "Acme");
     EXPECT_THROW(FinanceInvestmentHoldingResponseDTO::fromJson(QJsonObject{{"holding", QJsonValue::Null}}),

@@ -166,7 +166,7 @@ TEST_F(NoteWire, FullNoteReadsAlikeInSnakeAndCamelCase)
 
     for (const char* text : {camel, snake}) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(wire::decodeReply<NoteResponseDTO>(text).note.toModel(), expected);
+        EXPECT_EQ(wire::decodeReply<NoteResponseDTO>(text).toModel(), expected);
     }
 }
 

@@ -233,7 +233,7 @@ TEST_F(ProjectTeamWire, DecodingFailures)
     }
     EXPECT_THROW(ProjectInviteResponseDTO::fromJson({{"invites", inviteObject()}}), DecodingError);
     EXPECT_THROW(ProjectMemberResponseDTO::fromJson({{"member", QJsonValue::Null}}), DecodingError);
-    EXPECT_EQ(wire::decodeReply<ProjectMemberResponseDTO>({{"member", memberObject("9", "member")}}).member.id, "9");
+    EXPECT_EQ(wire::decodeReply<ProjectMemberResponseDTO>({{"member", memberObject("9", "member")}}).value.id, "9");
 }
 
 TEST_F(ProjectTeamWire, RemoveMemberReply)

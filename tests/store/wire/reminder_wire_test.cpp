@@ -97,7 +97,7 @@ TEST_F(ReminderWire, FullReminderReadsAlikeInSnakeAndCamelCase)
 
     for (const char* text : {camel, snake}) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(wire::decodeReply<ReminderResponseDTO>(text).reminder.toModel(), expected);
+        EXPECT_EQ(wire::decodeReply<ReminderResponseDTO>(text).toModel(), expected);
     }
 }
 
@@ -180,7 +180,7 @@ TEST_F(ReminderWire, ReminderConversion)
         SCOPED_TRACE(c.name);
         QJsonObject r = minimalReminder();
         c.edit(r);
-        c.check(ReminderResponseDTO::fromJson({{"reminder", r}}).reminder.toModel());
+        c.check(ReminderResponseDTO::fromJson({{"reminder", r}}).toModel());
     }
 }
 

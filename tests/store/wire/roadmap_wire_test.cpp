@@ -90,7 +90,7 @@ TEST_F(RoadmapWire, FullItemReadsAlikeInSnakeAndCamelCase)
 
     for (const char* text : {camel, snake}) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(wire::decodeReply<RoadmapItemResponseDTO>(text).item.toModel(), expected);
+        EXPECT_EQ(wire::decodeReply<RoadmapItemResponseDTO>(text).toModel(), expected);
     }
 }
 

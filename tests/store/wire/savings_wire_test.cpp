@@ -294,7 +294,7 @@ TEST_F(SavingsWire, ContributionAndMovementAnswers)
     EXPECT_THROW(FinanceSavingsTransactionResponseDTO::fromJson(QJsonObject{{"transaction", movementRow()}}),
                  DecodingError);
 
-    EXPECT_EQ(FinanceSavingsGoalResponseDTO::fromJson(QJsonObject{{"goal", goalRow()}}).goal.toModel()->id,
+    EXPECT_EQ(FinanceSavingsGoalResponseDTO::fromJson(QJsonObject{{"goal", goalRow()}}).toModel()->id,
               uuid(kGoal));
     EXPECT_THROW(FinanceSavingsGoalResponseDTO::fromJson(QJsonObject{}), DecodingError);
 }

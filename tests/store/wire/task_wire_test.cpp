@@ -180,7 +180,7 @@ TEST_F(TaskWire, MinimalTaskTakesTheDefaults)
     task.insert("description", QJsonValue::Null);
     // A key that the client's conversion does not turn into checklistItems is simply not known.
     task.insert("checklistitems", QJsonArray{checklistItem("11111111-1111-4111-8111-111111111111", "a", 0)});
-    const std::optional<YTask> t = wire::decodeReply<TaskResponseDTO>(QJsonObject{{"task", task}}).task.toModel();
+    const std::optional<YTask> t = wire::decodeReply<TaskResponseDTO>(QJsonObject{{"task", task}}).toModel();
     ASSERT_TRUE(t.has_value());
     YTask expected;
     expected.id = kTask;
@@ -302,7 +302,7 @@ TEST_F(TaskWire, ChecklistItemAndCategoryConversion)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(wire::decodeReply<TaskCategoryResponseDTO>({{"category", object(c.json)}}).category.toModel(),
+        EXPECT_EQ(wire::decodeReply<TaskCategoryResponseDTO>({{"category", object(c.json)}}).toModel(),
                   c.expected);
     }
     const QJsonObject list{{"categories", QJsonArray{object(cases[3].json), object(cases[0].json)}}};

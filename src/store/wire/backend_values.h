@@ -24,14 +24,16 @@ struct FlexibleString {
 };
 
 namespace BackendDate {
-// ISO 8601 internet date-time with or without fractional seconds, "Z" or a "+hh:mm" offset. Anything else
-// (no text, empty, a bare day, a space instead of "T", leading blanks) gives no date.
+// ISO 8601 internet date-time with or without fractional seconds, "Z" or a "+hh:mm" offset (json::parseInstant).
+// Anything else (no text, empty, a bare day, a space instead of "T", leading blanks, an instant outside the
+// years 1 to 9999) gives no date.
 std::optional<QDateTime> parse(const std::optional<QString>& text);
 std::optional<QDateTime> parse(QStringView text);
 } // namespace BackendDate
 
 // The backend client's own, more lenient decoding of fields typed as dates: numbers are epoch seconds (or
-// milliseconds above 10^10), texts go through five formats. Throws DecodingError("Invalid date: ...").
+// milliseconds above 10^10), texts go through five formats. Throws DecodingError("Invalid date: ..."), also
+// for a number or text whose instant falls outside the years 1 to 9999.
 QDateTime decodeBackendDate(const QJsonValue& value);
 // A date field of a reply read with decodeBackendDate: missing or null gives nothing; anything unreadable
 // fails the reply with a DecodingError naming the key.

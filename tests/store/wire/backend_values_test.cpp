@@ -1,4 +1,4 @@
-#include "core/backend_values.h"
+#include "store/wire/backend_values.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +62,30 @@ TEST(BackendDate, ClientDecodingAlsoTakesNumbersAndFixedPatterns)
         EXPECT_EQ(e.message(), "Invalid date: yesterday");
     }
     EXPECT_THROW(decodeBackendDate(QJsonValue(true)), DecodingError);
+}
+
+// An instant outside the years 1 to 9999 would be written back as text no reader of ours takes.
+TEST(BackendDate, RefusesInstantsOutsideTheYearsOfKeys)
+{
+    const QDateTime first(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
+    const QDateTime last(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC);
+    EXPECT_EQ(BackendDate::parse(u"9999-12-31T23:59:59Z"), last);
+    EXPECT_EQ(BackendDate::parse(u"9999-12-31T23:30:00-01:00"), std::nullopt);
+    EXPECT_EQ(BackendDate::parse(u"0001-01-01T00:30:00+01:00"), std::nullopt);
+    EXPECT_EQ(decodeBackendDate(QJsonValue(double(first.toSecsSinceEpoch()))), first);
+    EXPECT_EQ(decodeBackendDate(QJsonValue("9999-12-31 23:59:59")), last);
+    for (const QJsonValue& outside : {QJsonValue(-9.2e18), QJsonValue(double(first.toSecsSinceEpoch() - 1)),
+             QJsonValue(1e300), QJsonValue("9999-12-31T23:30:00-01:00"), QJsonValue("0000-12-31"),
+             QJsonValue("0000-12-31 23:00:00"), QJsonValue("9999-12-31T23:30:00.000-0100")}) {
+        SCOPED_TRACE(json::compact(outside).toStdString());
+        EXPECT_THROW(decodeBackendDate(outside), DecodingError);
+    }
+    try {
+        optionalBackendDate(QJsonObject{{"at", -9.2e18}}, "at");
+        ADD_FAILURE() << "no error";
+    } catch (const DecodingError& e) {
+        EXPECT_EQ(e.key(), "at");
+    }
 }
 
 TEST(BackendMapper, UuidOfAnyCaseOrAFreshOne)
