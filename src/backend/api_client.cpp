@@ -1,7 +1,7 @@
 #include "backend/api_client.h"
 
 #include "backend/reply_keys.h"
-#include "core/backend_values.h"
+#include "store/wire/backend_values.h"
 #include "platform/secret_service_store.h"
 
 #include <QLoggingCategory>

@@ -6,7 +6,7 @@
 // present value of the wrong JSON type, or a date the backend client cannot read, fails the whole reply.
 // Identifiers accept text, numbers and booleans (FlexibleString).
 
-#include "core/backend_values.h"
+#include "store/wire/backend_values.h"
 
 #include <QDateTime>
 #include <QJsonObject>

@@ -3,7 +3,7 @@
 // The authentication service's JSON for the session and the API token, as the backend client reads it
 // (snake_case keys turned into camelCase first). Every field is optional unless said otherwise.
 
-#include "core/backend_values.h"
+#include "store/wire/backend_values.h"
 
 #include <QDateTime>
 #include <QJsonObject>

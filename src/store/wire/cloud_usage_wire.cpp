@@ -1,6 +1,6 @@
 #include "store/wire/cloud_usage_wire.h"
 
-#include "core/backend_values.h"
+#include "store/wire/backend_values.h"
 
 using namespace Qt::StringLiterals;
 
