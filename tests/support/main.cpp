@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#ifdef YORVANE_TEST_GUI_APPLICATION
 #include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
 #include <QLocale>
 
 int main(int argc, char** argv)
@@ -10,8 +16,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale::c());
     ::testing::InitGoogleTest(&argc, argv);
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setOrganizationName(QStringLiteral("YorvaneTests"));
-    QGuiApplication::setApplicationName(QStringLiteral("yorvane-tests"));
+    TestApplication app(argc, argv);
+    TestApplication::setOrganizationName(QStringLiteral("YorvaneTests"));
+    TestApplication::setApplicationName(QStringLiteral("yorvane-tests"));
     return RUN_ALL_TESTS();
 }
