@@ -3,7 +3,6 @@
 #include "core/days.h"
 #include "core/ids.h"
 #include "features/tasks/view_ids.h"
-#include "model/calendar_day.h"
 #include "model/task_category_policy.h"
 
 #include <QElapsedTimer>
@@ -58,7 +57,7 @@ QString TaskBoardModel::duplicateCategoryMessage() { return u"A category with th
 
 TaskBoardModel::TaskBoardModel(QObject* parent)
     : QObject(parent)
-    , today_(CalendarDay::today())
+    , today_(todayKey())
 {
     todayTimer_.setInterval(kTodayCheckMs);
     connect(&todayTimer_, &QTimer::timeout, this, &TaskBoardModel::refreshToday);
@@ -275,7 +274,7 @@ void TaskBoardModel::setChecklistItemMutating(const QUuid& id, bool mutating)
 
 void TaskBoardModel::refreshToday()
 {
-    const QString today = CalendarDay::today();
+    const QString today = todayKey();
     if (today == today_)
         return;
     today_ = today;
