@@ -131,6 +131,8 @@ protected:
         window.show();
         QCoreApplication::processEvents();
         if (scene.pointer.x() >= 0) {
+            // From outside, so that the pointer enters even where an earlier window left it.
+            QTest::mouseMove(&window, QPoint(scene.width - 1, scene.height - 1));
             QTest::mouseMove(&window, scene.pointer);
             QCoreApplication::processEvents();
         }
