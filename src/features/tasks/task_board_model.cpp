@@ -3,7 +3,6 @@
 #include "core/days.h"
 #include "core/ids.h"
 #include "features/tasks/view_ids.h"
-#include "core/days.h"
 #include "model/task_category_policy.h"
 
 #include <QElapsedTimer>
