@@ -81,9 +81,14 @@ TEST(CloudUsageWire, SummaryToStatus)
     EXPECT_TRUE(used.sections.isEmpty());
     EXPECT_EQ(used.generatedAt, std::nullopt);
 
+    const auto levelOf = [](const QString& level) {
+        CloudUsageSummaryDTO dto;
+        dto.warningLevel = level;
+        return dto.toModel().warningLevel;
+    };
     for (const char* level : {"WARNING", "severe"})
-        EXPECT_EQ(CloudUsageSummaryDTO{.warningLevel = QString::fromLatin1(level)}.toModel().warningLevel, CloudUsageWarningLevel::ok);
-    EXPECT_EQ(CloudUsageSummaryDTO{.warningLevel = QStringLiteral("exceeded")}.toModel().warningLevel, CloudUsageWarningLevel::exceeded);
+        EXPECT_EQ(levelOf(QString::fromLatin1(level)), CloudUsageWarningLevel::ok);
+    EXPECT_EQ(levelOf(QStringLiteral("exceeded")), CloudUsageWarningLevel::exceeded);
 
     const CloudUsageStatus sections = CloudUsageSummaryDTO::fromJson(reply(R"({"percent_used":0.42,"sections":[
         {"key":"notes","used_bytes":10},{"key":"tasks","used_bytes":10},{"key":"custom_area","used_bytes":10},
