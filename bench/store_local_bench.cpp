@@ -1,15 +1,25 @@
-// The local overview over one project of 10,000 tasks (a tenth of them repeating, daily or weekly, with some
-// completed days) for a 31-day window, beside the bare read of the same task rows as the baseline, and the
-// agenda (the overview plus its dated filter).
+// The local overview at the sizes accounts reach (10, 50 and 200 projects of 500 tasks, a tenth of them
+// repeating, for a 31-day window), each beside its baseline in the same run: a bare sqlite3 read of the same
+// task rows (every column of every task of those projects, on a connection of its own). The overview should
+// stay within 3x its baseline and grow no faster than the data. The agenda (the overview plus its dated
+// filter) runs at the middle size.
+//
+// deleteProject of a project with 6,000 tasks (with their checklist items, completions and notes) in a store
+// that holds 10 other projects: the whole call is one write transaction, so its time is how long another
+// copy of Yorvane on the same file waits for the write lock (the busy timeout is 5 s).
 
 #include "store/local/local_project_data_store.h"
 #include "store/local/local_records.h"
 
 #include <benchmark/benchmark.h>
 
+#include <sqlite3.h>
+
 #include <QTemporaryDir>
 #include <QUuid>
 
+#include <chrono>
+#include <map>
 #include <memory>
 
 namespace {
@@ -22,82 +32,203 @@ public:
     using LocalProjectDataStore::perform;
 };
 
-const QUuid kProject = QUuid::fromString(QLatin1String("11111111-1111-4111-8111-111111111111"));
+const QDateTime kBase = QDateTime::fromString(QStringLiteral("2026-02-01T09:00:00Z"), Qt::ISODate);
+const QString kFrom = QStringLiteral("2026-03-01");
+const QString kTo = QStringLiteral("2026-03-31");
+
+QUuid projectIdFor(int series, int project)
+{
+    return QUuid(uint(series), ushort(project), 0x4000, 0x80, 0, 0, 0, 0, 0, 0, 1);
+}
+
+// One project's tasks as people keep them: due days spread over three months, a quarter done, a tenth
+// repeating (daily or twice a week) with a completed day, titles from a mix of repeated and unique words;
+// a few subscriptions, vault records, roadmap targets and finance records beside them.
+void addProject(LocalStoreContext& ctx, int series, int project, int taskCount, int checklistPerTask = 0)
+{
+    static const char* words[] = {"Call",   "Review", "Order", "Écrire", "water", "Plan",  "Draft",
+                                  "invoice", "Zinc",  "Ship",  "Book",   "ärger", "Update", "Fix"};
+    const QUuid projectId = projectIdFor(series, project);
+    ctx.insert(LocalProjectRecord{projectId, QStringLiteral("Project %1").arg(project), QStringLiteral("local"),
+                                  QStringLiteral("in_progress"), std::nullopt, false, std::nullopt,
+                                  kBase.addSecs(project), kBase.addSecs(project * 60)});
+    for (int i = 0; i < taskCount; ++i) {
+        LocalTaskRecord task;
+        task.id = QUuid::createUuid();
+        task.scopeRaw = QStringLiteral("project");
+        task.projectId = projectId;
+        task.title = QString::fromUtf8(words[(i * 7 + project) % 14]) + u' ' + QString::fromUtf8(words[i % 13])
+            + u' ' + QString::number(i % 40);
+        task.statusRaw = i % 4 == 0 ? QStringLiteral("done") : QStringLiteral("todo");
+        task.position = i;
+        task.dueAt = kBase.addSecs(qint64((i * 37) % 90) * 86400 + (i % 24) * 3600);
+        if (i % 10 == 0)
+            task.recurrence = i % 20 == 0 ? QStringLiteral("FREQ=DAILY") : QStringLiteral("FREQ=WEEKLY;BYDAY=MO,TH");
+        task.createdAt = kBase;
+        task.updatedAt = kBase;
+        ctx.insert(task);
+        if (task.recurrence) {
+            const QString day = QStringLiteral("2026-03-1%1").arg(i % 10);
+            ctx.insert(LocalTaskCompletionRecord{LocalTaskCompletionRecord::occurrenceKeyFor(task.id, day),
+                                                 QUuid::createUuid(), task.id, day});
+        }
+        for (int c = 0; c < checklistPerTask; ++c)
+            ctx.insert(LocalChecklistItemRecord{QUuid::createUuid(), task.id, QStringLiteral("Step"), c == 0, c});
+        if (checklistPerTask > 0 && i % 10 == 0)
+            ctx.insert(LocalNoteRecord{QUuid::createUuid(), QStringLiteral("task"), task.id, std::nullopt,
+                                       QStringLiteral("Note"), kBase, kBase});
+    }
+    for (int s = 0; s < 3; ++s) {
+        const QUuid subscription = QUuid::createUuid();
+        ctx.insert(LocalSubscriptionRecord{subscription, QStringLiteral("project"), projectId,
+                                           QStringLiteral("Plan %1").arg(s), QStringLiteral("Provider"),
+                                           QStringLiteral("active"), QStringLiteral("monthly"), 1, 1200,
+                                           QStringLiteral("EUR"), QStringLiteral("2026-03-1%1").arg(s), std::nullopt,
+                                           std::nullopt, std::nullopt, kBase, kBase, std::nullopt});
+        ctx.insert(LocalVaultRecordRecord{QUuid::createUuid(), QStringLiteral("project"), projectId, std::nullopt,
+                                          std::nullopt, subscription, QStringLiteral("domain"),
+                                          QStringLiteral("site%1.example").arg(s), QStringLiteral("Registrar"),
+                                          std::nullopt, QStringLiteral("2026-03-2%1").arg(s), std::nullopt, {}, kBase,
+                                          kBase, std::nullopt});
+        ctx.insert(LocalRoadmapItemRecord{QUuid::createUuid(), projectId, QStringLiteral("milestone"),
+                                          QStringLiteral("Milestone %1").arg(s), std::nullopt,
+                                          QStringLiteral("planned"), s, std::nullopt,
+                                          QStringLiteral("2026-03-0%1").arg(s + 1), 0, kBase, kBase, std::nullopt});
+    }
+    for (int f = 0; f < 5; ++f)
+        ctx.insert(LocalFinanceRecordRecord{QUuid::createUuid(), QStringLiteral("project"), projectId,
+                                            f % 2 ? QStringLiteral("income") : QStringLiteral("expense"),
+                                            QStringLiteral("Entry"), 1000 + f, QStringLiteral("EUR"),
+                                            QStringLiteral("2026-03-0%1").arg(f + 1), std::nullopt, kBase, kBase,
+                                            std::nullopt});
+}
 
 struct Fixture {
     QTemporaryDir dir;
     std::unique_ptr<BenchStore> store;
+    sqlite3* raw = nullptr;
 
-    Fixture()
+    explicit Fixture(int projects)
     {
-        store = std::make_unique<BenchStore>(QStringLiteral("bench@example.com"),
-                                             dir.filePath(QStringLiteral("local-projects-v2.store")));
-        store->createProject(kProject, QStringLiteral("Bench"), ProjectMode::local);
-        store->perform([](LocalStoreContext& ctx) {
-            const QDateTime base = QDateTime::fromString(QStringLiteral("2026-02-01T09:00:00Z"), Qt::ISODate);
-            for (int i = 0; i < 10000; ++i) {
-                LocalTaskRecord task;
-                task.id = QUuid::createUuid();
-                task.scopeRaw = QStringLiteral("project");
-                task.projectId = kProject;
-                task.title = QStringLiteral("Task %1").arg(i);
-                task.statusRaw = i % 4 == 0 ? QStringLiteral("done") : QStringLiteral("todo");
-                task.position = i;
-                task.dueAt = base.addSecs(qint64(i % 90) * 86400 + (i % 24) * 3600);
-                if (i % 10 == 0)
-                    task.recurrence = i % 20 == 0 ? QStringLiteral("FREQ=DAILY") : QStringLiteral("FREQ=WEEKLY;BYDAY=MO,TH");
-                task.createdAt = base;
-                task.updatedAt = base;
-                ctx.insert(task);
-                if (task.recurrence) {
-                    const QString day = QStringLiteral("2026-03-1%1").arg(i % 10);
-                    ctx.insert(LocalTaskCompletionRecord{LocalTaskCompletionRecord::occurrenceKeyFor(task.id, day),
-                                                         QUuid::createUuid(), task.id, day});
-                }
-            }
+        const QString file = dir.filePath(QStringLiteral("local-projects-v2.store"));
+        store = std::make_unique<BenchStore>(QStringLiteral("bench@example.com"), file);
+        store->perform([&](LocalStoreContext& ctx) {
+            for (int p = 0; p < projects; ++p)
+                addProject(ctx, 1, p, 500);
         });
+        sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
     }
+    ~Fixture() { sqlite3_close_v2(raw); }
 };
 
-Fixture& fixture()
+Fixture& fixture(int projects)
 {
-    static Fixture f;
-    return f;
+    static std::map<int, std::unique_ptr<Fixture>> fixtures;
+    auto& slot = fixtures[projects];
+    if (!slot)
+        slot = std::make_unique<Fixture>(projects);
+    return *slot;
 }
 
-void BM_TaskRowsOnly(benchmark::State& state)
+// Every column of every task row of the projects, read as SQLite hands them out; the number of rows.
+qint64 readRawTaskRows(sqlite3* raw)
 {
-    BenchStore& store = *fixture().store;
-    for (auto _ : state) {
-        auto rows = store.perform(
-            [](LocalStoreContext& ctx) { return ctx.fetchWhere(&LocalTaskRecord::projectId, kProject); });
-        benchmark::DoNotOptimize(rows);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(raw, "SELECT * FROM \"LocalTaskRecord\" WHERE \"projectId\" IS NOT NULL", -1, &statement,
+                       nullptr);
+    qint64 rows = 0;
+    qint64 sink = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        ++rows;
+        const int columns = sqlite3_column_count(statement);
+        for (int c = 0; c < columns; ++c) {
+            if (sqlite3_column_type(statement, c) == SQLITE_INTEGER)
+                sink += sqlite3_column_int64(statement, c);
+            else
+                sink += sqlite3_column_bytes(statement, c) + (sqlite3_column_text(statement, c) != nullptr);
+        }
     }
+    sqlite3_finalize(statement);
+    benchmark::DoNotOptimize(sink);
+    return rows;
 }
-BENCHMARK(BM_TaskRowsOnly)->Unit(benchmark::kMillisecond);
 
-void BM_LoadOverview10kTasks31Days(benchmark::State& state)
+void BM_RawTaskRows(benchmark::State& state)
 {
-    BenchStore& store = *fixture().store;
+    Fixture& f = fixture(int(state.range(0)));
+    qint64 rows = 0;
+    for (auto _ : state)
+        rows = readRawTaskRows(f.raw);
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_RawTaskRows)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void BM_LoadOverview(benchmark::State& state)
+{
+    BenchStore& store = *fixture(int(state.range(0))).store;
     qsizetype items = 0;
     for (auto _ : state) {
-        const YOverviewSnapshot snapshot = store.loadOverview(QStringLiteral("2026-03-01"), QStringLiteral("2026-03-31"));
+        const YOverviewSnapshot snapshot = store.loadOverview(kFrom, kTo);
         items = snapshot.items.size();
         benchmark::DoNotOptimize(snapshot);
     }
     state.counters["items"] = double(items);
 }
-BENCHMARK(BM_LoadOverview10kTasks31Days)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadOverview)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 
-void BM_LoadAgenda10kTasks31Days(benchmark::State& state)
+// Both in turn in every iteration, so that the load of the machine weighs on them alike: "ratio" is the
+// overview's time over the raw read's (the goal is at most 3 at every size).
+void BM_OverviewOverRawRead(benchmark::State& state)
 {
-    BenchStore& store = *fixture().store;
+    Fixture& f = fixture(int(state.range(0)));
+    using Clock = std::chrono::steady_clock;
+    Clock::duration raw{};
+    Clock::duration overview{};
     for (auto _ : state) {
-        const YOverviewSnapshot snapshot = store.loadAgenda(QStringLiteral("2026-03-01"), QStringLiteral("2026-03-31"));
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(readRawTaskRows(f.raw));
+        const auto between = Clock::now();
+        {
+            const YOverviewSnapshot snapshot = f.store->loadOverview(kFrom, kTo);
+            benchmark::DoNotOptimize(snapshot);
+        }
+        const auto end = Clock::now();
+        raw += between - start;
+        overview += end - between;
+    }
+    state.counters["ratio"] = double(overview.count()) / double(raw.count());
+}
+BENCHMARK(BM_OverviewOverRawRead)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void BM_LoadAgenda(benchmark::State& state)
+{
+    BenchStore& store = *fixture(int(state.range(0))).store;
+    for (auto _ : state) {
+        const YOverviewSnapshot snapshot = store.loadAgenda(kFrom, kTo);
         benchmark::DoNotOptimize(snapshot);
     }
 }
-BENCHMARK(BM_LoadAgenda10kTasks31Days)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAgenda)->Arg(50)->Unit(benchmark::kMillisecond);
+
+// The time of the call is the time the write lock is held.
+void BM_DeleteProject6000Tasks(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    BenchStore store(QStringLiteral("bench@example.com"), dir.filePath(QStringLiteral("local-projects-v2.store")));
+    store.perform([&](LocalStoreContext& ctx) {
+        for (int p = 0; p < 10; ++p)
+            addProject(ctx, 2, p, 500);
+    });
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ++round;
+        store.perform([&](LocalStoreContext& ctx) { addProject(ctx, 3, round, 6000, 2); });
+        state.ResumeTiming();
+        store.deleteProject(projectIdFor(3, round));
+    }
+}
+BENCHMARK(BM_DeleteProject6000Tasks)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 BENCHMARK_MAIN();

@@ -3,7 +3,7 @@
 
     check_layers.py <source root>
 
-The order: core <- model <- localization <- ui, and model <- store/wire <- store <- {store/local, backend} <-
+The order: core <- model <- localization <- ui, and model <- store/wire <- store <- store/csv <- {store/local, backend} <-
 store/cloud <- store/hybrid <- session, features <- app; platform sits above core and below the stores that use
 it. Feature code receives a data store, so it never sees the stores' own layers or the backend, and no feature
 sees another. A file belongs to the longest folder of the table that holds it (src/model/finance/ is model).
@@ -23,14 +23,16 @@ MAY_INCLUDE = {
     "ui": ["core", "model", "localization"],
     "store/wire": ["core", "model"],
     "store": ["core", "model", "store/wire"],
-    "store/local": ["core", "model", "store/wire", "store", "platform"],
+    "store/csv": ["core", "model", "store/wire", "store"],
+    "store/local": ["core", "model", "store/wire", "store", "store/csv", "platform"],
     "backend": ["core", "model", "store/wire", "store", "platform"],
     "store/cloud": ["core", "model", "store/wire", "store", "backend", "platform"],
-    "store/hybrid": ["core", "model", "store/wire", "store", "store/local", "backend", "store/cloud", "platform"],
-    "session": ["core", "model", "localization", "store/wire", "store", "store/local", "backend", "store/cloud",
-                "store/hybrid", "platform"],
+    "store/hybrid": ["core", "model", "store/wire", "store", "store/csv", "store/local", "backend", "store/cloud",
+                     "platform"],
+    "session": ["core", "model", "localization", "store/wire", "store", "store/csv", "store/local", "backend",
+                "store/cloud", "store/hybrid", "platform"],
     "features": ["core", "model", "localization", "ui", "store/wire", "store", "platform"],
-    "demo": ["core", "model", "localization", "store/wire", "store", "store/local", "platform"],
+    "demo": ["core", "model", "localization", "store/wire", "store", "store/csv", "store/local", "platform"],
 }
 MAY_INCLUDE["app"] = list(MAY_INCLUDE)
 

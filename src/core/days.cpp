@@ -5,9 +5,10 @@
 namespace yorvane {
 namespace days {
 
-namespace {
 int digits(QStringView text, qsizetype from, qsizetype count)
 {
+    if (from < 0 || count < 1 || count > 9 || from + count > text.size())
+        return -1;
     int value = 0;
     for (qsizetype i = from; i < from + count; ++i) {
         const char16_t c = text[i].unicode();
@@ -18,6 +19,7 @@ int digits(QStringView text, qsizetype from, qsizetype count)
     return value;
 }
 
+namespace {
 void appendPadded(QString& out, int value, int width)
 {
     QString text = QString::number(value);
@@ -29,7 +31,7 @@ void appendPadded(QString& out, int value, int width)
 
 QString dayKey(QDate date)
 {
-    if (!date.isValid())
+    if (!date.isValid() || !isKeyYear(date.year()))
         return {};
     QString out;
     out.reserve(10);
@@ -46,29 +48,33 @@ std::optional<QDate> parseDayKey(QStringView key)
     if (key.size() != 10 || key[4] != u'-' || key[7] != u'-')
         return std::nullopt;
     const int y = digits(key, 0, 4), m = digits(key, 5, 2), d = digits(key, 8, 2);
-    if (y < 0 || m < 0 || d < 0 || !QDate::isValid(y, m, d))
+    if (!isKeyYear(y) || !QDate::isValid(y, m, d))
         return std::nullopt;
     return QDate(y, m, d);
 }
 
-QString monthKey(QDate date) { return date.isValid() ? dayKey(date).left(7) : QString(); }
+QString monthKey(QDate date) { return dayKey(date).left(7); }
 
 std::optional<QDate> parseMonthKey(QStringView key)
 {
     if (key.size() != 7 || key[4] != u'-')
         return std::nullopt;
     const int y = digits(key, 0, 4), m = digits(key, 5, 2);
-    if (y < 0 || m < 1 || m > 12)
+    if (!isKeyYear(y) || m < 1 || m > 12)
         return std::nullopt;
     return QDate(y, m, 1);
 }
 
 std::optional<QString> addDays(QStringView key, qint64 count)
 {
+    // Keys span fewer than four million days; a larger step lands outside them whatever the key.
     const std::optional<QDate> date = parseDayKey(key);
-    if (!date)
+    if (!date || count > 4'000'000 || count < -4'000'000)
         return std::nullopt;
-    return dayKey(date->addDays(count));
+    QString out = dayKey(date->addDays(count));
+    if (out.isEmpty())
+        return std::nullopt;
+    return out;
 }
 
 std::optional<qint64> daysBetween(QStringView from, QStringView to)

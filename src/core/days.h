@@ -2,6 +2,8 @@
 
 // Day keys ("yyyy-MM-dd") and month keys ("yyyy-MM") are ASCII, Gregorian and independent of any person's
 // locale, so they compare as strings. Day arithmetic is civil: a day is a day, whatever daylight saving does.
+// Only the years 1 to 9999 have keys: a key always has four year digits and no sign, so keys of other years
+// could not be written, or would be written as text that reads back as another day.
 
 #include <QDate>
 #include <QDateTime>
@@ -17,14 +19,23 @@ namespace yorvane {
 
 namespace days {
 
+constexpr int firstYear = 1;
+constexpr int lastYear = 9999;
+constexpr bool isKeyYear(int year) { return year >= firstYear && year <= lastYear; }
+
+// The value of `count` ASCII digits (at most nine) from `from`; -1 when the text ends before them or one of
+// them is no digit. Every fixed-width number of a key or an instant is read with it.
+int digits(QStringView text, qsizetype from, qsizetype count);
+
+// The empty text for an invalid date or a year outside 1..9999.
 QString dayKey(QDate date);
-// Strict: four-digit year, two-digit month and day, a real calendar day.
+// Strict: four-digit year from 0001, two-digit month and day, a real calendar day, nothing around it.
 std::optional<QDate> parseDayKey(QStringView key);
 QString monthKey(QDate date);
-// The first day of the month of a "yyyy-MM" key.
+// The first day of the month of a "yyyy-MM" key; the same strictness as parseDayKey.
 std::optional<QDate> parseMonthKey(QStringView key);
 
-// Adds whole days to a day key; an unreadable key gives nullopt.
+// Adds whole days to a day key; an unreadable key, or a day outside the years of keys, gives nullopt.
 std::optional<QString> addDays(QStringView key, qint64 days);
 // Whole days from `from` to `to` (negative when `to` is earlier).
 std::optional<qint64> daysBetween(QStringView from, QStringView to);

@@ -688,18 +688,28 @@ QStringList availableLanguages()
 
 // --- Text --------------------------------------------------------------------------------------------------
 
-int compare(const QString& a, const QString& b, const QString& localeId)
+namespace {
+
+// The collator of a locale, one per thread: secondary strength, so letters and accents count and case
+// does not ("a" = "A", "a" < "á"). Null when ICU has none.
+::icu::Collator* collatorFor(const QString& localeId)
 {
     thread_local ThreadCache<::icu::Collator> collators;
-    ::icu::Collator* collator = collators.get(localeId, [&]() -> std::unique_ptr<::icu::Collator> {
+    return collators.get(localeId, [&]() -> std::unique_ptr<::icu::Collator> {
         UErrorCode status = U_ZERO_ERROR;
         std::unique_ptr<::icu::Collator> made(::icu::Collator::createInstance(localeFor(localeId), status));
         if (U_FAILURE(status) || !made)
             return nullptr;
-        // Secondary strength: letters and accents count, case does not ("a" = "A", "a" < "á").
         made->setStrength(::icu::Collator::SECONDARY);
         return made;
     });
+}
+
+} // namespace
+
+int compare(const QString& a, const QString& b, const QString& localeId)
+{
+    ::icu::Collator* collator = collatorFor(localeId);
     if (!collator)
         return QString::compare(a, b, Qt::CaseInsensitive);
     UErrorCode status = U_ZERO_ERROR;
@@ -709,6 +719,35 @@ int compare(const QString& a, const QString& b, const QString& localeId)
     if (U_FAILURE(status))
         return QString::compare(a, b, Qt::CaseInsensitive);
     return result == UCOL_LESS ? -1 : result == UCOL_GREATER ? 1 : 0;
+}
+
+QByteArray sortKey(const QString& text, const QString& localeId)
+{
+    ::icu::Collator* collator = collatorFor(localeId);
+    if (!collator) {
+        // The order of compare()'s own fallback: case-folded UTF-16 code units, big-endian so bytes compare
+        // as the units do.
+        const QString folded = text.toCaseFolded();
+        QByteArray key;
+        key.reserve(folded.size() * 2);
+        for (const QChar unit : folded) {
+            key.append(char(unit.unicode() >> 8));
+            key.append(char(unit.unicode() & 0xff));
+        }
+        return key;
+    }
+    const auto* units = reinterpret_cast<const char16_t*>(text.utf16());
+    const auto length = static_cast<int32_t>(text.size());
+    QByteArray key(64, Qt::Uninitialized);
+    int32_t needed = collator->getSortKey(units, length, reinterpret_cast<uint8_t*>(key.data()),
+                                          static_cast<int32_t>(key.size()));
+    if (needed > key.size()) {
+        key.resize(needed);
+        needed = collator->getSortKey(units, length, reinterpret_cast<uint8_t*>(key.data()), needed);
+    }
+    // The key ends in one zero byte, which ICU counts; no other byte of a key is zero.
+    key.resize(std::max(needed - 1, 0));
+    return key;
 }
 
 QString fold(const QString& text)

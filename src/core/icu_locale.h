@@ -9,6 +9,7 @@
 // (ICU date formatters and pattern generators are not safe for concurrent use of one instance), so repeated
 // calls with the same locale, pattern and zone cost one lookup and the formatting itself.
 
+#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -89,6 +90,10 @@ QStringList availableLanguages();
 
 // Locale-aware ordering that ignores case but not accents ("a" = "A" < "á" < "b"): negative, 0 or positive.
 int compare(const QString& a, const QString& b, const QString& localeId);
+// The collation key of a text for compare()'s order: keys compared byte by byte (QByteArray's operator<)
+// order their texts as compare() does, and are equal exactly when compare() answers 0. Sorting many texts by
+// their keys costs one collator call per text instead of one per comparison.
+QByteArray sortKey(const QString& text, const QString& localeId);
 // Case and diacritic folding for search matching: "Éclair" → "eclair", "Straße" → "strasse".
 QString fold(const QString& text);
 // User-perceived characters: an emoji with a skin tone, a flag or "e" + combining accent each count as one.

@@ -22,6 +22,11 @@ std::optional<QUuid> parse(QStringView text)
     return QUuid::fromString(text);
 }
 
+std::optional<QUuid> parse(const std::optional<QString>& text)
+{
+    return text ? parse(QStringView(*text)) : std::nullopt;
+}
+
 QString pathSegment(QStringView text)
 {
     if (text == u"." || text == u"..")

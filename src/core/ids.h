@@ -12,8 +12,12 @@ namespace yorvane::ids {
 QString lower(const QUuid& id);
 // "0F8FAD5B-D9CB-469F-A165-70867728950E": the form some stored texts keep.
 QString upper(const QUuid& id);
-// Accepts only the 36-character hyphenated form, hex digits of either case (no braces, no "urn:").
+// Accepts only the 36-character hyphenated form, hex digits of either case (no braces, no "urn:", nothing
+// before or after it).
 std::optional<QUuid> parse(QStringView text);
+inline std::optional<QUuid> parse(const QString& text) { return parse(QStringView(text)); }
+// The same for a field that may be absent: no text gives no id.
+std::optional<QUuid> parse(const std::optional<QString>& text);
 
 // Percent-encodes a text so that it stays exactly one URL path segment: everything but unreserved
 // characters is encoded, and "." or ".." never come out as path structure.

@@ -1,9 +1,14 @@
 #include "core/json.h"
 
+#include "core/days.h"
+#include "core/ids.h"
+
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QTimeZone>
 
+#include <algorithm>
+#include <charconv>
 #include <limits>
 
 namespace yorvane::json {
@@ -54,13 +59,7 @@ std::optional<QUuid> JsonTraits<QUuid>::from(const QJsonValue& v)
 {
     if (!v.isString())
         return std::nullopt;
-    const QString text = v.toString();
-    if (text.size() != 36)
-        return std::nullopt;
-    const QUuid id = QUuid::fromString(text);
-    if (id.isNull() && text != QLatin1String("00000000-0000-0000-0000-000000000000"))
-        return std::nullopt;
-    return id;
+    return ids::parse(v.toString());
 }
 
 QJsonValue JsonTraits<QUuid>::to(const QUuid& v) { return v.toString(QUuid::WithoutBraces); }
@@ -77,6 +76,79 @@ std::optional<QJsonArray> JsonTraits<QJsonArray>::from(const QJsonValue& v)
     if (!v.isArray())
         return std::nullopt;
     return v.toArray();
+}
+
+std::optional<QString> scalarText(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Double: {
+        // toInteger() falls back to its default for a fraction or a value outside 64 bits.
+        const qint64 whole = value.toInteger(0);
+        if (whole == value.toInteger(1))
+            return QString::number(whole);
+        char buffer[32];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value.toDouble());
+        return QString::fromLatin1(buffer, result.ptr - buffer);
+    }
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    default:
+        return std::nullopt;
+    }
+}
+
+QMap<QString, QString> textMap(const QJsonObject& members, NonText others)
+{
+    QMap<QString, QString> out;
+    for (auto it = members.begin(); it != members.end(); ++it) {
+        const QJsonValue value = it.value();
+        if (value.isString()) {
+            out.insert(it.key(), value.toString());
+            continue;
+        }
+        if (others == NonText::fail)
+            detail::throwWrongType(it.key(), JsonTraits<QString>::name);
+        if (std::optional<QString> text = scalarText(value)) {
+            out.insert(it.key(), std::move(*text));
+            continue;
+        }
+        const bool container = value.isArray() || value.isObject();
+        if (others == NonText::skipped)
+            continue;
+        if (container && others == NonText::scalarsAsText)
+            throw DecodingError(it.key(), QStringLiteral("expected a text, a number, a boolean or null"));
+        out.insert(it.key(), QString());
+    }
+    return out;
+}
+
+std::optional<QMap<QString, QString>> JsonTraits<QMap<QString, QString>>::from(const QJsonValue& v)
+{
+    if (!v.isObject())
+        return std::nullopt;
+    return textMap(v.toObject(), NonText::fail);
+}
+
+QJsonValue JsonTraits<QMap<QString, QString>>::to(const QMap<QString, QString>& v)
+{
+    QJsonObject out;
+    for (auto it = v.begin(); it != v.end(); ++it)
+        out.insert(it.key(), it.value());
+    return out;
+}
+
+std::optional<QMap<QString, QString>> optionalTextMap(const QJsonObject& object, const QString& key, NonText others)
+{
+    const std::optional<QJsonObject> members = optional<QJsonObject>(object, key);
+    if (!members)
+        return std::nullopt;
+    try {
+        return textMap(*members, others);
+    } catch (const DecodingError& inner) {
+        detail::rethrowNested(key, inner);
+    }
 }
 
 namespace detail {
@@ -193,6 +265,64 @@ QString isoMillis(const QDateTime& instant)
 QString isoSeconds(const QDateTime& instant)
 {
     return instant.toUTC().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'"));
+}
+
+qint64 firstInstantMSecs()
+{
+    static const qint64 msecs = QDateTime(QDate(days::firstYear, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+    return msecs;
+}
+
+qint64 lastInstantMSecs()
+{
+    static const qint64 msecs =
+        QDateTime(QDate(days::lastYear, 12, 31), QTime(23, 59, 59, 999), Qt::UTC).toMSecsSinceEpoch();
+    return msecs;
+}
+
+std::optional<QDateTime> parseInstant(QStringView s)
+{
+    if (s.size() < 20 || s[4] != u'-' || s[7] != u'-' || (s[10] != u'T' && s[10] != u't') || s[13] != u':'
+        || s[16] != u':')
+        return std::nullopt;
+    const int year = days::digits(s, 0, 4), month = days::digits(s, 5, 2), day = days::digits(s, 8, 2);
+    const int hour = days::digits(s, 11, 2), minute = days::digits(s, 14, 2), second = days::digits(s, 17, 2);
+    if (!days::isKeyYear(year) || !QDate::isValid(year, month, day) || hour < 0 || hour > 23 || minute < 0
+        || minute > 59 || second < 0 || second > 59)
+        return std::nullopt;
+
+    qsizetype pos = 19;
+    int millis = 0;
+    if (s[pos] == u'.') {
+        const qsizetype first = ++pos;
+        while (pos < s.size() && s[pos] >= u'0' && s[pos] <= u'9')
+            ++pos;
+        if (pos == first)
+            return std::nullopt;
+        const qsizetype kept = std::min<qsizetype>(pos - first, 3);
+        millis = days::digits(s, first, kept);
+        for (qsizetype i = kept; i < 3; ++i)
+            millis *= 10;
+    }
+
+    int offsetSeconds = 0;
+    const QStringView zone = s.mid(pos);
+    if (zone == u"Z" || zone == u"z") {
+        offsetSeconds = 0;
+    } else if (zone.size() == 6 && (zone[0] == u'+' || zone[0] == u'-') && zone[3] == u':') {
+        const int hours = days::digits(zone, 1, 2), minutes = days::digits(zone, 4, 2);
+        if (hours < 0 || hours > 23 || minutes < 0 || minutes > 59)
+            return std::nullopt;
+        offsetSeconds = (hours * 3600 + minutes * 60) * (zone[0] == u'-' ? -1 : 1);
+    } else {
+        return std::nullopt;
+    }
+    // The offset can carry the first or last day of the range into year 0 or 10000.
+    const QDateTime utc = QDateTime(QDate(year, month, day), QTime(hour, minute, second, millis), Qt::UTC)
+                              .addSecs(-offsetSeconds);
+    if (!days::isKeyYear(utc.date().year()))
+        return std::nullopt;
+    return utc;
 }
 
 } // namespace yorvane::json

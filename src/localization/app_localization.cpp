@@ -140,12 +140,7 @@ QString AppLocalization::languageCode(const std::optional<QString>& value)
     // Views pass the already resolved code on every redraw; a supported code resolves to itself.
     if (TranslationTables::languageIndex(raw) >= 0)
         return raw;
-
-    QString code = AppLanguageCatalog::backendCode(raw).trimmed().toLower();
-    const QStringList pieces = code.split(u'-', Qt::SkipEmptyParts);
-    if (!pieces.isEmpty())
-        code = pieces.first();
-    return TranslationTables::languageIndex(code) >= 0 ? code : u"en"_s;
+    return AppLanguageCatalog::supportedCode(raw);
 }
 
 QString AppLocalization::localized(const QString& text, const QString& languageValue)
@@ -168,13 +163,7 @@ QString AppLocalization::localized(const QString& text, const QString& languageV
 QString AppLocalization::localeIdentifier(const QString& languageValue, const std::optional<QString>& countryCode,
                                           std::optional<TimeFormatStyle> timeFormat)
 {
-    const QString code = languageCode(languageValue);
-    QString identifier;
-    const QString country = countryCode ? countryCode->trimmed().toUpper() : QString();
-    if (country.size() == 2)
-        identifier = code + u'_' + country;
-    else
-        identifier = defaultLocaleIdentifier(code);
+    QString identifier = AppLanguageCatalog::localeIdentifier(languageCode(languageValue), countryCode);
     if (timeFormat)
         identifier += *timeFormat == TimeFormatStyle::h12 ? u"@hours=h12"_s : u"@hours=h23"_s;
     return identifier;
@@ -182,12 +171,7 @@ QString AppLocalization::localeIdentifier(const QString& languageValue, const st
 
 QString AppLocalization::defaultLocaleIdentifier(const QString& languageCode)
 {
-    static const QHash<QString, QString> identifiers = {
-        {u"tr"_s, u"tr_TR"_s}, {u"de"_s, u"de_DE"_s}, {u"fr"_s, u"fr_FR"_s}, {u"es"_s, u"es_ES"_s},
-        {u"it"_s, u"it_IT"_s}, {u"pt"_s, u"pt_PT"_s}, {u"ja"_s, u"ja_JP"_s}, {u"zh"_s, u"zh_CN"_s},
-        {u"pl"_s, u"pl_PL"_s}, {u"sv"_s, u"sv_SE"_s}, {u"ru"_s, u"ru_RU"_s}, {u"ko"_s, u"ko_KR"_s},
-    };
-    return identifiers.value(languageCode, u"en_GB"_s);
+    return AppLanguageCatalog::defaultLocaleIdentifier(languageCode);
 }
 
 } // namespace yorvane

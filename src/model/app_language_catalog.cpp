@@ -3,6 +3,8 @@
 #include "core/icu_locale.h"
 #include "model/current_locale.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -108,6 +110,36 @@ QString AppLanguageCatalog::displayName(const std::optional<QString>& value)
     if (const AppLanguageOption* option = byLabel(trimmed))
         return option->label;
     return trimmed;
+}
+
+QString AppLanguageCatalog::supportedCode(const std::optional<QString>& value)
+{
+    QString code = backendCode(value.value_or(QString())).trimmed().toLower();
+    const QStringList pieces = code.split(u'-', Qt::SkipEmptyParts);
+    if (!pieces.isEmpty())
+        code = pieces.first();
+    for (const AppLanguageOption& option : appLanguageOptions()) {
+        if (option.code == code)
+            return code;
+    }
+    return u"en"_s;
+}
+
+QString AppLanguageCatalog::localeIdentifier(const QString& languageValue, const std::optional<QString>& countryCode)
+{
+    const QString code = supportedCode(languageValue);
+    const QString country = countryCode ? countryCode->trimmed().toUpper() : QString();
+    return country.size() == 2 ? code + u'_' + country : defaultLocaleIdentifier(code);
+}
+
+QString AppLanguageCatalog::defaultLocaleIdentifier(const QString& languageCode)
+{
+    static const QHash<QString, QString> identifiers = {
+        {u"tr"_s, u"tr_TR"_s}, {u"de"_s, u"de_DE"_s}, {u"fr"_s, u"fr_FR"_s}, {u"es"_s, u"es_ES"_s},
+        {u"it"_s, u"it_IT"_s}, {u"pt"_s, u"pt_PT"_s}, {u"ja"_s, u"ja_JP"_s}, {u"zh"_s, u"zh_CN"_s},
+        {u"pl"_s, u"pl_PL"_s}, {u"sv"_s, u"sv_SE"_s}, {u"ru"_s, u"ru_RU"_s}, {u"ko"_s, u"ko_KR"_s},
+    };
+    return identifiers.value(languageCode, u"en_GB"_s);
 }
 
 } // namespace yorvane

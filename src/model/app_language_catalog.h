@@ -44,6 +44,14 @@ struct AppLanguageCatalog {
     // The native name to store and show: "English" for nothing or blank; alias, code, then label;
     // otherwise the trimmed text itself.
     static QString displayName(const std::optional<QString>& value);
+    // A stored language value ("de", "fr-CA", "Deutsch", " FRENCH ") resolved to the code of one of the
+    // interface languages; anything unknown or absent resolves to "en". Only "-" separates a region.
+    static QString supportedCode(const std::optional<QString>& value);
+    // The ICU locale id of a language value with a two-letter region ("de_CH"), else the language's default
+    // locale id.
+    static QString localeIdentifier(const QString& languageValue, const std::optional<QString>& countryCode);
+    // The locale id of a supported language when no region is known ("de" → "de_DE"; others → "en_GB").
+    static QString defaultLocaleIdentifier(const QString& languageCode);
 };
 
 } // namespace yorvane

@@ -16,7 +16,7 @@ CurrencyCode::CurrencyCode()
 
 std::optional<CurrencyCode> CurrencyCode::fromRawValue(QStringView text)
 {
-    const QString upper = text.trimmed().toString().toUpper();
+    const QString upper = upperCased(text.trimmed());
     const QList<uint> codePoints = upper.toUcs4();
     if (codePoints.size() != 3)
         return std::nullopt;
@@ -26,6 +26,8 @@ std::optional<CurrencyCode> CurrencyCode::fromRawValue(QStringView text)
     }
     return CurrencyCode(upper);
 }
+
+QString CurrencyCode::upperCased(QStringView text) { return text.toString().toUpper(); }
 
 const QList<QPair<QString, QString>>& CurrencyCode::symbolOverrides()
 {
@@ -81,7 +83,7 @@ QList<CurrencyCode> CurrencyCode::allCases()
 {
     QStringList candidates = preferredCodes();
     for (const QString& code : icu::currencyCodes())
-        candidates.append(code.toUpper());
+        candidates.append(upperCased(code));
     QSet<QString> seen;
     QList<CurrencyCode> out;
     out.reserve(candidates.size());

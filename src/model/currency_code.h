@@ -25,6 +25,10 @@ public:
 
     // Trims white space, upper-cases, and accepts exactly three letters (of any script).
     static std::optional<CurrencyCode> fromRawValue(QStringView text);
+    // The text of a currency field as it is kept, sent and compared: upper-cased by the Unicode case mapping,
+    // nothing trimmed or checked. Every currency field goes through this one mapping, so "eur" and "EUR" are
+    // one currency everywhere.
+    static QString upperCased(QStringView text);
 
     const QString& rawValue() const { return rawValue_; }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -65,6 +66,22 @@ constexpr int monthLength(qint64 year, unsigned month)
 
 // Keeps the day arithmetic far from 64-bit overflow; real day keys are nowhere near.
 constexpr qint64 componentLimit = 1'000'000'000;
+
+// The days a window may hold: the years a day key writes with four digits. A day before year 1 would be
+// written with a sign that the reader drops, and a window reaching millions of years ahead only costs time.
+constexpr qint64 firstKeyDay = daysFromCivil(1, 1, 1);
+constexpr qint64 lastKeyDay = daysFromCivil(9999, 12, 31);
+
+constexpr bool isKeyDay(qint64 dayNumber) { return dayNumber >= firstKeyDay && dayNumber <= lastKeyDay; }
+
+// The Gregorian calendar repeats every 400 years, 4800 months. A rule stepping `periodMonths` months at a
+// time is back where it started, leap years included, after this many steps; if none of them holds its
+// day, no later one does either.
+constexpr qint64 stepsPerCalendarCycle(qint64 periodMonths)
+{
+    constexpr qint64 cycleMonths = 4800;
+    return cycleMonths / std::gcd(periodMonths, cycleMonths);
+}
 
 void writeDigits(char16_t* out, unsigned value, int width)
 {
@@ -145,10 +162,13 @@ qint64 expand(const LocalRecurrenceRule& rule, qint64 anchor, qint64 start, qint
         const qint64 anchorMonths = anchorDate.year * 12 + anchorDate.month - 1;
         const qint64 startMonths = startDate.year * 12 + startDate.month - 1;
         const qint64 k = std::max<qint64>(0, floorDiv(startMonths - anchorMonths, interval));
+        const qint64 cycle = stepsPerCalendarCycle(interval);
+        qint64 missed = 0;
         for (qint64 p = anchorMonths + k * interval;; p += interval) {
             const qint64 year = floorDiv(p, 12);
             const auto month = unsigned(floorMod(p, 12) + 1);
             if (monthLength(year, month) >= monthDay) {
+                missed = 0;
                 const qint64 day = daysFromCivil(year, month, unsigned(monthDay));
                 if (day > windowEnd)
                     break;
@@ -156,7 +176,7 @@ qint64 expand(const LocalRecurrenceRule& rule, qint64 anchor, qint64 start, qint
                     emit(day);
                     ++count;
                 }
-            } else if (daysFromCivil(year, month, 1) > windowEnd) {
+            } else if (daysFromCivil(year, month, 1) > windowEnd || ++missed == cycle) {
                 // Too short a month has no occurrence; it never moves to the month's last day.
                 break;
             }
@@ -169,12 +189,16 @@ qint64 expand(const LocalRecurrenceRule& rule, qint64 anchor, qint64 start, qint
         const Civil anchorDate = civilFromDays(anchor);
         const qint64 month = rule.byMonth ? *rule.byMonth : qint64(anchorDate.month);
         const qint64 monthDay = rule.byMonthDay ? *rule.byMonthDay : qint64(anchorDate.day);
-        if (month < 1 || month > 12 || monthDay < 1)
+        // 30 February and 31 April never come, whatever the year.
+        if (month < 1 || month > 12 || monthDay < 1 || monthDay > monthLength(2000, unsigned(month)))
             return 0;
         const qint64 startYear = civilFromDays(start).year;
         const qint64 k = std::max<qint64>(0, floorDiv(startYear - anchorDate.year, interval));
+        const qint64 cycle = stepsPerCalendarCycle(12 * interval);
+        qint64 missed = 0;
         for (qint64 year = anchorDate.year + k * interval;; year += interval) {
             if (monthLength(year, unsigned(month)) >= monthDay) {
+                missed = 0;
                 const qint64 day = daysFromCivil(year, unsigned(month), unsigned(monthDay));
                 if (day > windowEnd)
                     break;
@@ -182,8 +206,8 @@ qint64 expand(const LocalRecurrenceRule& rule, qint64 anchor, qint64 start, qint
                     emit(day);
                     ++count;
                 }
-            } else if (daysFromCivil(year, 1, 1) > windowEnd) {
-                // 29 February falls only in leap years.
+            } else if (daysFromCivil(year, 1, 1) > windowEnd || ++missed == cycle) {
+                // 29 February falls only in leap years, and never when the interval steps over all of them.
                 break;
             }
             if (count == limit)
@@ -366,8 +390,11 @@ QStringList LocalRecurrenceEngine::occurrences(const LocalRecurrenceRule& rule, 
                                                QStringView windowStart, QStringView windowEnd, qint64 limit)
 {
     const qint64 anchor = epochDay(anchorDate);
-    const qint64 start = std::max(anchor, epochDay(windowStart));
+    const qint64 windowFirst = epochDay(windowStart);
     const qint64 end = epochDay(windowEnd);
+    if (!isKeyDay(windowFirst) || !isKeyDay(end))
+        return {};
+    const qint64 start = std::max(anchor, windowFirst);
     QStringList out;
     out.reserve(reserveHint(rule, start, end, limit));
     expand(rule, anchor, start, end, limit, [&out](qint64 day) { out.append(formatDay(day)); });
@@ -379,8 +406,10 @@ std::optional<QString> LocalRecurrenceEngine::nextOccurrence(const LocalRecurren
 {
     const qint64 anchor = epochDay(anchorDate);
     const qint64 start = std::max(anchor, epochDay(from));
+    if (!isKeyDay(start))
+        return std::nullopt;
     std::optional<qint64> found;
-    expand(rule, anchor, start, start + horizonDays, 1, [&found](qint64 day) { found = day; });
+    expand(rule, anchor, start, std::min(start + horizonDays, lastKeyDay), 1, [&found](qint64 day) { found = day; });
     if (!found)
         return std::nullopt;
     return formatDay(*found);

@@ -16,7 +16,8 @@ namespace yorvane {
 // daylight saving touches it. Occurrences count from the anchor day; days before it never occur.
 //
 // Unreadable day keys stand for 1970-01-01. A rule not made by parse() whose interval lies outside
-// 1..999, whose day of month is below 1 or whose month lies outside 1..12 has no occurrences.
+// 1..999, whose day of month is below 1 or whose month lies outside 1..12 has no occurrences. Days outside
+// the years 1 to 9999 are never given: a window that starts or ends outside them holds no occurrence.
 class LocalRecurrenceEngine {
 public:
     // Strict reader of rule text; throws LocalRecurrenceError with a message for the person.
@@ -26,7 +27,8 @@ public:
     static QStringList occurrences(const LocalRecurrenceRule& rule, QStringView anchorDate, QStringView windowStart,
                                    QStringView windowEnd, qint64 limit);
 
-    // The first occurrence on or after `from` (and the anchor), looking at most `horizonDays` days ahead.
+    // The first occurrence on or after `from` (and the anchor), looking at most `horizonDays` days ahead and
+    // never past 9999-12-31.
     static std::optional<QString> nextOccurrence(const LocalRecurrenceRule& rule, QStringView anchorDate,
                                                  QStringView from);
     static constexpr qint64 horizonDays = 2928;

@@ -24,13 +24,9 @@ void putUuid(QJsonObject& object, const QString& key, const std::optional<QUuid>
 // "2026-03-01T09:30:00.125Z"
 QJsonValue instant(const QDateTime& value);
 void putInstant(QJsonObject& object, const QString& key, const std::optional<QDateTime>& value);
-// Date, time and a zone ("Z" or "+hh:mm"), seconds with an optional fraction; anything else gives nullopt.
-std::optional<QDateTime> parseInstant(QStringView text);
+// Read with json::parseInstant; text it refuses fails with "expected a timestamp" naming the key.
 QDateTime requiredInstant(const QJsonObject& object, const QString& key);
 std::optional<QDateTime> optionalInstant(const QJsonObject& object, const QString& key);
-
-// A map of texts as one JSON object of text values, keys as they are.
-QJsonObject textMap(const QMap<QString, QString>& entries);
 
 } // namespace yorvane::valuejson
 

@@ -6,6 +6,7 @@
 #include "model/y_note_user_summary.h"
 
 #include <QDateTime>
+#include <QHashFunctions>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -116,5 +117,12 @@ public:
     QVariant authorValue() const;
     QVariant updatedByValue() const;
 };
+
+// Equal notes hash alike: by the id and the time of the last change, which tell records and their versions
+// apart; the other fields are left to operator==.
+inline size_t qHash(const YNote& note, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, note.id, note.updatedAt);
+}
 
 } // namespace yorvane

@@ -4,6 +4,7 @@
 #include "model/y_project_access.h"
 
 #include <QDateTime>
+#include <QHashFunctions>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -68,5 +69,12 @@ public:
     QVariant archivedAtValue() const;
     QVariant accessValue() const;
 };
+
+// Equal projects hash alike: by the id and the time of the last change, which tell records and their versions
+// apart; the other fields are left to operator==.
+inline size_t qHash(const YProject& project, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, project.id, project.updatedAt);
+}
 
 } // namespace yorvane

@@ -4,6 +4,7 @@
 #include "model/y_project_invite.h"
 #include "model/y_project_member.h"
 
+#include <QHashFunctions>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
@@ -70,5 +71,12 @@ public:
     QVariant currentMemberIdValue() const;
     QVariant limitsValue() const;
 };
+
+// Equal teams hash alike: the project (by its id and last change), the owner and the sizes of the member and
+// invite lists; the entries themselves are left to operator==.
+inline size_t qHash(const YProjectTeam& team, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, team.project, team.owner.id, team.members.size(), team.invites.size());
+}
 
 } // namespace yorvane

@@ -6,6 +6,7 @@
 #include "model/y_task_scope.h"
 
 #include <QDateTime>
+#include <QHashFunctions>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
@@ -87,5 +88,12 @@ public:
     QVariant recurrenceValue() const;
     QVariant nextOccurrenceAtValue() const;
 };
+
+// Equal tasks hash alike: by the id and the time of the last change, which tell records and their versions
+// apart; the other fields are left to operator==.
+inline size_t qHash(const YTask& task, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, task.id, task.updatedAt);
+}
 
 } // namespace yorvane

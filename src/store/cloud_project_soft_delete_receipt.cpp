@@ -1,7 +1,7 @@
 #include "store/cloud_project_soft_delete_receipt.h"
 
-#include "core/backend_values.h"
 #include "core/json.h"
+#include "store/wire/backend_values.h"
 
 using namespace Qt::StringLiterals;
 

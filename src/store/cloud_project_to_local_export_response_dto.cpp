@@ -1,10 +1,11 @@
 #include "store/cloud_project_to_local_export_response_dto.h"
 
-#include "core/backend_values.h"
 #include "core/days.h"
 #include "core/ids.h"
 #include "core/json.h"
+#include "model/currency_code.h"
 #include "model/wire_enum.h"
+#include "store/wire/backend_values.h"
 
 #include <QHash>
 
@@ -16,19 +17,9 @@ using namespace Qt::StringLiterals;
 namespace yorvane {
 
 using Dto = CloudProjectToLocalExportResponseDTO;
+using Body = LocalProjectToCloudImportBody;
 
 namespace {
-
-QString req(const QJsonObject& o, const QString& key) { return json::required<QString>(o, key); }
-std::optional<QString> opt(const QJsonObject& o, const QString& key) { return json::optional<QString>(o, key); }
-qint64 reqInt(const QJsonObject& o, const QString& key) { return json::required<qint64>(o, key); }
-
-template <class T> std::optional<QList<T>> optList(const QJsonObject& o, const QString& key)
-{
-    return json::optional<QList<T>>(o, key);
-}
-
-std::optional<QUuid> optionalId(const std::optional<QString>& text) { return text ? ids::parse(*text) : std::nullopt; }
 
 // Standard base64 only: the RFC 4648 alphabet, padding to a multiple of four, nothing else (no line breaks).
 std::optional<QByteArray> strictBase64(const QString& text)
@@ -87,7 +78,7 @@ template <class T> QList<T> filedUnder(const std::unordered_map<QUuid, QList<T>,
     return found == map.end() ? QList<T>() : found->second;
 }
 
-std::optional<YTask> convertTask(const Dto::TaskBody& body, const Context& context)
+std::optional<YTask> convertTask(const Body::TaskBody& body, const Context& context)
 {
     const std::optional<QUuid> id = ids::parse(body.id);
     const std::optional<YTaskStatus> status = fromWireString<YTaskStatus>(body.status);
@@ -99,7 +90,7 @@ std::optional<YTask> convertTask(const Dto::TaskBody& body, const Context& conte
     task.id = *id;
     task.scope = YTaskScope::project;
     task.projectId = context.projectId;
-    task.categoryId = optionalId(body.categoryId);
+    task.categoryId = ids::parse(body.categoryId);
     task.title = body.title;
     task.description = body.description;
     task.status = *status;
@@ -129,7 +120,7 @@ std::optional<YTask> convertTask(const Dto::TaskBody& body, const Context& conte
     return task;
 }
 
-std::optional<YNote> convertNote(const Dto::NoteBody& body, const Context& context)
+std::optional<YNote> convertNote(const Body::NoteBody& body, const Context& context)
 {
     const std::optional<QUuid> id = ids::parse(body.id);
     const std::optional<YNoteScope> scope = fromWireString<YNoteScope>(body.scope);
@@ -141,27 +132,17 @@ std::optional<YNote> convertNote(const Dto::NoteBody& body, const Context& conte
     note.id = *id;
     note.scope = *scope;
     if (*scope == YNoteScope::task)
-        note.taskId = optionalId(body.taskId);
+        note.taskId = ids::parse(body.taskId);
     // The note's own project id is not read: it belongs to the project being moved.
     if (*scope == YNoteScope::project)
         note.projectId = context.projectId;
     note.title = body.title;
     note.body = body.body;
     note.bodyFormat = YNoteBodyFormat::markdown;
-    note.categoryId = optionalId(body.categoryId);
+    note.categoryId = ids::parse(body.categoryId);
     note.pinned = body.pinned.value_or(false);
     note.position = body.position;
-    switch (*scope) {
-    case YNoteScope::task:
-        note.source = YNoteSource::task;
-        break;
-    case YNoteScope::project:
-        note.source = YNoteSource::project;
-        break;
-    case YNoteScope::personal:
-        note.source = YNoteSource::personal;
-        break;
-    }
+    note.source = defaultNoteSource(*scope);
     note.createdByUserId = body.createdByUserId;
     note.updatedByUserId = body.updatedByUserId;
     if (body.author)
@@ -171,7 +152,7 @@ std::optional<YNote> convertNote(const Dto::NoteBody& body, const Context& conte
     return note;
 }
 
-std::optional<YFinanceRecord> convertFinanceRecord(const Dto::FinanceRecordBody& body, const Context& context)
+std::optional<YFinanceRecord> convertFinanceRecord(const Body::FinanceRecordBody& body, const Context& context)
 {
     const std::optional<QUuid> id = ids::parse(body.id);
     const std::optional<YFinanceRecordType> type = fromWireString<YFinanceRecordType>(body.type);
@@ -186,13 +167,13 @@ std::optional<YFinanceRecord> convertFinanceRecord(const Dto::FinanceRecordBody&
     record.type = *type;
     record.title = body.title;
     record.amountMinor = body.amountMinor;
-    record.currency = body.currency.toUpper();
+    record.currency = CurrencyCode::upperCased(body.currency);
     record.occurredOn = body.occurredOn;
     record.notes = body.notes;
     return record;
 }
 
-std::optional<YSubscription> convertSubscription(const Dto::SubscriptionBody& body, const Context& context)
+std::optional<YSubscription> convertSubscription(const Body::SubscriptionBody& body, const Context& context)
 {
     const std::optional<QUuid> id = ids::parse(body.id);
     const std::optional<YSubscriptionStatus> status = fromWireString<YSubscriptionStatus>(body.status);
@@ -212,7 +193,7 @@ std::optional<YSubscription> convertSubscription(const Dto::SubscriptionBody& bo
     s.billingInterval = *interval;
     s.billingIntervalCount = body.billingIntervalCount;
     s.currentAmountMinor = body.currentAmountMinor;
-    s.currency = body.currency.toUpper();
+    s.currency = CurrencyCode::upperCased(body.currency);
     s.nextBillingOn = body.nextBillingOn;
     s.startedOn = body.startedOn;
     s.canceledOn = body.canceledOn;
@@ -220,7 +201,7 @@ std::optional<YSubscription> convertSubscription(const Dto::SubscriptionBody& bo
     return s;
 }
 
-std::optional<YSubscriptionPrice> convertPrice(const Dto::SubscriptionPriceBody& body)
+std::optional<YSubscriptionPrice> convertPrice(const Body::SubscriptionPriceBody& body)
 {
     const std::optional<QUuid> id = ids::parse(body.id);
     const std::optional<QUuid> subscriptionId = ids::parse(body.subscriptionId);
@@ -232,12 +213,12 @@ std::optional<YSubscriptionPrice> convertPrice(const Dto::SubscriptionPriceBody&
     price.id = *id;
     price.subscriptionId = *subscriptionId;
     price.amountMinor = body.amountMinor;
-    price.currency = body.currency.toUpper();
+    price.currency = CurrencyCode::upperCased(body.currency);
     price.effectiveFrom = body.effectiveFrom;
     return price;
 }
 
-std::optional<YSubscriptionPaymentOccurrence> convertOccurrence(const Dto::SubscriptionPaymentOccurrenceBody& body)
+std::optional<YSubscriptionPaymentOccurrence> convertOccurrence(const Body::SubscriptionPaymentOccurrenceBody& body)
 {
     const std::optional<QUuid> id = ids::parse(body.id);
     const std::optional<QUuid> subscriptionId = ids::parse(body.subscriptionId);
@@ -250,17 +231,17 @@ std::optional<YSubscriptionPaymentOccurrence> convertOccurrence(const Dto::Subsc
         return std::nullopt;
     o.id = *id;
     o.subscriptionId = *subscriptionId;
-    o.financeRecordId = optionalId(body.financeRecordId);
+    o.financeRecordId = ids::parse(body.financeRecordId);
     o.dueOn = body.dueOn;
     o.status = *status;
     o.amountMinor = body.amountMinor;
-    o.currency = body.currency.toUpper();
+    o.currency = CurrencyCode::upperCased(body.currency);
     o.paidOn = body.paidOn;
     o.notes = body.notes;
     return o;
 }
 
-std::optional<YCompany> convertCompany(const Dto::CompanyBody& body)
+std::optional<YCompany> convertCompany(const Body::CompanyBody& body)
 {
     const std::optional<QUuid> id = ids::parse(body.id);
     const std::optional<YCompanyType> type = fromWireString<YCompanyType>(body.type);
@@ -277,7 +258,7 @@ std::optional<YCompany> convertCompany(const Dto::CompanyBody& body)
     return c;
 }
 
-std::optional<YProjectCompanyLink> convertLink(const Dto::ProjectCompanyBody& body, const Context& context)
+std::optional<YProjectCompanyLink> convertLink(const Body::ProjectCompanyBody& body, const Context& context)
 {
     const std::optional<QUuid> id = ids::parse(body.id);
     const std::optional<QUuid> companyId = ids::parse(body.companyId);
@@ -292,7 +273,7 @@ std::optional<YProjectCompanyLink> convertLink(const Dto::ProjectCompanyBody& bo
     return link;
 }
 
-std::optional<YVaultRecord> convertVaultRecord(const Dto::VaultRecordBody& body, const Context& context)
+std::optional<YVaultRecord> convertVaultRecord(const Body::VaultRecordBody& body, const Context& context)
 {
     const std::optional<QUuid> id = ids::parse(body.id);
     const std::optional<YVaultRecordType> type = fromWireString<YVaultRecordType>(body.type);
@@ -304,9 +285,9 @@ std::optional<YVaultRecord> convertVaultRecord(const Dto::VaultRecordBody& body,
     r.id = *id;
     r.scope = YTaskScope::project;
     r.projectId = context.projectId;
-    r.companyId = optionalId(body.companyId);
-    r.financeRecordId = optionalId(body.financeRecordId);
-    r.subscriptionId = optionalId(body.subscriptionId);
+    r.companyId = ids::parse(body.companyId);
+    r.financeRecordId = ids::parse(body.financeRecordId);
+    r.subscriptionId = ids::parse(body.subscriptionId);
     r.type = *type;
     r.name = body.name;
     r.provider = body.provider;
@@ -315,18 +296,16 @@ std::optional<YVaultRecord> convertVaultRecord(const Dto::VaultRecordBody& body,
     if (body.renewsAt)
         r.renewalReminderOn = Dto::reminderDate(*body.renewsAt);
     r.notes = body.notes;
-    r.details = body.details.value_or(QMap<QString, QString>());
+    r.details = body.details;
     return r;
 }
 
-// Converts every record of an optional list (absent = empty); one failure fails the whole list.
-template <class Body, class Value, class Convert>
-bool convertAll(const std::optional<QList<Body>>& bodies, QList<Value>& out, Convert convert)
+// Converts every record of a list; one failure fails the whole list.
+template <class Record, class Value, class Convert>
+bool convertAll(const QList<Record>& bodies, QList<Value>& out, Convert convert)
 {
-    if (!bodies)
-        return true;
-    out.reserve(bodies->size());
-    for (const Body& body : *bodies) {
+    out.reserve(bodies.size());
+    for (const Record& body : bodies) {
         std::optional<Value> value = convert(body);
         if (!value)
             return false;
@@ -335,179 +314,14 @@ bool convertAll(const std::optional<QList<Body>>& bodies, QList<Value>& out, Con
     return true;
 }
 
-template <class Body, class Value, class Convert>
-bool convertAll(const QList<Body>& bodies, QList<Value>& out, Convert convert)
-{
-    return convertAll(std::optional<QList<Body>>(bodies), out, convert);
-}
-
 } // namespace
 
 // --- Decoding -------------------------------------------------------------------------------------------------
 
-Dto::ProjectBody Dto::ProjectBody::fromJson(const QJsonObject& o)
-{
-    return {req(o, u"id"_s), req(o, u"name"_s), req(o, u"status"_s), opt(o, u"archivedAt"_s), opt(o, u"iconBase64"_s),
-        req(o, u"createdAt"_s), req(o, u"updatedAt"_s)};
-}
-
-Dto::CategoryBody Dto::CategoryBody::fromJson(const QJsonObject& o) { return {req(o, u"id"_s), req(o, u"label"_s)}; }
-
-Dto::TaskBody Dto::TaskBody::fromJson(const QJsonObject& o)
-{
-    return {req(o, u"id"_s), opt(o, u"categoryId"_s), req(o, u"title"_s), opt(o, u"description"_s), req(o, u"status"_s),
-        reqInt(o, u"position"_s), opt(o, u"dueAt"_s), opt(o, u"recurrence"_s), req(o, u"createdAt"_s),
-        req(o, u"updatedAt"_s)};
-}
-
-Dto::ChecklistItemBody Dto::ChecklistItemBody::fromJson(const QJsonObject& o)
-{
-    return {req(o, u"id"_s), req(o, u"taskId"_s), req(o, u"title"_s), json::required<bool>(o, u"done"_s),
-        reqInt(o, u"position"_s)};
-}
-
-Dto::TaskCompletionBody Dto::TaskCompletionBody::fromJson(const QJsonObject& o)
-{
-    return {req(o, u"taskId"_s), req(o, u"occurrenceDate"_s)};
-}
-
-Dto::NoteCategoryBody Dto::NoteCategoryBody::fromJson(const QJsonObject& o)
-{
-    return {req(o, u"id"_s), req(o, u"name"_s), req(o, u"slug"_s), opt(o, u"icon"_s), opt(o, u"color"_s),
-        reqInt(o, u"position"_s), opt(o, u"archivedAt"_s), req(o, u"createdAt"_s), req(o, u"updatedAt"_s)};
-}
-
-Dto::NoteBody Dto::NoteBody::fromJson(const QJsonObject& o)
-{
-    NoteBody n;
-    n.id = req(o, u"id"_s);
-    n.scope = req(o, u"scope"_s);
-    n.taskId = opt(o, u"taskId"_s);
-    n.projectId = opt(o, u"projectId"_s);
-    n.title = opt(o, u"title"_s);
-    n.categoryId = opt(o, u"categoryId"_s);
-    n.body = req(o, u"body"_s);
-    n.bodyFormat = opt(o, u"bodyFormat"_s);
-    n.pinned = json::optional<bool>(o, u"pinned"_s);
-    n.position = json::optional<qint64>(o, u"position"_s);
-    n.createdAt = req(o, u"createdAt"_s);
-    n.updatedAt = req(o, u"updatedAt"_s);
-    n.createdByUserId = opt(o, u"createdByUserId"_s);
-    n.updatedByUserId = opt(o, u"updatedByUserId"_s);
-    n.author = json::optional<NoteUserSummaryDTO>(o, u"author"_s);
-    n.updatedBy = json::optional<NoteUserSummaryDTO>(o, u"updatedBy"_s);
-    return n;
-}
-
-Dto::FinanceRecordBody Dto::FinanceRecordBody::fromJson(const QJsonObject& o)
-{
-    return {req(o, u"id"_s), req(o, u"type"_s), req(o, u"title"_s), reqInt(o, u"amountMinor"_s), req(o, u"currency"_s),
-        req(o, u"occurredOn"_s), opt(o, u"notes"_s), req(o, u"createdAt"_s), req(o, u"updatedAt"_s)};
-}
-
-Dto::SubscriptionBody Dto::SubscriptionBody::fromJson(const QJsonObject& o)
-{
-    SubscriptionBody s;
-    s.id = req(o, u"id"_s);
-    s.name = req(o, u"name"_s);
-    s.providerName = opt(o, u"providerName"_s);
-    s.status = req(o, u"status"_s);
-    s.billingInterval = req(o, u"billingInterval"_s);
-    s.billingIntervalCount = reqInt(o, u"billingIntervalCount"_s);
-    s.currentAmountMinor = reqInt(o, u"currentAmountMinor"_s);
-    s.currency = req(o, u"currency"_s);
-    s.nextBillingOn = opt(o, u"nextBillingOn"_s);
-    s.startedOn = opt(o, u"startedOn"_s);
-    s.canceledOn = opt(o, u"canceledOn"_s);
-    s.notes = opt(o, u"notes"_s);
-    s.createdAt = req(o, u"createdAt"_s);
-    s.updatedAt = req(o, u"updatedAt"_s);
-    return s;
-}
-
-Dto::SubscriptionPriceBody Dto::SubscriptionPriceBody::fromJson(const QJsonObject& o)
-{
-    return {req(o, u"id"_s), req(o, u"subscriptionId"_s), reqInt(o, u"amountMinor"_s), req(o, u"currency"_s),
-        req(o, u"effectiveFrom"_s), req(o, u"createdAt"_s), req(o, u"updatedAt"_s)};
-}
-
-Dto::SubscriptionPaymentOccurrenceBody Dto::SubscriptionPaymentOccurrenceBody::fromJson(const QJsonObject& o)
-{
-    SubscriptionPaymentOccurrenceBody p;
-    p.id = req(o, u"id"_s);
-    p.subscriptionId = req(o, u"subscriptionId"_s);
-    p.financeRecordId = opt(o, u"financeRecordId"_s);
-    p.dueOn = req(o, u"dueOn"_s);
-    p.status = req(o, u"status"_s);
-    p.amountMinor = reqInt(o, u"amountMinor"_s);
-    p.currency = req(o, u"currency"_s);
-    p.paidOn = opt(o, u"paidOn"_s);
-    p.notes = opt(o, u"notes"_s);
-    p.createdAt = req(o, u"createdAt"_s);
-    p.updatedAt = req(o, u"updatedAt"_s);
-    return p;
-}
-
-Dto::CompanyBody Dto::CompanyBody::fromJson(const QJsonObject& o)
-{
-    return {req(o, u"id"_s), req(o, u"type"_s), req(o, u"name"_s), opt(o, u"websiteUrl"_s), opt(o, u"notes"_s),
-        req(o, u"createdAt"_s), req(o, u"updatedAt"_s)};
-}
-
-Dto::ProjectCompanyBody Dto::ProjectCompanyBody::fromJson(const QJsonObject& o)
-{
-    return {req(o, u"id"_s), req(o, u"companyId"_s), req(o, u"createdAt"_s), req(o, u"updatedAt"_s)};
-}
-
-Dto::VaultRecordBody Dto::VaultRecordBody::fromJson(const QJsonObject& o)
-{
-    VaultRecordBody v;
-    v.id = req(o, u"id"_s);
-    v.companyId = opt(o, u"companyId"_s);
-    v.financeRecordId = opt(o, u"financeRecordId"_s);
-    v.subscriptionId = opt(o, u"subscriptionId"_s);
-    v.type = req(o, u"type"_s);
-    v.name = req(o, u"name"_s);
-    v.provider = opt(o, u"provider"_s);
-    v.url = opt(o, u"url"_s);
-    v.renewsAt = opt(o, u"renewsAt"_s);
-    v.notes = opt(o, u"notes"_s);
-    if (const std::optional<QJsonObject> details = json::optional<QJsonObject>(o, u"details"_s)) {
-        QMap<QString, QString> values;
-        for (auto it = details->begin(); it != details->end(); ++it)
-            values.insert(it.key(), json::convert<QString>(it.value(), u"details."_s + it.key()));
-        v.details = std::move(values);
-    }
-    v.createdAt = req(o, u"createdAt"_s);
-    v.updatedAt = req(o, u"updatedAt"_s);
-    return v;
-}
-
-Dto::Snapshot Dto::Snapshot::fromJson(const QJsonObject& o)
-{
-    Snapshot s;
-    s.project = json::required<ProjectBody>(o, u"project"_s);
-    s.categories = json::required<QList<CategoryBody>>(o, u"categories"_s);
-    s.tasks = json::required<QList<TaskBody>>(o, u"tasks"_s);
-    s.checklistItems = json::required<QList<ChecklistItemBody>>(o, u"checklistItems"_s);
-    s.taskCompletions = json::required<QList<TaskCompletionBody>>(o, u"taskCompletions"_s);
-    s.noteCategories = optList<NoteCategoryBody>(o, u"noteCategories"_s);
-    s.notes = json::required<QList<NoteBody>>(o, u"notes"_s);
-    s.financeRecords = optList<FinanceRecordBody>(o, u"financeRecords"_s);
-    s.subscriptions = optList<SubscriptionBody>(o, u"subscriptions"_s);
-    s.subscriptionPrices = optList<SubscriptionPriceBody>(o, u"subscriptionPrices"_s);
-    s.subscriptionPaymentOccurrences =
-        optList<SubscriptionPaymentOccurrenceBody>(o, u"subscriptionPaymentOccurrences"_s);
-    s.companies = optList<CompanyBody>(o, u"companies"_s);
-    s.projectCompanies = optList<ProjectCompanyBody>(o, u"projectCompanies"_s);
-    s.vaultRecords = optList<VaultRecordBody>(o, u"vaultRecords"_s);
-    return s;
-}
-
 Dto Dto::fromJson(const QJsonObject& object)
 {
     Dto dto;
-    dto.snapshot = json::required<Snapshot>(object, u"snapshot"_s);
+    dto.snapshot = json::required<LocalProjectToCloudImportBody>(object, u"snapshot"_s);
     dto.warnings = json::optional<QList<QString>>(object, u"warnings"_s);
     return dto;
 }
@@ -516,7 +330,7 @@ Dto Dto::fromJson(const QJsonObject& object)
 
 std::optional<Dto::Result> Dto::toSnapshot() const
 {
-    const ProjectBody& p = snapshot.project;
+    const Body::ProjectBody& p = snapshot.project;
     const std::optional<QUuid> projectId = ids::parse(p.id);
     if (!projectId)
         return std::nullopt;
@@ -537,7 +351,7 @@ std::optional<Dto::Result> Dto::toSnapshot() const
     context.projectId = *projectId;
 
     out.categories.reserve(snapshot.categories.size());
-    for (const CategoryBody& body : snapshot.categories) {
+    for (const Body::CategoryBody& body : snapshot.categories) {
         const std::optional<QUuid> id = ids::parse(body.id);
         if (!id)
             return std::nullopt;
@@ -547,7 +361,7 @@ std::optional<Dto::Result> Dto::toSnapshot() const
         out.categories.append(std::move(category));
     }
 
-    for (const ChecklistItemBody& body : snapshot.checklistItems) {
+    for (const Body::ChecklistItemBody& body : snapshot.checklistItems) {
         const std::optional<QUuid> id = ids::parse(body.id);
         const std::optional<QUuid> taskId = ids::parse(body.taskId);
         if (!id || !taskId)
@@ -555,7 +369,7 @@ std::optional<Dto::Result> Dto::toSnapshot() const
         context.checklistByTask[*taskId].append(YChecklistItem{*id, *taskId, body.title, body.done, body.position});
     }
 
-    for (const TaskCompletionBody& body : snapshot.taskCompletions) {
+    for (const Body::TaskCompletionBody& body : snapshot.taskCompletions) {
         const std::optional<QUuid> taskId = ids::parse(body.taskId);
         if (!taskId)
             return std::nullopt;
@@ -563,19 +377,19 @@ std::optional<Dto::Result> Dto::toSnapshot() const
     }
 
     const bool converted =
-        convertAll(snapshot.tasks, out.tasks, [&](const TaskBody& b) { return convertTask(b, context); })
-        && convertAll(snapshot.notes, out.notes, [&](const NoteBody& b) { return convertNote(b, context); })
+        convertAll(snapshot.tasks, out.tasks, [&](const Body::TaskBody& b) { return convertTask(b, context); })
+        && convertAll(snapshot.notes, out.notes, [&](const Body::NoteBody& b) { return convertNote(b, context); })
         && convertAll(snapshot.financeRecords, out.financeRecords,
-            [&](const FinanceRecordBody& b) { return convertFinanceRecord(b, context); })
+            [&](const Body::FinanceRecordBody& b) { return convertFinanceRecord(b, context); })
         && convertAll(snapshot.subscriptions, out.subscriptions,
-            [&](const SubscriptionBody& b) { return convertSubscription(b, context); })
+            [&](const Body::SubscriptionBody& b) { return convertSubscription(b, context); })
         && convertAll(snapshot.subscriptionPrices, out.subscriptionPrices, convertPrice)
         && convertAll(snapshot.subscriptionPaymentOccurrences, out.subscriptionPaymentOccurrences, convertOccurrence)
         && convertAll(snapshot.companies, out.companies, convertCompany)
         && convertAll(snapshot.projectCompanies, out.projectCompanies,
-            [&](const ProjectCompanyBody& b) { return convertLink(b, context); })
+            [&](const Body::ProjectCompanyBody& b) { return convertLink(b, context); })
         && convertAll(snapshot.vaultRecords, out.vaultRecords,
-            [&](const VaultRecordBody& b) { return convertVaultRecord(b, context); });
+            [&](const Body::VaultRecordBody& b) { return convertVaultRecord(b, context); });
     if (!converted)
         return std::nullopt;
 

@@ -2,8 +2,7 @@
 
 #include "core/ids.h"
 #include "core/json.h"
-
-#include <QJsonArray>
+#include "model/currency_code.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,147 +23,7 @@ std::optional<QString> idText(const std::optional<QUuid>& id)
     return id ? std::optional<QString>(ids::lower(*id)) : std::nullopt;
 }
 
-template <class T> QJsonArray array(const QList<T>& records)
-{
-    QJsonArray out;
-    for (const T& record : records)
-        out.append(record.toJson());
-    return out;
-}
-
-void put(QJsonObject& object, const QString& key, const std::optional<QString>& value)
-{
-    json::putOptional(object, key, value);
-}
-
 } // namespace
-
-QJsonObject LocalProjectToCloudImportBody::ProjectBody::toJson() const
-{
-    QJsonObject out{{u"id"_s, id}, {u"name"_s, name}, {u"status"_s, status}, {u"createdAt"_s, createdAt},
-        {u"updatedAt"_s, updatedAt}};
-    put(out, u"archivedAt"_s, archivedAt);
-    put(out, u"iconBase64"_s, iconBase64);
-    return out;
-}
-
-QJsonObject LocalProjectToCloudImportBody::CategoryBody::toJson() const { return {{u"id"_s, id}, {u"label"_s, label}}; }
-
-QJsonObject LocalProjectToCloudImportBody::TaskBody::toJson() const
-{
-    QJsonObject out{{u"id"_s, id}, {u"title"_s, title}, {u"status"_s, status}, {u"position"_s, position},
-        {u"createdAt"_s, createdAt}, {u"updatedAt"_s, updatedAt}};
-    put(out, u"categoryId"_s, categoryId);
-    put(out, u"description"_s, description);
-    put(out, u"dueAt"_s, dueAt);
-    put(out, u"recurrence"_s, recurrence);
-    return out;
-}
-
-QJsonObject LocalProjectToCloudImportBody::ChecklistItemBody::toJson() const
-{
-    return {{u"id"_s, id}, {u"taskId"_s, taskId}, {u"title"_s, title}, {u"done"_s, done}, {u"position"_s, position}};
-}
-
-QJsonObject LocalProjectToCloudImportBody::TaskCompletionBody::toJson() const
-{
-    return {{u"taskId"_s, taskId}, {u"occurrenceDate"_s, occurrenceDate}};
-}
-
-QJsonObject LocalProjectToCloudImportBody::NoteBody::toJson() const
-{
-    QJsonObject out{{u"id"_s, id}, {u"scope"_s, scope}, {u"body"_s, body}, {u"createdAt"_s, createdAt},
-        {u"updatedAt"_s, updatedAt}};
-    put(out, u"taskId"_s, taskId);
-    put(out, u"projectId"_s, projectId);
-    put(out, u"title"_s, title);
-    put(out, u"categoryId"_s, categoryId);
-    put(out, u"bodyFormat"_s, bodyFormat);
-    json::putOptional(out, u"pinned"_s, pinned);
-    json::putOptional(out, u"position"_s, position);
-    return out;
-}
-
-QJsonObject LocalProjectToCloudImportBody::NoteCategoryBody::toJson() const
-{
-    QJsonObject out{{u"id"_s, id}, {u"name"_s, name}, {u"slug"_s, slug}, {u"position"_s, position},
-        {u"createdAt"_s, createdAt}, {u"updatedAt"_s, updatedAt}};
-    put(out, u"icon"_s, icon);
-    put(out, u"color"_s, color);
-    put(out, u"archivedAt"_s, archivedAt);
-    return out;
-}
-
-QJsonObject LocalProjectToCloudImportBody::FinanceRecordBody::toJson() const
-{
-    QJsonObject out{{u"id"_s, id}, {u"type"_s, type}, {u"title"_s, title}, {u"amountMinor"_s, amountMinor},
-        {u"currency"_s, currency}, {u"occurredOn"_s, occurredOn}, {u"createdAt"_s, createdAt},
-        {u"updatedAt"_s, updatedAt}};
-    put(out, u"notes"_s, notes);
-    return out;
-}
-
-QJsonObject LocalProjectToCloudImportBody::SubscriptionBody::toJson() const
-{
-    QJsonObject out{{u"id"_s, id}, {u"name"_s, name}, {u"status"_s, status}, {u"billingInterval"_s, billingInterval},
-        {u"billingIntervalCount"_s, billingIntervalCount}, {u"currentAmountMinor"_s, currentAmountMinor},
-        {u"currency"_s, currency}, {u"createdAt"_s, createdAt}, {u"updatedAt"_s, updatedAt}};
-    put(out, u"providerName"_s, providerName);
-    put(out, u"nextBillingOn"_s, nextBillingOn);
-    put(out, u"startedOn"_s, startedOn);
-    put(out, u"canceledOn"_s, canceledOn);
-    put(out, u"notes"_s, notes);
-    return out;
-}
-
-QJsonObject LocalProjectToCloudImportBody::SubscriptionPriceBody::toJson() const
-{
-    return {{u"id"_s, id}, {u"subscriptionId"_s, subscriptionId}, {u"amountMinor"_s, amountMinor},
-        {u"currency"_s, currency}, {u"effectiveFrom"_s, effectiveFrom}, {u"createdAt"_s, createdAt},
-        {u"updatedAt"_s, updatedAt}};
-}
-
-QJsonObject LocalProjectToCloudImportBody::SubscriptionPaymentOccurrenceBody::toJson() const
-{
-    QJsonObject out{{u"id"_s, id}, {u"subscriptionId"_s, subscriptionId}, {u"dueOn"_s, dueOn}, {u"status"_s, status},
-        {u"amountMinor"_s, amountMinor}, {u"currency"_s, currency}, {u"createdAt"_s, createdAt},
-        {u"updatedAt"_s, updatedAt}};
-    put(out, u"financeRecordId"_s, financeRecordId);
-    put(out, u"paidOn"_s, paidOn);
-    put(out, u"notes"_s, notes);
-    return out;
-}
-
-QJsonObject LocalProjectToCloudImportBody::CompanyBody::toJson() const
-{
-    QJsonObject out{
-        {u"id"_s, id}, {u"type"_s, type}, {u"name"_s, name}, {u"createdAt"_s, createdAt}, {u"updatedAt"_s, updatedAt}};
-    put(out, u"websiteUrl"_s, websiteUrl);
-    put(out, u"notes"_s, notes);
-    return out;
-}
-
-QJsonObject LocalProjectToCloudImportBody::ProjectCompanyBody::toJson() const
-{
-    return {{u"id"_s, id}, {u"companyId"_s, companyId}, {u"createdAt"_s, createdAt}, {u"updatedAt"_s, updatedAt}};
-}
-
-QJsonObject LocalProjectToCloudImportBody::VaultRecordBody::toJson() const
-{
-    QJsonObject detailsObject;
-    for (auto it = details.begin(); it != details.end(); ++it)
-        detailsObject.insert(it.key(), it.value());
-    QJsonObject out{{u"id"_s, id}, {u"type"_s, type}, {u"name"_s, name}, {u"details"_s, detailsObject},
-        {u"createdAt"_s, createdAt}, {u"updatedAt"_s, updatedAt}};
-    put(out, u"companyId"_s, companyId);
-    put(out, u"financeRecordId"_s, financeRecordId);
-    put(out, u"subscriptionId"_s, subscriptionId);
-    put(out, u"provider"_s, provider);
-    put(out, u"url"_s, url);
-    put(out, u"renewsAt"_s, renewsAt);
-    put(out, u"notes"_s, notes);
-    return out;
-}
 
 LocalProjectToCloudImportBody::LocalProjectToCloudImportBody(const LocalProjectExportSnapshot& snapshot)
 {
@@ -215,24 +74,24 @@ LocalProjectToCloudImportBody::LocalProjectToCloudImportBody(const LocalProjectE
 
     financeRecords.reserve(snapshot.financeRecords.size());
     for (const YFinanceRecord& r : snapshot.financeRecords)
-        financeRecords.append({ids::lower(r.id), wireString(r.type), r.title, r.amountMinor, r.currency.toUpper(),
+        financeRecords.append({ids::lower(r.id), wireString(r.type), r.title, r.amountMinor, CurrencyCode::upperCased(r.currency),
             r.occurredOn, r.notes, timestamp(r.createdAt), timestamp(r.updatedAt)});
 
     subscriptions.reserve(snapshot.subscriptions.size());
     for (const YSubscription& s : snapshot.subscriptions)
         subscriptions.append({ids::lower(s.id), s.name, s.providerName, wireString(s.status),
-            wireString(s.billingInterval), s.billingIntervalCount, s.currentAmountMinor, s.currency.toUpper(),
+            wireString(s.billingInterval), s.billingIntervalCount, s.currentAmountMinor, CurrencyCode::upperCased(s.currency),
             s.nextBillingOn, s.startedOn, s.canceledOn, s.notes, timestamp(s.createdAt), timestamp(s.updatedAt)});
 
     subscriptionPrices.reserve(snapshot.subscriptionPrices.size());
     for (const YSubscriptionPrice& price : snapshot.subscriptionPrices)
         subscriptionPrices.append({ids::lower(price.id), ids::lower(price.subscriptionId), price.amountMinor,
-            price.currency.toUpper(), price.effectiveFrom, timestamp(price.createdAt), timestamp(price.updatedAt)});
+            CurrencyCode::upperCased(price.currency), price.effectiveFrom, timestamp(price.createdAt), timestamp(price.updatedAt)});
 
     subscriptionPaymentOccurrences.reserve(snapshot.subscriptionPaymentOccurrences.size());
     for (const YSubscriptionPaymentOccurrence& o : snapshot.subscriptionPaymentOccurrences)
         subscriptionPaymentOccurrences.append({ids::lower(o.id), ids::lower(o.subscriptionId),
-            idText(o.financeRecordId), o.dueOn, wireString(o.status), o.amountMinor, o.currency.toUpper(), o.paidOn,
+            idText(o.financeRecordId), o.dueOn, wireString(o.status), o.amountMinor, CurrencyCode::upperCased(o.currency), o.paidOn,
             o.notes, timestamp(o.createdAt), timestamp(o.updatedAt)});
 
     companies.reserve(snapshot.companies.size());
@@ -252,16 +111,11 @@ LocalProjectToCloudImportBody::LocalProjectToCloudImportBody(const LocalProjectE
             timestamp(v.updatedAt)});
 }
 
-QJsonObject LocalProjectToCloudImportBody::toJson() const
+LocalProjectToCloudImportBody LocalProjectToCloudImportBody::fromJson(const QJsonObject& object)
 {
-    return {{u"project"_s, project.toJson()}, {u"categories"_s, array(categories)}, {u"tasks"_s, array(tasks)},
-        {u"checklistItems"_s, array(checklistItems)}, {u"taskCompletions"_s, array(taskCompletions)},
-        {u"notes"_s, array(notes)}, {u"noteCategories"_s, array(noteCategories)},
-        {u"financeRecords"_s, array(financeRecords)}, {u"subscriptions"_s, array(subscriptions)},
-        {u"subscriptionPrices"_s, array(subscriptionPrices)},
-        {u"subscriptionPaymentOccurrences"_s, array(subscriptionPaymentOccurrences)},
-        {u"companies"_s, array(companies)}, {u"projectCompanies"_s, array(projectCompanies)},
-        {u"vaultRecords"_s, array(vaultRecords)}};
+    return json::readFields<LocalProjectToCloudImportBody>(object);
 }
+
+QJsonObject LocalProjectToCloudImportBody::toJson() const { return json::writeFields(*this); }
 
 } // namespace yorvane

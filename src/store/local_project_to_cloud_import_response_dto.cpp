@@ -10,9 +10,7 @@ LocalProjectToCloudImportResponseDTO LocalProjectToCloudImportResponseDTO::fromJ
 {
     LocalProjectToCloudImportResponseDTO dto;
     dto.project = json::required<ProjectDTO>(object, u"project"_s);
-    const QJsonObject map = json::required<QJsonObject>(object, u"categoryIdMap"_s);
-    for (auto it = map.begin(); it != map.end(); ++it)
-        dto.categoryIdMap.insert(it.key(), json::convert<QString>(it.value(), u"categoryIdMap."_s + it.key()));
+    dto.categoryIdMap = json::required<QMap<QString, QString>>(object, u"categoryIdMap"_s);
     dto.report = json::required<ProjectTransferReport>(object, u"report"_s);
     return dto;
 }

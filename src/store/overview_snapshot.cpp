@@ -1,9 +1,10 @@
 #include "store/overview_snapshot.h"
 
+#include "core/days.h"
 #include "core/icu_locale.h"
 #include "core/json.h"
+#include "core/saturating.h"
 #include "model/value_hash.h"
-#include "model/calendar_day.h"
 #include "model/value_json.h"
 
 #include <QHash>
@@ -21,14 +22,6 @@ namespace {
 
 const QString kUndatedDay = u"9999-12-31"_s;
 
-QJsonObject metadataObject(const QMap<QString, QString>& metadata)
-{
-    QJsonObject out;
-    for (auto it = metadata.begin(); it != metadata.end(); ++it)
-        out.insert(it.key(), it.value());
-    return out;
-}
-
 // The place of a kind when kinds are ordered by their text value.
 int kindRank(YOverviewItemKind kind)
 {
@@ -39,14 +32,6 @@ int kindRank(YOverviewItemKind kind)
         return kinds;
     }();
     return int(byText.indexOf(kind));
-}
-
-QMap<QString, QString> readMetadata(const QJsonObject& object)
-{
-    QMap<QString, QString> out;
-    for (auto it = object.begin(); it != object.end(); ++it)
-        out.insert(it.key(), json::convert<QString>(it.value(), u"metadata."_s + it.key()));
-    return out;
 }
 
 } // namespace
@@ -77,14 +62,14 @@ YOverviewItem YOverviewItem::fromJson(const QJsonObject& object)
     item.recurrence = json::optional<QString>(object, u"recurrence"_s);
     item.amountMinor = json::optional<qint64>(object, u"amountMinor"_s);
     item.currency = json::optional<QString>(object, u"currency"_s);
-    item.metadata = readMetadata(json::required<QJsonObject>(object, u"metadata"_s));
+    item.metadata = json::required<QMap<QString, QString>>(object, u"metadata"_s);
     return item;
 }
 
 QJsonObject YOverviewItem::toJson() const
 {
     QJsonObject out{{u"id"_s, id}, {u"kind"_s, wireString(kind)}, {u"sourceId"_s, sourceId}, {u"title"_s, title},
-        {u"scope"_s, wireString(scope)}, {u"completed"_s, completed}, {u"metadata"_s, metadataObject(metadata)}};
+        {u"scope"_s, wireString(scope)}, {u"completed"_s, completed}, {u"metadata"_s, json::toJson(metadata)}};
     json::putOptional(out, u"date"_s, date);
     json::putOptional(out, u"dueAt"_s, dueAt);
     valuejson::putUuid(out, u"projectId"_s, projectId);
@@ -173,81 +158,121 @@ size_t qHash(const YOverviewRecentProject& project, size_t seed)
 
 // --- Snapshot operations --------------------------------------------------------------------------------------
 
+std::vector<qsizetype> YOverviewSnapshot::itemOrder(qsizetype count,
+    const std::function<SortFields(qsizetype)>& fieldsOf, const QString& localeId)
+{
+    // Every item's place is one 64-bit key: the rank of its day among the distinct days (plain text order),
+    // completion, the rank of its kind, and the rank of its title among the distinct titles. Titles are
+    // ranked by their collation keys, one per distinct title, so no comparison calls the collator; titles the
+    // collator holds equal (differing only in case) share a rank. Sorting (key, index) pairs keeps items that
+    // tie on every key in their order.
+    std::vector<quint32> dayOf(static_cast<size_t>(count));
+    std::vector<quint32> titleOf(static_cast<size_t>(count));
+    // Completion and kind rank, the rest of the key.
+    std::vector<quint8> flagsOf(static_cast<size_t>(count));
+    QHash<QStringView, quint32> dayIndex;
+    QHash<QStringView, quint32> titleIndex;
+    std::vector<QStringView> days;
+    std::vector<QStringView> titles;
+    const auto indexOf = [](QHash<QStringView, quint32>& index, std::vector<QStringView>& distinct,
+                             QStringView text) {
+        const auto found = index.constFind(text);
+        if (found != index.constEnd())
+            return *found;
+        const auto next = quint32(distinct.size());
+        index.insert(text, next);
+        distinct.push_back(text);
+        return next;
+    };
+    // Neighbours often share their texts (the items of one task share its title, the items of one day their
+    // day): a text seen just before is not looked up again.
+    const auto same = [](QStringView a, QStringView b) { return a.data() == b.data() && a.size() == b.size(); };
+    SortFields previous;
+    for (qsizetype i = 0; i < count; ++i) {
+        SortFields item = fieldsOf(i);
+        if (!item.dated)
+            item.day = kUndatedDay;
+        dayOf[size_t(i)] = i > 0 && same(previous.day, item.day) ? dayOf[size_t(i - 1)]
+                                                                 : indexOf(dayIndex, days, item.day);
+        titleOf[size_t(i)] = i > 0 && same(previous.title, item.title) ? titleOf[size_t(i - 1)]
+                                                                       : indexOf(titleIndex, titles, item.title);
+        flagsOf[size_t(i)] = quint8(int(item.completed) << 3 | kindRank(item.kind));
+        previous = item;
+    }
+
+    const auto ranks = [](size_t distinct, const auto& less, const auto& equal) {
+        std::vector<quint32> order(distinct);
+        std::iota(order.begin(), order.end(), quint32(0));
+        std::sort(order.begin(), order.end(), less);
+        std::vector<quint32> rank(distinct);
+        quint32 current = 0;
+        for (size_t i = 0; i < distinct; ++i) {
+            if (i > 0 && !equal(order[i - 1], order[i]))
+                ++current;
+            rank[order[i]] = current;
+        }
+        return rank;
+    };
+    const std::vector<quint32> dayRank = ranks(
+        days.size(), [&](quint32 a, quint32 b) { return days[a] < days[b]; },
+        [&](quint32 a, quint32 b) { return days[a] == days[b]; });
+    std::vector<QByteArray> keys;
+    keys.reserve(titles.size());
+    for (QStringView title : titles)
+        keys.push_back(icu::sortKey(title.toString(), localeId));
+    const std::vector<quint32> titleRank = ranks(
+        titles.size(), [&](quint32 a, quint32 b) { return keys[a] < keys[b]; },
+        [&](quint32 a, quint32 b) { return keys[a] == keys[b]; });
+
+    struct Place {
+        quint64 key;
+        qsizetype index;
+        bool operator<(const Place& other) const { return key != other.key ? key < other.key : index < other.index; }
+    };
+    std::vector<Place> places(static_cast<size_t>(count));
+    for (size_t i = 0; i < places.size(); ++i) {
+        const quint64 key = quint64(dayRank[dayOf[i]]) << 36 | quint64(flagsOf[i]) << 32 | titleRank[titleOf[i]];
+        places[i] = {key, qsizetype(i)};
+    }
+    std::sort(places.begin(), places.end());
+    std::vector<qsizetype> order(static_cast<size_t>(count));
+    for (size_t i = 0; i < places.size(); ++i)
+        order[i] = places[i].index;
+    return order;
+}
+
 QList<YOverviewItem> YOverviewSnapshot::sortedItems(QList<YOverviewItem> items, const QString& localeId)
 {
-    if (items.size() < 2)
+    const qsizetype count = items.size();
+    if (count < 2)
         return items;
-    // Indices are sorted over precomputed keys and the items moved once. Day, completion and kind are cheap
-    // to compare; titles go through the locale's collator, which is costly, so they are ranked once per
-    // distinct title and only where items tie on the first three keys.
-    struct Key {
-        QStringView day;
-        bool completed;
-        int kind;
-        int titleRank = 0;
-    };
-    std::vector<Key> keys;
-    keys.reserve(size_t(items.size()));
-    for (const YOverviewItem& item : std::as_const(items))
-        keys.push_back(
-            {item.date ? QStringView(*item.date) : QStringView(kUndatedDay), item.completed, kindRank(item.kind)});
-    const auto sameGroup = [&keys](qsizetype a, qsizetype b) {
-        const Key& ka = keys[size_t(a)];
-        const Key& kb = keys[size_t(b)];
-        return ka.day == kb.day && ka.completed == kb.completed && ka.kind == kb.kind;
-    };
+    const std::vector<qsizetype> order = itemOrder(count, [&items](qsizetype i) {
+        const YOverviewItem& item = items.at(i);
+        return SortFields{item.date ? QStringView(*item.date) : QStringView(), bool(item.date), item.completed,
+            item.kind, item.title};
+    }, localeId);
 
-    std::vector<qsizetype> order(size_t(items.size()));
-    std::iota(order.begin(), order.end(), qsizetype(0));
-    std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) {
-        const Key& ka = keys[size_t(a)];
-        const Key& kb = keys[size_t(b)];
-        if (const int byDay = ka.day.compare(kb.day); byDay != 0)
-            return byDay < 0;
-        if (ka.completed != kb.completed)
-            return !ka.completed;
-        return ka.kind < kb.kind;
-    });
-
-    // Runs of items that tie so far, as [begin, end) into `order`.
-    std::vector<std::pair<size_t, size_t>> runs;
-    for (size_t begin = 0; begin < order.size();) {
-        size_t end = begin + 1;
-        while (end < order.size() && sameGroup(order[begin], order[end]))
-            ++end;
-        if (end - begin > 1)
-            runs.emplace_back(begin, end);
-        begin = end;
-    }
-    if (!runs.empty()) {
-        QHash<QString, int> rankOf;
-        for (const auto& [begin, end] : runs) {
-            for (size_t i = begin; i < end; ++i)
-                rankOf.insert(items.at(order[i]).title, 0);
+    // Moved into place along the permutation's cycles: no second list of items.
+    std::vector<bool> placed(static_cast<size_t>(count), false);
+    for (qsizetype start = 0; start < count; ++start) {
+        if (placed[size_t(start)] || order[size_t(start)] == start) {
+            placed[size_t(start)] = true;
+            continue;
         }
-        QStringList titles = rankOf.keys();
-        std::sort(titles.begin(), titles.end(),
-            [&localeId](const QString& a, const QString& b) { return icu::compare(a, b, localeId) < 0; });
-        // Titles the collator holds equal (differing only in case) share a rank and so keep their order.
-        int rank = 0;
-        for (qsizetype i = 0; i < titles.size(); ++i) {
-            if (i > 0 && icu::compare(titles.at(i - 1), titles.at(i), localeId) != 0)
-                ++rank;
-            rankOf[titles.at(i)] = rank;
-        }
-        for (const auto& [begin, end] : runs) {
-            for (size_t i = begin; i < end; ++i)
-                keys[size_t(order[i])].titleRank = rankOf.value(items.at(order[i]).title);
-            std::stable_sort(order.begin() + qsizetype(begin), order.begin() + qsizetype(end),
-                [&keys](qsizetype a, qsizetype b) { return keys[size_t(a)].titleRank < keys[size_t(b)].titleRank; });
+        YOverviewItem held = std::move(items[start]);
+        qsizetype at = start;
+        for (;;) {
+            placed[size_t(at)] = true;
+            const qsizetype from = order[size_t(at)];
+            if (from == start) {
+                items[at] = std::move(held);
+                break;
+            }
+            items[at] = std::move(items[from]);
+            at = from;
         }
     }
-
-    QList<YOverviewItem> out;
-    out.reserve(items.size());
-    for (qsizetype index : order)
-        out.append(std::move(items[index]));
-    return out;
+    return items;
 }
 
 QList<YFinanceCurrencyTotal> YOverviewSnapshot::sortedFinanceTotals(QList<YFinanceCurrencyTotal> totals)
@@ -285,9 +310,16 @@ YOverviewCounts YOverviewSnapshot::countsFor(const QList<YOverviewItem>& items, 
 YOverviewSnapshot YOverviewSnapshot::make(const YOverviewWindow& window, QList<YOverviewItem> items,
     QList<YFinanceCurrencyTotal> financeTotals, QList<YOverviewRecentProject> recentProjects, const QString& localeId)
 {
+    return makeSorted(window, sortedItems(std::move(items), localeId), std::move(financeTotals),
+        std::move(recentProjects));
+}
+
+YOverviewSnapshot YOverviewSnapshot::makeSorted(const YOverviewWindow& window, QList<YOverviewItem> sortedItems,
+    QList<YFinanceCurrencyTotal> financeTotals, QList<YOverviewRecentProject> recentProjects)
+{
     YOverviewSnapshot snapshot;
     snapshot.window = window;
-    snapshot.items = sortedItems(std::move(items), localeId);
+    snapshot.items = std::move(sortedItems);
     snapshot.counts = countsFor(snapshot.items, window.today);
     snapshot.financeTotals = sortedFinanceTotals(std::move(financeTotals));
     std::stable_sort(recentProjects.begin(), recentProjects.end(),
@@ -298,13 +330,13 @@ YOverviewSnapshot YOverviewSnapshot::make(const YOverviewWindow& window, QList<Y
 
 YOverviewSnapshot YOverviewSnapshot::empty(const QString& from, const QString& to, const QString& today)
 {
-    return make({from, to, today}, {}, {}, {}, {});
+    return makeSorted({from, to, today}, {}, {}, {});
 }
 
 YOverviewSnapshot YOverviewSnapshot::merged(const QList<YOverviewSnapshot>& snapshots, const QString& localeId)
 {
     if (snapshots.isEmpty()) {
-        const QString today = CalendarDay::today();
+        const QString today = todayKey();
         return empty(today, today, today);
     }
 
@@ -327,10 +359,11 @@ YOverviewSnapshot YOverviewSnapshot::merged(const QList<YOverviewSnapshot>& snap
                 continue;
             }
             YFinanceCurrencyTotal& sum = totals[*found];
-            sum.incomeMinor += total.incomeMinor;
-            sum.expenseMinor += total.expenseMinor;
-            // Summed as sent, not recomputed from income and expense.
-            sum.balanceMinor += total.balanceMinor;
+            // Saturating, as the stores' own totals are; balances summed as sent, not recomputed from income
+            // and expense.
+            sum.incomeMinor = saturating::add(sum.incomeMinor, total.incomeMinor);
+            sum.expenseMinor = saturating::add(sum.expenseMinor, total.expenseMinor);
+            sum.balanceMinor = saturating::add(sum.balanceMinor, total.balanceMinor);
         }
         for (const YOverviewRecentProject& project : snapshot.recentProjects) {
             const auto found = projectIndex.constFind(project.id);

@@ -23,8 +23,10 @@
 #include <QVariantMap>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace yorvane {
 
@@ -108,6 +110,13 @@ public:
 };
 
 size_t qHash(const YOverviewItem& item, size_t seed = 0);
+
+} // namespace yorvane
+
+// Every member is a Qt value or an optional of one: lists of items grow and move by plain memory moves.
+Q_DECLARE_TYPEINFO(yorvane::YOverviewItem, Q_RELOCATABLE_TYPE);
+
+namespace yorvane {
 
 // The days a snapshot covers; `today` is the day its counters were computed for. All "yyyy-MM-dd".
 struct YOverviewWindow {
@@ -208,6 +217,19 @@ public:
     // Stores build snapshots on worker threads, so the locale comes from the caller, never from the
     // process's default locale.
     static QList<YOverviewItem> sortedItems(QList<YOverviewItem> items, const QString& localeId);
+    // What the item order looks at, for a producer that orders what will become items before it makes them
+    // (moving finished items around costs more than making them in place).
+    struct SortFields {
+        QStringView day;
+        bool dated = false;
+        bool completed = false;
+        YOverviewItemKind kind = YOverviewItemKind::task;
+        QStringView title;
+    };
+    // The item order of `count` things: element i is the index of the thing that goes i-th. The views that
+    // `fieldsOf` hands out must stay valid until the call returns.
+    static std::vector<qsizetype> itemOrder(qsizetype count, const std::function<SortFields(qsizetype)>& fieldsOf,
+        const QString& localeId);
     // Stable by currency code as plain text.
     static QList<YFinanceCurrencyTotal> sortedFinanceTotals(QList<YFinanceCurrencyTotal> totals);
     // The counters of open items against `today` (plain text comparison of day keys).
@@ -218,6 +240,9 @@ public:
     static YOverviewSnapshot make(const YOverviewWindow& window, QList<YOverviewItem> items,
         QList<YFinanceCurrencyTotal> financeTotals, QList<YOverviewRecentProject> recentProjects,
         const QString& localeId);
+    // make() for items already in item order (as itemOrder gives it); the order is not checked again.
+    static YOverviewSnapshot makeSorted(const YOverviewWindow& window, QList<YOverviewItem> sortedItems,
+        QList<YFinanceCurrencyTotal> financeTotals, QList<YOverviewRecentProject> recentProjects);
     static YOverviewSnapshot empty(const QString& from, const QString& to, const QString& today);
     // The first snapshot's window; totals summed per exact currency code; one recent entry per project id
     // (the strictly later one wins), the eight newest; every item of every snapshot, re-sorted and recounted.

@@ -1,9 +1,9 @@
 #include "store/overview_wire.h"
 
-#include "core/backend_values.h"
 #include "core/days.h"
 #include "core/ids.h"
 #include "core/json.h"
+#include "store/wire/backend_values.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,12 +23,6 @@ QList<YOverviewItem> convertItems(const QList<OverviewItemDTO>& items)
 }
 
 } // namespace
-
-OverviewMetadataValueDTO OverviewMetadataValueDTO::decode(const QJsonValue& value)
-{
-    // The loose-identifier reading is exactly this table, null, arrays and objects giving "".
-    return {FlexibleString::decode(value).value};
-}
 
 OverviewWindowDTO OverviewWindowDTO::fromJson(const QJsonObject& object)
 {
@@ -85,12 +79,7 @@ OverviewItemDTO OverviewItemDTO::fromJson(const QJsonObject& object)
     dto.recurrence = json::optional<QString>(object, u"recurrence"_s);
     dto.amountMinor = json::optional<qint64>(object, u"amountMinor"_s);
     dto.currency = json::optional<QString>(object, u"currency"_s);
-    if (const std::optional<QJsonObject> metadata = json::optional<QJsonObject>(object, u"metadata"_s)) {
-        QMap<QString, OverviewMetadataValueDTO> values;
-        for (auto it = metadata->begin(); it != metadata->end(); ++it)
-            values.insert(it.key(), OverviewMetadataValueDTO::decode(it.value()));
-        dto.metadata = std::move(values);
-    }
+    dto.metadata = json::optionalTextMap(object, u"metadata"_s, json::NonText::anyAsText);
     return dto;
 }
 
@@ -108,17 +97,14 @@ std::optional<YOverviewItem> OverviewItemDTO::toModel() const
     item.date = date;
     item.dueAt = dueAt;
     item.scope = *parsedScope;
-    item.projectId = projectId ? ids::parse(*projectId) : std::nullopt;
+    item.projectId = ids::parse(projectId);
     item.projectName = projectName;
     item.status = status;
     item.completed = completed;
     item.recurrence = recurrence;
     item.amountMinor = amountMinor;
     item.currency = currency;
-    if (metadata) {
-        for (auto it = metadata->begin(); it != metadata->end(); ++it)
-            item.metadata.insert(it.key(), it.value().stringValue);
-    }
+    item.metadata = metadata.value_or(QMap<QString, QString>());
     return item;
 }
 

@@ -20,16 +20,6 @@
 
 namespace yorvane {
 
-// One metadata member read from any JSON value: text as it is, whole numbers as their digits, other numbers
-// as the shortest text that reads back the same, booleans as "true"/"false", null, arrays and objects as "".
-struct OverviewMetadataValueDTO {
-    QString stringValue;
-
-    bool operator==(const OverviewMetadataValueDTO&) const = default;
-
-    static OverviewMetadataValueDTO decode(const QJsonValue& value);
-};
-
 struct OverviewWindowDTO {
     QString from;
     QString to;
@@ -97,7 +87,9 @@ struct OverviewItemDTO {
     std::optional<QString> recurrence;
     std::optional<qint64> amountMinor;
     std::optional<QString> currency;
-    std::optional<QMap<QString, OverviewMetadataValueDTO>> metadata;
+    // Members read from any JSON value: text as it is, whole numbers as their digits, other numbers as the
+    // shortest text that reads back the same, booleans as "true"/"false", null, arrays and objects as "".
+    std::optional<QMap<QString, QString>> metadata;
 
     bool operator==(const OverviewItemDTO&) const = default;
 

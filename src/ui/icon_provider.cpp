@@ -45,6 +45,10 @@ QString locate(const QString& entry)
         return {};
     const QStringView theme = QStringView(entry).left(slash);
     const QStringView path = QStringView(entry).mid(slash + 1);
+    if (theme == u"bundled") {
+        const QString bundled = u":/yorvane/ui/icons/bundled/"_s + path.toString() + u".svg"_s;
+        return QFile::exists(bundled) ? bundled : QString();
+    }
     QString relative;
     if (theme == u"adwaita")
         relative = u"icons/Adwaita/scalable/"_s + path.toString() + u"-symbolic.svg"_s;

@@ -14,8 +14,9 @@ namespace yorvane {
 // Draws the design's symbol names ("xmark", "chevron.left", ...) from the monochrome SVGs of the system icon
 // themes, recoloured to the requested colour. URLs look like "image://yicon/<name>?color=#rrggbb" (an
 // #aarrggbb colour keeps its alpha). The names live in one table (icons/icon_map.json): "<theme>/<path>"
-// where theme is "adwaita" (scalable/<path>-symbolic.svg) or "breeze" (<path>.svg). An unknown name, or a
-// mapped file that is missing, draws a neutral placeholder and is logged once.
+// where theme is "adwaita" (scalable/<path>-symbolic.svg) or "breeze" (<path>.svg) of the installed icon
+// themes, or "bundled" (icons/bundled/<path>.svg in our resources, for symbols no installed theme draws). An
+// unknown name, or a mapped file that is missing, draws a neutral placeholder and is logged once.
 class IconProvider : public QQuickImageProvider {
 public:
     static constexpr const char* providerId = "yicon";

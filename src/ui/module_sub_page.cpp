@@ -1,11 +1,16 @@
 #include "ui/module_sub_page.h"
 
+#include <QVariantMap>
+
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
 
-ModuleSubPage ModuleSubPage::fromVariant(const QVariantMap& map)
+ModuleSubPage ModuleSubPage::fromVariant(const QVariant& value)
 {
+    if (value.metaType() == QMetaType::fromType<ModuleSubPage>())
+        return value.value<ModuleSubPage>();
+    const QVariantMap map = value.toMap();
     ModuleSubPage page;
     page.id = map.value(u"id"_s).toString();
     page.title = map.value(u"title"_s).toString();

@@ -1,17 +1,23 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QString>
-#include <QVariantList>
-#include <QVariantMap>
+#include <QVariant>
 
 #include <optional>
 
 namespace yorvane {
 
-// What the sub-sidebar of a module shell needs of one page. In QML a page is an object with the same keys
-// (id, title, systemImage, isComingSoon, groupLabel).
+// What the sub-sidebar of a module shell needs of one page.
 struct ModuleSubPage {
+    Q_GADGET
+    Q_PROPERTY(QString pageId MEMBER id)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString systemImage MEMBER systemImage)
+    Q_PROPERTY(bool isComingSoon MEMBER isComingSoon)
+
+public:
     QString id;
     QString title;       // English; looked up before display
     QString systemImage; // symbol name
@@ -20,7 +26,9 @@ struct ModuleSubPage {
 
     bool operator==(const ModuleSubPage&) const = default;
 
-    static ModuleSubPage fromVariant(const QVariantMap& map);
+    // A page handed over from QML: a ModuleSubPage value, or an object with the keys id, title, systemImage,
+    // isComingSoon and groupLabel (absent or null = no group).
+    static ModuleSubPage fromVariant(const QVariant& value);
 };
 
 struct ModuleSubPageGroup {

@@ -2,10 +2,7 @@
 
 #include "core/days.h"
 #include "core/icu_locale.h"
-#include "localization/app_localization.h"
 #include "localization/app_localized_format.h"
-
-#include <QVariantMap>
 
 using namespace Qt::StringLiterals;
 
@@ -23,13 +20,15 @@ int weekdayNumber(QDate date) { return date.dayOfWeek() % 7 + 1; }
 } // namespace
 
 ScheduleDatePopoverModel::ScheduleDatePopoverModel(QObject* parent)
-    : QObject(parent)
+    : LocaleAwareModel(parent)
     , visibleMonth_(Clock::current().now())
-    , languageCode_(u"en"_s)
+    , cells_(this)
 {
     connect(this, &ScheduleDatePopoverModel::visibleMonthChanged, this, &ScheduleDatePopoverModel::gridChanged);
     connect(this, &ScheduleDatePopoverModel::selectionChanged, this, &ScheduleDatePopoverModel::gridChanged);
     connect(this, &ScheduleDatePopoverModel::localeChanged, this, &ScheduleDatePopoverModel::gridChanged);
+    connect(this, &ScheduleDatePopoverModel::gridChanged, this, &ScheduleDatePopoverModel::refreshCells);
+    refreshCells();
 }
 
 void ScheduleDatePopoverModel::setSelection(const QDateTime& selection)
@@ -40,22 +39,6 @@ void ScheduleDatePopoverModel::setSelection(const QDateTime& selection)
     Q_EMIT selectionChanged();
 }
 
-void ScheduleDatePopoverModel::setLanguageCode(const QString& code)
-{
-    if (languageCode_ == code)
-        return;
-    languageCode_ = code;
-    Q_EMIT localeChanged();
-}
-
-void ScheduleDatePopoverModel::setLocalePreferences(const LocalePreferences& preferences)
-{
-    if (preferences_ == preferences)
-        return;
-    preferences_ = preferences;
-    Q_EMIT localeChanged();
-}
-
 void ScheduleDatePopoverModel::setVisibleMonth(const QDateTime& month)
 {
     if (visibleMonth_ == month)
@@ -64,14 +47,9 @@ void ScheduleDatePopoverModel::setVisibleMonth(const QDateTime& month)
     Q_EMIT visibleMonthChanged();
 }
 
-QString ScheduleDatePopoverModel::localeId() const
-{
-    return AppLocalization::localeIdentifier(languageCode_, preferences_.countryCode, preferences_.timeFormat);
-}
-
 int ScheduleDatePopoverModel::firstWeekday() const
 {
-    switch (preferences_.weekStart) {
+    switch (localePreferences().weekStart) {
     case WeekStart::monday:
         return 2;
     case WeekStart::sunday:
@@ -99,7 +77,7 @@ QString ScheduleDatePopoverModel::monthTitle() const
 QStringList ScheduleDatePopoverModel::weekdaySymbols() const
 {
     const QStringList names =
-        AppLocalizedFormat::weekdaySymbols(icu::WeekdayWidth::VeryShortStandalone, languageCode_, preferences_);
+        AppLocalizedFormat::weekdaySymbols(icu::WeekdayWidth::VeryShortStandalone, languageCode(), localePreferences());
     if (names.size() != 7)
         return names;
     const int shift = std::clamp(firstWeekday() - 1, 0, 6);
@@ -123,19 +101,14 @@ QList<std::optional<QDate>> ScheduleDatePopoverModel::daysForVisibleMonth() cons
     return out;
 }
 
-QVariantList ScheduleDatePopoverModel::cells() const
+void ScheduleDatePopoverModel::refreshCells()
 {
     const QDate selected = selection_.isValid() ? inZone(selection_).date() : QDate();
     const QDate now = today();
-    QVariantList out;
-    for (const std::optional<QDate>& day : daysForVisibleMonth()) {
-        QVariantMap cell;
-        cell.insert(u"day"_s, day ? day->day() : 0);
-        cell.insert(u"selected"_s, day && *day == selected);
-        cell.insert(u"today"_s, day && *day == now);
-        out.append(cell);
-    }
-    return out;
+    QList<ScheduleDayCell> out;
+    for (const std::optional<QDate>& day : daysForVisibleMonth())
+        out.append({day ? day->day() : 0, day && *day == selected, day && *day == now});
+    cells_.setItems(std::move(out));
 }
 
 void ScheduleDatePopoverModel::show() { setVisibleMonth(monthStart(selection_)); }

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "model/locale_preferences.h"
+#include "core/gadget_list_model.h"
+#include "ui/locale_aware_model.h"
+#include "ui/schedule_day_cell.h"
 
 #include <QDate>
 #include <QDateTime>
-#include <QObject>
 #include <QStringList>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 namespace yorvane {
 
@@ -15,19 +17,16 @@ namespace yorvane {
 // start, month navigation, and picks that change only the calendar day of the selection (its hour and minute
 // stay). The selection belongs to the caller; picks write it and announce selectionEdited, and "Off" asks the
 // caller to clear and then to close. Dates are civil dates in the device time zone.
-class ScheduleDatePopoverModel : public QObject {
+class ScheduleDatePopoverModel : public yorvane::LocaleAwareModel {
     Q_OBJECT
     QML_ELEMENT
 
     Q_PROPERTY(QDateTime selection READ selection WRITE setSelection NOTIFY selectionChanged)
     Q_PROPERTY(QDateTime visibleMonth READ visibleMonth NOTIFY visibleMonthChanged)
-    Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY localeChanged)
-    Q_PROPERTY(yorvane::LocalePreferences localePreferences READ localePreferences WRITE setLocalePreferences
-                   NOTIFY localeChanged)
     Q_PROPERTY(QString monthTitle READ monthTitle NOTIFY gridChanged)
     Q_PROPERTY(QStringList weekdaySymbols READ weekdaySymbols NOTIFY gridChanged)
-    // One entry per grid cell in reading order: {day: 1…31, or 0 for an empty cell; selected; today}.
-    Q_PROPERTY(QVariantList cells READ cells NOTIFY gridChanged)
+    // ScheduleDayCell rows, one per grid cell in reading order.
+    Q_PROPERTY(QAbstractListModel* cells READ cellModel CONSTANT)
 
 public:
     explicit ScheduleDatePopoverModel(QObject* parent = nullptr);
@@ -36,14 +35,11 @@ public:
     // A write from outside: the month on show stays where it is.
     void setSelection(const QDateTime& selection);
     QDateTime visibleMonth() const { return visibleMonth_; }
-    QString languageCode() const { return languageCode_; }
-    void setLanguageCode(const QString& code);
-    LocalePreferences localePreferences() const { return preferences_; }
-    void setLocalePreferences(const LocalePreferences& preferences);
 
     QString monthTitle() const;
     QStringList weekdaySymbols() const;
-    QVariantList cells() const;
+    const QList<ScheduleDayCell>& cells() const { return cells_.items(); }
+    QAbstractListModel* cellModel() { return &cells_; }
 
     // The grid as dates (nullopt = empty cell); its length is a multiple of seven.
     QList<std::optional<QDate>> daysForVisibleMonth() const;
@@ -70,19 +66,17 @@ Q_SIGNALS:
     // The popover itself wrote the selection (a pick).
     void selectionEdited(const QDateTime& selection);
     void visibleMonthChanged();
-    void localeChanged();
     void gridChanged();
     void clearRequested();
     void closeRequested();
 
 private:
     void setVisibleMonth(const QDateTime& month);
-    QString localeId() const;
+    void refreshCells();
 
     QDateTime selection_;
     QDateTime visibleMonth_;
-    QString languageCode_;
-    LocalePreferences preferences_;
+    GadgetListModel<ScheduleDayCell> cells_;
 };
 
 } // namespace yorvane

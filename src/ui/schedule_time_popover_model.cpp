@@ -1,6 +1,7 @@
 #include "ui/schedule_time_popover_model.h"
 
 #include "core/days.h"
+#include "core/icu_locale.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,8 +14,24 @@ QDateTime inDeviceZone(const QDateTime& instant) { return instant.toTimeZone(Dev
 } // namespace
 
 ScheduleTimePopoverModel::ScheduleTimePopoverModel(QObject* parent)
-    : QObject(parent)
+    : LocaleAwareModel(parent)
+    , quickTimes_(this)
 {
+    connect(this, &ScheduleTimePopoverModel::localeChanged, this, &ScheduleTimePopoverModel::refreshQuickTimes);
+    refreshQuickTimes();
+}
+
+void ScheduleTimePopoverModel::refreshQuickTimes()
+{
+    static constexpr std::pair<int, int> times[] = {{9, 0}, {12, 0}, {17, 0}, {21, 0}};
+    const QString locale = localeId();
+    QList<ScheduleQuickTime> out;
+    for (const auto& [hour, minute] : times) {
+        // A time of day on a fixed day in UTC: no zone shift or daylight-saving gap can change it.
+        const QDateTime at(QDate(2000, 1, 3), QTime(hour, minute), QTimeZone::utc());
+        out.append({icu::formatSkeleton(at, u"jmm"_s, locale, QTimeZone::utc()), hour, minute});
+    }
+    quickTimes_.setItems(std::move(out));
 }
 
 void ScheduleTimePopoverModel::setSelection(const QDateTime& selection)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/gadget_list_model.h"
+#include "ui/locale_aware_model.h"
+#include "ui/schedule_quick_time.h"
+
 #include <QDateTime>
-#include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -9,8 +12,9 @@ namespace yorvane {
 
 // The logic of the shared time picker: it changes only the hour and minute of the caller's selection
 // (day, seconds and milliseconds stay), through two bounded steppers or quick times. Every change is
-// written at once and announced with selectionEdited.
-class ScheduleTimePopoverModel : public QObject {
+// written at once and announced with selectionEdited. The quick times are titled in the person's locale and
+// hour cycle.
+class ScheduleTimePopoverModel : public yorvane::LocaleAwareModel {
     Q_OBJECT
     QML_ELEMENT
 
@@ -19,6 +23,8 @@ class ScheduleTimePopoverModel : public QObject {
     Q_PROPERTY(int minute READ minute WRITE setMinute NOTIFY selectionChanged)
     Q_PROPERTY(QString hourText READ hourText NOTIFY selectionChanged)
     Q_PROPERTY(QString minuteText READ minuteText NOTIFY selectionChanged)
+    // ScheduleQuickTime rows: 09:00, 12:00, 17:00 and 21:00, two to a row.
+    Q_PROPERTY(QAbstractListModel* quickTimes READ quickTimeModel CONSTANT)
 
 public:
     explicit ScheduleTimePopoverModel(QObject* parent = nullptr);
@@ -33,6 +39,8 @@ public:
     void setMinute(int minute);
     QString hourText() const { return twoDigits(hour()); }
     QString minuteText() const { return twoDigits(minute()); }
+    const QList<ScheduleQuickTime>& quickTimes() const { return quickTimes_.items(); }
+    QAbstractListModel* quickTimeModel() { return &quickTimes_; }
 
     // The one writer of the selection. When the zone cannot form that time, the selection stays.
     Q_INVOKABLE void setTime(int hour, int minute);
@@ -52,7 +60,10 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
+    void refreshQuickTimes();
+
     QDateTime selection_;
+    GadgetListModel<ScheduleQuickTime> quickTimes_;
 };
 
 } // namespace yorvane

@@ -3,6 +3,8 @@
 #include "ui/color_hex.h"
 #include "ui/y_theme.h"
 
+#include <algorithm>
+
 namespace yorvane {
 
 YButtonStyle::YButtonStyle(QObject* parent)
@@ -73,6 +75,16 @@ QColor YButtonStyle::fillColor() const
     if (!enabled_)
         return withOpacity(YTheme::controlSurface(), YTheme::palette().isDark() ? 0.82 : 0.7);
     return variant_ == Primary ? accent() : YTheme::controlSurface();
+}
+
+QColor YButtonStyle::shownFillColor() const
+{
+    // Brightness shifts every channel by the same amount, as the pressed look asks.
+    const QColor fill = fillColor().toRgb();
+    const double shift = brightness();
+    const auto channel = [shift](float value) { return std::clamp(double(value) + shift, 0.0, 1.0); };
+    return QColor::fromRgbF(float(channel(fill.redF())), float(channel(fill.greenF())), float(channel(fill.blueF())),
+                            fill.alphaF());
 }
 
 QColor YButtonStyle::borderColor() const

@@ -24,6 +24,8 @@ class YButtonStyle : public QObject {
     Q_PROPERTY(QColor accent READ accent NOTIFY changed)
     Q_PROPERTY(QColor labelColor READ labelColor NOTIFY changed)
     Q_PROPERTY(QColor fillColor READ fillColor NOTIFY changed)
+    // The fill as drawn: fillColor with the pressed brightness change applied.
+    Q_PROPERTY(QColor shownFillColor READ shownFillColor NOTIFY changed)
     Q_PROPERTY(QColor borderColor READ borderColor NOTIFY changed)
     Q_PROPERTY(double borderWidth READ borderWidth CONSTANT)
     Q_PROPERTY(double radius READ radius NOTIFY changed)
@@ -56,6 +58,7 @@ public:
     QColor accent() const;
     QColor labelColor() const;
     QColor fillColor() const;
+    QColor shownFillColor() const;
     QColor borderColor() const;
     double borderWidth() const { return 0.7; }
     double radius() const;

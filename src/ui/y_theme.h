@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/theme_palette.h"
+#include "ui/y_sizes.h"
 #include "ui/y_surface_kind.h"
 
 #include <QColor>
@@ -75,6 +76,97 @@ class YTheme : public QObject {
     Q_PROPERTY(QFont bodyStrong READ bodyStrongFont CONSTANT)
     Q_PROPERTY(QFont caption READ captionFont CONSTANT)
 
+    // The fixed sizes (see YSizes).
+    Q_PROPERTY(double spaceXxs READ spaceXxs CONSTANT)
+    Q_PROPERTY(double spaceXs READ spaceXs CONSTANT)
+    Q_PROPERTY(double spaceS READ spaceS CONSTANT)
+    Q_PROPERTY(double spaceM READ spaceM CONSTANT)
+    Q_PROPERTY(double spaceL READ spaceL CONSTANT)
+    Q_PROPERTY(double spaceXl READ spaceXl CONSTANT)
+    Q_PROPERTY(double timePopoverSpacing READ timePopoverSpacing CONSTANT)
+    Q_PROPERTY(double popoverPadding READ popoverPadding CONSTANT)
+    Q_PROPERTY(double cardSpacing READ cardSpacing CONSTANT)
+    Q_PROPERTY(double dashboardCardPadding READ dashboardCardPadding CONSTANT)
+    Q_PROPERTY(double cardPadding READ cardPadding CONSTANT)
+    Q_PROPERTY(double sectionSpacing READ sectionSpacing CONSTANT)
+    Q_PROPERTY(double pageTopPadding READ pageTopPadding CONSTANT)
+    Q_PROPERTY(double pageBottomPadding READ pageBottomPadding CONSTANT)
+    Q_PROPERTY(double pagePadding READ pagePadding CONSTANT)
+    Q_PROPERTY(double sidebarInset READ sidebarInset CONSTANT)
+    Q_PROPERTY(double sidebarHeaderTop READ sidebarHeaderTop CONSTANT)
+    Q_PROPERTY(double groupHeaderTop READ groupHeaderTop CONSTANT)
+    Q_PROPERTY(double sidebarEndSpace READ sidebarEndSpace CONSTANT)
+    Q_PROPERTY(double timeSeparatorTop READ timeSeparatorTop CONSTANT)
+    Q_PROPERTY(double emptyStatePadding READ emptyStatePadding CONSTANT)
+    Q_PROPERTY(double pageMaxWidth READ pageMaxWidth CONSTANT)
+    Q_PROPERTY(double subSidebarWidth READ subSidebarWidth CONSTANT)
+    Q_PROPERTY(double subSidebarCollapsedWidth READ subSidebarCollapsedWidth CONSTANT)
+    Q_PROPERTY(double inspectorWidth READ inspectorWidth CONSTANT)
+    Q_PROPERTY(double datePopoverWidth READ datePopoverWidth CONSTANT)
+    Q_PROPERTY(double timePopoverWidth READ timePopoverWidth CONSTANT)
+    Q_PROPERTY(double emptyStateMessageWidth READ emptyStateMessageWidth CONSTANT)
+    Q_PROPERTY(double radiusGrip READ radiusGrip CONSTANT)
+    Q_PROPERTY(double radiusStepper READ radiusStepper CONSTANT)
+    Q_PROPERTY(double radiusDayCell READ radiusDayCell CONSTANT)
+    Q_PROPERTY(double radiusRow READ radiusRow CONSTANT)
+    Q_PROPERTY(double radiusControl READ radiusControl CONSTANT)
+    Q_PROPERTY(double radiusSurface READ radiusSurface CONSTANT)
+    Q_PROPERTY(double radiusCard READ radiusCard CONSTANT)
+    Q_PROPERTY(double iconFrameSize READ iconFrameSize CONSTANT)
+    Q_PROPERTY(double cardHeaderHeight READ cardHeaderHeight CONSTANT)
+    Q_PROPERTY(double navButtonSize READ navButtonSize CONSTANT)
+    Q_PROPERTY(double toggleWidth READ toggleWidth CONSTANT)
+    Q_PROPERTY(double toggleHeight READ toggleHeight CONSTANT)
+    Q_PROPERTY(double actionButtonHeight READ actionButtonHeight CONSTANT)
+    Q_PROPERTY(double dayCellHeight READ dayCellHeight CONSTANT)
+    Q_PROPERTY(double moduleTileSize READ moduleTileSize CONSTANT)
+    Q_PROPERTY(double stripButtonWidth READ stripButtonWidth CONSTANT)
+    Q_PROPERTY(double stripButtonHeight READ stripButtonHeight CONSTANT)
+    Q_PROPERTY(double stepperWidth READ stepperWidth CONSTANT)
+    Q_PROPERTY(double stepperHeight READ stepperHeight CONSTANT)
+    Q_PROPERTY(double resizeHandleWidth READ resizeHandleWidth CONSTANT)
+    Q_PROPERTY(double gripWidth READ gripWidth CONSTANT)
+    Q_PROPERTY(double gripHeight READ gripHeight CONSTANT)
+    Q_PROPERTY(double badgePaddingX READ badgePaddingX CONSTANT)
+    Q_PROPERTY(double badgePaddingY READ badgePaddingY CONSTANT)
+    Q_PROPERTY(double strokeHairline READ strokeHairline CONSTANT)
+    Q_PROPERTY(double strokeStepperSurface READ strokeStepperSurface CONSTANT)
+    Q_PROPERTY(double strokeControl READ strokeControl CONSTANT)
+    Q_PROPERTY(double strokeDayCell READ strokeDayCell CONSTANT)
+    Q_PROPERTY(double textBadge READ textBadge CONSTANT)
+    Q_PROPERTY(double textWeekday READ textWeekday CONSTANT)
+    Q_PROPERTY(double textSectionTitle READ textSectionTitle CONSTANT)
+    Q_PROPERTY(double textLabel READ textLabel CONSTANT)
+    Q_PROPERTY(double textAction READ textAction CONSTANT)
+    Q_PROPERTY(double textCaption READ textCaption CONSTANT)
+    Q_PROPERTY(double textSubtitle READ textSubtitle CONSTANT)
+    Q_PROPERTY(double textBody READ textBody CONSTANT)
+    Q_PROPERTY(double textPopoverTitle READ textPopoverTitle CONSTANT)
+    Q_PROPERTY(double textCardTitle READ textCardTitle CONSTANT)
+    Q_PROPERTY(double textHeading READ textHeading CONSTANT)
+    Q_PROPERTY(double textTitle READ textTitle CONSTANT)
+    Q_PROPERTY(double textNumeral READ textNumeral CONSTANT)
+    Q_PROPERTY(double textPageTitle READ textPageTitle CONSTANT)
+    Q_PROPERTY(double trackingPageTitle READ trackingPageTitle CONSTANT)
+    Q_PROPERTY(double trackingSectionTitle READ trackingSectionTitle CONSTANT)
+    Q_PROPERTY(double trackingWordmark READ trackingWordmark CONSTANT)
+    Q_PROPERTY(double iconXs READ iconXs CONSTANT)
+    Q_PROPERTY(double iconS READ iconS CONSTANT)
+    Q_PROPERTY(double iconM READ iconM CONSTANT)
+    Q_PROPERTY(double iconStrip READ iconStrip CONSTANT)
+    Q_PROPERTY(double iconTile READ iconTile CONSTANT)
+    Q_PROPERTY(double iconCard READ iconCard CONSTANT)
+    Q_PROPERTY(double iconEmptyState READ iconEmptyState CONSTANT)
+    Q_PROPERTY(double iconBoxScale READ iconBoxScale CONSTANT)
+    Q_PROPERTY(double logoMarkCompact READ logoMarkCompact CONSTANT)
+    Q_PROPERTY(double logoMarkFull READ logoMarkFull CONSTANT)
+    Q_PROPERTY(double logoMarkHero READ logoMarkHero CONSTANT)
+    Q_PROPERTY(double logoWordmarkCompact READ logoWordmarkCompact CONSTANT)
+    Q_PROPERTY(double logoWordmarkFull READ logoWordmarkFull CONSTANT)
+    Q_PROPERTY(double logoWordmarkHero READ logoWordmarkHero CONSTANT)
+    Q_PROPERTY(double logoSpacing READ logoSpacing CONSTANT)
+    Q_PROPERTY(double logoHeroSpacing READ logoHeroSpacing CONSTANT)
+
 public:
     enum SurfaceKind { Canvas, Card, Control, Toolbar, Sidebar, SidebarSecondary };
     Q_ENUM(SurfaceKind)
@@ -147,6 +239,96 @@ public:
     QFont bodyFont() const;
     QFont bodyStrongFont() const;
     QFont captionFont() const;
+
+    double spaceXxs() const { return YSizes::spaceXxs; }
+    double spaceXs() const { return YSizes::spaceXs; }
+    double spaceS() const { return YSizes::spaceS; }
+    double spaceM() const { return YSizes::spaceM; }
+    double spaceL() const { return YSizes::spaceL; }
+    double spaceXl() const { return YSizes::spaceXl; }
+    double timePopoverSpacing() const { return YSizes::timePopoverSpacing; }
+    double popoverPadding() const { return YSizes::popoverPadding; }
+    double cardSpacing() const { return YSizes::cardSpacing; }
+    double dashboardCardPadding() const { return YSizes::dashboardCardPadding; }
+    double cardPadding() const { return YSizes::cardPadding; }
+    double sectionSpacing() const { return YSizes::sectionSpacing; }
+    double pageTopPadding() const { return YSizes::pageTopPadding; }
+    double pageBottomPadding() const { return YSizes::pageBottomPadding; }
+    double pagePadding() const { return YSizes::pagePadding; }
+    double sidebarInset() const { return YSizes::sidebarInset; }
+    double sidebarHeaderTop() const { return YSizes::sidebarHeaderTop; }
+    double groupHeaderTop() const { return YSizes::groupHeaderTop; }
+    double sidebarEndSpace() const { return YSizes::sidebarEndSpace; }
+    double timeSeparatorTop() const { return YSizes::timeSeparatorTop; }
+    double emptyStatePadding() const { return YSizes::emptyStatePadding; }
+    double pageMaxWidth() const { return YSizes::pageMaxWidth; }
+    double subSidebarWidth() const { return YSizes::subSidebarWidth; }
+    double subSidebarCollapsedWidth() const { return YSizes::subSidebarCollapsedWidth; }
+    double inspectorWidth() const { return YSizes::inspectorWidth; }
+    double datePopoverWidth() const { return YSizes::datePopoverWidth; }
+    double timePopoverWidth() const { return YSizes::timePopoverWidth; }
+    double emptyStateMessageWidth() const { return YSizes::emptyStateMessageWidth; }
+    double radiusGrip() const { return YSizes::radiusGrip; }
+    double radiusStepper() const { return YSizes::radiusStepper; }
+    double radiusDayCell() const { return YSizes::radiusDayCell; }
+    double radiusRow() const { return YSizes::radiusRow; }
+    double radiusControl() const { return YSizes::radiusControl; }
+    double radiusSurface() const { return YSizes::radiusSurface; }
+    double radiusCard() const { return YSizes::radiusCard; }
+    double iconFrameSize() const { return YSizes::iconFrameSize; }
+    double cardHeaderHeight() const { return YSizes::cardHeaderHeight; }
+    double navButtonSize() const { return YSizes::navButtonSize; }
+    double toggleWidth() const { return YSizes::toggleWidth; }
+    double toggleHeight() const { return YSizes::toggleHeight; }
+    double actionButtonHeight() const { return YSizes::actionButtonHeight; }
+    double dayCellHeight() const { return YSizes::dayCellHeight; }
+    double moduleTileSize() const { return YSizes::moduleTileSize; }
+    double stripButtonWidth() const { return YSizes::stripButtonWidth; }
+    double stripButtonHeight() const { return YSizes::stripButtonHeight; }
+    double stepperWidth() const { return YSizes::stepperWidth; }
+    double stepperHeight() const { return YSizes::stepperHeight; }
+    double resizeHandleWidth() const { return YSizes::resizeHandleWidth; }
+    double gripWidth() const { return YSizes::gripWidth; }
+    double gripHeight() const { return YSizes::gripHeight; }
+    double badgePaddingX() const { return YSizes::badgePaddingX; }
+    double badgePaddingY() const { return YSizes::badgePaddingY; }
+    double strokeHairline() const { return YSizes::strokeHairline; }
+    double strokeStepperSurface() const { return YSizes::strokeStepperSurface; }
+    double strokeControl() const { return YSizes::strokeControl; }
+    double strokeDayCell() const { return YSizes::strokeDayCell; }
+    double textBadge() const { return YSizes::textBadge; }
+    double textWeekday() const { return YSizes::textWeekday; }
+    double textSectionTitle() const { return YSizes::textSectionTitle; }
+    double textLabel() const { return YSizes::textLabel; }
+    double textAction() const { return YSizes::textAction; }
+    double textCaption() const { return YSizes::textCaption; }
+    double textSubtitle() const { return YSizes::textSubtitle; }
+    double textBody() const { return YSizes::textBody; }
+    double textPopoverTitle() const { return YSizes::textPopoverTitle; }
+    double textCardTitle() const { return YSizes::textCardTitle; }
+    double textHeading() const { return YSizes::textHeading; }
+    double textTitle() const { return YSizes::textTitle; }
+    double textNumeral() const { return YSizes::textNumeral; }
+    double textPageTitle() const { return YSizes::textPageTitle; }
+    double trackingPageTitle() const { return YSizes::trackingPageTitle; }
+    double trackingSectionTitle() const { return YSizes::trackingSectionTitle; }
+    double trackingWordmark() const { return YSizes::trackingWordmark; }
+    double iconXs() const { return YSizes::iconXs; }
+    double iconS() const { return YSizes::iconS; }
+    double iconM() const { return YSizes::iconM; }
+    double iconStrip() const { return YSizes::iconStrip; }
+    double iconTile() const { return YSizes::iconTile; }
+    double iconCard() const { return YSizes::iconCard; }
+    double iconEmptyState() const { return YSizes::iconEmptyState; }
+    double iconBoxScale() const { return YSizes::iconBoxScale; }
+    double logoMarkCompact() const { return YSizes::logoMarkCompact; }
+    double logoMarkFull() const { return YSizes::logoMarkFull; }
+    double logoMarkHero() const { return YSizes::logoMarkHero; }
+    double logoWordmarkCompact() const { return YSizes::logoWordmarkCompact; }
+    double logoWordmarkFull() const { return YSizes::logoWordmarkFull; }
+    double logoWordmarkHero() const { return YSizes::logoWordmarkHero; }
+    double logoSpacing() const { return YSizes::logoSpacing; }
+    double logoHeroSpacing() const { return YSizes::logoHeroSpacing; }
 
     // Emits presetChanged after every preset change; for C++ items that repaint with the theme.
     static YTheme* notifier();

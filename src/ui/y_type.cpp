@@ -1,5 +1,7 @@
 #include "ui/y_type.h"
 
+#include "ui/y_sizes.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -37,27 +39,27 @@ QFont YType::monoFont(double pixels, QFont::Weight weight) { return make(monoFam
 
 QFont YType::title()
 {
-    static const QFont f = font(20, QFont::DemiBold);
+    static const QFont f = font(YSizes::textTitle, QFont::DemiBold);
     return f;
 }
 QFont YType::heading()
 {
-    static const QFont f = font(16, QFont::DemiBold);
+    static const QFont f = font(YSizes::textHeading, QFont::DemiBold);
     return f;
 }
 QFont YType::body()
 {
-    static const QFont f = font(13, QFont::Normal);
+    static const QFont f = font(YSizes::textBody, QFont::Normal);
     return f;
 }
 QFont YType::bodyStrong()
 {
-    static const QFont f = font(13, QFont::Medium);
+    static const QFont f = font(YSizes::textBody, QFont::Medium);
     return f;
 }
 QFont YType::caption()
 {
-    static const QFont f = font(11.5, QFont::Normal);
+    static const QFont f = font(YSizes::textCaption, QFont::Normal);
     return f;
 }
 

@@ -267,7 +267,8 @@ TEST(IcuLocale, ListsRegionsCurrenciesAndLanguages)
     EXPECT_EQ(languages.count("en"), 1);
 }
 
-TEST(IcuLocale, ComparesIgnoringCaseButNotAccents)
+// Sort keys order texts as compare() does, equal exactly where it answers 0.
+TEST(IcuLocale, ComparisonsAndSortKeysIgnoreCaseButNotAccents)
 {
     struct Case {
         QString a;
@@ -291,6 +292,9 @@ TEST(IcuLocale, ComparesIgnoringCaseButNotAccents)
         SCOPED_TRACE((c.a + " vs " + c.b + " in " + c.locale).toStdString());
         const int result = compare(c.a, c.b, c.locale);
         EXPECT_EQ((result > 0) - (result < 0), c.sign);
+        const QByteArray a = sortKey(c.a, c.locale);
+        const QByteArray b = sortKey(c.b, c.locale);
+        EXPECT_EQ((a > b) - (a < b), c.sign) << "by sort keys";
     }
 }
 

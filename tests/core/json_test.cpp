@@ -102,6 +102,101 @@ TEST(JsonInstants, WriteUtcWithAndWithoutMilliseconds)
     EXPECT_EQ(json::isoSeconds(instant), "2026-03-01T09:30:00Z");
 }
 
+TEST(JsonInstants, ReadOnlyInternetDateTimesWithinTheYearsOfKeys)
+{
+    const QDateTime nine(QDate(2026, 3, 1), QTime(9, 30), Qt::UTC);
+    const std::vector<std::pair<const char*, std::optional<QDateTime>>> cases = {
+        {"2026-03-01T09:30:00Z", nine},
+        {"2026-03-01t09:30:00z", nine},
+        {"2026-03-01T09:30:00.1Z", nine.addMSecs(100)},
+        {"2026-03-01T09:30:00.123456Z", nine.addMSecs(123)},
+        {"2026-03-01T11:30:00+02:00", nine},
+        {"2026-03-01T04:00:00.5-05:30", nine.addMSecs(500)},
+        {"0001-01-01T00:00:00Z", QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC)},
+        {"9999-12-31T23:59:59.999Z", QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC)},
+        // An offset that carries the instant out of the years a key can hold.
+        {"9999-12-31T23:30:00-01:00", std::nullopt},
+        {"0001-01-01T00:30:00+01:00", std::nullopt},
+        {"0000-12-31T23:00:00Z", std::nullopt},
+        {"-001-01-01T00:00:00Z", std::nullopt},
+        {"+2026-03-01T09:30:00Z", std::nullopt},
+        {" 2026-03-01T09:30:00Z", std::nullopt},
+        {"2026-03-01T09:30:00Z ", std::nullopt},
+        {"2026-03-01 09:30:00Z", std::nullopt},
+        {"2026-03-01T09:30:00", std::nullopt},
+        {"2026-03-01T09:30:00.Z", std::nullopt},
+        {"2026-03-01T09:30:00+0200", std::nullopt},
+        {"2026-03-01T09:30:00+24:00", std::nullopt},
+        {"2026-03-01T09:30:60Z", std::nullopt},
+        {"2026-03-01T24:00:00Z", std::nullopt},
+        {"2026-02-29T09:30:00Z", std::nullopt},
+        {"2026-00-01T09:30:00Z", std::nullopt},
+        {"2026-03-01", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(json::parseInstant(QString::fromLatin1(text)), expected);
+    }
+    EXPECT_EQ(json::firstInstantMSecs(), QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch());
+    EXPECT_EQ(json::lastInstantMSecs(),
+        QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC).toMSecsSinceEpoch());
+}
+
+TEST(JsonUuids, OnlyTheHyphenatedFormOfEitherCase)
+{
+    const QUuid id = QUuid::fromString(QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e"));
+    EXPECT_EQ(json::convert<QUuid>(QJsonValue("0F8FAD5B-D9CB-469F-A165-70867728950E"), "id"), id);
+    EXPECT_EQ(json::convert<QUuid>(QJsonValue("00000000-0000-0000-0000-000000000000"), "id"), QUuid());
+    for (const char* bad : {"{0f8fad5b-d9cb-469f-a165-70867728950e}", "0f8fad5b-d9cb-469f-a165-70867728950e ",
+             "urn:uuid:0f8fad5b-d9cb-469f-a165-70867728950e", "0f8fad5bd9cb469fa16570867728950e"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(json::convert<QUuid>(QJsonValue(bad), "id"), DecodingError);
+    }
+}
+
+TEST(JsonTextMaps, EachPolicyOnTheSameMembers)
+{
+    const QJsonObject members =
+        object(R"({"text":"a","int":3,"negative":-12,"fraction":2.5,"yes":true,"none":null,"list":[1],"object":{}})");
+    const QMap<QString, QString> scalars{
+        {"text", "a"}, {"int", "3"}, {"negative", "-12"}, {"fraction", "2.5"}, {"yes", "true"}};
+
+    QMap<QString, QString> anyAsText = scalars;
+    anyAsText.insert("none", "");
+    anyAsText.insert("list", "");
+    anyAsText.insert("object", "");
+    EXPECT_EQ(json::textMap(members, json::NonText::anyAsText), anyAsText);
+    EXPECT_EQ(json::textMap(members, json::NonText::skipped), scalars);
+
+    const std::vector<std::pair<json::NonText, QString>> refusing = {
+        {json::NonText::fail, "m.fraction"}, {json::NonText::scalarsAsText, "m.list"}};
+    for (const auto& [policy, key] : refusing) {
+        SCOPED_TRACE(key.toStdString());
+        try {
+            json::optionalTextMap(QJsonObject{{"m", members}}, "m", policy);
+            ADD_FAILURE() << "no error";
+        } catch (const DecodingError& e) {
+            EXPECT_EQ(e.key(), key);
+        }
+    }
+    QJsonObject noContainers = members;
+    noContainers.remove("list");
+    noContainers.remove("object");
+    QMap<QString, QString> withNull = scalars;
+    withNull.insert("none", "");
+    EXPECT_EQ(json::optionalTextMap(QJsonObject{{"m", noContainers}}, "m", json::NonText::scalarsAsText), withNull);
+    EXPECT_EQ(json::optionalTextMap(QJsonObject{{"m", QJsonValue::Null}}, "m", json::NonText::fail), std::nullopt);
+    EXPECT_THROW(json::optionalTextMap(QJsonObject{{"m", "a=b"}}, "m", json::NonText::anyAsText), DecodingError);
+
+    // Strict both ways through the typed readers and writers.
+    const QMap<QString, QString> texts{{"b", "2"}, {"a", "1"}};
+    EXPECT_EQ(json::toJson(texts), QJsonValue(object(R"({"a":"1","b":"2"})")));
+    using TextMap = QMap<QString, QString>;
+    EXPECT_EQ(json::required<TextMap>(QJsonObject{{"m", json::toJson(texts)}}, "m"), texts);
+    EXPECT_THROW(json::required<TextMap>(QJsonObject{{"m", QJsonArray{}}}, "m"), DecodingError);
+}
+
 TEST(Patch, WritesNothingNullOrTheValue)
 {
     struct Case {

@@ -1,19 +1,26 @@
-// Checks the translation files compiled into the program against the key sets they must hold.
+// Checks the translation files compiled into the program, and that the texts the code looks up are in them.
 
 #include "localization/app_localization.h"
+#include "localization/translation_tables.h"
 
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+
+#include <optional>
 
 namespace yorvane {
 namespace {
@@ -69,54 +76,107 @@ bool sameAsEnglish(const QString& language, const QString& key)
     return words.value(language).contains(key);
 }
 
-class TranslationData : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { expected_ = new QJsonObject(readObject(":/test/localization/expected_keys.json")); }
-    static void TearDownTestSuite()
-    {
-        delete expected_;
-        expected_ = nullptr;
-    }
-
-    static QJsonObject languageFile(const QString& code)
-    {
-        return readObject(QStringLiteral(":/yorvane/translations/%1.json").arg(code));
-    }
-
-    static QJsonObject* expected_;
-};
-
-QJsonObject* TranslationData::expected_ = nullptr;
-
-TEST_F(TranslationData, EveryLanguageHoldsExactlyTheExpectedTablesAndKeys)
+// The texts the code asks the lookup for: literal keys of `Loc.t("…")` in QML and of
+// `AppLocalization::localized(u"…"_s, …)` in C++. Keys built at run time are not seen here.
+QSet<QString> requestedKeys(const QString& source, bool qml)
 {
-    ASSERT_FALSE(expected_->isEmpty());
-    for (const QString& language : AppLocalization::supportedLanguageCodes()) {
-        SCOPED_TRACE(language.toStdString());
-        const QJsonObject file = languageFile(language);
+    static const QRegularExpression qmlCall(QStringLiteral(R"re(\bLoc\.t\(\s*(["'])((?:\\.|(?!\1).)*)\1\s*\))re"));
+    static const QRegularExpression cppCall(QStringLiteral(
+        R"re(\blocalized\(\s*(?:u8?|QStringLiteral\(|QString::fromUtf8\()?(")((?:\\.|[^"\\])*)")re"));
+    static const QRegularExpression escape(QStringLiteral(R"re(\\(.))re"));
+    QSet<QString> keys;
+    for (auto it = (qml ? qmlCall : cppCall).globalMatch(source); it.hasNext();) {
+        QString key = it.next().captured(2);
+        key.replace(QStringLiteral("\\n"), QStringLiteral("\n")).replace(escape, QStringLiteral("\\1"));
+        keys.insert(key);
+    }
+    return keys;
+}
 
-        QSet<QString> expectedTables;
-        for (auto table = expected_->begin(); table != expected_->end(); ++table) {
-            if (table.value().toObject().contains(language))
-                expectedTables.insert(table.key());
-        }
-        EXPECT_EQ(toSet(file.keys()), expectedTables);
+TEST(TranslationKeys, ReaderFindsLiteralKeysOnly)
+{
+    EXPECT_EQ(requestedKeys(QStringLiteral(R"qml(text: Loc.t("Soon"); tip: Loc.t( 'It\'s "here"' ).replace("%@", x)
+                                              other: Loc.t(root.title); Loc.t("a" + b); Loc.tr("No"))qml"),
+                            true),
+              (QSet<QString>{"Soon", R"(It's "here")"}));
+    EXPECT_EQ(requestedKeys(QStringLiteral(R"cpp(AppLocalization::localized(u"Say \"hi\""_s, language);
+                                              localized(QStringLiteral("Settings…"), code); localized(text, code))cpp"),
+                            false),
+              (QSet<QString>{R"(Say "hi")", "Settings…"}));
+}
 
-        for (const QString& table : expectedTables) {
-            SCOPED_TRACE(table.toStdString());
-            QSet<QString> wanted;
-            for (const QJsonValue& key : expected_->value(table).toObject().value(language).toArray())
-                wanted.insert(key.toString());
-            const QSet<QString> held = toSet(file.value(table).toObject().keys());
-            const QStringList missing = (wanted - held).values();
-            const QStringList extra = (held - wanted).values();
-            EXPECT_TRUE(missing.isEmpty()) << "missing keys:\n    " << describe(missing).toStdString();
-            EXPECT_TRUE(extra.isEmpty()) << "unexpected keys:\n    " << describe(extra).toStdString();
+// A looked-up text that no table holds shows in English in every language, so each literal key of the
+// sources must be a key of the phrase tables (the English texts they translate).
+TEST(TranslationKeys, EveryKeyTheCodeAsksForIsInTheTables)
+{
+    QString root = qEnvironmentVariable("YORVANE_SOURCE_DIR");
+    if (root.isEmpty())
+        root = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + "/../..";
+    QMap<QString, QString> requested; // key -> first file asking for it
+    QDirIterator files(root + "/src", {"*.qml", "*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QString source = QString::fromUtf8(file.readAll());
+        for (const QString& key : requestedKeys(source, path.endsWith(".qml")))
+            requested.insert(key, requested.value(key, QDir(root).relativeFilePath(path)));
+    }
+    ASSERT_FALSE(requested.isEmpty()) << "no lookups found below " << root.toStdString();
+
+    const int languages = int(AppLocalization::supportedLanguageCodes().size());
+    for (auto it = requested.cbegin(); it != requested.cend(); ++it) {
+        bool held = false;
+        for (int language = 0; language < languages && !held; ++language) {
+            for (TranslationTables::Table table : TranslationTables::lookupOrder) {
+                const TranslationTables::Phrases* phrases = TranslationTables::phrases(table, language);
+                if (phrases && phrases->contains(it.key())) {
+                    held = true;
+                    break;
+                }
+            }
         }
+        EXPECT_TRUE(held) << "\"" << it.key().toStdString() << "\" (" << it.value().toStdString()
+                          << ") is in no translation table";
     }
 }
 
-TEST_F(TranslationData, EveryTextIsTranslatedAndKeepsPlaceholdersAndTheProductName)
+QJsonObject languageFile(const QString& code)
+{
+    return readObject(QStringLiteral(":/yorvane/translations/%1.json").arg(code));
+}
+
+// Every table a file holds is one the lookup reads; English holds the phrase tables empty (its texts are the
+// keys) and no word table; every other language has the same words in its word table.
+TEST(TranslationData, FilesHoldOnlyTheTablesTheLookupReads)
+{
+    const QString tokenTable = TranslationTables::tableName(TranslationTables::Table::Token);
+    QSet<QString> known{tokenTable};
+    for (TranslationTables::Table table : TranslationTables::lookupOrder)
+        known.insert(TranslationTables::tableName(table));
+
+    std::optional<QSet<QString>> words;
+    for (const QString& language : AppLocalization::supportedLanguageCodes()) {
+        SCOPED_TRACE(language.toStdString());
+        const QJsonObject file = languageFile(language);
+        ASSERT_FALSE(file.isEmpty());
+        const QSet<QString> unknown = toSet(file.keys()) - known;
+        EXPECT_TRUE(unknown.isEmpty()) << "unknown tables:\n    " << describe(unknown.values()).toStdString();
+        if (language == "en") {
+            EXPECT_FALSE(file.contains(tokenTable));
+            for (auto table = file.begin(); table != file.end(); ++table)
+                EXPECT_TRUE(table.value().toObject().isEmpty()) << table.key().toStdString();
+            continue;
+        }
+        const QSet<QString> tokens = toSet(file.value(tokenTable).toObject().keys());
+        EXPECT_FALSE(tokens.isEmpty());
+        if (!words)
+            words = tokens;
+        EXPECT_EQ(tokens, *words);
+    }
+}
+
+TEST(TranslationData, EveryTextIsTranslatedAndKeepsPlaceholdersAndTheProductName)
 {
     static const QRegularExpression otherPlatform(QStringLiteral("\\bmacOS\\b|\\bMac\\b|Apple"));
     for (const QString& language : AppLocalization::supportedLanguageCodes()) {
@@ -143,7 +203,7 @@ TEST_F(TranslationData, EveryTextIsTranslatedAndKeepsPlaceholdersAndTheProductNa
     }
 }
 
-TEST_F(TranslationData, WordTableEntriesEndLikeTheirKeys)
+TEST(TranslationData, WordTableEntriesEndLikeTheirKeys)
 {
     // "No " is followed by the rest of the text, so its translations keep the blank; Chinese needs none.
     for (const QString& language : AppLocalization::supportedLanguageCodes()) {

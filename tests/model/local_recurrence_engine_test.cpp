@@ -149,6 +149,17 @@ struct WindowCase {
     QStringList expected;
 };
 
+void expectWindows(const std::vector<WindowCase>& cases)
+{
+    for (const WindowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LocalRecurrenceRule rule = Engine::parse(QString::fromLatin1(c.rule));
+        EXPECT_EQ(Engine::occurrences(rule, QString::fromLatin1(c.anchor), QString::fromLatin1(c.from),
+                                      QString::fromLatin1(c.to), c.limit),
+                  c.expected);
+    }
+}
+
 class LocalRecurrenceEngineOccurrences : public ::testing::TestWithParam<const char*> {};
 
 // Each case runs under zones on both sides of UTC: day keys must not move with the zone.
@@ -196,13 +207,7 @@ TEST_P(LocalRecurrenceEngineOccurrences, InWindow)
         {"unreadable anchor stands for 1970-01-01", "FREQ=YEARLY", "2024/01/05", "1970-01-01", "1972-12-31", many,
          keys({"1970-01-01", "1971-01-01", "1972-01-01"})},
     };
-    for (const WindowCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const LocalRecurrenceRule rule = Engine::parse(QString::fromLatin1(c.rule));
-        EXPECT_EQ(Engine::occurrences(rule, QString::fromLatin1(c.anchor), QString::fromLatin1(c.from),
-                                      QString::fromLatin1(c.to), c.limit),
-                  c.expected);
-    }
+    expectWindows(cases);
 }
 
 TEST_P(LocalRecurrenceEngineOccurrences, NextOccurrence)
@@ -236,6 +241,56 @@ TEST_P(LocalRecurrenceEngineOccurrences, NextOccurrence)
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, LocalRecurrenceEngineOccurrences, ::testing::ValuesIn(test::kZonesApart));
+
+// Day keys have four-digit years from year 1: a day outside them would be written as a key that reads back
+// as another day, so a window reaching outside them holds nothing.
+TEST(LocalRecurrenceEngineBounds, WindowsOutsideTheKeyYears)
+{
+    const std::vector<WindowCase> cases{
+        {"window ends in year 10000", "FREQ=DAILY", "9999-12-30", "9999-12-30", "10000-01-02", 10, {}},
+        {"window ends in year 10^9", "FREQ=YEARLY", "2024-03-01", "2024-01-01", "1000000000-12-31", 3, {}},
+        {"window starts in year 0", "FREQ=DAILY", "0000-12-30", "0000-12-30", "0001-01-02", 10, {}},
+        {"day 0 of year 1 is in year 0", "FREQ=DAILY", "0001-01-01", "0001-01-00", "0001-01-02", 10, {}},
+        {"the last days a key can write", "FREQ=DAILY", "9999-12-30", "9999-12-30", "9999-12-31", 10,
+         keys({"9999-12-30", "9999-12-31"})},
+        {"the first days a key can write", "FREQ=DAILY", "0000-12-30", "0001-01-01", "0001-01-02", 10,
+         keys({"0001-01-01", "0001-01-02"})},
+    };
+    expectWindows(cases);
+
+    const LocalRecurrenceRule yearly = Engine::parse(u"FREQ=YEARLY");
+    EXPECT_EQ(Engine::nextOccurrence(yearly, u"2000-01-01", u"9999-06-01"), std::nullopt);
+    EXPECT_EQ(Engine::nextOccurrence(yearly, u"2000-06-01", u"9999-01-01"), QStringLiteral("9999-06-01"));
+    const LocalRecurrenceRule daily = Engine::parse(u"FREQ=DAILY");
+    EXPECT_EQ(Engine::nextOccurrence(daily, u"0000-01-01", u"0000-06-01"), std::nullopt);
+    EXPECT_EQ(Engine::nextOccurrence(daily, u"10000-01-01", u"2024-01-01"), std::nullopt);
+    EXPECT_EQ(Engine::nextOccurrence(daily, u"0000-01-01", u"0001-01-01"), QStringLiteral("0001-01-01"));
+}
+
+// A rule whose day never comes, or whose interval steps over every month or year that has it, gives nothing
+// over any window; rare days are still found however many periods lie between them.
+TEST(LocalRecurrenceEngineBounds, RulesThatNeverOccurAndRareOnes)
+{
+    const qint64 many = 1000;
+    const std::vector<WindowCase> cases{
+        {"30 February up to year 10^9", "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30", "2024-01-01", "2024-01-01",
+         "1000000000-12-31", 5, {}},
+        {"30 February over every key year", "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30", "0001-01-01", "0001-01-01",
+         "9999-12-31", many, {}},
+        {"31 April", "FREQ=YEARLY;BYMONTH=4;BYMONTHDAY=31", "0001-01-01", "0001-01-01", "9999-12-31", many, {}},
+        {"29 February every 4 years from a common year", "FREQ=YEARLY;INTERVAL=4;BYMONTH=2;BYMONTHDAY=29",
+         "2025-01-01", "0001-01-01", "9999-12-31", many, {}},
+        {"every 12 months on the 30th from February", "FREQ=MONTHLY;INTERVAL=12;BYMONTHDAY=30", "2024-02-01",
+         "0001-01-01", "9999-12-31", many, {}},
+        {"29 February every 100 years", "FREQ=YEARLY;INTERVAL=100;BYMONTH=2;BYMONTHDAY=29", "2000-02-29",
+         "2001-01-01", "9999-12-31", 3, keys({"2400-02-29", "2800-02-29", "3200-02-29"})},
+        {"29 February every 12 months across 2100", "FREQ=MONTHLY;INTERVAL=12;BYMONTHDAY=29", "2096-02-01",
+         "2097-01-01", "2110-12-31", many, keys({"2104-02-29", "2108-02-29"})},
+        {"29 February every 7 years", "FREQ=YEARLY;INTERVAL=7;BYMONTH=2;BYMONTHDAY=29", "2000-02-29", "2001-01-01",
+         "2100-12-31", many, keys({"2028-02-29", "2056-02-29", "2084-02-29"})},
+    };
+    expectWindows(cases);
+}
 
 // Rules built in code can break what parse guarantees; they give nothing rather than loop or crash.
 TEST(LocalRecurrenceEngineOccurrencesCode, RulesOutsideTheParsedRange)

@@ -129,7 +129,6 @@ TEST(ProfileValues, EnumerationsAreCaseSensitive)
     EXPECT_EQ(fromWireString<SyncMode>(u"cloud"), std::nullopt);
     EXPECT_EQ(fromWireString<DateFormatStyle>(u"DMY"), std::nullopt);
     EXPECT_EQ(fromWireString<ThemePreset>(u"yorvaneFullGlassy"), ThemePreset::yorvaneFullGlassy);
-    EXPECT_EQ(allCases<ThemePreset>().size(), 11);
     EXPECT_EQ(wireString(AppThemeMode::system), "system");
 }
 

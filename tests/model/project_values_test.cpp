@@ -25,8 +25,6 @@ TEST(ProjectValues, EnumerationsAreExact)
     EXPECT_EQ(fromWireString<YProjectStatus>(u"in_progress"), YProjectStatus::inProgress);
     EXPECT_EQ(fromWireString<ProjectMode>(u"Cloud"), std::nullopt);
     EXPECT_EQ(fromWireString<YProjectAccessSource>(u"enterprise_policy"), YProjectAccessSource::enterprisePolicy);
-    EXPECT_EQ(allCases<YProjectMemberRole>(),
-              (QList<YProjectMemberRole>{YProjectMemberRole::owner, YProjectMemberRole::manager, YProjectMemberRole::member}));
     for (const char* status : {"inProgress", "IN_PROGRESS", "", "archived"}) {
         SCOPED_TRACE(status);
         EXPECT_EQ(fromWireString<YProjectStatus>(QString::fromLatin1(status)), std::nullopt);

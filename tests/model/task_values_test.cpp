@@ -1,15 +1,11 @@
 #include "core/days.h"
 #include "core/json.h"
-#include "model/calendar_day.h"
 #include "model/task_category_policy.h"
 #include "model/y_task.h"
 #include "model/y_task_category.h"
-#include "scoped_device_zone.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
-
-#include <QTimeZone>
 
 namespace yorvane {
 namespace {
@@ -57,7 +53,6 @@ TEST(TaskValues, StatusStringsAreExact)
         o.insert("status", QString::fromUtf8(text));
         EXPECT_THROW(YTask::fromJson(o), DecodingError);
     }
-    EXPECT_EQ(allCases<YTaskStatus>(), (QList<YTaskStatus>{YTaskStatus::todo, YTaskStatus::inProgress, YTaskStatus::done}));
 }
 
 TEST(TaskValues, FullTaskRoundTripsWithUpperCaseIds)
@@ -178,19 +173,6 @@ TEST(TaskValues, CategoryScopeIsOptionalButStrict)
 TEST(TaskValues, CategoryLimitMessage)
 {
     EXPECT_EQ(TaskCategoryPolicy::limitMessage(), "Task category limit reached. You can keep up to 12 categories.");
-}
-
-// The day turns over at local midnight, whatever the zone's distance from UTC.
-TEST(CalendarDayTest, TodayFollowsTheDeviceZone)
-{
-    for (const char* zoneId : {"Pacific/Kiritimati", "America/Adak", "Asia/Kolkata"}) {
-        SCOPED_TRACE(zoneId);
-        test::ScopedDeviceZone zone(zoneId);
-        test::ScopedClock clock(QDateTime(QDate(2026, 3, 1), QTime(23, 59), QTimeZone(zoneId)));
-        EXPECT_EQ(CalendarDay::today(), "2026-03-01");
-        clock.clock().advanceSeconds(120);
-        EXPECT_EQ(CalendarDay::today(), "2026-03-02");
-    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/json.h"
 #include "store/cloud_project_to_local_export_response_dto.h"
 #include "store/local_project_to_cloud_import_body.h"
+#include "store/wire/reply_decoding.h"
 #include "support/printers.h"
 
 #include "project_transfer_fixture.h"
@@ -67,7 +68,7 @@ Edit inSnapshot(std::function<void(QJsonObject&)> edit)
 
 std::optional<Dto::Result> convert(const QJsonObject& reply)
 {
-    return Dto::fromJson(json::camelCaseKeys(reply)).toSnapshot();
+    return wire::decodeReply<Dto>(reply).toSnapshot();
 }
 
 // What the fixture becomes on this computer: a local project of the same records, with what no transfer

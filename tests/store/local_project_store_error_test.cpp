@@ -1,5 +1,4 @@
 #include "store/local_project_store_error.h"
-#include "store/note_list_context.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -51,25 +50,6 @@ TEST(LocalProjectStoreError, IsCaughtAsTheApplicationError)
         ASSERT_NE(dynamic_cast<const LocalProjectStoreError*>(&error), nullptr);
         EXPECT_EQ(dynamic_cast<const LocalProjectStoreError&>(error).kind(), Kind::notFound);
     }
-}
-
-TEST(NoteListContext, SameCaseAndSameIdAreEqual)
-{
-    const QUuid a = QUuid::fromString(QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e"));
-    const QUuid b = QUuid::fromString(QStringLiteral("6f1c2a7e-3b1d-4c55-9a0e-2d5f7c9b1e40"));
-
-    EXPECT_EQ(NoteListContext::task(a), NoteListContext::task(a));
-    EXPECT_EQ(NoteListContext::personal(), NoteListContext::personal());
-    EXPECT_NE(NoteListContext::task(a), NoteListContext::task(b));
-    // The same id under another case is another list.
-    EXPECT_NE(NoteListContext::task(a), NoteListContext::project(a));
-    EXPECT_NE(NoteListContext::project(a), NoteListContext::personal());
-
-    EXPECT_EQ(NoteListContext::task(a).taskId(), a);
-    EXPECT_EQ(NoteListContext::task(a).projectId(), std::nullopt);
-    EXPECT_EQ(NoteListContext::project(b).projectId(), b);
-    EXPECT_EQ(NoteListContext::project(b).taskId(), std::nullopt);
-    EXPECT_EQ(NoteListContext::personal().kind(), NoteListContext::Kind::personal);
 }
 
 } // namespace

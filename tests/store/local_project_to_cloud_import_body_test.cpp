@@ -1,6 +1,7 @@
 #include "core/json.h"
 #include "store/local_project_to_cloud_import_body.h"
 #include "store/local_project_to_cloud_import_response_dto.h"
+#include "store/wire/reply_decoding.h"
 #include "support/printers.h"
 
 #include "project_transfer_fixture.h"
@@ -214,13 +215,13 @@ QJsonObject importReply()
         "updated_at":"2025-02-01T17:00:00Z"},
         "category_id_map":{"c0000000-0000-4000-8000-00000000000a":"c0000000-0000-4000-8000-0000000000aa"}})");
     reply.insert("report", reportObject());
-    return json::camelCaseKeys(reply);
+    return reply;
 }
 
 TEST(LocalProjectToCloudImportResponse, DecodesAndConverts)
 {
     const std::optional<ProjectTransferResult> result =
-        LocalProjectToCloudImportResponseDTO::fromJson(importReply()).toResult();
+        wire::decodeReply<LocalProjectToCloudImportResponseDTO>(importReply()).toResult();
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->project.id, fx::project);
     EXPECT_EQ(result->project.mode, ProjectMode::cloud);
@@ -236,7 +237,7 @@ TEST(LocalProjectToCloudImportResponse, Failures)
 {
     using Edit = std::function<void(QJsonObject&)>;
     const std::vector<std::pair<const char*, Edit>> unreadable{
-        {"no category map", [](QJsonObject& r) { r.remove("categoryIdMap"); }},
+        {"no category map", [](QJsonObject& r) { r.remove("category_id_map"); }},
         {"report null", [](QJsonObject& r) { r.insert("report", QJsonValue::Null); }},
         {"no project", [](QJsonObject& r) { r.remove("project"); }},
         {"map value a number",
@@ -249,14 +250,14 @@ TEST(LocalProjectToCloudImportResponse, Failures)
         SCOPED_TRACE(name);
         QJsonObject reply = importReply();
         edit(reply);
-        EXPECT_THROW(LocalProjectToCloudImportResponseDTO::fromJson(reply), DecodingError);
+        EXPECT_THROW(wire::decodeReply<LocalProjectToCloudImportResponseDTO>(reply), DecodingError);
     }
 
     QJsonObject reply = importReply();
     QJsonObject project = reply["project"].toObject();
     project.insert("id", "not-a-uuid");
     reply.insert("project", project);
-    EXPECT_FALSE(LocalProjectToCloudImportResponseDTO::fromJson(reply).toResult().has_value());
+    EXPECT_FALSE(wire::decodeReply<LocalProjectToCloudImportResponseDTO>(reply).toResult().has_value());
 }
 
 } // namespace

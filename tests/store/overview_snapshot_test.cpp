@@ -2,10 +2,13 @@
 #include "core/json.h"
 #include "store/overview_snapshot.h"
 #include "support/printers.h"
+#include "support/wire_enum_checks.h"
 
 #include <gtest/gtest.h>
 
 #include <QLocale>
+
+#include <limits>
 
 namespace yorvane {
 namespace {
@@ -75,8 +78,7 @@ TEST_F(OverviewSnapshot, KindTextsAreExact)
             EXPECT_EQ(wireString(*kind), text);
         }
     }
-    EXPECT_EQ(
-        allCases<K>(), (QList<K>{K::task, K::reminder, K::vaultRenewal, K::subscriptionPayment, K::roadmapTarget}));
+    test::expectConsistentWireStrings<K>();
 }
 
 TEST_F(OverviewSnapshot, SourceLabel)
@@ -260,6 +262,19 @@ TEST_F(OverviewSnapshot, MergedCloudFirst)
     const YOverviewSnapshot alone = YOverviewSnapshot::merged({cloud}, "en_US");
     EXPECT_EQ(ids(alone.items), (QStringList{"shared", "cloud-today", "cloud-late"}));
     EXPECT_EQ(alone.counts, (YOverviewCounts{2, 1, 1, 1, 0}));
+}
+
+TEST_F(OverviewSnapshot, MergedTotalsSaturateInsteadOfWrapping)
+{
+    constexpr qint64 top = std::numeric_limits<qint64>::max();
+    constexpr qint64 bottom = std::numeric_limits<qint64>::min();
+    YOverviewSnapshot cloud;
+    cloud.financeTotals = {{"EUR", top - 1, top - 1, bottom + 1}, {"USD", 5, 3, 2}};
+    YOverviewSnapshot local;
+    local.financeTotals = {{"EUR", top - 1, 2, -5}, {"USD", -2, 1, -3}};
+
+    EXPECT_EQ(YOverviewSnapshot::merged({cloud, local}, "en_US").financeTotals,
+        (QList<YFinanceCurrencyTotal>{{"EUR", top, top, bottom}, {"USD", 3, 4, -1}}));
 }
 
 TEST_F(OverviewSnapshot, MergedKeepsTheEightMostRecentProjects)

@@ -1,6 +1,7 @@
 #include "core/days.h"
 #include "core/json.h"
 #include "store/overview_wire.h"
+#include "store/wire/reply_decoding.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +32,6 @@ QJsonObject overviewReply()
         "items", QJsonArray{itemObject("late", "task", "2026-03-05"), itemObject("early", "reminder", "2026-03-01")});
     return reply;
 }
-
-QJsonObject camel(const QJsonObject& reply) { return json::camelCaseKeys(reply); }
 
 class OverviewWire : public ::testing::Test {
 protected:
@@ -91,9 +90,9 @@ TEST_F(OverviewWire, DecodingFailsTheWholeReply)
         SCOPED_TRACE(name);
         QJsonObject reply = overviewReply();
         edit(reply);
-        EXPECT_THROW(OverviewSnapshotResponseDTO::fromJson(camel(reply)), DecodingError);
+        EXPECT_THROW(wire::decodeReply<OverviewSnapshotResponseDTO>(reply), DecodingError);
         if (QString(name).startsWith("item") || QString(name).startsWith("window")) {
-            EXPECT_THROW(AgendaSnapshotResponseDTO::fromJson(camel(reply)), DecodingError);
+            EXPECT_THROW(wire::decodeReply<AgendaSnapshotResponseDTO>(reply), DecodingError);
         }
     }
 }
@@ -121,8 +120,8 @@ TEST_F(OverviewWire, ItemConversion)
         QJsonArray items = reply["items"].toArray();
         items.insert(1, bad);
         reply.insert("items", items);
-        const YOverviewSnapshot overview = OverviewSnapshotResponseDTO::fromJson(camel(reply)).toModel();
-        const YOverviewSnapshot agenda = AgendaSnapshotResponseDTO::fromJson(camel(reply)).toModel("en_US");
+        const YOverviewSnapshot overview = wire::decodeReply<OverviewSnapshotResponseDTO>(reply).toModel();
+        const YOverviewSnapshot agenda = wire::decodeReply<AgendaSnapshotResponseDTO>(reply).toModel("en_US");
         const qsizetype expected = c.kept ? 3 : 2;
         EXPECT_EQ(overview.items.size(), expected);
         EXPECT_EQ(agenda.items.size(), expected);
@@ -131,12 +130,12 @@ TEST_F(OverviewWire, ItemConversion)
         }
     }
 
-    const QJsonObject full = camel(json::parseObject(R"({"id":"t:1","kind":"task","source_id":"1","title":" Rent ",
+    const std::optional<YOverviewItem> item = wire::decodeReply<OverviewItemDTO>(R"({"id":"t:1","kind":"task","source_id":"1","title":" Rent ",
         "date":"someday","due_at":"2026-03-02T09:00:00Z","scope":"project",
         "project_id":"6F1C2A7E-3B1D-4C55-9A0E-2D5F7C9B1E40","project_name":"Garden","status":"in_progress",
         "completed":true,"recurrence":"FREQ=DAILY","amount_minor":-250,"currency":"eur",
-        "metadata":{"occurrence_date":"2026-03-02"}})"));
-    const std::optional<YOverviewItem> item = OverviewItemDTO::fromJson(full).toModel();
+        "metadata":{"occurrence_date":"2026-03-02"}})")
+                                                  .toModel();
     ASSERT_TRUE(item.has_value());
     YOverviewItem expected;
     expected.id = "t:1";
@@ -165,13 +164,13 @@ TEST_F(OverviewWire, MetadataValues)
         {"big", 9007199254740993.0}};
     QJsonObject object = itemObject("a", "task", "2026-03-01");
     object.insert("metadata", metadata);
-    const std::optional<YOverviewItem> item = OverviewItemDTO::fromJson(camel(object)).toModel();
+    const std::optional<YOverviewItem> item = wire::decodeReply<OverviewItemDTO>(object).toModel();
     ASSERT_TRUE(item.has_value());
     const QMap<QString, QString> expected{{"int", "3"}, {"negative", "-12"}, {"fraction", "2.5"}, {"yes", "true"},
         {"no", "false"}, {"null", ""}, {"array", ""}, {"object", ""}, {"text", "x y"}, {"big", "9007199254740992"}};
     EXPECT_EQ(item->metadata, expected);
 
-    const std::optional<YOverviewItem> bare = OverviewItemDTO::fromJson(camel(itemObject("b", "task", "x"))).toModel();
+    const std::optional<YOverviewItem> bare = wire::decodeReply<OverviewItemDTO>(itemObject("b", "task", "x")).toModel();
     ASSERT_TRUE(bare.has_value());
     EXPECT_TRUE(bare->metadata.isEmpty());
 }
@@ -210,17 +209,17 @@ TEST_F(OverviewWire, RecentProjects)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(OverviewRecentProjectDTO::fromJson(camel(c.project)).toModel(), c.expected);
+        EXPECT_EQ(wire::decodeReply<OverviewRecentProjectDTO>(c.project).toModel(), c.expected);
         QJsonObject reply = overviewReply();
         reply.insert("recent_projects", QJsonArray{c.project});
         EXPECT_EQ(
-            OverviewSnapshotResponseDTO::fromJson(camel(reply)).toModel().recentProjects.size(), c.expected ? 1 : 0);
+            wire::decodeReply<OverviewSnapshotResponseDTO>(reply).toModel().recentProjects.size(), c.expected ? 1 : 0);
     }
 }
 
 TEST_F(OverviewWire, OverviewIsTakenAsSent)
 {
-    const YOverviewSnapshot s = OverviewSnapshotResponseDTO::fromJson(camel(overviewReply())).toModel();
+    const YOverviewSnapshot s = wire::decodeReply<OverviewSnapshotResponseDTO>(overviewReply()).toModel();
     EXPECT_EQ(s.window, (YOverviewWindow{"2026-03-01", "2026-03-07", "2026-03-01"}));
     ASSERT_EQ(s.items.size(), 2);
     EXPECT_EQ(s.items[0].id, "late");
@@ -235,7 +234,7 @@ TEST_F(OverviewWire, OverviewIsTakenAsSent)
 TEST_F(OverviewWire, AgendaIsSortedAndCounted)
 {
     // Extra keys of the overview reply are ignored by the agenda reply.
-    const YOverviewSnapshot s = AgendaSnapshotResponseDTO::fromJson(camel(overviewReply())).toModel("en_US");
+    const YOverviewSnapshot s = wire::decodeReply<AgendaSnapshotResponseDTO>(overviewReply()).toModel("en_US");
     EXPECT_EQ(s.window, (YOverviewWindow{"2026-03-01", "2026-03-07", "2026-03-01"}));
     ASSERT_EQ(s.items.size(), 2);
     EXPECT_EQ(s.items[0].id, "early");

@@ -1,5 +1,6 @@
 #include "core/json.h"
 #include "store/project_transfer_result.h"
+#include "store/wire/reply_decoding.h"
 #include "store/y_project_company_link.h"
 #include "support/printers.h"
 
@@ -16,14 +17,14 @@ using Edit = std::function<void(QJsonObject&)>;
 
 QJsonObject reportObject()
 {
-    return json::camelCaseKeys(json::parseObject(R"({"created":{"projects":1,"categories":2,"tasks":3,
+    return json::parseObject(R"({"created":{"projects":1,"categories":2,"tasks":3,
         "checklist_items":4,"task_completions":5,"notes":6,"finance_records":7,"subscriptions":8,
         "subscription_prices":9,"subscription_payment_occurrences":10,"companies":11,"project_companies":12,
         "vault_records":13},
         "reused":{"categories":1,"companies":0},
         "remapped":{"categories":[{"from_id":"a","to_id":"b","label":"Build","reason":"label_exists"}]},
         "conflicts":[{"entity":"task","id":"t","message":"Duplicate id"}],
-        "warnings":["Icon skipped.","Notes trimmed."]})"));
+        "warnings":["Icon skipped.","Notes trimmed."]})");
 }
 
 Edit inObject(const char* key, Edit edit)
@@ -37,7 +38,7 @@ Edit inObject(const char* key, Edit edit)
 
 TEST(ProjectTransferReport, Reads)
 {
-    const ProjectTransferReport report = ProjectTransferReport::fromJson(reportObject());
+    const ProjectTransferReport report = wire::decodeReply<ProjectTransferReport>(reportObject());
     EXPECT_EQ(report.created, (ProjectTransferReport::Created{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
     EXPECT_EQ(report.reused, (ProjectTransferReport::Reused{1, 0}));
     EXPECT_EQ(
@@ -48,7 +49,7 @@ TEST(ProjectTransferReport, Reads)
     QJsonObject lean = reportObject();
     lean.insert("reused", QJsonObject{{"categories", 0}, {"companies", QJsonValue::Null}});
     lean.insert("warnings", QJsonArray{});
-    const ProjectTransferReport leanReport = ProjectTransferReport::fromJson(lean);
+    const ProjectTransferReport leanReport = wire::decodeReply<ProjectTransferReport>(lean);
     EXPECT_FALSE(leanReport.reused.companies.has_value());
     EXPECT_TRUE(leanReport.warnings.isEmpty());
 }
@@ -59,7 +60,7 @@ TEST(ProjectTransferReport, Failures)
         {"reused without categories", inObject("reused", [](QJsonObject& o) { o.remove("categories"); })},
         {"no warnings", [](QJsonObject& r) { r.remove("warnings"); }},
         {"warnings null", [](QJsonObject& r) { r.insert("warnings", QJsonValue::Null); }},
-        {"created missing one counter", inObject("created", [](QJsonObject& o) { o.remove("vaultRecords"); })},
+        {"created missing one counter", inObject("created", [](QJsonObject& o) { o.remove("vault_records"); })},
         {"counter as text", inObject("created", [](QJsonObject& o) { o.insert("tasks", "3"); })},
         {"remap without reason",
             [](QJsonObject& r) {
@@ -77,13 +78,13 @@ TEST(ProjectTransferReport, Failures)
         SCOPED_TRACE(name);
         QJsonObject report = reportObject();
         edit(report);
-        EXPECT_THROW(ProjectTransferReport::fromJson(report), DecodingError);
+        EXPECT_THROW(wire::decodeReply<ProjectTransferReport>(report), DecodingError);
     }
 }
 
 TEST(ProjectTransferReport, Equality)
 {
-    const ProjectTransferReport base = ProjectTransferReport::fromJson(reportObject());
+    const ProjectTransferReport base = wire::decodeReply<ProjectTransferReport>(reportObject());
     ProjectTransferReport reordered = base;
     std::swap(reordered.warnings[0], reordered.warnings[1]);
     EXPECT_NE(reordered, base);
@@ -103,10 +104,10 @@ TEST(ProjectTransferReport, Equality)
 
 TEST(CloudProjectSoftDeleteReceipt, Reads)
 {
-    const QJsonObject receipt = json::camelCaseKeys(json::parseObject(R"({
+    const QJsonObject receipt = json::parseObject(R"({
         "cloud_project_id":"6F1C2A7E-3B1D-4C55-9A0E-2D5F7C9B1E40","local_project_id":"11111111-2222-4333-8444-555555555555",
-        "deleted":true,"deleted_at":1767323045,"purge_after":"2026-02-01 10:00:00","soft_delete_days":30})"));
-    const CloudProjectSoftDeleteReceipt r = CloudProjectSoftDeleteReceipt::fromJson(receipt);
+        "deleted":true,"deleted_at":1767323045,"purge_after":"2026-02-01 10:00:00","soft_delete_days":30})");
+    const CloudProjectSoftDeleteReceipt r = wire::decodeReply<CloudProjectSoftDeleteReceipt>(receipt);
     EXPECT_EQ(r.cloudProjectId, test::fixture::project);
     EXPECT_EQ(r.localProjectId, test::fixture::otherProject);
     EXPECT_TRUE(r.deleted);
@@ -117,7 +118,7 @@ TEST(CloudProjectSoftDeleteReceipt, Reads)
     const std::vector<std::pair<const char*, Edit>> failing{
         {"local id not a UUID", [](QJsonObject& o) { o.insert("localProjectId", "local-1"); }},
         {"deleted at unreadable", [](QJsonObject& o) { o.insert("deletedAt", "yesterday"); }},
-        {"purge after missing", [](QJsonObject& o) { o.remove("purgeAfter"); }},
+        {"purge after missing", [](QJsonObject& o) { o.remove("purge_after"); }},
         {"purge after null", [](QJsonObject& o) { o.insert("purgeAfter", QJsonValue::Null); }},
         {"days as text", [](QJsonObject& o) { o.insert("softDeleteDays", "30"); }},
         {"deleted as text", [](QJsonObject& o) { o.insert("deleted", "true"); }},
@@ -126,7 +127,7 @@ TEST(CloudProjectSoftDeleteReceipt, Reads)
         SCOPED_TRACE(name);
         QJsonObject o = receipt;
         edit(o);
-        EXPECT_THROW(CloudProjectSoftDeleteReceipt::fromJson(o), DecodingError);
+        EXPECT_THROW(wire::decodeReply<CloudProjectSoftDeleteReceipt>(o), DecodingError);
     }
 }
 
@@ -154,7 +155,10 @@ TEST(YProjectCompanyLink, JsonFormEqualityAndHash)
     later.updatedAt = later.updatedAt.addSecs(1);
     EXPECT_NE(later, link);
     EXPECT_NE(qHash(later), qHash(link));
-    EXPECT_EQ(qHash(YProjectCompanyLink(link)), qHash(link));
+    YProjectCompanyLink elsewhere = link;
+    elsewhere.createdAt = link.createdAt.toOffsetFromUtc(-3600);
+    ASSERT_EQ(elsewhere, link);
+    EXPECT_EQ(qHash(elsewhere), qHash(link));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/days.h"
 #include "localization/localization_environment.h"
 #include "ui/schedule_date_popover_model.h"
+#include "ui/schedule_time_popover_model.h"
 #include "support/qml_loader.h"
 
 #include <gtest/gtest.h>
@@ -157,7 +158,7 @@ const Scene kScenes[] = {
     {"empty-state", 480, 300, R"(
         EmptyState { anchors.fill: parent; systemImage: "tray"; title: "No documents yet";
                      message: "Add files or link a folder to keep the documents of this project together.";
-                     actionLabel: "Add document"; action: function() {} })"},
+                     actionLabel: "Add document"; action: Action {} })"},
     {"resize-handle", 300, 160, R"(
         PanelResizeHandle { x: 147; y: 0; height: 160 })"},
     {"logo", 420, 200, R"(
@@ -188,7 +189,8 @@ protected:
     QImage render(const Scene& scene)
     {
         test::QmlLoader loader;
-        const QByteArray qml = QByteArray("import QtQuick\nimport QtQuick.Layouts\nimport Yorvane.UI\n")
+        const QByteArray qml = QByteArray("import QtQuick\nimport QtQuick.Controls.Basic\nimport QtQuick.Layouts\n"
+                                          "import Yorvane.UI\n")
                                + "Item {\n width: " + QByteArray::number(scene.width) + "\n height: "
                                + QByteArray::number(scene.height)
                                + "\n YPageBackground { anchors.fill: parent }\n" + scene.body + "\n}\n";
@@ -278,27 +280,39 @@ TEST_F(Components, PrimaryButtonFillsWithThePresetsActionColour)
     ScopedPreset scoped(ThemePreset::lightCalm);
     const QImage image = render(scene);
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.pixelColor(26, 24).rgb(), rgba("#2F5BD3").rgb());
+    EXPECT_EQ(image.pixelColor(26, 24).rgb(), primaryActionOf(ThemePreset::lightCalm).rgb());
 }
 
-TEST_F(Components, LogoVariantsKeepTheirSizes)
+TEST_F(Components, LogoVariantsGrowFromCompactToHeroAndSizeTheirParts)
 {
-    struct Case {
-        const char* variant;
+    struct Sizes {
         double mark, wordmark, spacing;
     };
-    const Case cases[] = {{"Compact", 22, 13, 9}, {"Full", 28, 17, 9}, {"Hero", 48, 24, 12}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.variant);
+    QList<Sizes> sizes;
+    for (const char* variant : {"Compact", "Full", "Hero"}) {
+        SCOPED_TRACE(variant);
         test::QmlLoader loader;
-        QObject* logo = loader.loadInline(QByteArray("import Yorvane.UI\nYorvaneLogo { variant: YorvaneLogo.")
-                                          + c.variant + " }\n");
+        auto* logo = qobject_cast<QQuickItem*>(
+            loader.loadInline(QByteArray("import Yorvane.UI\nYorvaneLogo { variant: YorvaneLogo.") + variant + " }\n"));
         ASSERT_NE(logo, nullptr) << loader.warnings().join(QLatin1Char('\n')).toStdString();
         loader.expectClean();
-        EXPECT_DOUBLE_EQ(logo->property("markSize").toDouble(), c.mark);
-        EXPECT_DOUBLE_EQ(logo->property("wordmarkSize").toDouble(), c.wordmark);
-        EXPECT_DOUBLE_EQ(logo->property("spacing").toDouble(), c.spacing);
+        const Sizes s{logo->property("markSize").toDouble(), logo->property("wordmarkSize").toDouble(),
+                      logo->property("spacing").toDouble()};
+        const QList<QQuickItem*> parts = logo->childItems();
+        ASSERT_EQ(parts.size(), 2);
+        EXPECT_DOUBLE_EQ(parts[0]->width(), s.mark) << "the mark is drawn at the variant's size";
+        EXPECT_DOUBLE_EQ(parts[0]->height(), s.mark);
+        EXPECT_DOUBLE_EQ(parts[1]->property("size").toDouble(), s.wordmark);
+        EXPECT_DOUBLE_EQ(parts[1]->x() - parts[0]->width(), s.spacing) << "the wordmark follows the mark";
+        sizes.append(s);
     }
+    ASSERT_EQ(sizes.size(), 3);
+    EXPECT_LT(sizes[0].mark, sizes[1].mark);
+    EXPECT_LT(sizes[1].mark, sizes[2].mark);
+    EXPECT_LT(sizes[0].wordmark, sizes[1].wordmark);
+    EXPECT_LT(sizes[1].wordmark, sizes[2].wordmark);
+    EXPECT_DOUBLE_EQ(sizes[0].spacing, sizes[1].spacing) << "only the hero logo spaces its parts wider";
+    EXPECT_GT(sizes[2].spacing, sizes[1].spacing);
 }
 
 TEST_F(Components, EmptyStateShowsItsButtonOnlyWithLabelAndAction)
@@ -308,18 +322,26 @@ TEST_F(Components, EmptyStateShowsItsButtonOnlyWithLabelAndAction)
         bool button;
     };
     const Case cases[] = {
-        {"actionLabel: \"Add\"; action: function() {}", true},
+        {"actionLabel: \"Add\"; action: Action { onTriggered: state.triggers += 1 }", true},
         {"actionLabel: \"Add\"", false},
-        {"action: function() {}", false},
+        {"action: Action {}", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.properties);
         test::QmlLoader loader;
-        QObject* state = loader.loadInline(QByteArray("import Yorvane.UI\nEmptyState { title: \"Nothing\"; ")
+        QObject* state = loader.loadInline(QByteArray("import QtQuick.Controls.Basic\nimport Yorvane.UI\n"
+                                                      "EmptyState { id: state; property int triggers: 0; title: \"Nothing\"; ")
                                            + c.properties + " }\n");
         ASSERT_NE(state, nullptr);
-        loader.expectClean();
         EXPECT_EQ(state->property("hasAction").toBool(), c.button);
+        QObject* button = state->findChild<QObject*>(QStringLiteral("action"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->property("visible").toBool(), c.button);
+        if (c.button) {
+            QMetaObject::invokeMethod(button, "clicked");
+            EXPECT_EQ(state->property("triggers").toInt(), 1) << "the button triggers the action";
+        }
+        loader.expectClean();
     }
 }
 
@@ -358,30 +380,74 @@ TEST_F(Components, ResizeHandleReportsTheWholeDragDistanceThenEndsOnce)
     loader.expectClean();
 }
 
-TEST_F(Components, DatePopoverFollowsTheLanguageAndWeekStartOfTheEnvironment)
+TEST_F(Components, PickersFollowTheLanguageAndPreferencesOfTheEnvironment)
 {
     test::QmlLoader loader;
-    QObject* popover = loader.loadInline(
-        "import Yorvane.UI\nScheduleDatePopover { selection: new Date(2021, 4, 12, 12, 0) }\n");
-    ASSERT_NE(popover, nullptr);
-    auto* model = popover->property("model").value<ScheduleDatePopoverModel*>();
-    ASSERT_NE(model, nullptr);
-    EXPECT_EQ(model->monthTitle(), QStringLiteral("May 2021"));
-    EXPECT_EQ(model->firstWeekday(), 2);
+    QObject* root = loader.loadInline("import QtQuick\nimport Yorvane.UI\nItem {\n"
+                                      " ScheduleDatePopover { objectName: \"date\"; selection: new Date(2021, 4, 12, 12, 0) }\n"
+                                      " ScheduleTimePopover { objectName: \"time\"; selection: new Date(2024, 2, 10, 8, 15) }\n"
+                                      "}\n");
+    ASSERT_NE(root, nullptr) << loader.warnings().join(QLatin1Char('\n')).toStdString();
+    QObject* datePopover = root->findChild<QObject*>(QStringLiteral("date"));
+    QObject* timePopover = root->findChild<QObject*>(QStringLiteral("time"));
+    ASSERT_NE(datePopover, nullptr);
+    ASSERT_NE(timePopover, nullptr);
+    auto* dates = datePopover->property("model").value<ScheduleDatePopoverModel*>();
+    auto* times = timePopover->property("model").value<ScheduleTimePopoverModel*>();
+    QObject* timeTitle = timePopover->findChild<QObject*>(QStringLiteral("title"));
+    ASSERT_NE(dates, nullptr);
+    ASSERT_NE(times, nullptr);
+    ASSERT_NE(timeTitle, nullptr);
+    EXPECT_EQ(dates->monthTitle(), QStringLiteral("May 2021"));
+    EXPECT_EQ(dates->firstWeekday(), 2);
+    EXPECT_EQ(timeTitle->property("text").toString(), QStringLiteral("Choose time"));
+    ASSERT_EQ(times->quickTimes().size(), 4);
+    EXPECT_EQ(times->quickTimes()[0].title, QStringLiteral("09:00"));
 
-    // The root view sets the language and the preferences once for the window; the popover follows.
+    // The root view sets the language and the preferences once for the window; the pickers follow.
     auto* loc = loader.engine().singletonInstance<LocalizationEnvironment*>(
         qmlTypeId("Yorvane.Localization", 1, 0, "Loc"));
     ASSERT_NE(loc, nullptr);
     LocalePreferences preferences;
     preferences.countryCode = QStringLiteral("CH");
     preferences.weekStart = WeekStart::sunday;
+    preferences.timeFormat = TimeFormatStyle::h12;
     loc->setLanguageCode(QStringLiteral("de"));
     loc->setLocalePreferences(preferences);
     loader.expectClean();
-    EXPECT_EQ(model->monthTitle(), QStringLiteral("Mai 2021"));
-    EXPECT_EQ(model->weekdaySymbols().value(0), QStringLiteral("S"));
-    EXPECT_EQ(model->firstWeekday(), 1);
+    EXPECT_EQ(dates->monthTitle(), QStringLiteral("Mai 2021"));
+    EXPECT_EQ(dates->weekdaySymbols().value(0), QStringLiteral("S"));
+    EXPECT_EQ(dates->firstWeekday(), 1);
+    EXPECT_EQ(timeTitle->property("text").toString(), QStringLiteral("Uhrzeit wählen"));
+    EXPECT_EQ(times->quickTimes()[2].title, QStringLiteral("5:00\u202FPM"));
+}
+
+TEST_F(Components, APagesHeaderIsLevelWithTheSubSidebarHeader)
+{
+    test::QmlLoader loader;
+    auto* root = qobject_cast<QQuickItem*>(loader.loadInline(R"(
+        import QtQuick
+        import Yorvane.UI
+        ModuleShell {
+            width: 900; height: 500
+            moduleTitle: "Settings"; moduleSystemImage: "gearshape"; selection: "a"
+            pages: [{ id: "a", title: "Appearance", systemImage: "paintbrush" }]
+            content: Component { PageScroll { PageHeader { title: "Appearance"; subtitle: "How it looks." } } }
+        })"));
+    ASSERT_NE(root, nullptr) << loader.warnings().join(QLatin1Char('\n')).toStdString();
+    QQuickWindow window;
+    window.resize(900, 500);
+    root->setParentItem(window.contentItem());
+    window.show();
+    QCoreApplication::processEvents();
+    auto* module = root->findChild<QQuickItem*>(QStringLiteral("moduleTitle"));
+    auto* page = root->findChild<QQuickItem*>(QStringLiteral("pageTitle"));
+    ASSERT_NE(module, nullptr);
+    ASSERT_NE(page, nullptr);
+    const auto middle = [root](QQuickItem* item) { return item->mapToItem(root, QPointF(0, item->height() / 2)).y(); };
+    EXPECT_NEAR(middle(page), middle(module), 2.0);
+    root->setParentItem(nullptr);
+    loader.expectClean();
 }
 
 TEST_F(Components, ThemeChangesReachBindings)
@@ -390,9 +456,9 @@ TEST_F(Components, ThemeChangesReachBindings)
     test::QmlLoader loader;
     QObject* text = loader.loadInline("import Yorvane.UI\nYText { text: \"x\" }\n");
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->property("color").value<QColor>().rgb(), rgba("#0E1116").rgb());
+    EXPECT_EQ(text->property("color").value<QColor>().rgb(), paletteOf(ThemePreset::lightCalm).textPrimary.rgb());
     YTheme::setCurrentPreset(ThemePreset::forest);
-    EXPECT_EQ(text->property("color").value<QColor>().rgb(), rgba("#CCD3CE").rgb());
+    EXPECT_EQ(text->property("color").value<QColor>().rgb(), paletteOf(ThemePreset::forest).textPrimary.rgb());
     loader.expectClean();
 }
 

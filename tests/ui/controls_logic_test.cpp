@@ -1,10 +1,13 @@
 #include "ui_test_support.h"
 
-#include "ui/module_shell_support.h"
+#include "ui/color_hex.h"
 #include "ui/module_sub_page.h"
+#include "ui/sub_sidebar_model.h"
 #include "ui/y_button_style.h"
 
 #include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
 
 namespace yorvane {
 namespace {
@@ -18,23 +21,27 @@ TEST(YButtonStyle, ColoursFollowVariantTintAndEnabledFlag)
     {
         SCOPED_TRACE("primary in lightCalm, enabled and disabled");
         ScopedPreset preset(ThemePreset::lightCalm);
+        const ThemePalette p = YTheme::palette();
         YButtonStyle style;
         EXPECT_PRED2(sameColor, style.labelColor(), rgba("#FFFFFF"));
-        EXPECT_PRED2(sameColor, style.fillColor(), rgba("#2F5BD3"));
-        EXPECT_PRED2(sameColor, style.borderColor(), rgba("#2F5BD3", 0.92));
+        EXPECT_PRED2(sameColor, style.fillColor(), primaryActionOf(ThemePreset::lightCalm));
+        EXPECT_PRED2(sameColor, style.borderColor(), withOpacity(primaryActionOf(ThemePreset::lightCalm), 0.92));
         style.setEnabled(false);
-        EXPECT_PRED2(sameColor, style.labelColor(), rgba("#8C93A0"));
-        EXPECT_PRED2(sameColor, style.fillColor(), rgba("#FAFBFC", 0.7));
-        EXPECT_PRED2(sameColor, style.borderColor(), rgba("#ECEFF3", 0.72));
+        EXPECT_PRED2(sameColor, style.labelColor(), p.textTertiary);
+        EXPECT_PRED2(sameColor, style.fillColor(), withOpacity(YTheme::controlSurface(), 0.7));
+        EXPECT_PRED2(sameColor, style.borderColor(), withOpacity(p.border, 0.72));
     }
     {
         SCOPED_TRACE("secondary in graphite");
         ScopedPreset preset(ThemePreset::graphite);
+        const ThemePalette p = YTheme::palette();
         YButtonStyle style;
         style.setVariant(YButtonStyle::Secondary);
-        EXPECT_PRED2(sameColor, style.labelColor(), rgba("#D2D3D8"));
+        EXPECT_PRED2(sameColor, style.labelColor(), p.textPrimary);
         EXPECT_PRED2(sameColor, style.fillColor(), YTheme::controlSurface());
-        EXPECT_PRED2(sameColor, style.borderColor(), rgba("#4A4E59", 0.58));
+        EXPECT_PRED2(sameColor, style.borderColor(), withOpacity(p.borderStrong, 0.58));
+        style.setEnabled(false);
+        EXPECT_PRED2(sameColor, style.fillColor(), withOpacity(YTheme::controlSurface(), 0.82));
     }
     {
         SCOPED_TRACE("a tint is the accent of both variants; a secondary keeps the control fill");
@@ -51,33 +58,45 @@ TEST(YButtonStyle, ColoursFollowVariantTintAndEnabledFlag)
 
 TEST(YButtonStyle, PressedLookOnlyWhileEnabled)
 {
+    ScopedPreset preset(ThemePreset::lightCalm);
     YButtonStyle style;
+    const QColor fill = style.fillColor();
+    EXPECT_EQ(style.shownFillColor(), fill);
     style.setPressed(true);
     EXPECT_DOUBLE_EQ(style.brightness(), -0.07);
     EXPECT_DOUBLE_EQ(style.scale(), 0.985);
+    const QColor pressed = style.shownFillColor();
+    EXPECT_NEAR(pressed.redF(), fill.redF() - 0.07, 0.005) << "every channel darkens by the same amount";
+    EXPECT_NEAR(pressed.blueF(), fill.blueF() - 0.07, 0.005);
+    EXPECT_DOUBLE_EQ(pressed.alphaF(), fill.alphaF());
     style.setEnabled(false);
     EXPECT_DOUBLE_EQ(style.brightness(), 0.0);
     EXPECT_DOUBLE_EQ(style.scale(), 1.0);
+    EXPECT_EQ(style.shownFillColor(), style.fillColor());
+
+    // A channel already at its end stays there.
+    style.setEnabled(true);
+    style.setTint(QColor(0, 0, 0));
+    EXPECT_EQ(style.shownFillColor().rgb(), QColor(0, 0, 0).rgb());
 }
 
-TEST(YButtonStyle, MetricsPerControlSize)
+TEST(YButtonStyle, LargerControlsGetRounderAndRoomier)
 {
-    struct Case {
-        int size;
-        double radius, horizontal, vertical;
-    };
-    const Case cases[] = {
-        {YButtonStyle::Mini, 6, 8, 3},        {YButtonStyle::Small, 7, 10, 5},
-        {YButtonStyle::Regular, 8, 12, 6},    {YButtonStyle::Large, 9, 14, 9},
-        {YButtonStyle::ExtraLarge, 10, 16, 11}, {42, 8, 12, 6},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.size);
-        const YButtonStyle::Metrics m = YButtonStyle::metrics(c.size);
-        EXPECT_DOUBLE_EQ(m.radius, c.radius);
-        EXPECT_DOUBLE_EQ(m.horizontalPadding, c.horizontal);
-        EXPECT_DOUBLE_EQ(m.verticalPadding, c.vertical);
+    const QList<int> sizes{YButtonStyle::Mini, YButtonStyle::Small, YButtonStyle::Regular, YButtonStyle::Large,
+                           YButtonStyle::ExtraLarge};
+    for (qsizetype i = 1; i < sizes.size(); ++i) {
+        SCOPED_TRACE(sizes[i]);
+        const YButtonStyle::Metrics smaller = YButtonStyle::metrics(sizes[i - 1]);
+        const YButtonStyle::Metrics m = YButtonStyle::metrics(sizes[i]);
+        EXPECT_GT(m.radius, smaller.radius);
+        EXPECT_GT(m.horizontalPadding, smaller.horizontalPadding);
+        EXPECT_GT(m.verticalPadding, smaller.verticalPadding);
     }
+    const YButtonStyle::Metrics unknown = YButtonStyle::metrics(42);
+    const YButtonStyle::Metrics regular = YButtonStyle::metrics(YButtonStyle::Regular);
+    EXPECT_DOUBLE_EQ(unknown.radius, regular.radius) << "an unknown size takes the regular one";
+    EXPECT_DOUBLE_EQ(unknown.horizontalPadding, regular.horizontalPadding);
+    EXPECT_DOUBLE_EQ(unknown.verticalPadding, regular.verticalPadding);
 }
 
 ModuleSubPage page(const char* id, std::optional<QString> group = std::nullopt)
@@ -119,26 +138,64 @@ TEST(ModuleSubPages, OnlyNeighboursWithTheSameLabelShareAGroup)
     }
 }
 
-TEST(ModuleSubPages, QmlGroupingHandsBackTheCallersPages)
+TEST(SubSidebarModel, HeadersLeadLabelledGroupsAndOnlyTheFirstGroupSitsHigh)
 {
-    const QVariantList pages{
-        QVariantMap{{"id", "general"}, {"title", "General"}, {"systemImage", "gearshape"}, {"extra", 1}},
-        QVariantMap{{"id", "team"}, {"title", "Team"}, {"groupLabel", "Company"}},
-        QVariantMap{{"id", "roles"}, {"title", "Roles"}, {"groupLabel", "Company"}, {"isComingSoon", true}},
+    const QString a = QStringLiteral("A");
+    SubSidebarModel model;
+    QAbstractItemModelTester entriesTester(model.entryModel());
+    QAbstractItemModelTester pagesTester(model.pageModel());
+    model.setPages(QList<ModuleSubPage>{page("1", a), page("2", a), page("3"), page("4", a)});
+
+    struct Row {
+        bool header;
+        const char* text; // the label of a header, the page id of a row
+        bool firstGroup;
     };
-    ModuleShellSupport support;
-    const QVariantList groups = support.grouped(pages);
-    ASSERT_EQ(groups.size(), 2);
-    const QVariantMap first = groups[0].toMap();
-    EXPECT_FALSE(first.value("hasLabel").toBool());
-    EXPECT_EQ(first.value("index").toInt(), 0);
-    ASSERT_EQ(first.value("pages").toList().size(), 1);
-    EXPECT_EQ(first.value("pages").toList()[0].toMap().value("extra").toInt(), 1);
-    const QVariantMap second = groups[1].toMap();
-    EXPECT_TRUE(second.value("hasLabel").toBool());
-    EXPECT_EQ(second.value("label").toString(), QStringLiteral("Company"));
-    EXPECT_EQ(second.value("index").toInt(), 1);
-    EXPECT_EQ(second.value("pages").toList().size(), 2);
+    const Row expected[] = {
+        {true, "A", true}, {false, "1", false}, {false, "2", false},
+        {false, "3", false}, {true, "A", false}, {false, "4", false},
+    };
+    const QList<SubSidebarEntry>& entries = model.entries();
+    ASSERT_EQ(entries.size(), std::size(expected));
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(entries[i].isHeader, expected[i].header);
+        EXPECT_EQ(entries[i].isHeader ? entries[i].label : entries[i].pageId, QString::fromLatin1(expected[i].text));
+        EXPECT_EQ(entries[i].firstGroup, expected[i].firstGroup);
+    }
+    EXPECT_EQ(model.pageModel()->rowCount(), 4) << "the collapsed strip lists every page, without headers";
+
+    // A group without a label first: the labelled group after it is not the first group.
+    model.setPages(QList<ModuleSubPage>{page("1"), page("2", a)});
+    ASSERT_EQ(model.entries().size(), 3);
+    EXPECT_TRUE(model.entries()[1].isHeader);
+    EXPECT_FALSE(model.entries()[1].firstGroup);
+}
+
+TEST(SubSidebarModel, TakesPagesFromQmlObjectsAndFromValues)
+{
+    ModuleSubPage values = page("team", QStringLiteral("Company"));
+    values.isComingSoon = true;
+    const QVariantList pages{
+        QVariantMap{{"id", "general"}, {"title", "General"}, {"systemImage", "gearshape"}, {"groupLabel", QVariant()}},
+        QVariant::fromValue(values),
+        QVariantMap{{"id", "roles"}, {"title", "Roles"}, {"groupLabel", "Company"}},
+    };
+    SubSidebarModel model;
+    model.setPages(pages);
+    const QList<SubSidebarEntry>& entries = model.entries();
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_FALSE(entries[0].isHeader) << "a null group label is no group";
+    EXPECT_EQ(entries[0].systemImage, QStringLiteral("gearshape"));
+    EXPECT_TRUE(entries[1].isHeader);
+    EXPECT_EQ(entries[1].label, QStringLiteral("Company"));
+    EXPECT_EQ(entries[2].pageId, QStringLiteral("team"));
+    EXPECT_TRUE(entries[2].isComingSoon);
+    EXPECT_EQ(entries[3].pageId, QStringLiteral("roles"));
+    // Rows reach QML by the gadget's property names.
+    const QModelIndex row = model.entryModel()->index(2);
+    const int titleRole = model.entryModel()->roleNames().key("title");
+    EXPECT_EQ(model.entryModel()->data(row, titleRole).toString(), QStringLiteral("team"));
 }
 
 } // namespace

@@ -27,7 +27,10 @@ TEST(IconProvider, EveryNameInTheTableResolvesToAnInstalledSvg)
     for (const char* common : {"xmark", "chevron.left", "chevron.right", "chevron.up", "chevron.down", "plus",
                                "minus", "gearshape", "person", "magnifyingglass", "checkmark", "calendar", "clock",
                                "trash", "pencil", "folder", "doc", "bell", "house", "star", "ellipsis",
-                               "sidebar.leading", "sidebar.trailing"})
+                               "sidebar.leading", "sidebar.trailing",
+                               // Symbols of the finance catalog, the checklists and the date shortcuts.
+                               "apple.logo", "sparkles", "briefcase", "iphone", "megaphone", "triangle",
+                               "paintpalette", "square", "receipt", "sunrise", "externaldrive"})
         EXPECT_TRUE(names.contains(QString::fromLatin1(common))) << common;
     // With YORVANE_UI_RENDER_DIR set, the symbols are also drawn on a sheet with their names, to review by eye.
     QStringList sorted = names;

@@ -2,9 +2,11 @@
 #include "ui/schedule_time_popover_model.h"
 
 #include "core/days.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 namespace yorvane {
@@ -35,6 +37,15 @@ protected:
         LocalePreferences p;
         p.weekStart = start;
         return p;
+    }
+
+    // The language and the country on top of `preferences`, as the window's environment hands them over.
+    static void setLocale(LocaleAwareModel& model, const char* language, const char* country,
+                          LocalePreferences preferences)
+    {
+        preferences.countryCode = QString::fromLatin1(country);
+        model.setLanguageCode(QString::fromLatin1(language));
+        model.setLocalePreferences(preferences);
     }
 
     QTimeZone zone{QByteArrayLiteral("Europe/Berlin")};
@@ -99,10 +110,7 @@ TEST_F(SchedulePopover, WeekdayTitlesStartOnTheWeekStart)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + wireString(c.start).toStdString());
         ScheduleDatePopoverModel model;
-        LocalePreferences p = weekFrom(c.start);
-        p.countryCode = QString::fromLatin1(c.country);
-        model.setLanguageCode(QString::fromLatin1(c.language));
-        model.setLocalePreferences(p);
+        setLocale(model, c.language, c.country, weekFrom(c.start));
         EXPECT_EQ(model.weekdaySymbols(), c.titles);
     }
 }
@@ -133,9 +141,9 @@ TEST_F(SchedulePopover, PickingADayKeepsHourAndMinuteAndDropsSeconds)
     EXPECT_EQ(edited.count(), 1);
     EXPECT_EQ(closed.count(), 0) << "picking a day leaves the popover open";
 
-    const QVariantMap cell = model.cells().at(model.daysForVisibleMonth().indexOf(QDate(2021, 3, 18))).toMap();
-    EXPECT_TRUE(cell.value(QStringLiteral("selected")).toBool());
-    EXPECT_EQ(cell.value(QStringLiteral("day")).toInt(), 18);
+    const ScheduleDayCell cell = model.cells().at(model.daysForVisibleMonth().indexOf(QDate(2021, 3, 18)));
+    EXPECT_TRUE(cell.isSelected);
+    EXPECT_EQ(cell.day, 18);
 }
 
 TEST_F(SchedulePopover, QuickDatesCountFromTodayAndMoveTheGrid)
@@ -193,11 +201,10 @@ TEST_F(SchedulePopover, TodayIsMarkedInTheGrid)
     model.setSelection(at(2021, 1, 5, 9, 0));
     model.show();
     int todays = 0;
-    for (const QVariant& v : model.cells()) {
-        const QVariantMap cell = v.toMap();
-        if (cell.value(QStringLiteral("today")).toBool()) {
+    for (const ScheduleDayCell& cell : model.cells()) {
+        if (cell.isToday) {
             ++todays;
-            EXPECT_EQ(cell.value(QStringLiteral("day")).toInt(), 31);
+            EXPECT_EQ(cell.day, 31);
         }
     }
     EXPECT_EQ(todays, 1);
@@ -250,6 +257,47 @@ TEST_F(SchedulePopover, HoursAndMinutesShowTwoDigits)
     model.setSelection(at(2024, 3, 10, 7, 5));
     EXPECT_EQ(model.hourText(), QStringLiteral("07"));
     EXPECT_EQ(model.minuteText(), QStringLiteral("05"));
+}
+
+TEST_F(SchedulePopover, QuickTimesFollowTheHourCycleOfThePreferences)
+{
+    struct Case {
+        const char* language;
+        const char* country;
+        TimeFormatStyle hours;
+        QStringList titles;
+    };
+    // ICU writes a narrow no-break space before the day period.
+    const QString nb = QString(QChar(0x202F));
+    const Case cases[] = {
+        {"en", "GB", TimeFormatStyle::h24, {"09:00", "12:00", "17:00", "21:00"}},
+        {"en", "US", TimeFormatStyle::h12, {"9:00" + nb + "AM", "12:00" + nb + "PM", "5:00" + nb + "PM", "9:00" + nb + "PM"}},
+        // The person's choice wins over the region's habit.
+        {"en", "US", TimeFormatStyle::h24, {"09:00", "12:00", "17:00", "21:00"}},
+        {"de", "DE", TimeFormatStyle::h12, {"9:00" + nb + "AM", "12:00" + nb + "PM", "5:00" + nb + "PM", "9:00" + nb + "PM"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + "_" + c.country + " " + wireString(c.hours).toStdString());
+        ScheduleTimePopoverModel model;
+        QAbstractItemModelTester tester(model.quickTimeModel());
+        LocalePreferences p;
+        p.timeFormat = c.hours;
+        setLocale(model, c.language, c.country, p);
+        QStringList titles;
+        for (const ScheduleQuickTime& time : model.quickTimes())
+            titles << time.title;
+        EXPECT_EQ(titles, c.titles);
+    }
+}
+
+TEST_F(SchedulePopover, AQuickTimeSetsItsHourAndMinute)
+{
+    ScheduleTimePopoverModel model;
+    model.setSelection(at(2024, 3, 10, 8, 15, 42));
+    ASSERT_EQ(model.quickTimes().size(), 4);
+    const ScheduleQuickTime evening = model.quickTimes()[2];
+    model.setTime(evening.hour, evening.minute);
+    EXPECT_EQ(model.selection(), at(2024, 3, 10, 17, 0, 42));
 }
 
 TEST_F(SchedulePopover, ATimeInTheSpringGapGivesWhatTheZoneForms)

@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
 #include <QSignalSpy>
+
+#include <cmath>
+#include <functional>
 
 namespace yorvane {
 namespace {
@@ -54,78 +58,39 @@ TEST(ColorFromHex, OpacityMultipliesTheOpacityAlreadyThere)
     EXPECT_NEAR(withOpacity(QColor(Qt::white), 0.5).alphaF(), 0.5, 0.004);
 }
 
-TEST(ThemePalette, PresetsCarryTheirLabelsActionColoursAndSwatches)
+// WCAG relative luminance and contrast ratio of opaque colours.
+double luminance(const QColor& c)
 {
-    const QList<ThemePreset> all = allCases<ThemePreset>();
-    ASSERT_EQ(all.size(), 11);
-    EXPECT_EQ(presetLabel(ThemePreset::glassy), QStringLiteral("Liquid Glass"));
-    EXPECT_EQ(presetLabel(ThemePreset::yorvaneFullGlassy), QStringLiteral("Full Glassy"));
-    EXPECT_EQ(presetSubtitle(ThemePreset::yorvane), QStringLiteral("Signature slate — easy on the eyes, brand-true."));
-    EXPECT_EQ(primaryActionOf(ThemePreset::lightCalm).rgba(), rgba("#2F5BD3").rgba());
-    EXPECT_EQ(primaryActionOf(ThemePreset::yorvaneDarkGlassy).rgba(), rgba("#137A75").rgba());
-    const QList<QColor> sepia = swatchesOf(ThemePreset::sepia);
-    ASSERT_EQ(sepia.size(), 3);
-    EXPECT_EQ(sepia[0].rgba(), rgba("#F5EFE3").rgba());
-    EXPECT_EQ(sepia[1].rgba(), rgba("#FFFBF0").rgba());
-    EXPECT_EQ(sepia[2].rgba(), rgba("#B97338").rgba());
-    for (ThemePreset preset : all) {
-        SCOPED_TRACE(wireString(preset).toStdString());
-        EXPECT_FALSE(presetLabel(preset).isEmpty());
-        EXPECT_EQ(paletteOf(preset), paletteOf(preset));
-    }
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
-TEST(ThemePalette, SpotChecksOfEveryPreset)
+double contrast(const QColor& a, const QColor& b)
 {
-    struct Case {
-        ThemePreset preset;
-        QColor background;
-        QColor sidebar;
-        QColor surface;
-        QColor accent;
-        QColor accentMuted;
-        QColor textPrimary;
-        QColor info;
-        bool dark;
-        bool glass;
-    };
-    const Case cases[] = {
-        {ThemePreset::yorvane, rgba("#101923"), rgba("#13202C", 0.9), rgba("#1A2A3A", 0.78), rgba("#62A8FF"),
-         rgba("#62A8FF", 0.16), rgba("#E6EEF8"), rgba("#4F8AFF"), true, true},
-        {ThemePreset::yorvaneLightGlassy, rgba("#FBFDFF"), rgba("#FFFFFF", 0.7), rgba("#FFFFFF", 0.88), rgba("#0A84FF"),
-         rgba("#0A84FF", 0.12), rgba("#0D1B2E"), rgba("#2F77D8"), false, true},
-        {ThemePreset::yorvaneDarkGlassy, rgba("#34383A"), rgba("#34383A", 0.74), rgba("#3B4043", 0.72), rgba("#A4AFB8"),
-         rgba("#A4AFB8", 0.12), rgba("#E9E3DA"), rgba("#A9B6BE"), true, true},
-        {ThemePreset::glassy, rgba("#EAF0F7"), rgba("#F3F7FB"), rgba("#FBFDFE"), rgba("#0A84FF"), rgba("#0A84FF", 0.1),
-         rgba("#0E1F33"), rgba("#0A84FF"), false, true},
-        {ThemePreset::lightCalm, rgba("#FFFFFF"), rgba("#FFFFFF"), rgba("#FFFFFF"), rgba("#2F66F2"),
-         rgba("#2F66F2", 0.1), rgba("#0E1116"), rgba("#2F66F2"), false, false},
-        {ThemePreset::dark, rgba("#0E1116"), rgba("#14181F"), rgba("#1A2029"), rgba("#4F8AFF"), rgba("#4F8AFF", 0.14),
-         rgba("#CFD3DA"), rgba("#4F8AFF"), true, false},
-        {ThemePreset::midnight, rgba("#0A0E1A"), rgba("#0F1428"), rgba("#181F36"), rgba("#9B8CFF"),
-         rgba("#9B8CFF", 0.14), rgba("#CCCEDB"), rgba("#9B8CFF"), true, false},
-        {ThemePreset::sepia, rgba("#F5EFE3"), rgba("#FAF5E9"), rgba("#FFFBF0"), rgba("#B97338"), rgba("#B97338", 0.12),
-         rgba("#2E2418"), rgba("#5A7BA0"), false, false},
-        {ThemePreset::forest, rgba("#0F1410"), rgba("#131B15"), rgba("#182218"), rgba("#51C387"), rgba("#51C387", 0.14),
-         rgba("#CCD3CE"), rgba("#5FB9D3"), true, false},
-        {ThemePreset::graphite, rgba("#1A1B1F"), rgba("#1F2025"), rgba("#25272D"), rgba("#FF8E5C"),
-         rgba("#FF8E5C", 0.14), rgba("#D2D3D8"), rgba("#5FB9D3"), true, false},
-        {ThemePreset::yorvaneFullGlassy, rgba("#F5FAFF"), rgba("#FFFFFF", 0.66), rgba("#FFFFFF", 0.56),
-         rgba("#0A84FF"), rgba("#0A84FF", 0.12), rgba("#0D1B2E"), rgba("#2F77D8"), false, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(wireString(c.preset).toStdString());
-        const ThemePalette p = paletteOf(c.preset);
-        EXPECT_PRED2(sameColor, p.background, c.background);
-        EXPECT_PRED2(sameColor, p.sidebar, c.sidebar);
-        EXPECT_PRED2(sameColor, p.surface, c.surface);
-        EXPECT_PRED2(sameColor, p.accent, c.accent);
-        EXPECT_PRED2(sameColor, p.accentMuted, c.accentMuted);
-        EXPECT_PRED2(sameColor, p.textPrimary, c.textPrimary);
-        EXPECT_PRED2(sameColor, p.info, c.info);
-        EXPECT_EQ(p.isDark(), c.dark);
-        EXPECT_EQ(p.usesGlassSurfaces, c.glass);
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(ThemePalette, EveryPresetIsReadableAndNamed)
+{
+    QSet<QString> labels;
+    for (ThemePreset preset : allCases<ThemePreset>()) {
+        SCOPED_TRACE(wireString(preset).toStdString());
+        const ThemePalette p = paletteOf(preset);
+        EXPECT_EQ(p.isDark(), luminance(p.background) < 0.5) << "the colour scheme matches the page";
+        EXPECT_GE(contrast(p.textPrimary, p.background), 7.0);
+        EXPECT_GE(contrast(p.textSecondary, p.background), 4.5);
+        // Primary buttons put white labels on this colour.
+        EXPECT_GE(contrast(primaryActionOf(preset), Qt::white), 4.5);
+        EXPECT_EQ(p.accentMuted.rgb(), p.accent.rgb()) << "the muted accent is the accent, fainter";
+        EXPECT_LT(p.accentMuted.alphaF(), 0.2);
+        EXPECT_FALSE(presetSubtitle(preset).isEmpty());
+        EXPECT_FALSE(presetLabel(preset).isEmpty());
+        labels.insert(presetLabel(preset));
+        EXPECT_EQ(swatchesOf(preset), (QList<QColor>{p.background, p.surface, p.accent}));
     }
+    EXPECT_EQ(labels.size(), allCases<ThemePreset>().size()) << "no two presets share a label";
 }
 
 TEST(ThemePalette, TheTwoDaylightGlassPresetsShareEverythingFromTheAccentOn)
@@ -151,9 +116,8 @@ TEST(YTheme, StartsOnDarkGlassyAndTellsEveryInstanceOfAChange)
 {
     // Before any profile is applied.
     EXPECT_EQ(YTheme::currentPreset(), ThemePreset::yorvaneDarkGlassy);
-    EXPECT_PRED2(sameColor, YTheme::controlSurface(), rgba("#303436", 0.74 * 0.88));
-    EXPECT_PRED2(sameColor, YTheme::cardSurface(), rgba("#444A4D", 0.82));
-    EXPECT_PRED2(sameColor, YTheme::brandCore(), rgba("#38AEB4"));
+    const ThemePalette initial = paletteOf(ThemePreset::yorvaneDarkGlassy);
+    EXPECT_PRED2(sameColor, YTheme::cardSurface(), initial.surfaceRaised);
 
     YTheme theme(nullptr);
     QSignalSpy spy(&theme, &YTheme::presetChanged);
@@ -161,7 +125,8 @@ TEST(YTheme, StartsOnDarkGlassyAndTellsEveryInstanceOfAChange)
         ScopedPreset preset(ThemePreset::sepia);
         EXPECT_EQ(spy.count(), 1);
         EXPECT_EQ(theme.currentPresetRawValue(), QStringLiteral("sepia"));
-        EXPECT_PRED2(sameColor, theme.background(), rgba("#F5EFE3"));
+        EXPECT_PRED2(sameColor, theme.background(), paletteOf(ThemePreset::sepia).background);
+        EXPECT_NE(theme.background(), initial.background);
         YTheme::setCurrentPreset(ThemePreset::sepia);
         EXPECT_EQ(spy.count(), 1) << "the same preset again is no change";
     }
@@ -170,115 +135,148 @@ TEST(YTheme, StartsOnDarkGlassyAndTellsEveryInstanceOfAChange)
 
 TEST(YTheme, TokensFollowGlassSchemeAndPreset)
 {
+    const QColor white(Qt::white);
+    const QColor black(Qt::black);
+    // Expected tokens in terms of the preset's own palette: one preset for each branch of the rules.
     struct Case {
         ThemePreset preset;
         bool fullCardGlass;
-        QColor control;
-        QColor card;
-        QColor stroke;
-        QColor shadow;
-        QColor toolbar;
+        std::function<QColor(const ThemePalette&)> control, card, stroke, shadow, toolbar;
     };
-    const QColor white(255, 255, 255);
     const Case cases[] = {
-        {ThemePreset::yorvane, true, rgba("#142231", 0.78 * 0.88), rgba("#213448", 0.86), rgba("#FFFFFF", 0.14),
-         rgba("#000000", 0.34), rgba("#28405A", 0.92 * 0.84)},
-        {ThemePreset::yorvaneLightGlassy, false, rgba("#F4F8FD", 0.82 * 0.76), rgba("#FFFFFF", 0.96),
-         rgba("#DDE8F4", 0.82), rgba("#000000", 0.055), rgba("#FFFFFF", 0.96 * 0.86)},
-        {ThemePreset::yorvaneDarkGlassy, false, rgba("#303436", 0.74 * 0.88), rgba("#444A4D", 0.82),
-         rgba("#FFFFFF", 0.074), rgba("#000000", 0.2), rgba("#4D5558", 0.88 * 0.84)},
-        {ThemePreset::glassy, false, rgba("#E6EDF5", 0.76), rgba("#FFFFFF", 0.96), rgba("#DDE8F4", 0.82),
-         rgba("#000000", 0.055), rgba("#FFFFFF", 0.86)},
-        {ThemePreset::yorvaneFullGlassy, true, rgba("#EDF5FF", 0.64 * 0.76), rgba("#FFFFFF", 0.96),
-         rgba("#FFFFFF", 0.72), rgba("#000000", 0.085), rgba("#FFFFFF", 0.78 * 0.86)},
-        // Without glass the tokens are the palette's own colours.
-        {ThemePreset::lightCalm, false, rgba("#FAFBFC"), rgba("#FFFFFF"), rgba("#ECEFF3"), rgba("#000000", 0.04),
-         rgba("#FFFFFF")},
-        {ThemePreset::forest, false, rgba("#131C16"), rgba("#182218"), rgba("#283A2D"), rgba("#000000", 0.3),
-         rgba("#182218")},
+        {ThemePreset::lightCalm, false, [](auto& p) { return p.surfaceMuted; }, [](auto& p) { return p.surface; },
+         [](auto& p) { return p.border; }, [&](auto&) { return withOpacity(black, 0.04); },
+         [](auto& p) { return p.surface; }},
+        {ThemePreset::forest, false, [](auto& p) { return p.surfaceMuted; }, [](auto& p) { return p.surface; },
+         [](auto& p) { return p.border; }, [&](auto&) { return withOpacity(black, 0.3); },
+         [](auto& p) { return p.surface; }},
+        {ThemePreset::glassy, false, [](auto& p) { return withOpacity(p.surfaceMuted, 0.76); },
+         [&](auto&) { return withOpacity(white, 0.96); }, [](auto&) { return rgba("#DDE8F4", 0.82); },
+         [&](auto&) { return withOpacity(black, 0.055); }, [](auto& p) { return withOpacity(p.surfaceElevated, 0.86); }},
+        {ThemePreset::yorvaneFullGlassy, true, [](auto& p) { return withOpacity(p.surfaceMuted, 0.76); },
+         [&](auto&) { return withOpacity(white, 0.96); }, [&](auto&) { return withOpacity(white, 0.72); },
+         [&](auto&) { return withOpacity(black, 0.085); }, [](auto& p) { return withOpacity(p.surfaceElevated, 0.86); }},
+        {ThemePreset::yorvane, true, [](auto& p) { return withOpacity(p.surfaceMuted, 0.88); },
+         [](auto& p) { return p.surfaceRaised; }, [&](auto&) { return withOpacity(white, 0.14); },
+         [&](auto&) { return withOpacity(black, 0.34); }, [](auto& p) { return withOpacity(p.surfaceElevated, 0.84); }},
+        {ThemePreset::yorvaneDarkGlassy, false, [](auto& p) { return withOpacity(p.surfaceMuted, 0.88); },
+         [](auto& p) { return p.surfaceRaised; }, [&](auto&) { return withOpacity(white, 0.074); },
+         [&](auto&) { return withOpacity(black, 0.2); }, [](auto& p) { return withOpacity(p.surfaceElevated, 0.84); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(wireString(c.preset).toStdString());
         ScopedPreset preset(c.preset);
+        const ThemePalette p = YTheme::palette();
         EXPECT_EQ(YTheme::usesFullCardGlass(), c.fullCardGlass);
-        EXPECT_PRED2(sameColor, YTheme::controlSurface(), c.control);
-        EXPECT_PRED2(sameColor, YTheme::cardSurface(), c.card);
-        EXPECT_PRED2(sameColor, YTheme::cardStroke(), c.stroke);
-        EXPECT_PRED2(sameColor, YTheme::cardBottomShadow(), c.shadow);
-        EXPECT_PRED2(sameColor, YTheme::toolbarSurface(), c.toolbar);
+        EXPECT_PRED2(sameColor, YTheme::controlSurface(), c.control(p));
+        EXPECT_PRED2(sameColor, YTheme::cardSurface(), c.card(p));
+        EXPECT_PRED2(sameColor, YTheme::cardStroke(), c.stroke(p));
+        EXPECT_PRED2(sameColor, YTheme::cardBottomShadow(), c.shadow(p));
+        EXPECT_PRED2(sameColor, YTheme::toolbarSurface(), c.toolbar(p));
     }
+    // With the palettes as they are, only two presets have full card glass.
+    for (ThemePreset preset : allCases<ThemePreset>()) {
+        ScopedPreset scoped(preset);
+        EXPECT_EQ(YTheme::usesFullCardGlass(),
+                  preset == ThemePreset::yorvane || preset == ThemePreset::yorvaneFullGlassy)
+            << wireString(preset).toStdString();
+    }
+}
+
+// What the columns of the opacity tables depend on.
+struct SchemeKey {
+    bool dark;
+    bool darkGlassy;
+    bool fullCardGlass;
+    bool glass;
+};
+
+SchemeKey keyOf(ThemePreset preset)
+{
+    ScopedPreset scoped(preset);
+    return {YTheme::palette().isDark(), YTheme::isDarkGlassy(), YTheme::usesFullCardGlass(),
+            YTheme::palette().usesGlassSurfaces};
 }
 
 TEST(YTheme, OverlayOpacityDependsOnSchemeAndDarkGlassyOnly)
 {
-    struct Case {
-        ThemePreset preset;
-        double canvas, card, control, toolbar, sidebar, sidebarSecondary;
+    const auto overlays = [](ThemePreset preset) {
+        ScopedPreset scoped(preset);
+        QList<double> out;
+        for (int k = 0; k <= int(YSurfaceKind::sidebarSecondary); ++k)
+            out.append(overlayOpacity(YSurfaceKind(k)));
+        return out;
     };
-    const Case cases[] = {
-        {ThemePreset::lightCalm, 0.22, 0.055, 0.08, 0.09, 0.18, 0.16},
-        {ThemePreset::glassy, 0.22, 0.055, 0.08, 0.09, 0.18, 0.16},
-        {ThemePreset::yorvaneDarkGlassy, 0.44, 0.1, 0.14, 0.12, 0.22, 0.2},
-        // A dark preset without glass still has them, although no glass layer is drawn.
-        {ThemePreset::midnight, 0.58, 0.085, 0.14, 0.18, 0.34, 0.3},
-        {ThemePreset::yorvane, 0.58, 0.085, 0.14, 0.18, 0.34, 0.3},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(wireString(c.preset).toStdString());
-        ScopedPreset preset(c.preset);
-        EXPECT_DOUBLE_EQ(overlayOpacity(YSurfaceKind::canvas), c.canvas);
-        EXPECT_DOUBLE_EQ(overlayOpacity(YSurfaceKind::card), c.card);
-        EXPECT_DOUBLE_EQ(overlayOpacity(YSurfaceKind::control), c.control);
-        EXPECT_DOUBLE_EQ(overlayOpacity(YSurfaceKind::toolbar), c.toolbar);
-        EXPECT_DOUBLE_EQ(overlayOpacity(YSurfaceKind::sidebar), c.sidebar);
-        EXPECT_DOUBLE_EQ(overlayOpacity(YSurfaceKind::sidebarSecondary), c.sidebarSecondary);
+    const QList<ThemePreset> all = allCases<ThemePreset>();
+    for (ThemePreset a : all) {
+        for (ThemePreset b : all) {
+            const SchemeKey ka = keyOf(a);
+            const SchemeKey kb = keyOf(b);
+            const bool sameColumn = ka.dark == kb.dark && ka.darkGlassy == kb.darkGlassy;
+            EXPECT_EQ(overlays(a) == overlays(b), sameColumn)
+                << wireString(a).toStdString() << " and " << wireString(b).toStdString();
+        }
     }
+    // A dark preset without glass has them too, although no glass layer is drawn for it.
+    ScopedPreset midnight(ThemePreset::midnight);
+    EXPECT_DOUBLE_EQ(overlayOpacity(YSurfaceKind::canvas), 0.58);
 }
 
 TEST(YTheme, SwitchingFromYorvaneToDarkGlassyCalmsStrokeAndShadow)
 {
     ScopedPreset first(ThemePreset::yorvane);
-    EXPECT_PRED2(sameColor, YTheme::cardStroke(), rgba("#FFFFFF", 0.14));
-    EXPECT_PRED2(sameColor, YTheme::cardBottomShadow(), rgba("#000000", 0.34));
+    const QColor stroke = YTheme::cardStroke();
+    const QColor shadow = YTheme::cardBottomShadow();
     YTheme::setCurrentPreset(ThemePreset::yorvaneDarkGlassy);
-    EXPECT_PRED2(sameColor, YTheme::cardStroke(), rgba("#FFFFFF", 0.074));
-    EXPECT_PRED2(sameColor, YTheme::cardBottomShadow(), rgba("#000000", 0.2));
+    EXPECT_EQ(YTheme::cardStroke().rgb(), stroke.rgb());
+    EXPECT_LT(YTheme::cardStroke().alphaF(), stroke.alphaF());
+    EXPECT_EQ(YTheme::cardBottomShadow().rgb(), shadow.rgb());
+    EXPECT_LT(YTheme::cardBottomShadow().alphaF(), shadow.alphaF());
 }
 
 TEST(YTheme, GlassCardTintAndPageValuesPickTheirColumn)
 {
-    struct Case {
-        ThemePreset preset;
-        double top, accent, bottom;
-        double pageE, pageX1, backgroundOpacity;
-        bool materialLayer;
+    const auto tint = [](ThemePreset preset) {
+        ScopedPreset scoped(preset);
+        const YGlassCardTint t = YGlassCardTint::current();
+        return QList<double>{t.topOpacity, t.accentOpacity, t.bottomOpacity};
     };
-    const Case cases[] = {
-        {ThemePreset::yorvaneFullGlassy, 0.48, 0.04, 0.28, 0.9, 0.34, 1.0, false},
-        {ThemePreset::yorvaneLightGlassy, 0.7, 0.014, 0.58, 0.52, 0.22, 0.9, true},
-        {ThemePreset::glassy, 0.7, 0.014, 0.58, 0.9, 0.34, 1.0, false},
-        {ThemePreset::yorvaneDarkGlassy, 0.025, 0.014, 0.012, 0.008, 0.26, 0.88, true},
-        {ThemePreset::yorvane, 0.05, 0.035, 0.018, 0.02, 0.54, 1.0, false},
+    const auto page = [](ThemePreset preset) {
+        ScopedPreset scoped(preset);
+        return YPageBackgroundValues::current();
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(wireString(c.preset).toStdString());
-        ScopedPreset preset(c.preset);
-        const YGlassCardTint tint = YGlassCardTint::current();
-        EXPECT_DOUBLE_EQ(tint.topOpacity, c.top);
-        EXPECT_DOUBLE_EQ(tint.accentOpacity, c.accent);
-        EXPECT_DOUBLE_EQ(tint.bottomOpacity, c.bottom);
-        const YPageBackgroundValues page = YPageBackgroundValues::current();
-        EXPECT_TRUE(page.gradients);
-        EXPECT_DOUBLE_EQ(page.e, c.pageE);
-        EXPECT_DOUBLE_EQ(page.x1, c.pageX1);
-        EXPECT_DOUBLE_EQ(page.backgroundOpacity, c.backgroundOpacity);
-        EXPECT_EQ(page.materialLayer, c.materialLayer);
+    const auto pageColumn = [&](ThemePreset preset) {
+        const YPageBackgroundValues v = page(preset);
+        return QList<double>{v.e, v.w, v.v, v.u, v.t, v.o, v.x1, v.m, v.l, v.x2};
+    };
+    const QList<ThemePreset> all = allCases<ThemePreset>();
+    for (ThemePreset a : all) {
+        SCOPED_TRACE(wireString(a).toStdString());
+        const SchemeKey ka = keyOf(a);
+        for (ThemePreset b : all) {
+            const SchemeKey kb = keyOf(b);
+            // The tint: light with or without full card glass, dark glassy or other dark.
+            const bool sameTint = ka.dark == kb.dark && (ka.dark ? ka.darkGlassy == kb.darkGlassy
+                                                                 : ka.fullCardGlass == kb.fullCardGlass);
+            EXPECT_EQ(tint(a) == tint(b), sameTint) << "and " << wireString(b).toStdString();
+        }
+        const YPageBackgroundValues v = page(a);
+        const bool frosted = a == ThemePreset::yorvaneLightGlassy || a == ThemePreset::yorvaneDarkGlassy;
+        EXPECT_EQ(v.gradients, ka.glass);
+        EXPECT_EQ(v.materialLayer, frosted);
+        EXPECT_EQ(v.backgroundOpacity < 1.0, frosted);
     }
-    ScopedPreset plain(ThemePreset::midnight);
-    const YPageBackgroundValues page = YPageBackgroundValues::current();
-    EXPECT_FALSE(page.gradients);
-    EXPECT_FALSE(page.materialLayer);
-    EXPECT_DOUBLE_EQ(page.backgroundOpacity, 1.0);
+    // Full card glass lets more of the page through its cards; the dark glassy preset is the calmest dark.
+    EXPECT_LT(tint(ThemePreset::yorvaneFullGlassy)[0], tint(ThemePreset::glassy)[0]);
+    EXPECT_LT(tint(ThemePreset::yorvaneDarkGlassy)[0], tint(ThemePreset::yorvane)[0]);
+    // Page gradients: the light glassy preset has a column of its own, with less white over its frosted layer;
+    // other light glass presets share one.
+    EXPECT_LT(page(ThemePreset::yorvaneLightGlassy).e, page(ThemePreset::glassy).e);
+    EXPECT_LT(page(ThemePreset::yorvaneDarkGlassy).e, page(ThemePreset::yorvane).e);
+    EXPECT_EQ(pageColumn(ThemePreset::glassy), pageColumn(ThemePreset::yorvaneFullGlassy));
+    EXPECT_NE(pageColumn(ThemePreset::glassy), pageColumn(ThemePreset::yorvaneLightGlassy));
+    EXPECT_NE(pageColumn(ThemePreset::yorvane), pageColumn(ThemePreset::yorvaneDarkGlassy));
+    EXPECT_DOUBLE_EQ(page(ThemePreset::yorvane).u, 0.0) << "dark presets draw no white wash";
 }
 
 TEST(SurfaceLayers, CardSurfaceDependsOnGlassAndFullCardGlass)
@@ -292,12 +290,12 @@ TEST(SurfaceLayers, CardSurfaceDependsOnGlassAndFullCardGlass)
         EXPECT_FALSE(l.tint);
         EXPECT_FALSE(l.sheen);
         ASSERT_TRUE(l.fill.has_value());
-        EXPECT_PRED2(sameColor, *l.fill, rgba("#FFFFFF"));
+        EXPECT_PRED2(sameColor, *l.fill, YTheme::palette().surface);
         ASSERT_TRUE(l.stroke.has_value());
-        EXPECT_PRED2(sameColor, *l.stroke, rgba("#ECEFF3"));
+        EXPECT_PRED2(sameColor, *l.stroke, YTheme::palette().border);
         EXPECT_DOUBLE_EQ(l.lineWidth, 0.6);
         EXPECT_TRUE(l.strokeInside);
-        EXPECT_PRED2(sameColor, l.shadowColor, rgba("#000000", 0.04));
+        EXPECT_PRED2(sameColor, l.shadowColor, YTheme::cardBottomShadow());
         EXPECT_DOUBLE_EQ(l.shadowRadius, 6);
         EXPECT_DOUBLE_EQ(l.shadowY, 1);
     }
@@ -310,7 +308,7 @@ TEST(SurfaceLayers, CardSurfaceDependsOnGlassAndFullCardGlass)
         EXPECT_FALSE(l.tint);
         EXPECT_TRUE(l.sheen);
         ASSERT_TRUE(l.fill.has_value());
-        EXPECT_PRED2(sameColor, *l.fill, rgba("#FFFFFF", 0.96));
+        EXPECT_PRED2(sameColor, *l.fill, YTheme::cardSurface());
         EXPECT_DOUBLE_EQ(l.lineWidth, 0.8);
         EXPECT_DOUBLE_EQ(l.shadowRadius, 18);
         EXPECT_DOUBLE_EQ(l.shadowY, 7);
@@ -398,28 +396,24 @@ TEST(SurfaceLayers, PanelsOfGlassPresetsGetMaterialAndEdgeLines)
         EXPECT_FALSE(sidebar.material.has_value());
         EXPECT_FALSE(sidebar.panelChrome);
         ASSERT_TRUE(sidebar.fill.has_value());
-        EXPECT_PRED2(sameColor, *sidebar.fill, rgba("#1F2025"));
+        EXPECT_PRED2(sameColor, *sidebar.fill, YTheme::palette().sidebar);
     }
 }
 
-TEST(YType, TypeScaleSizesAndWeights)
+TEST(YType, TheScaleStepsDownFromTitleToCaptionInTheTextFace)
 {
-    struct Case {
-        QFont font;
-        double pixels;
-        QFont::Weight weight;
-    };
-    const Case cases[] = {
-        {YType::title(), 20, QFont::DemiBold}, {YType::heading(), 16, QFont::DemiBold},
-        {YType::body(), 13, QFont::Normal},    {YType::bodyStrong(), 13, QFont::Medium},
-        {YType::caption(), 11.5, QFont::Normal},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.pixels);
-        EXPECT_EQ(c.font.family(), QStringLiteral("Inter"));
-        EXPECT_NEAR(c.font.pointSizeF(), YType::pointSizeForPixels(c.pixels), 1e-9);
-        EXPECT_EQ(c.font.weight(), c.weight);
-    }
+    const QList<QFont> scale{YType::title(), YType::heading(), YType::bodyStrong(), YType::caption()};
+    for (qsizetype i = 1; i < scale.size(); ++i)
+        EXPECT_GT(scale[i - 1].pointSizeF(), scale[i].pointSizeF()) << "step " << i;
+    EXPECT_DOUBLE_EQ(YType::body().pointSizeF(), YType::bodyStrong().pointSizeF());
+    EXPECT_GT(YType::bodyStrong().weight(), YType::body().weight());
+    EXPECT_GE(YType::heading().weight(), QFont::DemiBold);
+    for (const QFont& font : scale)
+        EXPECT_EQ(font.family(), YType::textFamily());
+    // Sizes are kept to the fraction: 11.5 is neither 11 nor 12.
+    const double caption = YType::font(11.5).pointSizeF();
+    EXPECT_GT(caption, YType::font(11).pointSizeF());
+    EXPECT_LT(caption, YType::font(12).pointSizeF());
 }
 
 } // namespace

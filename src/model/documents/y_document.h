@@ -3,6 +3,7 @@
 #include "model/y_task_scope.h"
 
 #include <QDateTime>
+#include <QHashFunctions>
 #include <QObject>
 #include <QString>
 #include <QUuid>
@@ -64,5 +65,12 @@ public:
     QVariant thumbnailSizeBytesValue() const;
     QVariant localFilePathValue() const;
 };
+
+// Equal documents hash alike: by the id and the time of the last change, which tell records and their versions
+// apart; the other fields are left to operator==.
+inline size_t qHash(const YDocument& document, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, document.id, document.updatedAt);
+}
 
 } // namespace yorvane

@@ -186,7 +186,7 @@ QString editableDecimal(const std::optional<QString>& text, int maximumFractionD
 
 QString displayDecimal(const std::optional<QString>& text, const QString& currency, const QString& localeId)
 {
-    const QString code = currency.toUpper();
+    const QString code = CurrencyCode::upperCased(currency);
     const int digits = MoneyFormat::fractionDigits(code);
     const std::optional<Decimal> value = text ? leadingDecimal(*text) : std::nullopt;
     if (!value)

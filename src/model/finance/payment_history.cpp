@@ -44,8 +44,6 @@ size_t qHash(const YFinancePaymentHistoryEntry& e, size_t seed)
     return qHashMulti(seed, e.referenceAmounts, valuehash::optional(e.notes), e.createdAt);
 }
 
-QString YFinancePaymentHistoryResponse::todayString() { return todayKey(); }
-
 YFinancePaymentHistoryResponse YFinancePaymentHistoryResponse::emptyReply(const FinanceContext& context,
                                                                           YFinancePaymentHistoryPeriod period,
                                                                           YFinancePaymentHistoryEntryType entryType,
@@ -56,7 +54,7 @@ YFinancePaymentHistoryResponse YFinancePaymentHistoryResponse::emptyReply(const 
     reply.generatedAt = Clock::current().now();
     reply.scope = context.isProject() ? YTaskScope::project : YTaskScope::personal;
     reply.projectId = context.projectId();
-    reply.from = todayString();
+    reply.from = todayKey();
     reply.to = reply.from;
     reply.period = period;
     reply.year = year;

@@ -312,10 +312,6 @@ public:
 
     bool operator==(const YFinancePaymentHistoryResponse&) const = default;
 
-    // Today's day key in the device time zone (Gregorian, ASCII digits), whatever the person's language or
-    // calendar; read from the clock at each call.
-    static QString todayString();
-
     // The reply of a store that answers without the backend: generated now, the context's scope and project,
     // `from` and `to` both today, the request echoed, base currency USD, reference currencies USD, EUR, GBP, and
     // no totals, summaries or rows.

@@ -8,7 +8,7 @@ namespace yorvane {
 
 namespace {
 // "1 row", "0 rows", "3 rows": the noun takes "s" unless the number is exactly 1.
-QString counted(int count, QStringView noun)
+QString counted(qint64 count, QStringView noun)
 {
     QString text = QString::number(count) + u' ' + noun.toString();
     if (count != 1)
@@ -37,9 +37,9 @@ QJsonObject YImportApplyResult::toJson() const
 
 QString YImportApplyResult::summaryLabel() const
 {
-    const int imported = summary.importedRows;
-    const int errors = summary.errorRows;
-    const int warnings = summary.warningRows;
+    const qint64 imported = summary.importedRows;
+    const qint64 errors = summary.errorRows;
+    const qint64 warnings = summary.warningRows;
     if (imported <= 0 && errors <= 0)
         return u"No rows imported."_s;
     if (imported <= 0)

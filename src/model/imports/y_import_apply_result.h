@@ -3,6 +3,7 @@
 #include "model/imports/y_import_report_summary.h"
 #include "model/imports/y_import_row_report.h"
 
+#include <QHashFunctions>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
@@ -39,5 +40,14 @@ public:
     // English: screens show it as it is.
     QString summaryLabel() const;
 };
+
+// Equal results hash alike: whether rows were written, the summary's target, scope and counts, and how many
+// rows and assumptions there are; the row reports themselves are left to operator==.
+inline size_t qHash(const YImportApplyResult& result, size_t seed = 0) noexcept
+{
+    const YImportReportSummary& s = result.summary;
+    seed = qHashMulti(seed, result.applied, s.target, s.scope, s.totalRows, s.validRows, s.importedRows);
+    return qHashMulti(seed, s.skippedRows, s.errorRows, s.warningRows, result.rows.size(), result.assumptions.size());
+}
 
 } // namespace yorvane

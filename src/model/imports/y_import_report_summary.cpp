@@ -11,12 +11,12 @@ YImportReportSummary YImportReportSummary::fromJson(const QJsonObject& object)
     YImportReportSummary summary;
     summary.target = json::required<QString>(object, u"target"_s);
     summary.scope = json::required<QString>(object, u"scope"_s);
-    summary.totalRows = json::required<int>(object, u"totalRows"_s);
-    summary.validRows = json::required<int>(object, u"validRows"_s);
-    summary.importedRows = json::required<int>(object, u"importedRows"_s);
-    summary.skippedRows = json::required<int>(object, u"skippedRows"_s);
-    summary.errorRows = json::required<int>(object, u"errorRows"_s);
-    summary.warningRows = json::required<int>(object, u"warningRows"_s);
+    summary.totalRows = json::required<qint64>(object, u"totalRows"_s);
+    summary.validRows = json::required<qint64>(object, u"validRows"_s);
+    summary.importedRows = json::required<qint64>(object, u"importedRows"_s);
+    summary.skippedRows = json::required<qint64>(object, u"skippedRows"_s);
+    summary.errorRows = json::required<qint64>(object, u"errorRows"_s);
+    summary.warningRows = json::required<qint64>(object, u"warningRows"_s);
     return summary;
 }
 

@@ -12,25 +12,25 @@ struct YImportReportSummary {
     Q_GADGET
     Q_PROPERTY(QString target MEMBER target)
     Q_PROPERTY(QString scope MEMBER scope)
-    Q_PROPERTY(int totalRows MEMBER totalRows)
-    Q_PROPERTY(int validRows MEMBER validRows)
-    Q_PROPERTY(int importedRows MEMBER importedRows)
-    Q_PROPERTY(int skippedRows MEMBER skippedRows)
-    Q_PROPERTY(int errorRows MEMBER errorRows)
-    Q_PROPERTY(int warningRows MEMBER warningRows)
+    Q_PROPERTY(qint64 totalRows MEMBER totalRows)
+    Q_PROPERTY(qint64 validRows MEMBER validRows)
+    Q_PROPERTY(qint64 importedRows MEMBER importedRows)
+    Q_PROPERTY(qint64 skippedRows MEMBER skippedRows)
+    Q_PROPERTY(qint64 errorRows MEMBER errorRows)
+    Q_PROPERTY(qint64 warningRows MEMBER warningRows)
 
 public:
     // "task", "finance_record", "subscription" or "domain".
     QString target;
     // "personal" or "project".
     QString scope;
-    int totalRows = 0;
-    int validRows = 0;
-    int importedRows = 0;
-    int skippedRows = 0;
-    int errorRows = 0;
+    qint64 totalRows = 0;
+    qint64 validRows = 0;
+    qint64 importedRows = 0;
+    qint64 skippedRows = 0;
+    qint64 errorRows = 0;
     // Rows with at least one warning.
-    int warningRows = 0;
+    qint64 warningRows = 0;
 
     bool operator==(const YImportReportSummary&) const = default;
 

@@ -10,7 +10,7 @@ namespace yorvane {
 YImportRowReport YImportRowReport::fromJson(const QJsonObject& object)
 {
     YImportRowReport report;
-    report.row = json::required<int>(object, u"row"_s);
+    report.row = json::required<qint64>(object, u"row"_s);
     report.status = json::required<YImportRowStatus>(object, u"status"_s);
     report.errors = json::required<QList<YImportRowIssue>>(object, u"errors"_s);
     report.warnings = json::required<QList<YImportRowIssue>>(object, u"warnings"_s);

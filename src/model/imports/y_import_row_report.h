@@ -17,7 +17,7 @@ namespace yorvane {
 // The report of one imported row; `row` is its identity.
 struct YImportRowReport {
     Q_GADGET
-    Q_PROPERTY(int row MEMBER row)
+    Q_PROPERTY(qint64 row MEMBER row)
     Q_PROPERTY(QString status READ statusText)
     Q_PROPERTY(QList<yorvane::YImportRowIssue> errors MEMBER errors)
     Q_PROPERTY(QList<yorvane::YImportRowIssue> warnings MEMBER warnings)
@@ -25,7 +25,7 @@ struct YImportRowReport {
 
 public:
     // The row's number as the importer counts it.
-    int row = 0;
+    qint64 row = 0;
     YImportRowStatus status = YImportRowStatus::valid;
     // Issues that stop the row.
     QList<YImportRowIssue> errors;

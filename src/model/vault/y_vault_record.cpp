@@ -6,17 +6,6 @@ using namespace Qt::StringLiterals;
 
 namespace yorvane {
 
-namespace {
-QMap<QString, QString> readDetails(const QJsonObject& object)
-{
-    const QJsonObject details = json::required<QJsonObject>(object, u"details"_s);
-    QMap<QString, QString> out;
-    for (auto it = details.begin(); it != details.end(); ++it)
-        out.insert(it.key(), json::convert<QString>(it.value(), u"details."_s + it.key()));
-    return out;
-}
-} // namespace
-
 YVaultRecord YVaultRecord::fromJson(const QJsonObject& object)
 {
     YVaultRecord r;
@@ -34,7 +23,7 @@ YVaultRecord YVaultRecord::fromJson(const QJsonObject& object)
     r.renewsAt = json::optional<QString>(object, u"renewsAt"_s);
     r.renewalReminderOn = json::optional<QString>(object, u"renewalReminderOn"_s);
     r.notes = json::optional<QString>(object, u"notes"_s);
-    r.details = readDetails(object);
+    r.details = json::required<QMap<QString, QString>>(object, u"details"_s);
     r.createdAt = valuejson::requiredInstant(object, u"createdAt"_s);
     r.updatedAt = valuejson::requiredInstant(object, u"updatedAt"_s);
     return r;
@@ -46,7 +35,7 @@ QJsonObject YVaultRecord::toJson() const
                        {u"scope"_s, wireString(scope)},
                        {u"type"_s, wireString(type)},
                        {u"name"_s, name},
-                       {u"details"_s, valuejson::textMap(details)},
+                       {u"details"_s, json::toJson(details)},
                        {u"createdAt"_s, valuejson::instant(createdAt)},
                        {u"updatedAt"_s, valuejson::instant(updatedAt)}};
     valuejson::putUuid(object, u"projectId"_s, projectId);

@@ -5,6 +5,7 @@
 #include "model/y_task_scope.h"
 
 #include <QDateTime>
+#include <QHashFunctions>
 #include <QJsonObject>
 #include <QMap>
 #include <QObject>
@@ -90,5 +91,12 @@ public:
     QVariant notesValue() const;
     QVariantMap detailsValue() const;
 };
+
+// Equal vault records hash alike: by the id and the time of the last change, which tell records and their versions
+// apart; the other fields are left to operator==.
+inline size_t qHash(const YVaultRecord& record, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, record.id, record.updatedAt);
+}
 
 } // namespace yorvane

@@ -4,6 +4,7 @@
 #include "model/user_profile.h"
 
 #include <QChar>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QStandardPaths>
 #include <QTextBoundaryFinder>
@@ -110,6 +111,13 @@ QString LocalDataScope::legacyJsonPath(const QString& scopeDirectory)
 QString LocalDataScope::documentsDirectory(const QString& scopeDirectory)
 {
     return scopeDirectory + u"/LocalDocuments"_s;
+}
+
+QString LocalDataScope::logName(const QString& scopeKey)
+{
+    const QByteArray digest
+        = QCryptographicHash::hash(normalizedScopeKey(scopeKey).toUtf8(), QCryptographicHash::Sha256);
+    return u"scope "_s + QString::fromLatin1(digest.toHex().left(8));
 }
 
 } // namespace yorvane

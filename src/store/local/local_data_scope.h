@@ -38,6 +38,10 @@ public:
     static QString legacyJsonPath(const QString& scopeDirectory);
     // The folder of stored document files inside a scope folder.
     static QString documentsDirectory(const QString& scopeDirectory);
+
+    // How logs name a scope ("scope 3f2a9c1e"): a short hash of its normalized key, since the key (and so
+    // every path below the scope folder) holds a person's e-mail address.
+    static QString logName(const QString& scopeKey);
 };
 
 } // namespace yorvane

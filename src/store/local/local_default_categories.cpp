@@ -82,13 +82,28 @@ void LocalDefaultCategories::seedDefaultCategoriesIfNeeded(LocalStoreContext& co
         context.insert(LocalTaskCategoryRecord{category.id, u"project"_s, projectId, category.label});
 }
 
-void LocalDefaultCategories::migrateLegacyTaskCategoriesIfNeeded(LocalStoreContext& context)
+namespace {
+
+QList<LocalTaskCategoryRecord> legacyCategories(LocalStoreContext& context)
 {
     QList<LocalTaskCategoryRecord> legacy;
     for (const LocalTaskCategoryRecord& category : context.fetchAll<LocalTaskCategoryRecord>()) {
         if (LocalRecordLookup::isLegacyCategory(category))
             legacy.append(category);
     }
+    return legacy;
+}
+
+} // namespace
+
+bool LocalDefaultCategories::legacyTaskCategoryMigrationDue(LocalStoreContext& context)
+{
+    return context.hasAny<LocalProjectRecord>() && !legacyCategories(context).isEmpty();
+}
+
+void LocalDefaultCategories::migrateLegacyTaskCategoriesIfNeeded(LocalStoreContext& context)
+{
+    const QList<LocalTaskCategoryRecord> legacy = legacyCategories(context);
     if (legacy.isEmpty())
         return;
 

@@ -38,6 +38,8 @@ public:
     // and its tasks that carried a legacy id carry the copy's id (and a new updatedAt). Without legacy
     // categories or without projects nothing changes.
     static void migrateLegacyTaskCategoriesIfNeeded(LocalStoreContext& context);
+    // Whether the migration above would change anything (it only reads).
+    static bool legacyTaskCategoryMigrationDue(LocalStoreContext& context);
 
     // Whether two of the labels have the same key.
     static bool hasDuplicateCategoryLabels(const QList<YTaskCategory>& categories, const QString& localeId);

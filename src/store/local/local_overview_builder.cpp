@@ -3,12 +3,15 @@
 #include "core/days.h"
 #include "core/ids.h"
 #include "core/json.h"
+#include "model/currency_code.h"
 #include "model/local_recurrence_engine.h"
 #include "model/local_recurrence_error.h"
 #include "store/local/local_store_helpers.h"
 
-#include <QSet>
+#include <QDate>
+#include <QStringBuilder>
 
+#include <algorithm>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -30,20 +33,24 @@ YOverviewItem baseItem(const YProject& project)
     return item;
 }
 
-YOverviewItem taskItem(const YTask& task, const YProject& project)
+constexpr qint64 msecsPerDay = 86400000;
+// 1970-01-01 as a Julian day.
+constexpr qint64 epochJulianDay = 2440588;
+
+qint64 floorDiv(qint64 a, qint64 b)
 {
-    YOverviewItem item = baseItem(project);
-    item.kind = YOverviewItemKind::task;
-    item.sourceId = ids::lower(task.id);
-    item.title = task.title;
-    if (task.dueAt)
-        item.dueAt = json::isoMillis(*task.dueAt);
-    item.scope = task.scope;
-    item.status = wireString(task.status);
-    item.recurrence = task.recurrence;
-    item.metadata.insert(u"taskStatus"_s, wireString(task.status));
-    return item;
+    return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0);
 }
+
+void putDigits(char* out, qint64 value, int width)
+{
+    for (int i = width - 1; i >= 0; --i) {
+        out[i] = char('0' + value % 10);
+        value /= 10;
+    }
+}
+
+constexpr qint64 year10000 = 253402300800000;
 
 // Sums of minor units stop at the ends of the 64-bit range instead of wrapping round.
 qint64 saturatingAdd(qint64 a, qint64 b)
@@ -61,17 +68,61 @@ QString trimmedText(const std::optional<QString>& text)
 
 } // namespace
 
-LocalOverviewBuilder::TaskDays::TaskDays()
-    : zone_(DeviceTimeZone::current())
+LocalOverviewBuilder::TaskWindow::TaskWindow(const QString& from, const QString& to)
+    : from_(from)
+    , to_(to)
+    , zone_(DeviceTimeZone::current())
 {
+    for (YTaskStatus status : allCases<YTaskStatus>())
+        statusTexts_[size_t(status)] = wireString(status);
 }
 
-QString LocalOverviewBuilder::TaskDays::day(const QDateTime& moment) const
+std::optional<std::pair<qint64, qint64>> LocalOverviewBuilder::TaskWindow::dueAtBounds() const
 {
-    return days::dayKey(days::dayIn(moment, zone_));
+    const std::optional<QDate> first = days::parseDayKey(from_);
+    const std::optional<QDate> last = days::parseDayKey(to_);
+    if (!first || !last)
+        return std::nullopt;
+    // No zone is more than a day away from UTC.
+    return std::pair{(first->toJulianDay() - epochJulianDay - 1) * msecsPerDay,
+                     (last->toJulianDay() - epochJulianDay + 2) * msecsPerDay};
 }
 
-const std::optional<LocalRecurrenceRule>& LocalOverviewBuilder::TaskDays::rule(const QString& text)
+qint64 LocalOverviewBuilder::TaskWindow::offsetAt(qint64 msecs)
+{
+    for (const Span& span : spans_) {
+        if (msecs >= span.from && msecs < span.until)
+            return span.offsetMsecs;
+    }
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
+    Span span{std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(),
+              qint64(zone_.offsetFromUtc(at)) * 1000};
+    if (zone_.hasTransitions()) {
+        const QTimeZone::OffsetData before = zone_.previousTransition(at.addMSecs(1));
+        const QTimeZone::OffsetData after = zone_.nextTransition(at);
+        if (before.atUtc.isValid())
+            span.from = before.atUtc.toMSecsSinceEpoch();
+        if (after.atUtc.isValid())
+            span.until = after.atUtc.toMSecsSinceEpoch();
+        if (msecs < span.from || msecs >= span.until)
+            span.from = span.until = msecs;
+    }
+    // Tasks spread over a few months meet a few spans; the list stays short.
+    if (span.from < span.until && spans_.size() < 32)
+        spans_.push_back(span);
+    return span.offsetMsecs;
+}
+
+QString LocalOverviewBuilder::TaskWindow::day(qint64 msecs)
+{
+    const qint64 epochDay = floorDiv(msecs + offsetAt(msecs), msecsPerDay);
+    auto found = dayKeys_.constFind(epochDay);
+    if (found == dayKeys_.constEnd())
+        found = dayKeys_.insert(epochDay, days::dayKey(QDate::fromJulianDay(epochDay + epochJulianDay)));
+    return *found;
+}
+
+const std::optional<LocalRecurrenceRule>& LocalOverviewBuilder::TaskWindow::rule(const QString& text)
 {
     auto found = rules_.find(text);
     if (found == rules_.end()) {
@@ -85,54 +136,104 @@ const std::optional<LocalRecurrenceRule>& LocalOverviewBuilder::TaskDays::rule(c
     return found.value();
 }
 
-QList<YOverviewItem> LocalOverviewBuilder::overviewItems(const YTask& task, const YProject& project,
-                                                         const QString& from, const QString& to)
+qint32 LocalOverviewBuilder::TaskWindow::dayNumber(const QString& dayKey)
 {
-    TaskDays taskDays;
-    return overviewItems(task, project, from, to, taskDays);
+    auto found = dayNumbers_.constFind(dayKey);
+    if (found == dayNumbers_.constEnd()) {
+        found = dayNumbers_.insert(dayKey, qint32(dayTexts_.size()));
+        dayTexts_.push_back(dayKey);
+    }
+    return *found;
 }
 
-QList<YOverviewItem> LocalOverviewBuilder::overviewItems(const YTask& task, const YProject& project,
-                                                         const QString& from, const QString& to, TaskDays& taskDays)
+const QMap<QString, QString>& LocalOverviewBuilder::TaskWindow::metadata(YTaskStatus status, qint32 occurrenceDay)
 {
-    QList<YOverviewItem> items;
+    std::vector<QMap<QString, QString>>& byDay = metadata_[size_t(status)];
+    const auto slot = size_t(occurrenceDay + 1);
+    if (slot >= byDay.size())
+        byDay.resize(std::max(slot + 1, dayTexts_.size() + 1));
+    QMap<QString, QString>& made = byDay[slot];
+    if (made.isEmpty()) {
+        made.insert(u"taskStatus"_s, statusTexts_[size_t(status)]);
+        made.insert(u"occurrenceDate"_s, occurrenceDay >= 0 ? dayTexts_[size_t(occurrenceDay)] : QString());
+    }
+    return made;
+}
+
+void LocalOverviewBuilder::appendTaskDays(const TaskRow& task, const QStringList& completedDays,
+                                          TaskWindow& window, std::vector<TaskDay>& out)
+{
     if (task.recurrence && !task.recurrence->isEmpty()) {
-        const std::optional<LocalRecurrenceRule>& rule = taskDays.rule(*task.recurrence);
+        const std::optional<LocalRecurrenceRule>& rule = window.rule(*task.recurrence);
         if (!rule)
-            return items;
-        const QString anchor = taskDays.day(task.dueAt.value_or(task.createdAt));
-        const QStringList occurrenceDays = LocalRecurrenceEngine::occurrences(*rule, anchor, from, to, occurrenceLimit);
-        if (occurrenceDays.isEmpty())
-            return items;
-        QSet<QString> completed;
-        for (const YTaskCompletion& completion : task.completions)
-            completed.insert(completion.occurrenceDate);
-        const YOverviewItem base = taskItem(task, project);
-        const QString idPrefix = u"task:"_s + base.sourceId + u':';
-        items.reserve(occurrenceDays.size());
-        for (const QString& day : occurrenceDays) {
-            YOverviewItem item = base;
-            item.id = idPrefix + day;
-            item.date = day;
-            item.completed = completed.contains(day);
-            item.metadata.insert(u"occurrenceDate"_s, day);
-            items.append(std::move(item));
-        }
-        return items;
+            return;
+        const QString anchor = window.day(task.dueAtMsecs.value_or(task.createdAtMsecs));
+        const QStringList occurrenceDays
+            = LocalRecurrenceEngine::occurrences(*rule, anchor, window.from(), window.to(), occurrenceLimit);
+        for (const QString& day : occurrenceDays)
+            out.push_back({window.dayNumber(day), !completedDays.isEmpty() && completedDays.contains(day)});
+        return;
     }
-    std::optional<QString> day;
-    if (task.dueAt) {
-        day = taskDays.day(*task.dueAt);
-        if (!inWindow(*day, from, to))
-            return items;
+    if (!task.dueAtMsecs) {
+        out.push_back({-1, task.status == YTaskStatus::done});
+        return;
     }
-    YOverviewItem item = taskItem(task, project);
-    item.id = u"task:"_s + item.sourceId;
-    item.date = day;
-    item.completed = task.status == YTaskStatus::done;
-    item.metadata.insert(u"occurrenceDate"_s, QString());
-    items.append(std::move(item));
-    return items;
+    const QString day = window.day(*task.dueAtMsecs);
+    if (inWindow(day, window.from(), window.to()))
+        out.push_back({window.dayNumber(day), task.status == YTaskStatus::done});
+}
+
+void LocalOverviewBuilder::makeTaskItem(YOverviewItem& item, const TaskRow& task, const TaskDay& day,
+                                        const YProject& project, TaskWindow& window)
+{
+    const bool repeats = task.recurrence && !task.recurrence->isEmpty();
+    const QString& dayKey = day.day >= 0 ? window.dayText(day.day) : QString();
+    item.id = repeats ? QString(u"task:" % task.id % u':' % dayKey) : QString(u"task:" % task.id);
+    item.kind = YOverviewItemKind::task;
+    item.sourceId = task.id;
+    item.title = task.title;
+    if (day.day >= 0)
+        item.date = dayKey;
+    item.dueAt = task.dueAt;
+    item.scope = task.scope;
+    item.projectId = project.id;
+    item.projectName = project.name;
+    item.status = window.statusTexts_[size_t(task.status)];
+    item.completed = day.completed;
+    item.recurrence = task.recurrence;
+    item.metadata = window.metadata(task.status, repeats ? day.day : -1);
+}
+
+QString LocalOverviewBuilder::dueAtText(qint64 msecs)
+{
+    // Written by hand for the years 1970 to 9999, the same text as json::isoMillis without QDateTime's
+    // formatter, which the overview would call for every task.
+    if (msecs < 0 || msecs >= year10000)
+        return json::isoMillis(QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC));
+    const qint64 day = msecs / msecsPerDay;
+    qint64 rest = msecs % msecsPerDay;
+    int year = 0;
+    int month = 0;
+    int dayOfMonth = 0;
+    QDate::fromJulianDay(day + epochJulianDay).getDate(&year, &month, &dayOfMonth);
+    char text[24];
+    putDigits(text, year, 4);
+    text[4] = '-';
+    putDigits(text + 5, month, 2);
+    text[7] = '-';
+    putDigits(text + 8, dayOfMonth, 2);
+    text[10] = 'T';
+    putDigits(text + 11, rest / 3600000, 2);
+    rest %= 3600000;
+    text[13] = ':';
+    putDigits(text + 14, rest / 60000, 2);
+    rest %= 60000;
+    text[16] = ':';
+    putDigits(text + 17, rest / 1000, 2);
+    text[19] = '.';
+    putDigits(text + 20, rest % 1000, 3);
+    text[23] = 'Z';
+    return QString::fromLatin1(text, 24);
 }
 
 YOverviewItem LocalOverviewBuilder::overviewItem(const YSubscriptionPaymentOccurrence& occurrence,
@@ -259,7 +360,7 @@ QList<YFinanceCurrencyTotal> LocalOverviewBuilder::overviewFinanceTotals(const Q
     for (const YFinanceRecord& record : records) {
         if (record.occurredOn < monthStart || record.occurredOn > today)
             continue;
-        const QString currency = record.currency.toUpper();
+        const QString currency = CurrencyCode::upperCased(record.currency);
         YFinanceCurrencyTotal& total = byCurrency[currency];
         total.currency = currency;
         if (record.type == YFinanceRecordType::income)

@@ -23,10 +23,14 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QTimeZone>
 #include <QUuid>
 
+#include <array>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace yorvane {
 
@@ -35,29 +39,85 @@ public:
     // The most occurrences one repeating task contributes to one overview.
     static constexpr qint64 occurrenceLimit = 1000;
 
-    // What the tasks of one overview share: the device zone, read once (reading it looks at the system's
-    // zone files), and the parsed repeat rules by their text, so many tasks with the same rule read it once.
-    // An unreadable rule is remembered as none.
-    class TaskDays {
+    // What the tasks of one overview share: the window, the device zone (its offsets are looked up once per
+    // span between two transitions, since a lookup reads the zone's rules), the parsed repeat rules by their
+    // text (an unreadable rule is remembered as none), and the texts and metadata maps that many items carry
+    // alike, made once and shared by all of them.
+    class TaskWindow {
     public:
-        TaskDays();
+        TaskWindow(const QString& from, const QString& to);
+
+        const QString& from() const { return from_; }
+        const QString& to() const { return to_; }
+        // The due instants (ms since the epoch) that can fall on a day of the window in any zone, with a day to
+        // spare on each side; none when from or to is no day.
+        std::optional<std::pair<qint64, qint64>> dueAtBounds() const;
+
         const std::optional<LocalRecurrenceRule>& rule(const QString& text);
-        // The civil day of the moment in the device zone.
-        QString day(const QDateTime& moment) const;
+        // The civil day of an instant in the device zone, as a day key.
+        QString day(qint64 msecsSinceEpoch);
+        // The text of a day number that TaskDay carries.
+        const QString& dayText(qint32 day) const { return dayTexts_[size_t(day)]; }
 
     private:
+        friend class LocalOverviewBuilder;
+        struct Span {
+            qint64 from;
+            qint64 until;
+            qint64 offsetMsecs;
+        };
+        qint64 offsetAt(qint64 msecsSinceEpoch);
+        // One number (and one text) per day key, so the items of a day share it.
+        qint32 dayNumber(const QString& dayKey);
+        // The metadata of a task item: its status and occurrence day (the day of a repeating task's item, by
+        // number; -1 for a single task, whose occurrence day is empty).
+        const QMap<QString, QString>& metadata(YTaskStatus status, qint32 occurrenceDay);
+
+        QString from_;
+        QString to_;
         QTimeZone zone_;
+        std::vector<Span> spans_;
+        QHash<qint64, QString> dayKeys_;
+        QHash<QString, qint32> dayNumbers_;
+        std::vector<QString> dayTexts_;
         QHash<QString, std::optional<LocalRecurrenceRule>> rules_;
+        std::array<QString, 3> statusTexts_;
+        // By status, then by day number + 1.
+        std::array<std::vector<QMap<QString, QString>>, 3> metadata_;
     };
 
-    // A repeating task (non-empty recurrence): one item per occurrence day in [from, to], counted from its
-    // anchor (the local day of dueAt, else of createdAt); an unreadable rule gives none. A single task: one
-    // item dated by the local day of dueAt when that lies in the window; none outside it; an undated task
-    // always gives one undated item. Done tasks are included.
-    static QList<YOverviewItem> overviewItems(const YTask& task, const YProject& project, const QString& from,
-                                              const QString& to);
-    static QList<YOverviewItem> overviewItems(const YTask& task, const YProject& project, const QString& from,
-                                              const QString& to, TaskDays& taskDays);
+    // The columns of a task that its items show.
+    struct TaskRow {
+        // Lower-case id text.
+        QString id;
+        QString title;
+        YTaskStatus status = YTaskStatus::todo;
+        YTaskScope scope = YTaskScope::project;
+        std::optional<qint64> dueAtMsecs;
+        std::optional<QString> recurrence;
+        qint64 createdAtMsecs = 0;
+        // The due instant as backend date-time text, made once for all the task's items (dueAtText()).
+        std::optional<QString> dueAt;
+    };
+    // One day a task shows on: the number of its day key in the window (TaskWindow::dayText), or -1 for an
+    // undated task. Small, since an overview keeps one for every item it will make.
+    struct TaskDay {
+        qint32 day = -1;
+        bool completed = false;
+    };
+
+    // The days a task shows on in the window. A repeating task (non-empty recurrence): each occurrence day,
+    // counted from its anchor (the local day of dueAt, else of createdAt), completed when `completedDays`
+    // holds it; an unreadable rule gives none. A single task: the local day of dueAt when that lies in the
+    // window, none outside it; an undated task always shows, undated. Done tasks are included.
+    static void appendTaskDays(const TaskRow& task, const QStringList& completedDays, TaskWindow& window,
+                               std::vector<TaskDay>& out);
+    // Makes `item` (a new, empty item) the item of a task on one of its days; filled in place, since the
+    // overview makes a great many of them straight into their list.
+    static void makeTaskItem(YOverviewItem& item, const TaskRow& task, const TaskDay& day, const YProject& project,
+                             TaskWindow& window);
+    // The backend's date-time text of an instant (UTC, milliseconds).
+    static QString dueAtText(qint64 msecsSinceEpoch);
 
     // A stored payment occurrence.
     static YOverviewItem overviewItem(const YSubscriptionPaymentOccurrence& occurrence,

@@ -3,12 +3,10 @@
 #include "model/user_profile.h"
 #include "store/local/local_data_scope.h"
 #include "store/local/local_record_lookup.h"
+#include "store/local/local_store_failure.h"
 #include "store/local/local_store_log.h"
-#include "store/local/local_store_schema.h"
+#include "store/local/local_store_opener.h"
 #include "store/local/sqlite_database.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 #include <exception>
 
@@ -17,8 +15,6 @@ using namespace Qt::StringLiterals;
 namespace yorvane {
 
 namespace {
-
-constexpr int busyTimeoutMilliseconds = 5000;
 
 LocalProjectStoreError teamRefusal()
 {
@@ -37,77 +33,66 @@ LocalProjectDataStore::LocalProjectDataStore(const QString& dataScopeKey, const 
                                              const std::optional<QString>& legacyJsonPath)
     : dataScopeKey_(LocalDataScope::normalizedScopeKey(dataScopeKey))
 {
+    const QString scopeDirectory = LocalDataScope::defaultDirectory(dataScopeKey_);
+    if (storeFilePath)
+        storeFilePath_ = *storeFilePath;
+    else if (!scopeDirectory.isEmpty())
+        storeFilePath_ = LocalDataScope::storeFilePath(scopeDirectory);
+    if (legacyJsonPath)
+        legacyJsonPath_ = *legacyJsonPath;
+    else if (!scopeDirectory.isEmpty())
+        legacyJsonPath_ = LocalDataScope::legacyJsonPath(scopeDirectory);
+    std::lock_guard lock(mutex_);
+    open();
+}
+
+LocalProjectDataStore::~LocalProjectDataStore() = default;
+
+void LocalProjectDataStore::open()
+{
+    retryOpening_ = false;
     try {
-        open(storeFilePath, legacyJsonPath);
+        if (storeFilePath_.isEmpty())
+            throw LocalProjectStoreError::unavailable(u"No data folder is set up for this user."_s);
+        const QString legacyPath = legacyJsonPath_;
+        std::unique_ptr<SqliteDatabase> database = LocalStoreOpener::open(
+            storeFilePath_,
+            {oneTimeWorkDue, [legacyPath](LocalStoreContext& context) { runOneTimeWork(context, legacyPath); }});
+        context_ = std::make_unique<LocalStoreContext>(*database);
+        database_ = std::move(database);
+        initializationError_.reset();
+        unavailableSentence_.reset();
+        return;
+    } catch (const LocalStoreFailure& failure) {
+        initializationError_ = failure.message();
+        retryOpening_ = failure.isTransient();
     } catch (const Error& error) {
         initializationError_ = error.message();
     } catch (const std::exception& error) {
         qCWarning(lcLocalStore) << "Opening the local store failed:" << error.what();
         initializationError_ = u"An unexpected error occurred."_s;
     }
-    if (initializationError_) {
-        // Whatever opened before the failing step is dropped: the store stays unavailable for its whole life.
-        context_.reset();
-        database_.reset();
-        qCWarning(lcLocalStore) << "The local store of scope" << dataScopeKey_ << "at" << storeFilePath_
-                                << "is unavailable:" << *initializationError_;
-    }
+    unavailableSentence_ = u"The local project store failed to open: "_s + *initializationError_;
+    qCWarning(lcLocalStore) << "The local store of" << LocalDataScope::logName(dataScopeKey_) << "is unavailable"
+                            << (retryOpening_ ? "for now:" : "for good:") << *initializationError_;
 }
 
-LocalProjectDataStore::~LocalProjectDataStore() = default;
-
-void LocalProjectDataStore::setLocaleId(const QString& localeId)
+void LocalProjectDataStore::openIfNeeded()
 {
-    std::lock_guard lock(localeMutex_);
-    localeId_ = localeId;
+    if (!context_ && retryOpening_)
+        open();
 }
 
-QString LocalProjectDataStore::localeId() const
+bool LocalProjectDataStore::isAvailable() const
 {
-    std::lock_guard lock(localeMutex_);
-    return localeId_;
+    std::lock_guard lock(mutex_);
+    return context_ != nullptr;
 }
 
-void LocalProjectDataStore::open(const std::optional<QString>& storeFilePath,
-                                 const std::optional<QString>& legacyJsonPath)
+std::optional<QString> LocalProjectDataStore::initializationError() const
 {
-    const QString scopeDirectory = LocalDataScope::defaultDirectory(dataScopeKey_);
-    if (storeFilePath)
-        storeFilePath_ = *storeFilePath;
-    else if (!scopeDirectory.isEmpty())
-        storeFilePath_ = LocalDataScope::storeFilePath(scopeDirectory);
-    if (storeFilePath_.isEmpty())
-        throw LocalProjectStoreError::unavailable(u"No data folder is set up for this user."_s);
-
-    const QString folder = QFileInfo(storeFilePath_).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        qCWarning(lcLocalStore) << "Could not create the local store folder" << folder;
-        throw LocalProjectStoreError::unavailable(u"The folder of the local store could not be created."_s);
-    }
-
-    auto database = std::make_unique<SqliteDatabase>(storeFilePath_);
-    database->setBusyTimeout(busyTimeoutMilliseconds);
-    // WAL: readers never wait for the writer, and a commit is one append. FULL: a committed operation
-    // survives a power cut.
-    database->exec(u"PRAGMA journal_mode = WAL");
-    database->exec(u"PRAGMA synchronous = FULL");
-    auto context = std::make_unique<LocalStoreContext>(*database);
-
-    QString legacyPath;
-    if (legacyJsonPath)
-        legacyPath = *legacyJsonPath;
-    else if (!scopeDirectory.isEmpty())
-        legacyPath = LocalDataScope::legacyJsonPath(scopeDirectory);
-
-    // Schema and one-time migrations commit together, or not at all.
-    LocalStoreTransaction transaction(*context);
-    LocalStoreSchema::ensure(*database);
-    importLegacyJSONIfNeeded(*context, legacyPath);
-    migrateLegacyTaskCategoriesIfNeeded(*context);
-    transaction.commit();
-
-    database_ = std::move(database);
-    context_ = std::move(context);
+    std::lock_guard lock(mutex_);
+    return initializationError_;
 }
 
 QString LocalProjectDataStore::normalizedScopeKey(const QString& key)
@@ -127,27 +112,60 @@ QString LocalProjectDataStore::defaultDirectory(const QString& scopeKey)
 
 LocalStoreContext& LocalProjectDataStore::context()
 {
-    if (initializationError_)
-        throw LocalProjectStoreError::unavailable(u"The local project store failed to open: "_s
-                                                  + *initializationError_);
+    openIfNeeded();
     if (!context_)
-        throw LocalProjectStoreError::unavailable(u"The local project store is not available."_s);
+        throw LocalProjectStoreError::unavailable(
+            unavailableSentence_.value_or(u"The local project store is not available."_s));
     return *context_;
+}
+
+LocalProjectStoreError LocalProjectDataStore::failed(const SqliteError& error)
+{
+    const LocalStoreFailure failure = LocalStoreFailure::fromSqlite(error);
+    qCWarning(lcLocalStore) << "An operation of the local store of" << LocalDataScope::logName(dataScopeKey_)
+                            << "failed:" << error.extendedCode() << error.detail() << error.systemErrno();
+    if (error.isUniqueViolation())
+        return LocalProjectStoreError::conflict(u"A record with this id already exists."_s);
+    if (failure.kind() != LocalStoreFailure::Kind::damaged)
+        return LocalProjectStoreError::unavailable(failure.message());
+
+    bool damaged = true;
+    try {
+        damaged = LocalStoreOpener::isDamaged(*database_);
+    } catch (const SqliteError& checkError) {
+        // The check could not look (the file is held by another copy of Yorvane): nothing is confirmed.
+        qCWarning(lcLocalStore) << "The check of a store file could not run:" << checkError.extendedCode();
+        damaged = false;
+    }
+    if (!damaged)
+        return LocalProjectStoreError::unavailable(error.message());
+    // Closed for good, without the checkpoint that would write the file once more.
+    database_->setCheckpointOnClose(false);
+    context_.reset();
+    database_.reset();
+    retryOpening_ = false;
+    LocalStoreOpener::keepDamagedCopy(storeFilePath_);
+    unavailableSentence_ = failure.message();
+    qCWarning(lcLocalStore) << "The store file of" << LocalDataScope::logName(dataScopeKey_)
+                            << "is damaged; the store is closed.";
+    return LocalProjectStoreError::unavailable(failure.message());
 }
 
 LocalProjectStoreError LocalProjectDataStore::notAvailableYet(const QString& operation)
 {
-    return LocalProjectStoreError::unsupported(u"This is not available for local projects yet ("_s + operation
-                                               + u")."_s);
+    // The operation's name helps whoever reads the log; the person sees a plain sentence.
+    qCInfo(lcLocalStore) << "Not built for local projects yet:" << operation;
+    return LocalProjectStoreError::unsupported(u"This is not available for local projects yet."_s);
 }
 
 template <class R> bool LocalProjectDataStore::containsRecord(const QUuid& id)
 {
     std::lock_guard lock(mutex_);
+    openIfNeeded();
     if (!context_)
         return false;
     try {
-        return LocalRecordLookup::byId<R>(id, *context_).has_value();
+        return context_->fetchById<R>(id).has_value();
     } catch (const std::exception& error) {
         qCWarning(lcLocalStore) << "A routing lookup failed:" << error.what();
         return false;
@@ -226,10 +244,8 @@ bool LocalProjectDataStore::contains(RoutedRecord kind, const QUuid& id)
 
 // ---- Refused at once, whatever the state of the store: these live only in the cloud ----
 
-YProjectInvite LocalProjectDataStore::createProjectInvite(const QUuid& /*projectId*/, const QString& /*email*/,
-                                                          const std::optional<YProjectMemberRole>& /*role*/,
-                                                          const std::optional<QString>& /*jobFunction*/,
-                                                          const YProjectSectionPermissions& /*permissions*/)
+YProjectInvite LocalProjectDataStore::createProjectInvite(const QUuid& /*projectId*/,
+                                                          const CreateProjectInviteBody& /*body*/)
 {
     throw teamRefusal();
 }

@@ -5,14 +5,17 @@
 // folder). The routing store owns the live instance and asks it first, through the routing queries, whether
 // a call is its own.
 //
-// Opening never throws: a store that could not open (its folder, its file, its schema or a one-time
-// migration failed) stays unavailable for its whole life; every operation that needs the data then throws
-// LocalProjectStoreError::unavailable, the routing queries answer false, and the refusals below still give
-// their own sentences.
+// Opening never throws (LocalStoreOpener does the work): a store that could not open is unavailable; every
+// operation that needs the data then throws LocalProjectStoreError::unavailable, the routing queries answer
+// false, and the refusals below still give their own sentences. A failure that can pass by itself (another
+// copy of Yorvane holding the file, a full disk, permissions) is tried again at the next call; a damaged
+// file, a file of a newer version or a failing one-time migration keeps the store unavailable. A file found
+// damaged later (SQLITE_CORRUPT, confirmed by a check) closes the store for good; it is never written again.
 //
 // Threads: one connection and one mutex per store. Every operation holds the mutex from its first read to
 // its commit and runs in one transaction (perform()), so operations from any thread run one after another
-// and a failed one leaves no trace.
+// and a failed one leaves no trace. SQLite's failures leave an operation as LocalProjectStoreError with a
+// sentence that says what happened ("The disk is full. …"), never as SqliteError.
 //
 // Adding an operation (in the file of its group, see the class body):
 //
@@ -35,8 +38,10 @@
 
 #include "store/local/local_store_context.h"
 #include "store/local/local_store_transaction.h"
+#include "store/local/sqlite_error.h"
 #include "store/local_project_store_error.h"
 #include "store/project_data_store.h"
+#include "store/store_locale.h"
 #include "store/store_route.h"
 
 #include <QString>
@@ -46,9 +51,11 @@
 #include <mutex>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 namespace yorvane {
 
+class LocalFinanceCacheStore;
 struct UserProfile;
 
 class LocalProjectDataStore : public ProjectDataStore {
@@ -67,17 +74,15 @@ public:
 
     const QString& dataScopeKey() const { return dataScopeKey_; }
     const QString& storeFilePath() const { return storeFilePath_; }
-    bool isAvailable() const { return context_ != nullptr; }
-    // Why opening failed (the sentence of the kept error); nothing when the store is usable.
-    const std::optional<QString>& initializationError() const { return initializationError_; }
+    // Whether the store is open now (a store that failed for a passing reason may open at its next call).
+    bool isAvailable() const;
+    // Why the latest opening failed (the sentence of the kept error); nothing when the store is usable.
+    std::optional<QString> initializationError() const;
 
-    // The locale (an ICU id) whose collation and case rules order and compare the titles and names the store
-    // sorts or matches: overview items, an export's companies and categories, category labels. Operations run
-    // on worker threads while the person may switch locales on the GUI thread, so the application hands the
-    // locale over here rather than the store reading the process's default locale; until then the root
-    // collation applies. An operation uses the locale set when it started.
-    void setLocaleId(const QString& localeId);
-    QString localeId() const;
+    // The locale (an ICU id) whose collation orders the titles and names the store sorts: overview items,
+    // categories, folders, companies, an export's companies and categories. See StoreLocale.
+    void setLocaleId(const QString& localeId) { locale_.set(localeId); }
+    QString localeId() const { return locale_.get(); }
 
     // ---- Routing queries: whether the store holds a record of the kind with this id (also a soft-deleted
     // one). An unavailable store or a failed lookup answers false. ----
@@ -96,24 +101,20 @@ public:
 
     // ---- ProjectDataStore ----
 
-    using ProjectDataStore::createNote;
-    using ProjectDataStore::updateNote;
+    using NoteStore::createNote;
+    using NoteStore::updateNote;
 
     // ---- Projects, project icons and the demo team (local_project_data_store_projects.cpp) ----
     QList<YProject> listProjects() override;
     YProject createProject(const QUuid& id, const QString& name, ProjectMode mode) override;
-    YProject updateProject(const QUuid& id, const std::optional<QString>& name,
-                           const std::optional<YProjectStatus>& status, const std::optional<bool>& archived) override;
+    YProject updateProject(const QUuid& id, const UpdateProjectBody& body) override;
     void deleteProject(const QUuid& id) override;
     QByteArray fetchProjectIcon(const QUuid& id) override;
     YProject uploadProjectIcon(const QUuid& id, const QByteArray& pngData) override;
     YProjectTeam loadProjectTeam(const QUuid& projectId) override;
 
     // ---- Refused: team changes and manual reminders live in the cloud (local_project_data_store.cpp) ----
-    YProjectInvite createProjectInvite(const QUuid& projectId, const QString& email,
-                                       const std::optional<YProjectMemberRole>& role,
-                                       const std::optional<QString>& jobFunction,
-                                       const YProjectSectionPermissions& permissions) override;
+    YProjectInvite createProjectInvite(const QUuid& projectId, const CreateProjectInviteBody& body) override;
     YProjectMember updateProjectMember(const QUuid& projectId, const QString& memberId,
                                        const std::optional<YProjectMemberRole>& role,
                                        const std::optional<QString>& jobFunction,
@@ -129,12 +130,7 @@ public:
 
     // ---- Roadmap items (local_project_data_store_roadmap.cpp) ----
     QList<YRoadmapItem> listRoadmapItems(const QUuid& projectId) override;
-    YRoadmapItem createRoadmapItem(const QUuid& id, const QUuid& projectId, YRoadmapItemKind kind, const QString& title,
-                                   const std::optional<QString>& description,
-                                   const std::optional<YRoadmapItemStatus>& status,
-                                   const std::optional<qint64>& position, const std::optional<QString>& startOn,
-                                   const std::optional<QString>& targetOn,
-                                   const std::optional<qint64>& progressPercent) override;
+    YRoadmapItem createRoadmapItem(const CreateRoadmapItemBody& body) override;
     YRoadmapItem updateRoadmapItem(const QUuid& id, const UpdateRoadmapItemBody& body) override;
     void deleteRoadmapItem(const QUuid& id) override;
 
@@ -148,18 +144,14 @@ public:
 
     // ---- Tasks and the completion of single occurrences (local_project_data_store_tasks.cpp) ----
     QList<YTask> listTasks(const TaskListContext& in) override;
-    YTask createTask(const QUuid& id, const TaskListContext& context, const QString& title,
-                     const std::optional<QUuid>& categoryId, const std::optional<QUuid>& assigneeUserId,
-                     qint64 position, const std::optional<QDateTime>& dueAt,
-                     const std::optional<QString>& recurrence) override;
+    YTask createTask(const CreateTaskBody& body) override;
     YTask updateTask(const QUuid& id, const UpdateTaskBody& body) override;
     void deleteTask(const QUuid& id) override;
     YTask completeOccurrence(const QUuid& taskId, const QString& occurrenceDate) override;
     YTask uncompleteOccurrence(const QUuid& taskId, const QString& occurrenceDate) override;
 
     // ---- Checklist items (local_project_data_store_checklist.cpp) ----
-    YChecklistItem createChecklistItem(const QUuid& id, const QUuid& taskId, const QString& title,
-                                       qint64 position) override;
+    YChecklistItem createChecklistItem(const CreateChecklistItemBody& body) override;
     YChecklistItem updateChecklistItem(const QUuid& id, const UpdateChecklistItemBody& body) override;
     void deleteChecklistItem(const QUuid& id) override;
 
@@ -210,13 +202,7 @@ public:
     QList<YFinanceSavedItem> listFinanceSavedItems(const FinanceContext& in,
                                                    const std::optional<YFinanceRecordType>& type,
                                                    const std::optional<QString>& query) override;
-    YFinanceSavedItem createFinanceSavedItem(const QUuid& id, const FinanceContext& context,
-                                             const std::optional<QUuid>& catalogItemId, YFinanceRecordType type,
-                                             const QString& label, const std::optional<QString>& iconKey,
-                                             const std::optional<QString>& color,
-                                             const std::optional<qint64>& defaultAmountMinor,
-                                             const std::optional<QString>& defaultCurrency,
-                                             const std::optional<QString>& notesTemplate) override;
+    YFinanceSavedItem createFinanceSavedItem(const CreateFinanceSavedItemBody& body) override;
     QList<YFinanceSavedItemValueHistoryEntry>
     listFinanceSavedItemValueHistory(const QUuid& savedItemId, const std::optional<QString>& from,
                                      const std::optional<QString>& to) override;
@@ -227,24 +213,13 @@ public:
                                                              const std::optional<qint64>& year) override;
     YFinanceOverview loadFinanceOverview(const FinanceContext& in, YFinanceOverviewMonths months) override;
     YFinanceRecordList listFinanceRecords(const FinanceContext& in) override;
-    YFinanceRecord createFinanceRecord(const QUuid& id, const FinanceContext& context,
-                                       const std::optional<QUuid>& savedItemId, YFinanceRecordType type,
-                                       const QString& title, qint64 amountMinor, const QString& currency,
-                                       const QString& occurredOn, const std::optional<QString>& notes) override;
+    YFinanceRecord createFinanceRecord(const CreateFinanceRecordBody& body) override;
     YFinanceRecord updateFinanceRecord(const QUuid& id, const UpdateFinanceRecordBody& body) override;
     void deleteFinanceRecord(const QUuid& id) override;
-    YFinanceIncomeTransferResult transferProjectIncomeToPersonal(const QUuid& sourceProjectId,
-                                                                 const QUuid& sourceFinanceRecordId,
-                                                                 const std::optional<QString>& transferredOn,
-                                                                 const std::optional<QString>& notes) override;
+    YFinanceIncomeTransferResult transferProjectIncomeToPersonal(const CreateFinanceIncomeTransferBody& body) override;
     YFinanceInvestmentSummary loadFinanceInvestmentSummary(const FinanceContext& in) override;
-    YFinanceInvestmentHolding createFinanceInvestmentHolding(
-        const QUuid& id, const FinanceContext& context, const QString& assetName,
-        const std::optional<QString>& assetSymbol, const std::optional<QString>& tradingViewSymbol,
-        YFinanceInvestmentAssetClass assetClass, const QString& currency, const QString& quantity,
-        const QString& buyPrice, const std::optional<QString>& currentPrice, const std::optional<QString>& fees,
-        const std::optional<QString>& purchaseDate, bool includeInSavings, const std::optional<QUuid>& savingsGoalId,
-        const std::optional<QString>& notes) override;
+    YFinanceInvestmentHolding createFinanceInvestmentHolding(const FinanceContext& context,
+                                                             const CreateFinanceInvestmentHoldingBody& body) override;
     YFinanceInvestmentHolding updateFinanceInvestmentHolding(const QUuid& id,
                                                              const UpdateFinanceInvestmentHoldingBody& body) override;
     void archiveFinanceInvestmentHolding(const QUuid& id) override;
@@ -252,39 +227,23 @@ public:
     updateFinanceInvestmentHoldingPrice(const QUuid& id, const QString& price,
                                         const std::optional<QDateTime>& capturedAt) override;
     QList<YFinanceInvestmentTransaction> listFinanceInvestmentTransactions(const QUuid& holdingId) override;
-    YFinanceInvestmentTransactionResult createFinanceInvestmentTransaction(
-        const QUuid& id, const QUuid& holdingId, YFinanceInvestmentTransactionType type, const QString& quantity,
-        const QString& unitPrice, const std::optional<QString>& fees, const QString& currency,
-        const std::optional<QDateTime>& occurredAt, const std::optional<QString>& note) override;
+    YFinanceInvestmentTransactionResult
+    createFinanceInvestmentTransaction(const CreateFinanceInvestmentTransactionBody& body) override;
     YFinanceSavingsSummary loadFinanceSavingsSummary(const FinanceContext& in) override;
-    YFinanceSavingsGoal createFinanceSavingsGoal(const QUuid& id, const FinanceContext& context, const QString& name,
-                                                 const std::optional<QString>& targetAmount,
-                                                 const std::optional<QString>& currentAmount, const QString& currency,
-                                                 const std::optional<QString>& targetDate,
-                                                 const std::optional<QString>& notes) override;
+    YFinanceSavingsGoal createFinanceSavingsGoal(const FinanceContext& context,
+                                                 const CreateFinanceSavingsGoalBody& body) override;
     YFinanceSavingsGoal updateFinanceSavingsGoal(const QUuid& id, const UpdateFinanceSavingsGoalBody& body) override;
     void archiveFinanceSavingsGoal(const QUuid& id) override;
-    YFinanceSavingsContributionResult createFinanceSavingsContribution(const QUuid& id, const FinanceContext& context,
-                                                                       const std::optional<QUuid>& goalId,
-                                                                       const QString& amount, const QString& currency,
-                                                                       const std::optional<QDateTime>& contributedAt,
-                                                                       const std::optional<QString>& note) override;
+    YFinanceSavingsContributionResult
+    createFinanceSavingsContribution(const FinanceContext& context,
+                                     const CreateFinanceSavingsContributionBody& body) override;
     QList<YFinanceSavingsTransaction> listFinanceSavingsTransactions(const QUuid& goalId) override;
-    YFinanceSavingsTransactionResult createFinanceSavingsTransaction(const QUuid& id, const QUuid& goalId,
-                                                                     YFinanceSavingsTransactionType type,
-                                                                     const QString& amount, const QString& currency,
-                                                                     const std::optional<QDateTime>& occurredAt,
-                                                                     const std::optional<QString>& note) override;
+    YFinanceSavingsTransactionResult
+    createFinanceSavingsTransaction(const CreateFinanceSavingsTransactionBody& body) override;
 
     // ---- Subscriptions, prices and payments (local_project_data_store_subscriptions.cpp) ----
     YSubscriptionList listSubscriptions(const FinanceContext& in) override;
-    YSubscription createSubscription(const QUuid& id, const FinanceContext& context, const QString& name,
-                                     const std::optional<QString>& providerName,
-                                     YSubscriptionBillingInterval billingInterval, qint64 billingIntervalCount,
-                                     qint64 amountMinor, const QString& currency,
-                                     const std::optional<QString>& nextBillingOn,
-                                     const std::optional<QString>& startedOn, const std::optional<QString>& notes,
-                                     const std::optional<QUuid>& vaultRecordId) override;
+    YSubscription createSubscription(const CreateSubscriptionBody& body) override;
     YSubscription updateSubscription(const QUuid& id, const UpdateSubscriptionBody& body) override;
     void deleteSubscription(const QUuid& id) override;
     QList<YSubscriptionPrice> listSubscriptionPrices(const QUuid& subscriptionId) override;
@@ -292,11 +251,8 @@ public:
                                                                              const std::optional<QString>& from,
                                                                              const std::optional<QString>& to) override;
     YSubscriptionPaymentOccurrence
-    createSubscriptionPaymentOccurrence(const QUuid& id, const QUuid& subscriptionId, const QString& dueOn,
-                                        const std::optional<YSubscriptionPaymentOccurrenceStatus>& status,
-                                        const std::optional<qint64>& amountMinor,
-                                        const std::optional<QString>& currency, const std::optional<QString>& paidOn,
-                                        const std::optional<QString>& notes) override;
+    createSubscriptionPaymentOccurrence(const QUuid& subscriptionId,
+                                        const CreateSubscriptionPaymentOccurrenceBody& body) override;
     YSubscriptionPaymentPayResult paySubscriptionPaymentOccurrence(const QUuid& id, const QUuid& subscriptionId,
                                                                    const std::optional<QString>& paidOn) override;
     YSubscriptionPaymentOccurrence
@@ -311,12 +267,7 @@ public:
                            const std::optional<QUuid>& projectId) override;
     YCompany linkCompany(const QUuid& id, const QUuid& projectId, const QUuid& companyId) override;
     QList<YVaultRecord> listVaultRecords(const VaultContext& in, const std::optional<QUuid>& companyId) override;
-    YVaultRecord createVaultRecord(const QUuid& id, const VaultContext& context, const std::optional<QUuid>& companyId,
-                                   const std::optional<QUuid>& financeRecordId,
-                                   const std::optional<QUuid>& subscriptionId, YVaultRecordType type,
-                                   const QString& name, const std::optional<QString>& provider,
-                                   const std::optional<QString>& url, const std::optional<QString>& renewsAt,
-                                   const std::optional<QString>& notes, const QMap<QString, QString>& details) override;
+    YVaultRecord createVaultRecord(const CreateVaultRecordBody& body) override;
     YVaultRecord updateVaultRecord(const QUuid& id, const UpdateVaultRecordBody& body) override;
     void deleteVaultRecord(const QUuid& id) override;
 
@@ -333,52 +284,85 @@ public:
     void deleteLocalFolder(const QUuid& id) override;
 
 protected:
-    // Runs one operation: takes the mutex, gets the context (throwing `unavailable` when the store did not
+    // Runs one operation: takes the mutex, gets the context (throwing `unavailable` when the store is not
     // open), begins an immediate transaction, runs `work` and commits what it returns. Any exception rolls
-    // the transaction back (and runs the context's rollback actions) and passes on unchanged.
+    // the transaction back (and runs the context's rollback actions); an SqliteError leaves as
+    // LocalProjectStoreError (failed()), anything else passes on unchanged.
     template <class Work> auto perform(Work&& work) -> std::invoke_result_t<Work&, LocalStoreContext&>
     {
-        using Result = std::invoke_result_t<Work&, LocalStoreContext&>;
-        std::lock_guard lock(mutex_);
-        LocalStoreContext& ctx = context();
-        LocalStoreTransaction transaction(ctx);
-        if constexpr (std::is_void_v<Result>) {
-            work(ctx);
-            transaction.commit();
-        } else {
-            Result result = work(ctx);
-            transaction.commit();
-            return result;
-        }
+        return run(SqliteTransaction::Mode::immediate, std::forward<Work>(work));
+    }
+    // The same for an operation that only reads: a read transaction, which never waits for a writer (of this
+    // or another copy of Yorvane) and never holds one up.
+    template <class Work> auto read(Work&& work) -> std::invoke_result_t<Work&, LocalStoreContext&>
+    {
+        return run(SqliteTransaction::Mode::deferred, std::forward<Work>(work));
     }
 
     // The unit of work, or `unavailable` ("... failed to open: <why>" after a failed opening). Call it only
     // with the mutex held; perform() does.
     LocalStoreContext& context();
 
-    // The refusal of an operation whose local form is not built yet.
+    // The refusal of an operation whose local form is not built yet; `operation` (its name) goes to the log,
+    // never into the sentence.
     static LocalProjectStoreError notAvailableYet(const QString& operation);
 
 private:
-    // Opening steps after the schema; each runs inside the opening transaction, and a failure leaves the
-    // store unavailable.
-    // The one-time import of the older JSON data file into an empty store.
+    template <class Work>
+    auto run(SqliteTransaction::Mode mode, Work&& work) -> std::invoke_result_t<Work&, LocalStoreContext&>
+    {
+        using Result = std::invoke_result_t<Work&, LocalStoreContext&>;
+        std::lock_guard lock(mutex_);
+        LocalStoreContext& ctx = context();
+        try {
+            LocalStoreTransaction transaction(ctx, mode);
+            if constexpr (std::is_void_v<Result>) {
+                work(ctx);
+                transaction.commit();
+            } else {
+                Result result = work(ctx);
+                transaction.commit();
+                return result;
+            }
+        } catch (const SqliteError& error) {
+            throw failed(error);
+        }
+    }
+
+    // What an operation that SQLite failed reports. After SQLITE_CORRUPT the file is checked; a damaged
+    // one is copied aside and the store closes for good. Call it with the mutex held, after the rollback.
+    LocalProjectStoreError failed(const SqliteError& error);
+
+    // The one-time work of a file, after its migrations: the import of the older JSON data file into an
+    // empty store (recorded, so it never runs twice), then the move of categories without a list into the
+    // local projects.
+    static bool oneTimeWorkDue(LocalStoreContext& context);
+    static void runOneTimeWork(LocalStoreContext& context, const QString& legacyJsonPath);
     static void importLegacyJSONIfNeeded(LocalStoreContext& context, const QString& legacyJsonPath);
-    // The one-time move of categories without a list into the local projects.
     static void migrateLegacyTaskCategoriesIfNeeded(LocalStoreContext& context);
 
-    void open(const std::optional<QString>& storeFilePath, const std::optional<QString>& legacyJsonPath);
+    // Opens the file unless it is open or failed for good; with the mutex held.
+    void openIfNeeded();
+    void open();
     template <class R> bool containsRecord(const QUuid& id);
+    // The scope's finance cache, beside the store file; made on first use.
+    LocalFinanceCacheStore& financeCache();
 
     QString dataScopeKey_;
     QString storeFilePath_;
+    QString legacyJsonPath_;
     std::unique_ptr<SqliteDatabase> database_;
     std::unique_ptr<LocalStoreContext> context_;
     std::optional<QString> initializationError_;
-    std::mutex mutex_;
+    // The sentence every operation throws while the store is not open.
+    std::optional<QString> unavailableSentence_;
+    // The latest failure may pass: the next call opens again.
+    bool retryOpening_ = false;
+    mutable std::mutex mutex_;
     // Apart from the operations' mutex, so that setting the locale never waits for a running operation.
-    mutable std::mutex localeMutex_;
-    QString localeId_;
+    StoreLocale locale_;
+    std::once_flag financeCacheOnce_;
+    std::shared_ptr<LocalFinanceCacheStore> financeCache_;
 };
 
 } // namespace yorvane

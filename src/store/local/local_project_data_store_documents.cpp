@@ -1,57 +1,201 @@
 #include "store/local/local_project_data_store.h"
 
+#include "core/days.h"
+#include "core/icu_locale.h"
+#include "store/local/local_data_scope.h"
+#include "store/local/local_document_files.h"
+#include "store/local/local_record_lookup.h"
+#include "store/local/local_record_mapper.h"
+#include "store/local/local_store_helpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
 
-// Documents and linked folders: not built yet. Each operation refuses with a sentence that says so.
+// Documents are files under the scope's data folder with one record each. Bytes are never copied while the
+// store's lock is held: an upload writes beside the final place first and only moves the file into place
+// inside its short transaction; a download reads the file after its transaction. A file an operation put in
+// place goes again when the operation rolls back, and a deleted document's file goes only once the delete
+// has committed.
 
-YDocumentList LocalProjectDataStore::listDocuments(const DocumentContext& /*in*/)
+namespace {
+
+QString scopeText(const std::optional<QUuid>& projectId)
 {
-    throw notAvailableYet(u"listDocuments"_s);
+    return projectId ? u"project"_s : u"personal"_s;
 }
 
-YDocument LocalProjectDataStore::uploadDocument(const QUuid& /*id*/, const DocumentContext& /*context*/,
-                                                const QString& /*name*/, const QString& /*mimeType*/,
-                                                const QByteArray& /*data*/)
+template <class R> bool inContext(const R& record, const DocumentContext& context)
 {
-    throw notAvailableYet(u"uploadDocument"_s);
+    return !record.deletedAt && record.scopeRaw == scopeText(context.projectId())
+        && record.projectId == context.projectId();
 }
 
-YDocument LocalProjectDataStore::renameDocument(const QUuid& /*id*/, const QString& /*name*/)
+void requireUploadable(LocalStoreContext& ctx, const QUuid& id, const DocumentContext& context)
 {
-    throw notAvailableYet(u"renameDocument"_s);
+    if (context.projectId())
+        LocalRecordLookup::required<LocalProjectRecord>(*context.projectId(), ctx);
+    if (ctx.fetchById<LocalDocumentRecord>(id))
+        throw LocalProjectStoreError::conflict(u"Document already exists."_s);
 }
 
-void LocalProjectDataStore::deleteDocument(const QUuid& /*id*/)
+template <class R> void touchOwner(const R& record, LocalStoreContext& ctx)
 {
-    throw notAvailableYet(u"deleteDocument"_s);
+    if (record.projectId)
+        LocalRecordLookup::touchProject(*record.projectId, ctx);
 }
 
-QByteArray LocalProjectDataStore::downloadDocument(const QUuid& /*id*/)
+} // namespace
+
+YDocumentList LocalProjectDataStore::listDocuments(const DocumentContext& in)
 {
-    throw notAvailableYet(u"downloadDocument"_s);
+    return perform([&](LocalStoreContext& ctx) {
+        YDocumentList list;
+        for (const LocalDocumentRecord& record : ctx.fetchAll<LocalDocumentRecord>()) {
+            if (inContext(record, in))
+                list.documents.append(LocalRecordMapper::documentModel(record));
+        }
+        std::stable_sort(list.documents.begin(), list.documents.end(), [](const YDocument& a, const YDocument& b) {
+            if (a.updatedAt != b.updatedAt)
+                return a.updatedAt > b.updatedAt;
+            return a.createdAt > b.createdAt;
+        });
+        return list;
+    });
+}
+
+YDocument LocalProjectDataStore::uploadDocument(const QUuid& id, const DocumentContext& context, const QString& name,
+                                                const QString& mimeType, const QByteArray& data)
+{
+    // Refusals first, so a refused upload writes nothing at all.
+    perform([&](LocalStoreContext& ctx) { requireUploadable(ctx, id, context); });
+    const QString scopeDirectory = LocalDataScope::defaultDirectory(dataScopeKey_);
+    if (scopeDirectory.isEmpty())
+        throw LocalProjectStoreError::unavailable(u"No data folder is set up for this user."_s);
+    const QString storedName = LocalDocumentFiles::fileName(name);
+    const QString folder = LocalDocumentFiles::documentFolder(scopeDirectory, context, id);
+    LocalDocumentFiles::makeFolder(scopeDirectory, folder);
+    LocalDocumentFiles::PendingFile file(QFileInfo(folder + u'/' + storedName).absoluteFilePath(), data);
+
+    return perform([&](LocalStoreContext& ctx) {
+        // Checked again: another upload may have taken the id while the bytes were written.
+        requireUploadable(ctx, id, context);
+        file.commit();
+        const QString path = file.path();
+        ctx.onRollback([path] { LocalStoreHelpers::deleteLocalDocumentFile(path); });
+        const QDateTime now = Clock::current().now();
+        const LocalDocumentRecord record{id,  scopeText(context.projectId()), context.projectId(), storedName,
+                                         mimeType, data.size(), path, now, now, std::nullopt};
+        ctx.insert(record);
+        touchOwner(record, ctx);
+        return LocalRecordMapper::documentModel(record);
+    });
+}
+
+YDocument LocalProjectDataStore::renameDocument(const QUuid& id, const QString& name)
+{
+    return perform([&](LocalStoreContext& ctx) {
+        LocalDocumentRecord record = LocalRecordLookup::requiredLive<LocalDocumentRecord>(id, ctx);
+        const QString newName = LocalDocumentFiles::fileName(name);
+        const QString current = record.localFilePath;
+        const QString target = QFileInfo(current).dir().filePath(newName);
+        if (target != current && QFile::exists(current)) {
+            // Never over another file: the document's folder holds only its own file, and anything else
+            // there is not ours to remove.
+            LocalDocumentFiles::move(current, target);
+            ctx.onRollback([current, target] { QFile::rename(target, current); });
+            record.localFilePath = target;
+        }
+        record.name = newName;
+        record.updatedAt = Clock::current().now();
+        ctx.update(record);
+        touchOwner(record, ctx);
+        return LocalRecordMapper::documentModel(record);
+    });
+}
+
+void LocalProjectDataStore::deleteDocument(const QUuid& id)
+{
+    perform([&](LocalStoreContext& ctx) {
+        LocalDocumentRecord record = LocalRecordLookup::requiredLive<LocalDocumentRecord>(id, ctx);
+        const QDateTime now = Clock::current().now();
+        record.deletedAt = now;
+        record.updatedAt = now;
+        ctx.update(record);
+        touchOwner(record, ctx);
+        const QString path = record.localFilePath;
+        ctx.afterCommit([path] { LocalStoreHelpers::deleteLocalDocumentFile(path); });
+    });
+}
+
+QByteArray LocalProjectDataStore::downloadDocument(const QUuid& id)
+{
+    const QString path = perform([&](LocalStoreContext& ctx) {
+        return LocalRecordLookup::requiredLive<LocalDocumentRecord>(id, ctx).localFilePath;
+    });
+    return LocalDocumentFiles::read(path);
 }
 
 QByteArray LocalProjectDataStore::downloadDocumentThumbnail(const QUuid& /*id*/)
 {
-    throw notAvailableYet(u"downloadDocumentThumbnail"_s);
+    // Local documents have no thumbnails; the documents screen makes its own.
+    throw LocalProjectStoreError::notFound(u"Document thumbnail"_s);
 }
 
-QList<YLocalFolder> LocalProjectDataStore::listLocalFolders(const DocumentContext& /*in*/)
+// ---- Linked folders: the store keeps the link and never opens the folder ----
+
+QList<YLocalFolder> LocalProjectDataStore::listLocalFolders(const DocumentContext& in)
 {
-    throw notAvailableYet(u"listLocalFolders"_s);
+    const QString locale = localeId();
+    return perform([&](LocalStoreContext& ctx) {
+        QList<YLocalFolder> folders;
+        for (const LocalFolderRecord& record : ctx.fetchAll<LocalFolderRecord>()) {
+            if (inContext(record, in))
+                folders.append(LocalRecordMapper::localFolderModel(record));
+        }
+        std::stable_sort(folders.begin(), folders.end(), [&](const YLocalFolder& a, const YLocalFolder& b) {
+            if (a.updatedAt != b.updatedAt)
+                return a.updatedAt > b.updatedAt;
+            return icu::compare(a.name, b.name, locale) < 0;
+        });
+        return folders;
+    });
 }
 
-YLocalFolder LocalProjectDataStore::linkLocalFolder(const QUuid& /*id*/, const DocumentContext& /*context*/,
-                                                    const QUrl& /*url*/)
+YLocalFolder LocalProjectDataStore::linkLocalFolder(const QUuid& id, const DocumentContext& context, const QUrl& url)
 {
-    throw notAvailableYet(u"linkLocalFolder"_s);
+    return perform([&](LocalStoreContext& ctx) {
+        if (ctx.fetchById<LocalFolderRecord>(id))
+            throw LocalProjectStoreError::conflict(u"Local folder already exists."_s);
+        const QByteArray bookmark = LocalDocumentFiles::folderBookmark(url);
+        const QString lastComponent = QFileInfo(QDir::cleanPath(url.toLocalFile())).fileName();
+        const QDateTime now = Clock::current().now();
+        const LocalFolderRecord record{id,       scopeText(context.projectId()),
+                                       context.projectId(), lastComponent.isEmpty() ? u"Folder"_s : lastComponent,
+                                       bookmark, now,
+                                       now,      std::nullopt};
+        ctx.insert(record);
+        touchOwner(record, ctx);
+        return LocalRecordMapper::localFolderModel(record);
+    });
 }
 
-void LocalProjectDataStore::deleteLocalFolder(const QUuid& /*id*/)
+void LocalProjectDataStore::deleteLocalFolder(const QUuid& id)
 {
-    throw notAvailableYet(u"deleteLocalFolder"_s);
+    perform([&](LocalStoreContext& ctx) {
+        LocalFolderRecord record = LocalRecordLookup::requiredLive<LocalFolderRecord>(id, ctx);
+        const QDateTime now = Clock::current().now();
+        record.deletedAt = now;
+        record.updatedAt = now;
+        ctx.update(record);
+        touchOwner(record, ctx);
+    });
 }
 
 } // namespace yorvane

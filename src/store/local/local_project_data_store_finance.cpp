@@ -1,16 +1,37 @@
 #include "store/local/local_project_data_store.h"
 
+#include "store/local/local_finance_cache_store.h"
+
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
 
-// Finance catalog, exchange rates, saved items, payment history, overview, records, investments and savings: not built
-// yet. Each operation refuses with a sentence that says so.
-
-QList<YFinanceCatalogItem> LocalProjectDataStore::listFinanceCatalogItems(YFinanceCatalogKind /*kind*/)
+LocalFinanceCacheStore& LocalProjectDataStore::financeCache()
 {
-    throw notAvailableYet(u"listFinanceCatalogItems"_s);
+    std::call_once(financeCacheOnce_, [this] {
+        financeCache_ = std::make_shared<LocalFinanceCacheStore>(
+            dataScopeKey_, storeFilePath_.isEmpty() ? std::nullopt
+                                                    : std::optional(LocalFinanceCacheStore::filePathBeside(storeFilePath_)));
+    });
+    return *financeCache_;
 }
+
+// The catalog and the rates come from the finance cache, which has its own lock: they never wait for another
+// operation of the store and never fail.
+
+QList<YFinanceCatalogItem> LocalProjectDataStore::listFinanceCatalogItems(YFinanceCatalogKind kind)
+{
+    return financeCache().catalogOrDefaults(kind);
+}
+
+QList<YFxRate> LocalProjectDataStore::listFxRates(const QString& baseCurrency, const QString& from, const QString& to,
+                                                  const QStringList& quoteCurrencies)
+{
+    return financeCache().loadFxRates(baseCurrency, from, to, quoteCurrencies);
+}
+
+// New catalog items, provider icons, saved items, payment history, overview, records, investments and savings:
+// not built yet. Each operation refuses with a sentence that says so.
 
 YFinanceCatalogItem LocalProjectDataStore::createFinanceCatalogItem(YFinanceCatalogKind /*kind*/,
                                                                     const QString& /*label*/,
@@ -26,12 +47,6 @@ QList<YFinanceProviderIconSearchResult> LocalProjectDataStore::searchFinanceProv
     throw notAvailableYet(u"searchFinanceProviderIcons"_s);
 }
 
-QList<YFxRate> LocalProjectDataStore::listFxRates(const QString& /*baseCurrency*/, const QString& /*from*/,
-                                                  const QString& /*to*/, const QStringList& /*quoteCurrencies*/)
-{
-    throw notAvailableYet(u"listFxRates"_s);
-}
-
 QList<YFinanceSavedItem> LocalProjectDataStore::listFinanceSavedItems(const FinanceContext& /*in*/,
                                                                       const std::optional<YFinanceRecordType>& /*type*/,
                                                                       const std::optional<QString>& /*query*/)
@@ -39,11 +54,7 @@ QList<YFinanceSavedItem> LocalProjectDataStore::listFinanceSavedItems(const Fina
     throw notAvailableYet(u"listFinanceSavedItems"_s);
 }
 
-YFinanceSavedItem LocalProjectDataStore::createFinanceSavedItem(
-    const QUuid& /*id*/, const FinanceContext& /*context*/, const std::optional<QUuid>& /*catalogItemId*/,
-    YFinanceRecordType /*type*/, const QString& /*label*/, const std::optional<QString>& /*iconKey*/,
-    const std::optional<QString>& /*color*/, const std::optional<qint64>& /*defaultAmountMinor*/,
-    const std::optional<QString>& /*defaultCurrency*/, const std::optional<QString>& /*notesTemplate*/)
+YFinanceSavedItem LocalProjectDataStore::createFinanceSavedItem(const CreateFinanceSavedItemBody& /*body*/)
 {
     throw notAvailableYet(u"createFinanceSavedItem"_s);
 }
@@ -74,12 +85,7 @@ YFinanceRecordList LocalProjectDataStore::listFinanceRecords(const FinanceContex
     throw notAvailableYet(u"listFinanceRecords"_s);
 }
 
-YFinanceRecord LocalProjectDataStore::createFinanceRecord(const QUuid& /*id*/, const FinanceContext& /*context*/,
-                                                          const std::optional<QUuid>& /*savedItemId*/,
-                                                          YFinanceRecordType /*type*/, const QString& /*title*/,
-                                                          qint64 /*amountMinor*/, const QString& /*currency*/,
-                                                          const QString& /*occurredOn*/,
-                                                          const std::optional<QString>& /*notes*/)
+YFinanceRecord LocalProjectDataStore::createFinanceRecord(const CreateFinanceRecordBody& /*body*/)
 {
     throw notAvailableYet(u"createFinanceRecord"_s);
 }
@@ -94,9 +100,8 @@ void LocalProjectDataStore::deleteFinanceRecord(const QUuid& /*id*/)
     throw notAvailableYet(u"deleteFinanceRecord"_s);
 }
 
-YFinanceIncomeTransferResult LocalProjectDataStore::transferProjectIncomeToPersonal(
-    const QUuid& /*sourceProjectId*/, const QUuid& /*sourceFinanceRecordId*/,
-    const std::optional<QString>& /*transferredOn*/, const std::optional<QString>& /*notes*/)
+YFinanceIncomeTransferResult
+LocalProjectDataStore::transferProjectIncomeToPersonal(const CreateFinanceIncomeTransferBody& /*body*/)
 {
     throw notAvailableYet(u"transferProjectIncomeToPersonal"_s);
 }
@@ -106,13 +111,9 @@ YFinanceInvestmentSummary LocalProjectDataStore::loadFinanceInvestmentSummary(co
     throw notAvailableYet(u"loadFinanceInvestmentSummary"_s);
 }
 
-YFinanceInvestmentHolding LocalProjectDataStore::createFinanceInvestmentHolding(
-    const QUuid& /*id*/, const FinanceContext& /*context*/, const QString& /*assetName*/,
-    const std::optional<QString>& /*assetSymbol*/, const std::optional<QString>& /*tradingViewSymbol*/,
-    YFinanceInvestmentAssetClass /*assetClass*/, const QString& /*currency*/, const QString& /*quantity*/,
-    const QString& /*buyPrice*/, const std::optional<QString>& /*currentPrice*/, const std::optional<QString>& /*fees*/,
-    const std::optional<QString>& /*purchaseDate*/, bool /*includeInSavings*/,
-    const std::optional<QUuid>& /*savingsGoalId*/, const std::optional<QString>& /*notes*/)
+YFinanceInvestmentHolding
+LocalProjectDataStore::createFinanceInvestmentHolding(const FinanceContext& /*context*/,
+                                                      const CreateFinanceInvestmentHoldingBody& /*body*/)
 {
     throw notAvailableYet(u"createFinanceInvestmentHolding"_s);
 }
@@ -142,10 +143,8 @@ LocalProjectDataStore::listFinanceInvestmentTransactions(const QUuid& /*holdingI
     throw notAvailableYet(u"listFinanceInvestmentTransactions"_s);
 }
 
-YFinanceInvestmentTransactionResult LocalProjectDataStore::createFinanceInvestmentTransaction(
-    const QUuid& /*id*/, const QUuid& /*holdingId*/, YFinanceInvestmentTransactionType /*type*/,
-    const QString& /*quantity*/, const QString& /*unitPrice*/, const std::optional<QString>& /*fees*/,
-    const QString& /*currency*/, const std::optional<QDateTime>& /*occurredAt*/, const std::optional<QString>& /*note*/)
+YFinanceInvestmentTransactionResult
+LocalProjectDataStore::createFinanceInvestmentTransaction(const CreateFinanceInvestmentTransactionBody& /*body*/)
 {
     throw notAvailableYet(u"createFinanceInvestmentTransaction"_s);
 }
@@ -155,10 +154,8 @@ YFinanceSavingsSummary LocalProjectDataStore::loadFinanceSavingsSummary(const Fi
     throw notAvailableYet(u"loadFinanceSavingsSummary"_s);
 }
 
-YFinanceSavingsGoal LocalProjectDataStore::createFinanceSavingsGoal(
-    const QUuid& /*id*/, const FinanceContext& /*context*/, const QString& /*name*/,
-    const std::optional<QString>& /*targetAmount*/, const std::optional<QString>& /*currentAmount*/,
-    const QString& /*currency*/, const std::optional<QString>& /*targetDate*/, const std::optional<QString>& /*notes*/)
+YFinanceSavingsGoal LocalProjectDataStore::createFinanceSavingsGoal(const FinanceContext& /*context*/,
+                                                                    const CreateFinanceSavingsGoalBody& /*body*/)
 {
     throw notAvailableYet(u"createFinanceSavingsGoal"_s);
 }
@@ -174,10 +171,9 @@ void LocalProjectDataStore::archiveFinanceSavingsGoal(const QUuid& /*id*/)
     throw notAvailableYet(u"archiveFinanceSavingsGoal"_s);
 }
 
-YFinanceSavingsContributionResult LocalProjectDataStore::createFinanceSavingsContribution(
-    const QUuid& /*id*/, const FinanceContext& /*context*/, const std::optional<QUuid>& /*goalId*/,
-    const QString& /*amount*/, const QString& /*currency*/, const std::optional<QDateTime>& /*contributedAt*/,
-    const std::optional<QString>& /*note*/)
+YFinanceSavingsContributionResult
+LocalProjectDataStore::createFinanceSavingsContribution(const FinanceContext& /*context*/,
+                                                        const CreateFinanceSavingsContributionBody& /*body*/)
 {
     throw notAvailableYet(u"createFinanceSavingsContribution"_s);
 }
@@ -187,9 +183,8 @@ QList<YFinanceSavingsTransaction> LocalProjectDataStore::listFinanceSavingsTrans
     throw notAvailableYet(u"listFinanceSavingsTransactions"_s);
 }
 
-YFinanceSavingsTransactionResult LocalProjectDataStore::createFinanceSavingsTransaction(
-    const QUuid& /*id*/, const QUuid& /*goalId*/, YFinanceSavingsTransactionType /*type*/, const QString& /*amount*/,
-    const QString& /*currency*/, const std::optional<QDateTime>& /*occurredAt*/, const std::optional<QString>& /*note*/)
+YFinanceSavingsTransactionResult
+LocalProjectDataStore::createFinanceSavingsTransaction(const CreateFinanceSavingsTransactionBody& /*body*/)
 {
     throw notAvailableYet(u"createFinanceSavingsTransaction"_s);
 }

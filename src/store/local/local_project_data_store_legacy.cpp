@@ -5,6 +5,7 @@
 #include "store/local/local_default_categories.h"
 #include "store/local/local_records.h"
 #include "store/local/local_store_log.h"
+#include "store/local/local_store_schema.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,21 +17,14 @@ namespace yorvane {
 
 namespace {
 
-template <LocalRecord R> bool hasAnyRecord(LocalStoreContext& context)
-{
-    SqliteStatement statement = context.database().prepare(u"SELECT 1 FROM "_s + LocalRecordTable<R>::tableName()
-                                                           + u" LIMIT 1"_s);
-    return statement.step();
-}
-
-// Soft-deleted records count: a store that ever held data of its own is not filled from the older file again.
+// Soft-deleted records count: a store that ever held data of its own is not filled from the older file.
 bool storeIsEmpty(LocalStoreContext& context)
 {
-    return !hasAnyRecord<LocalProjectRecord>(context) && !hasAnyRecord<LocalTaskRecord>(context)
-        && !hasAnyRecord<LocalNoteRecord>(context) && !hasAnyRecord<LocalTaskCategoryRecord>(context)
-        && !hasAnyRecord<LocalFinanceRecordRecord>(context) && !hasAnyRecord<LocalSubscriptionRecord>(context)
-        && !hasAnyRecord<LocalCompanyRecord>(context) && !hasAnyRecord<LocalVaultRecordRecord>(context)
-        && !hasAnyRecord<LocalDocumentRecord>(context) && !hasAnyRecord<LocalFolderRecord>(context);
+    return !context.hasAny<LocalProjectRecord>() && !context.hasAny<LocalTaskRecord>()
+        && !context.hasAny<LocalNoteRecord>() && !context.hasAny<LocalTaskCategoryRecord>()
+        && !context.hasAny<LocalFinanceRecordRecord>() && !context.hasAny<LocalSubscriptionRecord>()
+        && !context.hasAny<LocalCompanyRecord>() && !context.hasAny<LocalVaultRecordRecord>()
+        && !context.hasAny<LocalDocumentRecord>() && !context.hasAny<LocalFolderRecord>();
 }
 
 // The older file has no rule against an id written twice; the later value replaces the earlier one rather
@@ -43,8 +37,26 @@ template <LocalRecord R> void put(LocalStoreContext& context, const R& record)
 
 } // namespace
 
+bool LocalProjectDataStore::oneTimeWorkDue(LocalStoreContext& context)
+{
+    return !LocalStoreSchema::isStepDone(context.database(), LocalStoreSchema::legacyJsonImportStep)
+        || LocalDefaultCategories::legacyTaskCategoryMigrationDue(context);
+}
+
+void LocalProjectDataStore::runOneTimeWork(LocalStoreContext& context, const QString& legacyJsonPath)
+{
+    importLegacyJSONIfNeeded(context, legacyJsonPath);
+    migrateLegacyTaskCategoriesIfNeeded(context);
+}
+
+// The import is recorded as done in the same transaction, whatever it found: a store that was filled from
+// the older file, or started without one, and later became empty again must not show that old data anew.
 void LocalProjectDataStore::importLegacyJSONIfNeeded(LocalStoreContext& context, const QString& legacyJsonPath)
 {
+    SqliteDatabase& database = context.database();
+    if (LocalStoreSchema::isStepDone(database, LocalStoreSchema::legacyJsonImportStep))
+        return;
+    LocalStoreSchema::markStepDone(database, LocalStoreSchema::legacyJsonImportStep);
     if (!storeIsEmpty(context))
         return;
     if (legacyJsonPath.isEmpty() || !QFileInfo(legacyJsonPath).isFile())
@@ -52,7 +64,7 @@ void LocalProjectDataStore::importLegacyJSONIfNeeded(LocalStoreContext& context,
 
     QFile file(legacyJsonPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcLocalStore) << "Could not read the older local data file" << legacyJsonPath << file.errorString();
+        qCWarning(lcLocalStore) << "Could not read the older local data file:" << file.errorString();
         throw LocalProjectStoreError::unavailable(u"The older local data file could not be read."_s);
     }
     const LegacyLocalDatabase legacy = LegacyLocalDatabase::fromJson(file.readAll());

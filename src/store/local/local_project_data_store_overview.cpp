@@ -1,14 +1,19 @@
 #include "store/local/local_project_data_store.h"
 
-#include "model/calendar_day.h"
+#include "core/days.h"
+#include "core/ids.h"
 #include "store/local/local_demo_access.h"
 #include "store/local/local_overview_builder.h"
 #include "store/local/local_record_mapper.h"
 #include "store/local/local_roadmap_rules.h"
 
+#include <QByteArray>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -16,117 +21,304 @@ namespace yorvane {
 
 namespace {
 
-// The tasks of one project with their completed days, as the overview needs them: checklist items are left
-// out (no overview item shows them), which spares two reads per task.
-QList<YTask> overviewTasks(const QUuid& projectId, const QHash<QUuid, QList<YTaskCompletion>>& completions,
-                           LocalStoreContext& ctx)
+// The rows and columns the overview shows, read straight from their statements: this runs over every task of
+// every project on each load of the home screen.
+//
+// Tasks: one pass over the task table in row order, keeping the tasks of the listed projects that can give
+// an item in the window (repeating ones, undated ones, and those due within a day of it; the exact day is
+// the device zone's), with only the columns the items show.
+const QString kTaskRows
+    = u"SELECT \"projectId\", \"id\", \"title\", \"statusRaw\", \"scopeRaw\", \"dueAt\", \"recurrence\", "
+      u"\"createdAt\" FROM \"LocalTaskRecord\" WHERE \"projectId\" IS NOT NULL "
+      u"AND (\"recurrence\" <> '' OR \"dueAt\" IS NULL OR \"dueAt\" BETWEEN ?1 AND ?2) ORDER BY rowid"_s;
+// The completed days inside the window: no other day can mark an item.
+const QString kCompletedDays = u"SELECT \"taskId\", \"occurrenceDate\" FROM \"LocalTaskCompletionRecord\" "
+                               u"WHERE \"occurrenceDate\" >= ?1 AND \"occurrenceDate\" <= ?2"_s;
+const QString kProjects = u"SELECT \"id\", \"name\", \"statusRaw\", \"createdAt\", \"updatedAt\" "
+                          u"FROM \"LocalProjectRecord\" WHERE \"archivedAt\" IS NULL ORDER BY rowid"_s;
+
+// One item to be: a task on one of its days, or an item made whole (a renewal, a payment, a target). Kept
+// small: the items are made in item order, which visits these at random.
+struct Entry {
+    qint32 task = -1;
+    qint32 made = -1;
+    qint32 project = -1;
+    LocalOverviewBuilder::TaskDay day;
+};
+
+struct OverviewProject {
+    YProject project;
+    // In the order the items are made: tasks, vault renewals, payments, roadmap targets. Items that tie on
+    // every sort key keep this order, project after project.
+    std::vector<Entry> entries;
+};
+
+// Everything one overview gathers before it orders and makes its items.
+struct Gathered {
+    std::vector<OverviewProject> projects;
+    std::vector<LocalOverviewBuilder::TaskRow> tasks;
+    QList<YOverviewItem> made;
+};
+
+// The stored form of an id is its lower-case text (LocalValueCodec); anything else is read the long way.
+QString idText(QByteArrayView stored)
 {
-    QList<YTask> tasks;
-    for (const LocalTaskRecord& record : ctx.fetchWhere(&LocalTaskRecord::projectId, projectId)) {
-        YTask task;
-        task.id = record.id;
-        task.scope = LocalRecordMapper::decode<YTaskScope>(record.scopeRaw);
-        task.projectId = record.projectId;
-        task.categoryId = record.categoryId;
-        task.title = record.title;
-        task.description = record.taskDescription;
-        task.status = LocalRecordMapper::decode<YTaskStatus>(record.statusRaw);
-        task.position = record.position;
-        task.dueAt = record.dueAt;
-        task.recurrence = record.recurrence;
-        task.completions = completions.value(record.id);
-        task.createdAt = record.createdAt;
-        task.updatedAt = record.updatedAt;
-        tasks.append(std::move(task));
+    const auto isLowerHex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    bool canonical = stored.size() == 36;
+    for (qsizetype i = 0; canonical && i < 36; ++i) {
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        canonical = dash ? stored[i] == '-' : isLowerHex(stored[i]);
     }
-    return tasks;
+    if (canonical)
+        return QString::fromLatin1(stored);
+    return ids::lower(ids::parse(QString::fromUtf8(stored)).value_or(QUuid()));
+}
+
+// The projects that are not archived (in the demo only its own), oldest first.
+std::vector<OverviewProject> overviewProjects(LocalStoreContext& ctx)
+{
+    std::vector<OverviewProject> projects;
+    const bool demo = LocalDemoAccess::isEnabled();
+    SqliteStatement& statement = ctx.database().cached(kProjects);
+    while (statement.step()) {
+        LocalProjectRecord record;
+        record.id = LocalValueCodec<QUuid>::read(statement, 0);
+        if (demo && !LocalDemoAccess::accessFor(record.id))
+            continue;
+        record.name = statement.text(1);
+        record.statusRaw = statement.text(2);
+        record.createdAt = LocalValueCodec<QDateTime>::read(statement, 3);
+        record.updatedAt = LocalValueCodec<QDateTime>::read(statement, 4);
+        projects.push_back({LocalRecordMapper::projectModel(record), {}});
+    }
+    std::stable_sort(projects.begin(), projects.end(), [](const OverviewProject& a, const OverviewProject& b) {
+        return a.project.createdAt < b.project.createdAt;
+    });
+    return projects;
+}
+
+// The completed days of the repeating tasks, by task id text: one sorted list rather than a set per task.
+class CompletedDays {
+public:
+    CompletedDays(const QString& from, const QString& to, LocalStoreContext& ctx)
+    {
+        SqliteStatement& statement = ctx.database().cached(kCompletedDays);
+        statement.bind(1, from);
+        statement.bind(2, to);
+        while (statement.step())
+            days_.emplace_back(idText(statement.utf8(0)), statement.text(1));
+        std::sort(days_.begin(), days_.end());
+    }
+
+    // The days of one task, into `out` (cleared first).
+    void of(const QString& taskId, QStringList& out) const
+    {
+        out.clear();
+        auto it = std::lower_bound(days_.begin(), days_.end(), taskId,
+                                   [](const std::pair<QString, QString>& entry, const QString& id) {
+                                       return entry.first < id;
+                                   });
+        for (; it != days_.end() && it->first == taskId; ++it)
+            out.append(it->second);
+    }
+
+private:
+    std::vector<std::pair<QString, QString>> days_;
+};
+
+void gatherTasks(Gathered& gathered, LocalOverviewBuilder::TaskWindow& window, LocalStoreContext& ctx)
+{
+    std::vector<OverviewProject>& projects = gathered.projects;
+    QHash<QByteArray, qsizetype> projectIndex;
+    for (qsizetype i = 0; i < qsizetype(projects.size()); ++i)
+        projectIndex.insert(ids::lower(projects[size_t(i)].project.id).toLatin1(), i);
+    const CompletedDays completed(window.from(), window.to(), ctx);
+    QStringList done;
+
+    SqliteStatement& statement = ctx.database().cached(kTaskRows);
+    const auto bounds = window.dueAtBounds();
+    statement.bind(1, bounds ? bounds->first : std::numeric_limits<qint64>::min());
+    statement.bind(2, bounds ? bounds->second : std::numeric_limits<qint64>::max());
+    // A project's tasks mostly follow each other: the index is looked up again only when the project changes.
+    QByteArray lastProject;
+    qsizetype index = -1;
+    LocalOverviewBuilder::TaskRow task;
+    std::vector<LocalOverviewBuilder::TaskDay> days;
+    while (statement.step()) {
+        if (const QByteArrayView projectId = statement.utf8(0); projectId != lastProject) {
+            lastProject = projectId.toByteArray();
+            index = projectIndex.value(lastProject, -1);
+        }
+        if (index < 0)
+            continue;
+        task.id = idText(statement.utf8(1));
+        task.title = statement.text(2);
+        task.status = LocalRecordMapper::decodeUtf8<YTaskStatus>(statement.utf8(3));
+        task.scope = LocalRecordMapper::decodeUtf8<YTaskScope>(statement.utf8(4));
+        task.dueAtMsecs = statement.optionalInt64(5);
+        task.recurrence = statement.optionalText(6);
+        task.createdAtMsecs = statement.int64(7);
+        if (task.recurrence && !task.recurrence->isEmpty())
+            completed.of(task.id, done);
+        else
+            done.clear();
+        days.clear();
+        LocalOverviewBuilder::appendTaskDays(task, done, window, days);
+        if (days.empty())
+            continue;
+        task.dueAt = task.dueAtMsecs ? std::optional(LocalOverviewBuilder::dueAtText(*task.dueAtMsecs)) : std::nullopt;
+        const auto taskIndex = qint32(gathered.tasks.size());
+        gathered.tasks.push_back(std::move(task));
+        task = {};
+        std::vector<Entry>& entries = projects[size_t(index)].entries;
+        for (const LocalOverviewBuilder::TaskDay& day : days)
+            entries.push_back({taskIndex, -1, qint32(index), day});
+    }
+}
+
+// Vault renewals, subscription payments (stored and projected) and roadmap targets of each project, and the
+// finance records of the month-to-date totals: each kind read once for all projects.
+QList<YFinanceRecord> gatherTheRest(Gathered& gathered, const QString& from, const QString& to,
+                                    LocalStoreContext& ctx)
+{
+    const auto live = u"\"deletedAt\" IS NULL ORDER BY rowid";
+    QHash<QUuid, QList<LocalVaultRecordRecord>> vaultRecords;
+    QHash<QUuid, QList<YSubscriptionLinkedVaultRecord>> linkedVaults;
+    for (const LocalVaultRecordRecord& record : ctx.fetchMatching<LocalVaultRecordRecord>(live, {})) {
+        if (record.projectId)
+            vaultRecords[*record.projectId].append(record);
+        if (!record.subscriptionId)
+            continue;
+        YSubscriptionLinkedVaultRecord linked;
+        linked.id = record.id;
+        linked.type = LocalRecordMapper::decode<YVaultRecordType>(record.typeRaw);
+        linked.name = record.name;
+        linked.provider = record.provider;
+        linked.renewsAt = record.renewsAt;
+        linkedVaults[*record.subscriptionId].append(linked);
+    }
+    QHash<QUuid, QList<LocalSubscriptionRecord>> subscriptions;
+    for (const LocalSubscriptionRecord& record : ctx.fetchMatching<LocalSubscriptionRecord>(live, {})) {
+        if (record.projectId)
+            subscriptions[*record.projectId].append(record);
+    }
+    QHash<QUuid, QList<YSubscriptionPaymentOccurrence>> occurrences;
+    for (const LocalSubscriptionPaymentOccurrenceRecord& record :
+         ctx.fetchMatching<LocalSubscriptionPaymentOccurrenceRecord>(live, {})) {
+        if (!(record.dueOn < from) && !(record.dueOn > to))
+            occurrences[record.subscriptionId].append(LocalRecordMapper::subscriptionPaymentOccurrenceModel(record));
+    }
+    const QHash<QUuid, QList<YRoadmapItem>> roadmapItems = LocalRoadmapRules::liveItemsByProject(ctx);
+
+    for (qsizetype index = 0; index < qsizetype(gathered.projects.size()); ++index) {
+        OverviewProject& entry = gathered.projects[size_t(index)];
+        const YProject& project = entry.project;
+        const auto add = [&](YOverviewItem item) {
+            entry.entries.push_back({-1, qint32(gathered.made.size()), qint32(index), {}});
+            gathered.made.append(std::move(item));
+        };
+
+        for (const LocalVaultRecordRecord& record : vaultRecords.value(project.id)) {
+            if (auto item = LocalOverviewBuilder::vaultRenewalItem(LocalRecordMapper::vaultRecordModel(record),
+                                                                   project, from, to))
+                add(std::move(*item));
+        }
+
+        for (const LocalSubscriptionRecord& record : subscriptions.value(project.id)) {
+            const YSubscription subscription
+                = LocalRecordMapper::subscriptionModel(record, linkedVaults.value(record.id));
+            QList<YSubscriptionPaymentOccurrence> stored = occurrences.value(record.id);
+            std::stable_sort(stored.begin(), stored.end(),
+                             [](const auto& a, const auto& b) { return a.dueOn < b.dueOn; });
+            QSet<QString> covered;
+            for (const YSubscriptionPaymentOccurrence& occurrence : std::as_const(stored)) {
+                covered.insert(occurrence.dueOn);
+                add(LocalOverviewBuilder::overviewItem(occurrence, subscription, project));
+            }
+            if (const std::optional<QString>& next = subscription.nextBillingOn;
+                next && !(*next < from) && !(*next > to) && !covered.contains(*next))
+                add(LocalOverviewBuilder::overviewItemForNextBilling(subscription, project, *next));
+        }
+
+        for (const YRoadmapItem& roadmapItem : roadmapItems.value(project.id)) {
+            if (auto item = LocalOverviewBuilder::roadmapTargetItem(roadmapItem, project, from, to))
+                add(std::move(*item));
+        }
+    }
+
+    QSet<QUuid> listed;
+    for (const OverviewProject& entry : gathered.projects)
+        listed.insert(entry.project.id);
+    QList<YFinanceRecord> financeRecords;
+    for (const LocalFinanceRecordRecord& record : ctx.fetchMatching<LocalFinanceRecordRecord>(live, {})) {
+        if (record.projectId && listed.contains(*record.projectId))
+            financeRecords.append(LocalRecordMapper::financeRecordModel(record));
+    }
+    return financeRecords;
 }
 
 YOverviewSnapshot buildOverview(const QString& from, const QString& to, const QString& localeId, LocalStoreContext& ctx)
 {
-    const QString today = CalendarDay::today();
-
-    QList<YProject> projects;
-    for (const LocalProjectRecord& record : ctx.fetchAll<LocalProjectRecord>()) {
-        if (record.archivedAt)
-            continue;
-        if (LocalDemoAccess::isEnabled() && !LocalDemoAccess::accessFor(record.id))
-            continue;
-        projects.append(LocalRecordMapper::projectModel(record));
-    }
-    std::stable_sort(projects.begin(), projects.end(),
-                     [](const YProject& a, const YProject& b) { return a.createdAt < b.createdAt; });
-
-    QHash<QUuid, QList<YTaskCompletion>> completions;
-    QHash<QUuid, QList<YSubscriptionLinkedVaultRecord>> linkedVaults;
-    if (!projects.isEmpty()) {
-        for (const LocalTaskCompletionRecord& record : ctx.fetchAll<LocalTaskCompletionRecord>())
-            completions[record.taskId].append(LocalRecordMapper::completionModel(record));
-        for (const LocalVaultRecordRecord& record : ctx.fetchAll<LocalVaultRecordRecord>()) {
-            if (record.deletedAt || !record.subscriptionId)
-                continue;
-            YSubscriptionLinkedVaultRecord linked;
-            linked.id = record.id;
-            linked.type = LocalRecordMapper::decode<YVaultRecordType>(record.typeRaw);
-            linked.name = record.name;
-            linked.provider = record.provider;
-            linked.renewsAt = record.renewsAt;
-            linkedVaults[*record.subscriptionId].append(linked);
-        }
-    }
-
-    QList<YOverviewItem> items;
+    const QString today = todayKey();
+    Gathered gathered;
+    gathered.projects = overviewProjects(ctx);
+    LocalOverviewBuilder::TaskWindow window(from, to);
     QList<YFinanceRecord> financeRecords;
+    if (!gathered.projects.empty()) {
+        gatherTasks(gathered, window, ctx);
+        financeRecords = gatherTheRest(gathered, from, to, ctx);
+    }
+
     QList<YOverviewRecentProject> recent;
-    LocalOverviewBuilder::TaskDays taskDays;
-    for (const YProject& project : std::as_const(projects)) {
-        recent.append(YOverviewRecentProject{project.id, project.name, project.status, project.updatedAt});
+    std::vector<Entry> all;
+    for (const OverviewProject& project : gathered.projects) {
+        recent.append(YOverviewRecentProject{project.project.id, project.project.name, project.project.status,
+                                             project.project.updatedAt});
+        all.insert(all.end(), project.entries.begin(), project.entries.end());
+    }
 
-        for (const YTask& task : overviewTasks(project.id, completions, ctx))
-            items.append(LocalOverviewBuilder::overviewItems(task, project, from, to, taskDays));
-
-        for (const LocalVaultRecordRecord& record : ctx.fetchWhere(&LocalVaultRecordRecord::projectId, project.id)) {
-            if (record.deletedAt)
-                continue;
-            if (auto item = LocalOverviewBuilder::vaultRenewalItem(LocalRecordMapper::vaultRecordModel(record),
-                                                                   project, from, to))
-                items.append(std::move(*item));
+    // Ordered before they are made, then made in order: each item is written once, where it stays.
+    const std::vector<qsizetype> order
+        = YOverviewSnapshot::itemOrder(qsizetype(all.size()), [&](qsizetype i) -> YOverviewSnapshot::SortFields {
+              const Entry& entry = all[size_t(i)];
+              if (entry.task < 0) {
+                  const YOverviewItem& item = gathered.made.at(entry.made);
+                  return {item.date ? QStringView(*item.date) : QStringView(), bool(item.date), item.completed,
+                          item.kind, item.title};
+              }
+              return {entry.day.day >= 0 ? QStringView(window.dayText(entry.day.day)) : QStringView(),
+                      entry.day.day >= 0, entry.day.completed, YOverviewItemKind::task,
+                      gathered.tasks[size_t(entry.task)].title};
+          }, localeId);
+    QList<YOverviewItem> items;
+    items.reserve(qsizetype(order.size()));
+    // Item order visits entries, tasks and the tasks' texts at random: what the next items read is asked for
+    // ahead, in three steps (each step needs what the one before brought in).
+    constexpr size_t ahead = 6;
+    const auto taskAt = [&](size_t position) -> const LocalOverviewBuilder::TaskRow* {
+        if (position >= order.size())
+            return nullptr;
+        const qint32 task = all[size_t(order[position])].task;
+        return task >= 0 ? &gathered.tasks[size_t(task)] : nullptr;
+    };
+    const auto prefetchText = [](const QString& text) { __builtin_prefetch(text.constData() - 8); };
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i + 3 * ahead < order.size())
+            __builtin_prefetch(&all[size_t(order[i + 3 * ahead])]);
+        if (const auto* next = taskAt(i + 2 * ahead))
+            __builtin_prefetch(next);
+        if (const auto* next = taskAt(i + ahead)) {
+            prefetchText(next->id);
+            prefetchText(next->title);
+            if (next->dueAt)
+                prefetchText(*next->dueAt);
         }
-
-        for (const LocalSubscriptionRecord& record :
-             ctx.fetchWhere(&LocalSubscriptionRecord::projectId, project.id)) {
-            if (record.deletedAt)
-                continue;
-            const YSubscription subscription
-                = LocalRecordMapper::subscriptionModel(record, linkedVaults.value(record.id));
-            QList<YSubscriptionPaymentOccurrence> occurrences;
-            for (const LocalSubscriptionPaymentOccurrenceRecord& occurrence :
-                 ctx.fetchWhere(&LocalSubscriptionPaymentOccurrenceRecord::subscriptionId, record.id)) {
-                if (!occurrence.deletedAt && !(occurrence.dueOn < from) && !(occurrence.dueOn > to))
-                    occurrences.append(LocalRecordMapper::subscriptionPaymentOccurrenceModel(occurrence));
-            }
-            std::stable_sort(occurrences.begin(), occurrences.end(),
-                             [](const auto& a, const auto& b) { return a.dueOn < b.dueOn; });
-            QSet<QString> covered;
-            for (const YSubscriptionPaymentOccurrence& occurrence : std::as_const(occurrences)) {
-                covered.insert(occurrence.dueOn);
-                items.append(LocalOverviewBuilder::overviewItem(occurrence, subscription, project));
-            }
-            if (const std::optional<QString>& next = subscription.nextBillingOn;
-                next && !(*next < from) && !(*next > to) && !covered.contains(*next))
-                items.append(LocalOverviewBuilder::overviewItemForNextBilling(subscription, project, *next));
-        }
-
-        for (const YRoadmapItem& roadmapItem : LocalRoadmapRules::liveItems(project.id, ctx)) {
-            if (auto item = LocalOverviewBuilder::roadmapTargetItem(roadmapItem, project, from, to))
-                items.append(std::move(*item));
-        }
-
-        for (const LocalFinanceRecordRecord& record :
-             ctx.fetchWhere(&LocalFinanceRecordRecord::projectId, project.id)) {
-            if (!record.deletedAt)
-                financeRecords.append(LocalRecordMapper::financeRecordModel(record));
-        }
+        const Entry& entry = all[size_t(order[i])];
+        if (entry.task < 0)
+            items.append(std::move(gathered.made[entry.made]));
+        else
+            LocalOverviewBuilder::makeTaskItem(items.emplace_back(), gathered.tasks[size_t(entry.task)], entry.day,
+                                               gathered.projects[size_t(entry.project)].project, window);
     }
 
     std::stable_sort(recent.begin(), recent.end(),
@@ -134,9 +326,9 @@ YOverviewSnapshot buildOverview(const QString& from, const QString& to, const QS
     if (recent.size() > YOverviewSnapshot::maxRecentProjects)
         recent.resize(YOverviewSnapshot::maxRecentProjects);
 
-    return YOverviewSnapshot::make(YOverviewWindow{from, to, today}, std::move(items),
-                                   LocalOverviewBuilder::overviewFinanceTotals(financeRecords, today),
-                                   std::move(recent), localeId);
+    return YOverviewSnapshot::makeSorted(YOverviewWindow{from, to, today}, std::move(items),
+                                         LocalOverviewBuilder::overviewFinanceTotals(financeRecords, today),
+                                         std::move(recent));
 }
 
 } // namespace
@@ -144,19 +336,19 @@ YOverviewSnapshot buildOverview(const QString& from, const QString& to, const QS
 YOverviewSnapshot LocalProjectDataStore::loadOverview(const QString& from, const QString& to)
 {
     const QString locale = localeId();
-    return perform([&](LocalStoreContext& ctx) { return buildOverview(from, to, locale, ctx); });
+    return read([&](LocalStoreContext& ctx) { return buildOverview(from, to, locale, ctx); });
 }
 
 YOverviewSnapshot LocalProjectDataStore::loadAgenda(const QString& from, const QString& to)
 {
-    const QString locale = localeId();
-    const YOverviewSnapshot overview = perform([&](LocalStoreContext& ctx) { return buildOverview(from, to, locale, ctx); });
+    const YOverviewSnapshot overview = loadOverview(from, to);
     QList<YOverviewItem> dated;
     for (const YOverviewItem& item : overview.items) {
         if (item.date)
             dated.append(item);
     }
-    return YOverviewSnapshot::make(overview.window, std::move(dated), {}, {}, locale);
+    // Leaving items out keeps the order.
+    return YOverviewSnapshot::makeSorted(overview.window, std::move(dated), {}, {});
 }
 
 } // namespace yorvane

@@ -8,7 +8,6 @@
 #include "store/local/local_record_mapper.h"
 #include "store/local/local_store_helpers.h"
 
-#include <QSet>
 
 #include <algorithm>
 
@@ -18,19 +17,35 @@ namespace yorvane {
 
 namespace {
 
-// Removes the selected records of one type outright, soft-deletable or not (also those already marked
-// deleted), in row order.
-template <class R, class Select> QList<R> removeSelected(LocalStoreContext& ctx, Select select)
-{
-    QList<R> removed;
-    for (const R& record : ctx.fetchAll<R>()) {
-        if (select(record)) {
-            ctx.remove(record);
-            removed.append(record);
-        }
-    }
-    return removed;
-}
+// Everything of a project goes in one statement per table, each finding its rows through an index: a project
+// of thousands of tasks must not hold the write lock (which another copy of Yorvane waits for) for long.
+// Soft-deleted records go too. ?1 is the project's id.
+const QString kProjectRemoval[] = {
+    u"DELETE FROM \"LocalChecklistItemRecord\" WHERE \"taskId\" IN "
+    u"(SELECT \"id\" FROM \"LocalTaskRecord\" WHERE \"projectId\" = ?1)"_s,
+    u"DELETE FROM \"LocalTaskCompletionRecord\" WHERE \"taskId\" IN "
+    u"(SELECT \"id\" FROM \"LocalTaskRecord\" WHERE \"projectId\" = ?1)"_s,
+    u"DELETE FROM \"LocalNoteRecord\" WHERE \"projectId\" = ?1 OR \"taskId\" IN "
+    u"(SELECT \"id\" FROM \"LocalTaskRecord\" WHERE \"projectId\" = ?1)"_s,
+    u"DELETE FROM \"LocalTaskRecord\" WHERE \"projectId\" = ?1"_s,
+    u"DELETE FROM \"LocalFinanceRecordRecord\" WHERE \"projectId\" = ?1"_s,
+    u"DELETE FROM \"LocalSubscriptionPriceRecord\" WHERE \"subscriptionId\" IN "
+    u"(SELECT \"id\" FROM \"LocalSubscriptionRecord\" WHERE \"projectId\" = ?1)"_s,
+    u"DELETE FROM \"LocalSubscriptionPaymentOccurrenceRecord\" WHERE \"subscriptionId\" IN "
+    u"(SELECT \"id\" FROM \"LocalSubscriptionRecord\" WHERE \"projectId\" = ?1)"_s,
+    u"DELETE FROM \"LocalSubscriptionRecord\" WHERE \"projectId\" = ?1"_s,
+    // A company goes with its last link to any project.
+    u"DELETE FROM \"LocalCompanyRecord\" WHERE \"id\" IN "
+    u"(SELECT \"companyId\" FROM \"LocalProjectCompanyRecord\" WHERE \"projectId\" = ?1) AND NOT EXISTS "
+    u"(SELECT 1 FROM \"LocalProjectCompanyRecord\" AS \"link\" WHERE \"link\".\"companyId\" = "
+    u"\"LocalCompanyRecord\".\"id\" AND \"link\".\"projectId\" <> ?1)"_s,
+    u"DELETE FROM \"LocalProjectCompanyRecord\" WHERE \"projectId\" = ?1"_s,
+    u"DELETE FROM \"LocalVaultRecordRecord\" WHERE \"projectId\" = ?1"_s,
+    u"DELETE FROM \"LocalRoadmapItemRecord\" WHERE \"projectId\" = ?1"_s,
+    u"DELETE FROM \"LocalDocumentRecord\" WHERE \"projectId\" = ?1"_s,
+    u"DELETE FROM \"LocalFolderRecord\" WHERE \"projectId\" = ?1"_s,
+    u"DELETE FROM \"LocalProjectRecord\" WHERE \"id\" = ?1"_s,
+};
 
 } // namespace
 
@@ -51,7 +66,7 @@ YProject LocalProjectDataStore::createProject(const QUuid& id, const QString& na
     return perform([&](LocalStoreContext& ctx) {
         if (mode != ProjectMode::local)
             throw LocalProjectStoreError::unsupported(u"Local store can only create local projects."_s);
-        if (LocalRecordLookup::projectRecord(id, ctx))
+        if (ctx.fetchById<LocalProjectRecord>(id))
             throw LocalProjectStoreError::conflict(u"Project already exists."_s);
         const QDateTime now = Clock::current().now();
         LocalProjectRecord record;
@@ -68,19 +83,17 @@ YProject LocalProjectDataStore::createProject(const QUuid& id, const QString& na
     });
 }
 
-YProject LocalProjectDataStore::updateProject(const QUuid& id, const std::optional<QString>& name,
-                                              const std::optional<YProjectStatus>& status,
-                                              const std::optional<bool>& archived)
+YProject LocalProjectDataStore::updateProject(const QUuid& id, const UpdateProjectBody& body)
 {
     return perform([&](LocalStoreContext& ctx) {
         LocalProjectRecord record = LocalRecordLookup::required<LocalProjectRecord>(id, ctx);
         const QDateTime now = Clock::current().now();
-        if (name)
-            record.name = *name;
-        if (status)
-            record.statusRaw = wireString(*status);
-        if (archived)
-            record.archivedAt = *archived ? std::optional<QDateTime>(now) : std::nullopt;
+        if (body.name)
+            record.name = *body.name;
+        if (body.status)
+            record.statusRaw = wireString(*body.status);
+        if (body.archived)
+            record.archivedAt = *body.archived ? std::optional<QDateTime>(now) : std::nullopt;
         record.updatedAt = now;
         ctx.update(record);
         return LocalRecordMapper::projectModel(record);
@@ -90,63 +103,24 @@ YProject LocalProjectDataStore::updateProject(const QUuid& id, const std::option
 void LocalProjectDataStore::deleteProject(const QUuid& id)
 {
     perform([&](LocalStoreContext& ctx) {
-        const LocalProjectRecord project = LocalRecordLookup::required<LocalProjectRecord>(id, ctx);
-        const auto ofProject = [&](const auto& record) { return record.projectId == id; };
-
-        QSet<QUuid> taskIds;
-        for (const LocalTaskRecord& task : removeSelected<LocalTaskRecord>(ctx, ofProject))
-            taskIds.insert(task.id);
-        removeSelected<LocalChecklistItemRecord>(
-            ctx, [&](const LocalChecklistItemRecord& item) { return taskIds.contains(item.taskId); });
-        removeSelected<LocalTaskCompletionRecord>(
-            ctx, [&](const LocalTaskCompletionRecord& completion) { return taskIds.contains(completion.taskId); });
-        removeSelected<LocalNoteRecord>(ctx, [&](const LocalNoteRecord& note) {
-            return note.projectId == id || (note.taskId && taskIds.contains(*note.taskId));
-        });
-        removeSelected<LocalFinanceRecordRecord>(ctx, ofProject);
-
-        QSet<QUuid> subscriptionIds;
-        for (const LocalSubscriptionRecord& subscription : removeSelected<LocalSubscriptionRecord>(ctx, ofProject))
-            subscriptionIds.insert(subscription.id);
-        removeSelected<LocalSubscriptionPriceRecord>(ctx, [&](const LocalSubscriptionPriceRecord& price) {
-            return subscriptionIds.contains(price.subscriptionId);
-        });
-        removeSelected<LocalSubscriptionPaymentOccurrenceRecord>(
-            ctx, [&](const LocalSubscriptionPaymentOccurrenceRecord& occurrence) {
-                return subscriptionIds.contains(occurrence.subscriptionId);
-            });
-
-        QList<QUuid> candidateCompanies;
-        for (const LocalProjectCompanyRecord& link : removeSelected<LocalProjectCompanyRecord>(ctx, ofProject))
-            candidateCompanies.append(link.companyId);
-        removeSelected<LocalVaultRecordRecord>(ctx, ofProject);
-        removeSelected<LocalRoadmapItemRecord>(ctx, ofProject);
-
+        LocalRecordLookup::required<LocalProjectRecord>(id, ctx);
         // Files go only once the deletion is committed: a rolled-back deletion keeps its documents whole.
-        for (const LocalDocumentRecord& document : removeSelected<LocalDocumentRecord>(ctx, ofProject)) {
+        for (const LocalDocumentRecord& document : ctx.fetchWhere(&LocalDocumentRecord::projectId, id)) {
             const QString path = document.localFilePath;
             ctx.afterCommit([path] { LocalStoreHelpers::deleteLocalDocumentFile(path); });
         }
-        removeSelected<LocalFolderRecord>(ctx, ofProject);
-
-        for (const LocalCompanyRecord& company : ctx.fetchAll<LocalCompanyRecord>()) {
-            if (!candidateCompanies.contains(company.id))
-                continue;
-            const QList<LocalProjectCompanyRecord> links = ctx.fetchAll<LocalProjectCompanyRecord>();
-            const bool linkedElsewhere = std::any_of(links.begin(), links.end(), [&](const auto& link) {
-                return link.companyId == company.id && link.projectId != id;
-            });
-            if (!linkedElsewhere)
-                ctx.remove(company);
+        for (const QString& sql : kProjectRemoval) {
+            SqliteStatement& statement = ctx.database().cached(sql);
+            statement.bind(1, sqlValue(id));
+            statement.run();
         }
-        ctx.remove(project);
     });
 }
 
 QByteArray LocalProjectDataStore::fetchProjectIcon(const QUuid& id)
 {
     return perform([&](LocalStoreContext& ctx) {
-        const std::optional<LocalProjectRecord> record = LocalRecordLookup::projectRecord(id, ctx);
+        const std::optional<LocalProjectRecord> record = ctx.fetchById<LocalProjectRecord>(id);
         if (!record || !record->iconData)
             throw LocalProjectStoreError::notFound(u"Project icon"_s);
         return *record->iconData;

@@ -22,30 +22,26 @@ QList<YRoadmapItem> LocalProjectDataStore::listRoadmapItems(const QUuid& project
     });
 }
 
-YRoadmapItem LocalProjectDataStore::createRoadmapItem(
-    const QUuid& id, const QUuid& projectId, YRoadmapItemKind kind, const QString& title,
-    const std::optional<QString>& description, const std::optional<YRoadmapItemStatus>& status,
-    const std::optional<qint64>& position, const std::optional<QString>& startOn,
-    const std::optional<QString>& targetOn, const std::optional<qint64>& progressPercent)
+YRoadmapItem LocalProjectDataStore::createRoadmapItem(const CreateRoadmapItemBody& body)
 {
     return perform([&](LocalStoreContext& ctx) {
-        LocalRecordLookup::required<LocalProjectRecord>(projectId, ctx);
-        if (LocalRecordLookup::roadmapItemRecord(id, ctx))
+        LocalRecordLookup::required<LocalProjectRecord>(body.projectId, ctx);
+        if (ctx.fetchById<LocalRoadmapItemRecord>(body.id))
             throw LocalProjectStoreError::conflict(u"Roadmap item already exists."_s);
         const QDateTime now = Clock::current().now();
-        const YRoadmapItemStatus effectiveStatus = status.value_or(YRoadmapItemStatus::planned);
+        const YRoadmapItemStatus effectiveStatus = body.status.value_or(YRoadmapItemStatus::planned);
         LocalRoadmapItemRecord record;
-        record.id = id;
-        record.projectId = projectId;
-        record.kindRaw = wireString(kind);
-        record.title = title;
-        record.itemDescription = description;
+        record.id = body.id;
+        record.projectId = body.projectId;
+        record.kindRaw = wireString(body.kind);
+        record.title = body.title;
+        record.itemDescription = body.description;
         record.statusRaw = wireString(effectiveStatus);
-        record.position = position.value_or(0);
-        record.startOn = startOn;
-        record.targetOn = targetOn;
-        record.progressPercent = progressPercent ? LocalRoadmapRules::clampedProgress(*progressPercent)
-                                                 : LocalRoadmapRules::defaultProgress(effectiveStatus);
+        record.position = body.position.value_or(0);
+        record.startOn = body.startOn;
+        record.targetOn = body.targetOn;
+        record.progressPercent = body.progressPercent ? LocalRoadmapRules::clampedProgress(*body.progressPercent)
+                                                      : LocalRoadmapRules::defaultProgress(effectiveStatus);
         record.createdAt = now;
         record.updatedAt = now;
         ctx.insert(record);

@@ -11,12 +11,7 @@ YSubscriptionList LocalProjectDataStore::listSubscriptions(const FinanceContext&
     throw notAvailableYet(u"listSubscriptions"_s);
 }
 
-YSubscription LocalProjectDataStore::createSubscription(
-    const QUuid& /*id*/, const FinanceContext& /*context*/, const QString& /*name*/,
-    const std::optional<QString>& /*providerName*/, YSubscriptionBillingInterval /*billingInterval*/,
-    qint64 /*billingIntervalCount*/, qint64 /*amountMinor*/, const QString& /*currency*/,
-    const std::optional<QString>& /*nextBillingOn*/, const std::optional<QString>& /*startedOn*/,
-    const std::optional<QString>& /*notes*/, const std::optional<QUuid>& /*vaultRecordId*/)
+YSubscription LocalProjectDataStore::createSubscription(const CreateSubscriptionBody& /*body*/)
 {
     throw notAvailableYet(u"createSubscription"_s);
 }
@@ -42,11 +37,9 @@ QList<YSubscriptionPaymentOccurrence> LocalProjectDataStore::listSubscriptionPay
     throw notAvailableYet(u"listSubscriptionPaymentOccurrences"_s);
 }
 
-YSubscriptionPaymentOccurrence LocalProjectDataStore::createSubscriptionPaymentOccurrence(
-    const QUuid& /*id*/, const QUuid& /*subscriptionId*/, const QString& /*dueOn*/,
-    const std::optional<YSubscriptionPaymentOccurrenceStatus>& /*status*/, const std::optional<qint64>& /*amountMinor*/,
-    const std::optional<QString>& /*currency*/, const std::optional<QString>& /*paidOn*/,
-    const std::optional<QString>& /*notes*/)
+YSubscriptionPaymentOccurrence
+LocalProjectDataStore::createSubscriptionPaymentOccurrence(const QUuid& /*subscriptionId*/,
+                                                           const CreateSubscriptionPaymentOccurrenceBody& /*body*/)
 {
     throw notAvailableYet(u"createSubscriptionPaymentOccurrence"_s);
 }

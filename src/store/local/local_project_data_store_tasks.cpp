@@ -1,43 +1,247 @@
 #include "store/local/local_project_data_store.h"
 
+#include "core/days.h"
+#include "core/ids.h"
+#include "model/local_recurrence_engine.h"
+#include "store/local/local_record_lookup.h"
+#include "store/local/local_record_mapper.h"
+#include "store/local/local_store_helpers.h"
+
+#include <QHash>
+
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
 
-// Tasks and the completion of single occurrences: not built yet. Each operation refuses with a sentence that says so.
+// Tasks of a project's list or of the personal list, and the completion of single days of repeating tasks.
+// Every task that leaves here has its next occurrence computed; every change of a task in a project moves the
+// project's updatedAt. A repeating task is never "done" as a whole: its days are completed one by one.
 
-QList<YTask> LocalProjectDataStore::listTasks(const TaskListContext& /*in*/)
+namespace {
+
+// The SQL condition on task rows that picks a list's tasks: a project's by its id (the scope text is not
+// looked at), the personal list's by the exact scope text "personal" and no project.
+QString listCondition(const TaskListContext& list)
 {
-    throw notAvailableYet(u"listTasks"_s);
+    return list.isPersonal() ? u"\"scopeRaw\" = 'personal' AND \"projectId\" IS NULL"_s : u"\"projectId\" IS ?1"_s;
 }
 
-YTask LocalProjectDataStore::createTask(const QUuid& /*id*/, const TaskListContext& /*context*/,
-                                        const QString& /*title*/, const std::optional<QUuid>& /*categoryId*/,
-                                        const std::optional<QUuid>& /*assigneeUserId*/, qint64 /*position*/,
-                                        const std::optional<QDateTime>& /*dueAt*/,
-                                        const std::optional<QString>& /*recurrence*/)
+// Records matching a condition made by listCondition (which binds the project as ?1).
+template <LocalRecord R> QList<R> fetchOfList(const TaskListContext& list, const QString& where, LocalStoreContext& ctx)
 {
-    throw notAvailableYet(u"createTask"_s);
+    if (list.isPersonal())
+        return ctx.fetchMatching<R>(where, {});
+    return ctx.fetchMatching<R>(where, {sqlValue(*list.projectId())});
 }
 
-YTask LocalProjectDataStore::updateTask(const QUuid& /*id*/, const UpdateTaskBody& /*body*/)
+// The list's tasks with their checklist items and completions, read with three queries whatever the number
+// of tasks, so a list costs what its own rows cost and not what the account holds.
+QList<YTask> tasksOf(const TaskListContext& list, LocalStoreContext& ctx)
 {
-    throw notAvailableYet(u"updateTask"_s);
+    const QString condition = listCondition(list);
+    const QString ofTheList = u"\"taskId\" IN (SELECT \"id\" FROM "_s + LocalRecordTable<LocalTaskRecord>::tableName()
+        + u" WHERE "_s + condition + u")"_s;
+
+    QHash<QUuid, QList<LocalChecklistItemRecord>> items;
+    for (LocalChecklistItemRecord& item : fetchOfList<LocalChecklistItemRecord>(list, ofTheList, ctx))
+        items[item.taskId].append(std::move(item));
+    QHash<QUuid, QList<LocalTaskCompletionRecord>> completions;
+    for (LocalTaskCompletionRecord& completion : fetchOfList<LocalTaskCompletionRecord>(list, ofTheList, ctx))
+        completions[completion.taskId].append(std::move(completion));
+
+    const QTimeZone zone = DeviceTimeZone::current();
+    const QString today = todayKey();
+    const QList<LocalTaskRecord> records = fetchOfList<LocalTaskRecord>(list, condition, ctx);
+    QList<YTask> tasks;
+    tasks.reserve(records.size());
+    for (const LocalTaskRecord& record : records) {
+        tasks.append(LocalStoreHelpers::normalized(
+            LocalRecordMapper::taskModel(record, items.value(record.id), completions.value(record.id)), zone, today));
+    }
+    // Position, then creation, then the id's upper-case text: a total order that no fetch order can change.
+    std::sort(tasks.begin(), tasks.end(), [](const YTask& a, const YTask& b) {
+        if (a.position != b.position)
+            return a.position < b.position;
+        if (a.createdAt != b.createdAt)
+            return a.createdAt < b.createdAt;
+        return ids::upper(a.id) < ids::upper(b.id);
+    });
+    return tasks;
 }
 
-void LocalProjectDataStore::deleteTask(const QUuid& /*id*/)
+void requireList(const TaskListContext& list, LocalStoreContext& ctx)
 {
-    throw notAvailableYet(u"deleteTask"_s);
+    if (list.isProject())
+        LocalRecordLookup::required<LocalProjectRecord>(*list.projectId(), ctx);
 }
 
-YTask LocalProjectDataStore::completeOccurrence(const QUuid& /*taskId*/, const QString& /*occurrenceDate*/)
+// The category a task of the list may carry: one of the list's own, or a legacy one.
+void requireListCategory(const QUuid& categoryId, const TaskListContext& list, const QString& refusal,
+                         LocalStoreContext& ctx)
 {
-    throw notAvailableYet(u"completeOccurrence"_s);
+    const std::optional<LocalTaskCategoryRecord> category = ctx.fetchById<LocalTaskCategoryRecord>(categoryId);
+    if (!category || !LocalRecordLookup::categoryBelongs(*category, list, true))
+        throw LocalProjectStoreError::conflict(refusal);
 }
 
-YTask LocalProjectDataStore::uncompleteOccurrence(const QUuid& /*taskId*/, const QString& /*occurrenceDate*/)
+// An instant the store can keep; a value that is no point in time would be stored as garbage.
+QDateTime storableInstant(const QDateTime& instant)
 {
-    throw notAvailableYet(u"uncompleteOccurrence"_s);
+    if (!instant.isValid())
+        throw LocalProjectStoreError::conflict(u"The due date is not a valid date and time."_s);
+    return instant.toUTC();
+}
+
+bool isRecurring(const LocalTaskRecord& record) { return record.recurrence && !record.recurrence->isEmpty(); }
+
+YTask taskValue(const LocalTaskRecord& record, LocalStoreContext& ctx)
+{
+    return LocalStoreHelpers::normalized(LocalRecordMapper::taskModel(record, ctx));
+}
+
+// Finds the repeating task, checks that the day is one its rule generates (in canonical form only), runs the
+// change and moves the project. Every check comes before the change.
+template <class Change>
+YTask mutateRecurringTask(const QUuid& taskId, const QString& occurrenceDate, LocalStoreContext& ctx, Change change)
+{
+    LocalTaskRecord record = LocalRecordLookup::required<LocalTaskRecord>(taskId, ctx);
+    if (!isRecurring(record))
+        throw LocalProjectStoreError::unsupported(u"Task is not recurring."_s);
+    const LocalRecurrenceRule rule = LocalRecurrenceEngine::parse(*record.recurrence);
+    const QString anchorDay = LocalStoreHelpers::calendarDay(record.dueAt.value_or(record.createdAt));
+    const QStringList days = LocalRecurrenceEngine::occurrences(rule, anchorDay, occurrenceDate, occurrenceDate, 1);
+    if (!days.contains(occurrenceDate))
+        throw LocalProjectStoreError::unsupported(u"Occurrence date is not generated by this recurrence rule."_s);
+
+    change(LocalTaskCompletionRecord::occurrenceKeyFor(record.id, occurrenceDate));
+    record.updatedAt = Clock::current().now();
+    ctx.updateField(record, &LocalTaskRecord::updatedAt);
+    if (record.projectId)
+        LocalRecordLookup::touchProject(*record.projectId, ctx);
+    return taskValue(record, ctx);
+}
+
+} // namespace
+
+QList<YTask> LocalProjectDataStore::listTasks(const TaskListContext& in)
+{
+    return perform([&](LocalStoreContext& ctx) {
+        requireList(in, ctx);
+        return tasksOf(in, ctx);
+    });
+}
+
+YTask LocalProjectDataStore::createTask(const CreateTaskBody& body)
+{
+    return perform([&](LocalStoreContext& ctx) {
+        requireList(body.context, ctx);
+        if (ctx.fetchById<LocalTaskRecord>(body.id))
+            throw LocalProjectStoreError::conflict(u"Task already exists."_s);
+        if (body.categoryId)
+            requireListCategory(*body.categoryId, body.context, u"Choose a category from this project."_s, ctx);
+        if (body.recurrence)
+            LocalRecurrenceEngine::parse(*body.recurrence); // only a check: its error is the refusal
+
+        const QDateTime now = Clock::current().now();
+        LocalTaskRecord record;
+        record.id = body.id;
+        record.scopeRaw = body.context.isPersonal() ? u"personal"_s : u"project"_s;
+        record.projectId = body.context.projectId();
+        record.categoryId = body.categoryId;
+        record.title = body.title;
+        // The local store keeps no assignee.
+        record.taskDescription = body.description;
+        record.statusRaw = wireString(YTaskStatus::todo);
+        record.position = body.position;
+        record.dueAt = body.dueAt ? std::optional(storableInstant(*body.dueAt)) : std::nullopt;
+        record.recurrence = body.recurrence;
+        record.createdAt = now;
+        record.updatedAt = now;
+        ctx.insert(record);
+        if (record.projectId)
+            LocalRecordLookup::touchProject(*record.projectId, ctx);
+        return taskValue(record, ctx);
+    });
+}
+
+YTask LocalProjectDataStore::updateTask(const QUuid& id, const UpdateTaskBody& body)
+{
+    return perform([&](LocalStoreContext& ctx) {
+        LocalTaskRecord record = LocalRecordLookup::required<LocalTaskRecord>(id, ctx);
+        if (!body.categoryId.isAbsent()) {
+            if (body.categoryId.hasValue()) {
+                const TaskListContext ownList = record.projectId ? TaskListContext::project(*record.projectId)
+                                                                 : TaskListContext::personal();
+                requireListCategory(body.categoryId.get(), ownList, u"Choose a category from this task list."_s, ctx);
+                record.categoryId = body.categoryId.get();
+            } else {
+                record.categoryId.reset();
+            }
+        }
+        if (body.title)
+            record.title = *body.title;
+        if (!body.description.isAbsent())
+            record.taskDescription = body.description.hasValue() ? std::optional(body.description.get()) : std::nullopt;
+        if (body.status) {
+            // The rule the task has before this call decides, whatever the same body does to it.
+            if (*body.status == YTaskStatus::done && isRecurring(record))
+                throw LocalProjectStoreError::unsupported(u"Recurring tasks use occurrence completion."_s);
+            record.statusRaw = wireString(*body.status);
+        }
+        if (body.position)
+            record.position = *body.position;
+        if (!body.dueAt.isAbsent())
+            record.dueAt = body.dueAt.hasValue() ? std::optional(storableInstant(body.dueAt.get())) : std::nullopt;
+        if (body.recurrence.hasValue()) {
+            LocalRecurrenceEngine::parse(body.recurrence.get());
+            record.recurrence = body.recurrence.get();
+            // A task that starts repeating is open again: its days are completed one by one from now on.
+            if (record.statusRaw == wireString(YTaskStatus::done))
+                record.statusRaw = wireString(YTaskStatus::todo);
+        } else if (body.recurrence.isNull()) {
+            record.recurrence.reset();
+        }
+        record.updatedAt = Clock::current().now();
+        ctx.update(record);
+        if (record.projectId)
+            LocalRecordLookup::touchProject(*record.projectId, ctx);
+        return taskValue(record, ctx);
+    });
+}
+
+void LocalProjectDataStore::deleteTask(const QUuid& id)
+{
+    perform([&](LocalStoreContext& ctx) {
+        const LocalTaskRecord record = LocalRecordLookup::required<LocalTaskRecord>(id, ctx);
+        ctx.removeWhere(&LocalChecklistItemRecord::taskId, id);
+        ctx.removeWhere(&LocalTaskCompletionRecord::taskId, id);
+        ctx.removeWhere(&LocalNoteRecord::taskId, std::optional<QUuid>(id));
+        ctx.remove(record);
+        if (record.projectId)
+            LocalRecordLookup::touchProject(*record.projectId, ctx);
+    });
+}
+
+YTask LocalProjectDataStore::completeOccurrence(const QUuid& taskId, const QString& occurrenceDate)
+{
+    return perform([&](LocalStoreContext& ctx) {
+        return mutateRecurringTask(taskId, occurrenceDate, ctx, [&](const QString& key) {
+            // Completing a completed day changes nothing and is no error.
+            if (!ctx.fetchFirst(&LocalTaskCompletionRecord::occurrenceKey, key))
+                ctx.insert(LocalTaskCompletionRecord{key, QUuid::createUuid(), taskId, occurrenceDate});
+        });
+    });
+}
+
+YTask LocalProjectDataStore::uncompleteOccurrence(const QUuid& taskId, const QString& occurrenceDate)
+{
+    return perform([&](LocalStoreContext& ctx) {
+        return mutateRecurringTask(taskId, occurrenceDate, ctx, [&](const QString& key) {
+            ctx.removeWhere(&LocalTaskCompletionRecord::occurrenceKey, key);
+        });
+    });
 }
 
 } // namespace yorvane

@@ -2,6 +2,7 @@
 
 #include "core/icu_locale.h"
 #include "core/ids.h"
+#include "model/currency_code.h"
 #include "store/local/local_record_lookup.h"
 #include "store/local/local_record_mapper.h"
 #include "store/local/local_store_helpers.h"
@@ -89,7 +90,7 @@ LocalProjectExportSnapshot LocalProjectSnapshot::take(LocalStoreContext& context
         price.id = record.id;
         price.subscriptionId = record.subscriptionId;
         price.amountMinor = record.amountMinor;
-        price.currency = record.currency.toUpper();
+        price.currency = CurrencyCode::upperCased(record.currency);
         price.effectiveFrom = record.effectiveFrom;
         price.createdAt = record.createdAt;
         price.updatedAt = record.updatedAt;

@@ -6,86 +6,6 @@ using namespace Qt::StringLiterals;
 
 namespace yorvane {
 
-std::optional<LocalProjectRecord> LocalRecordLookup::projectRecord(const QUuid& id, LocalStoreContext& context)
-{
-    return byId<LocalProjectRecord>(id, context);
-}
-
-std::optional<LocalTaskCategoryRecord> LocalRecordLookup::categoryRecord(const QUuid& id, LocalStoreContext& context)
-{
-    return byId<LocalTaskCategoryRecord>(id, context);
-}
-
-std::optional<LocalTaskRecord> LocalRecordLookup::taskRecord(const QUuid& id, LocalStoreContext& context)
-{
-    return byId<LocalTaskRecord>(id, context);
-}
-
-std::optional<LocalChecklistItemRecord> LocalRecordLookup::checklistItemRecord(const QUuid& id,
-                                                                               LocalStoreContext& context)
-{
-    return byId<LocalChecklistItemRecord>(id, context);
-}
-
-std::optional<LocalNoteRecord> LocalRecordLookup::noteRecord(const QUuid& id, LocalStoreContext& context)
-{
-    return byId<LocalNoteRecord>(id, context);
-}
-
-std::optional<LocalRoadmapItemRecord> LocalRecordLookup::roadmapItemRecord(const QUuid& id, LocalStoreContext& context)
-{
-    return byId<LocalRoadmapItemRecord>(id, context);
-}
-
-std::optional<LocalFinanceRecordRecord> LocalRecordLookup::financeRecord(const QUuid& id, LocalStoreContext& context)
-{
-    return byId<LocalFinanceRecordRecord>(id, context);
-}
-
-std::optional<LocalSubscriptionRecord> LocalRecordLookup::subscriptionRecord(const QUuid& id,
-                                                                             LocalStoreContext& context)
-{
-    return byId<LocalSubscriptionRecord>(id, context);
-}
-
-std::optional<LocalSubscriptionPriceRecord> LocalRecordLookup::subscriptionPriceRecord(const QUuid& id,
-                                                                                       LocalStoreContext& context)
-{
-    return byId<LocalSubscriptionPriceRecord>(id, context);
-}
-
-std::optional<LocalSubscriptionPaymentOccurrenceRecord>
-LocalRecordLookup::subscriptionPaymentOccurrenceRecord(const QUuid& id, LocalStoreContext& context)
-{
-    return byId<LocalSubscriptionPaymentOccurrenceRecord>(id, context);
-}
-
-std::optional<LocalCompanyRecord> LocalRecordLookup::companyRecord(const QUuid& id, LocalStoreContext& context)
-{
-    return byId<LocalCompanyRecord>(id, context);
-}
-
-std::optional<LocalProjectCompanyRecord> LocalRecordLookup::projectCompanyRecord(const QUuid& id,
-                                                                                 LocalStoreContext& context)
-{
-    return byId<LocalProjectCompanyRecord>(id, context);
-}
-
-std::optional<LocalVaultRecordRecord> LocalRecordLookup::vaultRecord(const QUuid& id, LocalStoreContext& context)
-{
-    return byId<LocalVaultRecordRecord>(id, context);
-}
-
-std::optional<LocalDocumentRecord> LocalRecordLookup::documentRecord(const QUuid& id, LocalStoreContext& context)
-{
-    return byId<LocalDocumentRecord>(id, context);
-}
-
-std::optional<LocalFolderRecord> LocalRecordLookup::localFolderRecord(const QUuid& id, LocalStoreContext& context)
-{
-    return byId<LocalFolderRecord>(id, context);
-}
-
 QList<LocalTaskCategoryRecord> LocalRecordLookup::fetchCategories(LocalStoreContext& context,
                                                                   const TaskListContext& list)
 {
@@ -124,7 +44,7 @@ bool LocalRecordLookup::isLegacyCategory(const LocalTaskCategoryRecord& category
 
 void LocalRecordLookup::touchProject(const QUuid& projectId, LocalStoreContext& context)
 {
-    if (std::optional<LocalProjectRecord> project = projectRecord(projectId, context)) {
+    if (std::optional<LocalProjectRecord> project = context.fetchById<LocalProjectRecord>(projectId)) {
         project->updatedAt = Clock::current().now();
         context.updateField(*project, &LocalProjectRecord::updatedAt);
     }
@@ -132,7 +52,7 @@ void LocalRecordLookup::touchProject(const QUuid& projectId, LocalStoreContext& 
 
 void LocalRecordLookup::touchProjectForTask(const QUuid& taskId, LocalStoreContext& context)
 {
-    std::optional<LocalTaskRecord> task = taskRecord(taskId, context);
+    std::optional<LocalTaskRecord> task = context.fetchById<LocalTaskRecord>(taskId);
     if (!task || !task->projectId)
         return;
     touchProject(*task->projectId, context);

@@ -1,7 +1,7 @@
 #pragma once
 
-// The shared reads of the local store's operations: one record by id, the task categories of a list, and
-// the touch operations that move a project's updatedAt when something inside it changes. None of them
+// The shared reads of the local store's operations: one required record by id, the task categories of a
+// list, and the touch operations that move a project's updatedAt when something inside it changes. None of them
 // commits or words a refusal of its own (except required(), which throws the record type's "not found"); a
 // missing record is no failure. They run inside an operation, on its context.
 
@@ -20,17 +20,13 @@ namespace yorvane {
 
 class LocalRecordLookup {
 public:
-    // ---- By id: the first record with the id, soft-deleted or not (its id stays taken) ----
-
-    template <LocalRecord R> static std::optional<R> byId(const QUuid& id, LocalStoreContext& context)
-    {
-        return context.fetchById<R>(id);
-    }
+    // ---- By id: LocalStoreContext::fetchById finds the first record with the id, soft-deleted or not (its
+    // id stays taken); these refuse a missing one ----
 
     // The record, or LocalProjectStoreError::notFound with the type's entity name ("Project not found.").
     template <LocalRecord R> static R required(const QUuid& id, LocalStoreContext& context)
     {
-        if (std::optional<R> record = byId<R>(id, context))
+        if (std::optional<R> record = context.fetchById<R>(id))
             return std::move(*record);
         throw notFound<R>();
     }
@@ -38,7 +34,7 @@ public:
     // The same for a record that must not be soft-deleted: a deleted one counts as missing.
     template <LocalSoftDeletable R> static R requiredLive(const QUuid& id, LocalStoreContext& context)
     {
-        std::optional<R> record = byId<R>(id, context);
+        std::optional<R> record = context.fetchById<R>(id);
         if (record && !record->deletedAt)
             return std::move(*record);
         throw notFound<R>();
@@ -49,24 +45,6 @@ public:
         const auto entity = LocalRecordTraits<R>::entity;
         return LocalProjectStoreError::notFound(QString::fromUtf16(entity.data(), qsizetype(entity.size())));
     }
-
-    static std::optional<LocalProjectRecord> projectRecord(const QUuid& id, LocalStoreContext& context);
-    static std::optional<LocalTaskCategoryRecord> categoryRecord(const QUuid& id, LocalStoreContext& context);
-    static std::optional<LocalTaskRecord> taskRecord(const QUuid& id, LocalStoreContext& context);
-    static std::optional<LocalChecklistItemRecord> checklistItemRecord(const QUuid& id, LocalStoreContext& context);
-    static std::optional<LocalNoteRecord> noteRecord(const QUuid& id, LocalStoreContext& context);
-    static std::optional<LocalRoadmapItemRecord> roadmapItemRecord(const QUuid& id, LocalStoreContext& context);
-    static std::optional<LocalFinanceRecordRecord> financeRecord(const QUuid& id, LocalStoreContext& context);
-    static std::optional<LocalSubscriptionRecord> subscriptionRecord(const QUuid& id, LocalStoreContext& context);
-    static std::optional<LocalSubscriptionPriceRecord> subscriptionPriceRecord(const QUuid& id,
-                                                                               LocalStoreContext& context);
-    static std::optional<LocalSubscriptionPaymentOccurrenceRecord>
-    subscriptionPaymentOccurrenceRecord(const QUuid& id, LocalStoreContext& context);
-    static std::optional<LocalCompanyRecord> companyRecord(const QUuid& id, LocalStoreContext& context);
-    static std::optional<LocalProjectCompanyRecord> projectCompanyRecord(const QUuid& id, LocalStoreContext& context);
-    static std::optional<LocalVaultRecordRecord> vaultRecord(const QUuid& id, LocalStoreContext& context);
-    static std::optional<LocalDocumentRecord> documentRecord(const QUuid& id, LocalStoreContext& context);
-    static std::optional<LocalFolderRecord> localFolderRecord(const QUuid& id, LocalStoreContext& context);
 
     // ---- Task categories ----
 

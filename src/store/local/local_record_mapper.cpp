@@ -1,6 +1,7 @@
 #include "store/local/local_record_mapper.h"
 
 #include "core/ids.h"
+#include "model/currency_code.h"
 #include "store/local/local_demo_access.h"
 #include "store/local/local_store_context.h"
 #include "store/local/local_store_helpers.h"
@@ -31,8 +32,17 @@ YProject LocalRecordMapper::projectModel(const LocalProjectRecord& record)
 
 YTask LocalRecordMapper::taskModel(const LocalTaskRecord& record, LocalStoreContext& context)
 {
+    return taskModel(record, context.fetchWhere(&LocalChecklistItemRecord::taskId, record.id),
+                     context.fetchWhere(&LocalTaskCompletionRecord::taskId, record.id));
+}
+
+YTask LocalRecordMapper::taskModel(const LocalTaskRecord& record,
+                                   const QList<LocalChecklistItemRecord>& checklistItems,
+                                   const QList<LocalTaskCompletionRecord>& completionRecords)
+{
     QList<YChecklistItem> items;
-    for (const LocalChecklistItemRecord& item : context.fetchWhere(&LocalChecklistItemRecord::taskId, record.id))
+    items.reserve(checklistItems.size());
+    for (const LocalChecklistItemRecord& item : checklistItems)
         items.append(checklistItemModel(item));
     // Equal positions fall back to the ids' upper-case text, so the order never depends on insertion.
     std::stable_sort(items.begin(), items.end(), [](const YChecklistItem& a, const YChecklistItem& b) {
@@ -42,8 +52,8 @@ YTask LocalRecordMapper::taskModel(const LocalTaskRecord& record, LocalStoreCont
     });
 
     QList<YTaskCompletion> completions;
-    for (const LocalTaskCompletionRecord& completion :
-         context.fetchWhere(&LocalTaskCompletionRecord::taskId, record.id))
+    completions.reserve(completionRecords.size());
+    for (const LocalTaskCompletionRecord& completion : completionRecords)
         completions.append(completionModel(completion));
     std::stable_sort(completions.begin(), completions.end(), [](const YTaskCompletion& a, const YTaskCompletion& b) {
         return a.occurrenceDate < b.occurrenceDate;
@@ -79,17 +89,7 @@ YNote LocalRecordMapper::noteModel(const LocalNoteRecord& record)
     note.body = record.body;
     note.bodyFormat = YNoteBodyFormat::markdown;
     note.pinned = false;
-    switch (note.scope) {
-    case YNoteScope::task:
-        note.source = YNoteSource::task;
-        break;
-    case YNoteScope::project:
-        note.source = YNoteSource::project;
-        break;
-    case YNoteScope::personal:
-        note.source = YNoteSource::personal;
-        break;
-    }
+    note.source = defaultNoteSource(note.scope);
     note.createdAt = record.createdAt;
     note.updatedAt = record.updatedAt;
     return note;
@@ -172,7 +172,7 @@ YFinanceRecord LocalRecordMapper::financeRecordModel(const LocalFinanceRecordRec
     out.type = decode<YFinanceRecordType>(record.typeRaw);
     out.title = record.title;
     out.amountMinor = record.amountMinor;
-    out.currency = record.currency.toUpper();
+    out.currency = CurrencyCode::upperCased(record.currency);
     out.occurredOn = record.occurredOn;
     out.notes = record.notes;
     out.createdAt = record.createdAt;
@@ -193,7 +193,7 @@ YSubscription LocalRecordMapper::subscriptionModel(const LocalSubscriptionRecord
     out.billingInterval = decode<YSubscriptionBillingInterval>(record.billingIntervalRaw);
     out.billingIntervalCount = record.billingIntervalCount >= 2 ? record.billingIntervalCount : 1;
     out.currentAmountMinor = record.currentAmountMinor;
-    out.currency = record.currency.toUpper();
+    out.currency = CurrencyCode::upperCased(record.currency);
     out.monthlyEquivalentMinor = LocalStoreHelpers::subscriptionMonthlyEquivalentMinor(
         record.currentAmountMinor, out.billingInterval, out.billingIntervalCount);
     out.nextBillingOn = record.nextBillingOn;
@@ -216,7 +216,7 @@ LocalRecordMapper::subscriptionPaymentOccurrenceModel(const LocalSubscriptionPay
     out.dueOn = record.dueOn;
     out.status = decode<YSubscriptionPaymentOccurrenceStatus>(record.statusRaw);
     out.amountMinor = record.amountMinor;
-    out.currency = record.currency.toUpper();
+    out.currency = CurrencyCode::upperCased(record.currency);
     out.paidOn = record.paidOn;
     out.notes = record.notes;
     out.createdAt = record.createdAt;

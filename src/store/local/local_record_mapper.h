@@ -22,6 +22,7 @@
 #include "model/y_task_category.h"
 #include "store/local/local_records.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -80,6 +81,16 @@ public:
     {
         return fromWireString<E>(raw).value_or(LocalRawDefault<E>::value);
     }
+    // The same for the stored UTF-8 bytes, without making a string first (raw texts are ASCII: other bytes
+    // never match one).
+    template <WireEnum E> static E decodeUtf8(QByteArrayView raw)
+    {
+        for (const auto& [item, wire] : WireStrings<E>::table) {
+            if (QLatin1String(raw.data(), raw.size()) == QStringView(wire))
+                return item;
+        }
+        return LocalRawDefault<E>::value;
+    }
     // The optional scope of a task category: absent or unknown text gives no scope.
     static std::optional<YTaskScope> decodeCategoryScope(const std::optional<QString>& raw);
 
@@ -88,6 +99,10 @@ public:
     // With the task's checklist items (by position, then id text) and completions (by day). Reads the
     // context; its errors pass on. nextOccurrenceAt stays empty (LocalStoreHelpers::normalized fills it).
     static YTask taskModel(const LocalTaskRecord& record, LocalStoreContext& context);
+    // The same from the task's items and completions read beforehand (a list reads them for all its tasks at
+    // once).
+    static YTask taskModel(const LocalTaskRecord& record, const QList<LocalChecklistItemRecord>& checklistItems,
+                           const QList<LocalTaskCompletionRecord>& completionRecords);
     static YNote noteModel(const LocalNoteRecord& record);
     static YTaskCategory categoryModel(const LocalTaskCategoryRecord& record);
     static YChecklistItem checklistItemModel(const LocalChecklistItemRecord& record);

@@ -3,7 +3,8 @@
 // The table of each record type: its name, the entity name its "not found" refusal uses, its key, and its
 // columns in order with the member each one stores and whether it is unique or indexed. LocalRecordTable
 // turns a description into the SQL of the table (all of it fixed text made from these names; values are
-// always bound) and reads and binds whole records. The schema of a store file comes from here.
+// always bound) and reads and binds whole records. The file's layout comes from the migrations
+// (local_store_migrations.cpp); a test checks that it agrees with these descriptions.
 //
 // Unique: `id` of fifteen types, `occurrenceKey` of task completions (whose id is not unique). Indexed: the
 // completion's id and every id column that points at another record (projectId, taskId, categoryId,
@@ -54,14 +55,16 @@ concept LocalSoftDeletable = LocalRecord<R> && requires(R r)
         } -> std::same_as<std::optional<QDateTime>&>;
 };
 
-#define YORVANE_LOCAL_TABLE(Type, entityName)                                                                          \
+// The table name is part of the file format, written out rather than taken from the type's name: renaming a
+// struct must not rename its table (that takes a migration, local_store_migrations.cpp).
+#define YORVANE_LOCAL_TABLE(Type, tableName, entityName)                                                               \
     using R = Type;                                                                                                    \
     using enum LocalColumnRole;                                                                                        \
-    static constexpr std::u16string_view table = u"" #Type;                                                            \
+    static constexpr std::u16string_view table = tableName;                                                            \
     static constexpr std::u16string_view entity = entityName;
 
 template <> struct LocalRecordTraits<LocalProjectRecord> {
-    YORVANE_LOCAL_TABLE(LocalProjectRecord, u"Project")
+    YORVANE_LOCAL_TABLE(LocalProjectRecord, u"LocalProjectRecord", u"Project")
     static constexpr auto key = &R::id;
     static constexpr auto columns = std::tuple{
         LocalColumn{u"id", &R::id, unique},
@@ -77,7 +80,7 @@ template <> struct LocalRecordTraits<LocalProjectRecord> {
 };
 
 template <> struct LocalRecordTraits<LocalTaskCategoryRecord> {
-    YORVANE_LOCAL_TABLE(LocalTaskCategoryRecord, u"Category")
+    YORVANE_LOCAL_TABLE(LocalTaskCategoryRecord, u"LocalTaskCategoryRecord", u"Category")
     static constexpr auto key = &R::id;
     static constexpr auto columns = std::tuple{
         LocalColumn{u"id", &R::id, unique},
@@ -88,7 +91,7 @@ template <> struct LocalRecordTraits<LocalTaskCategoryRecord> {
 };
 
 template <> struct LocalRecordTraits<LocalTaskRecord> {
-    YORVANE_LOCAL_TABLE(LocalTaskRecord, u"Task")
+    YORVANE_LOCAL_TABLE(LocalTaskRecord, u"LocalTaskRecord", u"Task")
     static constexpr auto key = &R::id;
     static constexpr auto columns = std::tuple{
         LocalColumn{u"id", &R::id, unique},
@@ -107,7 +110,7 @@ template <> struct LocalRecordTraits<LocalTaskRecord> {
 };
 
 template <> struct LocalRecordTraits<LocalChecklistItemRecord> {
-    YORVANE_LOCAL_TABLE(LocalChecklistItemRecord, u"Checklist item")
+    YORVANE_LOCAL_TABLE(LocalChecklistItemRecord, u"LocalChecklistItemRecord", u"Checklist item")
     static constexpr auto key = &R::id;
     static constexpr auto columns = std::tuple{
         LocalColumn{u"id", &R::id, unique},
@@ -119,7 +122,7 @@ template <> struct LocalRecordTraits<LocalChecklistItemRecord> {
 };
 
 template <> struct LocalRecordTraits<LocalTaskCompletionRecord> {
-    YORVANE_LOCAL_TABLE(LocalTaskCompletionRecord, u"Task completion")
+    YORVANE_LOCAL_TABLE(LocalTaskCompletionRecord, u"LocalTaskCompletionRecord", u"Task completion")
     static constexpr auto key = &R::occurrenceKey;
     static constexpr auto columns = std::tuple{
         LocalColumn{u"occurrenceKey", &R::occurrenceKey, unique},
@@ -130,7 +133,7 @@ template <> struct LocalRecordTraits<LocalTaskCompletionRecord> {
 };
 
 template <> struct LocalRecordTraits<LocalNoteRecord> {
-    YORVANE_LOCAL_TABLE(LocalNoteRecord, u"Note")
+    YORVANE_LOCAL_TABLE(LocalNoteRecord, u"LocalNoteRecord", u"Note")
     static constexpr auto key = &R::id;
     static constexpr auto columns = std::tuple{
         LocalColumn{u"id", &R::id, unique},
@@ -144,7 +147,7 @@ template <> struct LocalRecordTraits<LocalNoteRecord> {
 };
 
 template <> struct LocalRecordTraits<LocalFinanceRecordRecord> {
-    YORVANE_LOCAL_TABLE(LocalFinanceRecordRecord, u"Finance record")
+    YORVANE_LOCAL_TABLE(LocalFinanceRecordRecord, u"LocalFinanceRecordRecord", u"Finance record")
     static constexpr auto key = &R::id;
     static constexpr auto columns = std::tuple{
         LocalColumn{u"id", &R::id, unique},
@@ -163,7 +166,7 @@ template <> struct LocalRecordTraits<LocalFinanceRecordRecord> {
 };
 
 template <> struct LocalRecordTraits<LocalSubscriptionRecord> {
-    YORVANE_LOCAL_TABLE(LocalSubscriptionRecord, u"Subscription")
+    YORVANE_LOCAL_TABLE(LocalSubscriptionRecord, u"LocalSubscriptionRecord", u"Subscription")
     static constexpr auto key = &R::id;
     static constexpr auto columns = std::tuple{
         LocalColumn{u"id", &R::id, unique},
@@ -187,7 +190,7 @@ template <> struct LocalRecordTraits<LocalSubscriptionRecord> {
 };
 
 template <> struct LocalRecordTraits<LocalSubscriptionPriceRecord> {
-    YORVANE_LOCAL_TABLE(LocalSubscriptionPriceRecord, u"Subscription price")
+    YORVANE_LOCAL_TABLE(LocalSubscriptionPriceRecord, u"LocalSubscriptionPriceRecord", u"Subscription price")
     static constexpr auto key = &R::id;
     static constexpr auto columns = std::tuple{
         LocalColumn{u"id", &R::id, unique},
@@ -202,7 +205,8 @@ template <> struct LocalRecordTraits<LocalSubscriptionPriceRecord> {
 };
 
 template <> struct LocalRecordTraits<LocalSubscriptionPaymentOccurrenceRecord> {
-    YORVANE_LOCAL_TABLE(LocalSubscriptionPaymentOccurrenceRecord, u"Subscription payment occurrence")
+    YORVANE_LOCAL_TABLE(LocalSubscriptionPaymentOccurrenceRecord, u"LocalSubscriptionPaymentOccurrenceRecord",
+                        u"Subscription payment occurrence")
     static constexpr auto key = &R::id;
     static constexpr auto columns = std::tuple{
         LocalColumn{u"id", &R::id, unique},
@@ -222,7 +226,7 @@ template <> struct LocalRecordTraits<LocalSubscriptionPaymentOccurrenceRecord> {
 };
 
 template <> struct LocalRecordTraits<LocalCompanyRecord> {
-    YORVANE_LOCAL_TABLE(LocalCompanyRecord, u"Company")
+    YORVANE_LOCAL_TABLE(LocalCompanyRecord, u"LocalCompanyRecord", u"Company")
     static constexpr auto key = &R::id;
     static constexpr auto columns = std::tuple{
         LocalColumn{u"id", &R::id, unique},
@@ -237,7 +241,7 @@ template <> struct LocalRecordTraits<LocalCompanyRecord> {
 };
 
 template <> struct LocalRecordTraits<LocalProjectCompanyRecord> {
-    YORVANE_LOCAL_TABLE(LocalProjectCompanyRecord, u"Project company link")
+    YORVANE_LOCAL_TABLE(LocalProjectCompanyRecord, u"LocalProjectCompanyRecord", u"Project company link")
     static constexpr auto key = &R::id;
     static constexpr auto columns = std::tuple{
         LocalColumn{u"id", &R::id, unique},
@@ -250,7 +254,7 @@ template <> struct LocalRecordTraits<LocalProjectCompanyRecord> {
 };
 
 template <> struct LocalRecordTraits<LocalVaultRecordRecord> {
-    YORVANE_LOCAL_TABLE(LocalVaultRecordRecord, u"Vault record")
+    YORVANE_LOCAL_TABLE(LocalVaultRecordRecord, u"LocalVaultRecordRecord", u"Vault record")
     static constexpr auto key = &R::id;
     static constexpr auto columns = std::tuple{
         LocalColumn{u"id", &R::id, unique},
@@ -273,7 +277,7 @@ template <> struct LocalRecordTraits<LocalVaultRecordRecord> {
 };
 
 template <> struct LocalRecordTraits<LocalRoadmapItemRecord> {
-    YORVANE_LOCAL_TABLE(LocalRoadmapItemRecord, u"Roadmap item")
+    YORVANE_LOCAL_TABLE(LocalRoadmapItemRecord, u"LocalRoadmapItemRecord", u"Roadmap item")
     static constexpr auto key = &R::id;
     static constexpr auto columns = std::tuple{
         LocalColumn{u"id", &R::id, unique},
@@ -293,7 +297,7 @@ template <> struct LocalRecordTraits<LocalRoadmapItemRecord> {
 };
 
 template <> struct LocalRecordTraits<LocalDocumentRecord> {
-    YORVANE_LOCAL_TABLE(LocalDocumentRecord, u"Document")
+    YORVANE_LOCAL_TABLE(LocalDocumentRecord, u"LocalDocumentRecord", u"Document")
     static constexpr auto key = &R::id;
     static constexpr auto columns = std::tuple{
         LocalColumn{u"id", &R::id, unique},
@@ -310,7 +314,7 @@ template <> struct LocalRecordTraits<LocalDocumentRecord> {
 };
 
 template <> struct LocalRecordTraits<LocalFolderRecord> {
-    YORVANE_LOCAL_TABLE(LocalFolderRecord, u"Local folder")
+    YORVANE_LOCAL_TABLE(LocalFolderRecord, u"LocalFolderRecord", u"Local folder")
     static constexpr auto key = &R::id;
     static constexpr auto columns = std::tuple{
         LocalColumn{u"id", &R::id, unique},
@@ -414,7 +418,9 @@ public:
         return record;
     }
 
-    // CREATE TABLE of the STRICT table; required values are NOT NULL, the unique column UNIQUE.
+    // The layout these traits describe, as CREATE TABLE of a STRICT table (required values NOT NULL, the unique
+    // column UNIQUE) and its CREATE INDEX statements. Files are made by the migrations, never from here; a
+    // test checks that the two agree.
     static QString createTableSql()
     {
         QStringList definitions;

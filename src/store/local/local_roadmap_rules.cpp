@@ -49,6 +49,19 @@ void LocalRoadmapRules::apply(const UpdateRoadmapItemBody& body, LocalRoadmapIte
         record.progressPercent = clampedProgress(*body.progressPercent);
 }
 
+namespace {
+
+void sortForList(QList<YRoadmapItem>& items)
+{
+    std::stable_sort(items.begin(), items.end(), [](const YRoadmapItem& a, const YRoadmapItem& b) {
+        if (a.position != b.position)
+            return a.position < b.position;
+        return a.createdAt < b.createdAt;
+    });
+}
+
+} // namespace
+
 QList<YRoadmapItem> LocalRoadmapRules::liveItems(const QUuid& projectId, LocalStoreContext& context)
 {
     QList<YRoadmapItem> items;
@@ -56,12 +69,19 @@ QList<YRoadmapItem> LocalRoadmapRules::liveItems(const QUuid& projectId, LocalSt
         if (!record.deletedAt)
             items.append(LocalRecordMapper::roadmapItemModel(record));
     }
-    std::stable_sort(items.begin(), items.end(), [](const YRoadmapItem& a, const YRoadmapItem& b) {
-        if (a.position != b.position)
-            return a.position < b.position;
-        return a.createdAt < b.createdAt;
-    });
+    sortForList(items);
     return items;
+}
+
+QHash<QUuid, QList<YRoadmapItem>> LocalRoadmapRules::liveItemsByProject(LocalStoreContext& context)
+{
+    QHash<QUuid, QList<YRoadmapItem>> byProject;
+    for (const LocalRoadmapItemRecord& record :
+         context.fetchMatching<LocalRoadmapItemRecord>(u"\"deletedAt\" IS NULL ORDER BY rowid", {}))
+        byProject[record.projectId].append(LocalRecordMapper::roadmapItemModel(record));
+    for (QList<YRoadmapItem>& items : byProject)
+        sortForList(items);
+    return byProject;
 }
 
 } // namespace yorvane

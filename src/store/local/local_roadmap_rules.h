@@ -8,6 +8,7 @@
 #include "store/local/local_store_context.h"
 #include "store/wire/roadmap_wire.h"
 
+#include <QHash>
 #include <QList>
 #include <QUuid>
 
@@ -27,6 +28,8 @@ public:
 
     // The project's items that are not deleted, by position, then creation (stable).
     static QList<YRoadmapItem> liveItems(const QUuid& projectId, LocalStoreContext& context);
+    // The same for every project at once, by project id.
+    static QHash<QUuid, QList<YRoadmapItem>> liveItemsByProject(LocalStoreContext& context);
 };
 
 } // namespace yorvane

@@ -55,6 +55,16 @@ public:
         return found.isEmpty() ? std::nullopt : std::optional<R>(std::move(found.first()));
     }
 
+    // Whether the table holds any record (soft-deleted ones too).
+    template <LocalRecord R> bool hasAny()
+    {
+        SqliteStatement& statement
+            = database_.cached(QStringLiteral("SELECT 1 FROM ") + Table<R>::tableName() + QStringLiteral(" LIMIT 1"));
+        const bool found = statement.step();
+        statement.reset();
+        return found;
+    }
+
     // Lookup by id: the first record with this id, deleted (deletedAt set) or not.
     template <LocalRecord R> std::optional<R> fetchById(const QUuid& id) { return fetchFirst(&R::id, id); }
 

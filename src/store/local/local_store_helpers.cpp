@@ -1,7 +1,6 @@
 #include "store/local/local_store_helpers.h"
 
 #include "core/days.h"
-#include "model/calendar_day.h"
 #include "model/local_recurrence_engine.h"
 
 #include <QFile>
@@ -73,6 +72,11 @@ std::optional<QString> LocalStoreHelpers::addDays(QStringView day, qint64 count)
 
 YTask LocalStoreHelpers::normalized(YTask task)
 {
+    return normalized(std::move(task), DeviceTimeZone::current(), todayKey());
+}
+
+YTask LocalStoreHelpers::normalized(YTask task, const QTimeZone& zone, const QString& today)
+{
     task.nextOccurrenceAt.reset();
     if (!task.recurrence || task.recurrence->isEmpty())
         return task;
@@ -82,8 +86,8 @@ YTask LocalStoreHelpers::normalized(YTask task)
     } catch (const LocalRecurrenceError&) {
         return task;
     }
-    const QString anchorDay = calendarDay(task.dueAt.value_or(task.createdAt));
-    task.nextOccurrenceAt = LocalRecurrenceEngine::nextOccurrence(rule, anchorDay, CalendarDay::today());
+    const QString anchorDay = days::dayKey(days::dayIn(task.dueAt.value_or(task.createdAt), zone));
+    task.nextOccurrenceAt = LocalRecurrenceEngine::nextOccurrence(rule, anchorDay, today);
     return task;
 }
 

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <QTimeZone>
 
 #include <optional>
 
@@ -34,6 +35,9 @@ public:
     // on or after the later of its anchor day (local day of dueAt, else of createdAt) and today; otherwise
     // (no rule, an empty or unreadable rule, no occurrence within the engine's horizon) none.
     static YTask normalized(YTask task);
+    // The same with the zone and today's day key given: looking the system zone up costs a file check, so a
+    // list of tasks does it once.
+    static YTask normalized(YTask task, const QTimeZone& zone, const QString& today);
 
     // ---- Stored document files ----
 

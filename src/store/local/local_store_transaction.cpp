@@ -19,9 +19,9 @@ void runQuietly(const std::function<void()>& action, const char* when)
 }
 } // namespace
 
-LocalStoreTransaction::LocalStoreTransaction(LocalStoreContext& context)
+LocalStoreTransaction::LocalStoreTransaction(LocalStoreContext& context, SqliteTransaction::Mode mode)
     : context_(context)
-    , transaction_(context.database_, SqliteTransaction::Mode::immediate)
+    , transaction_(context.database_, mode)
 {
     context_.rollbackActions_.clear();
     context_.commitActions_.clear();

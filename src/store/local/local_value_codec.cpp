@@ -1,6 +1,7 @@
 #include "store/local/local_value_codec.h"
 
 #include "core/ids.h"
+#include "core/json.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -33,22 +34,13 @@ QDateTime LocalValueCodec<QDateTime>::read(const SqliteStatement& statement, int
 
 SqliteValue LocalValueCodec<QMap<QString, QString>>::toSql(const QMap<QString, QString>& value)
 {
-    QJsonObject object;
-    for (auto it = value.cbegin(); it != value.cend(); ++it)
-        object.insert(it.key(), it.value());
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    return QString::fromUtf8(json::compact(json::toJson(value)));
 }
 
 QMap<QString, QString> LocalValueCodec<QMap<QString, QString>>::read(const SqliteStatement& statement, int column)
 {
-    QMap<QString, QString> out;
     const QJsonDocument document = QJsonDocument::fromJson(statement.text(column).toUtf8());
-    const QJsonObject object = document.object();
-    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-        if (it.value().isString())
-            out.insert(it.key(), it.value().toString());
-    }
-    return out;
+    return json::textMap(document.object(), json::NonText::skipped);
 }
 
 } // namespace yorvane

@@ -79,6 +79,18 @@ bool SqliteDatabase::inTransaction() const
     return sqlite3_get_autocommit(connection_) == 0;
 }
 
+bool SqliteDatabase::isReadOnly() const
+{
+    return sqlite3_db_readonly(connection_, "main") == 1;
+}
+
+void SqliteDatabase::setCheckpointOnClose(bool enabled)
+{
+    const int rc = sqlite3_db_config(connection_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, enabled ? 0 : 1, nullptr);
+    if (rc != SQLITE_OK)
+        throw SqliteError::fromConnection(connection_, rc);
+}
+
 qint64 SqliteDatabase::changes() const
 {
     return sqlite3_changes64(connection_);

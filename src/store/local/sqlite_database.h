@@ -41,6 +41,11 @@ public:
     void setUserVersion(int version);
     // True while a transaction is open on this connection.
     bool inTransaction() const;
+    // True when SQLite could only open the file for reading (the file or its folder is write-protected).
+    bool isReadOnly() const;
+    // Whether closing the last connection folds the write-ahead log back into the file (on by default).
+    // Off, closing writes nothing to the file: for a file that must stay exactly as it was found.
+    void setCheckpointOnClose(bool enabled);
     // Rows changed by the latest INSERT, UPDATE or DELETE.
     qint64 changes() const;
 

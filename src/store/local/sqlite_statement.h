@@ -3,6 +3,7 @@
 #include "store/local/sqlite_value.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -56,6 +57,9 @@ public:
     qint64 int64(int column) const;
     double real(int column) const;
     QString text(int column) const;
+    // The column's UTF-8 text without a copy; valid until the next step, reset or read of the same column
+    // as another type.
+    QByteArrayView utf8(int column) const;
     QByteArray blob(int column) const;
     SqliteValue value(int column) const;
 

@@ -1,9 +1,9 @@
-#include "core/backend_values.h"
 #include "store/wire/documents_wire.h"
 
 #include "core/days.h"
 #include "core/ids.h"
 #include "model/wire_enum.h"
+#include "store/wire/backend_values.h"
 #include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
@@ -76,7 +76,7 @@ DocumentListResponseDTO DocumentListResponseDTO::fromJson(const QJsonObject& obj
 YDocumentList DocumentListResponseDTO::toModel() const
 {
     YDocumentList list;
-    list.documents = wire::mapMappable(documents);
+    list.documents = wire::mapRows(documents);
     if (usage)
         list.usage = usage->toModel();
     return list;

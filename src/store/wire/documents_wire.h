@@ -3,10 +3,10 @@
 // The backend's JSON for documents. Replies are read after the backend client has turned snake_case keys
 // into camelCase (json::camelCaseKeys); request bodies are written with the keys exactly as named here.
 
-#include "core/backend_values.h"
 #include "model/documents/y_document.h"
 #include "model/documents/y_document_list.h"
 #include "model/documents/y_document_usage.h"
+#include "store/wire/backend_values.h"
 
 #include <QDateTime>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
-#include "core/backend_values.h"
 #include "store/wire/entity_icon_wire.h"
 
+#include "store/wire/backend_values.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,9 +4,9 @@
 // keys into camelCase (json::camelCaseKeys). Every field is optional; a present value of the wrong JSON
 // type, or a date the backend client cannot read, fails the whole reply.
 
-#include "core/backend_values.h"
 #include "model/entity_icon_state.h"
 #include "model/icons/entity_icon_upload_policy.h"
+#include "store/wire/backend_values.h"
 
 #include <QDateTime>
 #include <QJsonObject>

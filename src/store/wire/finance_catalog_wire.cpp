@@ -1,9 +1,9 @@
 #include "store/wire/finance_catalog_wire.h"
 
-#include "core/backend_values.h"
 #include "core/days.h"
 #include "core/ids.h"
 #include "core/json.h"
+#include "store/wire/backend_values.h"
 #include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
@@ -52,18 +52,6 @@ std::optional<YFinanceCatalogItem> FinanceCatalogItemDTO::toModel() const
     return item;
 }
 
-FinanceCatalogListResponseDTO FinanceCatalogListResponseDTO::fromJson(const QJsonObject& object)
-{
-    return {json::required<QList<FinanceCatalogItemDTO>>(object, u"items"_s)};
-}
-
-QList<YFinanceCatalogItem> FinanceCatalogListResponseDTO::toModel() const { return wire::mapMappable(items); }
-
-FinanceCatalogItemResponseDTO FinanceCatalogItemResponseDTO::fromJson(const QJsonObject& object)
-{
-    return {json::required<FinanceCatalogItemDTO>(object, u"item"_s)};
-}
-
 QJsonObject CreateFinanceCatalogItemBody::toJson() const
 {
     QJsonObject o{{u"kind"_s, kind}, {u"label"_s, label}};
@@ -100,6 +88,6 @@ SimpleIconSearchResponseDTO SimpleIconSearchResponseDTO::fromJson(const QJsonObj
     return d;
 }
 
-QList<YFinanceProviderIconSearchResult> SimpleIconSearchResponseDTO::toModel() const { return wire::mapAll(items); }
+QList<YFinanceProviderIconSearchResult> SimpleIconSearchResponseDTO::toModel() const { return wire::mapRows(items); }
 
 } // namespace yorvane

@@ -7,6 +7,7 @@
 
 #include "model/finance/finance_catalog_item.h"
 #include "model/finance/finance_provider_icon_search_result.h"
+#include "store/wire/wire_reply.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -43,22 +44,10 @@ struct FinanceCatalogItemDTO {
 };
 
 // Reply of the catalog listing of one kind.
-struct FinanceCatalogListResponseDTO {
-    QList<FinanceCatalogItemDTO> items;
-
-    // `items` is required.
-    static FinanceCatalogListResponseDTO fromJson(const QJsonObject& object);
-    // Entries that do not convert are dropped; the others keep the reply's order.
-    QList<YFinanceCatalogItem> toModel() const;
-};
+using FinanceCatalogListResponseDTO = wire::ListReply<FinanceCatalogItemDTO, u"items">;
 
 // Reply of the creation of a user entry.
-struct FinanceCatalogItemResponseDTO {
-    FinanceCatalogItemDTO item;
-
-    // `item` is required.
-    static FinanceCatalogItemResponseDTO fromJson(const QJsonObject& object);
-};
+using FinanceCatalogItemResponseDTO = wire::Reply<FinanceCatalogItemDTO, u"item">;
 
 // Body that creates a user entry.
 struct CreateFinanceCatalogItemBody {

@@ -1,6 +1,7 @@
 #include "store/wire/finance_overview_wire.h"
 
 #include "core/ids.h"
+#include "model/currency_code.h"
 #include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
@@ -15,7 +16,7 @@ FinanceOverviewMonthWindowDTO FinanceOverviewMonthWindowDTO::fromJson(const QJso
 
 YFinanceOverviewMonthWindow FinanceOverviewMonthWindowDTO::toModel() const
 {
-    return {from, to, wire::mapAll(totalsByCurrency)};
+    return {from, to, wire::mapRows(totalsByCurrency)};
 }
 
 FinanceOverviewMonthTotalsDTO FinanceOverviewMonthTotalsDTO::fromJson(const QJsonObject& object)
@@ -26,7 +27,7 @@ FinanceOverviewMonthTotalsDTO FinanceOverviewMonthTotalsDTO::fromJson(const QJso
 
 YFinanceOverviewMonthTotals FinanceOverviewMonthTotalsDTO::toModel() const
 {
-    return {month, wire::mapAll(totalsByCurrency)};
+    return {month, wire::mapRows(totalsByCurrency)};
 }
 
 FinanceOverviewComparisonByCurrencyDTO FinanceOverviewComparisonByCurrencyDTO::fromJson(const QJsonObject& object)
@@ -38,7 +39,7 @@ FinanceOverviewComparisonByCurrencyDTO FinanceOverviewComparisonByCurrencyDTO::f
 
 YFinanceOverviewComparisonByCurrency FinanceOverviewComparisonByCurrencyDTO::toModel() const
 {
-    return {wire::currency(currency), incomeDeltaMinor, expenseDeltaMinor, balanceDeltaMinor};
+    return {CurrencyCode::upperCased(currency), incomeDeltaMinor, expenseDeltaMinor, balanceDeltaMinor};
 }
 
 FinanceOverviewSubscriptionPaymentDTO FinanceOverviewSubscriptionPaymentDTO::fromJson(const QJsonObject& object)
@@ -81,14 +82,14 @@ std::optional<YFinanceOverviewSubscriptionPayment> FinanceOverviewSubscriptionPa
     p.subscriptionName = subscriptionName;
     p.providerName = providerName;
     p.scope = *mappedScope;
-    p.projectId = wire::optionalUuid(projectId);
-    p.vaultRecordId = wire::optionalUuid(vaultRecordId);
+    p.projectId = ids::parse(projectId);
+    p.vaultRecordId = ids::parse(vaultRecordId);
     p.vaultRecordType = vaultRecordType ? fromWireString<YVaultRecordType>(*vaultRecordType) : std::nullopt;
-    p.financeRecordId = wire::optionalUuid(financeRecordId);
+    p.financeRecordId = ids::parse(financeRecordId);
     p.dueOn = dueOn;
     p.status = *mappedStatus;
     p.amountMinor = amountMinor;
-    p.currency = wire::currency(currency);
+    p.currency = CurrencyCode::upperCased(currency);
     return p;
 }
 
@@ -99,7 +100,7 @@ FinanceOverviewRunRateByCurrencyDTO FinanceOverviewRunRateByCurrencyDTO::fromJso
 
 YFinanceOverviewRunRateByCurrency FinanceOverviewRunRateByCurrencyDTO::toModel() const
 {
-    return {wire::currency(currency), monthlyExpenseMinor};
+    return {CurrencyCode::upperCased(currency), monthlyExpenseMinor};
 }
 
 FinanceOverviewSavingsTotalsDTO FinanceOverviewSavingsTotalsDTO::fromJson(const QJsonObject& object)
@@ -150,15 +151,15 @@ std::optional<YFinanceOverview> FinanceOverviewResponseDTO::toModel() const
     o.scope = *mappedScope;
     o.selectedMonths = *window;
     o.generatedAt = wire::instantOrNow(generatedAt);
-    o.projectId = wire::optionalUuid(projectId);
+    o.projectId = ids::parse(projectId);
     o.currentMonth = currentMonth.toModel();
     o.previousMonth = previousMonth.toModel();
-    o.comparisonByCurrency = wire::mapAll(comparisonByCurrency);
-    o.monthBuckets = wire::mapAll(monthBuckets);
-    o.topExpenses = wire::mapMappable(topExpenses);
-    o.recentExpenses = wire::mapMappable(recentExpenses);
-    o.upcomingSubscriptionPayments = wire::mapMappable(upcomingSubscriptionPayments);
-    o.subscriptionMonthlyRunRateByCurrency = wire::mapAll(subscriptionMonthlyRunRateByCurrency);
+    o.comparisonByCurrency = wire::mapRows(comparisonByCurrency);
+    o.monthBuckets = wire::mapRows(monthBuckets);
+    o.topExpenses = wire::mapRows(topExpenses);
+    o.recentExpenses = wire::mapRows(recentExpenses);
+    o.upcomingSubscriptionPayments = wire::mapRows(upcomingSubscriptionPayments);
+    o.subscriptionMonthlyRunRateByCurrency = wire::mapRows(subscriptionMonthlyRunRateByCurrency);
     o.investments = investments.toModel();
     o.savings = savings.toModel();
     return o;

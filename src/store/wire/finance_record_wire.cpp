@@ -1,6 +1,7 @@
 #include "store/wire/finance_record_wire.h"
 
 #include "core/ids.h"
+#include "model/currency_code.h"
 #include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
@@ -42,16 +43,16 @@ std::optional<YFinanceRecord> FinanceRecordDTO::toModel() const
     YFinanceRecord r;
     r.id = *mappedId;
     r.scope = *mappedScope;
-    r.projectId = wire::optionalUuid(projectId);
-    r.savedItemId = wire::optionalUuid(savedItemId);
+    r.projectId = ids::parse(projectId);
+    r.savedItemId = ids::parse(savedItemId);
     r.type = *mappedType;
     r.title = title;
     r.amountMinor = amountMinor;
-    r.currency = wire::currency(currency);
+    r.currency = CurrencyCode::upperCased(currency);
     r.occurredOn = occurredOn;
     r.notes = notes;
-    r.transferSourceProjectId = wire::optionalUuid(transferSourceProjectId);
-    r.transferSourceFinanceRecordId = wire::optionalUuid(transferSourceFinanceRecordId);
+    r.transferSourceProjectId = ids::parse(transferSourceProjectId);
+    r.transferSourceFinanceRecordId = ids::parse(transferSourceFinanceRecordId);
     r.createdAt = wire::instantOrNow(createdAt);
     r.updatedAt = wire::instantOrNow(updatedAt);
     return r;
@@ -65,7 +66,7 @@ FinanceCurrencyTotalDTO FinanceCurrencyTotalDTO::fromJson(const QJsonObject& obj
 
 YFinanceCurrencyTotal FinanceCurrencyTotalDTO::toModel() const
 {
-    return {wire::currency(currency), incomeMinor, expenseMinor, balanceMinor};
+    return {CurrencyCode::upperCased(currency), incomeMinor, expenseMinor, balanceMinor};
 }
 
 FinanceRecordListResponseDTO FinanceRecordListResponseDTO::fromJson(const QJsonObject& object)
@@ -77,14 +78,9 @@ FinanceRecordListResponseDTO FinanceRecordListResponseDTO::fromJson(const QJsonO
 YFinanceRecordList FinanceRecordListResponseDTO::toModel() const
 {
     YFinanceRecordList list;
-    list.records = wire::mapMappable(records);
-    list.totalsByCurrency = wire::mapAll(totalsByCurrency);
+    list.records = wire::mapRows(records);
+    list.totalsByCurrency = wire::mapRows(totalsByCurrency);
     return list;
-}
-
-FinanceRecordResponseDTO FinanceRecordResponseDTO::fromJson(const QJsonObject& object)
-{
-    return {json::required<FinanceRecordDTO>(object, u"record"_s)};
 }
 
 FinanceIncomeTransferDTO FinanceIncomeTransferDTO::fromJson(const QJsonObject& object)
@@ -118,7 +114,7 @@ std::optional<YFinanceIncomeTransfer> FinanceIncomeTransferDTO::toModel() const
     t.sourceFinanceRecordId = *sourceRecord;
     t.personalFinanceRecordId = *personalRecord;
     t.amountMinor = amountMinor;
-    t.currency = wire::currency(currency);
+    t.currency = CurrencyCode::upperCased(currency);
     t.transferredOn = transferredOn;
     t.notes = notes;
     t.createdAt = wire::instantOrNow(createdAt);
@@ -140,13 +136,12 @@ std::optional<YFinanceIncomeTransferResult> FinanceIncomeTransferResponseDTO::to
 QJsonObject CreateFinanceRecordBody::toJson() const
 {
     QJsonObject body{{u"id"_s, ids::lower(id)},
-                     {u"scope"_s, wireString(context.isProject() ? YTaskScope::project : YTaskScope::personal)},
                      {u"type"_s, wireString(type)},
                      {u"title"_s, title},
                      {u"amountMinor"_s, amountMinor},
-                     {u"currency"_s, wire::currency(currency)},
+                     {u"currency"_s, CurrencyCode::upperCased(currency)},
                      {u"occurredOn"_s, occurredOn}};
-    json::putOptional(body, u"projectId"_s, context.projectId());
+    wire::putScope(body, context.projectId());
     json::putOptional(body, u"savedItemId"_s, savedItemId);
     json::putOptional(body, u"notes"_s, notes);
     return body;

@@ -11,6 +11,7 @@
 #include "model/finance/finance_record_transfer.h"
 #include "model/finance/scope_context.h"
 #include "model/wire_enum.h"
+#include "store/wire/wire_reply.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -73,12 +74,7 @@ struct FinanceRecordListResponseDTO {
 };
 
 // Reply of creating and updating a record.
-struct FinanceRecordResponseDTO {
-    FinanceRecordDTO record;
-
-    static FinanceRecordResponseDTO fromJson(const QJsonObject& object);
-    std::optional<YFinanceRecord> toModel() const { return record.toModel(); }
-};
+using FinanceRecordResponseDTO = wire::Reply<FinanceRecordDTO, u"record">;
 
 struct FinanceIncomeTransferDTO {
     QString id;

@@ -1,19 +1,19 @@
 #include "store/wire/finance_saved_item_wire.h"
 
-#include "core/backend_values.h"
 #include "core/days.h"
 #include "core/ids.h"
 #include "core/json.h"
+#include "model/currency_code.h"
+#include "store/wire/backend_values.h"
 #include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
 
-namespace {
-
-std::optional<YFinanceSavedItem> convert(const FinanceSavedItemDTO& d, const QDateTime& now)
+std::optional<YFinanceSavedItem> FinanceSavedItemDTO::toModel(const QDateTime& now) const
 {
+    const FinanceSavedItemDTO& d = *this;
     const std::optional<QUuid> id = ids::parse(d.id);
     const std::optional<QUuid> workspaceId = ids::parse(d.workspaceId);
     const std::optional<YTaskScope> scope = fromWireString<YTaskScope>(d.scope);
@@ -26,26 +26,27 @@ std::optional<YFinanceSavedItem> convert(const FinanceSavedItemDTO& d, const QDa
     item.id = *id;
     item.workspaceId = *workspaceId;
     item.scope = *scope;
-    item.projectId = wire::optionalUuid(d.projectId);
-    item.catalogItemId = wire::optionalUuid(d.catalogItemId);
+    item.projectId = ids::parse(d.projectId);
+    item.catalogItemId = ids::parse(d.catalogItemId);
     item.type = *type;
     item.label = d.label;
     item.iconKey = d.iconKey;
     item.color = d.color;
     item.defaultAmountMinor = d.defaultAmountMinor;
     if (d.defaultCurrency)
-        item.defaultCurrency = wire::currency(*d.defaultCurrency);
+        item.defaultCurrency = CurrencyCode::upperCased(*d.defaultCurrency);
     item.notesTemplate = d.notesTemplate;
-    item.createdByUserId = wire::optionalUuid(d.createdByUserId);
+    item.createdByUserId = ids::parse(d.createdByUserId);
     item.status = *status;
     item.createdAt = BackendDate::parse(d.createdAt).value_or(now);
     item.updatedAt = BackendDate::parse(d.updatedAt).value_or(now);
     return item;
 }
 
-std::optional<YFinanceSavedItemValueHistoryEntry> convert(const FinanceSavedItemValueHistoryEntryDTO& d,
-                                                          const QDateTime& now)
+std::optional<YFinanceSavedItemValueHistoryEntry>
+FinanceSavedItemValueHistoryEntryDTO::toModel(const QDateTime& now) const
 {
+    const FinanceSavedItemValueHistoryEntryDTO& d = *this;
     const std::optional<QUuid> recordId = ids::parse(d.recordId);
     const std::optional<QUuid> savedItemId = ids::parse(d.savedItemId);
     const std::optional<YTaskScope> scope = fromWireString<YTaskScope>(d.scope);
@@ -57,30 +58,16 @@ std::optional<YFinanceSavedItemValueHistoryEntry> convert(const FinanceSavedItem
     entry.recordId = *recordId;
     entry.savedItemId = *savedItemId;
     entry.scope = *scope;
-    entry.projectId = wire::optionalUuid(d.projectId);
+    entry.projectId = ids::parse(d.projectId);
     entry.type = *type;
     entry.title = d.title;
     entry.amountMinor = d.amountMinor;
-    entry.currency = wire::currency(d.currency);
+    entry.currency = CurrencyCode::upperCased(d.currency);
     entry.occurredOn = d.occurredOn;
     entry.notes = d.notes;
     entry.createdAt = BackendDate::parse(d.createdAt).value_or(now);
     return entry;
 }
-
-template <class Model, class DTO> QList<Model> convertAll(const QList<DTO>& rows)
-{
-    const QDateTime now = Clock::current().now();
-    QList<Model> out;
-    out.reserve(rows.size());
-    for (const DTO& row : rows) {
-        if (std::optional<Model> model = convert(row, now))
-            out.append(std::move(*model));
-    }
-    return out;
-}
-
-} // namespace
 
 FinanceSavedItemDTO FinanceSavedItemDTO::fromJson(const QJsonObject& object)
 {
@@ -106,7 +93,7 @@ FinanceSavedItemDTO FinanceSavedItemDTO::fromJson(const QJsonObject& object)
 
 std::optional<YFinanceSavedItem> FinanceSavedItemDTO::toModel() const
 {
-    return convert(*this, Clock::current().now());
+    return toModel(Clock::current().now());
 }
 
 FinanceSavedItemValueHistoryEntryDTO FinanceSavedItemValueHistoryEntryDTO::fromJson(const QJsonObject& object)
@@ -128,22 +115,7 @@ FinanceSavedItemValueHistoryEntryDTO FinanceSavedItemValueHistoryEntryDTO::fromJ
 
 std::optional<YFinanceSavedItemValueHistoryEntry> FinanceSavedItemValueHistoryEntryDTO::toModel() const
 {
-    return convert(*this, Clock::current().now());
-}
-
-FinanceSavedItemListResponseDTO FinanceSavedItemListResponseDTO::fromJson(const QJsonObject& object)
-{
-    return {json::required<QList<FinanceSavedItemDTO>>(object, u"items"_s)};
-}
-
-QList<YFinanceSavedItem> FinanceSavedItemListResponseDTO::toModel() const
-{
-    return convertAll<YFinanceSavedItem>(items);
-}
-
-FinanceSavedItemResponseDTO FinanceSavedItemResponseDTO::fromJson(const QJsonObject& object)
-{
-    return {json::required<FinanceSavedItemDTO>(object, u"item"_s)};
+    return toModel(Clock::current().now());
 }
 
 FinanceSavedItemValueHistoryResponseDTO FinanceSavedItemValueHistoryResponseDTO::fromJson(const QJsonObject& object)
@@ -156,7 +128,7 @@ FinanceSavedItemValueHistoryResponseDTO FinanceSavedItemValueHistoryResponseDTO:
 
 QList<YFinanceSavedItemValueHistoryEntry> FinanceSavedItemValueHistoryResponseDTO::toModel() const
 {
-    return convertAll<YFinanceSavedItemValueHistoryEntry>(history);
+    return wire::mapRows(history, Clock::current().now());
 }
 
 CreateFinanceSavedItemBody CreateFinanceSavedItemBody::make(
@@ -167,8 +139,7 @@ CreateFinanceSavedItemBody CreateFinanceSavedItemBody::make(
 {
     CreateFinanceSavedItemBody body;
     body.id = id;
-    body.scope = context.isProject() ? YTaskScope::project : YTaskScope::personal;
-    body.projectId = context.projectId();
+    body.context = context;
     body.catalogItemId = catalogItemId;
     body.type = type;
     body.label = label;
@@ -176,16 +147,15 @@ CreateFinanceSavedItemBody CreateFinanceSavedItemBody::make(
     body.color = color;
     body.defaultAmountMinor = defaultAmountMinor;
     if (defaultCurrency)
-        body.defaultCurrency = defaultCurrency->toUpper().left(3);
+        body.defaultCurrency = CurrencyCode::upperCased(*defaultCurrency).left(3);
     body.notesTemplate = notesTemplate;
     return body;
 }
 
 QJsonObject CreateFinanceSavedItemBody::toJson() const
 {
-    QJsonObject o{{u"id"_s, ids::lower(id)}, {u"scope"_s, wireString(scope)}, {u"type"_s, wireString(type)},
-                  {u"label"_s, label}};
-    json::putOptional(o, u"projectId"_s, projectId);
+    QJsonObject o{{u"id"_s, ids::lower(id)}, {u"type"_s, wireString(type)}, {u"label"_s, label}};
+    wire::putScope(o, context.projectId());
     json::putOptional(o, u"catalogItemId"_s, catalogItemId);
     json::putOptional(o, u"iconKey"_s, iconKey);
     json::putOptional(o, u"color"_s, color);

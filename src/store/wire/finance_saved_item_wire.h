@@ -10,6 +10,7 @@
 #include "model/finance/finance_saved_item_value_history_entry.h"
 #include "model/finance/scope_context.h"
 #include "model/y_task_scope.h"
+#include "store/wire/wire_reply.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -48,6 +49,8 @@ struct FinanceSavedItemDTO {
     // (matched exactly). An optional id that is not UUID text becomes absent; the default currency is
     // upper-cased (not trimmed); each missing or unreadable date becomes the time of conversion on its own.
     std::optional<YFinanceSavedItem> toModel() const;
+    // The same with `now` standing in for every missing or unreadable date.
+    std::optional<YFinanceSavedItem> toModel(const QDateTime& now) const;
 };
 
 // One value-history row as the backend sends it.
@@ -73,25 +76,14 @@ struct FinanceSavedItemValueHistoryEntryDTO {
     // projectId that is not UUID text becomes absent; the currency is upper-cased; a missing or unreadable
     // creation date becomes the time of conversion.
     std::optional<YFinanceSavedItemValueHistoryEntry> toModel() const;
+    std::optional<YFinanceSavedItemValueHistoryEntry> toModel(const QDateTime& now) const;
 };
 
 // Reply of the saved item listing.
-struct FinanceSavedItemListResponseDTO {
-    QList<FinanceSavedItemDTO> items;
-
-    // `items` is required.
-    static FinanceSavedItemListResponseDTO fromJson(const QJsonObject& object);
-    // Items that do not map are dropped silently; the others keep the reply's order.
-    QList<YFinanceSavedItem> toModel() const;
-};
+using FinanceSavedItemListResponseDTO = wire::ListReply<FinanceSavedItemDTO, u"items">;
 
 // Reply of the creation of a saved item.
-struct FinanceSavedItemResponseDTO {
-    FinanceSavedItemDTO item;
-
-    // `item` is required.
-    static FinanceSavedItemResponseDTO fromJson(const QJsonObject& object);
-};
+using FinanceSavedItemResponseDTO = wire::Reply<FinanceSavedItemDTO, u"item">;
 
 // Reply of the value history of one saved item.
 struct FinanceSavedItemValueHistoryResponseDTO {
@@ -108,8 +100,8 @@ struct FinanceSavedItemValueHistoryResponseDTO {
 // Body that creates a saved item.
 struct CreateFinanceSavedItemBody {
     QUuid id;
-    YTaskScope scope = YTaskScope::personal;
-    std::optional<QUuid> projectId;
+    // Gives "scope", and "projectId" for a project context.
+    FinanceContext context = FinanceContext::personal();
     std::optional<QUuid> catalogItemId;
     YFinanceRecordType type = YFinanceRecordType::expense;
     QString label;

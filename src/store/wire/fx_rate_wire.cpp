@@ -1,25 +1,14 @@
 #include "store/wire/fx_rate_wire.h"
 
-#include "core/backend_values.h"
 #include "core/days.h"
 #include "core/json.h"
+#include "model/currency_code.h"
+#include "store/wire/backend_values.h"
 #include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
-
-namespace {
-YFxRate convert(const FxRateDTO& dto, const QDateTime& now)
-{
-    return {dto.provider,
-            wire::currency(dto.baseCurrency),
-            wire::currency(dto.quoteCurrency),
-            dto.rateDate,
-            dto.rate,
-            BackendDate::parse(dto.fetchedAt).value_or(now)};
-}
-} // namespace
 
 FxRateDTO FxRateDTO::fromJson(const QJsonObject& object)
 {
@@ -33,21 +22,12 @@ FxRateDTO FxRateDTO::fromJson(const QJsonObject& object)
     return d;
 }
 
-YFxRate FxRateDTO::toModel() const { return convert(*this, Clock::current().now()); }
+YFxRate FxRateDTO::toModel() const { return toModel(Clock::current().now()); }
 
-FxRateRangeCacheResponseDTO FxRateRangeCacheResponseDTO::fromJson(const QJsonObject& object)
+YFxRate FxRateDTO::toModel(const QDateTime& now) const
 {
-    return {json::required<QList<FxRateDTO>>(object, u"rates"_s)};
-}
-
-QList<YFxRate> FxRateRangeCacheResponseDTO::toModel() const
-{
-    const QDateTime now = Clock::current().now();
-    QList<YFxRate> out;
-    out.reserve(rates.size());
-    for (const FxRateDTO& dto : rates)
-        out.append(convert(dto, now));
-    return out;
+    return {provider, CurrencyCode::upperCased(baseCurrency), CurrencyCode::upperCased(quoteCurrency), rateDate, rate,
+            BackendDate::parse(fetchedAt).value_or(now)};
 }
 
 } // namespace yorvane

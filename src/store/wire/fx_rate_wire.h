@@ -5,6 +5,7 @@
 // whole reply; other keys are ignored.
 
 #include "model/finance/fx_rate.h"
+#include "store/wire/wire_reply.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -31,16 +32,11 @@ struct FxRateDTO {
     // Codes upper-cased (nothing else checked), the rate text and day unchanged; a fetch time that is missing,
     // empty or unreadable becomes the time of conversion.
     YFxRate toModel() const;
+    // The same with `now` standing in for a missing or unreadable fetch time.
+    YFxRate toModel(const QDateTime& now) const;
 };
 
 // Reply of a rate range request.
-struct FxRateRangeCacheResponseDTO {
-    QList<FxRateDTO> rates;
-
-    // `rates` is required.
-    static FxRateRangeCacheResponseDTO fromJson(const QJsonObject& object);
-    // One rate per entry, in the reply's order; nothing is dropped.
-    QList<YFxRate> toModel() const;
-};
+using FxRateRangeCacheResponseDTO = wire::ListReply<FxRateDTO, u"rates">;
 
 } // namespace yorvane

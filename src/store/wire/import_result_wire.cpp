@@ -35,7 +35,7 @@ YImportRowIssue ImportRowIssueDTO::toModel() const { return {field, code, messag
 ImportRowReportDTO ImportRowReportDTO::fromJson(const QJsonObject& object)
 {
     ImportRowReportDTO dto;
-    dto.row = json::required<int>(object, u"row"_s);
+    dto.row = json::required<qint64>(object, u"row"_s);
     dto.status = json::required<QString>(object, u"status"_s);
     dto.errors = json::required<QList<ImportRowIssueDTO>>(object, u"errors"_s);
     dto.warnings = json::required<QList<ImportRowIssueDTO>>(object, u"warnings"_s);
@@ -48,8 +48,8 @@ YImportRowReport ImportRowReportDTO::toModel() const
     YImportRowReport report;
     report.row = row;
     report.status = fromWireString<YImportRowStatus>(status).value_or(YImportRowStatus::error);
-    report.errors = wire::mapAll(errors);
-    report.warnings = wire::mapAll(warnings);
+    report.errors = wire::mapRows(errors);
+    report.warnings = wire::mapRows(warnings);
     if (entityId)
         report.entityId = ids::parse(*entityId);
     return report;
@@ -60,12 +60,12 @@ ImportReportSummaryDTO ImportReportSummaryDTO::fromJson(const QJsonObject& objec
     ImportReportSummaryDTO dto;
     dto.target = json::required<QString>(object, u"target"_s);
     dto.scope = json::required<QString>(object, u"scope"_s);
-    dto.totalRows = json::required<int>(object, u"totalRows"_s);
-    dto.validRows = json::required<int>(object, u"validRows"_s);
-    dto.importedRows = json::required<int>(object, u"importedRows"_s);
-    dto.skippedRows = json::required<int>(object, u"skippedRows"_s);
-    dto.errorRows = json::required<int>(object, u"errorRows"_s);
-    dto.warningRows = json::required<int>(object, u"warningRows"_s);
+    dto.totalRows = json::required<qint64>(object, u"totalRows"_s);
+    dto.validRows = json::required<qint64>(object, u"validRows"_s);
+    dto.importedRows = json::required<qint64>(object, u"importedRows"_s);
+    dto.skippedRows = json::required<qint64>(object, u"skippedRows"_s);
+    dto.errorRows = json::required<qint64>(object, u"errorRows"_s);
+    dto.warningRows = json::required<qint64>(object, u"warningRows"_s);
     return dto;
 }
 
@@ -89,7 +89,7 @@ YImportApplyResult ImportApplyResponseDTO::toModel() const
     YImportApplyResult result;
     result.applied = applied;
     result.summary = summary.toModel();
-    result.rows = wire::mapAll(rows);
+    result.rows = wire::mapRows(rows);
     result.assumptions = assumptions;
     return result;
 }

@@ -49,7 +49,7 @@ struct ImportRowIssueDTO {
 };
 
 struct ImportRowReportDTO {
-    int row = 0;
+    qint64 row = 0;
     QString status;
     QList<ImportRowIssueDTO> errors;
     QList<ImportRowIssueDTO> warnings;
@@ -66,12 +66,12 @@ struct ImportRowReportDTO {
 struct ImportReportSummaryDTO {
     QString target;
     QString scope;
-    int totalRows = 0;
-    int validRows = 0;
-    int importedRows = 0;
-    int skippedRows = 0;
-    int errorRows = 0;
-    int warningRows = 0;
+    qint64 totalRows = 0;
+    qint64 validRows = 0;
+    qint64 importedRows = 0;
+    qint64 skippedRows = 0;
+    qint64 errorRows = 0;
+    qint64 warningRows = 0;
 
     bool operator==(const ImportReportSummaryDTO&) const = default;
 

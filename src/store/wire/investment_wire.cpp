@@ -1,7 +1,8 @@
 #include "store/wire/investment_wire.h"
 
-#include "core/backend_values.h"
 #include "core/ids.h"
+#include "model/currency_code.h"
+#include "store/wire/backend_values.h"
 #include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
@@ -49,13 +50,13 @@ std::optional<YFinanceInvestmentHolding> FinanceInvestmentHoldingDTO::toModel() 
 
     YFinanceInvestmentHolding h;
     h.id = *holdingId;
-    h.workspaceId = wire::optionalUuid(workspaceId);
+    h.workspaceId = ids::parse(workspaceId);
     h.userId = userId;
     h.assetName = assetName;
     h.assetSymbol = assetSymbol;
     h.tradingViewSymbol = tradingViewSymbol;
     h.assetClass = *kind;
-    h.currency = wire::currency(currency);
+    h.currency = CurrencyCode::upperCased(currency);
     h.quantity = quantity.value;
     h.buyPrice = buyPrice.value;
     h.currentPrice = FinanceDecimalStringDTO::text(currentPrice);
@@ -63,7 +64,7 @@ std::optional<YFinanceInvestmentHolding> FinanceInvestmentHoldingDTO::toModel() 
     h.purchaseDate = purchaseDate;
     h.currentPriceUpdatedAt = BackendDate::parse(currentPriceUpdatedAt);
     h.includeInSavings = includeInSavings;
-    h.savingsGoalId = wire::optionalUuid(savingsGoalId);
+    h.savingsGoalId = ids::parse(savingsGoalId);
     h.notes = notes;
     h.archivedAt = BackendDate::parse(archivedAt);
     h.totalCost = totalCost.value;
@@ -103,7 +104,7 @@ std::optional<YFinanceInvestmentPriceSnapshot> FinanceInvestmentPriceSnapshotDTO
     YFinanceInvestmentPriceSnapshot s;
     s.id = *snapshotId;
     s.holdingId = *holding;
-    s.workspaceId = wire::optionalUuid(workspaceId);
+    s.workspaceId = ids::parse(workspaceId);
     s.userId = userId;
     s.price = price.value;
     s.source = *from;
@@ -146,13 +147,13 @@ std::optional<YFinanceInvestmentTransaction> FinanceInvestmentTransactionDTO::to
     YFinanceInvestmentTransaction t;
     t.id = *movementId;
     t.holdingId = *holding;
-    t.workspaceId = wire::optionalUuid(workspaceId);
+    t.workspaceId = ids::parse(workspaceId);
     t.userId = userId;
     t.type = *direction;
     t.quantity = quantity.value;
     t.unitPrice = unitPrice.value;
     t.fees = fees.value;
-    t.currency = wire::currency(currency);
+    t.currency = CurrencyCode::upperCased(currency);
     t.occurredAt = wire::instantOrNow(occurredAt);
     t.realizedGainLoss = FinanceDecimalStringDTO::text(realizedGainLoss);
     t.note = note;
@@ -184,13 +185,8 @@ YFinanceInvestmentSummary FinanceInvestmentSummaryDTO::toModel() const
     s.unrealizedGainLossPercent = unrealizedGainLossPercent;
     s.manualPriceLastUpdatedAt = BackendDate::parse(manualPriceLastUpdatedAt);
     if (holdings)
-        s.holdings = wire::mapMappable(*holdings);
+        s.holdings = wire::mapRows(*holdings);
     return s;
-}
-
-FinanceInvestmentHoldingResponseDTO FinanceInvestmentHoldingResponseDTO::fromJson(const QJsonObject& object)
-{
-    return {json::required<FinanceInvestmentHoldingDTO>(object, u"holding"_s)};
 }
 
 FinanceInvestmentPriceUpdateResponseDTO FinanceInvestmentPriceUpdateResponseDTO::fromJson(const QJsonObject& object)
@@ -202,17 +198,6 @@ FinanceInvestmentPriceUpdateResponseDTO FinanceInvestmentPriceUpdateResponseDTO:
 std::optional<YFinanceInvestmentPriceUpdateResult> FinanceInvestmentPriceUpdateResponseDTO::toModel() const
 {
     return wire::mapBoth<YFinanceInvestmentPriceUpdateResult>(holding, snapshot);
-}
-
-FinanceInvestmentTransactionListResponseDTO
-FinanceInvestmentTransactionListResponseDTO::fromJson(const QJsonObject& object)
-{
-    return {json::required<QList<FinanceInvestmentTransactionDTO>>(object, u"transactions"_s)};
-}
-
-QList<YFinanceInvestmentTransaction> FinanceInvestmentTransactionListResponseDTO::toModel() const
-{
-    return wire::mapMappable(transactions);
 }
 
 FinanceInvestmentTransactionResponseDTO FinanceInvestmentTransactionResponseDTO::fromJson(const QJsonObject& object)
@@ -231,7 +216,7 @@ QJsonObject CreateFinanceInvestmentHoldingBody::toJson() const
     QJsonObject body{{u"id"_s, ids::lower(id)},
                      {u"assetName"_s, assetName},
                      {u"assetClass"_s, wireString(assetClass)},
-                     {u"currency"_s, wire::currency(currency)},
+                     {u"currency"_s, CurrencyCode::upperCased(currency)},
                      {u"quantity"_s, quantity},
                      {u"buyPrice"_s, buyPrice},
                      {u"includeInSavings"_s, includeInSavings}};
@@ -278,7 +263,7 @@ QJsonObject CreateFinanceInvestmentTransactionBody::toJson() const
                      {u"type"_s, wireString(type)},
                      {u"quantity"_s, quantity},
                      {u"unitPrice"_s, unitPrice},
-                     {u"currency"_s, wire::currency(currency)}};
+                     {u"currency"_s, CurrencyCode::upperCased(currency)}};
     json::putOptional(body, u"fees"_s, fees);
     wire::putInstant(body, u"occurredAt"_s, occurredAt);
     json::putOptional(body, u"note"_s, note);

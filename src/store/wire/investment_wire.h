@@ -21,6 +21,7 @@
 #include "model/finance/investment_summary.h"
 #include "model/finance/investment_transaction.h"
 #include "store/wire/finance_wire.h"
+#include "store/wire/wire_reply.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -129,11 +130,7 @@ struct FinanceInvestmentSummaryDTO {
 };
 
 // Reply of holding creation and update; the caller maps `holding` and treats nothing as a mapping failure.
-struct FinanceInvestmentHoldingResponseDTO {
-    FinanceInvestmentHoldingDTO holding;
-
-    static FinanceInvestmentHoldingResponseDTO fromJson(const QJsonObject& object);
-};
+using FinanceInvestmentHoldingResponseDTO = wire::Reply<FinanceInvestmentHoldingDTO, u"holding">;
 
 // Reply of a manual price.
 struct FinanceInvestmentPriceUpdateResponseDTO {
@@ -146,13 +143,7 @@ struct FinanceInvestmentPriceUpdateResponseDTO {
 };
 
 // Reply of the movements of one holding.
-struct FinanceInvestmentTransactionListResponseDTO {
-    QList<FinanceInvestmentTransactionDTO> transactions;
-
-    static FinanceInvestmentTransactionListResponseDTO fromJson(const QJsonObject& object);
-    // Rows that map to nothing are left out, the others keep their order; never fails.
-    QList<YFinanceInvestmentTransaction> toModel() const;
-};
+using FinanceInvestmentTransactionListResponseDTO = wire::ListReply<FinanceInvestmentTransactionDTO, u"transactions">;
 
 // Reply of a new movement.
 struct FinanceInvestmentTransactionResponseDTO {

@@ -1,7 +1,7 @@
 #include "store/wire/note_wire.h"
 
-#include "core/backend_values.h"
 #include "core/ids.h"
+#include "store/wire/backend_values.h"
 #include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
@@ -61,7 +61,7 @@ std::optional<YNoteTaskSummary> NoteTaskSummaryDTO::toModel() const
     const std::optional<QUuid> parsedId = ids::parse(id);
     if (!parsedId)
         return std::nullopt;
-    return YNoteTaskSummary{*parsedId, title, status, wire::optionalUuid(assigneeUserId)};
+    return YNoteTaskSummary{*parsedId, title, status, ids::parse(assigneeUserId)};
 }
 
 NoteUserSummaryDTO NoteUserSummaryDTO::fromJson(const QJsonObject& object)
@@ -122,9 +122,9 @@ std::optional<YNote> NoteDTO::toModel() const
     YNote note;
     note.id = *parsedId;
     note.scope = *parsedScope;
-    note.taskId = wire::optionalUuid(taskId);
-    note.projectId = wire::optionalUuid(projectId);
-    note.categoryId = wire::optionalUuid(categoryId);
+    note.taskId = ids::parse(taskId);
+    note.projectId = ids::parse(projectId);
+    note.categoryId = ids::parse(categoryId);
     note.title = title;
     note.body = body;
     // Markdown is the only format there is, whatever the reply says.
@@ -148,23 +148,6 @@ std::optional<YNote> NoteDTO::toModel() const
     return note;
 }
 
-NoteListResponseDTO NoteListResponseDTO::fromJson(const QJsonObject& object)
-{
-    return {json::required<QList<NoteDTO>>(object, u"notes"_s)};
-}
-
-QList<YNote> NoteListResponseDTO::toModel() const { return wire::mapMappable(notes); }
-
-NoteResponseDTO NoteResponseDTO::fromJson(const QJsonObject& object)
-{
-    return {json::required<NoteDTO>(object, u"note"_s)};
-}
-
-NoteCategoryResponseDTO NoteCategoryResponseDTO::fromJson(const QJsonObject& object)
-{
-    return {json::required<NoteCategoryDTO>(object, u"category"_s)};
-}
-
 ProjectNotesResponseDTO ProjectNotesResponseDTO::fromJson(const QJsonObject& object)
 {
     ProjectNotesResponseDTO dto;
@@ -176,8 +159,8 @@ ProjectNotesResponseDTO ProjectNotesResponseDTO::fromJson(const QJsonObject& obj
 YProjectNotesAggregate ProjectNotesResponseDTO::toModel() const
 {
     YProjectNotesAggregate aggregate;
-    aggregate.categories = wire::mapMappable(categories);
-    aggregate.notes = wire::mapMappable(notes);
+    aggregate.categories = wire::mapRows(categories);
+    aggregate.notes = wire::mapRows(notes);
     return aggregate;
 }
 

@@ -12,6 +12,7 @@
 #include "model/y_note_category.h"
 #include "model/y_note_task_summary.h"
 #include "model/y_note_user_summary.h"
+#include "store/wire/wire_reply.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -104,25 +105,11 @@ struct NoteDTO {
     std::optional<YNote> toModel() const;
 };
 
-struct NoteListResponseDTO {
-    QList<NoteDTO> notes;
+using NoteListResponseDTO = wire::ListReply<NoteDTO, u"notes">;
 
-    static NoteListResponseDTO fromJson(const QJsonObject& object);
-    // Notes that do not convert are left out; the rest keep their order.
-    QList<YNote> toModel() const;
-};
+using NoteResponseDTO = wire::Reply<NoteDTO, u"note">;
 
-struct NoteResponseDTO {
-    NoteDTO note;
-
-    static NoteResponseDTO fromJson(const QJsonObject& object);
-};
-
-struct NoteCategoryResponseDTO {
-    NoteCategoryDTO category;
-
-    static NoteCategoryResponseDTO fromJson(const QJsonObject& object);
-};
+using NoteCategoryResponseDTO = wire::Reply<NoteCategoryDTO, u"category">;
 
 // Reply of the project notes board load.
 struct ProjectNotesResponseDTO {

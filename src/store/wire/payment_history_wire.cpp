@@ -1,5 +1,7 @@
 #include "store/wire/payment_history_wire.h"
 
+#include "core/ids.h"
+#include "model/currency_code.h"
 #include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
@@ -14,7 +16,7 @@ FinancePaymentHistoryReferenceAmountDTO FinancePaymentHistoryReferenceAmountDTO:
 
 YFinancePaymentHistoryReferenceAmount FinancePaymentHistoryReferenceAmountDTO::toModel() const
 {
-    return {wire::currency(currency), amountMinor, fxDate, missingRate};
+    return {CurrencyCode::upperCased(currency), amountMinor, fxDate, missingRate};
 }
 
 FinancePaymentHistoryCurrencyTotalDTO FinancePaymentHistoryCurrencyTotalDTO::fromJson(const QJsonObject& object)
@@ -26,7 +28,7 @@ FinancePaymentHistoryCurrencyTotalDTO FinancePaymentHistoryCurrencyTotalDTO::fro
 
 YFinancePaymentHistoryCurrencyTotal FinancePaymentHistoryCurrencyTotalDTO::toModel() const
 {
-    return {wire::currency(currency), incomeMinor, expenseMinor, subscriptionMinor, netMinor, count};
+    return {CurrencyCode::upperCased(currency), incomeMinor, expenseMinor, subscriptionMinor, netMinor, count};
 }
 
 FinancePaymentHistoryReferenceTotalDTO FinancePaymentHistoryReferenceTotalDTO::fromJson(const QJsonObject& object)
@@ -42,7 +44,7 @@ FinancePaymentHistoryReferenceTotalDTO FinancePaymentHistoryReferenceTotalDTO::f
 
 YFinancePaymentHistoryReferenceTotal FinancePaymentHistoryReferenceTotalDTO::toModel() const
 {
-    return {wire::currency(currency), incomeMinor, expenseMinor, subscriptionMinor, netMinor, count,
+    return {CurrencyCode::upperCased(currency), incomeMinor, expenseMinor, subscriptionMinor, netMinor, count,
             missingRateCount};
 }
 
@@ -56,7 +58,7 @@ FinancePaymentHistoryMonthSummaryDTO FinancePaymentHistoryMonthSummaryDTO::fromJ
 
 YFinancePaymentHistoryMonthSummary FinancePaymentHistoryMonthSummaryDTO::toModel() const
 {
-    return {month, wire::mapAll(totalsByCurrency), wire::mapAll(referenceTotals), count};
+    return {month, wire::mapRows(totalsByCurrency), wire::mapRows(referenceTotals), count};
 }
 
 FinancePaymentHistoryItemSummaryDTO FinancePaymentHistoryItemSummaryDTO::fromJson(const QJsonObject& object)
@@ -87,8 +89,8 @@ std::optional<YFinancePaymentHistoryItemSummary> FinancePaymentHistoryItemSummar
                                              itemLabel,
                                              *kind,
                                              providerName,
-                                             wire::mapAll(totalsByCurrency),
-                                             wire::mapAll(referenceTotals),
+                                             wire::mapRows(totalsByCurrency),
+                                             wire::mapRows(referenceTotals),
                                              count,
                                              firstDate,
                                              lastDate};
@@ -139,16 +141,16 @@ std::optional<YFinancePaymentHistoryEntry> FinancePaymentHistoryEntryDTO::toMode
     e.itemId = itemId;
     e.itemLabel = itemLabel;
     e.title = title;
-    e.savedItemId = wire::optionalUuid(savedItemId);
-    e.subscriptionId = wire::optionalUuid(subscriptionId);
+    e.savedItemId = ids::parse(savedItemId);
+    e.subscriptionId = ids::parse(subscriptionId);
     e.providerName = providerName;
-    e.financeRecordId = wire::optionalUuid(financeRecordId);
+    e.financeRecordId = ids::parse(financeRecordId);
     e.status = status;
     e.date = date;
     e.month = month;
     e.amountMinor = amountMinor;
-    e.currency = wire::currency(currency);
-    e.referenceAmounts = wire::mapAll(referenceAmounts);
+    e.currency = CurrencyCode::upperCased(currency);
+    e.referenceAmounts = wire::mapRows(referenceAmounts);
     e.notes = notes;
     e.createdAt = wire::instantOrNow(createdAt);
     return e;
@@ -196,16 +198,16 @@ std::optional<YFinancePaymentHistoryResponse> FinancePaymentHistoryResponseDTO::
     r.period = *mappedPeriod;
     r.entryType = *mappedType;
     r.generatedAt = wire::instantOrNow(generatedAt);
-    r.projectId = wire::optionalUuid(projectId);
-    r.baseCurrency = wire::currency(baseCurrency);
+    r.projectId = ids::parse(projectId);
+    r.baseCurrency = CurrencyCode::upperCased(baseCurrency);
     r.referenceCurrencies.reserve(referenceCurrencies.size());
     for (const QString& code : referenceCurrencies)
-        r.referenceCurrencies.append(wire::currency(code));
-    r.totalsByCurrency = wire::mapAll(totalsByCurrency);
-    r.referenceTotals = wire::mapAll(referenceTotals);
-    r.monthSummaries = wire::mapAll(monthSummaries);
-    r.itemSummaries = wire::mapMappable(itemSummaries);
-    r.rows = wire::mapMappable(rows);
+        r.referenceCurrencies.append(CurrencyCode::upperCased(code));
+    r.totalsByCurrency = wire::mapRows(totalsByCurrency);
+    r.referenceTotals = wire::mapRows(referenceTotals);
+    r.monthSummaries = wire::mapRows(monthSummaries);
+    r.itemSummaries = wire::mapRows(itemSummaries);
+    r.rows = wire::mapRows(rows);
     r.from = from;
     r.to = to;
     r.year = year;

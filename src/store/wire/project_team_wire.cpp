@@ -1,9 +1,9 @@
 #include "store/wire/project_team_wire.h"
 
-#include "core/backend_values.h"
 #include "core/days.h"
 #include "core/ids.h"
 #include "core/json.h"
+#include "store/wire/backend_values.h"
 #include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
@@ -11,17 +11,6 @@ using namespace Qt::StringLiterals;
 namespace yorvane {
 
 namespace {
-
-// White space and line breaks off both ends; nothing left is no value.
-std::optional<QString> trimmedText(const std::optional<QString>& text)
-{
-    if (!text)
-        return std::nullopt;
-    QString trimmed = text->trimmed();
-    if (trimmed.isEmpty())
-        return std::nullopt;
-    return trimmed;
-}
 
 void putRole(QJsonObject& body, const std::optional<YProjectMemberRole>& role)
 {
@@ -75,11 +64,11 @@ std::optional<YProjectMember> ProjectMemberDTO::toModel() const
     member.email = email;
     member.name = name;
     member.role = *parsedRole;
-    member.jobFunction = trimmedText(jobFunction);
+    member.jobFunction = wire::trimmedText(jobFunction);
     member.accessSource = accessSource && *accessSource == u"enterprise_policy"_s
         ? YProjectAccessSource::enterprisePolicy
         : YProjectAccessSource::direct;
-    member.policyId = trimmedText(policyId);
+    member.policyId = wire::trimmedText(policyId);
     member.overridden = overridden.value_or(false);
     member.sections = sections.toModel();
     member.joinedAt = BackendDate::parse(joinedAt);
@@ -122,10 +111,10 @@ std::optional<YProjectInvite> ProjectInviteDTO::toModel() const
     invite.projectId = *parsedProject;
     invite.inviterUserId = *parsedInviter;
     invite.inviteeEmail = inviteeEmail;
-    invite.inviteeUserId = inviteeUserId ? ids::parse(*inviteeUserId) : std::nullopt;
+    invite.inviteeUserId = ids::parse(inviteeUserId);
     invite.status = *parsedStatus;
     invite.role = fromWireString<YProjectMemberRole>(role.value_or(QString())).value_or(YProjectMemberRole::member);
-    invite.jobFunction = trimmedText(jobFunction);
+    invite.jobFunction = wire::trimmedText(jobFunction);
     invite.token = token;
     invite.sections = sections.toModel();
     invite.expiresAt = *parsedExpiry;
@@ -171,16 +160,6 @@ std::optional<YProjectTeam> ProjectTeamResponseDTO::toModel() const
     return team;
 }
 
-ProjectInviteResponseDTO ProjectInviteResponseDTO::fromJson(const QJsonObject& object)
-{
-    return {json::required<ProjectInviteDTO>(object, u"invite"_s)};
-}
-
-ProjectMemberResponseDTO ProjectMemberResponseDTO::fromJson(const QJsonObject& object)
-{
-    return {json::required<ProjectMemberDTO>(object, u"member"_s)};
-}
-
 RemoveProjectMemberResponseDTO RemoveProjectMemberResponseDTO::fromJson(const QJsonObject& object)
 {
     return {json::required<bool>(object, u"removed"_s), json::required<bool>(object, u"leftProject"_s),
@@ -192,7 +171,7 @@ QJsonObject CreateProjectInviteBody::toJson() const
     QJsonObject body{
         {u"email"_s, email}, {u"permissions"_s, UpdateProjectMemberBody::Permissions::from(permissions).toJson()}};
     putRole(body, role);
-    json::putOptional(body, u"jobFunction"_s, trimmedText(jobFunction));
+    json::putOptional(body, u"jobFunction"_s, wire::trimmedText(jobFunction));
     return body;
 }
 
@@ -217,7 +196,7 @@ QJsonObject UpdateProjectMemberBody::toJson() const
 {
     QJsonObject body;
     putRole(body, role);
-    json::putOptional(body, u"jobFunction"_s, trimmedText(jobFunction));
+    json::putOptional(body, u"jobFunction"_s, wire::trimmedText(jobFunction));
     if (permissions)
         body.insert(u"permissions"_s, permissions->toJson());
     return body;

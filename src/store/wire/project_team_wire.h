@@ -8,6 +8,7 @@
 #include "model/y_project_member.h"
 #include "model/y_project_team.h"
 #include "store/wire/project_wire.h"
+#include "store/wire/wire_reply.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -96,17 +97,9 @@ struct ProjectTeamResponseDTO {
     std::optional<YProjectTeam> toModel() const;
 };
 
-struct ProjectInviteResponseDTO {
-    ProjectInviteDTO invite;
+using ProjectInviteResponseDTO = wire::Reply<ProjectInviteDTO, u"invite">;
 
-    static ProjectInviteResponseDTO fromJson(const QJsonObject& object);
-};
-
-struct ProjectMemberResponseDTO {
-    ProjectMemberDTO member;
-
-    static ProjectMemberResponseDTO fromJson(const QJsonObject& object);
-};
+using ProjectMemberResponseDTO = wire::Reply<ProjectMemberDTO, u"member">;
 
 // Every key required. Only leftProject matters to callers: whether the caller removed themselves.
 struct RemoveProjectMemberResponseDTO {

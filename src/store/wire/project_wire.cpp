@@ -1,9 +1,9 @@
 #include "store/wire/project_wire.h"
 
-#include "core/backend_values.h"
 #include "core/days.h"
 #include "core/ids.h"
 #include "core/json.h"
+#include "store/wire/backend_values.h"
 #include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
@@ -75,27 +75,6 @@ std::optional<YProject> ProjectDTO::toModel() const
             project.access = YProjectAccess{*role, access->sections.toModel()};
     }
     return project;
-}
-
-ProjectListResponseDTO ProjectListResponseDTO::fromJson(const QJsonObject& object)
-{
-    return {json::required<QList<ProjectDTO>>(object, u"projects"_s)};
-}
-
-QList<YProject> ProjectListResponseDTO::toModel() const
-{
-    QList<YProject> out;
-    out.reserve(projects.size());
-    for (const ProjectDTO& project : projects) {
-        if (std::optional<YProject> converted = project.toModel())
-            out.append(std::move(*converted));
-    }
-    return out;
-}
-
-ProjectResponseDTO ProjectResponseDTO::fromJson(const QJsonObject& object)
-{
-    return {json::required<ProjectDTO>(object, u"project"_s)};
 }
 
 QJsonObject CreateProjectBody::toJson() const { return {{u"id"_s, ids::lower(id)}, {u"name"_s, name}}; }

@@ -8,6 +8,7 @@
 
 #include "model/y_project.h"
 #include "model/y_project_access.h"
+#include "store/wire/wire_reply.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -65,20 +66,10 @@ struct ProjectDTO {
     std::optional<YProject> toModel() const;
 };
 
-struct ProjectListResponseDTO {
-    QList<ProjectDTO> projects;
-
-    static ProjectListResponseDTO fromJson(const QJsonObject& object);
-    // Projects that do not convert are left out; the rest keep their order.
-    QList<YProject> toModel() const;
-};
+using ProjectListResponseDTO = wire::ListReply<ProjectDTO, u"projects">;
 
 // Reply of creating, updating a project and uploading its icon.
-struct ProjectResponseDTO {
-    ProjectDTO project;
-
-    static ProjectResponseDTO fromJson(const QJsonObject& object);
-};
+using ProjectResponseDTO = wire::Reply<ProjectDTO, u"project">;
 
 struct CreateProjectBody {
     QUuid id;

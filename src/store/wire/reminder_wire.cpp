@@ -1,34 +1,13 @@
 #include "store/wire/reminder_wire.h"
 
-#include "core/backend_values.h"
 #include "core/error.h"
 #include "core/ids.h"
-#include "model/value_json.h"
+#include "store/wire/backend_values.h"
 #include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
-
-namespace {
-
-std::optional<QMap<QString, QString>> readMetadata(const QJsonObject& object, const QString& key)
-{
-    const std::optional<QJsonObject> entries = json::optional<QJsonObject>(object, key);
-    if (!entries)
-        return std::nullopt;
-    QMap<QString, QString> out;
-    for (auto it = entries->begin(); it != entries->end(); ++it) {
-        const QJsonValue value = it.value();
-        if (value.isArray() || value.isObject())
-            throw DecodingError(key + u'.' + it.key(), u"expected a text, a number, a boolean or null"_s);
-        // Null reads as the empty text, like any other absent scalar.
-        out.insert(it.key(), FlexibleString::decode(value).value);
-    }
-    return out;
-}
-
-} // namespace
 
 ReminderDTO ReminderDTO::fromJson(const QJsonObject& object)
 {
@@ -46,7 +25,7 @@ ReminderDTO ReminderDTO::fromJson(const QJsonObject& object)
     dto.status = json::required<QString>(object, u"status"_s);
     dto.snoozedUntil = json::optional<QString>(object, u"snoozedUntil"_s);
     dto.completedAt = json::optional<QString>(object, u"completedAt"_s);
-    dto.metadata = readMetadata(object, u"metadata"_s);
+    dto.metadata = json::optionalTextMap(object, u"metadata"_s, json::NonText::scalarsAsText);
     dto.createdAt = json::optional<QString>(object, u"createdAt"_s);
     dto.updatedAt = json::optional<QString>(object, u"updatedAt"_s);
     return dto;
@@ -72,9 +51,9 @@ std::optional<ManualReminder> ReminderDTO::toModel() const
     const auto priority = r.metadata.constFind(u"priority"_s);
     if (priority != r.metadata.cend())
         r.priority = fromWireString<ManualReminderPriority>(*priority).value_or(ManualReminderPriority::normal);
-    r.workspaceId = wire::optionalUuid(workspaceId);
-    r.userId = wire::optionalUuid(userId);
-    r.projectId = wire::optionalUuid(projectId);
+    r.workspaceId = ids::parse(workspaceId);
+    r.userId = ids::parse(userId);
+    r.projectId = ids::parse(projectId);
     r.title = title;
     r.notes = notes;
     r.timezone = timezone;
@@ -87,17 +66,12 @@ std::optional<ManualReminder> ReminderDTO::toModel() const
     return r;
 }
 
-ReminderResponseDTO ReminderResponseDTO::fromJson(const QJsonObject& object)
-{
-    return {json::required<ReminderDTO>(object, u"reminder"_s)};
-}
-
 QJsonObject CreateReminderBody::toJson() const
 {
     QJsonObject body{{u"id"_s, ids::lower(id)},
                      {u"scope"_s, wireString(scope)},
                      {u"title"_s, title},
-                     {u"metadata"_s, valuejson::textMap(metadata)}};
+                     {u"metadata"_s, json::toJson(metadata)}};
     // A personal reminder never names a project, whatever the caller passed.
     if (scope == YTaskScope::project && projectId)
         body.insert(u"projectId"_s, ids::lower(*projectId));
@@ -119,7 +93,7 @@ QJsonObject UpdateReminderBody::toJson() const
     json::putOptional(body, u"status"_s, status);
     wire::putInstant(body, u"snoozedUntil"_s, snoozedUntil);
     if (metadata)
-        body.insert(u"metadata"_s, valuejson::textMap(*metadata));
+        body.insert(u"metadata"_s, json::toJson(*metadata));
     return body;
 }
 

@@ -10,6 +10,7 @@
 #include "model/reminders/manual_reminder.h"
 #include "model/reminders/manual_reminder_status.h"
 #include "model/y_task_scope.h"
+#include "store/wire/wire_reply.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -53,11 +54,7 @@ struct ReminderDTO {
 };
 
 // Reply of get, create, update, complete and snooze.
-struct ReminderResponseDTO {
-    ReminderDTO reminder;
-
-    static ReminderResponseDTO fromJson(const QJsonObject& object);
-};
+using ReminderResponseDTO = wire::Reply<ReminderDTO, u"reminder">;
 
 // Unset optionals are left out, never written as null; metadata is always written. projectId is written
 // only for the project scope.

@@ -62,18 +62,6 @@ std::optional<YRoadmapItem> RoadmapItemDTO::toModel() const
     return item;
 }
 
-RoadmapItemListResponseDTO RoadmapItemListResponseDTO::fromJson(const QJsonObject& object)
-{
-    return {json::required<QList<RoadmapItemDTO>>(object, u"items"_s)};
-}
-
-QList<YRoadmapItem> RoadmapItemListResponseDTO::toModel() const { return wire::mapMappable(items); }
-
-RoadmapItemResponseDTO RoadmapItemResponseDTO::fromJson(const QJsonObject& object)
-{
-    return {json::required<RoadmapItemDTO>(object, u"item"_s)};
-}
-
 QJsonObject CreateRoadmapItemBody::toJson() const
 {
     QJsonObject body{{u"id"_s, ids::lower(id)},

@@ -10,6 +10,7 @@
 #include "model/roadmap/y_roadmap_item_kind.h"
 #include "model/roadmap/y_roadmap_item_status.h"
 #include "model/wire_enum.h"
+#include "store/wire/wire_reply.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -47,20 +48,10 @@ struct RoadmapItemDTO {
 };
 
 // Reply of the list request. One item that fails to decode fails the reply.
-struct RoadmapItemListResponseDTO {
-    QList<RoadmapItemDTO> items;
-
-    static RoadmapItemListResponseDTO fromJson(const QJsonObject& object);
-    // Items that do not convert are left out; the rest keep their order.
-    QList<YRoadmapItem> toModel() const;
-};
+using RoadmapItemListResponseDTO = wire::ListReply<RoadmapItemDTO, u"items">;
 
 // Reply of create and update.
-struct RoadmapItemResponseDTO {
-    RoadmapItemDTO item;
-
-    static RoadmapItemResponseDTO fromJson(const QJsonObject& object);
-};
+using RoadmapItemResponseDTO = wire::Reply<RoadmapItemDTO, u"item">;
 
 // Unset optionals are left out, never written as null.
 struct CreateRoadmapItemBody {

@@ -1,7 +1,8 @@
 #include "store/wire/savings_wire.h"
 
-#include "core/backend_values.h"
 #include "core/ids.h"
+#include "model/currency_code.h"
+#include "store/wire/backend_values.h"
 #include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
@@ -34,12 +35,12 @@ std::optional<YFinanceSavingsGoal> FinanceSavingsGoalDTO::toModel() const
 
     YFinanceSavingsGoal g;
     g.id = *goalId;
-    g.workspaceId = wire::optionalUuid(workspaceId);
+    g.workspaceId = ids::parse(workspaceId);
     g.userId = userId;
     g.name = name;
     g.targetAmount = FinanceDecimalStringDTO::text(targetAmount);
     g.currentAmount = currentAmount.value;
-    g.currency = wire::currency(currency);
+    g.currency = CurrencyCode::upperCased(currency);
     g.targetDate = targetDate;
     g.notes = notes;
     g.archivedAt = BackendDate::parse(archivedAt);
@@ -79,11 +80,11 @@ std::optional<YFinanceSavingsTransaction> FinanceSavingsTransactionDTO::toModel(
     YFinanceSavingsTransaction t;
     t.id = *movementId;
     t.goalId = *goal;
-    t.workspaceId = wire::optionalUuid(workspaceId);
+    t.workspaceId = ids::parse(workspaceId);
     t.userId = userId;
     t.type = *direction;
     t.amount = amount.value;
-    t.currency = wire::currency(currency);
+    t.currency = CurrencyCode::upperCased(currency);
     t.occurredAt = wire::instantOrNow(occurredAt);
     t.note = note;
     t.archivedAt = BackendDate::parse(archivedAt);
@@ -114,11 +115,11 @@ std::optional<YFinanceSavingsContribution> FinanceSavingsContributionDTO::toMode
 
     YFinanceSavingsContribution c;
     c.id = *contributionId;
-    c.goalId = wire::optionalUuid(goalId);
-    c.workspaceId = wire::optionalUuid(workspaceId);
+    c.goalId = ids::parse(goalId);
+    c.workspaceId = ids::parse(workspaceId);
     c.userId = userId;
     c.amount = amount.value;
-    c.currency = wire::currency(currency);
+    c.currency = CurrencyCode::upperCased(currency);
     c.contributedAt = wire::instantOrNow(contributedAt);
     c.note = note;
     c.createdAt = wire::instantOrNow(createdAt);
@@ -143,13 +144,8 @@ YFinanceSavingsSummary FinanceSavingsSummaryDTO::toModel() const
     s.cashSavingsTotal = cashSavingsTotal.value;
     s.investmentSavingsTotal = investmentSavingsTotal.value;
     s.totalSavings = totalSavings.value;
-    s.goals = wire::mapMappable(goals);
+    s.goals = wire::mapRows(goals);
     return s;
-}
-
-FinanceSavingsGoalResponseDTO FinanceSavingsGoalResponseDTO::fromJson(const QJsonObject& object)
-{
-    return {json::required<FinanceSavingsGoalDTO>(object, u"goal"_s)};
 }
 
 FinanceSavingsContributionResponseDTO FinanceSavingsContributionResponseDTO::fromJson(const QJsonObject& object)
@@ -166,16 +162,6 @@ std::optional<YFinanceSavingsContributionResult> FinanceSavingsContributionRespo
     return YFinanceSavingsContributionResult{std::move(*c), goal ? goal->toModel() : std::nullopt};
 }
 
-FinanceSavingsTransactionListResponseDTO FinanceSavingsTransactionListResponseDTO::fromJson(const QJsonObject& object)
-{
-    return {json::required<QList<FinanceSavingsTransactionDTO>>(object, u"transactions"_s)};
-}
-
-QList<YFinanceSavingsTransaction> FinanceSavingsTransactionListResponseDTO::toModel() const
-{
-    return wire::mapMappable(transactions);
-}
-
 FinanceSavingsTransactionResponseDTO FinanceSavingsTransactionResponseDTO::fromJson(const QJsonObject& object)
 {
     return {json::required<FinanceSavingsTransactionDTO>(object, u"transaction"_s),
@@ -189,7 +175,7 @@ std::optional<YFinanceSavingsTransactionResult> FinanceSavingsTransactionRespons
 
 QJsonObject CreateFinanceSavingsGoalBody::toJson() const
 {
-    QJsonObject body{{u"id"_s, ids::lower(id)}, {u"name"_s, name}, {u"currency"_s, wire::currency(currency)}};
+    QJsonObject body{{u"id"_s, ids::lower(id)}, {u"name"_s, name}, {u"currency"_s, CurrencyCode::upperCased(currency)}};
     json::putOptional(body, u"targetAmount"_s, targetAmount);
     json::putOptional(body, u"currentAmount"_s, currentAmount);
     json::putOptional(body, u"targetDate"_s, targetDate);
@@ -211,7 +197,7 @@ QJsonObject UpdateFinanceSavingsGoalBody::toJson() const
 
 QJsonObject CreateFinanceSavingsContributionBody::toJson() const
 {
-    QJsonObject body{{u"id"_s, ids::lower(id)}, {u"amount"_s, amount}, {u"currency"_s, wire::currency(currency)}};
+    QJsonObject body{{u"id"_s, ids::lower(id)}, {u"amount"_s, amount}, {u"currency"_s, CurrencyCode::upperCased(currency)}};
     json::putOptional(body, u"goalId"_s, goalId);
     wire::putInstant(body, u"contributedAt"_s, contributedAt);
     json::putOptional(body, u"note"_s, note);
@@ -224,7 +210,7 @@ QJsonObject CreateFinanceSavingsTransactionBody::toJson() const
                      {u"goalId"_s, ids::lower(goalId)},
                      {u"type"_s, wireString(type)},
                      {u"amount"_s, amount},
-                     {u"currency"_s, wire::currency(currency)}};
+                     {u"currency"_s, CurrencyCode::upperCased(currency)}};
     wire::putInstant(body, u"occurredAt"_s, occurredAt);
     json::putOptional(body, u"note"_s, note);
     return body;

@@ -20,6 +20,7 @@
 #include "model/finance/savings_summary.h"
 #include "model/finance/savings_transaction.h"
 #include "store/wire/finance_wire.h"
+#include "store/wire/wire_reply.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -109,11 +110,7 @@ struct FinanceSavingsSummaryDTO {
 };
 
 // Reply of goal creation and update; the caller maps `goal` and treats nothing as a mapping failure.
-struct FinanceSavingsGoalResponseDTO {
-    FinanceSavingsGoalDTO goal;
-
-    static FinanceSavingsGoalResponseDTO fromJson(const QJsonObject& object);
-};
+using FinanceSavingsGoalResponseDTO = wire::Reply<FinanceSavingsGoalDTO, u"goal">;
 
 // Reply of a contribution.
 struct FinanceSavingsContributionResponseDTO {
@@ -127,13 +124,7 @@ struct FinanceSavingsContributionResponseDTO {
 };
 
 // Reply of the movements of one goal.
-struct FinanceSavingsTransactionListResponseDTO {
-    QList<FinanceSavingsTransactionDTO> transactions;
-
-    static FinanceSavingsTransactionListResponseDTO fromJson(const QJsonObject& object);
-    // Rows that map to nothing are left out, the others keep their order; never fails.
-    QList<YFinanceSavingsTransaction> toModel() const;
-};
+using FinanceSavingsTransactionListResponseDTO = wire::ListReply<FinanceSavingsTransactionDTO, u"transactions">;
 
 // Reply of a new movement.
 struct FinanceSavingsTransactionResponseDTO {

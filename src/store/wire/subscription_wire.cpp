@@ -1,6 +1,7 @@
 #include "store/wire/subscription_wire.h"
 
 #include "core/ids.h"
+#include "model/currency_code.h"
 #include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
@@ -66,21 +67,21 @@ std::optional<YSubscription> SubscriptionDTO::toModel() const
     YSubscription s;
     s.id = *mappedId;
     s.scope = *mappedScope;
-    s.projectId = wire::optionalUuid(projectId);
+    s.projectId = ids::parse(projectId);
     s.name = name;
     s.providerName = providerName;
     s.status = *mappedStatus;
     s.billingInterval = *mappedInterval;
     s.billingIntervalCount = billingIntervalCount;
     s.currentAmountMinor = currentAmountMinor;
-    s.currency = wire::currency(currency);
+    s.currency = CurrencyCode::upperCased(currency);
     s.monthlyEquivalentMinor = monthlyEquivalentMinor;
     s.nextBillingOn = nextBillingOn;
     s.startedOn = startedOn;
     s.canceledOn = canceledOn;
     s.notes = notes;
     if (linkedVaultRecords)
-        s.linkedVaultRecords = wire::mapMappable(*linkedVaultRecords);
+        s.linkedVaultRecords = wire::mapRows(*linkedVaultRecords);
     s.createdAt = wire::instantOrNow(createdAt);
     s.updatedAt = wire::instantOrNow(updatedAt);
     return s;
@@ -93,7 +94,7 @@ SubscriptionMonthlyTotalDTO SubscriptionMonthlyTotalDTO::fromJson(const QJsonObj
 
 YSubscriptionMonthlyTotal SubscriptionMonthlyTotalDTO::toModel() const
 {
-    return {wire::currency(currency), monthlyExpenseMinor};
+    return {CurrencyCode::upperCased(currency), monthlyExpenseMinor};
 }
 
 SubscriptionListResponseDTO SubscriptionListResponseDTO::fromJson(const QJsonObject& object)
@@ -105,14 +106,9 @@ SubscriptionListResponseDTO SubscriptionListResponseDTO::fromJson(const QJsonObj
 YSubscriptionList SubscriptionListResponseDTO::toModel() const
 {
     YSubscriptionList list;
-    list.subscriptions = wire::mapMappable(subscriptions);
-    list.monthlyTotals = wire::mapAll(monthlyTotalsByCurrency);
+    list.subscriptions = wire::mapRows(subscriptions);
+    list.monthlyTotals = wire::mapRows(monthlyTotalsByCurrency);
     return list;
-}
-
-SubscriptionResponseDTO SubscriptionResponseDTO::fromJson(const QJsonObject& object)
-{
-    return {json::required<SubscriptionDTO>(object, u"subscription"_s)};
 }
 
 SubscriptionPriceDTO SubscriptionPriceDTO::fromJson(const QJsonObject& object)
@@ -137,18 +133,11 @@ std::optional<YSubscriptionPrice> SubscriptionPriceDTO::toModel() const
     return YSubscriptionPrice{*mappedId,
                               *mappedSubscription,
                               amountMinor,
-                              wire::currency(currency),
+                              CurrencyCode::upperCased(currency),
                               effectiveFrom,
                               wire::instantOrNow(createdAt),
                               wire::instantOrNow(updatedAt)};
 }
-
-SubscriptionPriceHistoryResponseDTO SubscriptionPriceHistoryResponseDTO::fromJson(const QJsonObject& object)
-{
-    return {json::required<QList<SubscriptionPriceDTO>>(object, u"prices"_s)};
-}
-
-QList<YSubscriptionPrice> SubscriptionPriceHistoryResponseDTO::toModel() const { return wire::mapMappable(prices); }
 
 SubscriptionPaymentOccurrenceDTO SubscriptionPaymentOccurrenceDTO::fromJson(const QJsonObject& object)
 {
@@ -181,32 +170,16 @@ std::optional<YSubscriptionPaymentOccurrence> SubscriptionPaymentOccurrenceDTO::
     YSubscriptionPaymentOccurrence o;
     o.id = *mappedId;
     o.subscriptionId = *mappedSubscription;
-    o.financeRecordId = wire::optionalUuid(financeRecordId);
+    o.financeRecordId = ids::parse(financeRecordId);
     o.dueOn = dueOn;
     o.status = *mappedStatus;
     o.amountMinor = amountMinor;
-    o.currency = wire::currency(currency);
+    o.currency = CurrencyCode::upperCased(currency);
     o.paidOn = paidOn;
     o.notes = notes;
     o.createdAt = wire::instantOrNow(createdAt);
     o.updatedAt = wire::instantOrNow(updatedAt);
     return o;
-}
-
-SubscriptionPaymentOccurrenceListResponseDTO
-SubscriptionPaymentOccurrenceListResponseDTO::fromJson(const QJsonObject& object)
-{
-    return {json::required<QList<SubscriptionPaymentOccurrenceDTO>>(object, u"occurrences"_s)};
-}
-
-QList<YSubscriptionPaymentOccurrence> SubscriptionPaymentOccurrenceListResponseDTO::toModel() const
-{
-    return wire::mapMappable(occurrences);
-}
-
-SubscriptionPaymentOccurrenceResponseDTO SubscriptionPaymentOccurrenceResponseDTO::fromJson(const QJsonObject& object)
-{
-    return {json::required<SubscriptionPaymentOccurrenceDTO>(object, u"occurrence"_s)};
 }
 
 SubscriptionPaymentOccurrencePayResponseDTO
@@ -225,13 +198,12 @@ std::optional<YSubscriptionPaymentPayResult> SubscriptionPaymentOccurrencePayRes
 QJsonObject CreateSubscriptionBody::toJson() const
 {
     QJsonObject body{{u"id"_s, ids::lower(id)},
-                     {u"scope"_s, wireString(context.isProject() ? YTaskScope::project : YTaskScope::personal)},
                      {u"name"_s, name},
                      {u"billingInterval"_s, wireString(billingInterval)},
                      {u"billingIntervalCount"_s, billingIntervalCount},
                      {u"amountMinor"_s, amountMinor},
-                     {u"currency"_s, wire::currency(currency)}};
-    json::putOptional(body, u"projectId"_s, context.projectId());
+                     {u"currency"_s, CurrencyCode::upperCased(currency)}};
+    wire::putScope(body, context.projectId());
     json::putOptional(body, u"vaultRecordId"_s, vaultRecordId);
     json::putOptional(body, u"providerName"_s, providerName);
     json::putOptional(body, u"nextBillingOn"_s, nextBillingOn);
@@ -246,7 +218,7 @@ QJsonObject CreateSubscriptionPaymentOccurrenceBody::toJson() const
     json::putOptional(body, u"status"_s, status);
     json::putOptional(body, u"amountMinor"_s, amountMinor);
     if (currency)
-        body.insert(u"currency"_s, wire::currency(*currency));
+        body.insert(u"currency"_s, CurrencyCode::upperCased(*currency));
     json::putOptional(body, u"paidOn"_s, paidOn);
     json::putOptional(body, u"notes"_s, notes);
     return body;

@@ -15,6 +15,7 @@
 #include "model/finance/subscription_price.h"
 #include "model/wire_enum.h"
 #include "store/wire/finance_record_wire.h"
+#include "store/wire/wire_reply.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -93,12 +94,7 @@ struct SubscriptionListResponseDTO {
 };
 
 // Reply of creating and updating a subscription.
-struct SubscriptionResponseDTO {
-    SubscriptionDTO subscription;
-
-    static SubscriptionResponseDTO fromJson(const QJsonObject& object);
-    std::optional<YSubscription> toModel() const { return subscription.toModel(); }
-};
+using SubscriptionResponseDTO = wire::Reply<SubscriptionDTO, u"subscription">;
 
 struct SubscriptionPriceDTO {
     QString id;
@@ -117,12 +113,7 @@ struct SubscriptionPriceDTO {
 };
 
 // Reply of the price history; prices keep the order received.
-struct SubscriptionPriceHistoryResponseDTO {
-    QList<SubscriptionPriceDTO> prices;
-
-    static SubscriptionPriceHistoryResponseDTO fromJson(const QJsonObject& object);
-    QList<YSubscriptionPrice> toModel() const;
-};
+using SubscriptionPriceHistoryResponseDTO = wire::ListReply<SubscriptionPriceDTO, u"prices">;
 
 struct SubscriptionPaymentOccurrenceDTO {
     QString id;
@@ -145,20 +136,10 @@ struct SubscriptionPaymentOccurrenceDTO {
     std::optional<YSubscriptionPaymentOccurrence> toModel() const;
 };
 
-struct SubscriptionPaymentOccurrenceListResponseDTO {
-    QList<SubscriptionPaymentOccurrenceDTO> occurrences;
-
-    static SubscriptionPaymentOccurrenceListResponseDTO fromJson(const QJsonObject& object);
-    QList<YSubscriptionPaymentOccurrence> toModel() const;
-};
+using SubscriptionPaymentOccurrenceListResponseDTO = wire::ListReply<SubscriptionPaymentOccurrenceDTO, u"occurrences">;
 
 // Reply of creating and updating an occurrence.
-struct SubscriptionPaymentOccurrenceResponseDTO {
-    SubscriptionPaymentOccurrenceDTO occurrence;
-
-    static SubscriptionPaymentOccurrenceResponseDTO fromJson(const QJsonObject& object);
-    std::optional<YSubscriptionPaymentOccurrence> toModel() const { return occurrence.toModel(); }
-};
+using SubscriptionPaymentOccurrenceResponseDTO = wire::Reply<SubscriptionPaymentOccurrenceDTO, u"occurrence">;
 
 // Reply of paying an occurrence.
 struct SubscriptionPaymentOccurrencePayResponseDTO {

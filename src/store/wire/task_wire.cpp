@@ -1,7 +1,7 @@
 #include "store/wire/task_wire.h"
 
-#include "core/backend_values.h"
 #include "core/ids.h"
+#include "store/wire/backend_values.h"
 #include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
@@ -72,9 +72,9 @@ std::optional<YTask> TaskDTO::toModel() const
     YTask task;
     task.id = *parsedId;
     task.scope = *parsedScope;
-    task.projectId = wire::optionalUuid(projectId);
-    task.assigneeUserId = wire::optionalUuid(assigneeUserId);
-    task.categoryId = wire::optionalUuid(categoryId);
+    task.projectId = ids::parse(projectId);
+    task.assigneeUserId = ids::parse(assigneeUserId);
+    task.categoryId = ids::parse(categoryId);
     task.title = title;
     task.description = description;
     task.status = fromWireString<YTaskStatus>(status).value_or(YTaskStatus::todo);
@@ -82,7 +82,7 @@ std::optional<YTask> TaskDTO::toModel() const
     task.dueAt = BackendDate::parse(dueAt);
     task.recurrence = recurrence;
     if (checklistItems)
-        task.checklistItems = wire::mapMappable(*checklistItems);
+        task.checklistItems = wire::mapRows(*checklistItems);
     if (completions) {
         for (const TaskCompletionDTO& completion : *completions) {
             if (const std::optional<QUuid> taskId = ids::parse(completion.taskId))
@@ -113,48 +113,18 @@ std::optional<YTaskCategory> TaskCategoryDTO::toModel() const
     YTaskCategory category;
     category.id = *parsedId;
     category.scope = scope ? fromWireString<YTaskScope>(*scope) : std::nullopt;
-    category.projectId = wire::optionalUuid(projectId);
+    category.projectId = ids::parse(projectId);
     category.label = label;
     return category;
 }
 
-TaskListResponseDTO TaskListResponseDTO::fromJson(const QJsonObject& object)
-{
-    return {json::required<QList<TaskDTO>>(object, u"tasks"_s)};
-}
-
-QList<YTask> TaskListResponseDTO::toModel() const { return wire::mapMappable(tasks); }
-
-TaskResponseDTO TaskResponseDTO::fromJson(const QJsonObject& object)
-{
-    return {json::required<TaskDTO>(object, u"task"_s)};
-}
-
-ChecklistItemResponseDTO ChecklistItemResponseDTO::fromJson(const QJsonObject& object)
-{
-    return {json::required<ChecklistItemDTO>(object, u"item"_s)};
-}
-
-TaskCategoryListResponseDTO TaskCategoryListResponseDTO::fromJson(const QJsonObject& object)
-{
-    return {json::required<QList<TaskCategoryDTO>>(object, u"categories"_s)};
-}
-
-QList<YTaskCategory> TaskCategoryListResponseDTO::toModel() const { return wire::mapMappable(categories); }
-
-TaskCategoryResponseDTO TaskCategoryResponseDTO::fromJson(const QJsonObject& object)
-{
-    return {json::required<TaskCategoryDTO>(object, u"category"_s)};
-}
-
 QJsonObject CreateTaskBody::toJson() const
 {
-    QJsonObject body{{u"id"_s, ids::lower(id)}, {u"scope"_s, wireString(scope)}, {u"title"_s, title}};
-    json::putOptional(body, u"projectId"_s, projectId);
+    QJsonObject body{{u"id"_s, ids::lower(id)}, {u"title"_s, title}, {u"position"_s, position}};
+    wire::putScope(body, context.projectId());
     json::putOptional(body, u"assigneeUserId"_s, assigneeUserId);
     json::putOptional(body, u"categoryId"_s, categoryId);
     json::putOptional(body, u"description"_s, description);
-    json::putOptional(body, u"position"_s, position);
     wire::putInstant(body, u"dueAt"_s, dueAt);
     json::putOptional(body, u"recurrence"_s, recurrence);
     return body;

@@ -7,11 +7,13 @@
 // lower case and instants as UTC ISO 8601 with milliseconds.
 
 #include "core/patch.h"
+#include "model/finance/scope_context.h"
 #include "model/wire_enum.h"
 #include "model/y_checklist_item.h"
 #include "model/y_task.h"
 #include "model/y_task_category.h"
 #include "model/y_task_scope.h"
+#include "store/wire/wire_reply.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -96,51 +98,27 @@ struct TaskCategoryDTO {
 };
 
 // Reply of the list request. One task that fails to decode fails the reply.
-struct TaskListResponseDTO {
-    QList<TaskDTO> tasks;
-
-    static TaskListResponseDTO fromJson(const QJsonObject& object);
-    // Tasks that do not convert are left out; the rest keep their order.
-    QList<YTask> toModel() const;
-};
+using TaskListResponseDTO = wire::ListReply<TaskDTO, u"tasks">;
 
 // Reply of create, update, complete and uncomplete.
-struct TaskResponseDTO {
-    TaskDTO task;
+using TaskResponseDTO = wire::Reply<TaskDTO, u"task">;
 
-    static TaskResponseDTO fromJson(const QJsonObject& object);
-};
+using ChecklistItemResponseDTO = wire::Reply<ChecklistItemDTO, u"item">;
 
-struct ChecklistItemResponseDTO {
-    ChecklistItemDTO item;
+using TaskCategoryListResponseDTO = wire::ListReply<TaskCategoryDTO, u"categories">;
 
-    static ChecklistItemResponseDTO fromJson(const QJsonObject& object);
-};
+using TaskCategoryResponseDTO = wire::Reply<TaskCategoryDTO, u"category">;
 
-struct TaskCategoryListResponseDTO {
-    QList<TaskCategoryDTO> categories;
-
-    static TaskCategoryListResponseDTO fromJson(const QJsonObject& object);
-    // Categories that do not convert are left out; the rest keep their order.
-    QList<YTaskCategory> toModel() const;
-};
-
-struct TaskCategoryResponseDTO {
-    TaskCategoryDTO category;
-
-    static TaskCategoryResponseDTO fromJson(const QJsonObject& object);
-};
-
-// Unset optionals are left out, never written as null.
+// Unset optionals are left out, never written as null; the position is always written.
 struct CreateTaskBody {
     QUuid id;
-    YTaskScope scope = YTaskScope::personal;
-    std::optional<QUuid> projectId;
+    // Gives "scope", and "projectId" for a project context.
+    TaskListContext context = TaskListContext::personal();
     std::optional<QUuid> assigneeUserId;
     std::optional<QUuid> categoryId;
     QString title;
     std::optional<QString> description;
-    std::optional<qint64> position;
+    qint64 position = 0;
     std::optional<QDateTime> dueAt;
     std::optional<QString> recurrence;
 

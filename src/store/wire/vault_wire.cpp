@@ -1,8 +1,7 @@
 #include "store/wire/vault_wire.h"
 
-#include "core/backend_values.h"
 #include "core/ids.h"
-#include "model/value_json.h"
+#include "model/currency_code.h"
 #include "store/wire/wire_support.h"
 
 using namespace Qt::StringLiterals;
@@ -17,14 +16,8 @@ QString key(UpdateVaultRecordBody::Key k) { return wireString(k); }
 
 VaultDetailsDTO VaultDetailsDTO::fromJson(const QJsonObject& object)
 {
-    VaultDetailsDTO dto;
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        const QJsonValue value = it.value();
-        // Text, booleans and numbers read the same way as any loosely typed backend text.
-        if (value.isString() || value.isBool() || value.isDouble())
-            dto.values.insert(it.key(), FlexibleString::decode(value).value);
-    }
-    return dto;
+    // Text, booleans and numbers read the same way as any loosely typed backend text.
+    return {json::textMap(object, json::NonText::skipped)};
 }
 
 VaultLinkedSubscriptionDTO VaultLinkedSubscriptionDTO::fromJson(const QJsonObject& object)
@@ -58,7 +51,7 @@ std::optional<YVaultLinkedSubscription> VaultLinkedSubscriptionDTO::toModel() co
     s.billingInterval = *parsedInterval;
     s.billingIntervalCount = billingIntervalCount;
     s.currentAmountMinor = currentAmountMinor;
-    s.currency = wire::currency(currency);
+    s.currency = CurrencyCode::upperCased(currency);
     s.nextBillingOn = nextBillingOn;
     return s;
 }
@@ -96,10 +89,10 @@ std::optional<YVaultRecord> VaultRecordDTO::toModel() const
     YVaultRecord r;
     r.id = *parsedId;
     r.scope = *parsedScope;
-    r.projectId = wire::optionalUuid(projectId);
-    r.companyId = wire::optionalUuid(companyId);
-    r.financeRecordId = wire::optionalUuid(financeRecordId);
-    r.subscriptionId = wire::optionalUuid(subscriptionId);
+    r.projectId = ids::parse(projectId);
+    r.companyId = ids::parse(companyId);
+    r.financeRecordId = ids::parse(financeRecordId);
+    r.subscriptionId = ids::parse(subscriptionId);
     if (subscription)
         r.subscription = subscription->toModel();
     r.type = *parsedType;
@@ -116,26 +109,13 @@ std::optional<YVaultRecord> VaultRecordDTO::toModel() const
     return r;
 }
 
-VaultRecordListResponseDTO VaultRecordListResponseDTO::fromJson(const QJsonObject& object)
-{
-    return {json::required<QList<VaultRecordDTO>>(object, u"records"_s)};
-}
-
-QList<YVaultRecord> VaultRecordListResponseDTO::toModel() const { return wire::mapMappable(records); }
-
-VaultRecordResponseDTO VaultRecordResponseDTO::fromJson(const QJsonObject& object)
-{
-    return {json::required<VaultRecordDTO>(object, u"record"_s)};
-}
-
 QJsonObject CreateVaultRecordBody::toJson() const
 {
     QJsonObject body{{u"id"_s, ids::lower(id)},
-                     {u"scope"_s, wireString(scope)},
                      {u"type"_s, wireString(type)},
                      {u"name"_s, name},
-                     {u"details"_s, valuejson::textMap(details)}};
-    json::putOptional(body, u"projectId"_s, projectId);
+                     {u"details"_s, json::toJson(details)}};
+    wire::putScope(body, context.projectId());
     json::putOptional(body, u"companyId"_s, companyId);
     json::putOptional(body, u"financeRecordId"_s, financeRecordId);
     json::putOptional(body, u"subscriptionId"_s, subscriptionId);
@@ -160,7 +140,7 @@ QJsonObject UpdateVaultRecordBody::toJson() const
     renewsAt.writeTo(body, key(K::renewsAt));
     notes.writeTo(body, key(K::notes));
     if (details)
-        body.insert(key(K::details), valuejson::textMap(*details));
+        body.insert(key(K::details), json::toJson(*details));
     return body;
 }
 

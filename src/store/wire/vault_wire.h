@@ -6,11 +6,13 @@
 // as named here. Passwords never travel: they stay in the keyring.
 
 #include "core/patch.h"
+#include "model/finance/scope_context.h"
 #include "model/vault/y_vault_linked_subscription.h"
 #include "model/vault/y_vault_record.h"
 #include "model/vault/y_vault_record_type.h"
 #include "model/wire_enum.h"
 #include "model/y_task_scope.h"
+#include "store/wire/wire_reply.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -87,28 +89,17 @@ struct VaultRecordDTO {
 };
 
 // Reply of the list request.
-struct VaultRecordListResponseDTO {
-    QList<VaultRecordDTO> records;
-
-    static VaultRecordListResponseDTO fromJson(const QJsonObject& object);
-    // Records that do not convert are dropped; the rest keep their order.
-    QList<YVaultRecord> toModel() const;
-};
+using VaultRecordListResponseDTO = wire::ListReply<VaultRecordDTO, u"records">;
 
 // Reply of the create and update requests.
-struct VaultRecordResponseDTO {
-    VaultRecordDTO record;
-
-    static VaultRecordResponseDTO fromJson(const QJsonObject& object);
-};
+using VaultRecordResponseDTO = wire::Reply<VaultRecordDTO, u"record">;
 
 // Body of a create. Ids are written in lower case; unset optionals are left out (never null);
 // renewalReminderOn is never sent.
 struct CreateVaultRecordBody {
     QUuid id;
-    // project for a project vault (projectId set), personal otherwise.
-    YTaskScope scope = YTaskScope::personal;
-    std::optional<QUuid> projectId;
+    // Gives "scope", and "projectId" for a project vault.
+    VaultContext context = VaultContext::personal();
     std::optional<QUuid> companyId;
     std::optional<QUuid> financeRecordId;
     std::optional<QUuid> subscriptionId;

@@ -1,15 +1,24 @@
 #include "store/wire/wire_support.h"
 
-#include "core/backend_values.h"
 #include "core/days.h"
 #include "core/ids.h"
 #include "core/json.h"
+#include "model/wire_enum.h"
+#include "model/y_task_scope.h"
+#include "store/wire/backend_values.h"
+
+using namespace Qt::StringLiterals;
 
 namespace yorvane::wire {
 
-std::optional<QUuid> optionalUuid(const std::optional<QString>& text)
+std::optional<QString> trimmedText(const std::optional<QString>& text)
 {
-    return text ? ids::parse(*text) : std::nullopt;
+    if (!text)
+        return std::nullopt;
+    QString trimmed = text->trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    return trimmed;
 }
 
 QDateTime instantOrNow(const std::optional<QString>& text)
@@ -18,8 +27,6 @@ QDateTime instantOrNow(const std::optional<QString>& text)
         return *parsed;
     return Clock::current().now();
 }
-
-QString currency(const QString& code) { return code.toUpper(); }
 
 void putInstant(QJsonObject& body, const QString& key, const std::optional<QDateTime>& instant)
 {
@@ -33,6 +40,12 @@ void putInstant(QJsonObject& body, const QString& key, const Patch<QDateTime>& i
         body.insert(key, QJsonValue::Null);
     else if (instant.hasValue())
         body.insert(key, json::isoMillis(instant.get()));
+}
+
+void putScope(QJsonObject& body, const std::optional<QUuid>& projectId)
+{
+    body.insert(u"scope"_s, wireString(projectId ? YTaskScope::project : YTaskScope::personal));
+    json::putOptional(body, u"projectId"_s, projectId);
 }
 
 } // namespace yorvane::wire

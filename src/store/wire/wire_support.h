@@ -4,6 +4,7 @@
 // a list of reply rows becomes a list of values, and how a body field is written. Mapping never throws: what
 // cannot be read becomes absent, or the time of mapping where the value needs a time.
 
+#include "core/json.h"
 #include "core/patch.h"
 
 #include <QDateTime>
@@ -18,15 +19,12 @@
 
 namespace yorvane::wire {
 
-// A UUID of the 36-character form in either case; anything else, or no text, gives nothing.
-std::optional<QUuid> optionalUuid(const std::optional<QString>& text);
+// White space and line breaks off both ends; nothing left is no value.
+std::optional<QString> trimmedText(const std::optional<QString>& text);
 
 // A timestamp read with BackendDate::parse; absent, empty or unreadable text gives the current time
 // (Clock::current()), asked anew for every field.
 QDateTime instantOrNow(const std::optional<QString>& text);
-
-// A currency code upper-cased by the Unicode case mapping; nothing is trimmed or checked.
-QString currency(const QString& code);
 
 // Writes the instant as UTC ISO 8601 with milliseconds when present and nothing otherwise.
 void putInstant(QJsonObject& body, const QString& key, const std::optional<QDateTime>& instant);
@@ -34,27 +32,30 @@ void putInstant(QJsonObject& body, const QString& key, const std::optional<QDate
 // when set.
 void putInstant(QJsonObject& body, const QString& key, const Patch<QDateTime>& instant);
 
-// Every row through its toModel(), which always gives a value; the order is kept.
-template <class DTO> auto mapAll(const QList<DTO>& rows)
-{
-    QList<std::remove_cvref_t<decltype(std::declval<const DTO&>().toModel())>> out;
-    out.reserve(rows.size());
-    for (const DTO& row : rows)
-        out.append(row.toModel());
-    return out;
-}
+// The "scope" of a create body ("project" with a project, "personal" without) and its "projectId" when there
+// is one: a body in a personal or a project context.
+void putScope(QJsonObject& body, const std::optional<QUuid>& projectId);
 
-// Every row through its toModel(), which gives an optional value: rows that give nothing are left out, the
-// others keep their order.
-template <class DTO> auto mapMappable(const QList<DTO>& rows)
+// Every row through its toModel(args...), in order. A toModel() that gives an optional value leaves out the
+// rows that give nothing; one that always gives a value keeps every row.
+template <class DTO, class... Args> auto mapRows(const QList<DTO>& rows, const Args&... args)
 {
-    QList<typename std::remove_cvref_t<decltype(std::declval<const DTO&>().toModel())>::value_type> out;
-    out.reserve(rows.size());
-    for (const DTO& row : rows) {
-        if (auto value = row.toModel())
-            out.append(std::move(*value));
+    using Mapped = std::remove_cvref_t<decltype(std::declval<const DTO&>().toModel(args...))>;
+    if constexpr (json::IsOptional<Mapped>::value) {
+        QList<typename Mapped::value_type> out;
+        out.reserve(rows.size());
+        for (const DTO& row : rows) {
+            if (auto value = row.toModel(args...))
+                out.append(std::move(*value));
+        }
+        return out;
+    } else {
+        QList<Mapped> out;
+        out.reserve(rows.size());
+        for (const DTO& row : rows)
+            out.append(row.toModel(args...));
+        return out;
     }
-    return out;
 }
 
 // A reply of two records that only stands when both map: `Result{first, second, rest...}`, or nothing as soon

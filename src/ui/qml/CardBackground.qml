@@ -5,8 +5,8 @@ import Yorvane.UI
 Item {
     id: root
 
-    property real radius: 14
-    property real padding: 18
+    property real radius: YTheme.radiusCard
+    property real padding: YTheme.cardPadding
     property bool elevated: false
     default property alias content: inner.data
 

@@ -14,8 +14,8 @@ AbstractButton {
 
     signal toggled()
 
-    implicitWidth: 28
-    implicitHeight: 26
+    implicitWidth: YTheme.toggleWidth
+    implicitHeight: YTheme.toggleHeight
     hoverEnabled: true
     onClicked: control.toggled()
 
@@ -25,9 +25,9 @@ AbstractButton {
     ToolTip.text: collapsed ? "Expand sidebar" : helpText
 
     background: Rectangle {
-        radius: 7
+        radius: YTheme.radiusRow
         color: control.hovered ? YTheme.accentSoft : "transparent"
-        border.width: 0.6
+        border.width: YTheme.strokeControl
         border.color: control.hovered ? YTheme.opacity(YTheme.accent, 0.3) : "transparent"
     }
 
@@ -35,7 +35,7 @@ AbstractButton {
         YIcon {
             anchors.centerIn: parent
             name: control.collapsed ? control.collapsedIcon : control.expandedIcon
-            size: 13
+            size: YTheme.iconM
             color: control.hovered ? YTheme.accent : YTheme.textSecondary
         }
     }

@@ -11,7 +11,7 @@ Item {
     property string title
     property string subtitle
     property Component trailing: null
-    property real padding: 18
+    property real padding: YTheme.cardPadding
     default property alias content: body.data
 
     Layout.fillWidth: true
@@ -21,7 +21,7 @@ Item {
     YSurface {
         anchors.fill: parent
         kind: YTheme.Card
-        radius: 14
+        radius: YTheme.radiusCard
         stroke: true
         shadow: true
         elevated: false
@@ -32,23 +32,23 @@ Item {
         x: root.padding
         y: root.padding
         width: root.width - 2 * root.padding
-        spacing: 14
+        spacing: YTheme.cardSpacing
 
         RowLayout {
             Layout.fillWidth: true
 
             ColumnLayout {
-                spacing: 2
+                spacing: YTheme.spaceXxs
                 YText {
                     text: Loc.t(root.title)
-                    size: 15
+                    size: YTheme.textCardTitle
                     weight: Font.DemiBold
                     color: YTheme.textPrimary
                 }
                 YText {
                     visible: root.subtitle.length > 0
                     text: Loc.t(root.subtitle)
-                    size: 12
+                    size: YTheme.textSubtitle
                     color: YTheme.textTertiary
                 }
             }
@@ -62,7 +62,7 @@ Item {
         ColumnLayout {
             id: body
             Layout.fillWidth: true
-            spacing: 8
+            spacing: YTheme.spaceM
         }
     }
 }

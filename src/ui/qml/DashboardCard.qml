@@ -14,7 +14,7 @@ Item {
     property color iconTint: YTheme.accent
     property Component trailing: null
     property Component footer: null
-    property real padding: 16
+    property real padding: YTheme.dashboardCardPadding
     property bool shadow: true
     default property alias content: body.data
 
@@ -26,7 +26,7 @@ Item {
     YSurface {
         anchors.fill: parent
         kind: YTheme.Card
-        radius: 14
+        radius: YTheme.radiusCard
         stroke: true
         shadow: root.shadow
         elevated: false
@@ -36,23 +36,23 @@ Item {
         id: stack
         anchors.fill: parent
         anchors.margins: root.padding
-        spacing: 12
+        spacing: YTheme.spaceXl
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.preferredHeight: 22
-            Layout.maximumHeight: 22
-            spacing: 10
+            Layout.preferredHeight: YTheme.cardHeaderHeight
+            Layout.maximumHeight: YTheme.cardHeaderHeight
+            spacing: YTheme.spaceL
 
             YIcon {
                 visible: root.icon.length > 0
                 name: root.icon
-                size: 15
+                size: YTheme.iconCard
                 color: root.iconTint
             }
             YText {
                 text: Loc.t(root.title)
-                size: 15
+                size: YTheme.textCardTitle
                 weight: Font.DemiBold
                 color: YTheme.textPrimary
                 elide: Text.ElideRight
@@ -60,7 +60,7 @@ Item {
             }
             Item {
                 Layout.fillWidth: true
-                Layout.minimumWidth: 8
+                Layout.minimumWidth: YTheme.spaceM
             }
             Loader {
                 active: root.trailing !== null
@@ -71,9 +71,9 @@ Item {
         YText {
             visible: root.subtitle.length > 0
             Layout.fillWidth: true
-            Layout.topMargin: -4
+            Layout.topMargin: -YTheme.spaceXs
             text: Loc.t(root.subtitle)
-            size: 12
+            size: YTheme.textSubtitle
             color: YTheme.textTertiary
             wrapMode: Text.WordWrap
         }
@@ -81,12 +81,12 @@ Item {
         ColumnLayout {
             id: body
             Layout.fillWidth: true
-            spacing: 8
+            spacing: YTheme.spaceM
         }
 
         Item {
             Layout.fillHeight: true
-            Layout.minimumHeight: root.footer !== null ? 10 : 0
+            Layout.minimumHeight: root.footer !== null ? YTheme.spaceL : 0
         }
 
         Loader {

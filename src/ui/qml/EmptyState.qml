@@ -1,10 +1,11 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
 
 // The centred placeholder where a list or panel has nothing to show. The button appears only when both
-// `actionLabel` and `action` (a function) are given.
+// `actionLabel` and `action` are given; pressing it triggers the action.
 Item {
     id: root
 
@@ -12,28 +13,28 @@ Item {
     property string title
     property string message
     property string actionLabel
-    property var action: null
+    property Action action: null
 
-    readonly property bool hasAction: actionLabel.length > 0 && typeof action === "function"
+    readonly property bool hasAction: actionLabel.length > 0 && action !== null
 
-    implicitWidth: stack.implicitWidth + 80
-    implicitHeight: stack.implicitHeight + 80
+    implicitWidth: stack.implicitWidth + 2 * YTheme.emptyStatePadding
+    implicitHeight: stack.implicitHeight + 2 * YTheme.emptyStatePadding
 
     ColumnLayout {
         id: stack
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, root.width - 80)
-        spacing: 10
+        width: Math.min(implicitWidth, root.width - 2 * YTheme.emptyStatePadding)
+        spacing: YTheme.spaceL
 
         YIcon {
             Layout.alignment: Qt.AlignHCenter
             name: root.systemImage
-            size: 26
+            size: YTheme.iconEmptyState
             color: YTheme.textTertiary
         }
         Text {
             Layout.alignment: Qt.AlignHCenter
-            Layout.maximumWidth: root.width - 80
+            Layout.maximumWidth: root.width - 2 * YTheme.emptyStatePadding
             text: Loc.t(root.title)
             font: YTheme.heading
             color: YTheme.textPrimary
@@ -42,7 +43,7 @@ Item {
         }
         Text {
             Layout.alignment: Qt.AlignHCenter
-            Layout.maximumWidth: Math.min(320, root.width - 80)
+            Layout.maximumWidth: Math.min(YTheme.emptyStateMessageWidth, root.width - 2 * YTheme.emptyStatePadding)
             visible: root.message.length > 0
             text: Loc.t(root.message)
             font: YTheme.body
@@ -51,16 +52,14 @@ Item {
             wrapMode: Text.WordWrap
         }
         YButton {
+            objectName: "action"
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 4
+            Layout.topMargin: YTheme.spaceXs
             visible: root.hasAction
             text: Loc.t(root.actionLabel)
             variant: YButtonStyle.Primary
             controlSize: YButtonStyle.Small
-            onClicked: {
-                const run = root.action;
-                run();
-            }
+            onClicked: root.action.trigger()
         }
     }
 }

@@ -3,26 +3,26 @@ import QtQuick.Layouts
 import Yorvane.UI
 
 // The layout of a module made of sub-pages: the sub-sidebar on the left, the selected page's content in the
-// middle and an optional inspector column on the right. `pages` are objects {id, title, systemImage,
-// isComingSoon, groupLabel}; `selection` holds the selected page's id and is written when a page is chosen
-// (`selectionEdited` tells the owner). `content` and `inspector` are components built for the selection; an
-// item they create with a `page` property receives the selected id. A null inspector means no column.
+// middle and an optional inspector column on the right. `pages` are ModuleSubPage values (or objects with
+// their keys: id, title, systemImage, isComingSoon, groupLabel); `selection` holds the selected page's id and
+// is written when a page is chosen (`selectionEdited` tells the owner). `content` and `inspector` are
+// components that read the shell's `selection`; a null inspector means no column.
 Item {
     id: root
 
     property string moduleTitle
     property string moduleSystemImage
     property color moduleTint: YTheme.accent
-    property var selection
+    property string selection
     property var pages: []
     property Component trailingActions: null
     property Component content: null
     property Component inspector: null
     property bool sidebarCollapsed: false
-    property real expandedWidth: 220
-    property real collapsedWidth: 46
+    property real expandedWidth: YTheme.subSidebarWidth
+    property real collapsedWidth: YTheme.subSidebarCollapsedWidth
 
-    signal selectionEdited(var pageId)
+    signal selectionEdited(string pageId)
 
     YPageBackground {
         anchors.fill: parent
@@ -67,16 +67,19 @@ Item {
                 allowsCustomImage: true
             }
 
+            // No toolbar sits above the content here, so the column starts lower: a page's first section (after
+            // the page's own top padding) is level with the sub-sidebar's header.
             ColumnLayout {
                 anchors.fill: parent
+                anchors.topMargin: YTheme.sidebarHeaderTop - YTheme.pageTopPadding
                 spacing: 0
 
                 PageContainer {
                     Layout.fillWidth: true
-                    Layout.bottomMargin: 4
+                    Layout.bottomMargin: YTheme.spaceXs
                     visible: root.trailingActions !== null
-                    maxWidth: 2000
-                    horizontalPadding: 28
+                    maxWidth: YTheme.pageMaxWidth
+                    horizontalPadding: YTheme.pagePadding
 
                     RowLayout {
                         width: parent.width
@@ -86,14 +89,9 @@ Item {
                 }
 
                 Loader {
-                    id: contentLoader
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     sourceComponent: root.content
-                    onLoaded: {
-                        if (item && item.hasOwnProperty("page"))
-                            item.page = Qt.binding(() => root.selection);
-                    }
                 }
             }
         }
@@ -107,7 +105,7 @@ Item {
 
         Item {
             Layout.fillHeight: true
-            Layout.preferredWidth: 280
+            Layout.preferredWidth: YTheme.inspectorWidth
             visible: root.inspector !== null
 
             YPanelSurface {
@@ -118,10 +116,6 @@ Item {
             Loader {
                 anchors.fill: parent
                 sourceComponent: root.inspector
-                onLoaded: {
-                    if (item && item.hasOwnProperty("page"))
-                        item.page = Qt.binding(() => root.selection);
-                }
             }
         }
     }

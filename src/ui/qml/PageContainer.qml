@@ -1,12 +1,13 @@
 import QtQuick
+import Yorvane.UI
 
 // A centred content column: never wider than `maxWidth` (its horizontal padding included). Its content item
 // gets the column's inner width (`width: parent.width`).
 Item {
     id: root
 
-    property real maxWidth: 2000
-    property real horizontalPadding: 28
+    property real maxWidth: YTheme.pageMaxWidth
+    property real horizontalPadding: YTheme.pagePadding
     default property alias content: inner.data
 
     readonly property real columnWidth: Math.min(width, maxWidth)
@@ -16,7 +17,7 @@ Item {
 
     Item {
         id: inner
-        x: (root.width - root.columnWidth) / 2 + root.horizontalPadding
+        anchors.horizontalCenter: parent.horizontalCenter
         width: Math.max(0, root.columnWidth - 2 * root.horizontalPadding)
         height: childrenRect.height
     }

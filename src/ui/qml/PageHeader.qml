@@ -12,23 +12,24 @@ RowLayout {
     property Component trailing: null
 
     Layout.fillWidth: true
-    spacing: 8
+    spacing: YTheme.spaceM
 
     ColumnLayout {
         Layout.alignment: Qt.AlignTop
-        spacing: 4
+        spacing: YTheme.spaceXs
 
         YText {
+            objectName: "pageTitle"
             text: Loc.t(root.title)
-            size: 24
+            size: YTheme.textPageTitle
             weight: Font.Bold
-            font.letterSpacing: -0.3
+            font.letterSpacing: YTheme.trackingPageTitle
             color: YTheme.textPrimary
         }
         YText {
             visible: root.subtitle.length > 0
             text: Loc.t(root.subtitle)
-            size: 13
+            size: YTheme.textBody
             color: YTheme.textTertiary
         }
     }

@@ -9,26 +9,26 @@ import Yorvane.UI
 Flickable {
     id: root
 
-    property real maxWidth: 2000
+    property real maxWidth: YTheme.pageMaxWidth
     default property alias content: column.data
 
     contentWidth: width
-    contentHeight: container.implicitHeight + 26
+    contentHeight: container.implicitHeight + YTheme.pageTopPadding + YTheme.pageBottomPadding
     boundsBehavior: Flickable.StopAtBounds
     clip: true
     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
     PageContainer {
         id: container
-        y: 4
+        y: YTheme.pageTopPadding
         width: root.width
         maxWidth: root.maxWidth
-        horizontalPadding: 28
+        horizontalPadding: YTheme.pagePadding
 
         ColumnLayout {
             id: column
             width: parent.width
-            spacing: 18
+            spacing: YTheme.sectionSpacing
         }
     }
 }

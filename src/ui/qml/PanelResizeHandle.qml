@@ -14,8 +14,8 @@ Item {
     signal dragged(real width)
     signal dragEnded()
 
-    implicitWidth: 6
-    width: 6
+    implicitWidth: YTheme.resizeHandleWidth
+    width: YTheme.resizeHandleWidth
 
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -26,9 +26,9 @@ Item {
 
     Rectangle {
         anchors.centerIn: parent
-        width: 3
-        height: 44
-        radius: 2
+        width: YTheme.gripWidth
+        height: YTheme.gripHeight
+        radius: YTheme.radiusGrip
         color: root.hovered || root.dragging ? YTheme.opacity(YTheme.accent, 0.55) : "transparent"
     }
 

@@ -22,8 +22,8 @@ Item {
     signal cleared()
     signal closed()
 
-    implicitWidth: 294
-    implicitHeight: content.implicitHeight + 28
+    implicitWidth: YTheme.datePopoverWidth
+    implicitHeight: content.implicitHeight + 2 * YTheme.popoverPadding
 
     ScheduleDatePopoverModel {
         id: pickerModel
@@ -45,33 +45,33 @@ Item {
 
     ColumnLayout {
         id: content
-        x: 14
-        y: 14
-        width: root.width - 28
-        spacing: 12
+        x: YTheme.popoverPadding
+        y: YTheme.popoverPadding
+        width: root.width - 2 * YTheme.popoverPadding
+        spacing: YTheme.spaceXl
 
         // Header: previous month, title, next month, close.
         RowLayout {
             Layout.fillWidth: true
-            spacing: 8
+            spacing: YTheme.spaceM
 
             AbstractButton {
                 id: previousMonth
-                implicitWidth: 24
-                implicitHeight: 24
+                implicitWidth: YTheme.navButtonSize
+                implicitHeight: YTheme.navButtonSize
                 onClicked: pickerModel.shiftMonth(-1)
                 background: YCircleSurfaceBackground {
                     kind: YTheme.Control
                     stroke: true
-                    lineWidth: 0.6
+                    lineWidth: YTheme.strokeControl
                 }
-                contentItem: YIcon { name: "chevron.left"; size: 10; color: YTheme.textPrimary }
+                contentItem: YIcon { name: "chevron.left"; size: YTheme.iconS; color: YTheme.textPrimary }
             }
 
             YText {
                 Layout.fillWidth: true
                 text: pickerModel.monthTitle
-                size: 13.5
+                size: YTheme.textPopoverTitle
                 weight: Font.DemiBold
                 color: YTheme.textPrimary
                 horizontalAlignment: Text.AlignHCenter
@@ -79,31 +79,31 @@ Item {
             }
 
             AbstractButton {
-                implicitWidth: 24
-                implicitHeight: 24
+                implicitWidth: YTheme.navButtonSize
+                implicitHeight: YTheme.navButtonSize
                 onClicked: pickerModel.shiftMonth(1)
                 background: YCircleSurfaceBackground {
                     kind: YTheme.Control
                     stroke: true
-                    lineWidth: 0.6
+                    lineWidth: YTheme.strokeControl
                 }
-                contentItem: YIcon { name: "chevron.right"; size: 10; color: YTheme.textPrimary }
+                contentItem: YIcon { name: "chevron.right"; size: YTheme.iconS; color: YTheme.textPrimary }
             }
 
             AbstractButton {
-                implicitWidth: 24
-                implicitHeight: 24
+                implicitWidth: YTheme.navButtonSize
+                implicitHeight: YTheme.navButtonSize
                 onClicked: pickerModel.close()
                 background: Item {}
-                contentItem: YIcon { name: "xmark"; size: 10; color: YTheme.textTertiary }
+                contentItem: YIcon { name: "xmark"; size: YTheme.iconS; color: YTheme.textTertiary }
             }
         }
 
         // Weekday titles, rotated to the week start.
         RowLayout {
             Layout.fillWidth: true
-            Layout.topMargin: 2
-            spacing: 4
+            Layout.topMargin: YTheme.spaceXxs
+            spacing: YTheme.spaceXs
 
             Repeater {
                 model: pickerModel.weekdaySymbols
@@ -113,7 +113,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     text: modelData
-                    size: 10
+                    size: YTheme.textWeekday
                     weight: Font.DemiBold
                     color: YTheme.textTertiary
                     horizontalAlignment: Text.AlignHCenter
@@ -126,31 +126,31 @@ Item {
             id: grid
             Layout.fillWidth: true
             columns: 7
-            columnSpacing: 4
-            rowSpacing: 4
-            readonly property real cellWidth: Math.max(10, (width - 6 * columnSpacing) / 7)
+            columnSpacing: YTheme.spaceXs
+            rowSpacing: YTheme.spaceXs
+            readonly property real cellWidth: Math.max(0, (width - (columns - 1) * columnSpacing) / columns)
 
             Repeater {
                 model: pickerModel.cells
 
                 AbstractButton {
                     id: cell
-                    required property var modelData
-                    readonly property bool isDay: modelData.day > 0
-                    readonly property bool isSelected: modelData.selected
-                    readonly property bool isToday: modelData.today
+                    required property int day
+                    required property bool isSelected
+                    required property bool isToday
+                    readonly property bool isDay: day > 0
 
                     width: grid.cellWidth
-                    height: 28
+                    height: YTheme.dayCellHeight
                     enabled: isDay
-                    onClicked: pickerModel.pickDay(modelData.day)
+                    onClicked: pickerModel.pickDay(day)
 
                     background: Rectangle {
                         visible: cell.isDay && (cell.isSelected || cell.isToday)
-                        radius: 6
+                        radius: YTheme.radiusDayCell
                         color: cell.isSelected ? YTheme.opacity(YTheme.accent, YTheme.dark ? 0.14 : 0.12)
                                                : YTheme.opacity(YTheme.controlSurface, 0.7)
-                        border.width: 0.65
+                        border.width: YTheme.strokeDayCell
                         border.color: cell.isSelected ? YTheme.opacity(YTheme.accent, 0.52)
                                                       : YTheme.opacity(YTheme.border, 0.7)
                     }
@@ -159,8 +159,8 @@ Item {
                         YTabularText {
                             anchors.centerIn: parent
                             visible: cell.isDay
-                            text: cell.isDay ? String(cell.modelData.day) : ""
-                            size: 11.5
+                            text: cell.isDay ? String(cell.day) : ""
+                            size: YTheme.textCaption
                             weight: cell.isSelected ? Font.DemiBold : Font.Medium
                             color: cell.isSelected ? YTheme.accent
                                                    : cell.isToday ? YTheme.textPrimary : YTheme.textSecondary
@@ -173,7 +173,7 @@ Item {
         // Quick actions; their titles are shown as written in every language.
         RowLayout {
             Layout.fillWidth: true
-            spacing: 6
+            spacing: YTheme.spaceS
 
             SchedulePopoverActionButton {
                 Layout.fillWidth: true

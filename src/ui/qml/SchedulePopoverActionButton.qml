@@ -8,13 +8,13 @@ AbstractButton {
 
     property color tint: YTheme.accent
 
-    implicitWidth: implicitContentWidth + 16
-    implicitHeight: 28
+    implicitWidth: implicitContentWidth + 2 * YTheme.spaceM
+    implicitHeight: YTheme.actionButtonHeight
     hoverEnabled: true
 
     contentItem: YText {
         text: control.text
-        size: 11.2
+        size: YTheme.textAction
         weight: Font.DemiBold
         color: control.tint
         horizontalAlignment: Text.AlignHCenter
@@ -23,11 +23,11 @@ AbstractButton {
     }
 
     background: TaskScheduleInlineSurface {
-        radius: 8
+        radius: YTheme.radiusControl
         fill: control.tint
         fillOpacity: YTheme.dark ? 0.04 : 0.075
         stroke: control.tint
         strokeOpacity: YTheme.dark ? 0.18 : 0.25
-        lineWidth: 0.5
+        lineWidth: YTheme.strokeHairline
     }
 }

@@ -4,24 +4,29 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
+import Yorvane.Localization
 
-// The shared time picker shown in a popover: hour and minute steppers and four quick times. It changes only
-// the hour and minute of `selection`, writing at once and announcing `selectionEdited`; the close button
-// emits `closed`, and it never closes itself.
+// The shared time picker shown in a popover: hour and minute steppers and four quick times in the person's
+// hour cycle. It changes only the hour and minute of `selection`, writing at once and announcing
+// `selectionEdited`; the close button emits `closed`, and it never closes itself.
 Item {
     id: root
 
     property alias selection: timeModel.selection
     property alias model: timeModel
+    property string languageCode: Loc.languageCode
+    property var localePreferences: Loc.localePreferences
 
     signal selectionEdited(date selection)
     signal closed()
 
-    implicitWidth: 250
-    implicitHeight: content.implicitHeight + 28
+    implicitWidth: YTheme.timePopoverWidth
+    implicitHeight: content.implicitHeight + 2 * YTheme.popoverPadding
 
     ScheduleTimePopoverModel {
         id: timeModel
+        languageCode: root.languageCode
+        localePreferences: root.localePreferences
         onSelectionEdited: selection => root.selectionEdited(selection)
         onCloseRequested: root.closed()
     }
@@ -33,33 +38,34 @@ Item {
 
     ColumnLayout {
         id: content
-        x: 14
-        y: 14
-        width: root.width - 28
-        spacing: 13
+        x: YTheme.popoverPadding
+        y: YTheme.popoverPadding
+        width: root.width - 2 * YTheme.popoverPadding
+        spacing: YTheme.timePopoverSpacing
 
         RowLayout {
             Layout.fillWidth: true
 
             YText {
-                text: "Choose time"
-                size: 13.5
+                objectName: "title"
+                text: Loc.t("Choose time")
+                size: YTheme.textPopoverTitle
                 weight: Font.DemiBold
                 color: YTheme.textPrimary
             }
             Item { Layout.fillWidth: true }
             AbstractButton {
-                implicitWidth: 22
-                implicitHeight: 22
+                implicitWidth: YTheme.iconFrameSize
+                implicitHeight: YTheme.iconFrameSize
                 onClicked: timeModel.close()
                 background: Item {}
-                contentItem: YIcon { name: "xmark"; size: 10; color: YTheme.textTertiary }
+                contentItem: YIcon { name: "xmark"; size: YTheme.iconS; color: YTheme.textTertiary }
             }
         }
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 10
+            spacing: YTheme.spaceL
 
             ScheduleTimeUnitStepper {
                 Layout.fillWidth: true
@@ -73,10 +79,10 @@ Item {
             }
 
             YText {
-                Layout.topMargin: 18
+                Layout.topMargin: YTheme.timeSeparatorTop
                 Layout.alignment: Qt.AlignVCenter
                 text: ":"
-                size: 24
+                size: YTheme.textPageTitle
                 weight: Font.DemiBold
                 color: YTheme.textTertiary
             }
@@ -96,24 +102,21 @@ Item {
         GridLayout {
             Layout.fillWidth: true
             columns: 2
-            columnSpacing: 8
-            rowSpacing: 6
+            columnSpacing: YTheme.spaceM
+            rowSpacing: YTheme.spaceS
 
             Repeater {
-                model: [
-                    { title: "09:00", hour: 9, minute: 0 },
-                    { title: "12:00", hour: 12, minute: 0 },
-                    { title: "17:00", hour: 17, minute: 0 },
-                    { title: "21:00", hour: 21, minute: 0 }
-                ]
+                model: timeModel.quickTimes
 
                 SchedulePopoverActionButton {
-                    required property var modelData
+                    required property string title
+                    required property int hour
+                    required property int minute
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    text: modelData.title
+                    text: title
                     tint: YTheme.accent
-                    onClicked: timeModel.setTime(modelData.hour, modelData.minute)
+                    onClicked: timeModel.setTime(hour, minute)
                 }
             }
         }

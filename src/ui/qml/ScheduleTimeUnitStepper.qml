@@ -18,44 +18,44 @@ ColumnLayout {
 
     signal stepped(int delta)
 
-    spacing: 6
+    spacing: YTheme.spaceS
 
     YText {
         text: root.label
-        size: 10.8
+        size: YTheme.textLabel
         weight: Font.DemiBold
         color: YTheme.textTertiary
     }
 
     Item {
         Layout.fillWidth: true
-        implicitHeight: row.implicitHeight + 16
-        implicitWidth: row.implicitWidth + 20
+        implicitHeight: row.implicitHeight + 2 * YTheme.spaceM
+        implicitWidth: row.implicitWidth + 2 * YTheme.spaceL
 
         TaskScheduleInlineSurface {
             anchors.fill: parent
-            radius: 8
+            radius: YTheme.radiusControl
             fill: "white"
             fillOpacity: YTheme.dark ? 0.018 : 0.24
             stroke: YTheme.cardStroke
             strokeOpacity: YTheme.dark ? 0.32 : 0.56
-            lineWidth: 0.55
+            lineWidth: YTheme.strokeStepperSurface
         }
 
         RowLayout {
             id: row
             anchors.fill: parent
-            anchors.leftMargin: 10
-            anchors.rightMargin: 10
-            anchors.topMargin: 8
-            anchors.bottomMargin: 8
-            spacing: 6
+            anchors.leftMargin: YTheme.spaceL
+            anchors.rightMargin: YTheme.spaceL
+            anchors.topMargin: YTheme.spaceM
+            anchors.bottomMargin: YTheme.spaceM
+            spacing: YTheme.spaceS
 
             YTabularText {
                 Layout.fillWidth: true
-                Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
+                Layout.alignment: Qt.AlignVCenter
                 text: root.valueText
-                size: 22
+                size: YTheme.textNumeral
                 weight: Font.DemiBold
                 color: YTheme.textPrimary
             }
@@ -63,12 +63,12 @@ ColumnLayout {
             // The small stepper: two halves of one rounded control.
             Rectangle {
                 Layout.alignment: Qt.AlignVCenter
-                implicitWidth: 13
-                implicitHeight: 22
-                radius: 4
+                implicitWidth: YTheme.stepperWidth
+                implicitHeight: YTheme.stepperHeight
+                radius: YTheme.radiusStepper
                 color: YTheme.controlSurface
                 border.color: YTheme.opacity(YTheme.borderStrong, 0.6)
-                border.width: 0.5
+                border.width: YTheme.strokeHairline
 
                 Column {
                     anchors.fill: parent
@@ -81,15 +81,15 @@ ColumnLayout {
                             required property int modelData
                             readonly property bool atEnd: modelData > 0 ? root.value >= root.to : root.value <= root.from
 
-                            width: 13
-                            height: 11
+                            width: YTheme.stepperWidth
+                            height: YTheme.stepperHeight / 2
                             enabled: !atEnd
                             autoRepeat: true
                             onClicked: root.stepped(modelData)
 
                             contentItem: YIcon {
                                 name: arrow.modelData > 0 ? "chevron.up" : "chevron.down"
-                                size: 7
+                                size: YTheme.iconXs
                                 color: arrow.enabled ? (arrow.down ? YTheme.accent : YTheme.textSecondary)
                                                      : YTheme.opacity(YTheme.textTertiary, 0.5)
                             }

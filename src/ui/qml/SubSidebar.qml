@@ -14,14 +14,18 @@ Item {
     property string moduleTitle
     property string moduleSystemImage
     property color moduleTint: YTheme.accent
+    // ModuleSubPage values, or objects with their keys (id, title, systemImage, isComingSoon, groupLabel).
     property var pages: []
-    property var selection
+    property string selection
     property bool collapsed: false
 
-    signal pageChosen(var pageId)
+    signal pageChosen(string pageId)
     signal collapseToggled()
 
-    readonly property var grouped: ModuleShellSupport.grouped(pages)
+    SubSidebarModel {
+        id: sidebarModel
+        pages: root.pages
+    }
 
     ShellChromeBackground {
         anchors.fill: parent
@@ -40,28 +44,29 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: 16
-            Layout.rightMargin: 16
-            Layout.topMargin: 18
-            Layout.bottomMargin: 12
-            spacing: 10
+            Layout.leftMargin: YTheme.sidebarInset
+            Layout.rightMargin: YTheme.sidebarInset
+            Layout.topMargin: YTheme.sidebarHeaderTop
+            Layout.bottomMargin: YTheme.spaceXl
+            spacing: YTheme.spaceL
 
             Rectangle {
-                implicitWidth: 30
-                implicitHeight: 30
-                radius: 8
+                implicitWidth: YTheme.moduleTileSize
+                implicitHeight: YTheme.moduleTileSize
+                radius: YTheme.radiusControl
                 color: YTheme.opacity(root.moduleTint, 0.12)
                 YIcon {
                     anchors.centerIn: parent
                     name: root.moduleSystemImage
-                    size: 14
+                    size: YTheme.iconTile
                     color: root.moduleTint
                 }
             }
             YText {
                 Layout.fillWidth: true
+                objectName: "moduleTitle"
                 text: Loc.t(root.moduleTitle)
-                size: 16
+                size: YTheme.textHeading
                 weight: Font.DemiBold
                 color: YTheme.textPrimary
                 elide: Text.ElideRight
@@ -87,48 +92,52 @@ Item {
             Column {
                 id: list
                 width: parent.width
-                spacing: 2
+                spacing: YTheme.spaceXxs
 
                 Repeater {
-                    model: root.grouped
+                    model: sidebarModel.entries
 
-                    Column {
-                        id: group
-                        required property var modelData
+                    Item {
+                        id: entry
+                        required property bool isHeader
+                        required property string label
+                        required property bool firstGroup
+                        required property string pageId
+                        required property string title
+                        required property string systemImage
+                        required property bool isComingSoon
+
+                        // A header's top padding depends only on its group's place, not on earlier headers.
+                        readonly property real headerTop: firstGroup ? YTheme.spaceXxs : YTheme.groupHeaderTop
+
                         width: list.width
-                        spacing: 2
+                        height: isHeader ? header.implicitHeight + headerTop + YTheme.spaceXs : row.implicitHeight
 
-                        Item {
-                            visible: group.modelData.hasLabel
-                            width: parent.width
-                            // The top padding depends only on the group's place, not on earlier headers.
-                            height: visible ? header.implicitHeight + (group.modelData.index === 0 ? 2 : 16) + 4 : 0
-                            YSectionTitle {
-                                id: header
-                                x: 16
-                                width: parent.width - 32
-                                y: group.modelData.index === 0 ? 2 : 16
-                                text: Loc.t(group.modelData.label)
-                                elide: Text.ElideRight
-                            }
+                        YSectionTitle {
+                            id: header
+                            visible: entry.isHeader
+                            x: YTheme.sidebarInset
+                            y: entry.headerTop
+                            width: parent.width - 2 * YTheme.sidebarInset
+                            text: entry.isHeader ? Loc.t(entry.label) : ""
+                            elide: Text.ElideRight
                         }
 
-                        Repeater {
-                            model: group.modelData.pages
-
-                            SubSidebarRow {
-                                required property var modelData
-                                x: 8
-                                width: group.width - 16
-                                page: modelData
-                                isSelected: root.selection !== undefined && modelData.id === root.selection
-                                onClicked: root.pageChosen(modelData.id)
-                            }
+                        SubSidebarRow {
+                            id: row
+                            visible: !entry.isHeader
+                            x: YTheme.spaceM
+                            width: parent.width - 2 * YTheme.spaceM
+                            title: entry.title
+                            systemImage: entry.systemImage
+                            isComingSoon: entry.isComingSoon
+                            isSelected: entry.pageId === root.selection
+                            onClicked: root.pageChosen(entry.pageId)
                         }
                     }
                 }
 
-                Item { width: 1; height: 18 }
+                Item { width: 1; height: YTheme.sidebarEndSpace }
             }
         }
     }
@@ -141,12 +150,12 @@ Item {
         Behavior on opacity {
             NumberAnimation { duration: 180; easing.type: Easing.InOutQuad }
         }
-        spacing: 6
+        spacing: YTheme.spaceS
 
         CollapseToggle {
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 18
-            Layout.bottomMargin: 8
+            Layout.topMargin: YTheme.sidebarHeaderTop
+            Layout.bottomMargin: YTheme.spaceM
             collapsed: root.collapsed
             helpText: Loc.t("Expand %@ sidebar").replace("%@", Loc.t(root.moduleTitle))
             expandedIcon: "sidebar.leading"
@@ -156,8 +165,8 @@ Item {
 
         Rectangle {
             Layout.fillWidth: true
-            Layout.leftMargin: 12
-            Layout.rightMargin: 12
+            Layout.leftMargin: YTheme.spaceXl
+            Layout.rightMargin: YTheme.spaceXl
             implicitHeight: 1
             color: YTheme.divider
         }
@@ -173,42 +182,44 @@ Item {
             Column {
                 id: icons
                 width: parent.width
-                topPadding: 8
-                spacing: 4
+                topPadding: YTheme.spaceM
+                spacing: YTheme.spaceXs
 
                 Repeater {
-                    model: root.pages
+                    model: sidebarModel.pageList
 
                     AbstractButton {
                         id: iconButton
-                        required property var modelData
-                        readonly property bool isSelected: root.selection !== undefined && modelData.id === root.selection
+                        required property string pageId
+                        required property string title
+                        required property string systemImage
+                        readonly property bool isSelected: pageId === root.selection
 
                         anchors.horizontalCenter: parent.horizontalCenter
-                        implicitWidth: 32
-                        implicitHeight: 30
+                        implicitWidth: YTheme.stripButtonWidth
+                        implicitHeight: YTheme.stripButtonHeight
                         hoverEnabled: true
-                        onClicked: root.pageChosen(modelData.id)
+                        onClicked: root.pageChosen(pageId)
                         ToolTip.visible: hovered
                         ToolTip.delay: 600
-                        ToolTip.text: Loc.t(modelData.title)
+                        ToolTip.text: Loc.t(title)
 
                         background: Rectangle {
-                            radius: 8
+                            radius: YTheme.radiusControl
                             color: iconButton.isSelected ? YTheme.accentSoft : "transparent"
                         }
                         contentItem: Item {
                             YIcon {
                                 anchors.centerIn: parent
-                                name: iconButton.modelData.systemImage
-                                size: 13.5
+                                name: iconButton.systemImage
+                                size: YTheme.iconStrip
                                 color: iconButton.isSelected ? YTheme.accent : YTheme.textSecondary
                             }
                         }
                     }
                 }
 
-                Item { width: 1; height: 18 }
+                Item { width: 1; height: YTheme.sidebarEndSpace }
             }
         }
     }

@@ -9,14 +9,16 @@ import Yorvane.Localization
 AbstractButton {
     id: control
 
-    property var page: ({})
+    property string title
+    property string systemImage
+    property bool isComingSoon: false
     property bool isSelected: false
 
     hoverEnabled: true
-    implicitHeight: 38
+    implicitHeight: YTheme.iconFrameSize + 2 * YTheme.spaceM
 
     background: Rectangle {
-        radius: 7
+        radius: YTheme.radiusRow
         color: control.isSelected ? YTheme.accentSoft : control.hovered ? YTheme.hover : "transparent"
     }
 
@@ -24,27 +26,27 @@ AbstractButton {
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 10
-        anchors.rightMargin: 10
-        anchors.topMargin: 8
-        anchors.bottomMargin: 8
-        spacing: 10
+        anchors.leftMargin: YTheme.spaceL
+        anchors.rightMargin: YTheme.spaceL
+        anchors.topMargin: YTheme.spaceM
+        anchors.bottomMargin: YTheme.spaceM
+        spacing: YTheme.spaceL
 
         Item {
-            implicitWidth: 22
-            implicitHeight: 22
+            implicitWidth: YTheme.iconFrameSize
+            implicitHeight: YTheme.iconFrameSize
             YIcon {
                 anchors.centerIn: parent
-                name: control.page.systemImage || ""
-                size: 13
+                name: control.systemImage
+                size: YTheme.iconM
                 color: control.isSelected ? YTheme.accent : YTheme.textSecondary
             }
         }
 
         YText {
             Layout.fillWidth: true
-            text: Loc.t(control.page.title || "")
-            size: 13
+            text: Loc.t(control.title)
+            size: YTheme.textBody
             weight: control.isSelected ? Font.DemiBold : Font.Normal
             color: control.isSelected ? YTheme.accent : YTheme.textPrimary
             elide: Text.ElideRight
@@ -52,29 +54,29 @@ AbstractButton {
         }
 
         Item {
-            visible: control.page.isComingSoon === true
-            implicitWidth: soon.implicitWidth + 10
-            implicitHeight: soon.implicitHeight + 2
+            visible: control.isComingSoon
+            implicitWidth: soon.implicitWidth + 2 * YTheme.badgePaddingX
+            implicitHeight: soon.implicitHeight + 2 * YTheme.badgePaddingY
 
             YCapsuleSurfaceBackground {
                 anchors.fill: parent
                 kind: YTheme.Control
                 stroke: false
-                lineWidth: 0.6
+                lineWidth: YTheme.strokeControl
                 shadow: false
             }
             Rectangle {
                 anchors.fill: parent
                 radius: height / 2
                 color: "transparent"
-                border.width: 0.5
+                border.width: YTheme.strokeHairline
                 border.color: YTheme.border
             }
             YText {
                 id: soon
                 anchors.centerIn: parent
                 text: Loc.t("Soon")
-                size: 9.5
+                size: YTheme.textBadge
                 weight: Font.DemiBold
                 color: YTheme.textTertiary
             }

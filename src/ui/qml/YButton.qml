@@ -49,13 +49,7 @@ Button {
         implicitWidth: 0
         implicitHeight: 0
         radius: buttonStyle.radius
-        // Brightness shifts every channel by the same amount, as the pressed look asks.
-        color: {
-            const c = buttonStyle.fillColor;
-            const b = buttonStyle.brightness;
-            return Qt.rgba(Math.max(0, Math.min(1, c.r + b)), Math.max(0, Math.min(1, c.g + b)),
-                           Math.max(0, Math.min(1, c.b + b)), c.a);
-        }
+        color: buttonStyle.shownFillColor
         border.color: buttonStyle.borderColor
         border.width: buttonStyle.borderWidth
         Behavior on color {

@@ -4,15 +4,14 @@ import Yorvane.UI
 
 // A symbol of the design ("xmark", "chevron.left", ...) drawn from the icon table in one colour. `size` is
 // the symbol's point size, as for text; the square it is drawn in is a little larger (boxScale), as a
-// symbol set beside text of that size is.
+// symbol set beside text of that size is (YTheme.iconBoxScale).
 Item {
     id: root
 
     property string name
     property color color: YTheme.textSecondary
-    property real size: 13
-    readonly property real boxScale: 1.2
-    readonly property real box: Math.round(size * boxScale)
+    property real size: YTheme.iconM
+    readonly property real box: Math.round(size * YTheme.iconBoxScale)
 
     implicitWidth: box
     implicitHeight: box

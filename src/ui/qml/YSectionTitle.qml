@@ -3,9 +3,9 @@ import Yorvane.UI
 
 // The style of section titles: small, semibold, upper case, spaced, tertiary.
 YText {
-    size: 10.5
+    size: YTheme.textSectionTitle
     weight: Font.DemiBold
     font.capitalization: Font.AllUppercase
-    font.letterSpacing: 0.8
+    font.letterSpacing: YTheme.trackingSectionTitle
     color: YTheme.textTertiary
 }

@@ -8,7 +8,7 @@ Item {
 
     property int kind: YTheme.Card
     property int shape: SurfacePainter.RoundedRectangle
-    property real radius: 8
+    property real radius: YTheme.radiusControl
     property var fill: undefined
     property var fillOpacity: undefined
     property bool stroke: false

@@ -8,7 +8,7 @@ Item {
     id: root
 
     property int kind: YTheme.Card
-    property real radius: 12
+    property real radius: YTheme.radiusSurface
     property bool stroke: true
     property bool shadow: true
     property bool elevated: false

@@ -10,7 +10,7 @@ Row {
     id: root
 
     property string text
-    property real size: 13
+    property real size: YTheme.textBody
     property int weight: Font.Normal
     property color color: YTheme.textPrimary
 
@@ -22,8 +22,8 @@ Row {
     }
 
     readonly property real digitWidth: {
-        let widest = 0;
-        for (let d = 0; d < 10; ++d)
+        var widest = 0;
+        for (var d = 0; d < 10; ++d)
             widest = Math.max(widest, metrics.advanceWidth(String(d)));
         return widest;
     }
@@ -35,7 +35,7 @@ Row {
             required property string modelData
 
             text: modelData
-            width: /[0-9]/.test(modelData) ? root.digitWidth : implicitWidth
+            width: modelData >= "0" && modelData <= "9" ? root.digitWidth : implicitWidth
             horizontalAlignment: Text.AlignHCenter
             font: metrics.font
             color: root.color

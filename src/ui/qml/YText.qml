@@ -3,7 +3,7 @@ import Yorvane.UI
 
 // Text in the application's text face. `size` is in the design's points (our logical pixels, fractions kept).
 Text {
-    property real size: 13
+    property real size: YTheme.textBody
     property int weight: Font.Normal
 
     font.family: YTheme.fontFamily

@@ -9,10 +9,12 @@ Row {
 
     property int variant: YorvaneLogo.Full
 
-    readonly property real markSize: variant === YorvaneLogo.Compact ? 22 : variant === YorvaneLogo.Hero ? 48 : 28
-    readonly property real wordmarkSize: variant === YorvaneLogo.Compact ? 13 : variant === YorvaneLogo.Hero ? 24 : 17
+    readonly property real markSize: variant === YorvaneLogo.Compact ? YTheme.logoMarkCompact
+                                     : variant === YorvaneLogo.Hero ? YTheme.logoMarkHero : YTheme.logoMarkFull
+    readonly property real wordmarkSize: variant === YorvaneLogo.Compact ? YTheme.logoWordmarkCompact
+                                         : variant === YorvaneLogo.Hero ? YTheme.logoWordmarkHero : YTheme.logoWordmarkFull
 
-    spacing: variant === YorvaneLogo.Hero ? 12 : 9
+    spacing: variant === YorvaneLogo.Hero ? YTheme.logoHeroSpacing : YTheme.logoSpacing
 
     YorvaneLogoMark {
         anchors.verticalCenter: parent.verticalCenter

@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Window
+import Yorvane.UI
 
 // The square mark of the brand; it does not change with the theme.
 Item {
     id: root
 
-    property real size: 28
+    property real size: YTheme.logoMarkFull
 
     implicitWidth: size
     implicitHeight: size

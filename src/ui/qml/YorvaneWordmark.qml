@@ -3,12 +3,12 @@ import Yorvane.UI
 
 // The product name set in type.
 Text {
-    property real size: 17
+    property real size: YTheme.logoWordmarkFull
 
     text: qsTr("Yorvane")
     font.family: YTheme.fontFamily
     font.pointSize: YTheme.pt(size)
     font.weight: Font.Bold
-    font.letterSpacing: -0.4
+    font.letterSpacing: YTheme.trackingWordmark
     color: YTheme.textPrimary
 }

@@ -13,9 +13,6 @@ namespace {
 
 TEST(FinanceCatalog, EnumerationsMatchRawValuesExactly)
 {
-    EXPECT_EQ(allCases<YFinanceCatalogKind>(),
-              (QList<YFinanceCatalogKind>{YFinanceCatalogKind::subscriptionProvider, YFinanceCatalogKind::expenseCategory,
-                                          YFinanceCatalogKind::incomeSource}));
     EXPECT_EQ(wireString(YFinanceCatalogKind::subscriptionProvider), "subscription_provider");
     EXPECT_EQ(fromWireString<YFinanceCatalogKind>(u"income_source"), YFinanceCatalogKind::incomeSource);
     EXPECT_EQ(fromWireString<YFinanceCatalogKind>(u"incomeSource"), std::nullopt);

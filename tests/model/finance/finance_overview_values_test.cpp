@@ -77,10 +77,13 @@ TEST(FinanceOverviewValues, WindowsReadOnlyTheirFiveMonthCounts)
         SCOPED_TRACE(c.raw);
         EXPECT_EQ(financeOverviewMonths(c.raw), c.months);
     }
-    EXPECT_EQ(allFinanceOverviewMonths(),
-              (QList<YFinanceOverviewMonths>{YFinanceOverviewMonths::one, YFinanceOverviewMonths::three,
-                                             YFinanceOverviewMonths::six, YFinanceOverviewMonths::nine,
-                                             YFinanceOverviewMonths::twelve}));
+    // The windows offered are the ones the reader accepts, shortest first.
+    QList<YFinanceOverviewMonths> accepted;
+    for (qint64 raw = -1; raw <= 25; ++raw) {
+        if (const std::optional<YFinanceOverviewMonths> months = financeOverviewMonths(raw))
+            accepted.append(*months);
+    }
+    EXPECT_EQ(allFinanceOverviewMonths(), accepted);
     EXPECT_EQ(json::toJson(YFinanceOverviewMonths::nine), QJsonValue(9));
 }
 

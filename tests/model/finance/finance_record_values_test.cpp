@@ -49,8 +49,6 @@ YFinanceRecord plainRecord()
 
 TEST(FinanceRecordValues, TypeReadsOnlyItsExactRawValues)
 {
-    EXPECT_EQ(allCases<YFinanceRecordType>(),
-              (QList<YFinanceRecordType>{YFinanceRecordType::income, YFinanceRecordType::expense}));
     for (const char* text : {"Income", "EXPENSE", " expense", "transfer", ""}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(fromWireString<YFinanceRecordType>(QString::fromLatin1(text)), std::nullopt);

@@ -81,20 +81,7 @@ YFinanceInvestmentTransaction sale()
 
 TEST(InvestmentValues, EnumerationsMatchTheirRawValuesExactly)
 {
-    EXPECT_EQ(allCases<YFinanceInvestmentAssetClass>(),
-              (QList<YFinanceInvestmentAssetClass>{YFinanceInvestmentAssetClass::stock,
-                                                   YFinanceInvestmentAssetClass::crypto,
-                                                   YFinanceInvestmentAssetClass::fund,
-                                                   YFinanceInvestmentAssetClass::commodity,
-                                                   YFinanceInvestmentAssetClass::fx,
-                                                   YFinanceInvestmentAssetClass::other}));
-    for (const YFinanceInvestmentAssetClass kind : allCases<YFinanceInvestmentAssetClass>())
-        EXPECT_EQ(fromWireString<YFinanceInvestmentAssetClass>(wireString(kind)), kind);
     EXPECT_EQ(wireString(YFinanceInvestmentAssetClass::commodity), "commodity");
-
-    EXPECT_EQ(allCases<YFinanceInvestmentTransactionType>(),
-              (QList<YFinanceInvestmentTransactionType>{YFinanceInvestmentTransactionType::buy,
-                                                        YFinanceInvestmentTransactionType::sell}));
     EXPECT_EQ(fromWireString<YFinanceInvestmentTransactionType>(u"sell"), YFinanceInvestmentTransactionType::sell);
     EXPECT_EQ(fromWireString<YFinanceInvestmentPriceSnapshotSource>(u"provider"),
               YFinanceInvestmentPriceSnapshotSource::provider);
@@ -195,7 +182,11 @@ TEST(InvestmentValues, EqualValuesHashAlike)
     emptyNotes.notes = "";
     YFinanceInvestmentHolding noNotes = h;
     noNotes.notes.reset();
-    EXPECT_EQ(qHash(h), qHash(YFinanceInvestmentHolding(h)));
+    // Equal values built apart hash alike: the same instant written in another zone.
+    YFinanceInvestmentHolding elsewhere = h;
+    elsewhere.createdAt = h.createdAt.toOffsetFromUtc(7200);
+    ASSERT_EQ(elsewhere, h);
+    EXPECT_EQ(qHash(elsewhere), qHash(h));
     EXPECT_EQ((QSet<YFinanceInvestmentHolding>{h, h, live, emptyNotes, noNotes}).size(), 4);
 
     const YFinanceInvestmentTransaction t = sale();

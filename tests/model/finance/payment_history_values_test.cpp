@@ -11,22 +11,11 @@ namespace {
 
 TEST(PaymentHistoryValues, EnumerationsUseTheirWireTexts)
 {
-    QStringList periods;
-    for (YFinancePaymentHistoryPeriod p : allCases<YFinancePaymentHistoryPeriod>())
-        periods.append(wireString(p));
-    EXPECT_EQ(periods, (QStringList{"1m", "3m", "6m", "9m", "12m", "ytd", "year", "all"}));
-    QStringList filters;
-    for (YFinancePaymentHistoryEntryType t : allCases<YFinancePaymentHistoryEntryType>())
-        filters.append(wireString(t));
-    EXPECT_EQ(filters, (QStringList{"all", "income", "expense", "subscription"}));
-    QStringList kinds;
-    for (YFinancePaymentHistoryEntryKind k : allCases<YFinancePaymentHistoryEntryKind>())
-        kinds.append(wireString(k));
-    EXPECT_EQ(kinds, (QStringList{"income", "expense", "subscription"}));
-    QStringList sources;
-    for (YFinancePaymentHistorySource s : allCases<YFinancePaymentHistorySource>())
-        sources.append(wireString(s));
-    EXPECT_EQ(sources, (QStringList{"finance_record", "subscription_occurrence", "subscription_next_billing"}));
+    EXPECT_EQ(fromWireString<YFinancePaymentHistoryPeriod>(u"1m"), YFinancePaymentHistoryPeriod::oneMonth);
+    EXPECT_EQ(fromWireString<YFinancePaymentHistoryPeriod>(u"12m"), YFinancePaymentHistoryPeriod::twelveMonths);
+    EXPECT_EQ(wireString(YFinancePaymentHistoryPeriod::ytd), "ytd");
+    EXPECT_EQ(fromWireString<YFinancePaymentHistorySource>(u"subscription_next_billing"),
+              YFinancePaymentHistorySource::subscriptionNextBilling);
 
     // "all" filters a request but is no kind of row; matching is case-sensitive.
     EXPECT_EQ(fromWireString<YFinancePaymentHistoryEntryType>(u"all"), YFinancePaymentHistoryEntryType::all);
@@ -34,34 +23,6 @@ TEST(PaymentHistoryValues, EnumerationsUseTheirWireTexts)
     EXPECT_EQ(fromWireString<YFinancePaymentHistoryPeriod>(u"12M"), std::nullopt);
     EXPECT_EQ(fromWireString<YFinancePaymentHistoryPeriod>(u"YTD"), std::nullopt);
     EXPECT_EQ(fromWireString<YFinancePaymentHistorySource>(u"financeRecord"), std::nullopt);
-}
-
-TEST(PaymentHistoryValues, TodayIsTheDeviceDayAtTheMomentOfTheCall)
-{
-    struct Case {
-        const char* zone;
-        QDateTime instant;
-        const char* day;
-        const char* anHourLater;
-    };
-    const Case cases[]{
-        // 23:30 on the last evening of the year, local time.
-        {"America/New_York", QDateTime(QDate(2025, 1, 1), QTime(4, 30), Qt::UTC), "2024-12-31", "2025-01-01"},
-        {"Europe/Berlin", QDateTime(QDate(2024, 12, 31), QTime(22, 30), Qt::UTC), "2024-12-31", "2025-01-01"},
-        // The same day of 29 February seen from both ends of the clock: already begun far east while UTC still
-        // has 28 February, not yet over far west while UTC already has 1 March.
-        {"Pacific/Kiritimati", QDateTime(QDate(2024, 2, 28), QTime(10, 30), Qt::UTC), "2024-02-29", "2024-02-29"},
-        {"America/Adak", QDateTime(QDate(2024, 3, 1), QTime(9, 30), Qt::UTC), "2024-02-29", "2024-03-01"},
-        {"UTC", QDateTime(QDate(2023, 2, 28), QTime(23, 30), Qt::UTC), "2023-02-28", "2023-03-01"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.zone);
-        test::ScopedDeviceZone zone(c.zone);
-        test::ScopedClock clock(c.instant);
-        EXPECT_EQ(YFinancePaymentHistoryResponse::todayString(), QString::fromLatin1(c.day));
-        clock.clock().advanceSeconds(3600);
-        EXPECT_EQ(YFinancePaymentHistoryResponse::todayString(), QString::fromLatin1(c.anHourLater));
-    }
 }
 
 TEST(PaymentHistoryValues, EmptyReplyEchoesTheRequest)

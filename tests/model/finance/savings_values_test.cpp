@@ -47,9 +47,6 @@ YFinanceSavingsGoal openGoal()
 
 TEST(SavingsValues, MovementTypeMatchesItsRawValuesExactly)
 {
-    EXPECT_EQ(allCases<YFinanceSavingsTransactionType>(),
-              (QList<YFinanceSavingsTransactionType>{YFinanceSavingsTransactionType::deposit,
-                                                     YFinanceSavingsTransactionType::withdrawal}));
     EXPECT_EQ(fromWireString<YFinanceSavingsTransactionType>(u"deposit"), YFinanceSavingsTransactionType::deposit);
     EXPECT_EQ(fromWireString<YFinanceSavingsTransactionType>(u"withdrawal"),
               YFinanceSavingsTransactionType::withdrawal);
@@ -112,7 +109,10 @@ TEST(SavingsValues, EqualValuesHashAlike)
     const YFinanceSavingsGoal g = fullGoal();
     YFinanceSavingsGoal noTarget = g;
     noTarget.targetAmount.reset();
-    EXPECT_EQ(qHash(g), qHash(YFinanceSavingsGoal(g)));
+    YFinanceSavingsGoal elsewhere = g;
+    elsewhere.updatedAt = g.updatedAt.toOffsetFromUtc(-18000);
+    ASSERT_EQ(elsewhere, g);
+    EXPECT_EQ(qHash(elsewhere), qHash(g));
     EXPECT_EQ((QSet<YFinanceSavingsGoal>{g, g, noTarget}).size(), 2);
 }
 

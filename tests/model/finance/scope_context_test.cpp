@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QSet>
-
 #include <concepts>
 
 namespace yorvane {
@@ -12,27 +10,42 @@ namespace {
 static_assert(!std::equality_comparable_with<FinanceContext, VaultContext>);
 static_assert(!std::convertible_to<TaskListContext, DocumentContext>);
 
-TEST(ScopeContext, EqualityAndHashing)
+const QUuid kA = QUuid::fromString(QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e"));
+const QUuid kB = QUuid::fromString(QStringLiteral("6f1c2a7e-3b1d-4c55-9a0e-2d5f7c9b1e40"));
+
+TEST(ScopeContext, CaseAndProject)
 {
-    const QUuid a = QUuid::fromString(QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e"));
-    const QUuid b = QUuid::fromString(QStringLiteral("6f1c2a7e-3b1d-4c55-9a0e-2d5f7c9b1e40"));
-
-    EXPECT_EQ(FinanceContext::project(a), FinanceContext::project(a));
-    EXPECT_NE(FinanceContext::project(a), FinanceContext::project(b));
-    EXPECT_NE(FinanceContext::project(a), FinanceContext::personal());
-    EXPECT_EQ(FinanceContext::personal(), FinanceContext::personal());
     EXPECT_TRUE(FinanceContext::personal().isPersonal());
+    EXPECT_FALSE(FinanceContext::personal().isProject());
     EXPECT_EQ(FinanceContext::personal().projectId(), std::nullopt);
-    EXPECT_TRUE(VaultContext::project(a).isProject());
-    EXPECT_EQ(VaultContext::project(a).projectId(), a);
+    EXPECT_TRUE(VaultContext::project(kA).isProject());
+    EXPECT_FALSE(VaultContext::project(kA).isPersonal());
+    EXPECT_EQ(VaultContext::project(kA).projectId(), kA);
+}
 
-    QSet<TaskListContext> loaded{TaskListContext::personal(), TaskListContext::project(a)};
-    EXPECT_EQ(loaded.size(), 2);
-    loaded.insert(TaskListContext::project(a));
-    EXPECT_EQ(loaded.size(), 2);
-    loaded.insert(TaskListContext::project(b));
-    EXPECT_EQ(loaded.size(), 3);
-    EXPECT_TRUE(loaded.contains(TaskListContext::personal()));
+// Two contexts built apart: equal ones hash alike, different ones (another project, or personal against a
+// project, the null project included) compare and hash apart, and the seed takes part in the hash.
+TEST(ScopeContext, EqualityAndHashAgree)
+{
+    struct Case {
+        const char* name;
+        TaskListContext left;
+        TaskListContext right;
+        bool equal;
+    };
+    const Case cases[] = {
+        {"personal and personal", TaskListContext::personal(), TaskListContext::personal(), true},
+        {"one project twice", TaskListContext::project(kA), TaskListContext::project(QUuid(kA)), true},
+        {"two projects", TaskListContext::project(kA), TaskListContext::project(kB), false},
+        {"project and personal", TaskListContext::project(kA), TaskListContext::personal(), false},
+        {"null project and personal", TaskListContext::project(QUuid()), TaskListContext::personal(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.left == c.right, c.equal);
+        EXPECT_EQ(qHash(c.left, 7) == qHash(c.right, 7), c.equal);
+        EXPECT_NE(qHash(c.left, 7), qHash(c.left, 8));
+    }
 }
 
 } // namespace

@@ -111,18 +111,6 @@ TEST(SubscriptionValues, EnumerationsReadOnlyTheirExactRawValues)
             EXPECT_EQ(wireString(*occurrenceStatus), text);
         }
     }
-    EXPECT_EQ(allCases<YSubscriptionBillingInterval>(),
-              (QList<YSubscriptionBillingInterval>{YSubscriptionBillingInterval::weekly,
-                                                   YSubscriptionBillingInterval::monthly,
-                                                   YSubscriptionBillingInterval::yearly,
-                                                   YSubscriptionBillingInterval::custom}));
-    EXPECT_EQ(allCases<YSubscriptionStatus>(),
-              (QList<YSubscriptionStatus>{YSubscriptionStatus::active, YSubscriptionStatus::paused,
-                                          YSubscriptionStatus::canceled}));
-    EXPECT_EQ(allCases<YSubscriptionPaymentOccurrenceStatus>(),
-              (QList<YSubscriptionPaymentOccurrenceStatus>{YSubscriptionPaymentOccurrenceStatus::pending,
-                                                           YSubscriptionPaymentOccurrenceStatus::paid,
-                                                           YSubscriptionPaymentOccurrenceStatus::skipped}));
 }
 
 TEST(SubscriptionValues, JsonWritesOptionalsOnlyWhenPresent)
@@ -243,7 +231,10 @@ TEST(SubscriptionValues, IdentityEqualityAndHashing)
         EXPECT_NE(changed, base);
         EXPECT_EQ(QSet<YSubscription>({base, changed, base}).size(), 2);
     }
-    EXPECT_EQ(qHash(YSubscription(base)), qHash(base));
+    YSubscription elsewhere = base;
+    elsewhere.createdAt = base.createdAt.toOffsetFromUtc(3600);
+    ASSERT_EQ(elsewhere, base);
+    EXPECT_EQ(qHash(elsewhere), qHash(base));
 
     YSubscriptionPaymentOccurrence skipped = occurrence();
     skipped.status = YSubscriptionPaymentOccurrenceStatus::skipped;

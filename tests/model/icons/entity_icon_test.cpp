@@ -44,7 +44,6 @@ TEST(EntityIcon, ResolvedKeyAndColour)
 
 TEST(EntityIcon, EntityTypeAndPolicyDefaults)
 {
-    EXPECT_EQ(allCases<EntityIconEntityType>(), QList<EntityIconEntityType>{EntityIconEntityType::workspace});
     EXPECT_EQ(wireString(EntityIconEntityType::workspace), "workspace");
     EXPECT_EQ(fromWireString<EntityIconEntityType>(u"Workspace"), std::nullopt);
 

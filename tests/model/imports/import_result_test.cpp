@@ -9,7 +9,7 @@
 namespace yorvane {
 namespace {
 
-YImportApplyResult resultWith(int imported, int errors, int warnings)
+YImportApplyResult resultWith(qint64 imported, qint64 errors, qint64 warnings)
 {
     YImportApplyResult result;
     result.summary.importedRows = imported;
@@ -21,7 +21,7 @@ YImportApplyResult resultWith(int imported, int errors, int warnings)
 TEST(ImportResult, SummaryLabel)
 {
     struct Case {
-        int imported, errors, warnings;
+        qint64 imported, errors, warnings;
         const char* label;
     };
     const Case cases[] = {
@@ -31,6 +31,7 @@ TEST(ImportResult, SummaryLabel)
         {1, 0, 0, "Imported 1 row. 0 errors, 0 warnings."},
         {5, 1, 2, "Imported 5 rows. 1 error, 2 warnings."},
         {2, 2, 1, "Imported 2 rows. 2 errors, 1 warning."},
+        {5'000'000'000, 1, 4'294'967'297, "Imported 5000000000 rows. 1 error, 4294967297 warnings."},
         // Counts below zero read as none.
         {-1, -4, 0, "No rows imported."},
         {-2, 2, 0, "No rows imported. 2 rows need fixes."},
@@ -59,14 +60,15 @@ YImportApplyResult fullResult()
     result.applied = true;
     result.summary.target = "domain";
     result.summary.scope = "project";
-    result.summary.totalRows = 2;
+    // Counts and row numbers past the 32-bit range survive the round trip.
+    result.summary.totalRows = 5'000'000'000;
     YImportRowReport imported;
     imported.row = 2;
     imported.status = YImportRowStatus::imported;
     imported.entityId = QUuid::createUuid();
     imported.warnings.append({QString("renewsAt"), "past_date", "The renewal date is in the past."});
     YImportRowReport failed;
-    failed.row = 3;
+    failed.row = 4'294'967'296;
     failed.status = YImportRowStatus::error;
     failed.errors.append({std::nullopt, "duplicate_id", "This row repeats row 2."});
     result.rows = {imported, failed};

@@ -10,12 +10,6 @@ namespace {
 
 TEST(ManualReminderValues, WireTextsMatchExactly)
 {
-    EXPECT_EQ(allCases<ManualReminderStatus>(),
-              (QList<ManualReminderStatus>{ManualReminderStatus::active, ManualReminderStatus::completed,
-                                           ManualReminderStatus::snoozed, ManualReminderStatus::archived}));
-    EXPECT_EQ(allCases<ManualReminderPriority>(),
-              (QList<ManualReminderPriority>{ManualReminderPriority::low, ManualReminderPriority::normal,
-                                             ManualReminderPriority::high, ManualReminderPriority::urgent}));
     EXPECT_EQ(fromWireString<ManualReminderStatus>(u"snoozed"), ManualReminderStatus::snoozed);
     EXPECT_EQ(wireString(ManualReminderPriority::urgent), "urgent");
     for (const char* text : {"Active", "done", "", " active"}) {

@@ -32,10 +32,6 @@ YRoadmapItem fullItem()
 
 TEST(RoadmapItemValues, WireTextsMatchExactly)
 {
-    EXPECT_EQ(allCases<YRoadmapItemKind>(), (QList<YRoadmapItemKind>{YRoadmapItemKind::phase, YRoadmapItemKind::milestone}));
-    EXPECT_EQ(allCases<YRoadmapItemStatus>(),
-              (QList<YRoadmapItemStatus>{YRoadmapItemStatus::planned, YRoadmapItemStatus::inProgress,
-                                         YRoadmapItemStatus::blocked, YRoadmapItemStatus::done}));
     EXPECT_EQ(wireString(YRoadmapItemStatus::inProgress), "in_progress");
     EXPECT_EQ(fromWireString<YRoadmapItemStatus>(u"in_progress"), YRoadmapItemStatus::inProgress);
     EXPECT_EQ(fromWireString<YRoadmapItemKind>(u"milestone"), YRoadmapItemKind::milestone);

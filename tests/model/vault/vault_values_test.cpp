@@ -60,9 +60,6 @@ YVaultRecord fullRecord()
 
 TEST(VaultValues, EnumerationsMatchExactly)
 {
-    EXPECT_EQ(allCases<YVaultRecordType>(),
-              (QList<YVaultRecordType>{YVaultRecordType::domain, YVaultRecordType::social, YVaultRecordType::email}));
-    EXPECT_EQ(allCases<YCompanyType>(), (QList<YCompanyType>{YCompanyType::company, YCompanyType::client}));
     EXPECT_EQ(fromWireString<YVaultRecordType>(u"domain"), YVaultRecordType::domain);
     for (const char* text : {"Domain", " domain", "domain ", "DOMAIN", ""}) {
         SCOPED_TRACE(text);

@@ -16,10 +16,7 @@ using test::OpenLocalStore;
 
 QString goldenPath()
 {
-    QString root = qEnvironmentVariable("YORVANE_SOURCE_DIR");
-    if (root.isEmpty())
-        root = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + "/../../..";
-    return root + "/tests/data/store/local/project-export.json";
+    return test::testDataPath("store/local/project-export.json");
 }
 
 class LocalExportTest : public LocalStoreTest {

@@ -21,11 +21,7 @@ using test::OpenLocalStore;
 
 QByteArray fixtureBytes()
 {
-    QString root = qEnvironmentVariable("YORVANE_SOURCE_DIR");
-    if (root.isEmpty())
-        root = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + "/../../..";
-    QFile file(root + "/tests/data/store/local/legacy/local-projects-v1.json");
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return test::testData("store/local/legacy/local-projects-v1.json");
 }
 
 QUuid uuid(const char* text) { return QUuid::fromString(QLatin1String(text)); }
@@ -191,6 +187,49 @@ TEST_F(LocalLegacyMigrationTest, AnEmptyCategoryListImportsTheDefaultsForTheOlde
         EXPECT_EQ(p.iconData, std::nullopt);
 }
 
+// The import runs once per store file, whatever it found; its older data never comes back as current.
+TEST_F(LocalLegacyMigrationTest, TheImportRunsOnlyOnce)
+{
+    const struct {
+        const char* name;
+        // Done to the store between its first opening (with or without the older file) and the next.
+        std::function<void(OpenLocalStore&)> between;
+        bool fileAtFirstOpening;
+    } cases[] = {
+        {"a store that became empty after the import",
+         [](OpenLocalStore& store) {
+             for (const YProject& project : store.listProjects())
+                 store.deleteProject(project.id);
+             store.perform([](LocalStoreContext& ctx) {
+                 for (const auto& category : ctx.fetchAll<LocalTaskCategoryRecord>())
+                     ctx.remove(category);
+                 for (const auto& note : ctx.fetchAll<LocalNoteRecord>())
+                     ctx.remove(note);
+                 for (const auto& task : ctx.fetchAll<LocalTaskRecord>())
+                     ctx.remove(task);
+             });
+         },
+         true},
+        {"a store first opened without the older file", [](OpenLocalStore&) {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store_.reset();
+        QFile::remove(storePath());
+        QFile::remove(legacyPath());
+        if (c.fileAtFirstOpening)
+            writeLegacy(fixtureBytes());
+        ASSERT_TRUE(open().isAvailable());
+        c.between(*store_);
+        writeLegacy(fixtureBytes());
+        ASSERT_TRUE(open().isAvailable());
+        EXPECT_TRUE(all<LocalProjectRecord>().isEmpty());
+        EXPECT_TRUE(all<LocalTaskRecord>().isEmpty());
+    }
+}
+
+// A store file whose import is not recorded (made by hand here: every file this store makes records it)
+// imports only while it holds none of the records that count.
 TEST_F(LocalLegacyMigrationTest, AStoreHoldingDataOfItsOwnDoesNotReadTheFile)
 {
     const QDateTime t = at("2024-01-01T00:00:00Z");
@@ -223,6 +262,7 @@ TEST_F(LocalLegacyMigrationTest, AStoreHoldingDataOfItsOwnDoesNotReadTheFile)
         QFile::remove(legacyPath());
         ASSERT_TRUE(open().isAvailable());
         store_->perform(c.insert);
+        store_->perform([](LocalStoreContext& ctx) { ctx.database().exec(u"DELETE FROM \"LocalStoreStep\""); });
         writeLegacy(fixtureBytes());
         ASSERT_TRUE(open().isAvailable());
         const bool imported = store_->perform(
@@ -271,14 +311,12 @@ TEST_F(LocalLegacyMigrationTest, AFileThatDoesNotDecodeLeavesTheStoreUnavailable
             EXPECT_EQ(error.kind(), LocalProjectStoreError::Kind::unavailable);
             EXPECT_EQ(error.message(), "The local project store failed to open: " + *store.initializationError());
         }
-        // Nothing was kept and the file is untouched: every opening tries again.
+        // Nothing was kept (no store file was made) and the older file is untouched: every opening tries again.
+        EXPECT_EQ(QDir(path("LocalProjects")).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"local-projects-v1.json"});
         QFile file(legacyPath());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), written);
-        store_.reset();
-        OpenLocalStore withoutFile(QString("legacy@example.com"), storePath(), path("none.json"));
-        ASSERT_TRUE(withoutFile.isAvailable());
-        EXPECT_TRUE(withoutFile.perform([](LocalStoreContext& ctx) { return ctx.fetchAll<LocalProjectRecord>(); }).isEmpty());
         EXPECT_FALSE(open().isAvailable());
     }
 

@@ -2,6 +2,7 @@
 #include "local_store_fixture.h"
 
 #include "core/ids.h"
+#include "core/json.h"
 #include "model/scoped_device_zone.h"
 #include "store/local/local_demo_access.h"
 #include "store/local/local_overview_builder.h"
@@ -108,7 +109,7 @@ TEST_F(LocalOverviewTest, GathersEveryKindOfDatedThingOfTheWindow)
     finance(kP, "expense", 200, "EUR", "2025-02-28");
     finance(kP, "income", 50, "EUR", "2025-03-01");
     finance(kArchived, "income", 7, "EUR", "2025-03-01");
-    store().updateProject(kArchived, std::nullopt, std::nullopt, true);
+    store().updateProject(kArchived, {std::nullopt, std::nullopt, true});
 
     clock_.clock().set(utc("2025-03-12T12:00:00Z"));
     const YOverviewSnapshot overview = store().loadOverview("2025-03-01", "2025-03-31");
@@ -249,7 +250,7 @@ TEST_F(LocalOverviewTest, RecentProjectsAreTheEightLatestChanged)
     // Touch them in reverse, so the last created is the oldest change.
     for (int i = 9; i >= 0; --i) {
         clock_.clock().set(clock_.clock().now().addSecs(60));
-        store().updateProject(ids[i], std::nullopt, std::nullopt, std::nullopt);
+        store().updateProject(ids[i], {});
     }
     const YOverviewSnapshot overview = store().loadOverview("2025-03-01", "2025-03-31");
     ASSERT_EQ(overview.recentProjects.size(), 8);
@@ -304,6 +305,39 @@ TEST_F(LocalOverviewTest, DaysFollowTheDeviceZone)
         EXPECT_TRUE(items.contains("task:" + lower(daily) + ":" + c.day));
         EXPECT_FALSE(items.contains("task:" + lower(daily) + ":" + days::addDays(c.day, -1).value_or("")));
         EXPECT_EQ(overview.counts, c.counts);
+    }
+}
+
+// The overview works out the zone's offsets once per span between transitions and writes due times itself:
+// every day and due text is still what the zone's own conversion and the backend's date-time form give,
+// around daylight-saving changes, before 1970 and in a zone that moved its offset for good.
+TEST_F(LocalOverviewTest, DaysAndDueTimesMatchTheZoneAcrossItsTransitions)
+{
+    createProject(kP);
+    QList<QDateTime> moments;
+    for (const char* around : {"2025-03-09T06:00:00Z", "2025-03-30T00:00:00Z", "2025-11-02T04:30:00Z",
+                               "2025-10-26T00:15:00Z", "2011-12-29T09:00:00Z", "1969-12-31T20:00:00Z"}) {
+        for (int quarter = 0; quarter < 24; ++quarter)
+            moments.append(utc(around).addSecs(quarter * 900 - 3 * 3600).addMSecs(quarter * 37));
+    }
+    QHash<QString, QDateTime> due;
+    for (const QDateTime& moment : moments) {
+        const QUuid id = QUuid::createUuid();
+        due.insert("task:" + lower(id), moment);
+        seed(store(), test::taskRecord(id, kP, "Task", moment));
+    }
+    for (const char* zoneName : {"America/New_York", "Europe/Berlin", "Pacific/Apia", "Asia/Kathmandu"}) {
+        SCOPED_TRACE(zoneName);
+        test::ScopedDeviceZone zone(zoneName);
+        const QTimeZone device{QByteArray(zoneName)};
+        const YOverviewSnapshot overview = store().loadOverview("1969-12-01", "2025-12-31");
+        ASSERT_EQ(overview.items.size(), moments.size());
+        for (const YOverviewItem& item : overview.items) {
+            const QDateTime moment = due.value(item.id);
+            EXPECT_EQ(item.date, days::dayKey(days::dayIn(moment, device)))
+                << moment.toString(Qt::ISODateWithMs).toStdString();
+            EXPECT_EQ(item.dueAt, json::isoMillis(moment));
+        }
     }
 }
 

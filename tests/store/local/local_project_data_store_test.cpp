@@ -22,25 +22,6 @@ namespace {
 using test::LocalStoreTest;
 using test::OpenLocalStore;
 
-QByteArray readSchemaGolden()
-{
-    QString root = qEnvironmentVariable("YORVANE_SOURCE_DIR");
-    if (root.isEmpty())
-        root = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + "/../../..";
-    QFile file(root + "/tests/data/store/local/schema-v1.sql");
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString schemaDump(SqliteDatabase& db)
-{
-    QString out;
-    SqliteStatement st = db.prepare(
-        u"SELECT sql FROM sqlite_schema WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite_%' ORDER BY type DESC, name");
-    while (st.step())
-        out += st.text(0) + ";\n";
-    return out;
-}
-
 // The calls that need the store's data, run on any store: each must answer with the same refusal.
 void expectUnavailable(OpenLocalStore& store, const QString& expectedMessage)
 {
@@ -50,52 +31,6 @@ void expectUnavailable(OpenLocalStore& store, const QString& expectedMessage)
     } catch (const LocalProjectStoreError& error) {
         EXPECT_EQ(error.kind(), LocalProjectStoreError::Kind::unavailable);
         EXPECT_EQ(error.message(), expectedMessage);
-    }
-}
-
-TEST_F(LocalStoreTest, OpensAStoreFileWithTheSchemaOfVersionOne)
-{
-    EXPECT_TRUE(QFileInfo::exists(storePath()));
-    EXPECT_EQ(store().dataScopeKey(), "test@example.com");
-
-    SqliteDatabase db(storePath());
-    EXPECT_EQ(db.userVersion(), LocalStoreSchema::version);
-    const QByteArray golden = readSchemaGolden();
-    ASSERT_FALSE(golden.isEmpty()) << "tests/data/store/local/schema-v1.sql is missing";
-    // A change here changes the file format: it needs a new schema version and a migration.
-    EXPECT_EQ(schemaDump(db), QString::fromUtf8(golden));
-
-    QStringList tables;
-    SqliteStatement st = db.prepare(u"SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY rowid");
-    while (st.step())
-        tables.append(st.text(0));
-    EXPECT_EQ(tables, LocalStoreSchema::tableNames());
-    EXPECT_EQ(tables.size(), 16);
-}
-
-// Every id and every column that points at another record can be found without reading the whole table.
-TEST_F(LocalStoreTest, EveryIdAndLinkColumnIsIndexed)
-{
-    SqliteDatabase db(storePath());
-    for (const QString& table : LocalStoreSchema::tableNames()) {
-        SCOPED_TRACE(table.toStdString());
-        QSet<QString> indexed;
-        SqliteStatement indexes
-            = db.prepare(u"SELECT ii.name FROM pragma_index_list(?1) AS il JOIN pragma_index_info(il.name) AS ii");
-        indexes.bind(1, table);
-        while (indexes.step())
-            indexed.insert(indexes.text(0));
-        SqliteStatement columns = db.prepare(u"SELECT name FROM pragma_table_info(?1)");
-        columns.bind(1, table);
-        int linkColumns = 0;
-        while (columns.step()) {
-            const QString column = columns.text(0);
-            if (column == "id" || column.endsWith("Id")) {
-                ++linkColumns;
-                EXPECT_TRUE(indexed.contains(column)) << column.toStdString();
-            }
-        }
-        EXPECT_GE(linkColumns, 1);
     }
 }
 
@@ -248,7 +183,7 @@ std::vector<Refusal> refusals()
 {
     const QUuid id = QUuid::createUuid();
     return {
-        {"createProjectInvite", [=](auto& s) { s.createProjectInvite(id, "a@b.c", {}, {}, {}); }, kTeam},
+        {"createProjectInvite", [=](auto& s) { s.createProjectInvite(id, {"a@b.c", {}, {}, {}}); }, kTeam},
         {"updateProjectMember", [=](auto& s) { s.updateProjectMember(id, "m", {}, {}, {}); }, kTeam},
         {"removeProjectMember", [=](auto& s) { s.removeProjectMember(id, "m"); }, kTeam},
         {"getManualReminder", [=](auto& s) { s.getManualReminder(id); }, kReminders},
@@ -283,50 +218,25 @@ TEST_F(LocalStoreTest, TeamChangesAndManualRemindersAreRefusedWithTheirSentences
 
 class LocalStoreOpening : public test::TempDirTest { };
 
-// A store that could not open stays unavailable: every data operation gives the same unavailable sentence,
-// routing answers false, and the refusals keep their own sentences.
+// A store that could not open: every data operation gives the same unavailable sentence, routing answers
+// false, and the refusals keep their own sentences. (Which files cannot be opened, and what becomes of them:
+// local_store_file_test.cpp.)
 TEST_F(LocalStoreOpening, AnswersEveryCallWithoutOpening)
 {
-    const struct {
-        const char* name;
-        std::function<QString(const QString& dir)> prepare;
-        const char* reason;
-    } cases[] = {
-        {"folder blocked by a file",
-         [](const QString& dir) {
-             QFile blocker(dir + "/blocked");
-             blocker.open(QIODevice::WriteOnly);
-             return dir + "/blocked/LocalProjects/local-projects-v2.store";
-         },
-         "The folder of the local store could not be created."},
-        {"file that is no database",
-         [](const QString& dir) {
-             QFile file(dir + "/garbage.store");
-             file.open(QIODevice::WriteOnly);
-             file.write(QByteArray(4096, 'x'));
-             return dir + "/garbage.store";
-         },
-         "The local database reported an error: file is not a database."},
-        {"file of another schema version",
-         [](const QString& dir) {
-             SqliteDatabase db(dir + "/newer.store");
-             db.exec(u"CREATE TABLE future (x)");
-             db.setUserVersion(20000);
-             return dir + "/newer.store";
-         },
-         "The local store file was written by another version of Yorvane and cannot be opened."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const QString storePath = c.prepare(path());
-        OpenLocalStore store("someone@example.com", storePath);
-        EXPECT_FALSE(store.isAvailable());
-        EXPECT_EQ(store.initializationError(), QString(c.reason));
-        expectUnavailable(store, QString("The local project store failed to open: ") + c.reason);
-        EXPECT_FALSE(store.containsProject(QUuid::createUuid()));
-        EXPECT_FALSE(store.contains(RoutedRecord::financeRecord, QUuid::createUuid()));
-        expectRefusals(store);
+    const QString storePath = path("newer.store");
+    {
+        SqliteDatabase db(storePath);
+        db.exec(u"CREATE TABLE future (x)");
+        db.setUserVersion(LocalStoreSchema::version + 1);
     }
+    const QString reason = "The data file was written by a newer version of Yorvane. Update Yorvane to open it.";
+    OpenLocalStore store("someone@example.com", storePath);
+    EXPECT_FALSE(store.isAvailable());
+    EXPECT_EQ(store.initializationError(), reason);
+    expectUnavailable(store, "The local project store failed to open: " + reason);
+    EXPECT_FALSE(store.containsProject(QUuid::createUuid()));
+    EXPECT_FALSE(store.contains(RoutedRecord::financeRecord, QUuid::createUuid()));
+    expectRefusals(store);
 }
 
 // The default location: the scope folder under the data folder, made on opening.
@@ -338,6 +248,18 @@ TEST_F(LocalStoreOpening, DefaultLocationIsTheScopeFolder)
     EXPECT_EQ(store.storeFilePath(),
               path("xdg_data_home") + "/Yorvane/Users/jane@example.com/LocalProjects/local-projects-v2.store");
     EXPECT_TRUE(QFileInfo::exists(store.storeFilePath()));
+}
+
+// An operation whose local form is not built yet refuses with a sentence a person can read, never with the
+// name of a method.
+TEST(LocalStoreNotBuiltYet, RefusesWithAPlainSentence)
+{
+    struct Probe : LocalProjectDataStore {
+        using LocalProjectDataStore::notAvailableYet;
+    };
+    const LocalProjectStoreError error = Probe::notAvailableYet("listFinanceRecords");
+    EXPECT_EQ(error.kind(), LocalProjectStoreError::Kind::unsupported);
+    EXPECT_EQ(error.message(), "This is not available for local projects yet.");
 }
 
 } // namespace

@@ -36,7 +36,7 @@ TEST_F(LocalProjectsTest, ListsInCreationOrderWhateverChangesLater)
         store().createProject(id, QString("P"), ProjectMode::local);
         advance(60);
     }
-    store().updateProject(kQ, QString("Renamed"), std::nullopt, true);
+    store().updateProject(kQ, {QString("Renamed"), std::nullopt, true});
     const QList<YProject> projects = store().listProjects();
     ASSERT_EQ(projects.size(), 3);
     EXPECT_EQ(projects[0].id, kQ);
@@ -76,7 +76,7 @@ TEST_F(LocalProjectsTest, RefusesCloudModeAndTakenIdsAndUnknownProjects)
          "Local store can only create local projects."},
         {"taken id", [&] { store().createProject(kP, QString("again"), ProjectMode::local); },
          "Project already exists."},
-        {"update unknown", [&] { store().updateProject(kQ, QString("x"), std::nullopt, std::nullopt); },
+        {"update unknown", [&] { store().updateProject(kQ, {QString("x"), std::nullopt, std::nullopt}); },
          "Project not found."},
         {"delete unknown", [&] { store().deleteProject(kQ); }, "Project not found."},
         {"upload icon unknown", [&] { store().uploadProjectIcon(kQ, QByteArray("png")); }, "Project not found."},
@@ -97,18 +97,18 @@ TEST_F(LocalProjectsTest, UpdateStampsTimesAndArchiveDates)
 {
     store().createProject(kP, QString("P"), ProjectMode::local);
     advance(10);
-    YProject project = store().updateProject(kP, std::nullopt, std::nullopt, std::nullopt);
+    YProject project = store().updateProject(kP, {});
     EXPECT_EQ(project.updatedAt, utc("2025-03-01T09:00:10Z"));
     EXPECT_EQ(project.name, "P");
 
-    project = store().updateProject(kP, QString("  Spaced "), YProjectStatus::inProgress, true);
+    project = store().updateProject(kP, {QString("  Spaced "), YProjectStatus::inProgress, true});
     EXPECT_EQ(project.name, "  Spaced ");
     EXPECT_EQ(project.status, YProjectStatus::inProgress);
     EXPECT_EQ(project.archivedAt, utc("2025-03-01T09:00:10Z"));
     advance(5);
-    project = store().updateProject(kP, std::nullopt, std::nullopt, true);
+    project = store().updateProject(kP, {std::nullopt, std::nullopt, true});
     EXPECT_EQ(project.archivedAt, utc("2025-03-01T09:00:15Z"));
-    project = store().updateProject(kP, std::nullopt, YProjectStatus::done, false);
+    project = store().updateProject(kP, {std::nullopt, YProjectStatus::done, false});
     EXPECT_FALSE(project.archivedAt.has_value());
     EXPECT_EQ(store().listProjects().first(), project);
 }

@@ -185,8 +185,8 @@ TEST_F(LocalLookups, FindByIdIncludingSoftDeletedRecords)
                                            "EUR", "2025-01-01", {}, instant(1), instant(1), instant(5)};
     store().perform([&](LocalStoreContext& ctx) {
         ctx.insert(deleted);
-        EXPECT_EQ(LocalRecordLookup::financeRecord(kA, ctx), deleted);
-        EXPECT_EQ(LocalRecordLookup::financeRecord(kB, ctx), std::nullopt);
+        EXPECT_EQ(ctx.fetchById<LocalFinanceRecordRecord>(kA), deleted);
+        EXPECT_EQ(ctx.fetchById<LocalFinanceRecordRecord>(kB), std::nullopt);
         EXPECT_EQ(LocalRecordLookup::required<LocalFinanceRecordRecord>(kA, ctx), deleted);
         try {
             LocalRecordLookup::requiredLive<LocalFinanceRecordRecord>(kA, ctx);

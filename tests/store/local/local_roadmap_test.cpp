@@ -25,8 +25,8 @@ protected:
     YRoadmapItem create(const QUuid& id, std::optional<YRoadmapItemStatus> status = {},
                         std::optional<qint64> progress = {}, std::optional<qint64> position = {})
     {
-        return store().createRoadmapItem(id, kP, YRoadmapItemKind::phase, QString("Item"), QString("About"), status,
-                                         position, QString("2025-03-01"), QString("2025-04-01"), progress);
+        return store().createRoadmapItem({id, kP, YRoadmapItemKind::phase, QString("Item"), QString("About"), status,
+                                          position, QString("2025-03-01"), QString("2025-04-01"), progress});
     }
     void advance(qint64 seconds) { clock_.clock().set(clock_.clock().now().addSecs(seconds)); }
 
@@ -101,8 +101,8 @@ TEST_F(LocalRoadmapTest, RefusesUnknownProjectsTakenIdsAndDeletedItems)
         {"list of unknown project", [&] { store().listRoadmapItems(kOther); }, "Project not found."},
         {"create in unknown project",
          [&] {
-             store().createRoadmapItem(QUuid::createUuid(), kOther, YRoadmapItemKind::phase, QString("x"), {}, {}, {},
-                                       {}, {}, {});
+             store().createRoadmapItem({QUuid::createUuid(), kOther, YRoadmapItemKind::phase, QString("x"), {}, {}, {}, {},
+                                        {}, {}});
          },
          "Project not found."},
         {"create with a deleted item's id", [&] { create(id); }, "Roadmap item already exists."},

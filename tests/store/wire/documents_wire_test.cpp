@@ -1,6 +1,7 @@
 #include "core/days.h"
 #include "core/json.h"
 #include "store/wire/documents_wire.h"
+#include "store/wire/reply_decoding.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,6 @@ namespace {
 const QDateTime kNow(QDate(2026, 3, 1), QTime(9, 30), Qt::UTC);
 const char* const kId = "0f8fad5b-d9cb-469f-a165-70867728950e";
 const char* const kProject = "6f1c2a7e-3b1d-4c55-9a0e-2d5f7c9b1e40";
-
-// Replies reach the wire types with their keys already in camel case, as the backend client delivers them.
-QJsonObject reply(const QByteArray& text) { return json::camelCaseKeys(json::parseObject(text)); }
 
 class DocumentsWire : public ::testing::Test {
 protected:
@@ -40,10 +38,10 @@ TEST_F(DocumentsWire, DecodingFailsTheWholeReply)
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);
-        EXPECT_THROW(DocumentListResponseDTO::fromJson(reply(text)), DecodingError);
+        EXPECT_THROW(wire::decodeReply<DocumentListResponseDTO>(text), DecodingError);
     }
-    EXPECT_THROW(DocumentResponseDTO::fromJson(reply(R"({"usage":{}})")), DecodingError);
-    EXPECT_THROW(DocumentResponseDTO::fromJson(reply(R"({"document":null})")), DecodingError);
+    EXPECT_THROW(wire::decodeReply<DocumentResponseDTO>(R"({"usage":{}})"), DecodingError);
+    EXPECT_THROW(wire::decodeReply<DocumentResponseDTO>(R"({"document":null})"), DecodingError);
 }
 
 TEST_F(DocumentsWire, MapsAFullRowInEitherKeySpelling)
@@ -75,7 +73,7 @@ TEST_F(DocumentsWire, MapsAFullRowInEitherKeySpelling)
 
     for (const QByteArray& text : {camel, snake}) {
         SCOPED_TRACE(text.constData());
-        const DocumentResponseDTO dto = DocumentResponseDTO::fromJson(reply(text));
+        const DocumentResponseDTO dto = wire::decodeReply<DocumentResponseDTO>(text);
         EXPECT_EQ(dto.document.toModel(), expected);
         ASSERT_TRUE(dto.usage.has_value());
         EXPECT_EQ(dto.usage->toModel(), (YDocumentUsage{10, 100, 90}));
@@ -84,7 +82,7 @@ TEST_F(DocumentsWire, MapsAFullRowInEitherKeySpelling)
 
 TEST_F(DocumentsWire, DefaultsOfAnEmptyRow)
 {
-    const std::optional<YDocument> document = DocumentDTO::fromJson(reply(R"({"scope":"personal","created_at":null})")).toModel();
+    const std::optional<YDocument> document = wire::decodeReply<DocumentDTO>(R"({"scope":"personal","created_at":null})").toModel();
     ASSERT_TRUE(document.has_value());
     EXPECT_FALSE(document->id.isNull());
     EXPECT_EQ(document->projectId, std::nullopt);
@@ -119,7 +117,7 @@ TEST_F(DocumentsWire, IdsThatAreNotUuids)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
-        const DocumentDTO dto = DocumentDTO::fromJson(reply(c.row));
+        const DocumentDTO dto = wire::decodeReply<DocumentDTO>(c.row);
         const std::optional<YDocument> first = dto.toModel();
         const std::optional<YDocument> second = dto.toModel();
         ASSERT_TRUE(first && second);
@@ -144,19 +142,19 @@ TEST_F(DocumentsWire, DatesReadTheWayTheBackendClientReadsThem)
     for (const auto& [value, expected] : cases) {
         SCOPED_TRACE(value);
         const QByteArray row = QByteArray(R"({"scope":"personal","createdAt":)") + value + "}";
-        EXPECT_EQ(DocumentDTO::fromJson(reply(row)).toModel()->createdAt, expected);
+        EXPECT_EQ(wire::decodeReply<DocumentDTO>(row).toModel()->createdAt, expected);
     }
 }
 
 TEST_F(DocumentsWire, ListDropsRowsWithoutAUsableScope)
 {
-    const DocumentListResponseDTO dto = DocumentListResponseDTO::fromJson(reply(R"({"documents":[
+    const DocumentListResponseDTO dto = wire::decodeReply<DocumentListResponseDTO>(R"({"documents":[
         {"name":"a","scope":"personal"},
         {"name":"b","scope":"Personal"},
         {"name":"c"},
         {"name":"d","scope":"PROJECT"},
         {"name":"e","scope":""},
-        {"name":"f","scope":"project"}]})"));
+        {"name":"f","scope":"project"}]})");
     const YDocumentList list = dto.toModel();
     ASSERT_EQ(list.documents.size(), 2);
     EXPECT_EQ(list.documents.at(0).name, "a");
@@ -174,7 +172,7 @@ TEST_F(DocumentsWire, Usage)
     };
     for (const auto& [text, usage] : cases) {
         SCOPED_TRACE(text);
-        const YDocumentList list = DocumentListResponseDTO::fromJson(reply(text)).toModel();
+        const YDocumentList list = wire::decodeReply<DocumentListResponseDTO>(text).toModel();
         EXPECT_TRUE(list.documents.isEmpty());
         EXPECT_EQ(list.usage, usage);
     }

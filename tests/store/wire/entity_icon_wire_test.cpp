@@ -1,13 +1,12 @@
 #include "core/json.h"
 #include "store/wire/entity_icon_wire.h"
+#include "store/wire/reply_decoding.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
 
 namespace yorvane {
 namespace {
-
-QJsonObject reply(const QByteArray& text) { return json::camelCaseKeys(json::parseObject(text)); }
 
 TEST(EntityIconWire, IconStateFromTheBackend)
 {
@@ -31,15 +30,16 @@ TEST(EntityIconWire, IconStateFromTheBackend)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.icon);
-        const EntityIconState icon = EntityIconDTO::fromJson(reply(c.icon)).toModel();
+        const EntityIconState icon = wire::decodeReply<EntityIconDTO>(c.icon).toModel();
         EXPECT_EQ(icon.mode, c.mode);
         EXPECT_EQ(icon.key, c.key);
         EXPECT_EQ(icon.colorHex, c.color);
     }
 
-    const EntityIconState uploaded = EntityIconDTO::fromJson(
-        reply(R"({"icon_mode":"custom","custom_icon_size_bytes":4096,"custom_icon_updated_at":"2026-02-03T04:05:06.007Z"})"))
-                                         .toModel();
+    const EntityIconState uploaded =
+        wire::decodeReply<EntityIconDTO>(
+            R"({"icon_mode":"custom","custom_icon_size_bytes":4096,"custom_icon_updated_at":"2026-02-03T04:05:06.007Z"})")
+            .toModel();
     EXPECT_EQ(uploaded.customSizeBytes, 4096);
     EXPECT_EQ(uploaded.customUpdatedAt, QDateTime(QDate(2026, 2, 3), QTime(4, 5, 6, 7), Qt::UTC));
 }
@@ -57,7 +57,7 @@ TEST(EntityIconWire, WrongTypesFailTheReply)
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);
-        EXPECT_THROW(EntityIconResponseDTO::fromJson(reply(text)), DecodingError);
+        EXPECT_THROW(wire::decodeReply<EntityIconResponseDTO>(text), DecodingError);
     }
 }
 
@@ -75,19 +75,19 @@ TEST(EntityIconWire, PolicyFillsWhatTheBackendLeftOut)
     };
     for (const auto& [text, policy] : cases) {
         SCOPED_TRACE(text);
-        const EntityIconPolicyResponseDTO dto = EntityIconPolicyResponseDTO::fromJson(reply(text));
+        const EntityIconPolicyResponseDTO dto = wire::decodeReply<EntityIconPolicyResponseDTO>(text);
         ASSERT_TRUE(dto.policy.has_value());
         EXPECT_EQ(dto.policy->toModel(), policy);
     }
-    const EntityIconPolicyResponseDTO none = EntityIconPolicyResponseDTO::fromJson(reply(R"({"entity_type":"Workspace"})"));
+    const EntityIconPolicyResponseDTO none = wire::decodeReply<EntityIconPolicyResponseDTO>(R"({"entity_type":"Workspace"})");
     EXPECT_EQ(none.entityType, QString("Workspace"));
     EXPECT_EQ(none.policy, std::nullopt);
 }
 
 TEST(EntityIconWire, ResponseOfAWrite)
 {
-    const EntityIconResponseDTO dto = EntityIconResponseDTO::fromJson(
-        reply(R"({"entity_type":"workspace","entity_id":12,"icon":{"iconKey":"star"},"ignored":{}})"));
+    const EntityIconResponseDTO dto = wire::decodeReply<EntityIconResponseDTO>(
+        R"({"entity_type":"workspace","entity_id":12,"icon":{"iconKey":"star"},"ignored":{}})");
     EXPECT_EQ(dto.entityType, QString("workspace"));
     ASSERT_TRUE(dto.entityId.has_value());
     EXPECT_EQ(dto.entityId->value, "12");

@@ -1,6 +1,7 @@
 #include "core/days.h"
 #include "core/json.h"
 #include "store/wire/finance_catalog_wire.h"
+#include "store/wire/reply_decoding.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +11,6 @@ namespace {
 
 const QDateTime kNow(QDate(2026, 3, 1), QTime(9, 30), Qt::UTC);
 const char* const kId = "0f8fad5b-d9cb-469f-a165-70867728950e";
-
-// Replies reach the wire types with their keys already in camel case, as the backend client delivers them.
-QJsonObject reply(const QByteArray& text) { return json::camelCaseKeys(json::parseObject(text)); }
 
 QByteArray entry(const char* id, const char* kind, const char* status, const char* extra = "")
 {
@@ -44,10 +42,10 @@ TEST_F(FinanceCatalogWire, DecodingFailsTheWholeReply)
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);
-        EXPECT_THROW(FinanceCatalogListResponseDTO::fromJson(reply(text)), DecodingError);
+        EXPECT_THROW(wire::decodeReply<FinanceCatalogListResponseDTO>(text), DecodingError);
     }
-    EXPECT_THROW(FinanceCatalogItemResponseDTO::fromJson(reply(R"({"items":[]})")), DecodingError);
-    EXPECT_THROW(FinanceCatalogItemResponseDTO::fromJson(reply(R"({"item":null})")), DecodingError);
+    EXPECT_THROW(wire::decodeReply<FinanceCatalogItemResponseDTO>(R"({"items":[]})"), DecodingError);
+    EXPECT_THROW(wire::decodeReply<FinanceCatalogItemResponseDTO>(R"({"item":null})"), DecodingError);
 }
 
 TEST_F(FinanceCatalogWire, MapsAnEntryInEitherKeySpelling)
@@ -74,7 +72,7 @@ TEST_F(FinanceCatalogWire, MapsAnEntryInEitherKeySpelling)
 
     for (const QByteArray& text : {camel, snake}) {
         SCOPED_TRACE(text.constData());
-        EXPECT_EQ(FinanceCatalogItemResponseDTO::fromJson(reply(text)).item.toModel(), expected);
+        EXPECT_EQ(wire::decodeReply<FinanceCatalogItemResponseDTO>(text).toModel(), expected);
     }
 }
 
@@ -86,7 +84,7 @@ TEST_F(FinanceCatalogWire, ListsDropEntriesThatDoNotConvert)
                             + "," + entry(second, "income_source", "ARCHIVED") + ","
                             + entry(third, "income_source", "active", R"(,"created_at":"yesterday")") + ","
                             + entry(kId, "Expense_Category", "active") + "]}";
-    const QList<YFinanceCatalogItem> items = FinanceCatalogListResponseDTO::fromJson(reply(text)).toModel();
+    const QList<YFinanceCatalogItem> items = wire::decodeReply<FinanceCatalogListResponseDTO>(text).toModel();
     ASSERT_EQ(items.size(), 1);
     EXPECT_EQ(items[0].id, QUuid::fromString(QString(third)));
     EXPECT_EQ(items[0].kind, YFinanceCatalogKind::incomeSource);
@@ -95,8 +93,8 @@ TEST_F(FinanceCatalogWire, ListsDropEntriesThatDoNotConvert)
     EXPECT_EQ(items[0].updatedAt, kNow);
     EXPECT_EQ(items[0].iconKey, std::nullopt);
 
-    EXPECT_TRUE(FinanceCatalogListResponseDTO::fromJson(reply(R"({"items":[]})")).toModel().isEmpty());
-    EXPECT_EQ(FinanceCatalogItemResponseDTO::fromJson(reply("{\"item\":" + entry(kId, "bank_fee", "active") + "}")).item.toModel(),
+    EXPECT_TRUE(wire::decodeReply<FinanceCatalogListResponseDTO>(R"({"items":[]})").toModel().isEmpty());
+    EXPECT_EQ(wire::decodeReply<FinanceCatalogItemResponseDTO>("{\"item\":" + entry(kId, "bank_fee", "active") + "}").toModel(),
               std::nullopt);
 }
 
@@ -125,7 +123,7 @@ TEST_F(FinanceCatalogWire, IconSearchKeepsEveryHitInOrder)
         {"key":"acme","label":"Acme","slug":"acme","title":"Acme Inc","color":"FF0000","svg_path":"M0 0h24v24H0z",
          "source":"icons","categories":["cloud","dev"],"unknown":null},
         {"key":"zeta","label":"Zeta","slug":"zeta","title":"Zeta","svgPath":"M1 1","categories":[],"color":null}]})";
-    const SimpleIconSearchResponseDTO dto = SimpleIconSearchResponseDTO::fromJson(reply(text));
+    const SimpleIconSearchResponseDTO dto = wire::decodeReply<SimpleIconSearchResponseDTO>(text);
     EXPECT_EQ(dto.generatedAt, QDateTime(QDate(2026, 2, 1), QTime(8, 0), Qt::UTC));
     EXPECT_EQ(dto.query, QString("ac"));
     const QList<YFinanceProviderIconSearchResult> hits = dto.toModel();
@@ -135,7 +133,7 @@ TEST_F(FinanceCatalogWire, IconSearchKeepsEveryHitInOrder)
     };
     EXPECT_EQ(hits, expected);
 
-    const SimpleIconSearchResponseDTO empty = SimpleIconSearchResponseDTO::fromJson(reply(R"({"items":[]})"));
+    const SimpleIconSearchResponseDTO empty = wire::decodeReply<SimpleIconSearchResponseDTO>(R"({"items":[]})");
     EXPECT_EQ(empty.generatedAt, std::nullopt);
     EXPECT_EQ(empty.query, std::nullopt);
     EXPECT_TRUE(empty.toModel().isEmpty());
@@ -156,7 +154,7 @@ TEST_F(FinanceCatalogWire, IconSearchDecodingFailsTheWholeReply)
     };
     for (const QByteArray& text : cases) {
         SCOPED_TRACE(text.constData());
-        EXPECT_THROW(SimpleIconSearchResponseDTO::fromJson(reply(text)), DecodingError);
+        EXPECT_THROW(wire::decodeReply<SimpleIconSearchResponseDTO>(text), DecodingError);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/days.h"
 #include "core/json.h"
 #include "store/wire/finance_overview_wire.h"
+#include "store/wire/reply_decoding.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -115,15 +116,15 @@ TEST_F(FinanceOverviewWire, ReplyDecodingAndMapping)
          Outcome::Maps, [](const YFinanceOverview& o) { EXPECT_EQ(o.projectId, uuid(kProject)); }},
         {"project id not a UUID", [](QJsonObject& o) { o.insert("projectId", "p-1"); }, Outcome::Maps,
          [](const YFinanceOverview& o) { EXPECT_EQ(o.projectId, std::nullopt); }},
-        {"no generatedAt", [](QJsonObject& o) { o.remove("generatedAt"); }, Outcome::Maps,
+        {"no generatedAt", [](QJsonObject& o) { o.remove("generated_at"); }, Outcome::Maps,
          [](const YFinanceOverview& o) { EXPECT_EQ(o.generatedAt, kNow); }},
         {"null generatedAt", [](QJsonObject& o) { o.insert("generatedAt", QJsonValue::Null); }, Outcome::Maps,
          [](const YFinanceOverview& o) { EXPECT_EQ(o.generatedAt, kNow); }},
         {"generatedAt not a date", [](QJsonObject& o) { o.insert("generatedAt", "soon"); }, Outcome::Maps,
          [](const YFinanceOverview& o) { EXPECT_EQ(o.generatedAt, kNow); }},
         {"generatedAt as a number", [](QJsonObject& o) { o.insert("generatedAt", 1700000000); }, Outcome::Fails, {}},
-        {"no recentExpenses", [](QJsonObject& o) { o.remove("recentExpenses"); }, Outcome::Fails, {}},
-        {"no currentMonth", [](QJsonObject& o) { o.remove("currentMonth"); }, Outcome::Fails, {}},
+        {"no recentExpenses", [](QJsonObject& o) { o.remove("recent_expenses"); }, Outcome::Fails, {}},
+        {"no currentMonth", [](QJsonObject& o) { o.remove("current_month"); }, Outcome::Fails, {}},
         {"no investments", [](QJsonObject& o) { o.remove("investments"); }, Outcome::Fails, {}},
         {"investments without a total",
          [](QJsonObject& o) { o.insert("investments", QJsonObject{{"totalCost", "1"}, {"totalCurrentValue", "1"}}); },
@@ -160,7 +161,7 @@ TEST_F(FinanceOverviewWire, ReplyDecodingAndMapping)
         {"no totalSavings",
          [](QJsonObject& o) {
              QJsonObject s = o.value("savings").toObject();
-             s.remove("totalSavings");
+             s.remove("total_savings");
              o.insert("savings", s);
          },
          Outcome::Fails, {}},
@@ -247,13 +248,14 @@ TEST_F(FinanceOverviewWire, ReplyDecodingAndMapping)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QJsonObject o = json::camelCaseKeys(overviewReply());
+        // Edits write camelCase keys, which win over the reply's snake_case spelling of the same key.
+        QJsonObject o = overviewReply();
         c.edit(o);
         if (c.outcome == Outcome::Fails) {
-            EXPECT_THROW(FinanceOverviewResponseDTO::fromJson(o), DecodingError);
+            EXPECT_THROW(wire::decodeReply<FinanceOverviewResponseDTO>(o), DecodingError);
             continue;
         }
-        const std::optional<YFinanceOverview> overview = FinanceOverviewResponseDTO::fromJson(o).toModel();
+        const std::optional<YFinanceOverview> overview = wire::decodeReply<FinanceOverviewResponseDTO>(o).toModel();
         if (c.outcome == Outcome::Rejected) {
             EXPECT_EQ(overview, std::nullopt);
             continue;
@@ -278,7 +280,7 @@ TEST_F(FinanceOverviewWire, SnakeCaseKeysDecodeLikeCamelCase)
                                         {"status", "skipped"}, {"amount_minor", 5}, {"currency", "usd"}}});
 
     const std::optional<YFinanceOverview> overview =
-        FinanceOverviewResponseDTO::fromJson(json::camelCaseKeys(snake)).toModel();
+        wire::decodeReply<FinanceOverviewResponseDTO>(snake).toModel();
     ASSERT_TRUE(overview.has_value());
     ASSERT_EQ(overview->topExpenses.size(), 1);
     EXPECT_EQ(overview->topExpenses.first().occurredOn, "2026-02-28");

@@ -1,7 +1,9 @@
 #include "core/days.h"
 #include "core/json.h"
 #include "store/wire/finance_record_wire.h"
+#include "store/wire/reply_decoding.h"
 #include "support/printers.h"
+#include "support/wire_enum_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -235,7 +237,7 @@ TEST_F(FinanceRecordWire, SnakeCaseRepliesDecodeLikeCamelCase)
     ASSERT_FALSE(camel.contains('_'));
 
     const auto decode = [](const QByteArray& text) {
-        return FinanceRecordListResponseDTO::fromJson(json::camelCaseKeys(json::parseObject(text))).toModel();
+        return wire::decodeReply<FinanceRecordListResponseDTO>(json::parseObject(text)).toModel();
     };
     const YFinanceRecordList fromSnake = decode(snake);
     EXPECT_EQ(fromSnake, decode(camel));
@@ -336,15 +338,8 @@ TEST(FinanceRecordBodies, EncodeExactlyTheKeysThatAreSet)
         EXPECT_EQ(json::compact(body), QByteArray(expected));
     }
 
-    QStringList declared;
-    for (UpdateFinanceRecordBodyKey key : allCases<UpdateFinanceRecordBodyKey>())
-        declared.append(wireString(key));
-    EXPECT_EQ(declared,
-              (QStringList{"savedItemId", "type", "title", "amountMinor", "currency", "occurredOn", "notes"}));
-    QStringList written = everything.toJson().keys();
-    written.sort();
-    declared.sort();
-    EXPECT_EQ(written, declared);
+    test::expectConsistentWireStrings<UpdateFinanceRecordBodyKey>();
+    EXPECT_EQ(everything.toJson().keys(), test::sortedWireStrings<UpdateFinanceRecordBodyKey>());
 }
 
 } // namespace

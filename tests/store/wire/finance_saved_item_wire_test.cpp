@@ -1,6 +1,7 @@
 #include "core/days.h"
 #include "core/json.h"
 #include "store/wire/finance_saved_item_wire.h"
+#include "store/wire/reply_decoding.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,6 @@ const char* const kWorkspace = "6f1c2a7e-3b1d-4c55-9a0e-2d5f7c9b1e40";
 const char* const kProject = "1b4e28ba-2fa1-11d2-883f-0016d3cca427";
 const char* const kRecord = "9c3d5a2e-7e4f-4b1a-8d6c-0a1b2c3d4e5f";
 
-QJsonObject reply(const QByteArray& text) { return json::camelCaseKeys(json::parseObject(text)); }
 QUuid uuid(const char* text) { return QUuid::fromString(QString(text)); }
 
 QJsonObject itemObject()
@@ -122,7 +122,7 @@ TEST_F(FinanceSavedItemWire, MapsAFullItemInEitherKeySpelling)
 
     for (const QByteArray& text : {camel, snake}) {
         SCOPED_TRACE(text.constData());
-        EXPECT_EQ(FinanceSavedItemResponseDTO::fromJson(reply(text)).item.toModel(), expected);
+        EXPECT_EQ(wire::decodeReply<FinanceSavedItemResponseDTO>(text).toModel(), expected);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/days.h"
 #include "core/json.h"
 #include "store/wire/fx_rate_wire.h"
+#include "store/wire/reply_decoding.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,6 @@ namespace yorvane {
 namespace {
 
 const QDateTime kNow(QDate(2026, 3, 1), QTime(9, 30), Qt::UTC);
-
-QJsonObject reply(const QByteArray& text) { return json::camelCaseKeys(json::parseObject(text)); }
 
 QByteArray rate(const char* fetchedAt)
 {
@@ -38,7 +37,7 @@ TEST_F(FxRateWire, DecodingFailsTheWholeReply)
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);
-        EXPECT_THROW(FxRateRangeCacheResponseDTO::fromJson(reply(text)), DecodingError);
+        EXPECT_THROW(wire::decodeReply<FxRateRangeCacheResponseDTO>(text), DecodingError);
     }
 }
 
@@ -61,7 +60,7 @@ TEST_F(FxRateWire, ConvertsEveryRateInOrder)
         text += rate(c.fetchedAt) + (&c == &cases.back() ? "" : ",");
     text += "]}";
 
-    const QList<YFxRate> rates = FxRateRangeCacheResponseDTO::fromJson(reply(text)).toModel();
+    const QList<YFxRate> rates = wire::decodeReply<FxRateRangeCacheResponseDTO>(text).toModel();
     ASSERT_EQ(rates.size(), qsizetype(cases.size()));
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].fetchedAt);
@@ -79,14 +78,14 @@ TEST_F(FxRateWire, ConvertsEveryRateInOrder)
     EXPECT_EQ(rates[0].id(), rates[1].id());
     EXPECT_EQ(rates[2], rates[3]);
 
-    EXPECT_TRUE(FxRateRangeCacheResponseDTO::fromJson(reply(R"({"rates":[]})")).toModel().isEmpty());
+    EXPECT_TRUE(wire::decodeReply<FxRateRangeCacheResponseDTO>(R"({"rates":[]})").toModel().isEmpty());
 }
 
 TEST_F(FxRateWire, CodesAreOnlyUpperCased)
 {
     const QByteArray text = R"({"rates":[{"provider":"Central Bank","baseCurrency":" gbp","quoteCurrency":"jpyx",
         "rateDate":"31/01/2025","rate":"not a number"}]})";
-    const YFxRate r = FxRateRangeCacheResponseDTO::fromJson(reply(text)).toModel().at(0);
+    const YFxRate r = wire::decodeReply<FxRateRangeCacheResponseDTO>(text).toModel().at(0);
     EXPECT_EQ(r.baseCurrency, " GBP");
     EXPECT_EQ(r.quoteCurrency, "JPYX");
     EXPECT_EQ(r.rateDate, "31/01/2025");

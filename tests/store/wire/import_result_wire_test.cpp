@@ -1,13 +1,12 @@
 #include "core/json.h"
 #include "store/wire/import_result_wire.h"
+#include "store/wire/reply_decoding.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
 
 namespace yorvane {
 namespace {
-
-QJsonObject reply(const QByteArray& text) { return json::camelCaseKeys(json::parseObject(text)); }
 
 const char* const kReply = R"({"applied":true,
     "summary":{"target":"task","scope":"personal","total_rows":3,"valid_rows":0,"imported_rows":2,"skipped_rows":0,
@@ -22,7 +21,7 @@ const char* const kReply = R"({"applied":true,
 
 TEST(ImportResultWire, DecodesAndMapsAReply)
 {
-    const YImportApplyResult result = ImportApplyResponseDTO::fromJson(reply(kReply)).toModel();
+    const YImportApplyResult result = wire::decodeReply<ImportApplyResponseDTO>(kReply).toModel();
     EXPECT_TRUE(result.applied);
     EXPECT_EQ(result.summary, (YImportReportSummary{"task", "personal", 3, 0, 2, 0, 1, 1}));
     ASSERT_EQ(result.rows.size(), 3);
@@ -34,6 +33,16 @@ TEST(ImportResultWire, DecodesAndMapsAReply)
     EXPECT_EQ(result.rows.at(2).entityId, std::nullopt);
     EXPECT_EQ(result.assumptions, QStringList{"Dates are read as yyyy-MM-dd."});
     EXPECT_EQ(result.summaryLabel(), "Imported 2 rows. 1 error, 1 warning.");
+}
+
+TEST(ImportResultWire, CountsAndRowNumbersBeyondThirtyTwoBits)
+{
+    const QJsonObject summary = json::parseObject(R"({"target":"task","scope":"personal","totalRows":5000000000,
+        "validRows":4294967296,"importedRows":4294967297,"skippedRows":0,"errorRows":0,"warningRows":1})");
+    EXPECT_EQ(ImportReportSummaryDTO::fromJson(summary).toModel(),
+              (YImportReportSummary{"task", "personal", 5'000'000'000, 4'294'967'296, 4'294'967'297, 0, 0, 1}));
+    const QJsonObject row = json::parseObject(R"({"row":8589934592,"status":"valid","errors":[],"warnings":[]})");
+    EXPECT_EQ(ImportRowReportDTO::fromJson(row).toModel().row, 8'589'934'592);
 }
 
 TEST(ImportResultWire, EveryRequiredFieldIsRequired)
@@ -70,22 +79,22 @@ TEST(ImportResultWire, EveryRequiredFieldIsRequired)
         {"applied as text", [](QJsonObject& o) { o.insert("applied", "true"); }},
         {"no summary", [](QJsonObject& o) { o.remove("summary"); }},
         {"rows null", [](QJsonObject& o) { o.insert("rows", QJsonValue::Null); }},
-        {"summary without totalRows", inSummary([](QJsonObject& s) { s.remove("totalRows"); })},
+        {"summary without totalRows", inSummary([](QJsonObject& s) { s.remove("total_rows"); })},
         {"summary scope null", inSummary([](QJsonObject& s) { s.insert("scope", QJsonValue::Null); })},
-        {"summary count fractional", inSummary([](QJsonObject& s) { s.insert("errorRows", 1.5); })},
+        {"summary count fractional", inSummary([](QJsonObject& s) { s.insert("error_rows", 1.5); })},
         {"row without status", inRow([](QJsonObject& r) { r.remove("status"); })},
         {"row status as number", inRow([](QJsonObject& r) { r.insert("status", 1); })},
         {"row without errors", inRow([](QJsonObject& r) { r.remove("errors"); })},
         {"row number as text", inRow([](QJsonObject& r) { r.insert("row", "2"); })},
-        {"entity id as number", inRow([](QJsonObject& r) { r.insert("entityId", 5); })},
+        {"entity id as number", inRow([](QJsonObject& r) { r.insert("entity_id", 5); })},
         {"issue without code", inIssue([](QJsonObject& i) { i.remove("code"); })},
         {"issue field as number", inIssue([](QJsonObject& i) { i.insert("field", 3); })},
     };
     for (const auto& [name, edit] : cases) {
         SCOPED_TRACE(name);
-        QJsonObject o = reply(kReply);
+        QJsonObject o = json::parseObject(kReply);
         edit(o);
-        EXPECT_THROW(ImportApplyResponseDTO::fromJson(o), DecodingError);
+        EXPECT_THROW(wire::decodeReply<ImportApplyResponseDTO>(o), DecodingError);
     }
 }
 

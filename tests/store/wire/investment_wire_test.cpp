@@ -1,6 +1,7 @@
 #include "core/days.h"
 #include "core/json.h"
 #include "store/wire/investment_wire.h"
+#include "store/wire/reply_decoding.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +16,6 @@ const char* const kHolding = "6f1c2a7e-3b1d-4c55-9a0e-2d5f7c9b1e40";
 const char* const kOther = "0f8fad5b-d9cb-469f-a165-70867728950e";
 const char* const kMovement = "a3c1e2d4-5b6f-4a7b-8c9d-0e1f2a3b4c5d";
 const char* const kSnapshot = "d2a9b7c1-4e3f-4a5b-9c8d-7e6f5a4b3c2d";
-
-// Replies reach the wire types with their keys already in camel case, as the backend client delivers them.
-QJsonObject reply(const QByteArray& text) { return json::camelCaseKeys(json::parseObject(text)); }
 
 QJsonObject holdingRow(const char* id = kHolding)
 {
@@ -199,9 +197,9 @@ TEST_F(InvestmentWire, SnakeCaseKeysFillTheSameFields)
         "unrealizedGainLoss":"0.02","unrealizedGainLossPercent":0.7,
         "createdAt":"2026-01-05T12:00:00+01:00","updatedAt":"2026-02-01T08:00:00.000Z"})";
     const std::optional<YFinanceInvestmentHolding> fromSnake =
-        FinanceInvestmentHoldingDTO::fromJson(reply(snake)).toModel();
+        wire::decodeReply<FinanceInvestmentHoldingDTO>(snake).toModel();
     ASSERT_TRUE(fromSnake.has_value());
-    EXPECT_EQ(fromSnake, FinanceInvestmentHoldingDTO::fromJson(reply(camel)).toModel());
+    EXPECT_EQ(fromSnake, wire::decodeReply<FinanceInvestmentHoldingDTO>(camel).toModel());
 
     const YFinanceInvestmentHolding& h = *fromSnake;
     EXPECT_EQ(h.workspaceId, QUuid::fromString(QLatin1String(kOther)));
@@ -262,11 +260,11 @@ TEST_F(InvestmentWire, SummaryDropsUnmappableHoldingsAndKeepsOrder)
         EXPECT_THROW(FinanceInvestmentSummaryDTO::fromJson(o), DecodingError);
     }
 
-    const YFinanceInvestmentSummary snake = FinanceInvestmentSummaryDTO::fromJson(reply(R"({
+    const YFinanceInvestmentSummary snake = wire::decodeReply<FinanceInvestmentSummaryDTO>(R"({
         "generated_at":"2026-02-28T23:59:59Z","total_cost":"1","total_current_value":"2","unrealized_gain_loss":"1",
         "unrealized_gain_loss_percent":100,"holdings":[{"id":"6f1c2a7e-3b1d-4c55-9a0e-2d5f7c9b1e40",
         "asset_name":"A","asset_class":"crypto","currency":"btc","quantity":"1","buy_price":"1","fees":"0",
-        "include_in_savings":true,"total_cost":"1"}]})")).toModel();
+        "include_in_savings":true,"total_cost":"1"}]})").toModel();
     EXPECT_EQ(snake.generatedAt, QDateTime(QDate(2026, 2, 28), QTime(23, 59, 59), Qt::UTC));
     EXPECT_EQ(snake.unrealizedGainLossPercent, 100.0);
     ASSERT_EQ(snake.holdings.size(), 1);
@@ -309,7 +307,7 @@ TEST_F(InvestmentWire, PriceUpdateAnswerNeedsBothHalves)
 
     // The holding answer only unwraps; its caller maps the holding.
     EXPECT_EQ(FinanceInvestmentHoldingResponseDTO::fromJson(QJsonObject{{"holding", holdingRow()}, {"extra", 1}})
-                  .holding.toModel()
+                  .toModel()
                   ->assetName,
               "Acme");
     EXPECT_THROW(FinanceInvestmentHoldingResponseDTO::fromJson(QJsonObject{{"holding", QJsonValue::Null}}),
@@ -353,7 +351,7 @@ TEST_F(InvestmentWire, MovementListDropsUnmappableRows)
     for (const char* text : {R"({})", R"({"transactions":null})", R"({"transactions":[{"id":"x"}]})",
                              R"({"transactions":[7]})"}) {
         SCOPED_TRACE(text);
-        EXPECT_THROW(FinanceInvestmentTransactionListResponseDTO::fromJson(reply(text)), DecodingError);
+        EXPECT_THROW(wire::decodeReply<FinanceInvestmentTransactionListResponseDTO>(text), DecodingError);
     }
 }
 

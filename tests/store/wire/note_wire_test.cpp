@@ -1,6 +1,7 @@
 #include "core/days.h"
 #include "core/json.h"
 #include "store/wire/note_wire.h"
+#include "store/wire/reply_decoding.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,6 @@ const QUuid kTask = QUuid::fromString(QString("a3b9c1d2-0e4f-4a5b-8c6d-7e8f9a0b1
 const QUuid kCategory = QUuid::fromString(QString("99999999-8888-7777-6666-555555555555"));
 
 QJsonObject object(const char* text) { return json::parseObject(QByteArray(text)); }
-// What the backend client hands over: the reply with its keys in camel case.
-QJsonObject reply(const char* text) { return json::camelCaseKeys(object(text)); }
 
 QJsonObject minimalNote()
 {
@@ -167,7 +166,7 @@ TEST_F(NoteWire, FullNoteReadsAlikeInSnakeAndCamelCase)
 
     for (const char* text : {camel, snake}) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(NoteResponseDTO::fromJson(reply(text)).note.toModel(), expected);
+        EXPECT_EQ(wire::decodeReply<NoteResponseDTO>(text).toModel(), expected);
     }
 }
 

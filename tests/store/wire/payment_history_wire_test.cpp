@@ -1,6 +1,7 @@
 #include "core/days.h"
 #include "core/json.h"
 #include "store/wire/payment_history_wire.h"
+#include "store/wire/reply_decoding.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -342,7 +343,7 @@ TEST_F(PaymentHistoryWire, SnakeCaseRepliesDecodeLikeCamelCase)
     ASSERT_FALSE(keysOnly.contains('_'));
 
     const auto decode = [](const QByteArray& text) {
-        return FinancePaymentHistoryResponseDTO::fromJson(json::camelCaseKeys(json::parseObject(text))).toModel();
+        return wire::decodeReply<FinancePaymentHistoryResponseDTO>(json::parseObject(text)).toModel();
     };
     const std::optional<YFinancePaymentHistoryResponse> fromSnake = decode(snake);
     ASSERT_TRUE(fromSnake.has_value());

@@ -1,6 +1,7 @@
 #include "core/days.h"
 #include "core/json.h"
 #include "store/wire/project_team_wire.h"
+#include "store/wire/reply_decoding.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -40,8 +41,6 @@ QJsonObject teamReply()
             QJsonObject{{"member_limit_per_project", 5}, {"active_member_count", 3}, {"pending_invite_count", 1}}}};
 }
 
-QJsonObject camel(const QJsonObject& o) { return json::camelCaseKeys(o); }
-
 using Edit = std::function<void(QJsonObject&)>;
 
 class ProjectTeamWire : public ::testing::Test {
@@ -59,7 +58,7 @@ TEST_F(ProjectTeamWire, Member)
     object.insert("access_source", "enterprise_policy");
     object.insert("overridden", true);
     object.insert("joined_at", "2026-01-01T00:00:00Z");
-    const std::optional<YProjectMember> member = ProjectMemberDTO::fromJson(camel(object)).toModel();
+    const std::optional<YProjectMember> member = wire::decodeReply<ProjectMemberDTO>(object).toModel();
     ASSERT_TRUE(member.has_value());
     YProjectMember expected;
     expected.id = "12";
@@ -85,7 +84,7 @@ TEST_F(ProjectTeamWire, Member)
         SCOPED_TRACE(name);
         QJsonObject m = memberObject("12", "member");
         edit(m);
-        const std::optional<YProjectMember> converted = ProjectMemberDTO::fromJson(camel(m)).toModel();
+        const std::optional<YProjectMember> converted = wire::decodeReply<ProjectMemberDTO>(m).toModel();
         ASSERT_TRUE(converted.has_value());
         EXPECT_EQ(converted->accessSource, YProjectAccessSource::direct);
         EXPECT_FALSE(converted->jobFunction.has_value());
@@ -100,7 +99,7 @@ TEST_F(ProjectTeamWire, Member)
         SCOPED_TRACE(name);
         QJsonObject m = memberObject("12", "member");
         edit(m);
-        EXPECT_FALSE(ProjectMemberDTO::fromJson(camel(m)).toModel().has_value());
+        EXPECT_FALSE(wire::decodeReply<ProjectMemberDTO>(m).toModel().has_value());
     }
 }
 
@@ -110,7 +109,7 @@ TEST_F(ProjectTeamWire, Invite)
     object.insert("invitee_user_id", "");
     object.insert("job_function", " Gardener ");
     object.insert("accepted_at", "2026-03-02T09:30:00.5Z");
-    const std::optional<YProjectInvite> invite = ProjectInviteDTO::fromJson(camel(object)).toModel();
+    const std::optional<YProjectInvite> invite = wire::decodeReply<ProjectInviteDTO>(object).toModel();
     ASSERT_TRUE(invite.has_value());
     YProjectInvite expected;
     expected.id = kInvite;
@@ -137,13 +136,13 @@ TEST_F(ProjectTeamWire, Invite)
         SCOPED_TRACE(name);
         QJsonObject i = inviteObject();
         edit(i);
-        EXPECT_FALSE(ProjectInviteDTO::fromJson(camel(i)).toModel().has_value());
+        EXPECT_FALSE(wire::decodeReply<ProjectInviteDTO>(i).toModel().has_value());
     }
     QJsonObject managerRole = inviteObject();
     managerRole.insert("role", "manager");
-    EXPECT_EQ(ProjectInviteDTO::fromJson(camel(managerRole)).toModel()->role, YProjectMemberRole::manager);
+    EXPECT_EQ(wire::decodeReply<ProjectInviteDTO>(managerRole).toModel()->role, YProjectMemberRole::manager);
     managerRole.insert("role", "admin");
-    EXPECT_EQ(ProjectInviteDTO::fromJson(camel(managerRole)).toModel()->role, YProjectMemberRole::member);
+    EXPECT_EQ(wire::decodeReply<ProjectInviteDTO>(managerRole).toModel()->role, YProjectMemberRole::member);
 }
 
 TEST_F(ProjectTeamWire, Team)
@@ -158,7 +157,7 @@ TEST_F(ProjectTeamWire, Team)
     badInvite.insert("status", "Pending");
     reply.insert("invites", QJsonArray{badInvite, inviteObject()});
 
-    const std::optional<YProjectTeam> team = ProjectTeamResponseDTO::fromJson(camel(reply)).toModel();
+    const std::optional<YProjectTeam> team = wire::decodeReply<ProjectTeamResponseDTO>(reply).toModel();
     ASSERT_TRUE(team.has_value());
     EXPECT_EQ(team->project.id, kProject);
     EXPECT_EQ(team->owner.id, "1");
@@ -180,13 +179,13 @@ TEST_F(ProjectTeamWire, Team)
         SCOPED_TRACE(name);
         QJsonObject r = teamReply();
         edit(r);
-        EXPECT_FALSE(ProjectTeamResponseDTO::fromJson(camel(r)).toModel().has_value());
+        EXPECT_FALSE(wire::decodeReply<ProjectTeamResponseDTO>(r).toModel().has_value());
     }
 
     QJsonObject noLimits = teamReply();
     noLimits.remove("limits");
     noLimits.remove("current_member_id");
-    const std::optional<YProjectTeam> bare = ProjectTeamResponseDTO::fromJson(camel(noLimits)).toModel();
+    const std::optional<YProjectTeam> bare = wire::decodeReply<ProjectTeamResponseDTO>(noLimits).toModel();
     ASSERT_TRUE(bare.has_value());
     EXPECT_FALSE(bare->limits.has_value());
     EXPECT_FALSE(bare->currentMemberId.has_value());
@@ -230,21 +229,20 @@ TEST_F(ProjectTeamWire, DecodingFailures)
         SCOPED_TRACE(name);
         QJsonObject r = teamReply();
         edit(r);
-        EXPECT_THROW(ProjectTeamResponseDTO::fromJson(camel(r)), DecodingError);
+        EXPECT_THROW(wire::decodeReply<ProjectTeamResponseDTO>(r), DecodingError);
     }
     EXPECT_THROW(ProjectInviteResponseDTO::fromJson({{"invites", inviteObject()}}), DecodingError);
     EXPECT_THROW(ProjectMemberResponseDTO::fromJson({{"member", QJsonValue::Null}}), DecodingError);
-    EXPECT_EQ(ProjectMemberResponseDTO::fromJson(camel({{"member", memberObject("9", "member")}})).member.id, "9");
+    EXPECT_EQ(wire::decodeReply<ProjectMemberResponseDTO>({{"member", memberObject("9", "member")}}).value.id, "9");
 }
 
 TEST_F(ProjectTeamWire, RemoveMemberReply)
 {
-    const RemoveProjectMemberResponseDTO dto = RemoveProjectMemberResponseDTO::fromJson(camel(json::parseObject(
-        R"({"removed":true,"left_project":true,"member_id":"7","project_id":"6f1c2a7e-3b1d-4c55-9a0e-2d5f7c9b1e40"})")));
+    const RemoveProjectMemberResponseDTO dto = wire::decodeReply<RemoveProjectMemberResponseDTO>(
+        R"({"removed":true,"left_project":true,"member_id":"7","project_id":"6f1c2a7e-3b1d-4c55-9a0e-2d5f7c9b1e40"})");
     EXPECT_TRUE(dto.leftProject);
     EXPECT_EQ(dto.memberId, "7");
-    EXPECT_THROW(RemoveProjectMemberResponseDTO::fromJson(
-                     camel(json::parseObject(R"({"removed":true,"member_id":"7","project_id":"p"})"))),
+    EXPECT_THROW(wire::decodeReply<RemoveProjectMemberResponseDTO>(R"({"removed":true,"member_id":"7","project_id":"p"})"),
         DecodingError);
 }
 

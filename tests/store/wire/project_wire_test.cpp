@@ -1,6 +1,7 @@
 #include "core/days.h"
 #include "core/json.h"
 #include "store/wire/project_wire.h"
+#include "store/wire/reply_decoding.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,6 @@ namespace {
 const QDateTime kNow(QDate(2026, 3, 1), QTime(9, 30), Qt::UTC);
 const QUuid kProject = QUuid::fromString(QString("6f1c2a7e-3b1d-4c55-9a0e-2d5f7c9b1e40"));
 
-QJsonObject reply(const QByteArray& text) { return json::camelCaseKeys(json::parseObject(text)); }
-
 class ProjectWire : public ::testing::Test {
 protected:
     void SetUp() override { Clock::setCurrent(&clock_); }
@@ -25,7 +24,7 @@ protected:
 TEST_F(ProjectWire, MinimalProject)
 {
     const std::optional<YProject> project =
-        ProjectDTO::fromJson(reply(R"({"id":"6F1C2A7E-3B1D-4C55-9A0E-2D5F7C9B1E40","name":" Garden "})")).toModel();
+        wire::decodeReply<ProjectDTO>(R"({"id":"6F1C2A7E-3B1D-4C55-9A0E-2D5F7C9B1E40","name":" Garden "})").toModel();
     ASSERT_TRUE(project.has_value());
     YProject expected;
     expected.id = kProject;
@@ -39,10 +38,10 @@ TEST_F(ProjectWire, MinimalProject)
 
 TEST_F(ProjectWire, FullProjectInSnakeCase)
 {
-    const std::optional<YProject> project = ProjectDTO::fromJson(reply(R"({"id":"6f1c2a7e-3b1d-4c55-9a0e-2d5f7c9b1e40",
+    const std::optional<YProject> project = wire::decodeReply<ProjectDTO>(R"({"id":"6f1c2a7e-3b1d-4c55-9a0e-2d5f7c9b1e40",
         "name":"Garden","mode":"local","status":"done","archived_at":"2026-02-01T10:00:00Z","has_custom_icon":true,
         "created_at":"2026-01-01T10:00:00.125Z","updated_at":"2026-01-02T10:00:00+01:00",
-        "access":{"role":"manager","sections":{"notes":true,"docs":true}}})"))
+        "access":{"role":"manager","sections":{"notes":true,"docs":true}}})")
                                                 .toModel();
     ASSERT_TRUE(project.has_value());
     EXPECT_EQ(project->mode, ProjectMode::local);
@@ -81,7 +80,7 @@ TEST_F(ProjectWire, ProjectFallbacks)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        c.check(ProjectDTO::fromJson(reply(c.json)).toModel());
+        c.check(wire::decodeReply<ProjectDTO>(c.json).toModel());
     }
 }
 
@@ -97,9 +96,9 @@ TEST_F(ProjectWire, SectionRights)
     };
     for (const auto& [json, expected] : cases) {
         SCOPED_TRACE(json);
-        EXPECT_EQ(ProjectSectionPermissionsDTO::fromJson(reply(json)).toModel(), expected);
+        EXPECT_EQ(wire::decodeReply<ProjectSectionPermissionsDTO>(json).toModel(), expected);
     }
-    EXPECT_THROW(ProjectSectionPermissionsDTO::fromJson(reply(R"({"docs":"yes"})")), DecodingError);
+    EXPECT_THROW(wire::decodeReply<ProjectSectionPermissionsDTO>(R"({"docs":"yes"})"), DecodingError);
 }
 
 TEST_F(ProjectWire, DecodingFailures)
@@ -115,18 +114,18 @@ TEST_F(ProjectWire, DecodingFailures)
     };
     for (const char* json : cases) {
         SCOPED_TRACE(json);
-        const QJsonObject project = reply(json);
-        EXPECT_THROW(ProjectDTO::fromJson(project), DecodingError);
-        EXPECT_THROW(ProjectListResponseDTO::fromJson({{"projects", QJsonArray{project}}}), DecodingError);
-        EXPECT_THROW(ProjectResponseDTO::fromJson({{"project", project}}), DecodingError);
+        const QJsonObject project = json::parseObject(json);
+        EXPECT_THROW(wire::decodeReply<ProjectDTO>(project), DecodingError);
+        EXPECT_THROW(wire::decodeReply<ProjectListResponseDTO>({{"projects", QJsonArray{project}}}), DecodingError);
+        EXPECT_THROW(wire::decodeReply<ProjectResponseDTO>({{"project", project}}), DecodingError);
     }
     EXPECT_THROW(ProjectListResponseDTO::fromJson({}), DecodingError);
 }
 
 TEST_F(ProjectWire, ListLeavesOutProjectsThatDoNotConvert)
 {
-    const QList<YProject> projects = ProjectListResponseDTO::fromJson(reply(R"({"projects":[
-        {"id":"x","name":"Bad"},{"id":"6f1c2a7e-3b1d-4c55-9a0e-2d5f7c9b1e40","name":"Good"}]})"))
+    const QList<YProject> projects = wire::decodeReply<ProjectListResponseDTO>(R"({"projects":[
+        {"id":"x","name":"Bad"},{"id":"6f1c2a7e-3b1d-4c55-9a0e-2d5f7c9b1e40","name":"Good"}]})")
                                          .toModel();
     ASSERT_EQ(projects.size(), 1);
     EXPECT_EQ(projects[0].name, "Good");

@@ -1,6 +1,7 @@
 #include "core/days.h"
 #include "core/json.h"
 #include "store/wire/reminder_wire.h"
+#include "store/wire/reply_decoding.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,6 @@ const QUuid kWorkspace = QUuid::fromString(QString("a3b9c1d2-0e4f-4a5b-8c6d-7e8f
 const QUuid kUser = QUuid::fromString(QString("11111111-1111-4111-8111-111111111111"));
 
 QJsonObject object(const char* text) { return json::parseObject(QByteArray(text)); }
-// What the backend client hands over: the reply with its keys in camel case.
-QJsonObject reply(const char* text) { return json::camelCaseKeys(object(text)); }
 
 QJsonObject minimalReminder()
 {
@@ -98,7 +97,7 @@ TEST_F(ReminderWire, FullReminderReadsAlikeInSnakeAndCamelCase)
 
     for (const char* text : {camel, snake}) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(ReminderResponseDTO::fromJson(reply(text)).reminder.toModel(), expected);
+        EXPECT_EQ(wire::decodeReply<ReminderResponseDTO>(text).toModel(), expected);
     }
 }
 
@@ -181,7 +180,7 @@ TEST_F(ReminderWire, ReminderConversion)
         SCOPED_TRACE(c.name);
         QJsonObject r = minimalReminder();
         c.edit(r);
-        c.check(ReminderResponseDTO::fromJson({{"reminder", r}}).reminder.toModel());
+        c.check(ReminderResponseDTO::fromJson({{"reminder", r}}).toModel());
     }
 }
 

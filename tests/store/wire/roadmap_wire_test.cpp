@@ -1,5 +1,6 @@
 #include "core/days.h"
 #include "core/json.h"
+#include "store/wire/reply_decoding.h"
 #include "store/wire/roadmap_wire.h"
 #include "support/printers.h"
 
@@ -16,8 +17,6 @@ const QUuid kItem = QUuid::fromString(QString("0f8fad5b-d9cb-469f-a165-708677289
 const QUuid kProject = QUuid::fromString(QString("6f1c2a7e-3b1d-4c55-9a0e-2d5f7c9b1e40"));
 
 QJsonObject object(const char* text) { return json::parseObject(QByteArray(text)); }
-// What the backend client hands over: the reply with its keys in camel case.
-QJsonObject reply(const char* text) { return json::camelCaseKeys(object(text)); }
 
 QJsonObject minimalItem()
 {
@@ -91,7 +90,7 @@ TEST_F(RoadmapWire, FullItemReadsAlikeInSnakeAndCamelCase)
 
     for (const char* text : {camel, snake}) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(RoadmapItemResponseDTO::fromJson(reply(text)).item.toModel(), expected);
+        EXPECT_EQ(wire::decodeReply<RoadmapItemResponseDTO>(text).toModel(), expected);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/days.h"
 #include "core/json.h"
+#include "store/wire/reply_decoding.h"
 #include "store/wire/savings_wire.h"
 #include "support/printers.h"
 
@@ -15,9 +16,6 @@ const char* const kGoal = "6f1c2a7e-3b1d-4c55-9a0e-2d5f7c9b1e40";
 const char* const kOtherGoal = "0f8fad5b-d9cb-469f-a165-70867728950e";
 const char* const kMovement = "a3c1e2d4-5b6f-4a7b-8c9d-0e1f2a3b4c5d";
 const char* const kContribution = "d2a9b7c1-4e3f-4a5b-9c8d-7e6f5a4b3c2d";
-
-// Replies reach the wire types with their keys already in camel case, as the backend client delivers them.
-QJsonObject reply(const QByteArray& text) { return json::camelCaseKeys(json::parseObject(text)); }
 
 QJsonObject goalRow(const char* id = kGoal)
 {
@@ -138,11 +136,11 @@ TEST_F(SavingsWire, GoalRowDecodingAndMapping)
 
 TEST_F(SavingsWire, SnakeCaseKeysFillTheSameFields)
 {
-    const std::optional<YFinanceSavingsGoal> goal = FinanceSavingsGoalDTO::fromJson(reply(R"({
+    const std::optional<YFinanceSavingsGoal> goal = wire::decodeReply<FinanceSavingsGoalDTO>(R"({
         "id":"6f1c2a7e-3b1d-4c55-9a0e-2d5f7c9b1e40","workspace_id":"0f8fad5b-d9cb-469f-a165-70867728950e",
         "user_id":"u-1","name":"Car","target_amount":"8000","current_amount":"1200.00","currency":"usd",
         "target_date":"2027-06-30","archived_at":"2026-02-01T00:00:00Z","created_at":"2026-01-01T00:00:00Z",
-        "updated_at":"2026-01-02T00:00:00Z"})")).toModel();
+        "updated_at":"2026-01-02T00:00:00Z"})").toModel();
     ASSERT_TRUE(goal.has_value());
     EXPECT_EQ(goal->workspaceId, uuid(kOtherGoal));
     EXPECT_EQ(goal->userId, "u-1");
@@ -152,15 +150,15 @@ TEST_F(SavingsWire, SnakeCaseKeysFillTheSameFields)
     EXPECT_TRUE(goal->archivedAt.has_value());
     EXPECT_EQ(goal->updatedAt, QDateTime(QDate(2026, 1, 2), QTime(0, 0), Qt::UTC));
 
-    const std::optional<YFinanceSavingsContribution> contribution = FinanceSavingsContributionDTO::fromJson(reply(R"({
+    const std::optional<YFinanceSavingsContribution> contribution = wire::decodeReply<FinanceSavingsContributionDTO>(R"({
         "id":"d2a9b7c1-4e3f-4a5b-9c8d-7e6f5a4b3c2d","goal_id":"6f1c2a7e-3b1d-4c55-9a0e-2d5f7c9b1e40",
-        "amount":"5","currency":"eur","contributed_at":"2026-02-14T18:00:00Z"})")).toModel();
+        "amount":"5","currency":"eur","contributed_at":"2026-02-14T18:00:00Z"})").toModel();
     ASSERT_TRUE(contribution.has_value());
     EXPECT_EQ(contribution->goalId, uuid(kGoal));
     EXPECT_EQ(contribution->contributedAt, QDateTime(QDate(2026, 2, 14), QTime(18, 0), Qt::UTC));
 
-    const YFinanceSavingsSummary summary = FinanceSavingsSummaryDTO::fromJson(reply(R"({
-        "cash_savings_total":"10","investment_savings_total":"5.5","total_savings":"15.5","goals":[]})")).toModel();
+    const YFinanceSavingsSummary summary = wire::decodeReply<FinanceSavingsSummaryDTO>(R"({
+        "cash_savings_total":"10","investment_savings_total":"5.5","total_savings":"15.5","goals":[]})").toModel();
     EXPECT_EQ(summary.investmentSavingsTotal, "5.5");
     EXPECT_EQ(summary.totalSavings, "15.5");
 }
@@ -234,7 +232,7 @@ TEST_F(SavingsWire, MovementListDropsUnmappableRows)
                     .isEmpty());
     for (const char* text : {R"({})", R"({"transactions":{}})", R"({"transactions":[{"id":"x","type":"deposit"}]})"}) {
         SCOPED_TRACE(text);
-        EXPECT_THROW(FinanceSavingsTransactionListResponseDTO::fromJson(reply(text)), DecodingError);
+        EXPECT_THROW(wire::decodeReply<FinanceSavingsTransactionListResponseDTO>(text), DecodingError);
     }
 }
 
@@ -296,7 +294,7 @@ TEST_F(SavingsWire, ContributionAndMovementAnswers)
     EXPECT_THROW(FinanceSavingsTransactionResponseDTO::fromJson(QJsonObject{{"transaction", movementRow()}}),
                  DecodingError);
 
-    EXPECT_EQ(FinanceSavingsGoalResponseDTO::fromJson(QJsonObject{{"goal", goalRow()}}).goal.toModel()->id,
+    EXPECT_EQ(FinanceSavingsGoalResponseDTO::fromJson(QJsonObject{{"goal", goalRow()}}).toModel()->id,
               uuid(kGoal));
     EXPECT_THROW(FinanceSavingsGoalResponseDTO::fromJson(QJsonObject{}), DecodingError);
 }

@@ -1,7 +1,9 @@
 #include "core/days.h"
 #include "core/json.h"
+#include "store/wire/reply_decoding.h"
 #include "store/wire/subscription_wire.h"
 #include "support/printers.h"
+#include "support/wire_enum_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +19,6 @@ const char* const kVault = "a3c1e2d4-5b6f-4a7b-8c9d-0e1f2a3b4c5d";
 const char* const kRecord = "d2a9b7c1-4e3f-4a5b-9c8d-7e6f5a4b3c2d";
 
 QUuid uuid(const char* text) { return QUuid::fromString(QLatin1String(text)); }
-
-// Replies reach the wire types with their keys already in camel case, as the backend client delivers them.
-QJsonObject reply(const QByteArray& text) { return json::camelCaseKeys(json::parseObject(text)); }
 
 QJsonObject subscriptionRow(const char* id = kSub)
 {
@@ -293,8 +292,8 @@ TEST_F(SubscriptionWire, SnakeCaseRepliesDecodeLikeCamelCase)
         camel.replace(from, to);
     ASSERT_FALSE(camel.contains('_'));
 
-    const YSubscriptionList fromSnake = SubscriptionListResponseDTO::fromJson(reply(snake)).toModel();
-    const YSubscriptionList fromCamel = SubscriptionListResponseDTO::fromJson(reply(camel)).toModel();
+    const YSubscriptionList fromSnake = wire::decodeReply<SubscriptionListResponseDTO>(snake).toModel();
+    const YSubscriptionList fromCamel = wire::decodeReply<SubscriptionListResponseDTO>(camel).toModel();
     ASSERT_EQ(fromSnake.subscriptions.size(), 1);
     EXPECT_EQ(fromSnake.subscriptions, fromCamel.subscriptions);
     EXPECT_EQ(fromSnake.monthlyTotals, fromCamel.monthlyTotals);
@@ -556,15 +555,8 @@ TEST(SubscriptionBodies, UpdateBodiesWriteOnlyTheirDeclaredKeys)
     everything.startedOn = Patch<QString>::null();
     everything.canceledOn = Patch<QString>::null();
     everything.notes = Patch<QString>::null();
-    QStringList declared;
-    for (UpdateSubscriptionBodyKey key : allCases<UpdateSubscriptionBodyKey>())
-        declared.append(wireString(key));
-    EXPECT_EQ(declared, (QStringList{"name", "providerName", "status", "billingInterval", "billingIntervalCount",
-                                     "nextBillingOn", "startedOn", "canceledOn", "notes"}));
-    QStringList written = everything.toJson().keys();
-    written.sort();
-    declared.sort();
-    EXPECT_EQ(written, declared);
+    test::expectConsistentWireStrings<UpdateSubscriptionBodyKey>();
+    EXPECT_EQ(everything.toJson().keys(), test::sortedWireStrings<UpdateSubscriptionBodyKey>());
 
     UpdateSubscriptionPaymentOccurrenceBody occurrence;
     occurrence.status = YSubscriptionPaymentOccurrenceStatus::paid;
@@ -572,14 +564,8 @@ TEST(SubscriptionBodies, UpdateBodiesWriteOnlyTheirDeclaredKeys)
     occurrence.currency = "USD";
     occurrence.paidOn = Patch<QString>::null();
     occurrence.notes = Patch<QString>::null();
-    QStringList occurrenceKeys;
-    for (UpdateSubscriptionPaymentOccurrenceBodyKey key : allCases<UpdateSubscriptionPaymentOccurrenceBodyKey>())
-        occurrenceKeys.append(wireString(key));
-    EXPECT_EQ(occurrenceKeys, (QStringList{"status", "amountMinor", "currency", "paidOn", "notes"}));
-    written = occurrence.toJson().keys();
-    written.sort();
-    occurrenceKeys.sort();
-    EXPECT_EQ(written, occurrenceKeys);
+    test::expectConsistentWireStrings<UpdateSubscriptionPaymentOccurrenceBodyKey>();
+    EXPECT_EQ(occurrence.toJson().keys(), test::sortedWireStrings<UpdateSubscriptionPaymentOccurrenceBodyKey>());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/days.h"
 #include "core/json.h"
+#include "store/wire/reply_decoding.h"
 #include "store/wire/task_wire.h"
 #include "support/printers.h"
 
@@ -20,8 +21,6 @@ const QUuid kItemA = QUuid::fromString(QString("11111111-1111-4111-8111-11111111
 const QUuid kItemB = QUuid::fromString(QString("22222222-2222-4222-8222-222222222222"));
 
 QJsonObject object(const char* text) { return json::parseObject(QByteArray(text)); }
-// What the backend client hands over: the reply with its keys in camel case.
-QJsonObject reply(const char* text) { return json::camelCaseKeys(object(text)); }
 
 QJsonObject minimalTask()
 {
@@ -170,7 +169,7 @@ TEST_F(TaskWire, FullTaskReadsAlikeInSnakeAndCamelCase)
 
     for (const char* text : {camel, snake}) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(TaskListResponseDTO::fromJson(reply(text)).toModel(), QList<YTask>{expected});
+        EXPECT_EQ(wire::decodeReply<TaskListResponseDTO>(text).toModel(), QList<YTask>{expected});
     }
 }
 
@@ -181,7 +180,7 @@ TEST_F(TaskWire, MinimalTaskTakesTheDefaults)
     task.insert("description", QJsonValue::Null);
     // A key that the client's conversion does not turn into checklistItems is simply not known.
     task.insert("checklistitems", QJsonArray{checklistItem("11111111-1111-4111-8111-111111111111", "a", 0)});
-    const std::optional<YTask> t = TaskResponseDTO::fromJson(json::camelCaseKeys(QJsonObject{{"task", task}})).task.toModel();
+    const std::optional<YTask> t = wire::decodeReply<TaskResponseDTO>(QJsonObject{{"task", task}}).toModel();
     ASSERT_TRUE(t.has_value());
     YTask expected;
     expected.id = kTask;
@@ -303,10 +302,11 @@ TEST_F(TaskWire, ChecklistItemAndCategoryConversion)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(TaskCategoryResponseDTO::fromJson({{"category", reply(c.json)}}).category.toModel(), c.expected);
+        EXPECT_EQ(wire::decodeReply<TaskCategoryResponseDTO>({{"category", object(c.json)}}).toModel(),
+                  c.expected);
     }
-    const QJsonObject list{{"categories", QJsonArray{reply(cases[3].json), reply(cases[0].json)}}};
-    EXPECT_EQ(TaskCategoryListResponseDTO::fromJson(list).toModel(), QList<YTaskCategory>{*cases[0].expected});
+    const QJsonObject list{{"categories", QJsonArray{object(cases[3].json), object(cases[0].json)}}};
+    EXPECT_EQ(wire::decodeReply<TaskCategoryListResponseDTO>(list).toModel(), QList<YTaskCategory>{*cases[0].expected});
 }
 
 TEST_F(TaskWire, UpdateBodiesTellUnchangedFromClearedFromSet)
@@ -380,8 +380,7 @@ TEST_F(TaskWire, CreateBodies)
               object(R"({"id":"0f8fad5b-d9cb-469f-a165-70867728950e","position":3,"scope":"personal","title":"Pay rent"})"));
 
     CreateTaskBody project = personal;
-    project.scope = YTaskScope::project;
-    project.projectId = kProject;
+    project.context = TaskListContext::project(kProject);
     project.assigneeUserId = kUser;
     project.categoryId = kCategory;
     project.description = QString("why");

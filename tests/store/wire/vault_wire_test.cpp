@@ -1,7 +1,9 @@
 #include "core/days.h"
 #include "core/json.h"
+#include "store/wire/reply_decoding.h"
 #include "store/wire/vault_wire.h"
 #include "support/printers.h"
+#include "support/wire_enum_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +16,6 @@ const QDateTime kNow(QDate(2026, 3, 1), QTime(9, 30), Qt::UTC);
 const QUuid kRecord = QUuid::fromString(QString("0f8fad5b-d9cb-469f-a165-70867728950e"));
 const QUuid kProject = QUuid::fromString(QString("6f1c2a7e-3b1d-4c55-9a0e-2d5f7c9b1e40"));
 const QUuid kSubscription = QUuid::fromString(QString("a3b9c1d2-0e4f-4a5b-8c6d-7e8f9a0b1c2d"));
-
-QJsonObject reply(const QByteArray& text) { return json::camelCaseKeys(json::parseObject(text)); }
 
 QJsonObject minimalRecord()
 {
@@ -139,7 +139,7 @@ TEST_F(VaultWire, SnakeAndCamelKeysConvertAlike)
 
     for (const QByteArray& text : {camel, snake}) {
         SCOPED_TRACE(text.constData());
-        EXPECT_EQ(VaultRecordListResponseDTO::fromJson(reply(text)).toModel(), QList<YVaultRecord>{expected});
+        EXPECT_EQ(wire::decodeReply<VaultRecordListResponseDTO>(text).toModel(), QList<YVaultRecord>{expected});
     }
 }
 
@@ -218,10 +218,11 @@ TEST_F(VaultWire, LinkedSubscriptionConversion)
 
 TEST_F(VaultWire, DetailsKeepWhatReadsAsText)
 {
-    const QJsonObject record = reply(R"({"id":"0f8fad5b-d9cb-469f-a165-70867728950e","scope":"personal","type":"social",
+    const std::optional<YVaultRecord> r = wire::decodeReply<VaultRecordDTO>(
+        R"({"id":"0f8fad5b-d9cb-469f-a165-70867728950e","scope":"personal","type":"social",
         "name":"n","details":{"handle":"@me","verified":true,"hidden":false,"followers":3,"negative":-7,"ratio":0.25,
-        "big":9007199254740993,"tags":["a"],"nested":{"a":"b"},"missing":null,"renewal_term":"1y"}})");
-    const std::optional<YVaultRecord> r = VaultRecordDTO::fromJson(record).toModel();
+        "big":9007199254740993,"tags":["a"],"nested":{"a":"b"},"missing":null,"renewal_term":"1y"}})")
+                                              .toModel();
     ASSERT_TRUE(r.has_value());
     const QMap<QString, QString> expected{{"handle", "@me"},     {"verified", "true"}, {"hidden", "false"},
                                           {"followers", "3"},    {"negative", "-7"},   {"ratio", "0.25"},
@@ -300,9 +301,20 @@ TEST_F(VaultWire, UpdateBodyEncoding)
         EXPECT_EQ(body.toJson(), json::parseObject(c.json));
     }
 
-    EXPECT_EQ(allCases<UpdateVaultRecordBody::Key>().size(), 10);
-    EXPECT_EQ(fromWireString<UpdateVaultRecordBody::Key>(u"renewsAt"), UpdateVaultRecordBody::Key::renewsAt);
-    EXPECT_EQ(fromWireString<UpdateVaultRecordBody::Key>(u"renews_at"), std::nullopt);
+    // A body that changes every field writes exactly the keys its enumeration names.
+    UpdateVaultRecordBody everything;
+    everything.companyId = Patch<QUuid>::value(company);
+    everything.financeRecordId = Patch<QUuid>::null();
+    everything.subscriptionId = Patch<QUuid>::null();
+    everything.type = YVaultRecordType::email;
+    everything.name = QString("n");
+    everything.provider = Patch<QString>::null();
+    everything.url = Patch<QString>::null();
+    everything.renewsAt = Patch<QString>::null();
+    everything.notes = Patch<QString>::null();
+    everything.details = QMap<QString, QString>();
+    test::expectConsistentWireStrings<UpdateVaultRecordBody::Key>();
+    EXPECT_EQ(everything.toJson().keys(), test::sortedWireStrings<UpdateVaultRecordBody::Key>());
 }
 
 TEST_F(VaultWire, CreateBodyEncoding)
@@ -315,8 +327,7 @@ TEST_F(VaultWire, CreateBodyEncoding)
                                                       "type":"email","name":"Mailbox","details":{}})"));
 
     CreateVaultRecordBody full = minimal;
-    full.scope = YTaskScope::project;
-    full.projectId = kProject;
+    full.context = VaultContext::project(kProject);
     full.companyId = kProject;
     full.financeRecordId = kRecord;
     full.subscriptionId = kSubscription;

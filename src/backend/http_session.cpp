@@ -1,0 +1,341 @@
+#include "backend/http_session.h"
+
+#include "backend/api_client_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+#include <curl/curl.h>
+
+#include <array>
+#include <cstdio>
+#include <mutex>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcHttp, "yorvane.backend.http")
+
+void initialiseCurl()
+{
+    static const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
+    if (code != CURLE_OK)
+        qCCritical(lcHttp) << "libcurl did not initialise:" << curl_easy_strerror(code);
+}
+
+struct EasyDeleter {
+    void operator()(CURL* h) const { curl_easy_cleanup(h); }
+};
+using Easy = std::unique_ptr<CURL, EasyDeleter>;
+
+struct ListDeleter {
+    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+using HeaderList = std::unique_ptr<curl_slist, ListDeleter>;
+
+// A share handle with one lock per kind of shared data, so requests on other threads wait only for the part
+// they touch.
+class Share {
+public:
+    explicit Share(bool withCookies)
+        : handle_(curl_share_init())
+    {
+        curl_share_setopt(handle_, CURLSHOPT_LOCKFUNC, &Share::lock);
+        curl_share_setopt(handle_, CURLSHOPT_UNLOCKFUNC, &Share::unlock);
+        curl_share_setopt(handle_, CURLSHOPT_USERDATA, this);
+        curl_share_setopt(handle_, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+        curl_share_setopt(handle_, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+        curl_share_setopt(handle_, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+        if (withCookies)
+            curl_share_setopt(handle_, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+    }
+    ~Share() { curl_share_cleanup(handle_); }
+    Share(const Share&) = delete;
+    Share& operator=(const Share&) = delete;
+
+    CURLSH* handle() const { return handle_; }
+
+private:
+    static void lock(CURL*, curl_lock_data data, curl_lock_access, void* self)
+    {
+        static_cast<Share*>(self)->locks_.at(std::size_t(data)).lock();
+    }
+    static void unlock(CURL*, curl_lock_data data, void* self)
+    {
+        static_cast<Share*>(self)->locks_.at(std::size_t(data)).unlock();
+    }
+
+    CURLSH* handle_;
+    std::array<std::mutex, CURL_LOCK_DATA_LAST> locks_;
+};
+
+struct Transfer {
+    HttpResponse response;
+    const CancellationToken* cancel = nullptr;
+    bool setsCookies = false;
+};
+
+size_t writeBody(char* data, size_t size, size_t count, void* user)
+{
+    static_cast<Transfer*>(user)->response.body.append(data, qsizetype(size * count));
+    return size * count;
+}
+
+size_t writeHeader(char* data, size_t size, size_t count, void* user)
+{
+    auto* transfer = static_cast<Transfer*>(user);
+    const QByteArray line = QByteArray(data, qsizetype(size * count)).trimmed();
+    if (line.startsWith("HTTP/")) {
+        // A new status line (after an interim 100 answer): only the last answer's headers count.
+        transfer->response.headers.clear();
+    } else if (const qsizetype colon = line.indexOf(':'); colon > 0) {
+        QByteArray name = line.left(colon).trimmed();
+        if (name.compare("set-cookie", Qt::CaseInsensitive) == 0)
+            transfer->setsCookies = true;
+        transfer->response.headers.append({std::move(name), line.mid(colon + 1).trimmed()});
+    }
+    return size * count;
+}
+
+int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto* transfer = static_cast<const Transfer*>(user);
+    return transfer->cancel && transfer->cancel->isCancelled() ? 1 : 0;
+}
+
+APIClientError transportError(CURLcode code, const char* buffer)
+{
+    const QString detail = buffer[0] ? QString::fromUtf8(buffer) : QString::fromUtf8(curl_easy_strerror(code));
+    using Failure = APIClientError::TransportFailure;
+    switch (code) {
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return APIClientError::transport(Failure::cannotConnect, detail);
+    case CURLE_OPERATION_TIMEDOUT:
+        return APIClientError::transport(Failure::timedOut, u"The request timed out."_s);
+    case CURLE_ABORTED_BY_CALLBACK:
+        return APIClientError::transport(Failure::cancelled, u"The request was cancelled."_s);
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+        return APIClientError::transport(Failure::tls,
+                                         u"A secure connection to the server could not be made: %1"_s.arg(detail));
+    default:
+        return APIClientError::transport(Failure::other, u"The connection to the server failed: %1"_s.arg(detail));
+    }
+}
+
+} // namespace
+
+std::optional<QByteArray> HttpResponse::header(QByteArrayView name) const
+{
+    for (const auto& [key, value] : headers) {
+        if (QByteArrayView(key).compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return std::nullopt;
+}
+
+struct HttpSession::State {
+    explicit State(Options o)
+        : options(o)
+    {
+        initialiseCurl();
+        cookieShare = std::make_unique<Share>(true);
+        plainShare = std::make_unique<Share>(false);
+    }
+
+    // An easy handle on the cookie jar, for reading and writing cookies outside a request.
+    Easy cookieHandle() const
+    {
+        Easy handle(curl_easy_init());
+        curl_easy_setopt(handle.get(), CURLOPT_SHARE, cookieShare->handle());
+        curl_easy_setopt(handle.get(), CURLOPT_COOKIEFILE, "");
+        return handle;
+    }
+
+    QStringList cookieLines() const
+    {
+        const Easy handle = cookieHandle();
+        curl_slist* raw = nullptr;
+        curl_easy_getinfo(handle.get(), CURLINFO_COOKIELIST, &raw);
+        const HeaderList list(raw);
+        QStringList lines;
+        for (const curl_slist* item = raw; item; item = item->next)
+            lines.append(QString::fromUtf8(item->data));
+        return lines;
+    }
+
+    // Called with fileMutex held.
+    void saveCookies() const
+    {
+        if (!cookieFile)
+            return;
+        const QString path = *cookieFile;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        const QString temporary = path + u".new"_s;
+        QFile::remove(temporary);
+        QFile file(temporary);
+        // Created owner-only: the file holds the session cookie, which is as good as a password.
+        if (!file.open(QIODevice::WriteOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+            qCWarning(lcHttp) << "Cannot write the cookie file" << temporary << file.errorString();
+            return;
+        }
+        QByteArray content = "# Netscape HTTP Cookie File\n";
+        for (const QString& line : cookieLines())
+            content += line.toUtf8() + '\n';
+        const bool written = file.write(content) == content.size() && file.flush();
+        file.close();
+        if (!written || std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
+            qCWarning(lcHttp) << "Cannot replace the cookie file" << path;
+            QFile::remove(temporary);
+        }
+    }
+
+    // Called with fileMutex held.
+    void eraseCookies() const
+    {
+        const Easy handle = cookieHandle();
+        curl_easy_setopt(handle.get(), CURLOPT_COOKIELIST, "ALL");
+    }
+
+    Options options;
+    std::unique_ptr<Share> cookieShare;
+    std::unique_ptr<Share> plainShare;
+    mutable std::mutex fileMutex;
+    std::optional<QString> cookieFile;
+};
+
+HttpSession::HttpSession()
+    : HttpSession(Options{})
+{
+}
+
+HttpSession::HttpSession(Options options)
+    : state_(std::make_unique<State>(options))
+{
+}
+
+HttpSession::~HttpSession() = default;
+
+HttpResponse HttpSession::perform(const HttpRequest& request, const CancellationToken& cancel) const
+{
+    const Easy easy(curl_easy_init());
+    CURL* h = easy.get();
+    Transfer transfer;
+    transfer.cancel = &cancel;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+
+    curl_easy_setopt(h, CURLOPT_URL, request.url.constData());
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    // Paths go out exactly as built: an encoded "%2E%2E" segment must not be folded into the path.
+    curl_easy_setopt(h, CURLOPT_PATH_AS_IS, 1L);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(state_->options.timeout.count()));
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(h, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_2TLS));
+    curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(h, CURLOPT_USERAGENT, "Yorvane");
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &writeBody);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &writeHeader);
+    curl_easy_setopt(h, CURLOPT_HEADERDATA, &transfer);
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &progress);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
+    if (request.withCookies) {
+        curl_easy_setopt(h, CURLOPT_SHARE, state_->cookieShare->handle());
+        curl_easy_setopt(h, CURLOPT_COOKIEFILE, "");
+    } else {
+        curl_easy_setopt(h, CURLOPT_SHARE, state_->plainShare->handle());
+    }
+
+    const bool sendsBody = request.body.has_value() || request.method == "POST" || request.method == "PUT"
+        || request.method == "PATCH";
+    if (request.method == "GET" && !request.body) {
+        curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    } else {
+        curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, request.method.constData());
+        if (sendsBody) {
+            // A write without a body still says so with "Content-Length: 0".
+            static const char empty[] = "";
+            curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body ? request.body->size() : 0));
+            curl_easy_setopt(h, CURLOPT_POSTFIELDS, request.body ? request.body->constData() : empty);
+        }
+    }
+
+    curl_slist* headers = nullptr;
+    for (const auto& [name, value] : request.headers)
+        headers = curl_slist_append(headers, (name + ": " + value).constData());
+    bool typed = false;
+    for (const auto& header : request.headers)
+        typed = typed || header.first.compare("Content-Type", Qt::CaseInsensitive) == 0;
+    // libcurl would add a form content type to a body and wait for "100 Continue" before a large one.
+    if (sendsBody && !typed)
+        headers = curl_slist_append(headers, "Content-Type:");
+    headers = curl_slist_append(headers, "Expect:");
+    const HeaderList headerList(headers);
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
+
+    const CURLcode code = curl_easy_perform(h);
+    if (code != CURLE_OK)
+        throw transportError(code, errorBuffer);
+    long status = 0;
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    transfer.response.status = int(status);
+
+    if (request.withCookies && transfer.setsCookies) {
+        const std::lock_guard lock(state_->fileMutex);
+        state_->saveCookies();
+    }
+    return std::move(transfer.response);
+}
+
+void HttpSession::openCookieFile(const QString& path)
+{
+    const std::lock_guard lock(state_->fileMutex);
+    state_->eraseCookies();
+    state_->cookieFile = path;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const Easy handle = state_->cookieHandle();
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (line.isEmpty() || (line.startsWith('#') && !line.startsWith("#HttpOnly_")))
+            continue;
+        curl_easy_setopt(handle.get(), CURLOPT_COOKIELIST, line.constData());
+    }
+}
+
+void HttpSession::keepCookiesIn(const QString& path)
+{
+    const std::lock_guard lock(state_->fileMutex);
+    state_->cookieFile = path;
+    state_->saveCookies();
+}
+
+void HttpSession::clearCookies()
+{
+    const std::lock_guard lock(state_->fileMutex);
+    state_->eraseCookies();
+    if (state_->cookieFile)
+        QFile::remove(*state_->cookieFile);
+}
+
+QStringList HttpSession::cookies() const { return state_->cookieLines(); }
+
+} // namespace yorvane

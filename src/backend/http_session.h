@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/async.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace yorvane {
+
+using HttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
+
+struct HttpRequest {
+    QByteArray method;
+    QByteArray url;
+    // Sent in this order.
+    HttpHeaders headers;
+    std::optional<QByteArray> body;
+    // Cookies of the jar go with the request and cookies of the answer are kept; only for the API's own origin.
+    bool withCookies = false;
+};
+
+struct HttpResponse {
+    int status = 0;
+    QByteArray body;
+    HttpHeaders headers;
+
+    // The first header of that name, compared without regard to case.
+    std::optional<QByteArray> header(QByteArrayView name) const;
+};
+
+// The one HTTP connection set of the application over libcurl: connections, DNS answers and TLS sessions are
+// reused across requests, TLS peers and host names are always verified, and HTTP/2 is used where the server
+// offers it. Cookies live in one jar in memory, saved to the cookie file of the signed-in account (mode 0600)
+// whenever an answer sets one. Thread-safe: any number of requests may run at once from any threads.
+class HttpSession {
+public:
+    struct Options {
+        std::chrono::milliseconds timeout{60'000};
+    };
+
+    HttpSession();
+    explicit HttpSession(Options options);
+    ~HttpSession();
+    HttpSession(const HttpSession&) = delete;
+    HttpSession& operator=(const HttpSession&) = delete;
+
+    // Sends the request and waits for the whole answer. An answer with any status is returned; a request that
+    // gets none (no connection, time-out, TLS failure, cancellation) throws APIClientError::transport.
+    // `cancel` is checked while the request runs.
+    HttpResponse perform(const HttpRequest& request, const CancellationToken& cancel = {}) const;
+
+    // The jar takes the cookies of `path` (replacing those in memory) and saves to it from now on.
+    void openCookieFile(const QString& path);
+    // The cookies in memory stay and are saved to `path` from now on (the sign-in that set them now knows its
+    // account).
+    void keepCookiesIn(const QString& path);
+    // Forgets every cookie and deletes the current cookie file.
+    void clearCookies();
+    // The jar in the cookie file's format, one cookie a line.
+    QStringList cookies() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace yorvane

@@ -1,0 +1,668 @@
+#include "features/tasks/task_board_model.h"
+
+#include "core/days.h"
+#include "core/ids.h"
+#include "features/tasks/view_ids.h"
+#include "model/task_category_policy.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <exception>
+#include <tuple>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+Q_LOGGING_CATEGORY(lcTasks, "yorvane.tasks")
+
+namespace {
+
+// "Today" moves on at midnight; a minute late is soon enough for a board.
+constexpr int kTodayCheckMs = 60 * 1000;
+
+// One read of a load: its value, or the sentence of its failure.
+template <class T> struct Read {
+    std::optional<T> value;
+    QString error;
+};
+
+template <class T, class F> Read<T> readCatching(F&& read)
+{
+    try {
+        return {read(), {}};
+    } catch (...) {
+        return {std::nullopt, errorMessageFor(std::current_exception())};
+    }
+}
+
+// Sets a published field; true when its value changed, so that views hear only of real changes.
+template <class T> bool assign(T& field, const T& value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+QString textOf(const std::optional<QUuid>& id) { return id ? ids::lower(*id) : QString(); }
+
+} // namespace
+
+QString TaskBoardModel::noOccurrenceMessage() { return u"No occurrence is available for this recurring task."_s; }
+QString TaskBoardModel::foreignCategoryMessage() { return u"Choose a category from this list."_s; }
+QString TaskBoardModel::duplicateCategoryMessage() { return u"A category with this name already exists."_s; }
+
+TaskBoardModel::TaskBoardModel(QObject* parent)
+    : QObject(parent)
+    , today_(todayKey())
+{
+    todayTimer_.setInterval(kTodayCheckMs);
+    connect(&todayTimer_, &QTimer::timeout, this, &TaskBoardModel::refreshToday);
+    todayTimer_.start();
+}
+
+TaskBoardModel::TaskBoardModel(const TaskListContext& context, std::shared_ptr<TaskStore> tasks,
+                               std::shared_ptr<TeamStore> team, QObject* parent)
+    : TaskBoardModel(parent)
+{
+    context_ = context;
+    taskStore_ = std::move(tasks);
+    teamStore_ = std::move(team);
+}
+
+TaskBoardModel::~TaskBoardModel() = default;
+
+// ---- Property plumbing ----
+
+void TaskBoardModel::setStore(const DataStoreHandle& handle)
+{
+    if (handle == handle_)
+        return;
+    handle_ = handle;
+    taskStore_ = handle.area<TaskStore>();
+    teamStore_ = handle.area<TeamStore>();
+    Q_EMIT storeChanged();
+}
+
+QString TaskBoardModel::projectIdText() const { return textOf(context_.projectId()); }
+
+void TaskBoardModel::setProjectIdText(const QString& projectId)
+{
+    TaskListContext context = TaskListContext::personal();
+    if (!projectId.isEmpty()) {
+        const std::optional<QUuid> id = idFromView(projectId);
+        if (!id) {
+            qCWarning(lcTasks) << "A task list was given a project id that is not a UUID:" << projectId;
+            return;
+        }
+        context = TaskListContext::project(*id);
+    }
+    if (context == context_)
+        return;
+    context_ = context;
+    Q_EMIT contextChanged();
+}
+
+QString TaskBoardModel::selectedTaskIdText() const { return textOf(selectedTaskId_); }
+void TaskBoardModel::setSelectedTaskIdText(const QString& id) { setSelectedTaskId(idFromView(id)); }
+QString TaskBoardModel::categoryFilterText() const { return textOf(categoryFilter_); }
+void TaskBoardModel::setCategoryFilterText(const QString& id) { setCategoryFilter(idFromView(id)); }
+
+QAbstractListModel* TaskBoardModel::categoryRows()
+{
+    categoryRowsInUse_ = true;
+    syncCategoryRows();
+    return &categoryRows_;
+}
+
+QAbstractListModel* TaskBoardModel::displayCategoryRows()
+{
+    categoryRowsInUse_ = true;
+    syncCategoryRows();
+    return &displayCategoryRows_;
+}
+
+QAbstractListModel* TaskBoardModel::openTaskRows()
+{
+    taskRowsInUse_ = true;
+    syncTaskRows();
+    return &openTaskRows_;
+}
+
+QAbstractListModel* TaskBoardModel::completedTaskRows()
+{
+    taskRowsInUse_ = true;
+    syncTaskRows();
+    return &completedTaskRows_;
+}
+
+int TaskBoardModel::progressDone() const
+{
+    const auto progress = completionProgress();
+    return progress ? progress->done : 0;
+}
+
+int TaskBoardModel::progressTotal() const
+{
+    const auto progress = completionProgress();
+    return progress ? progress->total : 0;
+}
+
+void TaskBoardModel::syncTaskRows()
+{
+    if (!taskRowsInUse_)
+        return;
+    openTaskRows_.setItems(openTasks());
+    completedTaskRows_.setItems(completedTasks());
+}
+
+void TaskBoardModel::syncCategoryRows()
+{
+    if (!categoryRowsInUse_)
+        return;
+    categoryRows_.setItems(categories_);
+    displayCategoryRows_.setItems(displayCategories_);
+}
+
+// ---- Published state ----
+
+void TaskBoardModel::setLoading(bool loading)
+{
+    if (assign(loading_, loading))
+        Q_EMIT isLoadingChanged();
+}
+
+void TaskBoardModel::setErrorMessage(const std::optional<QString>& message)
+{
+    if (assign(errorMessage_, message))
+        Q_EMIT errorMessageChanged();
+}
+
+void TaskBoardModel::setCategoryErrorMessage(const std::optional<QString>& message)
+{
+    if (assign(categoryErrorMessage_, message))
+        Q_EMIT categoryErrorMessageChanged();
+}
+
+void TaskBoardModel::setImportMessage(const std::optional<QString>& message)
+{
+    if (assign(importMessage_, message))
+        Q_EMIT importMessageChanged();
+}
+
+void TaskBoardModel::setSelectedTaskId(const std::optional<QUuid>& id)
+{
+    if (assign(selectedTaskId_, id))
+        Q_EMIT selectedTaskIdChanged();
+}
+
+void TaskBoardModel::setCategoryFilter(const std::optional<QUuid>& id)
+{
+    if (!assign(categoryFilter_, id))
+        return;
+    lists_.invalidate();
+    Q_EMIT categoryFilterChanged();
+    Q_EMIT listsChanged();
+    syncTaskRows();
+}
+
+void TaskBoardModel::tasksDidChange()
+{
+    lists_.invalidate();
+    Q_EMIT tasksChanged();
+    Q_EMIT listsChanged();
+    syncTaskRows();
+}
+
+void TaskBoardModel::setTasks(QList<YTask> tasks)
+{
+    tasks_ = std::move(tasks);
+    tasksDidChange();
+}
+
+void TaskBoardModel::setCategories(QList<YTaskCategory> categories)
+{
+    categories_ = std::move(categories);
+    // Keep the first of each label key, in stored order.
+    displayCategories_.clear();
+    QSet<QString> keys;
+    for (const YTaskCategory& category : std::as_const(categories_)) {
+        const QString key = categoryKey(category.label);
+        if (!keys.contains(key)) {
+            keys.insert(key);
+            displayCategories_.append(category);
+        }
+    }
+    lists_.invalidate();
+    Q_EMIT categoriesChanged();
+    Q_EMIT listsChanged();
+    syncCategoryRows();
+    syncTaskRows();
+}
+
+void TaskBoardModel::setTeamMembers(QList<YProjectMember> members)
+{
+    teamMembers_ = std::move(members);
+    Q_EMIT teamMembersChanged();
+}
+
+bool TaskBoardModel::markInSet(QSet<QUuid>& set, const QUuid& id, bool present)
+{
+    if (set.contains(id) == present)
+        return false;
+    if (present)
+        set.insert(id);
+    else
+        set.remove(id);
+    return true;
+}
+
+void TaskBoardModel::setTaskMutating(const QUuid& id, bool mutating)
+{
+    if (markInSet(mutatingTaskIds_, id, mutating))
+        Q_EMIT mutatingTaskIdsChanged();
+}
+
+void TaskBoardModel::setChecklistItemMutating(const QUuid& id, bool mutating)
+{
+    if (markInSet(mutatingChecklistItemIds_, id, mutating))
+        Q_EMIT mutatingChecklistItemIdsChanged();
+}
+
+void TaskBoardModel::refreshToday()
+{
+    const QString today = todayKey();
+    if (today == today_)
+        return;
+    today_ = today;
+    lists_.invalidate();
+    Q_EMIT todayChanged();
+    Q_EMIT listsChanged();
+    syncTaskRows();
+}
+
+bool TaskBoardModel::hasStore() const
+{
+    if (taskStore_)
+        return true;
+    qCWarning(lcTasks) << "A task board was asked to reach its store before it was given one";
+    return false;
+}
+
+// ---- Loading ----
+
+void TaskBoardModel::load() { startLoad(false); }
+
+void TaskBoardModel::reloadAfterPartialChange() { startLoad(true); }
+
+void TaskBoardModel::startLoad(bool keepErrorMessage)
+{
+    if (!hasStore())
+        return;
+    const Generation::Ticket ticket = loadGeneration_.next();
+    setLoading(true);
+    if (!keepErrorMessage)
+        setErrorMessage(std::nullopt);
+
+    QElapsedTimer clock;
+    clock.start();
+    const TaskListContext context = context_;
+    auto readTasks = [store = taskStore_, context] {
+        return readCatching<QList<YTask>>([&] { return store->listTasks(context); });
+    };
+    auto readCategories = [store = taskStore_, context] {
+        return readCatching<QList<YTaskCategory>>([&] { return store->listCategories(context); });
+    };
+    // A team that cannot be read leaves the list without assignees; the board works on.
+    auto readMembers = [store = teamStore_, context]() -> QList<YProjectMember> {
+        if (!context.isProject() || !store)
+            return {};
+        try {
+            return store->loadProjectTeam(*context.projectId()).taskAssignableMembers();
+        } catch (...) {
+            qCInfo(lcTasks) << "No assignable members: the project team could not be read:"
+                            << errorMessageFor(std::current_exception());
+            return {};
+        }
+    };
+
+    runAll(
+        this, std::make_tuple(std::move(readTasks), std::move(readCategories), std::move(readMembers)),
+        [this, ticket, clock](Read<QList<YTask>> tasks, Read<QList<YTaskCategory>> categories,
+                              QList<YProjectMember> members) {
+            // A load that a newer one overtook publishes nothing.
+            if (!loadGeneration_.isCurrent(ticket))
+                return;
+            qCDebug(lcTasks) << "Task list read in" << clock.elapsed() << "ms";
+            if (!tasks.value) {
+                setErrorMessage(tasks.error);
+                setLoading(false);
+                return;
+            }
+            setTasks(std::move(*tasks.value));
+            if (!categories.value) {
+                setErrorMessage(categories.error);
+                setLoading(false);
+                return;
+            }
+            setCategories(std::move(*categories.value));
+            if (categoryFilter_ && !isCategoryInCurrentCatalog(*categoryFilter_))
+                setCategoryFilter(std::nullopt);
+            setTeamMembers(std::move(members));
+            setLoading(false);
+        },
+        [this, ticket](const QString& message) {
+            // Every read above answers with a value; this is only reached if the join itself fails.
+            if (!loadGeneration_.isCurrent(ticket))
+                return;
+            setErrorMessage(message);
+            setLoading(false);
+        });
+}
+
+std::optional<YTask> TaskBoardModel::selectedTask() const
+{
+    if (!selectedTaskId_)
+        return std::nullopt;
+    return taskWithId(*selectedTaskId_);
+}
+
+std::optional<YTask> TaskBoardModel::taskWithId(const QUuid& id) const
+{
+    const auto it = std::find_if(tasks_.cbegin(), tasks_.cend(), [&](const YTask& t) { return t.id == id; });
+    if (it == tasks_.cend())
+        return std::nullopt;
+    return *it;
+}
+
+bool TaskBoardModel::isCategoryInCurrentCatalog(const QUuid& id) const
+{
+    return std::any_of(categories_.cbegin(), categories_.cend(), [&](const YTaskCategory& c) { return c.id == id; });
+}
+
+// ---- Derived values ----
+
+const TaskBoardLists::Lists& TaskBoardModel::lists() const
+{
+    return lists_.lists({tasks_, categories_, categoryFilter_, today_});
+}
+
+std::optional<QString> TaskBoardModel::completionTargetDate(const YTask& task) const
+{
+    return lists_.completionTargetDate(task, today_);
+}
+
+bool TaskBoardModel::isTaskCompletedForDisplay(const YTask& task) const
+{
+    return lists_.isCompletedForDisplay(task, today_);
+}
+
+bool TaskBoardModel::shouldShowAssigneeControls(const QList<YTask>& tasks) const
+{
+    if (context_.isPersonal())
+        return false;
+    const bool team = std::any_of(teamMembers_.cbegin(), teamMembers_.cend(), [](const YProjectMember& m) {
+        return m.role == YProjectMemberRole::manager || m.role == YProjectMemberRole::member;
+    });
+    if (team)
+        return true;
+    const auto owner = std::find_if(teamMembers_.cbegin(), teamMembers_.cend(),
+                                    [](const YProjectMember& m) { return m.role == YProjectMemberRole::owner; });
+    // An owner working alone needs no assignee column until a task names somebody else.
+    return std::any_of(tasks.cbegin(), tasks.cend(), [&](const YTask& task) {
+        return task.assigneeUserId && (owner == teamMembers_.cend() || *task.assigneeUserId != owner->userId);
+    });
+}
+
+std::optional<QString> TaskBoardModel::categoryLabel(const std::optional<QUuid>& categoryId) const
+{
+    if (!categoryId)
+        return std::nullopt;
+    for (const YTaskCategory& category : categories_) {
+        if (category.id == *categoryId)
+            return category.label;
+    }
+    return std::nullopt;
+}
+
+// ---- Categories ----
+
+QString TaskBoardModel::categoryLimitText() const
+{
+    return u"%1/%2 categories"_s.arg(categories_.size()).arg(TaskCategoryPolicy::limit);
+}
+
+bool TaskBoardModel::hasCategoryLabel(const QString& label, const std::optional<QUuid>& excluding) const
+{
+    const QString key = categoryKey(label);
+    return std::any_of(categories_.cbegin(), categories_.cend(), [&](const YTaskCategory& category) {
+        return category.id != excluding && categoryKey(category.label) == key;
+    });
+}
+
+void TaskBoardModel::createCategory(const QString& label)
+{
+    const QString trimmed = label.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    // The duplicate test comes first: a name that exists is the better thing to hear about.
+    if (hasCategoryLabel(trimmed, std::nullopt)) {
+        setCategoryErrorMessage(duplicateCategoryMessage());
+        return;
+    }
+    if (categories_.size() >= TaskCategoryPolicy::limit) {
+        setCategoryErrorMessage(TaskCategoryPolicy::limitMessage());
+        return;
+    }
+    if (!hasStore())
+        return;
+    runAsync(
+        this,
+        [store = taskStore_, id = QUuid::createUuid(), context = context_, trimmed] {
+            return store->createCategory(id, context, trimmed);
+        },
+        [this](YTaskCategory created) {
+            QList<YTaskCategory> categories = categories_;
+            categories.append(std::move(created));
+            setCategories(std::move(categories));
+            setCategoryErrorMessage(std::nullopt);
+        },
+        [this](const QString& message) { setCategoryErrorMessage(message); });
+}
+
+void TaskBoardModel::renameCategory(const YTaskCategory& category, const QString& label)
+{
+    const QString trimmed = label.trimmed();
+    if (trimmed.isEmpty() || trimmed == category.label)
+        return;
+    if (hasCategoryLabel(trimmed, category.id)) {
+        setCategoryErrorMessage(duplicateCategoryMessage());
+        return;
+    }
+    if (!hasStore())
+        return;
+    runAsync(
+        this,
+        [store = taskStore_, id = category.id, context = context_, trimmed] {
+            return store->renameCategory(id, context, trimmed);
+        },
+        [this, id = category.id](YTaskCategory renamed) {
+            QList<YTaskCategory> categories = categories_;
+            const auto it = std::find_if(categories.begin(), categories.end(),
+                                         [&](const YTaskCategory& c) { return c.id == id; });
+            if (it != categories.end()) {
+                *it = std::move(renamed);
+                setCategories(std::move(categories));
+            }
+            setCategoryErrorMessage(std::nullopt);
+        },
+        [this](const QString& message) { setCategoryErrorMessage(message); });
+}
+
+void TaskBoardModel::deleteCategory(const YTaskCategory& category)
+{
+    if (!hasStore())
+        return;
+    runAsync(
+        this, [store = taskStore_, id = category.id, context = context_] { store->deleteCategory(id, context); },
+        [this, id = category.id] {
+            // Whether the filter covers it is asked while the category is still listed.
+            const std::optional<QSet<QUuid>> covered = TaskBoardLists::categoryFilterIds(categories_, categoryFilter_);
+            QList<YTaskCategory> categories = categories_;
+            categories.removeIf([&](const YTaskCategory& c) { return c.id == id; });
+            setCategories(std::move(categories));
+            if (covered && covered->contains(id))
+                setCategoryFilter(std::nullopt);
+            // The store has cleared the category from its tasks; the list follows without a reload.
+            bool changed = false;
+            for (YTask& task : tasks_) {
+                if (task.categoryId == id) {
+                    task.categoryId.reset();
+                    changed = true;
+                }
+            }
+            if (changed)
+                tasksDidChange();
+            setCategoryErrorMessage(std::nullopt);
+        },
+        [this](const QString& message) { setCategoryErrorMessage(message); });
+}
+
+void TaskBoardModel::toggleCategoryFilter(const YTaskCategory& category)
+{
+    const std::optional<QSet<QUuid>> covered = TaskBoardLists::categoryFilterIds(categories_, categoryFilter_);
+    if (covered && covered->contains(category.id))
+        setCategoryFilter(std::nullopt);
+    else
+        setCategoryFilter(category.id);
+}
+
+void TaskBoardModel::toggleCategoryFilter(const QString& categoryId)
+{
+    const std::optional<QUuid> id = idFromView(categoryId);
+    const auto it = std::find_if(categories_.cbegin(), categories_.cend(),
+                                 [&](const YTaskCategory& c) { return id && c.id == *id; });
+    if (it != categories_.cend())
+        toggleCategoryFilter(*it);
+}
+
+// ---- The same for views, by id text ----
+
+namespace {
+
+template <class Value> std::optional<Value> findById(const QList<Value>& values, const QString& idText)
+{
+    const std::optional<QUuid> id = idFromView(idText);
+    if (!id)
+        return std::nullopt;
+    for (const Value& value : values) {
+        if (value.id == *id)
+            return value;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void TaskBoardModel::toggleCompletion(const QString& taskId)
+{
+    if (const auto task = findById(tasks_, taskId))
+        toggleCompletion(*task);
+}
+
+void TaskBoardModel::setStatus(const QString& taskId, const QString& status)
+{
+    const auto task = findById(tasks_, taskId);
+    const auto value = fromWireString<YTaskStatus>(status);
+    if (task && value)
+        setStatus(*task, *value);
+}
+
+void TaskBoardModel::setDisplayStatus(const QString& taskId, const QString& status)
+{
+    const auto task = findById(tasks_, taskId);
+    const auto value = fromWireString<YTaskStatus>(status);
+    if (task && value)
+        setDisplayStatus(*task, *value);
+}
+
+void TaskBoardModel::moveTask(const QString& draggedTaskId, const QString& targetTaskId)
+{
+    const auto dragged = idFromView(draggedTaskId);
+    const auto target = idFromView(targetTaskId);
+    if (dragged && target)
+        moveTask(*dragged, *target);
+}
+
+void TaskBoardModel::deleteTask(const QString& taskId)
+{
+    if (const auto task = findById(tasks_, taskId))
+        deleteTask(*task);
+}
+
+void TaskBoardModel::addChecklistItem(const QString& taskId, const QString& title)
+{
+    if (const auto task = findById(tasks_, taskId))
+        addChecklistItem(*task, title);
+}
+
+void TaskBoardModel::toggleChecklistItem(const QString& itemId)
+{
+    const auto id = idFromView(itemId);
+    if (const auto item = id ? checklistItem(*id) : std::nullopt)
+        toggleChecklistItem(*item);
+}
+
+void TaskBoardModel::renameChecklistItem(const QString& itemId, const QString& title)
+{
+    const auto id = idFromView(itemId);
+    if (const auto item = id ? checklistItem(*id) : std::nullopt)
+        renameChecklistItem(*item, title);
+}
+
+void TaskBoardModel::moveChecklistItem(const QString& itemId, bool up)
+{
+    const auto id = idFromView(itemId);
+    if (const auto item = id ? checklistItem(*id) : std::nullopt)
+        moveChecklistItem(*item, up);
+}
+
+void TaskBoardModel::deleteChecklistItem(const QString& itemId)
+{
+    const auto id = idFromView(itemId);
+    if (const auto item = id ? checklistItem(*id) : std::nullopt)
+        deleteChecklistItem(*item);
+}
+
+bool TaskBoardModel::isTaskCompletedForDisplay(const QString& taskId) const
+{
+    const auto task = findById(tasks_, taskId);
+    return task && isTaskCompletedForDisplay(*task);
+}
+
+QString TaskBoardModel::categoryLabel(const QString& categoryId) const
+{
+    return categoryLabel(idFromView(categoryId)).value_or(QString());
+}
+
+QString TaskBoardModel::assigneeLabel(const QString& userId) const
+{
+    return assigneeLabel(idFromView(userId)).value_or(QString());
+}
+
+bool TaskBoardModel::isTaskMutating(const QString& taskId) const
+{
+    const auto id = idFromView(taskId);
+    return id && mutatingTaskIds_.contains(*id);
+}
+
+bool TaskBoardModel::isChecklistItemMutating(const QString& itemId) const
+{
+    const auto id = idFromView(itemId);
+    return id && mutatingChecklistItemIds_.contains(*id);
+}
+
+} // namespace yorvane

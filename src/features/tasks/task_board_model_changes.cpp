@@ -1,0 +1,622 @@
+// The changes a task board makes: tasks, their status and occurrences, checklists and the CSV import and
+// export. State, loading, derived values and categories are in task_board_model.cpp.
+
+#include "features/tasks/task_board_model.h"
+
+#include "core/days.h"
+#include "features/tasks/task_csv.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+namespace {
+
+// The store's answers of a change made of several calls, up to the first failure.
+template <class T> struct Steps {
+    QList<T> returned;
+    std::optional<QString> error;
+
+    template <class F> bool run(F&& call)
+    {
+        if (error)
+            return false;
+        try {
+            returned.append(call());
+            return true;
+        } catch (...) {
+            error = errorMessageFor(std::current_exception());
+            return false;
+        }
+    }
+};
+
+// A new task, then its checklist lines, one after another.
+struct Creation {
+    std::optional<YTask> task;
+    std::optional<QString> error;
+};
+
+UpdateTaskBody statusBody(YTaskStatus status)
+{
+    UpdateTaskBody body;
+    body.status = status;
+    return body;
+}
+
+void replaceItem(YTask& task, const YChecklistItem& item)
+{
+    for (YChecklistItem& existing : task.checklistItems) {
+        if (existing.id == item.id) {
+            existing = item;
+            return;
+        }
+    }
+}
+
+} // namespace
+
+// ---- Shared routines ----
+
+void TaskBoardModel::replace(const YTask& task)
+{
+    const auto it = std::find_if(tasks_.begin(), tasks_.end(), [&](const YTask& t) { return t.id == task.id; });
+    if (it != tasks_.end())
+        *it = task;
+    else
+        tasks_.append(task);
+    tasksDidChange();
+}
+
+void TaskBoardModel::mutateTask(const QUuid& id, const std::function<void(YTask&)>& change)
+{
+    const auto it = std::find_if(tasks_.begin(), tasks_.end(), [&](const YTask& t) { return t.id == id; });
+    if (it == tasks_.end())
+        return;
+    change(*it);
+    tasksDidChange();
+}
+
+void TaskBoardModel::applyUpdate(const QUuid& taskId, const UpdateTaskBody& body)
+{
+    if (!hasStore())
+        return;
+    runAsync(
+        this, [store = taskStore_, taskId, body] { return store->updateTask(taskId, body); },
+        [this](const YTask& task) {
+            replace(task);
+            setErrorMessage(std::nullopt);
+        },
+        [this](const QString& message) { setErrorMessage(message); });
+}
+
+std::optional<QUuid> TaskBoardModel::validCategoryId(const std::optional<QUuid>& id) const
+{
+    if (id && isCategoryInCurrentCatalog(*id))
+        return id;
+    return std::nullopt;
+}
+
+// ---- Tasks ----
+
+void TaskBoardModel::createTask(const QString& title, const std::optional<QUuid>& categoryId,
+                                const std::optional<QDateTime>& dueAt, const std::optional<QString>& recurrence,
+                                const QStringList& checklist)
+{
+    const QString trimmed = title.trimmed();
+    if (trimmed.isEmpty() || !hasStore())
+        return;
+
+    CreateTaskBody body;
+    body.id = QUuid::createUuid();
+    body.context = context_;
+    body.title = trimmed;
+    body.position = 0;
+    for (const YTask& task : std::as_const(tasks_))
+        body.position = std::max(body.position, task.position + 1);
+    // Created while the board is filtered, a task lands in the filter's category unless told otherwise; a
+    // category the list does not hold is dropped rather than replaced by the filter's.
+    body.categoryId = validCategoryId(categoryId ? categoryId : categoryFilter_);
+    body.dueAt = dueAt;
+    body.recurrence = recurrence;
+
+    // Blank lines keep their place in the numbering, so positions follow the lines as typed.
+    QList<CreateChecklistItemBody> lines;
+    for (qsizetype index = 0; index < checklist.size(); ++index) {
+        const QString line = checklist.at(index).trimmed();
+        if (!line.isEmpty())
+            lines.append({QUuid(), body.id, line, index});
+    }
+
+    runAsync(
+        this,
+        [store = taskStore_, body, lines]() mutable {
+            Creation creation;
+            creation.task = store->createTask(body);
+            for (CreateChecklistItemBody& line : lines) {
+                line.id = QUuid::createUuid();
+                line.taskId = creation.task->id;
+                try {
+                    creation.task->checklistItems.append(store->createChecklistItem(line));
+                } catch (...) {
+                    creation.error = errorMessageFor(std::current_exception());
+                    break;
+                }
+            }
+            return creation;
+        },
+        [this](Creation creation) {
+            if (creation.error) {
+                // The task exists without all its lines; show what the store holds.
+                setErrorMessage(creation.error);
+                reloadAfterPartialChange();
+                return;
+            }
+            tasks_.append(std::move(*creation.task));
+            tasksDidChange();
+            setErrorMessage(std::nullopt);
+        },
+        [this](const QString& message) { setErrorMessage(message); });
+}
+
+void TaskBoardModel::moveTask(const QUuid& draggedTaskId, const QUuid& targetTaskId)
+{
+    if (draggedTaskId == targetTaskId || !hasStore())
+        return;
+    // Every open task of the list, whatever the filter shows.
+    QList<YTask> order;
+    for (const YTask& task : std::as_const(tasks_)) {
+        if (!isTaskCompletedForDisplay(task))
+            order.append(task);
+    }
+    order = TaskBoardLists::sortedInBoardOrder(std::move(order));
+    const auto indexOf = [&](const QUuid& id) {
+        const auto it = std::find_if(order.cbegin(), order.cend(), [&](const YTask& t) { return t.id == id; });
+        return it == order.cend() ? qsizetype(-1) : qsizetype(it - order.cbegin());
+    };
+    const qsizetype from = indexOf(draggedTaskId);
+    const qsizetype to = indexOf(targetTaskId);
+    if (from < 0 || to < 0)
+        return;
+    order.move(from, to);
+
+    QList<std::pair<QUuid, qint64>> changes;
+    for (qsizetype index = 0; index < order.size(); ++index) {
+        if (order.at(index).position != index)
+            changes.append({order.at(index).id, index});
+    }
+    if (changes.isEmpty())
+        return;
+
+    const QList<YTask> snapshot = tasks_;
+    const QDateTime now = Clock::current().now();
+    for (const auto& [id, position] : std::as_const(changes)) {
+        for (YTask& task : tasks_) {
+            if (task.id == id) {
+                task.position = position;
+                task.updatedAt = now;
+                break;
+            }
+        }
+    }
+    tasksDidChange();
+
+    runAsync(
+        this,
+        [store = taskStore_, changes] {
+            Steps<YTask> steps;
+            for (const auto& [id, position] : changes) {
+                UpdateTaskBody body;
+                body.position = position;
+                if (!steps.run([&] { return store->updateTask(id, body); }))
+                    break;
+            }
+            return steps;
+        },
+        [this, snapshot](const Steps<YTask>& steps) {
+            if (steps.error) {
+                setTasks(snapshot);
+                setErrorMessage(steps.error);
+                // Positions written before the failure stay written; the board shows them.
+                if (!steps.returned.isEmpty())
+                    reloadAfterPartialChange();
+                return;
+            }
+            for (const YTask& task : steps.returned)
+                replace(task);
+            setErrorMessage(std::nullopt);
+        },
+        [](const QString&) {});
+}
+
+void TaskBoardModel::updateTitle(const YTask& task, const QString& title)
+{
+    const QString trimmed = title.trimmed();
+    if (trimmed.isEmpty() || trimmed == task.title)
+        return;
+    UpdateTaskBody body;
+    body.title = trimmed;
+    applyUpdate(task.id, body);
+}
+
+void TaskBoardModel::updateCategory(const YTask& task, const std::optional<QUuid>& categoryId)
+{
+    if (categoryId && !isCategoryInCurrentCatalog(*categoryId)) {
+        setErrorMessage(foreignCategoryMessage());
+        return;
+    }
+    UpdateTaskBody body;
+    body.categoryId = Patch<QUuid>::fromOptional(categoryId);
+    applyUpdate(task.id, body);
+}
+
+void TaskBoardModel::updateAssignee(const YTask& task, const std::optional<QUuid>& assigneeUserId)
+{
+    if (task.scope != YTaskScope::project)
+        return;
+    UpdateTaskBody body;
+    body.assigneeUserId = Patch<QUuid>::fromOptional(assigneeUserId);
+    applyUpdate(task.id, body);
+}
+
+void TaskBoardModel::updateSchedule(const YTask& task, const std::optional<QDateTime>& dueAt,
+                                   const std::optional<QString>& recurrence)
+{
+    UpdateTaskBody body;
+    body.dueAt = Patch<QDateTime>::fromOptional(dueAt);
+    body.recurrence = Patch<QString>::fromOptional(recurrence);
+    // A repeating task is never done as a whole: giving a finished task a rule opens it again.
+    if (recurrence && task.status == YTaskStatus::done)
+        body.status = YTaskStatus::todo;
+    applyUpdate(task.id, body);
+}
+
+void TaskBoardModel::deleteTask(const YTask& task)
+{
+    if (!hasStore())
+        return;
+    runAsync(
+        this, [store = taskStore_, id = task.id] { store->deleteTask(id); },
+        [this, id = task.id] {
+            tasks_.removeIf([&](const YTask& t) { return t.id == id; });
+            tasksDidChange();
+            if (selectedTaskId_ == id)
+                setSelectedTaskId(std::nullopt);
+            setErrorMessage(std::nullopt);
+        },
+        [this](const QString& message) { setErrorMessage(message); });
+}
+
+std::optional<QString> TaskBoardModel::assigneeLabel(const std::optional<QUuid>& userId) const
+{
+    if (!userId)
+        return std::nullopt;
+    for (const YProjectMember& member : teamMembers_) {
+        if (member.userId == *userId) {
+            const QString name = member.name.trimmed();
+            return name.isEmpty() ? member.email : name;
+        }
+    }
+    return std::nullopt;
+}
+
+// ---- Status and occurrences ----
+
+void TaskBoardModel::toggleCompletion(const YTask& task)
+{
+    if (mutatingTaskIds_.contains(task.id) || !hasStore())
+        return;
+    setTaskMutating(task.id, true);
+    // A tap on a row drawn from older data acts on the latest state.
+    const YTask current = taskWithId(task.id).value_or(task);
+
+    std::function<YTask()> work;
+    if (!current.isRecurring()) {
+        const YTaskStatus next = current.status == YTaskStatus::done ? YTaskStatus::todo : YTaskStatus::done;
+        work = [store = taskStore_, id = current.id, next] { return store->updateTask(id, statusBody(next)); };
+    } else {
+        const std::optional<QString> target = completionTargetDate(current);
+        if (!target) {
+            setErrorMessage(noOccurrenceMessage());
+            setTaskMutating(task.id, false);
+            return;
+        }
+        if (TaskBoardLists::hasCompletion(current, *target))
+            work = [store = taskStore_, id = current.id, day = *target] { return store->uncompleteOccurrence(id, day); };
+        else
+            work = [store = taskStore_, id = current.id, day = *target] { return store->completeOccurrence(id, day); };
+    }
+    runBusyTaskChange(task.id, std::move(work));
+}
+
+void TaskBoardModel::runBusyTaskChange(const QUuid& id, std::function<YTask()> work)
+{
+    runAsync(
+        this, std::move(work),
+        [this, id](const YTask& returned) {
+            replace(returned);
+            setErrorMessage(std::nullopt);
+            setTaskMutating(id, false);
+        },
+        [this, id](const QString& message) {
+            setErrorMessage(message);
+            setTaskMutating(id, false);
+        });
+}
+
+void TaskBoardModel::setStatus(const YTask& task, YTaskStatus status)
+{
+    if (status == task.status)
+        return;
+    // A repeating task reaches done only through its occurrences.
+    if (task.isRecurring() && status == YTaskStatus::done)
+        return;
+    applyUpdate(task.id, statusBody(status));
+}
+
+void TaskBoardModel::setDisplayStatus(const YTask& task, YTaskStatus status)
+{
+    if (mutatingTaskIds_.contains(task.id) || !hasStore())
+        return;
+    setTaskMutating(task.id, true);
+    const YTask current = taskWithId(task.id).value_or(task);
+    if (current.isRecurring()) {
+        setRepeatingDisplayStatus(current, status);
+        return;
+    }
+    if (current.status == status) {
+        setErrorMessage(std::nullopt);
+        setTaskMutating(task.id, false);
+        return;
+    }
+    runBusyTaskChange(current.id,
+                      [store = taskStore_, id = current.id, status] { return store->updateTask(id, statusBody(status)); });
+}
+
+void TaskBoardModel::setRepeatingDisplayStatus(const YTask& current, YTaskStatus status)
+{
+    const QUuid id = current.id;
+    const std::optional<QString> target = completionTargetDate(current);
+    if (!target) {
+        setErrorMessage(noOccurrenceMessage());
+        setTaskMutating(id, false);
+        return;
+    }
+    const bool completed = TaskBoardLists::hasCompletion(current, *target);
+    std::function<Steps<YTask>()> work;
+    if (status == YTaskStatus::done) {
+        if (completed) {
+            // Already done: nothing to send, and an earlier message stays.
+            setTaskMutating(id, false);
+            return;
+        }
+        work = [store = taskStore_, id, day = *target] {
+            Steps<YTask> steps;
+            steps.run([&] { return store->completeOccurrence(id, day); });
+            return steps;
+        };
+    } else if (completed) {
+        work = [store = taskStore_, id, day = *target, status] {
+            Steps<YTask> steps;
+            if (steps.run([&] { return store->uncompleteOccurrence(id, day); })
+                && steps.returned.last().status != status)
+                steps.run([&] { return store->updateTask(id, statusBody(status)); });
+            return steps;
+        };
+    } else if (current.status == status) {
+        setErrorMessage(std::nullopt);
+        setTaskMutating(id, false);
+        return;
+    } else {
+        work = [store = taskStore_, id, status] {
+            Steps<YTask> steps;
+            steps.run([&] { return store->updateTask(id, statusBody(status)); });
+            return steps;
+        };
+    }
+    runAsync(
+        this, std::move(work),
+        [this, id](const Steps<YTask>& steps) {
+            // What the store returned before a failure is what it holds now.
+            for (const YTask& task : steps.returned)
+                replace(task);
+            setErrorMessage(steps.error);
+            setTaskMutating(id, false);
+        },
+        [this, id](const QString& message) {
+            setErrorMessage(message);
+            setTaskMutating(id, false);
+        });
+}
+
+// ---- Checklist ----
+
+QList<YChecklistItem> TaskBoardModel::sortedInChecklistOrder(QList<YChecklistItem> items)
+{
+    std::stable_sort(items.begin(), items.end(), [](const YChecklistItem& a, const YChecklistItem& b) {
+        if (a.position != b.position)
+            return a.position < b.position;
+        return a.title < b.title;
+    });
+    return items;
+}
+
+std::optional<YChecklistItem> TaskBoardModel::checklistItem(const QUuid& id) const
+{
+    for (const YTask& task : tasks_) {
+        for (const YChecklistItem& item : task.checklistItems) {
+            if (item.id == id)
+                return item;
+        }
+    }
+    return std::nullopt;
+}
+
+void TaskBoardModel::addChecklistItem(const YTask& task, const QString& title)
+{
+    const QString trimmed = title.trimmed();
+    if (trimmed.isEmpty() || !hasStore())
+        return;
+    // Below every existing item, also after deletions left gaps.
+    qint64 position = 0;
+    for (const YChecklistItem& item : task.checklistItems)
+        position = std::max(position, item.position + 1);
+    runAsync(
+        this,
+        [store = taskStore_, body = CreateChecklistItemBody{QUuid::createUuid(), task.id, trimmed, position}] {
+            return store->createChecklistItem(body);
+        },
+        [this, taskId = task.id](const YChecklistItem& item) {
+            mutateTask(taskId, [&](YTask& t) { t.checklistItems.append(item); });
+            setErrorMessage(std::nullopt);
+        },
+        [this](const QString& message) { setErrorMessage(message); });
+}
+
+void TaskBoardModel::toggleChecklistItem(const YChecklistItem& item)
+{
+    if (mutatingChecklistItemIds_.contains(item.id) || !hasStore())
+        return;
+    const YChecklistItem current = checklistItem(item.id).value_or(item);
+    setChecklistItemMutating(item.id, true);
+    UpdateChecklistItemBody body;
+    body.done = !current.done;
+    runAsync(
+        this, [store = taskStore_, id = current.id, body] { return store->updateChecklistItem(id, body); },
+        [this, id = item.id, taskId = current.taskId](const YChecklistItem& returned) {
+            mutateTask(taskId, [&](YTask& t) { replaceItem(t, returned); });
+            setErrorMessage(std::nullopt);
+            setChecklistItemMutating(id, false);
+        },
+        [this, id = item.id](const QString& message) {
+            setErrorMessage(message);
+            setChecklistItemMutating(id, false);
+        });
+}
+
+void TaskBoardModel::renameChecklistItem(const YChecklistItem& item, const QString& title)
+{
+    const QString trimmed = title.trimmed();
+    if (trimmed.isEmpty() || trimmed == item.title || !hasStore())
+        return;
+    UpdateChecklistItemBody body;
+    body.title = trimmed;
+    runAsync(
+        this, [store = taskStore_, id = item.id, body] { return store->updateChecklistItem(id, body); },
+        [this, taskId = item.taskId](const YChecklistItem& returned) {
+            mutateTask(taskId, [&](YTask& t) { replaceItem(t, returned); });
+            setErrorMessage(std::nullopt);
+        },
+        [this](const QString& message) { setErrorMessage(message); });
+}
+
+void TaskBoardModel::moveChecklistItem(const YChecklistItem& item, bool up)
+{
+    const std::optional<YTask> task = taskWithId(item.taskId);
+    if (!task || !hasStore())
+        return;
+    const QList<YChecklistItem> ordered = sortedInChecklistOrder(task->checklistItems);
+    const auto it = std::find_if(ordered.cbegin(), ordered.cend(), [&](const YChecklistItem& i) { return i.id == item.id; });
+    if (it == ordered.cend())
+        return;
+    const qsizetype neighbourIndex = (it - ordered.cbegin()) + (up ? -1 : 1);
+    if (neighbourIndex < 0 || neighbourIndex >= ordered.size())
+        return;
+    const YChecklistItem neighbour = ordered.at(neighbourIndex);
+
+    runAsync(
+        this,
+        [store = taskStore_, itemId = item.id, oldPosition = item.position, neighbour] {
+            Steps<YChecklistItem> steps;
+            UpdateChecklistItemBody first;
+            first.position = neighbour.position;
+            UpdateChecklistItemBody second;
+            second.position = oldPosition;
+            if (steps.run([&] { return store->updateChecklistItem(itemId, first); }))
+                steps.run([&] { return store->updateChecklistItem(neighbour.id, second); });
+            return steps;
+        },
+        [this, taskId = item.taskId](const Steps<YChecklistItem>& steps) {
+            if (steps.error) {
+                setErrorMessage(steps.error);
+                // Half a swap leaves both items on one position in the store; show it as it is.
+                if (!steps.returned.isEmpty())
+                    reloadAfterPartialChange();
+                return;
+            }
+            mutateTask(taskId, [&](YTask& t) {
+                for (const YChecklistItem& returned : steps.returned)
+                    replaceItem(t, returned);
+            });
+            setErrorMessage(std::nullopt);
+        },
+        [](const QString&) {});
+}
+
+void TaskBoardModel::deleteChecklistItem(const YChecklistItem& item)
+{
+    if (!hasStore())
+        return;
+    runAsync(
+        this, [store = taskStore_, id = item.id] { store->deleteChecklistItem(id); },
+        [this, id = item.id, taskId = item.taskId] {
+            mutateTask(taskId, [&](YTask& t) { t.checklistItems.removeIf([&](const YChecklistItem& i) { return i.id == id; }); });
+            setErrorMessage(std::nullopt);
+        },
+        [this](const QString& message) { setErrorMessage(message); });
+}
+
+// ---- CSV ----
+
+void TaskBoardModel::importTasksCSV(const QString& csv)
+{
+    if (!hasStore())
+        return;
+    runAsync(
+        this, [store = taskStore_, context = context_, csv] { return store->importTasksCSV(context, csv); },
+        [this](const YImportApplyResult& result) {
+            setImportMessage(result.summaryLabel());
+            // Created tasks and categories show whatever the counts say.
+            load();
+        },
+        [this](const QString& message) { setErrorMessage(message); });
+}
+
+QString TaskBoardModel::exportTasksCSV() const
+{
+    return TaskCsv::document(TaskBoardLists::sortedInBoardOrder(filteredTasks()),
+                             [this](const std::optional<QUuid>& id) { return categoryLabel(id); });
+}
+
+void TaskBoardModel::importTasksCSVFile(const QUrl& file)
+{
+    if (!hasStore())
+        return;
+    runAsync(
+        this, [path = file.toLocalFile()] { return TaskCsv::readUtf8File(path); },
+        [this](const QString& text) { importTasksCSV(text); },
+        [this](const QString& message) { setErrorMessage(message); });
+}
+
+void TaskBoardModel::exportTasksCSVFile(const QUrl& file)
+{
+    runAsync(
+        this,
+        [path = file.toLocalFile(), bytes = exportTasksCSV().toUtf8()] { TaskCsv::writeFileAtomically(path, bytes); },
+        [this] {
+            setImportMessage(u"Tasks CSV exported."_s);
+            setErrorMessage(std::nullopt);
+        },
+        [this](const QString& message) { setErrorMessage(message); });
+}
+
+QString TaskBoardModel::csvExportFileName() const
+{
+    return context_.isPersonal() ? u"personal-tasks.csv"_s : u"project-tasks.csv"_s;
+}
+
+} // namespace yorvane

@@ -1,0 +1,118 @@
+#include "store/cloud/cloud_project_data_store.h"
+
+#include "core/ids.h"
+#include "store/cloud/cloud_reply_mapping.h"
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+namespace {
+
+QString taskPath(const QUuid& id) { return u"tasks/"_s + ids::lower(id); }
+QString checklistItemPath(const QUuid& id) { return u"task-checklist-items/"_s + ids::lower(id); }
+QString categoryPath(const QUuid& id) { return u"task-categories/"_s + ids::lower(id); }
+
+YTask mappedTask(const TaskResponseDTO& reply) { return cloud::requireMapped(reply, u"Task"_s); }
+YChecklistItem mappedChecklistItem(const ChecklistItemResponseDTO& reply)
+{
+    return cloud::requireMapped(reply, u"Checklist"_s);
+}
+YTaskCategory mappedCategory(const TaskCategoryResponseDTO& reply)
+{
+    return cloud::requireMapped(reply, u"Category"_s);
+}
+
+// Categories name the personal list by sending no list at all.
+QueryItems categoryQuery(const TaskListContext& context)
+{
+    if (const std::optional<QUuid>& projectId = context.projectId())
+        return {{u"projectId"_s, ids::lower(*projectId)}};
+    return {};
+}
+
+} // namespace
+
+QList<YTask> CloudProjectDataStore::listTasks(const TaskListContext& in)
+{
+    const QueryItems query = in.projectId() ? QueryItems{{u"projectId"_s, ids::lower(*in.projectId())}}
+                                            : QueryItems{{u"scope"_s, u"personal"_s}};
+    return apiClient_->request<TaskListResponseDTO>(u"tasks"_s, u"GET"_s, query).toModel();
+}
+
+YTask CloudProjectDataStore::createTask(const CreateTaskBody& body)
+{
+    return mappedTask(
+        apiClient_->request<TaskResponseDTO>(u"tasks"_s, u"POST"_s, {}, APIClient::encode(body.toJson())));
+}
+
+YTask CloudProjectDataStore::updateTask(const QUuid& id, const UpdateTaskBody& body)
+{
+    return mappedTask(
+        apiClient_->request<TaskResponseDTO>(taskPath(id), u"PATCH"_s, {}, APIClient::encode(body.toJson())));
+}
+
+void CloudProjectDataStore::deleteTask(const QUuid& id)
+{
+    apiClient_->request<EmptyAPIResponse>(taskPath(id), u"DELETE"_s);
+}
+
+YTask CloudProjectDataStore::completeOccurrence(const QUuid& taskId, const QString& occurrenceDate)
+{
+    return mappedTask(
+        apiClient_->request<TaskResponseDTO>(taskPath(taskId) + u"/completions"_s, u"POST"_s, {},
+                                             APIClient::encode(CompleteOccurrenceBody{occurrenceDate}.toJson())));
+}
+
+YTask CloudProjectDataStore::uncompleteOccurrence(const QUuid& taskId, const QString& occurrenceDate)
+{
+    // The day comes from the caller: encoded, it can only ever name one occurrence of this task.
+    return mappedTask(apiClient_->request<TaskResponseDTO>(
+        taskPath(taskId) + u"/completions/"_s + ids::pathSegment(occurrenceDate), u"DELETE"_s));
+}
+
+YChecklistItem CloudProjectDataStore::createChecklistItem(const CreateChecklistItemBody& body)
+{
+    return mappedChecklistItem(apiClient_->request<ChecklistItemResponseDTO>(u"task-checklist-items"_s, u"POST"_s, {},
+                                                                             APIClient::encode(body.toJson())));
+}
+
+YChecklistItem CloudProjectDataStore::updateChecklistItem(const QUuid& id, const UpdateChecklistItemBody& body)
+{
+    return mappedChecklistItem(apiClient_->request<ChecklistItemResponseDTO>(checklistItemPath(id), u"PATCH"_s, {},
+                                                                             APIClient::encode(body.toJson())));
+}
+
+void CloudProjectDataStore::deleteChecklistItem(const QUuid& id)
+{
+    apiClient_->request<EmptyAPIResponse>(checklistItemPath(id), u"DELETE"_s);
+}
+
+QList<YTaskCategory> CloudProjectDataStore::listCategories(const TaskListContext& in)
+{
+    return apiClient_->request<TaskCategoryListResponseDTO>(u"task-categories"_s, u"GET"_s, categoryQuery(in))
+        .toModel();
+}
+
+YTaskCategory CloudProjectDataStore::createCategory(const QUuid& id, const TaskListContext& context,
+                                                    const QString& label)
+{
+    return mappedCategory(
+        apiClient_->request<TaskCategoryResponseDTO>(u"task-categories"_s, u"POST"_s, categoryQuery(context),
+                                                     APIClient::encode(CreateTaskCategoryBody{id, label}.toJson())));
+}
+
+YTaskCategory CloudProjectDataStore::renameCategory(const QUuid& id, const TaskListContext& context,
+                                                    const QString& label)
+{
+    return mappedCategory(
+        apiClient_->request<TaskCategoryResponseDTO>(categoryPath(id), u"PATCH"_s, categoryQuery(context),
+                                                     APIClient::encode(UpdateTaskCategoryBody{label}.toJson())));
+}
+
+void CloudProjectDataStore::deleteCategory(const QUuid& id, const TaskListContext& context)
+{
+    apiClient_->request<EmptyAPIResponse>(categoryPath(id), u"DELETE"_s, categoryQuery(context));
+}
+
+} // namespace yorvane

@@ -1,0 +1,508 @@
+#include "store/csv/csv_target_import_parser.h"
+
+#include "core/days.h"
+#include "core/decimal.h"
+#include "core/icu_locale.h"
+#include "core/ids.h"
+#include "model/finance/money_format.h"
+
+#include <QRandomGenerator64>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane::CSVTargetImportParser {
+
+namespace {
+
+constexpr char16_t kByteOrderMark = 0xFEFF;
+
+QString fileTooLargeMessage()
+{
+    return u"The CSV file is larger than 64 MB. Split it into smaller files and import them one at a time."_s;
+}
+
+// The UTF-8 size of the text, counted only as far as needed to know whether it is above the limit: each
+// UTF-16 unit takes at least one byte and at most three.
+void checkSize(QStringView text)
+{
+    if (text.size() > maxFileBytes)
+        throw ParserError(fileTooLargeMessage());
+    if (text.size() * 3 <= maxFileBytes)
+        return;
+    qsizetype bytes = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        // A surrogate pair is four bytes in all, two for each half.
+        bytes += u < 0x80 ? 1 : u < 0x800 ? 2 : QChar::isSurrogate(u) ? 2 : 3;
+    }
+    if (bytes > maxFileBytes)
+        throw ParserError(fileTooLargeMessage());
+}
+
+// The offset of the first byte that does not begin a well-formed UTF-8 sequence (no overlong forms, no
+// surrogates, nothing above U+10FFFF, nothing cut off at the end), or -1 when every sequence is well formed.
+qsizetype firstInvalidUtf8(QByteArrayView bytes)
+{
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    while (i < size) {
+        const unsigned char b = data[i];
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        int length = 0;
+        unsigned char low = 0x80, high = 0xBF; // the allowed range of the second byte
+        if (b >= 0xC2 && b <= 0xDF) {
+            length = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            length = 3;
+            if (b == 0xE0)
+                low = 0xA0;
+            else if (b == 0xED)
+                high = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            length = 4;
+            if (b == 0xF0)
+                low = 0x90;
+            else if (b == 0xF4)
+                high = 0x8F;
+        } else {
+            return i;
+        }
+        if (i + length > size || data[i + 1] < low || data[i + 1] > high)
+            return i;
+        for (int k = 2; k < length; ++k) {
+            if (data[i + k] < 0x80 || data[i + k] > 0xBF)
+                return i;
+        }
+        i += length;
+    }
+    return -1;
+}
+
+// Reads records one at a time, so a file's rows never have to be held all at once.
+class RecordReader {
+public:
+    explicit RecordReader(QStringView text)
+        : cursor_(text.data())
+        , end_(text.data() + text.size())
+    {
+    }
+
+    // The next record's raw fields; false when the text has no further record.
+    bool next(QStringList& record)
+    {
+        record.clear();
+        if (finished_)
+            return false;
+        QString field;
+        bool quoted = false;
+        const QChar* p = cursor_;
+        while (p < end_) {
+            const char16_t c = p->unicode();
+            if (quoted) {
+                if (c == u'"') {
+                    if (p + 1 < end_ && p[1] == u'"') {
+                        field.append(u'"');
+                        p += 2;
+                    } else {
+                        // What follows a closing quote up to the next comma or line end joins the same field.
+                        quoted = false;
+                        ++p;
+                    }
+                } else if (c == kByteOrderMark) {
+                    ++p;
+                } else {
+                    const QChar* start = p;
+                    while (p < end_ && p->unicode() != u'"' && p->unicode() != kByteOrderMark)
+                        ++p;
+                    field.append(start, p - start);
+                }
+                continue;
+            }
+            switch (c) {
+            case u'"':
+                if (!field.isEmpty())
+                    throw ParserError(u"Unexpected quote in unquoted CSV field."_s);
+                quoted = true;
+                ++p;
+                break;
+            case u',':
+                record.append(std::move(field));
+                field = QString();
+                ++p;
+                break;
+            case u'\n':
+                record.append(std::move(field));
+                cursor_ = p + 1;
+                return true;
+            case u'\r': // CR LF ends a record like LF; a lone CR ends nothing
+            case kByteOrderMark:
+                ++p;
+                break;
+            default: {
+                const QChar* start = p;
+                while (p < end_ && !isSpecial(p->unicode()))
+                    ++p;
+                field.append(start, p - start);
+                break;
+            }
+            }
+        }
+        finished_ = true;
+        cursor_ = end_;
+        if (quoted)
+            throw ParserError(u"Unclosed quoted CSV field."_s);
+        record.append(std::move(field));
+        // A final line end leaves one empty field behind; it is no record.
+        return !(record.size() == 1 && record.first().trimmed().isEmpty());
+    }
+
+private:
+    static bool isSpecial(char16_t c)
+    {
+        return c == u'"' || c == u',' || c == u'\n' || c == u'\r' || c == kByteOrderMark;
+    }
+
+    const QChar* cursor_;
+    const QChar* end_;
+    bool finished_ = false;
+};
+
+std::shared_ptr<const CsvHeader> readHeader(const QStringList& record)
+{
+    bool blank = true;
+    for (const QString& field : record)
+        blank = blank && field.trimmed().isEmpty();
+    if (blank)
+        throw ParserError(u"CSV header row is required."_s);
+    auto header = std::make_shared<CsvHeader>();
+    header->names.reserve(record.size());
+    for (const QString& field : record) {
+        const QString name = normalizedHeaderName(field);
+        if (name.isEmpty())
+            throw ParserError(u"CSV header names cannot be empty."_s);
+        if (header->columns.contains(name))
+            throw ParserError(u"Duplicate CSV header: "_s + name + u'.');
+        header->columns.insert(name, header->names.size());
+        header->names.append(name);
+    }
+    return header;
+}
+
+// The record's values trimmed, one per header column; nothing when every field of the record is blank
+// (fields beyond the header included).
+std::optional<QStringList> rowValues(QStringList& record, qsizetype width)
+{
+    bool blank = true;
+    for (QString& field : record) {
+        field = std::move(field).trimmed();
+        blank = blank && field.isEmpty();
+    }
+    if (blank)
+        return std::nullopt;
+    record.resize(width);
+    return std::move(record);
+}
+
+bool isAsciiDigits(QStringView text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+// Three letters A to Z after upper-casing; the code is not compared with any list of currencies.
+std::optional<QString> currencyCode(const QString& text)
+{
+    QString code = text.toUpper();
+    if (code.size() != 3)
+        return std::nullopt;
+    for (const QChar c : code) {
+        if (c < u'A' || c > u'Z')
+            return std::nullopt;
+    }
+    return code;
+}
+
+const Aliases kCurrency{u"currency"};
+
+} // namespace
+
+QString decodeUtf8(QByteArrayView bytes)
+{
+    if (bytes.size() > maxFileBytes)
+        throw ParserError(fileTooLargeMessage());
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    const qsizetype invalid = firstInvalidUtf8(bytes);
+    if (invalid >= 0) {
+        throw ParserError(u"The CSV file is not UTF-8 text (unreadable byte at offset %1). Save it as UTF-8 and "
+                          u"try again."_s.arg(invalid));
+    }
+    return QString::fromUtf8(bytes);
+}
+
+QList<QStringList> parseRecords(QStringView text)
+{
+    checkSize(text);
+    RecordReader reader(text);
+    QList<QStringList> records;
+    QStringList record;
+    while (reader.next(record))
+        records.append(record);
+    return records;
+}
+
+void readRows(QStringView text, const std::function<void(ParsedGenericCSVRow&&)>& onRow,
+              const std::function<void(qint64)>& onSkipped)
+{
+    checkSize(text);
+    RecordReader reader(text);
+    QStringList record;
+    if (!reader.next(record))
+        throw ParserError(u"CSV header row is required."_s);
+    const std::shared_ptr<const CsvHeader> header = readHeader(record);
+    const qsizetype width = header->names.size();
+    qint64 row = 1;
+    while (reader.next(record)) {
+        ++row;
+        if (std::optional<QStringList> values = rowValues(record, width))
+            onRow(ParsedGenericCSVRow{row, CsvRowValues(header, std::move(*values))});
+        else
+            onSkipped(row);
+    }
+}
+
+ParsedRows parseRows(QStringView text)
+{
+    ParsedRows out;
+    readRows(
+        text, [&](ParsedGenericCSVRow&& row) { out.rows.append(std::move(row)); },
+        [&](qint64 row) { out.skippedRows.append(row); });
+    return out;
+}
+
+QString normalizedHeaderName(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (!c.isSpace() && c != u'_' && c != u'-')
+            out.append(c);
+    }
+    return out.toLower();
+}
+
+Aliases::Aliases(std::initializer_list<QStringView> names)
+{
+    names_.reserve(qsizetype(names.size()));
+    for (QStringView name : names)
+        names_.append(normalizedHeaderName(name));
+}
+
+QString cell(const CsvRowValues& values, const Aliases& aliases)
+{
+    for (const QString& name : aliases.names()) {
+        QString value = values.value(name);
+        if (!value.isEmpty())
+            return value;
+    }
+    return {};
+}
+
+std::optional<qint64> decimalInteger(QStringView text)
+{
+    QStringView digits = text;
+    if (!digits.isEmpty() && (digits.front() == u'+' || digits.front() == u'-'))
+        digits = digits.sliced(1);
+    if (!isAsciiDigits(digits))
+        return std::nullopt;
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    return ok ? std::optional<qint64>(value) : std::nullopt;
+}
+
+bool isDate(QStringView text) { return days::parseDayKey(text).has_value(); }
+
+YImportRowIssue issue(const std::optional<QString>& field, const QString& code, const QString& message)
+{
+    YImportRowIssue out;
+    out.field = field;
+    out.code = code;
+    out.message = message;
+    return out;
+}
+
+YImportRowReport RowIssues::reportFor(qint64 row) const
+{
+    YImportRowReport report;
+    report.row = row;
+    report.status = errors.isEmpty() ? YImportRowStatus::valid : YImportRowStatus::error;
+    report.errors = errors;
+    report.warnings = warnings;
+    return report;
+}
+
+std::optional<QString> requiredDate(const CsvRowValues& values, const Aliases& aliases, const QString& field,
+                                    RowIssues& issues)
+{
+    QString text = cell(values, aliases);
+    if (text.isEmpty()) {
+        issues.error(field, u"required"_s, field + u" is required."_s);
+        return std::nullopt;
+    }
+    return optionalDate(values, aliases, field, issues);
+}
+
+std::optional<QString> optionalDate(const CsvRowValues& values, const Aliases& aliases, const QString& field,
+                                    RowIssues& issues)
+{
+    QString text = cell(values, aliases);
+    if (text.isEmpty())
+        return std::nullopt;
+    if (!isDate(text)) {
+        issues.error(field, u"invalid_date"_s, field + u" must be YYYY-MM-DD."_s);
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::optional<QString> requiredCurrency(const CsvRowValues& values, RowIssues& issues)
+{
+    const QString text = cell(values, kCurrency);
+    if (text.isEmpty()) {
+        issues.error(u"currency"_s, u"required"_s, u"currency is required."_s);
+        return std::nullopt;
+    }
+    std::optional<QString> code = currencyCode(text);
+    if (!code)
+        issues.error(u"currency"_s, u"invalid_currency"_s, u"currency must be a three-letter ISO code."_s);
+    return code;
+}
+
+std::optional<qint64> requiredAmountMinor(const CsvRowValues& values, RowIssues& issues)
+{
+    static const Aliases kMinor{u"amountMinor", u"minorAmount"};
+    static const Aliases kAmount{u"amount", u"price", u"cost"};
+
+    if (const QString minor = cell(values, kMinor); !minor.isEmpty()) {
+        const std::optional<qint64> value = decimalInteger(minor);
+        if (!value || *value < 1) {
+            issues.error(u"amountMinor"_s, u"invalid_integer"_s, u"amountMinor must be a positive integer."_s);
+            return std::nullopt;
+        }
+        return value;
+    }
+
+    const QString field = u"amount"_s;
+    QString text = cell(values, kAmount);
+    if (text.isEmpty()) {
+        issues.error(field, u"required"_s, u"amount or amountMinor is required."_s);
+        return std::nullopt;
+    }
+    // Spaces group thousands ("1 234,5"). A comma or a point is the decimal separator; with both, or with
+    // several, the text could mean amounts a thousand times apart ("1,234.56", "1.234,56"), so it is refused
+    // rather than guessed.
+    text.remove(u' ');
+    if (text.count(u',') + text.count(u'.') > 1) {
+        issues.error(field, u"invalid_amount"_s,
+                     u"amount must use one decimal separator and no thousands separators, for example 1234.56."_s);
+        return std::nullopt;
+    }
+    text.replace(u',', u'.');
+    const qsizetype point = text.indexOf(u'.');
+    const QStringView whole = point < 0 ? QStringView(text) : QStringView(text).first(point);
+    if (!isAsciiDigits(whole) || (point >= 0 && !isAsciiDigits(QStringView(text).sliced(point + 1)))) {
+        issues.error(field, u"invalid_amount"_s, u"amount must be a positive number, for example 12.50."_s);
+        return std::nullopt;
+    }
+    // The scale is the currency's own; without a readable currency there is nothing to scale by, and the
+    // currency column reports that.
+    const std::optional<QString> currency = currencyCode(cell(values, kCurrency));
+    if (!currency)
+        return std::nullopt;
+    const int digits = MoneyFormat::fractionDigits(*currency);
+    const std::optional<Decimal> value = Decimal::fromString(text);
+    if (value && value->rounded(digits, RoundingMode::Down) != *value) {
+        issues.error(field, u"invalid_amount"_s,
+                     digits == 0 ? u"amount must be a whole number for %1."_s.arg(*currency)
+                                 : u"amount must have at most %1 decimals for %2."_s.arg(digits).arg(*currency));
+        return std::nullopt;
+    }
+    const std::optional<qint64> minor = value ? value->toMinorUnits(digits, RoundingMode::Down) : std::nullopt;
+    if (!minor || *minor == 0) {
+        issues.error(field, u"amount_out_of_range"_s, u"amount is out of range."_s);
+        return std::nullopt;
+    }
+    return minor;
+}
+
+QString requiredName(const CsvRowValues& values, const Aliases& aliases, const QString& field, RowIssues& issues)
+{
+    QString name = cell(values, aliases);
+    if (name.isEmpty())
+        issues.error(field, u"required"_s, field + u" is required."_s);
+    // Characters as a person counts them; a text can have no more of them than UTF-16 units.
+    else if (name.size() > maxNameLength && icu::graphemeCount(name) > maxNameLength)
+        issues.error(field, u"too_long"_s, field + u" must be %1 characters or fewer."_s.arg(maxNameLength));
+    return name;
+}
+
+QUuid idOrNew(const CsvRowValues& values, const Aliases& aliases, RowIssues& issues)
+{
+    const QString text = cell(values, aliases);
+    if (text.isEmpty())
+        return freshId();
+    if (std::optional<QUuid> id = ids::parse(text))
+        return *id;
+    issues.error(u"id"_s, u"invalid_uuid"_s, u"id must be a UUID."_s);
+    return {};
+}
+
+QUuid freshId()
+{
+    quint64 words[2];
+    QRandomGenerator64::global()->fillRange(words);
+    const quint64 high = words[0], low = words[1];
+    // Version 4 in the top bits of the third group, the RFC 4122 variant in the top bits of the fourth.
+    return QUuid(uint(high >> 32), ushort(high >> 16), ushort((high & 0x0FFF) | 0x4000),
+                 uchar(((low >> 56) & 0x3F) | 0x80), uchar(low >> 48), uchar(low >> 40), uchar(low >> 32),
+                 uchar(low >> 24), uchar(low >> 16), uchar(low >> 8), uchar(low));
+}
+
+std::optional<QString> optionalText(const CsvRowValues& values, const Aliases& aliases)
+{
+    QString text = cell(values, aliases);
+    if (text.isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+qsizetype estimatedRows(QStringView text) { return text.count(u'\n') + 1; }
+
+YImportRowReport fileErrorReport(const ParserError& error)
+{
+    YImportRowReport report;
+    report.row = 1;
+    report.status = YImportRowStatus::error;
+    report.errors.append(issue(std::nullopt, u"csv_parse_error"_s, error.message()));
+    return report;
+}
+
+YImportRowReport skippedRowReport(qint64 row)
+{
+    YImportRowReport report;
+    report.row = row;
+    report.status = YImportRowStatus::skipped;
+    report.warnings.append(issue(std::nullopt, u"empty_row"_s, u"Empty row was skipped."_s));
+    return report;
+}
+
+} // namespace yorvane::CSVTargetImportParser

@@ -1,0 +1,200 @@
+#pragma once
+
+// The reading machinery that every CSV import shares: text to records, the first record to a normalised
+// header, every further record to a numbered row, the column checks of days, amounts and currencies, and the
+// driver that runs one target's row analyser over a whole file and gathers one report per row.
+//
+// Everything here is pure: text in, drafts and reports out. Nothing touches a store, a file or shared state;
+// the only thing drawn from outside is a fresh random id for a row that brings none.
+//
+//     auto result = CSVTargetImportParser::parse<MyDraft>(text, [](const ParsedGenericCSVRow& row) {
+//         CSVTargetImportParser::RowIssues issues;
+//         const QString name = CSVTargetImportParser::requiredName(row.values, kName, u"name"_s, issues);
+//         ...
+//         return issues.finish(row.row, MyDraft{...});   // draft only when the row has no error
+//     });
+
+#include "core/error.h"
+#include "model/imports/y_import_row_report.h"
+#include "store/csv/parsed_generic_csv_row.h"
+
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <QUuid>
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+
+namespace yorvane::CSVTargetImportParser {
+
+// A failure of the text as a whole; the message is the sentence the person sees.
+class ParserError : public Error {
+public:
+    using Error::Error;
+};
+
+// The largest CSV file read, in bytes of its UTF-8 form. Beyond it the file is refused before any parsing.
+inline constexpr qsizetype maxFileBytes = qsizetype(64) * 1024 * 1024;
+
+// The longest name or title a record row may carry, in characters.
+inline constexpr qsizetype maxNameLength = 300;
+
+// The text of a CSV file from its bytes: strict UTF-8, a leading byte-order mark dropped. A file above
+// maxFileBytes, or one with a byte sequence that is not UTF-8 (the message names its byte offset), throws
+// ParserError.
+QString decodeUtf8(QByteArrayView bytes);
+
+// Every record of the text, each a list of raw field texts. Throws ParserError.
+QList<QStringList> parseRecords(QStringView text);
+
+struct ParsedRows {
+    QList<ParsedGenericCSVRow> rows;
+    // Row numbers of blank records, ascending.
+    QList<qint64> skippedRows;
+};
+
+// The data rows and the blank rows of the text. Throws ParserError.
+ParsedRows parseRows(QStringView text);
+
+// A header name as columns are matched: lower case, without white space, underscores and hyphens
+// ("Due Date", "due_date" and "DueDate" all read "duedate").
+QString normalizedHeaderName(QStringView text);
+
+// The header names a column may go by, in order of preference, normalised once.
+class Aliases {
+public:
+    Aliases(std::initializer_list<QStringView> names);
+    const QStringList& names() const { return names_; }
+
+private:
+    QStringList names_;
+};
+
+// The first non-empty value under the aliases, or the empty text: an empty column counts as missing.
+QString cell(const CsvRowValues& values, const Aliases& aliases);
+
+// A decimal integer: an optional leading "+" or "-", then ASCII digits only; nothing when it is not one or
+// does not fit 64 bits.
+std::optional<qint64> decimalInteger(QStringView text);
+
+// Whether the text is a real calendar day written exactly "yyyy-MM-dd".
+bool isDate(QStringView text);
+
+YImportRowIssue issue(const std::optional<QString>& field, const QString& code, const QString& message);
+
+// The errors and warnings of one row, in the order found.
+struct RowIssues {
+    QList<YImportRowIssue> errors;
+    QList<YImportRowIssue> warnings;
+
+    void error(const QString& field, const QString& code, const QString& message)
+    {
+        errors.append(issue(field, code, message));
+    }
+    void warning(const QString& field, const QString& code, const QString& message)
+    {
+        warnings.append(issue(field, code, message));
+    }
+
+    // The row's report (valid without errors, else error) and the draft only when there is no error.
+    template <class Draft> std::pair<std::optional<Draft>, YImportRowReport> finish(qint64 row, Draft draft) const
+    {
+        YImportRowReport report = reportFor(row);
+        if (!errors.isEmpty())
+            return {std::nullopt, std::move(report)};
+        return {std::move(draft), std::move(report)};
+    }
+    YImportRowReport reportFor(qint64 row) const;
+};
+
+// ---- Column checks; each appends its errors to `issues` and gives no value on a failure ----
+
+// A required day column: "required" when empty, "invalid_date" when not a day; the day text otherwise.
+std::optional<QString> requiredDate(const CsvRowValues& values, const Aliases& aliases, const QString& field,
+                                    RowIssues& issues);
+// An optional day column: absent when empty, "invalid_date" when not a day.
+std::optional<QString> optionalDate(const CsvRowValues& values, const Aliases& aliases, const QString& field,
+                                    RowIssues& issues);
+// The amount in minor units of the row's currency: from "amountMinor" as an integer, else from a decimal
+// "amount" (or "price", "cost") scaled by the currency's own fraction digits, exactly. A decimal amount needs
+// a readable currency to be scaled; without one only its form is checked (the currency column reports its own
+// error).
+std::optional<qint64> requiredAmountMinor(const CsvRowValues& values, RowIssues& issues);
+// The "currency" column upper-cased when it is three letters A to Z.
+std::optional<QString> requiredCurrency(const CsvRowValues& values, RowIssues& issues);
+// A required name or title of at most maxNameLength characters ("required", "too_long").
+QString requiredName(const CsvRowValues& values, const Aliases& aliases, const QString& field, RowIssues& issues);
+// The row's id when the column holds a UUID, a fresh one when it is empty, else "invalid_uuid".
+QUuid idOrNew(const CsvRowValues& values, const Aliases& aliases, RowIssues& issues);
+// A new random (version 4) id for a row that brings none. Ids are names, not secrets, so they come from the
+// fast seeded generator rather than the system's entropy source, which costs far more per id.
+QUuid freshId();
+
+// An optional text column: absent when empty.
+std::optional<QString> optionalText(const CsvRowValues& values, const Aliases& aliases);
+
+// ---- The driver ----
+
+template <class Draft> struct ParseResult {
+    // The valid rows' drafts, in row order.
+    QList<Draft> drafts;
+    // One report per row (blank rows included), ascending by row.
+    QList<YImportRowReport> reports;
+
+    bool operator==(const ParseResult&) const = default;
+};
+
+// Reads the text record by record and hands each data row to `onRow` and each blank row number to
+// `onSkipped`, in row order, without holding the rows of the whole file. Throws ParserError; rows already
+// handed over before the failure stay with the caller, who discards them.
+void readRows(QStringView text, const std::function<void(ParsedGenericCSVRow&&)>& onRow,
+              const std::function<void(qint64)>& onSkipped);
+
+// The report of a text that could not be read: row 1, one error "csv_parse_error" with the reader's message.
+YImportRowReport fileErrorReport(const ParserError& error);
+// The report of a blank row: skipped, one "empty_row" warning.
+YImportRowReport skippedRowReport(qint64 row);
+
+// A capacity for the reports of the text: one per line, so a large file's report list grows once.
+qsizetype estimatedRows(QStringView text);
+
+// Runs `analyze` (a row to a pair of an optional draft and the row's report) over every data row, appending
+// one report per row to `reports` and handing each draft to `onDraft` as soon as its row is read (its report
+// is then the last in `reports`): a caller that writes rows as they come never holds a whole file of drafts.
+// Throws ParserError; whatever `onDraft` did before the failure is the caller's to undo.
+template <class Draft, class Analyze, class OnDraft>
+void readDrafts(QStringView text, Analyze&& analyze, OnDraft&& onDraft, QList<YImportRowReport>& reports)
+{
+    reports.reserve(reports.size() + estimatedRows(text));
+    readRows(
+        text,
+        [&](ParsedGenericCSVRow&& row) {
+            auto [draft, report] = analyze(std::as_const(row));
+            reports.append(std::move(report));
+            if (draft)
+                onDraft(std::move(*draft));
+        },
+        [&](qint64 row) { reports.append(skippedRowReport(row)); });
+}
+
+// The same, gathering the drafts. Never throws a ParserError: a text that cannot be read gives no drafts and
+// the single row-1 report.
+template <class Draft, class Analyze> ParseResult<Draft> parse(QStringView text, Analyze&& analyze)
+{
+    ParseResult<Draft> result;
+    try {
+        readDrafts<Draft>(text, analyze, [&](Draft&& draft) { result.drafts.append(std::move(draft)); },
+                          result.reports);
+    } catch (const ParserError& error) {
+        result = {};
+        result.reports.append(fileErrorReport(error));
+    }
+    return result;
+}
+
+} // namespace yorvane::CSVTargetImportParser

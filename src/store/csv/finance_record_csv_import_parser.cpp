@@ -1,0 +1,52 @@
+#include "store/csv/finance_record_csv_import_parser.h"
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane::FinanceRecordCSVImportParser {
+
+namespace {
+
+using namespace CSVTargetImportParser;
+
+const Aliases kTitle{u"title", u"name", u"description"};
+const Aliases kId{u"id", u"recordId"};
+const Aliases kType{u"type"};
+const Aliases kOccurredOn{u"occurredOn", u"date", u"paidOn"};
+const Aliases kNotes{u"notes"};
+
+std::pair<std::optional<FinanceRecordCSVImportDraft>, YImportRowReport> analyze(const ParsedGenericCSVRow& row)
+{
+    RowIssues issues;
+    FinanceRecordCSVImportDraft draft;
+    draft.row = row.row;
+    draft.title = requiredName(row.values, kTitle, u"title"_s, issues);
+    draft.id = idOrNew(row.values, kId, issues);
+    const QString type = cell(row.values, kType).toLower();
+    if (type.isEmpty()) {
+        issues.warning(u"type"_s, u"defaulted"_s, u"type was missing and defaulted to expense."_s);
+    } else if (std::optional<YFinanceRecordType> known = fromWireString<YFinanceRecordType>(type)) {
+        draft.type = *known;
+    } else {
+        issues.error(u"type"_s, u"invalid_enum"_s, u"type must be income or expense."_s);
+    }
+    draft.amountMinor = requiredAmountMinor(row.values, issues).value_or(0);
+    draft.currency = requiredCurrency(row.values, issues).value_or(QString());
+    draft.occurredOn = requiredDate(row.values, kOccurredOn, u"occurredOn"_s, issues).value_or(QString());
+    draft.notes = optionalText(row.values, kNotes);
+    return issues.finish(row.row, std::move(draft));
+}
+
+} // namespace
+
+ParseResult parse(QStringView text)
+{
+    return CSVTargetImportParser::parse<FinanceRecordCSVImportDraft>(text, analyze);
+}
+
+void read(QStringView text, const std::function<void(FinanceRecordCSVImportDraft&&)>& onDraft,
+          QList<YImportRowReport>& reports)
+{
+    CSVTargetImportParser::readDrafts<FinanceRecordCSVImportDraft>(text, analyze, onDraft, reports);
+}
+
+} // namespace yorvane::FinanceRecordCSVImportParser

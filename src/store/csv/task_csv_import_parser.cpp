@@ -1,0 +1,106 @@
+#include "store/csv/task_csv_import_parser.h"
+
+#include "store/wire/backend_values.h"
+#include "core/days.h"
+#include "model/local_recurrence_engine.h"
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane::TaskCSVImportParser {
+
+namespace {
+
+using namespace CSVTargetImportParser;
+
+const Aliases kTitle{u"title", u"task", u"name"};
+const Aliases kDescription{u"description", u"notes"};
+const Aliases kStatus{u"status"};
+const Aliases kDue{u"dueAt", u"due", u"deadline"};
+const Aliases kDueDate{u"dueDate", u"date"};
+const Aliases kRecurrence{u"recurrence", u"rrule"};
+const Aliases kCategory{u"category", u"categoryLabel"};
+
+// 09:00 UTC of a day, whatever the person's time zone: a date-only file has no zone to go by.
+QDateTime promotedDay(QStringView day)
+{
+    return QDateTime(*days::parseDayKey(day), QTime(9, 0), Qt::UTC);
+}
+
+std::optional<QDateTime> parseDueAt(const CsvRowValues& values, RowIssues& issues)
+{
+    const QString field = u"dueAt"_s;
+    const QString due = cell(values, kDue);
+    if (!due.isEmpty()) {
+        if (isDate(due)) {
+            issues.warning(field, u"date_promoted_to_datetime"_s,
+                           u"dueAt date-only value was imported at 09:00 UTC."_s);
+            return promotedDay(due);
+        }
+        if (std::optional<QDateTime> instant = BackendDate::parse(QStringView(due)))
+            return instant;
+        issues.error(field, u"invalid_datetime"_s, u"dueAt must be ISO datetime or YYYY-MM-DD."_s);
+        return std::nullopt;
+    }
+    const QString day = cell(values, kDueDate);
+    if (day.isEmpty())
+        return std::nullopt;
+    if (isDate(day)) {
+        issues.warning(field, u"date_promoted_to_datetime"_s, u"dueDate was imported at 09:00 UTC."_s);
+        return promotedDay(day);
+    }
+    issues.error(field, u"invalid_date"_s, u"dueDate must be YYYY-MM-DD."_s);
+    return std::nullopt;
+}
+
+std::optional<YTaskStatus> statusOf(const QString& text)
+{
+    const QString lower = text.toLower();
+    if (lower.isEmpty())
+        return YTaskStatus::todo;
+    return fromWireString<YTaskStatus>(lower);
+}
+
+std::pair<std::optional<TaskCSVImportDraft>, YImportRowReport> analyze(const ParsedTaskCSVRow& row)
+{
+    RowIssues issues;
+    TaskCSVImportDraft draft;
+    draft.row = row.row;
+    draft.title = cell(row.values, kTitle);
+    if (draft.title.isEmpty())
+        issues.error(u"title"_s, u"required"_s, u"title is required."_s);
+    draft.description = optionalText(row.values, kDescription);
+    const std::optional<YTaskStatus> status = statusOf(cell(row.values, kStatus));
+    if (status)
+        draft.status = *status;
+    else
+        issues.error(u"status"_s, u"invalid_enum"_s, u"status must be todo, in_progress, or done."_s);
+    draft.dueAt = parseDueAt(row.values, issues);
+    draft.recurrence = optionalText(row.values, kRecurrence);
+    if (draft.recurrence) {
+        try {
+            LocalRecurrenceEngine::parse(*draft.recurrence);
+        } catch (const LocalRecurrenceError&) {
+            issues.error(u"recurrence"_s, u"unsupported_recurrence"_s, u"Unsupported recurrence rule."_s);
+        }
+        if (status == YTaskStatus::done) {
+            issues.error(u"status"_s, u"recurring_done_not_allowed"_s,
+                         u"Recurring tasks cannot be imported as done."_s);
+        }
+    }
+    draft.categoryLabel = optionalText(row.values, kCategory);
+    if (issues.errors.isEmpty())
+        draft.id = freshId();
+    return issues.finish(row.row, std::move(draft));
+}
+
+} // namespace
+
+ParseResult parse(QStringView text) { return CSVTargetImportParser::parse<TaskCSVImportDraft>(text, analyze); }
+
+void read(QStringView text, const std::function<void(TaskCSVImportDraft&&)>& onDraft,
+          QList<YImportRowReport>& reports)
+{
+    CSVTargetImportParser::readDrafts<TaskCSVImportDraft>(text, analyze, onDraft, reports);
+}
+
+} // namespace yorvane::TaskCSVImportParser

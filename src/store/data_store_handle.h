@@ -1,0 +1,45 @@
+#pragma once
+
+// The application's data store as views hand it on: the root view receives one handle and gives it to each
+// feature model it creates (`TaskBoardModel { store: root.store }`). QML holds it without seeing inside; only
+// C++ takes the store out. Copies share the one store, which lives as long as any handle or running work
+// keeps it.
+
+#include "store/project_data_store.h"
+
+#include <QObject>
+
+#include <memory>
+#include <utility>
+
+namespace yorvane {
+
+class DataStoreHandle {
+    Q_GADGET
+
+public:
+    DataStoreHandle() = default;
+    explicit DataStoreHandle(std::shared_ptr<ProjectDataStore> store)
+        : store_(std::move(store))
+    {
+    }
+
+    bool isNull() const { return !store_; }
+    const std::shared_ptr<ProjectDataStore>& store() const { return store_; }
+
+    // One area of the store, sharing its lifetime; null for a null handle.
+    template <class Area> std::shared_ptr<Area> area() const
+    {
+        if (!store_)
+            return {};
+        return std::shared_ptr<Area>(store_, static_cast<Area*>(store_.get()));
+    }
+
+    // The same store.
+    bool operator==(const DataStoreHandle&) const = default;
+
+private:
+    std::shared_ptr<ProjectDataStore> store_;
+};
+
+} // namespace yorvane

@@ -1,0 +1,78 @@
+#pragma once
+
+// The file side of local documents and linked folders: where a document's file lives, the one file name a
+// person's document name may become, writing and reading the bytes, and the opaque value by which a linked
+// folder is found again. Nothing here reads or writes records.
+//
+// Layout: <scope data folder>/LocalDocuments/<"personal" | "project-<id>">/<document id>/<file name>, folders
+// 0700 and files 0600. A document's folder holds its file and nothing else of ours, so a name can never
+// reach another document's file.
+
+#include "core/error.h"
+#include "model/finance/scope_context.h"
+
+#include <QByteArray>
+#include <QSaveFile>
+#include <QString>
+#include <QUrl>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+
+namespace yorvane {
+
+// A file-system step that failed (folder, write, read, move). The sentence is for a person; the path and
+// the system's reason go to the log only.
+class LocalDocumentFileError : public Error {
+public:
+    explicit LocalDocumentFileError(const QString& message);
+};
+
+namespace LocalDocumentFiles {
+
+// The name a document is stored and filed under: LocalStoreHelpers::safeFileName, then a name of dots only
+// becomes "Document", and the result is cut to at most 255 bytes of UTF-8 on a character boundary, keeping
+// a short extension.
+QString fileName(const QString& name);
+
+// The document's own folder under a scope's data folder.
+QString documentFolder(const QString& scopeDirectory, const DocumentContext& context, const QUuid& id);
+
+// Makes the document's folder and the missing folders between it and the scope's data folder, owner-only.
+void makeFolder(const QString& scopeDirectory, const QString& folder);
+
+// A file written beside its final place, moved there only by commit(): until then (or when dropped) the
+// final path is untouched. The bytes are written in chunks, without any store lock held.
+class PendingFile {
+public:
+    PendingFile(const QString& path, const QByteArray& data);
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+    ~PendingFile();
+
+    const QString& path() const { return path_; }
+    // Renames the written file into place (replacing what is there) and makes it owner-only.
+    void commit();
+
+private:
+    QString path_;
+    std::unique_ptr<QSaveFile> file_;
+};
+
+// The whole file; a missing or unreadable file is a LocalDocumentFileError.
+QByteArray read(const QString& path);
+// Moves a file to a new name in the same folder; refuses when the new name is taken by another file.
+void move(const QString& from, const QString& to);
+
+// The opaque value of a linked folder: a small JSON object with the folder's absolute path and its device
+// and inode numbers, so that a folder moved or replaced since can be told from the linked one. Fails
+// (LocalDocumentFileError) for a URL that is no local folder.
+QByteArray folderBookmark(const QUrl& url);
+
+// For tests: called after each chunk a PendingFile writes.
+void setWriteObserver(std::function<void()> observer);
+
+} // namespace LocalDocumentFiles
+
+} // namespace yorvane

@@ -1,0 +1,117 @@
+#include "store/local/local_store_failure.h"
+
+#include "store/local/sqlite_error.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+namespace {
+
+QString sentenceFor(LocalStoreFailure::Kind kind)
+{
+    using Kind = LocalStoreFailure::Kind;
+    switch (kind) {
+    case Kind::busy:
+        return u"The data file is in use by another copy of Yorvane. Try again in a moment."_s;
+    case Kind::diskFull:
+        return u"The disk is full. Free up some space, then try again."_s;
+    case Kind::noAccess:
+        return u"Yorvane cannot write its data file. Check that the file and its folder may be changed, then "
+               u"try again."_s;
+    case Kind::ioError:
+        return u"Yorvane could not read or write its data file. Check the disk, then try again."_s;
+    case Kind::noFolder:
+        return u"The folder of the local store could not be created."_s;
+    case Kind::damaged:
+        return u"The data file is damaged. Yorvane will not change it and has kept a copy beside it for "
+               u"recovery."_s;
+    case Kind::newerVersion:
+        return u"The data file was written by a newer version of Yorvane. Update Yorvane to open it."_s;
+    case Kind::otherVersion:
+        return u"The local store file was written by another version of Yorvane and cannot be opened."_s;
+    case Kind::other:
+        break;
+    }
+    return u"The local store could not use its data file."_s;
+}
+
+LocalStoreFailure::Kind kindOf(const SqliteError& error)
+{
+    using Kind = LocalStoreFailure::Kind;
+    switch (error.code()) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Kind::busy;
+    case SQLITE_FULL:
+        return Kind::diskFull;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_CANTOPEN:
+        return Kind::noAccess;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return Kind::damaged;
+    case SQLITE_IOERR:
+        // SQLite names the failing call, the system says why.
+        switch (error.systemErrno()) {
+        case ENOSPC:
+        case EDQUOT:
+            return Kind::diskFull;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return Kind::noAccess;
+        default:
+            return Kind::ioError;
+        }
+    default:
+        return Kind::other;
+    }
+}
+
+} // namespace
+
+LocalStoreFailure::LocalStoreFailure(Kind kind)
+    : LocalStoreFailure(kind, sentenceFor(kind))
+{
+}
+
+LocalStoreFailure::LocalStoreFailure(Kind kind, QString sentence)
+    : Error(std::move(sentence))
+    , kind_(kind)
+{
+}
+
+LocalStoreFailure LocalStoreFailure::fromSqlite(const SqliteError& error)
+{
+    const Kind kind = kindOf(error);
+    // Anything else is a fault of ours rather than of the file; SQLite's own generic sentence says most.
+    return kind == Kind::other ? LocalStoreFailure(kind, error.message()) : LocalStoreFailure(kind);
+}
+
+bool LocalStoreFailure::isTransient() const noexcept
+{
+    switch (kind_) {
+    case Kind::busy:
+    case Kind::diskFull:
+    case Kind::noAccess:
+    case Kind::ioError:
+    case Kind::noFolder:
+        return true;
+    case Kind::damaged:
+    case Kind::newerVersion:
+    case Kind::otherVersion:
+    case Kind::other:
+        return false;
+    }
+    return false;
+}
+
+} // namespace yorvane

@@ -1,0 +1,51 @@
+#pragma once
+
+// The dated things of a day window (overview and agenda) and the manual reminders shown among them. One
+// area of ProjectDataStore (project_data_store.h holds the conventions every area follows).
+
+#include "model/finance/scope_context.h"
+#include "model/reminders/manual_reminder.h"
+#include "model/reminders/manual_reminder_draft.h"
+#include "store/overview_snapshot.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QUuid>
+
+namespace yorvane {
+
+class OverviewStore {
+public:
+    virtual ~OverviewStore() = default;
+
+    OverviewStore(const OverviewStore&) = delete;
+    OverviewStore& operator=(const OverviewStore&) = delete;
+
+    // ---- Overview and agenda ----
+
+    // The dated things of the day window from `from` to `to`. Route: both (merged, cloud first); demo: local.
+    virtual YOverviewSnapshot loadOverview(const QString& from, const QString& to) = 0;
+    // The same for the agenda. Route: both; demo: local.
+    virtual YOverviewSnapshot loadAgenda(const QString& from, const QString& to) = 0;
+
+    // ---- Manual reminders ----
+
+    // Route: cloud (never the local store, also not in demo mode).
+    virtual ManualReminder getManualReminder(const QUuid& id) = 0;
+    // Route: project; demo: local.
+    virtual ManualReminder createManualReminder(const QUuid& id, const TaskListContext& context,
+                                                const ManualReminderDraft& draft) = 0;
+    // Replaces the reminder's fields from the draft. Route: cloud.
+    virtual ManualReminder updateManualReminder(const QUuid& id, const ManualReminderDraft& draft) = 0;
+    // Route: cloud.
+    virtual ManualReminder completeManualReminder(const QUuid& id) = 0;
+    // Route: cloud.
+    virtual ManualReminder snoozeManualReminder(const QUuid& id, const QDateTime& until) = 0;
+    // Route: cloud.
+    virtual void deleteManualReminder(const QUuid& id) = 0;
+
+protected:
+    OverviewStore() = default;
+};
+
+} // namespace yorvane

@@ -1,0 +1,29 @@
+#pragma once
+
+// Moving a project between this computer and the backend. Only the routing store can do it (it holds both
+// stores); a feature model asks its store for this interface (dynamic_cast) and offers no moves without it.
+// Same calling conventions as ProjectDataStore: synchronous, any thread, throws a yorvane::Error.
+
+#include "store/project_transfer_result.h"
+
+#include <QUuid>
+
+namespace yorvane {
+
+class ProjectSyncing {
+public:
+    virtual ~ProjectSyncing();
+
+    // Fails with "Only local projects can be moved to cloud." for a project that is not local; on success
+    // the local copy is gone.
+    virtual ProjectTransferResult transferLocalProjectToCloud(const QUuid& id) = 0;
+    // Fails with "A local project with this id already exists." when this computer already holds the id.
+    virtual CloudProjectToLocalResult transferCloudProjectToLocal(const QUuid& id) = 0;
+
+protected:
+    ProjectSyncing() = default;
+    ProjectSyncing(const ProjectSyncing&) = default;
+    ProjectSyncing& operator=(const ProjectSyncing&) = default;
+};
+
+} // namespace yorvane

@@ -1,0 +1,73 @@
+#pragma once
+
+// Task lists: tasks and the completion of single occurrences of repeating ones, checklist items, task
+// categories and the task CSV import. One area of ProjectDataStore (project_data_store.h holds the
+// conventions every area follows).
+
+#include "model/finance/scope_context.h"
+#include "model/imports/y_import_apply_result.h"
+#include "model/y_checklist_item.h"
+#include "model/y_task.h"
+#include "model/y_task_category.h"
+#include "store/wire/task_wire.h"
+
+#include <QList>
+#include <QString>
+#include <QUuid>
+
+namespace yorvane {
+
+class TaskStore {
+public:
+    virtual ~TaskStore() = default;
+
+    TaskStore(const TaskStore&) = delete;
+    TaskStore& operator=(const TaskStore&) = delete;
+
+    // ---- Tasks and occurrences ----
+
+    // Each task with its checklist items and completions; a repeating task carries its next occurrence day
+    // on or after today. Route: project; demo: local.
+    virtual QList<YTask> listTasks(const TaskListContext& in) = 0;
+    // A new task in status todo in the body's list; `recurrence` is repeat-rule text. Route: project (of the
+    // body's context); demo: local.
+    virtual YTask createTask(const CreateTaskBody& body) = 0;
+    // Route: record (task).
+    virtual YTask updateTask(const QUuid& id, const UpdateTaskBody& body) = 0;
+    // Removes the task with its checklist items, completions and task notes. Route: record (task).
+    virtual void deleteTask(const QUuid& id) = 0;
+    // Marks one occurrence (a day key) of a repeating task done. Route: record (task).
+    virtual YTask completeOccurrence(const QUuid& taskId, const QString& occurrenceDate) = 0;
+    // Route: record (task).
+    virtual YTask uncompleteOccurrence(const QUuid& taskId, const QString& occurrenceDate) = 0;
+
+    // ---- Checklist items ----
+
+    // An unchecked item of the body's task. Route: record (task).
+    virtual YChecklistItem createChecklistItem(const CreateChecklistItemBody& body) = 0;
+    // Route: record (checklistItem).
+    virtual YChecklistItem updateChecklistItem(const QUuid& id, const UpdateChecklistItemBody& body) = 0;
+    // Route: record (checklistItem).
+    virtual void deleteChecklistItem(const QUuid& id) = 0;
+
+    // ---- Task categories ----
+
+    // Route: project; demo: local.
+    virtual QList<YTaskCategory> listCategories(const TaskListContext& in) = 0;
+    // Route: project; demo: local.
+    virtual YTaskCategory createCategory(const QUuid& id, const TaskListContext& context, const QString& label) = 0;
+    // Route: project; demo: local.
+    virtual YTaskCategory renameCategory(const QUuid& id, const TaskListContext& context, const QString& label) = 0;
+    // The category's tasks stay and lose their category. Route: project; demo: local.
+    virtual void deleteCategory(const QUuid& id, const TaskListContext& context) = 0;
+
+    // ---- CSV import (the whole file as text) ----
+
+    // Route: project; demo: local.
+    virtual YImportApplyResult importTasksCSV(const TaskListContext& context, const QString& csv) = 0;
+
+protected:
+    TaskStore() = default;
+};
+
+} // namespace yorvane

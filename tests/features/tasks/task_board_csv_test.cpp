@@ -1,0 +1,213 @@
+// The task CSV export (against a golden file), the import's messages and reload, and the files behind both.
+
+#include "task_board_fixture.h"
+
+#include "core/ids.h"
+#include "features/tasks/task_csv.h"
+#include "support/temp_dir.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace yorvane::test {
+namespace {
+
+QUuid fixedId(int n) { return QUuid::fromString(QStringLiteral("00000000-0000-4000-8000-%1").arg(n, 12, 10, QLatin1Char('0'))); }
+
+QString sourceDir()
+{
+    const QString root = qEnvironmentVariable("YORVANE_SOURCE_DIR");
+    return root.isEmpty() ? QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + "/../../.." : root;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+class TaskCsvTest : public TaskBoardTest {
+protected:
+    // Every field kind: quoting, blanks kept, empty optionals, a negative position, a category that is gone,
+    // a done and a repeating task, and texts a spreadsheet would run as formulas.
+    void SetUp() override
+    {
+        TaskBoardTest::SetUp();
+        work.id = fixedId(901);
+        formula.id = fixedId(902);
+        const QDateTime due(QDate(2026, 4, 1), QTime(7, 30, 0, 250), QTimeZone::utc());
+        const QDateTime later = kCreated.addDays(3);
+        store->categories = {work, formula};
+        store->tasks = {
+            T("Milk, eggs", 0).id(fixedId(1)),
+            T("  leading blanks", 1).id(fixedId(2)).status(YTaskStatus::inProgress).description(R"(He said "hi")")
+                .category(work.id).assignee(fixedId(77)).due(due),
+            T("Walk", -2).id(fixedId(3)).rule("FREQ=DAILY").description("line one\nline two").completedOn("2026-03-10")
+                .item("Shoes", 0, true).item("Leash", 1).category(fixedId(999)),
+            T("=SUM(A1:A3)", 3).id(fixedId(4)).description("+1 call back").category(formula.id),
+            T("\tTabbed", 4).id(fixedId(5)).status(YTaskStatus::done).description("-minus, and comma"),
+            T("@mention", 5).id(fixedId(6)).description("\rreturn first"),
+        };
+        store->tasks[4].updatedAt = later;
+    }
+
+    YTaskCategory work = category("Work");
+    YTaskCategory formula = category("-Errands");
+};
+
+TEST_F(TaskCsvTest, TheExportMatchesTheGoldenFile)
+{
+    TaskBoardModel& b = board();
+    const QString expected = QString::fromUtf8(readAll(sourceDir() + "/tests/data/tasks/task_export.csv"));
+    EXPECT_EQ(b.exportTasksCSV(), expected);
+}
+
+TEST_F(TaskCsvTest, TheExportHoldsTheFilteredTasksOnly)
+{
+    TaskBoardModel& b = board();
+    b.setCategoryFilter(work.id);
+    const QStringList lines = b.exportTasksCSV().split('\n');
+    ASSERT_EQ(lines.size(), 3) << "header, one task, and the empty rest after the last line feed";
+    EXPECT_TRUE(lines[1].startsWith(ids::lower(fixedId(2))));
+    EXPECT_EQ(lines[2], "");
+
+    store->tasks.clear();
+    b.load();
+    b.setCategoryFilter(std::nullopt);
+    EXPECT_EQ(b.exportTasksCSV(), TaskCsv::header().join(',') + '\n');
+}
+
+TEST(TaskCsvField, QuotesWhatNeedsItAndGuardsFormulaTexts)
+{
+    const struct {
+        const char* value;
+        bool personText;
+        const char* written;
+    } cases[] = {
+        {"plain", true, "plain"},
+        {" blanks ", true, " blanks "},
+        {"a,b", true, "\"a,b\""},
+        {"say \"x\"", true, "\"say \"\"x\"\"\""},
+        {"=1+1", true, "'=1+1"},
+        {"=1,2", true, "\"'=1,2\""},
+        {"+a", true, "'+a"},
+        {"-a", true, "'-a"},
+        {"@a", true, "'@a"},
+        {"\ta", true, "'\ta"},
+        {"\ra", true, "\"'\ra\""},
+        {"a=b", true, "a=b"},
+        {"-2", false, "-2"},
+        {"", true, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TaskCsv::field(QString::fromUtf8(c.value), c.personText), QString::fromUtf8(c.written)) << c.value;
+}
+
+TEST_F(TaskBoardTest, AnImportShowsTheStoresSummaryAndReloads)
+{
+    struct Case {
+        const char* name;
+        int imported, errors, warnings;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"one row", 1, 0, 0, "Imported 1 row. 0 errors, 0 warnings."},
+        {"every row has errors", 0, 2, 0, "No rows imported. 2 rows need fixes."},
+        {"nothing", 0, 0, 0, "No rows imported."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TaskBoardModel& b = board();
+        store->importResult.summary.importedRows = c.imported;
+        store->importResult.summary.errorRows = c.errors;
+        store->importResult.summary.warningRows = c.warnings;
+        store->tasks = {T("Imported")};
+        b.importTasksCSV("title\nImported\n");
+        EXPECT_EQ(store->calls(), (QStringList{"importTasksCSV title\nImported\n", "listTasks", "listCategories"}));
+        EXPECT_EQ(b.importMessage(), c.message);
+        EXPECT_EQ(titles(b.tasks()), QStringList{"Imported"});
+    }
+
+    store->failOn("importTasksCSV", 1, "Personal tasks stay cloud-backed.");
+    store->clearCalls();
+    model->importTasksCSV("x");
+    EXPECT_EQ(model->importMessage(), "No rows imported.") << "the last summary stays";
+    EXPECT_EQ(model->errorMessage(), "Personal tasks stay cloud-backed.");
+    EXPECT_EQ(store->calls(), QStringList{"importTasksCSV x"}) << "no reload";
+}
+
+class TaskCsvFileTest : public TaskBoardTest {
+protected:
+    void SetUp() override
+    {
+        TaskBoardTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+    }
+
+    QUrl write(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return QUrl::fromLocalFile(file.fileName());
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(TaskCsvFileTest, AChosenFileIsReadAsStrictUtf8)
+{
+    const QString notUtf8 = "The file is not UTF-8 text. Save it with UTF-8 encoding and try again.";
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* imported; // what reached the store, or nullptr
+        const char* error;
+    };
+    const Case cases[] = {
+        {"plain UTF-8", "title\nCaf\xc3\xa9\n", "title\nCafé\n", nullptr},
+        {"byte-order mark skipped", "\xef\xbb\xbftitle\n", "title\n", nullptr},
+        {"Latin-1 byte", "title\nCaf\xe9\n", nullptr, "not"},
+        {"sequence cut off at the end", "title\n\xc3", nullptr, "not"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TaskBoardModel& b = board();
+        b.importTasksCSVFile(write("in.csv", c.bytes));
+        const QStringList imports = store->calls().filter("importTasksCSV");
+        if (c.imported) {
+            ASSERT_EQ(imports.size(), 1);
+            EXPECT_EQ(imports.first(), "importTasksCSV " + QString::fromUtf8(c.imported));
+            EXPECT_EQ(b.errorMessage(), std::nullopt);
+        } else {
+            EXPECT_TRUE(imports.isEmpty()) << "refused before anything reaches the store";
+            EXPECT_EQ(b.errorMessage(), notUtf8);
+        }
+    }
+    board().importTasksCSVFile(QUrl::fromLocalFile(dir.filePath("missing.csv")));
+    ASSERT_TRUE(model->errorMessage().has_value());
+    EXPECT_TRUE(model->errorMessage()->startsWith("The file could not be opened")) << model->errorMessage()->toStdString();
+}
+
+TEST_F(TaskCsvFileTest, TheExportReplacesTheChosenFileWhole)
+{
+    store->tasks = {T("One"), T("Two")};
+    TaskBoardModel& b = board();
+    const QUrl target = write("out.csv", QByteArray(5000, 'x'));
+    b.exportTasksCSVFile(target);
+    EXPECT_EQ(readAll(target.toLocalFile()), b.exportTasksCSV().toUtf8());
+    EXPECT_EQ(b.importMessage(), "Tasks CSV exported.");
+    EXPECT_EQ(b.errorMessage(), std::nullopt);
+
+    b.exportTasksCSVFile(QUrl::fromLocalFile(dir.filePath("no/such/folder/out.csv")));
+    ASSERT_TRUE(b.errorMessage().has_value());
+    EXPECT_TRUE(b.errorMessage()->startsWith("The file could not be saved")) << b.errorMessage()->toStdString();
+
+    EXPECT_EQ(b.csvExportFileName(), "personal-tasks.csv");
+    EXPECT_EQ(board(QUuid::createUuid()).csvExportFileName(), "project-tasks.csv");
+}
+
+} // namespace
+} // namespace yorvane::test

@@ -1,0 +1,114 @@
+#include "platform/in_memory_secret_store.h"
+#include "platform/secret_service_store.h"
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QUuid>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace yorvane {
+namespace {
+
+// The real keyring runs only inside the private D-Bus session of the test script (scripts/test).
+bool hasSessionBus() { return qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"); }
+
+// A key no other test or run shares, and its item gone afterwards.
+class SecretServiceStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!hasSessionBus())
+            GTEST_SKIP() << "No D-Bus session: run through scripts/test for the keyring tests.";
+    }
+    void TearDown() override
+    {
+        if (hasSessionBus())
+            store.remove(key);
+    }
+
+    // How many items the keyring holds for the key, counted by the command-line client.
+    int itemCount() const
+    {
+        QProcess tool;
+        tool.start(QStringLiteral("secret-tool"), {QStringLiteral("search"), QStringLiteral("--all"),
+                                                   QStringLiteral("service"), key.service, QStringLiteral("account"),
+                                                   key.account});
+        tool.waitForFinished();
+        const QByteArray listing = tool.readAllStandardOutput() + tool.readAllStandardError();
+        return int(listing.count("\nlabel = ") + (listing.startsWith("label = ") ? 1 : 0));
+    }
+
+    SecretServiceStore store;
+    SecretKey key{QStringLiteral("com.yorvane.tests.") + QUuid::createUuid().toString(QUuid::WithoutBraces),
+                  QStringLiteral("better-auth-bearer-token")};
+};
+
+TEST_F(SecretServiceStoreTest, SavesReplacesLoadsAndRemovesOneItem)
+{
+    EXPECT_EQ(store.load(key), std::nullopt);
+
+    store.save(key, QStringLiteral("a.b.c"));
+    EXPECT_EQ(store.load(key), QStringLiteral("a.b.c"));
+    store.save(key, QStringLiteral("d.e.f – ünïcode"));
+    EXPECT_EQ(store.load(key), QStringLiteral("d.e.f – ünïcode"));
+    EXPECT_EQ(itemCount(), 1);
+
+    // Another account of the same service is another item.
+    const SecretKey other{key.service, QStringLiteral("other")};
+    store.save(other, QStringLiteral("x"));
+    EXPECT_EQ(store.load(key), QStringLiteral("d.e.f – ünïcode"));
+    store.remove(other);
+
+    store.remove(key);
+    EXPECT_EQ(store.load(key), std::nullopt);
+    EXPECT_EQ(itemCount(), 0);
+    // Removing what is not there is no error.
+    EXPECT_NO_THROW(store.remove(key));
+}
+
+TEST(SecretServiceStoreMissingService, FailsWithAClearMessageInsteadOfWritingAnywhere)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // A fresh process, so that no earlier connection to a session bus is reused.
+    EXPECT_EXIT(
+        {
+            qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/yorvane-test-bus");
+            SecretServiceStore store;
+            try {
+                store.save({QStringLiteral("com.yorvane.tests"), QStringLiteral("account")}, QStringLiteral("a.b.c"));
+            } catch (const SecretStoreError& error) {
+                std::fprintf(stderr, "%s|%d\n", qPrintable(error.message()), int(error.reason()));
+                std::exit(0);
+            }
+            std::exit(1);
+        },
+        ::testing::ExitedWithCode(0), "The system keyring is not available: no Secret Service is running\\.\\|0");
+}
+
+TEST(InMemorySecretStoreTest, KeepsSecretsPerKeyAndFailsLikeTheKeyringWhenUnavailable)
+{
+    InMemorySecretStore store;
+    const SecretKey key{QStringLiteral("service"), QStringLiteral("account")};
+    store.save(key, QStringLiteral("one"));
+    store.save(key, QStringLiteral("two"));
+    store.save({QStringLiteral("service"), QStringLiteral("other")}, QStringLiteral("three"));
+    EXPECT_EQ(store.load(key), QStringLiteral("two"));
+    EXPECT_EQ(store.count(), 2);
+    store.remove(key);
+    EXPECT_EQ(store.load(key), std::nullopt);
+
+    store.setUnavailable(SecretStoreError::Reason::locked);
+    try {
+        store.save(key, QStringLiteral("four"));
+        FAIL() << "saved into an unavailable store";
+    } catch (const SecretStoreError& error) {
+        EXPECT_EQ(error.reason(), SecretStoreError::Reason::locked);
+    }
+    EXPECT_THROW(store.load(key), SecretStoreError);
+}
+
+} // namespace
+} // namespace yorvane

@@ -1,0 +1,734 @@
+#include "store/cloud/cloud_project_data_store.h"
+
+#include "backend/backend_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QStringList>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane::test {
+namespace {
+
+const QUuid kProject = QUuid::fromString(u"{0F8FAD5B-D9CB-469F-A165-70867728950E}"_s);
+const QString kProjectText = u"0f8fad5b-d9cb-469f-a165-70867728950e"_s;
+const QUuid kItem = QUuid::fromString(u"{7C9E6679-7425-40DE-944B-E07FC1F90AE7}"_s);
+const QString kItemText = u"7c9e6679-7425-40de-944b-e07fc1f90ae7"_s;
+const QString kUserText = u"a3bb189e-8bf9-3888-9912-ace4e6543002"_s;
+
+QJsonObject project(const QString& id, const QString& name) { return {{u"id"_s, id}, {u"name"_s, name}}; }
+
+QJsonObject member(const QString& id, const QString& role)
+{
+    return {{u"id"_s, id},
+            {u"project_id"_s, kProjectText},
+            {u"user_id"_s, kUserText},
+            {u"email"_s, u"ana@example.test"_s},
+            {u"name"_s, u"Ana"_s},
+            {u"role"_s, role},
+            {u"sections"_s, QJsonObject{}}};
+}
+
+QJsonObject invite()
+{
+    return {{u"id"_s, kItemText},
+            {u"projectId"_s, kProjectText},
+            {u"inviterUserId"_s, kUserText},
+            {u"inviteeEmail"_s, u"bo@example.test"_s},
+            {u"status"_s, u"pending"_s},
+            {u"token"_s, u"t1"_s},
+            {u"sections"_s, QJsonObject{}},
+            {u"expiresAt"_s, u"2026-12-31T00:00:00Z"_s}};
+}
+
+QJsonObject roadmapItem(const QString& kind, const QString& title)
+{
+    return {{u"id"_s, kItemText},     {u"projectId"_s, kProjectText}, {u"kind"_s, kind},
+            {u"title"_s, title},      {u"status"_s, u"planned"_s},    {u"position"_s, 1},
+            {u"progressPercent"_s, 0}};
+}
+
+QJsonObject reminder(const QString& id)
+{
+    return {{u"id"_s, id}, {u"scope"_s, u"personal"_s}, {u"title"_s, u"Call"_s}, {u"status"_s, u"active"_s}};
+}
+
+const QJsonObject kWindow{{u"from"_s, u"2026-12-09"_s}, {u"to"_s, u"2026-12-01"_s}, {u"today"_s, u"2026-12-05"_s}};
+
+ManualReminderDraft bareDraft()
+{
+    ManualReminderDraft draft;
+    draft.scope = YTaskScope::personal;
+    draft.title = u" Call "_s;
+    draft.priority = ManualReminderPriority::low;
+    return draft;
+}
+
+const QDateTime kDue(QDate(2026, 12, 1), QTime(9, 30), Qt::UTC);
+
+QJsonObject task(const QString& id, const QString& scope = u"personal"_s)
+{
+    return {{u"id"_s, id}, {u"scope"_s, scope}, {u"title"_s, u"Pay rent"_s}, {u"status"_s, u"todo"_s}};
+}
+
+QJsonObject checklistItem(const QString& taskId)
+{
+    return {
+        {u"id"_s, kItemText}, {u"taskId"_s, taskId}, {u"title"_s, u"Step"_s}, {u"done"_s, false}, {u"position"_s, 0}};
+}
+
+QJsonObject category(const QString& id, const QString& label) { return {{u"id"_s, id}, {u"label"_s, label}}; }
+
+QString titles(const QList<YTask>& tasks)
+{
+    QStringList out;
+    for (const YTask& t : tasks)
+        out << t.title;
+    return out.join(u',');
+}
+
+QString names(const QList<YProject>& projects)
+{
+    QStringList out;
+    for (const YProject& p : projects)
+        out << p.name;
+    return out.join(u',');
+}
+
+// One operation of the store: the call (its result as short text), the request it must send, the reply the
+// backend plays and the result or exact error message expected.
+struct Case {
+    const char* name;
+    std::function<QString(CloudProjectDataStore&)> call;
+    QString method;
+    // Below the API base, escapes as sent.
+    QString path;
+    QString query;
+    // Null: no body.
+    QJsonValue body;
+    ScriptedReply reply;
+    QString expected;
+};
+
+QJsonObject json(const char* text) { return QJsonDocument::fromJson(text).object(); }
+
+QList<Case> cases()
+{
+    const QString projectPath = u"projects/"_s + kProjectText;
+    return {
+        {"createProject",
+         [](CloudProjectDataStore& s) { return s.createProject(kProject, u"Atlas"_s, ProjectMode::local).name; },
+         u"POST"_s,
+         u"projects"_s,
+         {},
+         QJsonObject{{u"id"_s, kProjectText}, {u"name"_s, u"Atlas"_s}},
+         ScriptedReply::envelope(QJsonObject{{u"project"_s, project(kProjectText, u"Atlas"_s)}}),
+         u"Atlas"_s},
+        {"updateProject",
+         [](CloudProjectDataStore& s) {
+             return s.updateProject(kProject, {std::nullopt, YProjectStatus::inProgress, std::nullopt}).name;
+         },
+         u"PATCH"_s,
+         projectPath,
+         {},
+         json(R"({"status":"in_progress"})"),
+         ScriptedReply::envelope(QJsonObject{{u"project"_s, project(kProjectText, u"Atlas"_s)}}),
+         u"Atlas"_s},
+        {"updateProject, nothing to change",
+         [](CloudProjectDataStore& s) { return s.updateProject(kProject, {}).name; },
+         u"PATCH"_s,
+         projectPath,
+         {},
+         QJsonObject{},
+         ScriptedReply::envelope(QJsonObject{{u"project"_s, project(kProjectText, u"Atlas"_s)}}),
+         u"Atlas"_s},
+        {"updateProject, unmappable project",
+         [](CloudProjectDataStore& s) { return s.updateProject(kProject, {}).name; },
+         u"PATCH"_s,
+         projectPath,
+         {},
+         QJsonObject{},
+         ScriptedReply::envelope(QJsonObject{{u"project"_s, project(u"not-a-uuid"_s, u"Atlas"_s)}}),
+         u"Project response could not be mapped."_s},
+        {"deleteProject",
+         [](CloudProjectDataStore& s) {
+             s.deleteProject(kProject);
+             return u"done"_s;
+         },
+         u"DELETE"_s,
+         projectPath,
+         {},
+         {},
+         ScriptedReply::envelope(QJsonValue::Null),
+         u"done"_s},
+        {"fetchProjectIcon",
+         [](CloudProjectDataStore& s) { return QString::fromLatin1(s.fetchProjectIcon(kProject)); },
+         u"GET"_s,
+         projectPath + u"/icon"_s,
+         {},
+         {},
+         ScriptedReply::text(200, "PNGDATA", "image/png"),
+         u"PNGDATA"_s},
+        {"uploadProjectIcon",
+         [](CloudProjectDataStore& s) { return s.uploadProjectIcon(kProject, "ab").name; },
+         u"PUT"_s,
+         projectPath + u"/icon"_s,
+         {},
+         QJsonObject{{u"iconBase64"_s, u"YWI="_s}},
+         ScriptedReply::envelope(QJsonObject{{u"project"_s, project(kProjectText, u"Atlas"_s)}}),
+         u"Atlas"_s},
+        {"uploadProjectIcon, empty image",
+         [](CloudProjectDataStore& s) { return s.uploadProjectIcon(kProject, {}).name; },
+         u"PUT"_s,
+         projectPath + u"/icon"_s,
+         {},
+         QJsonObject{{u"iconBase64"_s, u""_s}},
+         ScriptedReply::envelope(QJsonObject{{u"project"_s, project(kProjectText, u"Atlas"_s)}}),
+         u"Atlas"_s},
+        {"exportProjectJSON",
+         [](CloudProjectDataStore& s) { return QString::fromLatin1(s.exportProjectJSON(kProject)); },
+         u"GET"_s,
+         u"exports/"_s + projectPath,
+         {},
+         {},
+         ScriptedReply::text(200, "{\"p\":1}", "application/json"),
+         u"{\"p\":1}"_s},
+        {"exportFinanceJSON, project",
+         [](CloudProjectDataStore& s) {
+             return QString::fromLatin1(s.exportFinanceJSON(FinanceContext::project(kProject)));
+         },
+         u"GET"_s,
+         u"exports/"_s + projectPath,
+         u"sections=finance%2Csubscriptions"_s,
+         {},
+         ScriptedReply::text(200, "F", "application/json"),
+         u"F"_s},
+        {"exportFinanceJSON, personal",
+         [](CloudProjectDataStore& s) { return QString::fromLatin1(s.exportFinanceJSON(FinanceContext::personal())); },
+         u"GET"_s,
+         u"exports/personal"_s,
+         u"sections=finance%2Csubscriptions"_s,
+         {},
+         ScriptedReply::text(200, "F", "application/json"),
+         u"F"_s},
+        {"loadProjectTeam",
+         [](CloudProjectDataStore& s) {
+             const YProjectTeam team = s.loadProjectTeam(kProject);
+             return team.project.name + u'/' + team.owner.name + u'/' + QString::number(team.members.size());
+         },
+         u"GET"_s,
+         projectPath + u"/team"_s,
+         {},
+         {},
+         ScriptedReply::envelope(
+             QJsonObject{{u"project"_s, project(kProjectText, u"Atlas"_s)},
+                         {u"owner"_s, member(u"m0"_s, u"owner"_s)},
+                         {u"members"_s, QJsonArray{member(u"m1"_s, u"member"_s), member(u"m2"_s, u"boss"_s)}},
+                         {u"invites"_s, QJsonArray{}}}),
+         u"Atlas/Ana/1"_s},
+        {"loadProjectTeam, unmappable owner",
+         [](CloudProjectDataStore& s) { return s.loadProjectTeam(kProject).owner.name; },
+         u"GET"_s,
+         projectPath + u"/team"_s,
+         {},
+         {},
+         ScriptedReply::envelope(QJsonObject{{u"project"_s, project(kProjectText, u"Atlas"_s)},
+                                             {u"owner"_s, member(u"m0"_s, u"boss"_s)},
+                                             {u"members"_s, QJsonArray{}},
+                                             {u"invites"_s, QJsonArray{}}}),
+         u"Project team response could not be mapped."_s},
+        {"createProjectInvite",
+         [](CloudProjectDataStore& s) {
+             return s
+                 .createProjectInvite(kProject, {u" Bo@Example.test"_s, YProjectMemberRole::owner,
+                                                 u"  lead  designer \n"_s, YProjectSectionPermissions{}})
+                 .inviteeEmail;
+         },
+         u"POST"_s,
+         projectPath + u"/invites"_s,
+         {},
+         json(R"({"email":" Bo@Example.test","jobFunction":"lead  designer","permissions":{"tasks":false,
+                 "notes":false,"roadmap":false,"finance":false,"vault":false,"docs":false}})"),
+         ScriptedReply::envelope(QJsonObject{{u"invite"_s, invite()}}),
+         u"bo@example.test"_s},
+        {"updateProjectMember, text id is one segment",
+         [](CloudProjectDataStore& s) {
+             return s.updateProjectMember(kProject, u"Ab/c d"_s, YProjectMemberRole::manager, u"  "_s, std::nullopt).id;
+         },
+         u"PATCH"_s,
+         projectPath + u"/members/Ab%2Fc%20d"_s,
+         {},
+         json(R"({"role":"manager"})"),
+         ScriptedReply::envelope(QJsonObject{{u"member"_s, member(u"Ab/c d"_s, u"manager"_s)}}),
+         u"Ab/c d"_s},
+        {"updateProjectMember, rights only",
+         [](CloudProjectDataStore& s) {
+             YProjectSectionPermissions rights;
+             rights.finance = true;
+             return s.updateProjectMember(kProject, u"m1"_s, std::nullopt, std::nullopt, rights).id;
+         },
+         u"PATCH"_s,
+         projectPath + u"/members/m1"_s,
+         {},
+         json(R"({"permissions":{"tasks":false,"notes":false,"roadmap":false,"finance":true,
+                 "vault":false,"docs":false}})"),
+         ScriptedReply::envelope(QJsonObject{{u"member"_s, member(u"m1"_s, u"member"_s)}}),
+         u"m1"_s},
+        {"updateProjectMember, unmappable member",
+         [](CloudProjectDataStore& s) {
+             return s.updateProjectMember(kProject, u"m1"_s, std::nullopt, std::nullopt, std::nullopt).id;
+         },
+         u"PATCH"_s,
+         projectPath + u"/members/m1"_s,
+         {},
+         QJsonObject{},
+         ScriptedReply::envelope(QJsonObject{{u"member"_s, member(u"m1"_s, u"boss"_s)}}),
+         u"Project member response could not be mapped."_s},
+        {"removeProjectMember",
+         [](CloudProjectDataStore& s) { return s.removeProjectMember(kProject, u"m1"_s) ? u"left"_s : u"stayed"_s; },
+         u"DELETE"_s,
+         projectPath + u"/members/m1"_s,
+         {},
+         {},
+         ScriptedReply::envelope(json(R"({"removed":true,"left_project":false,"member_id":"m1","project_id":"p"})")),
+         u"stayed"_s},
+        {"listRoadmapItems",
+         [](CloudProjectDataStore& s) {
+             QStringList titles;
+             for (const YRoadmapItem& item : s.listRoadmapItems(kProject))
+                 titles << item.title;
+             return titles.join(u',');
+         },
+         u"GET"_s,
+         u"roadmap-items"_s,
+         u"projectId="_s + kProjectText,
+         {},
+         ScriptedReply::envelope(
+             QJsonObject{{u"items"_s, QJsonArray{roadmapItem(u"phase"_s, u"One"_s), roadmapItem(u"epic"_s, u"Two"_s),
+                                                 roadmapItem(u"milestone"_s, u"Three"_s)}}}),
+         u"One,Three"_s},
+        {"createRoadmapItem",
+         [](CloudProjectDataStore& s) {
+             CreateRoadmapItemBody body;
+             body.id = kItem;
+             body.projectId = kProject;
+             body.kind = YRoadmapItemKind::milestone;
+             body.title = u" Launch "_s;
+             body.targetOn = u"2026-12-01"_s;
+             return s.createRoadmapItem(body).title;
+         },
+         u"POST"_s,
+         u"roadmap-items"_s,
+         {},
+         QJsonObject{{u"id"_s, kItemText},
+                     {u"projectId"_s, kProjectText},
+                     {u"kind"_s, u"milestone"_s},
+                     {u"title"_s, u" Launch "_s},
+                     {u"targetOn"_s, u"2026-12-01"_s}},
+         ScriptedReply::envelope(QJsonObject{{u"item"_s, roadmapItem(u"milestone"_s, u"Launch"_s)}}),
+         u"Launch"_s},
+        {"updateRoadmapItem",
+         [](CloudProjectDataStore& s) {
+             UpdateRoadmapItemBody body;
+             body.startOn = Patch<QString>::null();
+             return s.updateRoadmapItem(kItem, body).title;
+         },
+         u"PATCH"_s,
+         u"roadmap-items/"_s + kItemText,
+         {},
+         json(R"({"startOn":null})"),
+         ScriptedReply::envelope(QJsonObject{{u"item"_s, roadmapItem(u"epic"_s, u"Launch"_s)}}),
+         u"Roadmap item response could not be mapped."_s},
+        {"deleteRoadmapItem",
+         [](CloudProjectDataStore& s) {
+             s.deleteRoadmapItem(kItem);
+             return u"done"_s;
+         },
+         u"DELETE"_s,
+         u"roadmap-items/"_s + kItemText,
+         {},
+         {},
+         ScriptedReply::text(204, ""),
+         u"done"_s},
+        {"loadOverview, days sent as given",
+         [](CloudProjectDataStore& s) {
+             const YOverviewSnapshot o = s.loadOverview(u"2026-12-09"_s, u"2026-12-01"_s);
+             return o.window.today + u'/' + QString::number(o.counts.overdue);
+         },
+         u"GET"_s,
+         u"overview"_s,
+         u"from=2026-12-09&to=2026-12-01"_s,
+         {},
+         ScriptedReply::envelope(QJsonObject{{u"window"_s, kWindow},
+                                             {u"items"_s, QJsonArray{}},
+                                             {u"counts"_s, json(R"({"totalOpenTasks":4,"dueToday":1,"overdue":2,
+                                                                   "upcoming":1,"remindersDueSoon":0})")},
+                                             {u"financeTotals"_s, QJsonArray{}},
+                                             {u"recentProjects"_s, QJsonArray{}}}),
+         u"2026-12-05/2"_s},
+        {"loadAgenda",
+         [](CloudProjectDataStore& s) {
+             const YOverviewSnapshot o = s.loadAgenda(u"2026-12-01"_s, u"2026-12-09"_s);
+             return o.window.from + u'/' + QString::number(o.items.size());
+         },
+         u"GET"_s,
+         u"agenda"_s,
+         u"from=2026-12-01&to=2026-12-09"_s,
+         {},
+         ScriptedReply::envelope(QJsonObject{{u"window"_s, kWindow}, {u"items"_s, QJsonArray{}}}),
+         u"2026-12-09/0"_s},
+        {"getManualReminder",
+         [](CloudProjectDataStore& s) { return s.getManualReminder(kItem).title; },
+         u"GET"_s,
+         u"reminders/"_s + kItemText,
+         {},
+         {},
+         ScriptedReply::envelope(QJsonObject{{u"reminder"_s, reminder(kItemText)}}),
+         u"Call"_s},
+        {"getManualReminder, unmappable reminder",
+         [](CloudProjectDataStore& s) { return s.getManualReminder(kItem).title; },
+         u"GET"_s,
+         u"reminders/"_s + kItemText,
+         {},
+         {},
+         ScriptedReply::envelope(QJsonObject{{u"reminder"_s, reminder(u"r1"_s)}}),
+         u"Reminder response could not be mapped."_s},
+        {"createManualReminder, project list wins over the draft's scope",
+         [](CloudProjectDataStore& s) {
+             ManualReminderDraft draft = bareDraft();
+             draft.dueAt = kDue;
+             draft.notes = u""_s;
+             return s.createManualReminder(kItem, TaskListContext::project(kProject), draft).title;
+         },
+         u"POST"_s,
+         u"reminders"_s,
+         {},
+         QJsonObject{{u"id"_s, kItemText},
+                     {u"scope"_s, u"project"_s},
+                     {u"projectId"_s, kProjectText},
+                     {u"title"_s, u" Call "_s},
+                     {u"notes"_s, u""_s},
+                     {u"dueAt"_s, u"2026-12-01T09:30:00.000Z"_s},
+                     {u"metadata"_s, json(R"({"priority":"low","source":"yorvane-mac"})")}},
+         ScriptedReply::envelope(QJsonObject{{u"reminder"_s, reminder(kItemText)}}),
+         u"Call"_s},
+        {"createManualReminder, personal",
+         [](CloudProjectDataStore& s) {
+             ManualReminderDraft draft = bareDraft();
+             draft.scope = YTaskScope::project;
+             draft.projectId = kProject;
+             return s.createManualReminder(kItem, TaskListContext::personal(), draft).title;
+         },
+         u"POST"_s,
+         u"reminders"_s,
+         {},
+         QJsonObject{{u"id"_s, kItemText},
+                     {u"scope"_s, u"personal"_s},
+                     {u"title"_s, u" Call "_s},
+                     {u"metadata"_s, json(R"({"priority":"low","source":"yorvane-mac"})")}},
+         ScriptedReply::envelope(QJsonObject{{u"reminder"_s, reminder(kItemText)}}),
+         u"Call"_s},
+        {"updateManualReminder, empty fields are cleared",
+         [](CloudProjectDataStore& s) { return s.updateManualReminder(kItem, bareDraft()).title; },
+         u"PATCH"_s,
+         u"reminders/"_s + kItemText,
+         {},
+         QJsonObject{{u"title"_s, u" Call "_s},
+                     {u"notes"_s, QJsonValue::Null},
+                     {u"dueAt"_s, QJsonValue::Null},
+                     {u"timezone"_s, QJsonValue::Null},
+                     {u"recurrence"_s, QJsonValue::Null},
+                     {u"metadata"_s, json(R"({"priority":"low","source":"yorvane-mac"})")}},
+         ScriptedReply::envelope(QJsonObject{{u"reminder"_s, reminder(kItemText)}}),
+         u"Call"_s},
+        {"completeManualReminder, no body",
+         [](CloudProjectDataStore& s) { return s.completeManualReminder(kItem).title; },
+         u"POST"_s,
+         u"reminders/"_s + kItemText + u"/complete"_s,
+         {},
+         {},
+         ScriptedReply::envelope(QJsonObject{{u"reminder"_s, reminder(kItemText)}}),
+         u"Call"_s},
+        {"snoozeManualReminder",
+         [](CloudProjectDataStore& s) { return s.snoozeManualReminder(kItem, kDue).title; },
+         u"POST"_s,
+         u"reminders/"_s + kItemText + u"/snooze"_s,
+         {},
+         QJsonObject{{u"snoozedUntil"_s, u"2026-12-01T09:30:00.000Z"_s}},
+         ScriptedReply::envelope(QJsonObject{{u"reminder"_s, reminder(kItemText)}}),
+         u"Call"_s},
+        {"deleteManualReminder",
+         [](CloudProjectDataStore& s) {
+             s.deleteManualReminder(kItem);
+             return u"done"_s;
+         },
+         u"DELETE"_s,
+         u"reminders/"_s + kItemText,
+         {},
+         {},
+         ScriptedReply::envelope(QJsonValue::Null),
+         u"done"_s},
+        {"listTasks, personal",
+         [](CloudProjectDataStore& s) { return titles(s.listTasks(TaskListContext::personal())); },
+         u"GET"_s,
+         u"tasks"_s,
+         u"scope=personal"_s,
+         {},
+         ScriptedReply::envelope(
+             QJsonObject{{u"tasks"_s, QJsonArray{task(kItemText), task(u"x"_s), task(kProjectText, u"project"_s)}}}),
+         u"Pay rent,Pay rent"_s},
+        {"listTasks, project, empty",
+         [](CloudProjectDataStore& s) { return titles(s.listTasks(TaskListContext::project(kProject))); },
+         u"GET"_s,
+         u"tasks"_s,
+         u"projectId="_s + kProjectText,
+         {},
+         ScriptedReply::envelope(QJsonObject{{u"tasks"_s, QJsonArray{}}}),
+         u""_s},
+        {"createTask",
+         [](CloudProjectDataStore& s) {
+             CreateTaskBody body;
+             body.id = kItem;
+             body.context = TaskListContext::project(kProject);
+             body.title = u"Pay rent"_s;
+             body.dueAt = QDateTime(QDate(2025, 1, 1), QTime(9, 0), Qt::UTC);
+             return s.createTask(body).title;
+         },
+         u"POST"_s,
+         u"tasks"_s,
+         {},
+         QJsonObject{{u"id"_s, kItemText},
+                     {u"scope"_s, u"project"_s},
+                     {u"projectId"_s, kProjectText},
+                     {u"title"_s, u"Pay rent"_s},
+                     {u"position"_s, 0},
+                     {u"dueAt"_s, u"2025-01-01T09:00:00.000Z"_s}},
+         ScriptedReply::envelope(QJsonObject{{u"task"_s, task(kItemText, u"project"_s)}}),
+         u"Pay rent"_s},
+        {"updateTask, clearing the category only",
+         [](CloudProjectDataStore& s) {
+             UpdateTaskBody body;
+             body.categoryId = Patch<QUuid>::null();
+             return s.updateTask(kItem, body).title;
+         },
+         u"PATCH"_s,
+         u"tasks/"_s + kItemText,
+         {},
+         QJsonObject{{u"categoryId"_s, QJsonValue::Null}},
+         ScriptedReply::envelope(QJsonObject{{u"task"_s, task(kItemText, u"team"_s)}}),
+         u"Task response could not be mapped."_s},
+        {"deleteTask",
+         [](CloudProjectDataStore& s) {
+             s.deleteTask(kItem);
+             return u"done"_s;
+         },
+         u"DELETE"_s,
+         u"tasks/"_s + kItemText,
+         {},
+         {},
+         ScriptedReply::envelope(QJsonValue::Null),
+         u"done"_s},
+        {"completeOccurrence",
+         [](CloudProjectDataStore& s) { return s.completeOccurrence(kItem, u"2025-03-14"_s).title; },
+         u"POST"_s,
+         u"tasks/"_s + kItemText + u"/completions"_s,
+         {},
+         QJsonObject{{u"occurrenceDate"_s, u"2025-03-14"_s}},
+         ScriptedReply::envelope(QJsonObject{{u"task"_s, task(kItemText)}}),
+         u"Pay rent"_s},
+        {"uncompleteOccurrence, the day is one segment",
+         [](CloudProjectDataStore& s) { return s.uncompleteOccurrence(kItem, u"2025-03-14/../x"_s).title; },
+         u"DELETE"_s,
+         u"tasks/"_s + kItemText + u"/completions/2025-03-14%2F..%2Fx"_s,
+         {},
+         {},
+         ScriptedReply::envelope(QJsonObject{{u"task"_s, task(kItemText)}}),
+         u"Pay rent"_s},
+        {"createChecklistItem",
+         [](CloudProjectDataStore& s) {
+             return s.createChecklistItem({kItem, kProject, u" Step"_s, 0}).title;
+         },
+         u"POST"_s,
+         u"task-checklist-items"_s,
+         {},
+         QJsonObject{{u"id"_s, kItemText}, {u"taskId"_s, kProjectText}, {u"title"_s, u" Step"_s}, {u"position"_s, 0}},
+         ScriptedReply::envelope(QJsonObject{{u"item"_s, checklistItem(kProjectText)}}),
+         u"Step"_s},
+        {"updateChecklistItem, unmappable item",
+         [](CloudProjectDataStore& s) {
+             return s.updateChecklistItem(kItem, {std::nullopt, true, std::nullopt}).title;
+         },
+         u"PATCH"_s,
+         u"task-checklist-items/"_s + kItemText,
+         {},
+         QJsonObject{{u"done"_s, true}},
+         ScriptedReply::envelope(QJsonObject{{u"item"_s, checklistItem(u"t"_s)}}),
+         u"Checklist response could not be mapped."_s},
+        {"deleteChecklistItem",
+         [](CloudProjectDataStore& s) {
+             s.deleteChecklistItem(kItem);
+             return u"done"_s;
+         },
+         u"DELETE"_s,
+         u"task-checklist-items/"_s + kItemText,
+         {},
+         {},
+         ScriptedReply::envelope(QJsonValue::Null),
+         u"done"_s},
+        {"listCategories, personal sends no list",
+         [](CloudProjectDataStore& s) {
+             QStringList labels;
+             for (const YTaskCategory& c : s.listCategories(TaskListContext::personal()))
+                 labels << c.label;
+             return labels.join(u',');
+         },
+         u"GET"_s,
+         u"task-categories"_s,
+         {},
+         {},
+         ScriptedReply::envelope(
+             QJsonObject{{u"categories"_s, QJsonArray{category(u"no"_s, u"Bad"_s), category(kItemText, u"Home"_s)}}}),
+         u"Home"_s},
+        {"createCategory",
+         [](CloudProjectDataStore& s) {
+             return s.createCategory(kItem, TaskListContext::project(kProject), u"Home"_s).label;
+         },
+         u"POST"_s, u"task-categories"_s, u"projectId="_s + kProjectText,
+         QJsonObject{{u"id"_s, kItemText}, {u"label"_s, u"Home"_s}},
+         ScriptedReply::envelope(QJsonObject{{u"category"_s, category(kItemText, u"Home"_s)}}), u"Home"_s},
+        {"renameCategory, unmappable category",
+         [](CloudProjectDataStore& s) {
+             return s.renameCategory(kItem, TaskListContext::project(kProject), u"Work"_s).label;
+         },
+         u"PATCH"_s, u"task-categories/"_s + kItemText, u"projectId="_s + kProjectText,
+         QJsonObject{{u"label"_s, u"Work"_s}},
+         ScriptedReply::envelope(QJsonObject{{u"category"_s, category(u"c"_s, u"Work"_s)}}),
+         u"Category response could not be mapped."_s},
+        {"deleteCategory",
+         [](CloudProjectDataStore& s) {
+             s.deleteCategory(kItem, TaskListContext::personal());
+             return u"done"_s;
+         },
+         u"DELETE"_s,
+         u"task-categories/"_s + kItemText,
+         {},
+         {},
+         ScriptedReply::envelope(QJsonValue::Null),
+         u"done"_s},
+    };
+}
+
+class CloudProjectDataStoreTest : public BackendTest {
+protected:
+    CloudProjectDataStore store()
+    {
+        api();
+        return CloudProjectDataStore(client);
+    }
+
+    // The call's result, or the message of the error it threw.
+    static QString outcome(const std::function<QString()>& call)
+    {
+        try {
+            return call();
+        } catch (const Error& error) {
+            return error.message();
+        }
+    }
+};
+
+TEST_F(CloudProjectDataStoreTest, EachOperationSendsItsRequestAndMapsItsReply)
+{
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.name);
+        backend.clearRequests();
+        backend.on(c.method, c.path, c.reply);
+        CloudProjectDataStore s = store();
+        EXPECT_EQ(outcome([&] { return c.call(s); }), c.expected);
+        const QList<RecordedRequest> sent = backend.requests();
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_EQ(sent[0].method, c.method);
+        EXPECT_EQ(sent[0].path, u"/api/v1/"_s + c.path);
+        EXPECT_EQ(sent[0].rawQuery, c.query);
+        if (c.body.isNull())
+            EXPECT_TRUE(sent[0].body.isEmpty()) << sent[0].body.toStdString();
+        else
+            EXPECT_EQ(sent[0].json(), c.body);
+    }
+}
+
+TEST_F(CloudProjectDataStoreTest, ProjectListJoinsActiveAndArchivedOnce)
+{
+    // The route answers both reads; the archived read is told apart by its query.
+    backend.onSequence(u"GET"_s, u"projects"_s, {ScriptedReply::envelope(QJsonObject{{u"projects"_s, QJsonArray{}}})});
+    CloudProjectDataStore s = store();
+    EXPECT_EQ(names(s.listProjects()), u""_s);
+    QStringList queries;
+    for (const RecordedRequest& r : backend.requests(u"GET"_s, u"projects"_s))
+        queries << r.rawQuery;
+    queries.sort();
+    EXPECT_EQ(queries, (QStringList{u""_s, u"filter=archived"_s}));
+
+    const QJsonArray both{project(kProjectText, u"Atlas"_s), project(u"nope"_s, u"Broken"_s),
+                          project(kItemText, u"Beacon"_s)};
+    backend.on(u"GET"_s, u"projects"_s, ScriptedReply::envelope(QJsonObject{{u"projects"_s, both}}));
+    EXPECT_EQ(names(s.listProjects()), u"Atlas,Beacon"_s);
+}
+
+TEST_F(CloudProjectDataStoreTest, BackendFailuresReachTheCallerUnchanged)
+{
+    CloudProjectDataStore s = store();
+    const auto create = [&] { return s.createProject(kProject, u"Atlas"_s, ProjectMode::cloud).name; };
+
+    backend.on(u"POST"_s, u"projects"_s, ScriptedReply::failure(400, u"LIMIT"_s, u"Project limit reached"_s));
+    EXPECT_EQ(outcome(create), u"HTTP 400: Project limit reached"_s);
+
+    // A refusal inside a successful answer.
+    backend.on(u"POST"_s, u"projects"_s,
+               ScriptedReply::json(json(R"({"success":false,"error":{"message":"Name taken"}})")));
+    EXPECT_EQ(outcome(create), u"Name taken"_s);
+
+    // The answer of another call.
+    backend.on(u"POST"_s, u"projects"_s, ScriptedReply::envelope(QJsonObject{{u"projects"_s, QJsonArray{}}}));
+    EXPECT_EQ(outcome(create), u"Could not decode response for projects."_s);
+
+    backend.on(u"POST"_s, u"projects"_s, ScriptedReply::failure(401, u"UNAUTHORIZED"_s, u"No session"_s));
+    try {
+        create();
+        ADD_FAILURE() << "no error";
+    } catch (const APIClientError& error) {
+        EXPECT_TRUE(error.isAuthenticationFailure());
+    }
+
+    backend.on(u"GET"_s, u"roadmap-items"_s, ScriptedReply::envelope(QJsonObject{{u"items"_s, QJsonArray{}}}));
+    EXPECT_TRUE(s.listRoadmapItems(kProject).isEmpty());
+}
+
+TEST_F(CloudProjectDataStoreTest, ProjectListFailsWhenEitherReadFails)
+{
+    CloudProjectDataStore s = store();
+    backend.on(u"GET"_s, u"projects"_s, ScriptedReply::failure(500, u"DOWN"_s, u"Backend down"_s));
+    EXPECT_EQ(outcome([&] { return names(s.listProjects()); }), u"HTTP 500: Backend down"_s);
+}
+
+TEST_F(CloudProjectDataStoreTest, OperationsNotBuiltYetRefuseWithoutCallingTheBackend)
+{
+    CloudProjectDataStore s = store();
+    try {
+        s.deleteNote(kItem);
+        ADD_FAILURE() << "no refusal";
+    } catch (const LocalProjectStoreError& error) {
+        EXPECT_EQ(error.kind(), LocalProjectStoreError::Kind::unsupported);
+        EXPECT_EQ(error.message(), u"This is not available in the cloud yet."_s);
+    }
+    EXPECT_TRUE(backend.requests().isEmpty());
+}
+
+} // namespace
+} // namespace yorvane::test

@@ -1,0 +1,425 @@
+#include "local_seed.h"
+#include "local_store_fixture.h"
+
+#include "store/local/local_data_scope.h"
+#include "store/local/local_store_failure.h"
+#include "store/local/local_store_schema.h"
+#include "store/local/sqlite_error.h"
+#include "support/message_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+namespace yorvane {
+namespace {
+
+using namespace std::chrono_literals;
+using test::expectStoreError;
+using test::OpenLocalStore;
+
+const char* const kDamaged
+    = "The data file is damaged. Yorvane will not change it and has kept a copy beside it for recovery.";
+const char* const kNoAccess
+    = "Yorvane cannot write its data file. Check that the file and its folder may be changed, then try again.";
+const char* const kDiskFull = "The disk is full. Free up some space, then try again.";
+
+QString storeFileOf(const QString& key)
+{
+    return LocalDataScope::storeFilePath(LocalDataScope::defaultDirectory(key));
+}
+
+// A store file holding one project with a task, closed.
+void makeStore(const QString& key, const QUuid& project = QUuid::createUuid())
+{
+    OpenLocalStore store(key);
+    ASSERT_TRUE(store.isAvailable());
+    store.createProject(project, "Atlas", ProjectMode::local);
+    test::seed(store, test::taskRecord(QUuid::createUuid(), project, "Water the plants",
+                                       QDateTime::currentDateTimeUtc()));
+}
+
+// Overwrites the root page of a table with bytes that are no b-tree page.
+void damagePage(const QString& file, const char* table)
+{
+    qint64 root = 0;
+    qint64 pageSize = 0;
+    {
+        SqliteDatabase db(file);
+        SqliteStatement st = db.prepare(u"SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_schema "
+                                        u"WHERE name = ?1");
+        st.bind(1, QString(table));
+        ASSERT_TRUE(st.step());
+        root = st.int64(0);
+        pageSize = st.int64(1);
+    }
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::ReadWrite));
+    out.seek((root - 1) * pageSize);
+    out.write(QByteArray(int(pageSize), '\xa5'));
+}
+
+// The copies of a damaged file kept beside it (each with its log, if it had one).
+QStringList damagedCopies(const QString& file)
+{
+    const QFileInfo info(file);
+    return info.dir().entryList({info.fileName() + ".damaged-*"}, QDir::Files).filter(QRegularExpression("\\d+Z$"));
+}
+
+class LocalStoreFileTest : public test::TempDirTest { };
+
+// Files the store cannot use are answered with a sentence and left as they were found (a damaged one also
+// copied aside); a failure that can pass is tried again at the next call; another copy of Yorvane writing
+// the same file only makes the store wait. The person's e-mail address (in the scope key and so in every
+// path) never reaches the log.
+TEST_F(LocalStoreFileTest, FilesItCannotUseAreLeftAsTheyWere)
+{
+    struct Case {
+        const char* name;
+        // Makes the scene for the store of `key`; what it returns runs once the store has answered.
+        std::function<std::function<void()>(const QString& key)> prepare;
+        // Nothing: the store opens and writes.
+        const char* sentence;
+        bool keepsCopy;
+        // For a failure that can pass: takes its cause away.
+        std::function<void(const QString& key)> fix;
+    };
+    const auto nothing = [] {};
+    const Case cases[] = {
+        {"a damaged page",
+         [&](const QString& key) {
+             makeStore(key);
+             damagePage(storeFileOf(key), "LocalTaskRecord");
+             return nothing;
+         },
+         kDamaged, true, {}},
+        {"emptied to 0 bytes beside the older data file",
+         [&](const QString& key) {
+             makeStore(key);
+             QFile(storeFileOf(key)).resize(0);
+             QFile::copy(test::testDataPath("store/local/legacy/local-projects-v1.json"),
+                         LocalDataScope::legacyJsonPath(LocalDataScope::defaultDirectory(key)));
+             return nothing;
+         },
+         kDamaged, false, {}},
+        {"no database at all",
+         [&](const QString& key) {
+             QDir().mkpath(QFileInfo(storeFileOf(key)).path());
+             QFile file(storeFileOf(key));
+             file.open(QIODevice::WriteOnly);
+             file.write(QByteArray(8192, 'x'));
+             return nothing;
+         },
+         kDamaged, true, {}},
+        {"written by a newer Yorvane",
+         [&](const QString& key) {
+             makeStore(key);
+             SqliteDatabase(storeFileOf(key)).setUserVersion(LocalStoreSchema::version + 100);
+             return nothing;
+         },
+         "The data file was written by a newer version of Yorvane. Update Yorvane to open it.", false, {}},
+        {"a file whose log cannot be written (as in a read-only folder)",
+         [&](const QString& key) {
+             makeStore(key);
+             QDir().mkpath(storeFileOf(key) + "-wal");
+             return nothing;
+         },
+         kNoAccess, false, [](const QString& key) { QDir(storeFileOf(key) + "-wal").removeRecursively(); }},
+        {"a folder that cannot be made",
+         [&](const QString& key) {
+             const QString scope = LocalDataScope::defaultDirectory(key);
+             QDir().mkpath(scope);
+             QFile blocker(scope + "/LocalProjects");
+             blocker.open(QIODevice::WriteOnly);
+             return nothing;
+         },
+         "The folder of the local store could not be created.", false,
+         [](const QString& key) { QFile::remove(LocalDataScope::defaultDirectory(key) + "/LocalProjects"); }},
+        {"another copy of Yorvane in a long write",
+         [&](const QString& key) -> std::function<void()> {
+             makeStore(key);
+             auto writing = std::make_shared<std::atomic<bool>>(false);
+             auto other = std::make_shared<std::thread>([key, writing] {
+                 OpenLocalStore store(key);
+                 store.perform([&](LocalStoreContext& ctx) {
+                     const QDateTime now = QDateTime::currentDateTimeUtc();
+                     ctx.insert(LocalProjectRecord{QUuid::createUuid(), "Other", "local", "planning", {}, false, {},
+                                                   now, now});
+                     *writing = true;
+                     std::this_thread::sleep_for(1500ms);
+                 });
+             });
+             while (!*writing)
+                 std::this_thread::sleep_for(5ms);
+             return [other] { other->join(); };
+         },
+         nullptr, false, {}},
+    };
+
+    test::MessageCapture log(test::MessageCapture::category("yorvane.store.local"));
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString key = QString("someone.%1@example.com").arg(++n);
+        const QString file = storeFileOf(key);
+        const std::function<void()> afterwards = c.prepare(key);
+        const QByteArray before = test::fileBytes(file);
+        {
+            OpenLocalStore store(key);
+            if (!c.sentence) {
+                ASSERT_TRUE(store.isAvailable()) << store.initializationError().value_or(QString()).toStdString();
+                store.createProject(QUuid::createUuid(), "Mine", ProjectMode::local);
+                afterwards();
+                QStringList names;
+                for (const YProject& project : store.listProjects())
+                    names.append(project.name);
+                EXPECT_EQ(names, (QStringList{"Atlas", "Other", "Mine"}));
+                continue;
+            }
+            afterwards();
+            EXPECT_FALSE(store.isAvailable());
+            EXPECT_EQ(store.initializationError(), QString(c.sentence));
+            expectStoreError([&] { store.listProjects(); },
+                             QString("The local project store failed to open: ") + c.sentence);
+            EXPECT_FALSE(store.containsProject(QUuid::createUuid()));
+            if (c.fix) {
+                c.fix(key);
+                store.createProject(QUuid::createUuid(), "Mine", ProjectMode::local);
+                EXPECT_TRUE(store.isAvailable());
+                continue;
+            }
+        }
+        EXPECT_EQ(test::fileBytes(file), before) << "the file was written";
+        const QStringList copies = damagedCopies(file);
+        EXPECT_EQ(copies.size(), c.keepsCopy ? 1 : 0);
+        if (c.keepsCopy) {
+            EXPECT_EQ(test::fileBytes(QFileInfo(file).dir().filePath(copies.value(0))), before);
+        }
+    }
+    for (const QString& message : log.messages()) {
+        EXPECT_FALSE(message.contains("example.com")) << message.toStdString();
+        EXPECT_FALSE(message.contains(path())) << message.toStdString();
+    }
+}
+
+// A page found damaged while the store is open: the operation that met it, and every one after it, say so;
+// the file is copied aside and never written again.
+TEST_F(LocalStoreFileTest, ADamagedPageFoundLaterClosesTheStoreForGood)
+{
+    const QString key = "later@example.com";
+    const QString file = storeFileOf(key);
+    const QUuid project = QUuid::createUuid();
+    makeStore(key, project);
+    auto opened = std::make_unique<OpenLocalStore>(key);
+    OpenLocalStore& store = *opened;
+    ASSERT_TRUE(store.isAvailable());
+    const auto readTasks = [&] { return store.loadOverview("2000-01-01", "2100-01-01"); };
+    ASSERT_EQ(readTasks().items.size(), 1);
+    {
+        // Another program spoils a page; the write that follows makes the store read the file again.
+        SqliteDatabase other(file);
+        other.exec(u"PRAGMA wal_checkpoint(TRUNCATE)");
+        damagePage(file, "LocalTaskRecord");
+        other.exec(u"UPDATE \"LocalProjectRecord\" SET \"name\" = 'Atlas'");
+        other.setCheckpointOnClose(false);
+    }
+    const QByteArray before = test::fileBytes(file);
+
+    expectStoreError([&] { readTasks(); }, kDamaged);
+    expectStoreError([&] { store.createProject(QUuid::createUuid(), "New", ProjectMode::local); }, kDamaged);
+    EXPECT_FALSE(store.isAvailable());
+    EXPECT_EQ(damagedCopies(file).size(), 1);
+    opened.reset();
+    EXPECT_EQ(test::fileBytes(file), before);
+}
+
+// The store's own connection, for setting up a failure on it.
+SqliteDatabase& connectionOf(OpenLocalStore& store)
+{
+    return *store.perform([](LocalStoreContext& ctx) { return &ctx.database(); });
+}
+
+// SQLite's failures reach callers as sentences that say what happened; the operation leaves nothing behind and
+// the store stays usable.
+TEST_F(LocalStoreFileTest, FailuresAfterOpeningSayWhatHappened)
+{
+    OpenLocalStore store("errors@example.com");
+    ASSERT_TRUE(store.isAvailable());
+    const QUuid project = QUuid::createUuid();
+    store.createProject(project, "Atlas", ProjectMode::local);
+    const struct {
+        const char* name;
+        const char* setup;
+        const char* undo;
+        const char* sentence;
+    } cases[] = {
+        // SQLite's own limit on the file's size fails a write as a full disk does (SQLITE_FULL).
+        {"a full disk", "PRAGMA max_page_count = 1", "PRAGMA max_page_count = 1073741823", kDiskFull},
+        {"a file that cannot be written", "PRAGMA query_only = 1", "PRAGMA query_only = 0", kNoAccess},
+    };
+    SqliteDatabase& connection = connectionOf(store);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString before = test::storeContent(store.storeFilePath());
+        connection.exec(QString::fromLatin1(c.setup));
+        expectStoreError([&] { store.uploadProjectIcon(project, QByteArray(256 * 1024, 'i')); }, c.sentence);
+        connection.exec(QString::fromLatin1(c.undo));
+        EXPECT_EQ(test::storeContent(store.storeFilePath()), before);
+        EXPECT_EQ(store.uploadProjectIcon(project, "png").hasCustomIcon, true);
+        store.perform([&](LocalStoreContext& ctx) {
+            LocalProjectRecord record = *ctx.fetchById<LocalProjectRecord>(project);
+            record.iconData.reset();
+            record.hasCustomIcon = false;
+            ctx.update(record);
+        });
+    }
+}
+
+// Every SQLite failure that a person can act on has its sentence; I/O failures are told apart by the
+// system's reason.
+TEST(LocalStoreFailureTest, SqliteFailuresReadAsSentences)
+{
+    using Kind = LocalStoreFailure::Kind;
+    const struct {
+        int code;
+        int systemErrno;
+        Kind kind;
+        bool transient;
+    } cases[] = {
+        {SQLITE_BUSY, 0, Kind::busy, true},
+        {SQLITE_FULL, 0, Kind::diskFull, true},
+        {SQLITE_IOERR_WRITE, ENOSPC, Kind::diskFull, true},
+        {SQLITE_READONLY, 0, Kind::noAccess, true},
+        {SQLITE_IOERR_SHMOPEN, EROFS, Kind::noAccess, true},
+        {SQLITE_CANTOPEN, EACCES, Kind::noAccess, true},
+        {SQLITE_IOERR_READ, EIO, Kind::ioError, true},
+        {SQLITE_CORRUPT, 0, Kind::damaged, false},
+        {SQLITE_NOTADB, 0, Kind::damaged, false},
+        {SQLITE_CONSTRAINT_NOTNULL, 0, Kind::other, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const LocalStoreFailure failure = LocalStoreFailure::fromSqlite(SqliteError(c.code, "detail", c.systemErrno));
+        EXPECT_EQ(failure.kind(), c.kind);
+        EXPECT_EQ(failure.isTransient(), c.transient);
+        EXPECT_FALSE(failure.message().contains("detail"));
+    }
+    EXPECT_EQ(LocalStoreFailure::fromSqlite(SqliteError(SQLITE_FULL, {})).message(), kDiskFull);
+    EXPECT_EQ(LocalStoreFailure::fromSqlite(SqliteError(SQLITE_CONSTRAINT_NOTNULL, {})).message(),
+              "The local database reported an error: constraint failed.");
+}
+
+// Failures forced in the middle of real operations (an aborting trigger): the database and the folder are
+// exactly as they were before.
+TEST_F(LocalStoreFileTest, AnOperationFailingPartWayLeavesDatabaseAndFolderAsTheyWere)
+{
+    const QString key = "partway@example.com";
+    const QString scope = LocalDataScope::defaultDirectory(key);
+    const QString legacy = LocalDataScope::legacyJsonPath(scope);
+    OpenLocalStore store(key);
+    ASSERT_TRUE(store.isAvailable());
+    const QUuid project = QUuid::createUuid();
+    store.createProject(project, "Atlas", ProjectMode::local);
+    test::seed(store, test::taskRecord(QUuid::createUuid(), project, "Task"));
+    const QString document = LocalDataScope::documentsDirectory(scope) + "/a.txt";
+    QDir().mkpath(LocalDataScope::documentsDirectory(scope));
+    QFile out(document);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("alpha");
+    out.close();
+    const QDateTime t = QDateTime::currentDateTimeUtc();
+    test::seed(store, LocalDocumentRecord{QUuid::createUuid(), "project", project, "a.txt", "text/plain", 5, document,
+                                          t, t, {}});
+    test::seed(store, LocalFolderRecord{QUuid::createUuid(), "project", project, "Folder", "bookmark", t, t, {}});
+
+    SqliteDatabase& connection = connectionOf(store);
+    const auto abortOn = [&](const char* trigger) {
+        connection.exec(u"DROP TRIGGER IF EXISTS temp.fail");
+        connection.exec(QString::fromLatin1(trigger));
+    };
+    const struct {
+        const char* name;
+        const char* trigger;
+        std::function<void()> call;
+    } cases[] = {
+        // Its documents' files go only once the deletion commits.
+        {"deleteProject, at its last table",
+         "CREATE TEMP TRIGGER fail BEFORE DELETE ON \"LocalProjectRecord\" BEGIN SELECT RAISE(ABORT, 'x'); END",
+         [&] { store.deleteProject(project); }},
+        {"createProject, while seeding its categories",
+         "CREATE TEMP TRIGGER fail BEFORE INSERT ON \"LocalTaskCategoryRecord\" WHEN (SELECT count(*) FROM "
+         "\"LocalTaskCategoryRecord\") > 8 BEGIN SELECT RAISE(ABORT, 'x'); END",
+         [&] { store.createProject(QUuid::createUuid(), "New", ProjectMode::local); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        abortOn(c.trigger);
+        const QString content = test::storeContent(store.storeFilePath());
+        const QStringList folder = test::folderContent(scope);
+        EXPECT_THROW(c.call(), LocalProjectStoreError);
+        EXPECT_EQ(test::storeContent(store.storeFilePath()), content);
+        EXPECT_EQ(test::folderContent(scope), folder);
+    }
+}
+
+// The import of the older data file, stopped part-way through its records: nothing of it is kept, the store
+// stays unavailable and the folder holds what it held.
+TEST_F(LocalStoreFileTest, AnImportFailingPartWayKeepsNothing)
+{
+    const QString key = "import@example.com";
+    const QString scope = LocalDataScope::defaultDirectory(key);
+    const QString file = storeFileOf(key);
+    {
+        // A current file whose import has not run yet, with a trigger of its own that stops the notes.
+        QDir().mkpath(QFileInfo(file).path());
+        SqliteDatabase db(file);
+        db.exec(u"PRAGMA journal_mode = WAL");
+        LocalStoreSchema::migrate(db, 0);
+        db.exec(u"CREATE TRIGGER fail BEFORE INSERT ON \"LocalNoteRecord\" BEGIN SELECT RAISE(ABORT, 'x'); END");
+    }
+    QFile::copy(test::testDataPath("store/local/legacy/local-projects-v1.json"), LocalDataScope::legacyJsonPath(scope));
+    const QString content = test::storeContent(file);
+    const QStringList folder = test::folderContent(scope);
+
+    OpenLocalStore store(key);
+    EXPECT_FALSE(store.isAvailable());
+    EXPECT_EQ(test::storeContent(file), content);
+    EXPECT_EQ(test::folderContent(scope), folder);
+}
+
+// Copies of Yorvane opening a file that does not exist yet, all at once: each opens the one file made.
+TEST_F(LocalStoreFileTest, ManyCopiesMakingANewFileAtOnceAllOpen)
+{
+    constexpr int copies = 8;
+    std::atomic<int> ready = 0;
+    std::atomic<int> opened = 0;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < copies; ++i) {
+        threads.emplace_back([&] {
+            ++ready;
+            while (ready < copies)
+                std::this_thread::yield();
+            OpenLocalStore store("many@example.com");
+            if (store.isAvailable() && store.listProjects().isEmpty())
+                ++opened;
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(opened, copies);
+    EXPECT_EQ(QDir(QFileInfo(storeFileOf("many@example.com")).path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"local-projects-v2.store"});
+}
+
+} // namespace
+} // namespace yorvane
