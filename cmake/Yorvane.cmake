@@ -74,6 +74,9 @@ function(yorvane_unity_build target enabled out_var)
     list(APPEND files ${dir}/batch_${batch}.cpp)
   endforeach()
   set_source_files_properties(${own} PROPERTIES HEADER_FILE_ONLY ON)
+  # GCC takes every file after the first of a batch for a header, and a class of one file with a member of an
+  # anonymous-namespace type looks to it like a header's class leaking that type; in a batch it is not one.
+  set_source_files_properties(${files} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
   target_sources(${target} PRIVATE ${files})
   math(EXPR units "${batches} + ${apart}")
   set(${out_var} ${units} PARENT_SCOPE)

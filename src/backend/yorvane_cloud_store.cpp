@@ -1,6 +1,7 @@
 #include "backend/yorvane_cloud_store.h"
 
 #include "backend/account_mapping.h"
+#include "backend/http_methods.h"
 #include "core/days.h"
 #include "store/wire/account_wire.h"
 #include "store/wire/auth_session_wire.h"
@@ -17,8 +18,6 @@ namespace yorvane {
 namespace {
 
 Q_LOGGING_CATEGORY(lcSnapshot, "yorvane.cloud-snapshot")
-
-const QString kGet = u"GET"_s;
 
 // What went wrong, without anything the reply said: messages may echo personal data.
 QString kindOf(const std::exception& error)
@@ -43,7 +42,7 @@ std::future<std::optional<T>> readLater(const APIClient& client, const QString& 
 {
     return std::async(std::launch::async, [&client, path, cancel]() -> std::optional<T> {
         try {
-            return client.requestOptional<T>(path, kGet, {}, std::nullopt, cancel);
+            return client.requestOptional<T>(path, http::get, {}, std::nullopt, cancel);
         } catch (const std::exception& error) {
             qCWarning(lcSnapshot).noquote() << "Optional snapshot read failed for" << path << ":" << kindOf(error);
             return std::nullopt;
@@ -101,13 +100,13 @@ void YorvaneCloudStore::requestAccessToken(const CancellationToken& cancel) cons
 
 AppDataSnapshot YorvaneCloudStore::load(SyncMode requestedMode, bool mayRetry, const CancellationToken& cancel) const
 {
-    client_->requestData(client_->healthURL(), kGet, std::nullopt, cancel);
+    client_->requestData(client_->healthURL(), http::get, std::nullopt, cancel);
 
     const std::optional<QString> heldToken = client_->bearerToken();
     std::optional<BetterAuthSessionDTO> session;
     bool retryAllowed = false;
     try {
-        session = client_->request<BetterAuthSessionDTO>(u"auth/get-session"_s, kGet, {}, std::nullopt, cancel);
+        session = client_->request<BetterAuthSessionDTO>(u"auth/get-session"_s, http::get, {}, std::nullopt, cancel);
     } catch (const APIClientError& error) {
         retryAllowed = heldToken && !heldToken->isEmpty() && error.isAuthenticationFailure();
     } catch (const std::exception&) {
@@ -149,7 +148,7 @@ AppDataSnapshot YorvaneCloudStore::load(SyncMode requestedMode, bool mayRetry, c
         client_->setBearerToken(std::nullopt);
         std::optional<BetterAuthSessionDTO> renewed;
         try {
-            renewed = client_->request<BetterAuthSessionDTO>(u"auth/get-session"_s, kGet, {}, std::nullopt, cancel);
+            renewed = client_->request<BetterAuthSessionDTO>(u"auth/get-session"_s, http::get, {}, std::nullopt, cancel);
         } catch (const std::exception&) {
             throw APIClientError::sessionExpired();
         }

@@ -1,5 +1,6 @@
 #include "backend/yorvane_cloud_write_store.h"
 
+#include "backend/http_methods.h"
 #include "core/days.h"
 #include "core/ids.h"
 #include "store/wire/entity_icon_wire.h"
@@ -12,8 +13,6 @@ using namespace Qt::StringLiterals;
 namespace yorvane {
 
 namespace {
-
-const QString kGet = u"GET"_s, kPost = u"POST"_s, kPatch = u"PATCH"_s, kDelete = u"DELETE"_s;
 
 QByteArray encoded(const QJsonObject& body) { return APIClient::encode(body); }
 
@@ -37,12 +36,12 @@ QString YorvaneCloudWriteStore::withSegment(QStringView prefix, const QString& t
 
 AccountRequest YorvaneCloudWriteStore::markNotificationReadRequest(const QString& notificationId)
 {
-    return {kPatch, withSegment(u"notifications/", notificationId, u"/read"), {}, std::nullopt};
+    return {http::patch, withSegment(u"notifications/", notificationId, u"/read"), {}, std::nullopt};
 }
 
 AccountRequest YorvaneCloudWriteStore::markNotificationsReadRequest(const QString& category)
 {
-    return {kPatch, u"notifications/read"_s, {}, encoded(NotificationReadBatchBody{category}.toJson())};
+    return {http::patch, u"notifications/read"_s, {}, encoded(NotificationReadBatchBody{category}.toJson())};
 }
 
 QString YorvaneCloudWriteStore::notificationInviteActionPath(const QString& href)
@@ -72,7 +71,7 @@ QString YorvaneCloudWriteStore::notificationInviteActionPath(const QString& href
 
 void YorvaneCloudWriteStore::performNotificationInviteAction(const QString& method, const QString& href) const
 {
-    if (method != kPost && method != kPatch)
+    if (method != http::post && method != http::patch)
         throw APIClientError::invalidURL(href);
     client_->request<EmptyAPIResponse>(notificationInviteActionPath(href), method);
 }
@@ -81,7 +80,7 @@ void YorvaneCloudWriteStore::performNotificationInviteAction(const QString& meth
 
 void YorvaneCloudWriteStore::answerInvite(QStringView prefix, const QString& token, QStringView answer) const
 {
-    client_->request<EmptyAPIResponse>(withSegment(prefix, token.trimmed(), answer), kPost);
+    client_->request<EmptyAPIResponse>(withSegment(prefix, token.trimmed(), answer), http::post);
 }
 
 void YorvaneCloudWriteStore::acceptEnterpriseInvite(const QString& token) const
@@ -108,13 +107,13 @@ void YorvaneCloudWriteStore::declineProjectInvite(const QString& token) const
 
 WorkspaceOverviewDTO YorvaneCloudWriteStore::updateCurrentWorkspace(const QString& name) const
 {
-    return client_->request<WorkspaceOverviewDTO>(u"workspaces/current"_s, kPatch, {},
+    return client_->request<WorkspaceOverviewDTO>(u"workspaces/current"_s, http::patch, {},
                                                   encoded(WorkspaceMutationBody{name}.toJson()));
 }
 
 ProfileResponseDTO YorvaneCloudWriteStore::updateProfile(const ProfileMutationBody& changes) const
 {
-    return client_->request<ProfileResponseDTO>(u"profile"_s, kPatch, {}, encoded(changes.toJson()));
+    return client_->request<ProfileResponseDTO>(u"profile"_s, http::patch, {}, encoded(changes.toJson()));
 }
 
 // --- Company organisation --------------------------------------------------------------------------------
@@ -132,7 +131,7 @@ std::optional<QString> YorvaneCloudWriteStore::normalizedAssignableEnterpriseRol
 
 AccountRequest YorvaneCloudWriteStore::updateEnterpriseAccountProfileRequest(const EnterpriseAccountProfilePatch& patch)
 {
-    return {kPatch, u"enterprise/account"_s, {}, encoded(EnterpriseAccountProfileMutationBody{patch}.toJson())};
+    return {http::patch, u"enterprise/account"_s, {}, encoded(EnterpriseAccountProfileMutationBody{patch}.toJson())};
 }
 
 AccountRequest YorvaneCloudWriteStore::fetchEnterpriseMembersRequest(const EnterpriseMemberListQuery& query)
@@ -153,7 +152,7 @@ AccountRequest YorvaneCloudWriteStore::fetchEnterpriseMembersRequest(const Enter
         items.append({u"jobFunction"_s, *jobFunction});
     if (const auto cursor = wire::trimmedText(query.cursor))
         items.append({u"cursor"_s, *cursor});
-    return {kGet, u"enterprise/members"_s, items, std::nullopt};
+    return {http::get, u"enterprise/members"_s, items, std::nullopt};
 }
 
 AccountRequest YorvaneCloudWriteStore::createEnterpriseMemberRequest(const QString& email, const QString& role,
@@ -161,7 +160,7 @@ AccountRequest YorvaneCloudWriteStore::createEnterpriseMemberRequest(const QStri
 {
     const EnterpriseMemberCreateBody body{email, normalizedAssignableEnterpriseRole(role).value_or(u"member"_s),
                                           wire::trimmedText(jobFunction)};
-    return {kPost, u"enterprise/members"_s, {}, encoded(body.toJson())};
+    return {http::post, u"enterprise/members"_s, {}, encoded(body.toJson())};
 }
 
 AccountRequest YorvaneCloudWriteStore::updateEnterpriseMemberRequest(const QString& memberId,
@@ -174,12 +173,12 @@ AccountRequest YorvaneCloudWriteStore::updateEnterpriseMemberRequest(const QStri
         body.role = normalizedAssignableEnterpriseRole(*role);
     body.jobFunction = wire::trimmedText(jobFunction);
     body.status = status;
-    return {kPatch, withSegment(u"enterprise/members/", memberId), {}, encoded(body.toJson())};
+    return {http::patch, withSegment(u"enterprise/members/", memberId), {}, encoded(body.toJson())};
 }
 
 AccountRequest YorvaneCloudWriteStore::removeEnterpriseMemberRequest(const QString& memberId)
 {
-    return {kDelete, withSegment(u"enterprise/members/", memberId), {}, std::nullopt};
+    return {http::del, withSegment(u"enterprise/members/", memberId), {}, std::nullopt};
 }
 
 AccountRequest YorvaneCloudWriteStore::fetchEnterpriseProjectAccessPoliciesRequest(const std::optional<QString>& memberId,
@@ -190,7 +189,7 @@ AccountRequest YorvaneCloudWriteStore::fetchEnterpriseProjectAccessPoliciesReque
         items.append({u"memberId"_s, *member});
     if (activeOnly)
         items.append({u"activeOnly"_s, *activeOnly ? u"true"_s : u"false"_s});
-    return {kGet, u"enterprise/project-access-policies"_s, items, std::nullopt};
+    return {http::get, u"enterprise/project-access-policies"_s, items, std::nullopt};
 }
 
 AccountRequest YorvaneCloudWriteStore::createEnterpriseProjectAccessPolicyRequest(
@@ -207,19 +206,19 @@ AccountRequest YorvaneCloudWriteStore::createEnterpriseProjectAccessPolicyReques
     // A policy never makes anyone a project owner.
     body.projectRole = projectRole == YProjectMemberRole::manager ? u"manager"_s : u"member"_s;
     body.permissions = permissions;
-    return {kPost, u"enterprise/project-access-policies"_s, {}, encoded(body.toJson())};
+    return {http::post, u"enterprise/project-access-policies"_s, {}, encoded(body.toJson())};
 }
 
 AccountRequest YorvaneCloudWriteStore::deleteEnterpriseProjectAccessPolicyRequest(const QString& policyId)
 {
-    return {kDelete, withSegment(u"enterprise/project-access-policies/", policyId), {}, std::nullopt};
+    return {http::del, withSegment(u"enterprise/project-access-policies/", policyId), {}, std::nullopt};
 }
 
 // --- Workspace icon --------------------------------------------------------------------------------------
 
 EntityIconUploadPolicy YorvaneCloudWriteStore::fetchWorkspaceIconPolicy() const
 {
-    const auto reply = client_->request<EntityIconPolicyResponseDTO>(u"icons/policy"_s, kGet);
+    const auto reply = client_->request<EntityIconPolicyResponseDTO>(u"icons/policy"_s, http::get);
     if (reply.entityType && reply.entityType->toLower() != u"workspace")
         throw APIClientError::decoding(u"Icon policy response returned an unsupported entity type."_s);
     return reply.policy ? reply.policy->toModel() : EntityIconUploadPolicy::defaultPolicy();
@@ -229,7 +228,7 @@ EntityIconState YorvaneCloudWriteStore::setWorkspaceDefaultIcon(const QUuid& wor
                                                                 const std::optional<QString>& iconKey,
                                                                 const std::optional<QString>& iconColor) const
 {
-    const auto reply = client_->request<EntityIconResponseDTO>(iconPath(workspaceId) + u"/default"_s, kPatch, {},
+    const auto reply = client_->request<EntityIconResponseDTO>(iconPath(workspaceId) + u"/default"_s, http::patch, {},
                                                                encoded(EntityIconDefaultMutationBody{iconKey, iconColor}.toJson()));
     if (reply.icon)
         return reply.icon->toModel();
@@ -262,7 +261,7 @@ EntityIconState YorvaneCloudWriteStore::uploadWorkspaceIcon(const QUuid& workspa
 
 EntityIconState YorvaneCloudWriteStore::deleteWorkspaceIcon(const QUuid& workspaceId) const
 {
-    const auto reply = client_->request<EntityIconResponseDTO>(iconPath(workspaceId), kDelete);
+    const auto reply = client_->request<EntityIconResponseDTO>(iconPath(workspaceId), http::del);
     return reply.icon ? reply.icon->toModel() : EntityIconState::empty();
 }
 

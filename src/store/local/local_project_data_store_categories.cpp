@@ -26,12 +26,12 @@ LocalProjectStoreError duplicateLabel()
 }
 
 // Whether another category of the list (not `self`) has the label's key.
-bool labelTaken(const QList<LocalTaskCategoryRecord>& categories, const QString& label,
+bool labelTaken(const QList<LocalTaskCategoryRecord>& categories, const QString& label, const QString& localeId,
                 const std::optional<QUuid>& self = std::nullopt)
 {
-    const QString key = LocalDefaultCategories::categoryLabelKey(label);
+    const QString key = LocalDefaultCategories::categoryLabelKey(label, localeId);
     return std::any_of(categories.cbegin(), categories.cend(), [&](const LocalTaskCategoryRecord& category) {
-        return category.id != self && LocalDefaultCategories::categoryLabelKey(category.label) == key;
+        return category.id != self && LocalDefaultCategories::categoryLabelKey(category.label, localeId) == key;
     });
 }
 
@@ -63,12 +63,13 @@ QList<YTaskCategory> LocalProjectDataStore::listCategories(const TaskListContext
 YTaskCategory LocalProjectDataStore::createCategory(const QUuid& id, const TaskListContext& context,
                                                     const QString& label)
 {
+    const QString locale = localeId();
     return perform([&](LocalStoreContext& ctx) {
         if (ctx.fetchById<LocalTaskCategoryRecord>(id))
             throw LocalProjectStoreError::conflict(u"Category already exists."_s);
         const QList<LocalTaskCategoryRecord> categories = LocalRecordLookup::fetchCategories(ctx, context);
         // A clashing label is named as such even on a full list.
-        if (labelTaken(categories, label))
+        if (labelTaken(categories, label, locale))
             throw duplicateLabel();
         if (categories.size() >= TaskCategoryPolicy::limit)
             throw LocalProjectStoreError::conflict(TaskCategoryPolicy::limitMessage());
@@ -82,9 +83,10 @@ YTaskCategory LocalProjectDataStore::createCategory(const QUuid& id, const TaskL
 YTaskCategory LocalProjectDataStore::renameCategory(const QUuid& id, const TaskListContext& context,
                                                     const QString& label)
 {
+    const QString locale = localeId();
     return perform([&](LocalStoreContext& ctx) {
         LocalTaskCategoryRecord record = listCategory(id, context, ctx);
-        if (labelTaken(LocalRecordLookup::fetchCategories(ctx, context), label, id))
+        if (labelTaken(LocalRecordLookup::fetchCategories(ctx, context), label, locale, id))
             throw duplicateLabel();
         // Scope and project stay: a legacy category stays legacy.
         record.label = label.trimmed();

@@ -94,7 +94,7 @@ TEST_F(LocalFinanceCacheTest, UpsertReplacesByIdOrKindSourceAndKeyAndSortsStably
 
     // Into nothing stored: the built-in items plus the new one, sorted by label.
     const YFinanceCatalogItem sameKeyAsBuiltIn = item("My own", builtIn.key.toUtf8().constData());
-    cache().upsertCatalogItem(sameKeyAsBuiltIn, u"en"_s);
+    cache().upsertCatalogItem(sameKeyAsBuiltIn, "en");
     QList<YFinanceCatalogItem> stored = *cache().loadCatalog(kKind);
     EXPECT_EQ(stored.size(), builtIns.size() + 1);
     EXPECT_TRUE(stored.contains(builtIn)) << "a user item with a built-in's key keeps the built-in beside it";
@@ -105,9 +105,9 @@ TEST_F(LocalFinanceCacheTest, UpsertReplacesByIdOrKindSourceAndKeyAndSortsStably
 
     cache().saveCatalog(kKind, {});
     const YFinanceCatalogItem first = item("beta", "b");
-    cache().upsertCatalogItem(first, u"en"_s);
-    cache().upsertCatalogItem(item("Beta", "b2"), u"en"_s);
-    cache().upsertCatalogItem(item("alpha", "a"), u"en"_s);
+    cache().upsertCatalogItem(first, "en");
+    cache().upsertCatalogItem(item("Beta", "b2"), "en");
+    cache().upsertCatalogItem(item("alpha", "a"), "en");
     EXPECT_EQ(labels(*cache().loadCatalog(kKind)), (QStringList{"alpha", "beta", "Beta"}));
 
     struct Case {
@@ -124,7 +124,7 @@ TEST_F(LocalFinanceCacheTest, UpsertReplacesByIdOrKindSourceAndKeyAndSortsStably
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        cache().upsertCatalogItem(c.replacement, u"en"_s);
+        cache().upsertCatalogItem(c.replacement, "en");
         EXPECT_EQ(labels(*cache().loadCatalog(kKind)), c.labels);
     }
 }
@@ -204,7 +204,7 @@ TEST_F(LocalFinanceCacheTest, TwoCachesOfOneScopeShareWritesAndLoseNoneUnderThre
             const LocalFinanceCacheStore& mine = t % 2 ? routing : local;
             for (int i = 0; i < perThread; ++i) {
                 const QByteArray key = QByteArray("k") + QByteArray::number(t) + '-' + QByteArray::number(i);
-                mine.upsertCatalogItem(item(key.constData(), key.constData()));
+                mine.upsertCatalogItem(item(key.constData(), key.constData()), "en");
             }
         });
     }
@@ -240,7 +240,7 @@ TEST_F(LocalFinanceCacheTest, AnUnreadableRowOrFileCountsAsNothing)
     file.close();
     const LocalFinanceCacheStore broken(QString("test@example.com"), garbage);
     broken.saveFxRates({rate("EUR", "2025-01-01", "1")}, QString("USD"));
-    broken.upsertCatalogItem(item("y", "y"));
+    broken.upsertCatalogItem(item("y", "y"), "en");
     EXPECT_TRUE(broken.loadFxRates(QString("USD"), QString("2025-01-01"), QString("2025-01-01"), {}).isEmpty());
     EXPECT_EQ(broken.catalogOrDefaults(kKind), FinanceCatalogDefaults::items(kKind));
 }
