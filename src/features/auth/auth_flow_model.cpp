@@ -236,40 +236,38 @@ void AuthFlowModel::cancelSocialSignIn()
         coordinator_->cancel();
 }
 
-void AuthFlowModel::requestPasswordReset(const QString& email)
+void AuthFlowModel::sendMail(const QString& email, const QString& status,
+                             std::function<QString(const SessionService&, const QString&)> send)
 {
     const QString address = email.trimmed();
     if (address.isEmpty()) {
         setLastBackendError(u"Email is required."_s);
         return;
     }
-    setConnectionState(BackendConnectionState::loading(u"Sending reset link..."_s));
+    setConnectionState(BackendConnectionState::loading(status));
     setLastBackendError(std::nullopt);
     runAsync(
-        this, [session = session_, address] { return session->requestPasswordReset(address); },
-        [this](const QString& message) {
+        this, [session = session_, address, send] { return send(*session, address); },
+        [this](const QString& outcome) {
+            // The screen stays; the outcome is a hint under the form.
             setConnectionState(BackendConnectionState::idle());
-            setLastBackendError(message);
+            setLastBackendError(outcome);
         },
         [this](const QString& message) { fail(message); });
 }
 
+void AuthFlowModel::requestPasswordReset(const QString& email)
+{
+    sendMail(email, u"Sending reset link..."_s,
+             [](const SessionService& session, const QString& address) { return session.requestPasswordReset(address); });
+}
+
 void AuthFlowModel::resendVerificationEmail(const QString& email)
 {
-    const QString address = email.trimmed();
-    if (address.isEmpty()) {
-        setLastBackendError(u"Email is required."_s);
-        return;
-    }
-    setConnectionState(BackendConnectionState::loading(u"Sending verification email..."_s));
-    setLastBackendError(std::nullopt);
-    runAsync(
-        this, [session = session_, address] { session->sendVerificationEmail(address); },
-        [this] {
-            setConnectionState(BackendConnectionState::idle());
-            setLastBackendError(u"Verification email sent. Check your inbox, then sign in."_s);
-        },
-        [this](const QString& message) { fail(message); });
+    sendMail(email, u"Sending verification email..."_s, [](const SessionService& session, const QString& address) {
+        session.sendVerificationEmail(address);
+        return u"Verification email sent. Check your inbox, then sign in."_s;
+    });
 }
 
 void AuthFlowModel::completeEmailVerification(const QString& email)

@@ -90,6 +90,9 @@ private:
     void finishSignIn();
     void needsVerification(const QString& email);
     void acceptSocialCallback(const QString& callbackURL);
+    // A reset or verification mail: `send` returns the hint to show once the backend took the request.
+    void sendMail(const QString& email, const QString& status,
+                  std::function<QString(const SessionService&, const QString&)> send);
 
     std::shared_ptr<SessionService> session_;
     QPointer<SocialAuthCoordinator> coordinator_;
