@@ -1,0 +1,296 @@
+#include "features/auth/auth_flow_model.h"
+
+#include "core/async.h"
+#include "session/session_service.h"
+#include "session/social_auth_callback.h"
+#include "session/social_auth_coordinator.h"
+
+#include <QTextBoundaryFinder>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+namespace {
+
+// Characters as the person sees them: a letter with its accent or an emoji counts once.
+qsizetype visibleLength(const QString& text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (finder.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
+
+} // namespace
+
+AuthFlowModel::AuthFlowModel(std::shared_ptr<SessionService> session, SocialAuthCoordinator* coordinator,
+                             QObject* parent)
+    : QObject(parent), session_(std::move(session)), coordinator_(coordinator)
+{
+    if (coordinator_)
+        connect(coordinator_, &SocialAuthCoordinator::pendingChanged, this, &AuthFlowModel::socialSignInPendingChanged);
+}
+
+AuthFlowModel::~AuthFlowModel() = default;
+
+void AuthFlowModel::setAuthRoute(const AuthRoute& route)
+{
+    if (route_ == route)
+        return;
+    route_ = route;
+    Q_EMIT routeChanged();
+}
+
+void AuthFlowModel::setConnectionState(const BackendConnectionState& state)
+{
+    if (connection_ == state)
+        return;
+    connection_ = state;
+    Q_EMIT connectionStateChanged();
+}
+
+void AuthFlowModel::setLastBackendError(const std::optional<QString>& text)
+{
+    if (lastBackendError_ == text)
+        return;
+    lastBackendError_ = text;
+    Q_EMIT lastBackendErrorChanged();
+}
+
+void AuthFlowModel::setAuthenticated(bool authenticated)
+{
+    if (authenticated_ == authenticated)
+        return;
+    authenticated_ = authenticated;
+    Q_EMIT authenticatedChanged();
+}
+
+QString AuthFlowModel::routeName() const
+{
+    switch (route_.kind) {
+    case AuthRoute::Kind::login: return u"login"_s;
+    case AuthRoute::Kind::signup: return u"signup"_s;
+    case AuthRoute::Kind::forgotPassword: return u"forgotPassword"_s;
+    case AuthRoute::Kind::emailVerification: return u"emailVerification"_s;
+    case AuthRoute::Kind::setupWizard: return u"setupWizard"_s;
+    }
+    return u"login"_s;
+}
+
+bool AuthFlowModel::isSocialSignInPending() const
+{
+    return coordinator_ && coordinator_->isPending();
+}
+
+void AuthFlowModel::showRoute(const QString& name)
+{
+    if (name == u"login"_s)
+        setAuthRoute(AuthRoute::login());
+    else if (name == u"signup"_s)
+        setAuthRoute(AuthRoute::signup());
+    else if (name == u"forgotPassword"_s)
+        setAuthRoute(AuthRoute::forgotPassword());
+}
+
+void AuthFlowModel::fail(const QString& message)
+{
+    setConnectionState(BackendConnectionState::offline(message));
+    setLastBackendError(message);
+}
+
+void AuthFlowModel::loadAccount(std::function<void(bool signedIn)> done)
+{
+    if (accountLoad_) {
+        accountLoad_(std::move(done));
+        return;
+    }
+    runAsync(
+        this, [session = session_] { return session->loadAccount(); },
+        [this, done](bool signedIn) {
+            setAuthenticated(signedIn);
+            setConnectionState(BackendConnectionState::online());
+            // The sign-in holds for this run, but the keyring could not keep it for the next.
+            if (const auto problem = session_->tokenStorageProblem())
+                setLastBackendError(*problem);
+            done(signedIn);
+        },
+        [this, done](const QString& message) {
+            setAuthenticated(false);
+            fail(message);
+            done(false);
+        });
+}
+
+void AuthFlowModel::finishSignIn()
+{
+    loadAccount([](bool) {});
+}
+
+void AuthFlowModel::needsVerification(const QString& email)
+{
+    setAuthRoute(AuthRoute::emailVerification(email));
+    setConnectionState(BackendConnectionState::idle());
+    setLastBackendError(u"Check your email to verify your account, then sign in."_s);
+}
+
+void AuthFlowModel::signIn(const QString& email, const QString& password)
+{
+    const QString address = email.trimmed();
+    if (address.isEmpty() || password.isEmpty()) {
+        setLastBackendError(u"Email and password are required."_s);
+        return;
+    }
+    setConnectionState(BackendConnectionState::loading(u"Signing in..."_s));
+    setLastBackendError(std::nullopt);
+    runAsync(
+        this, [session = session_, address, password] { session->signIn(address, password); },
+        [this] { finishSignIn(); }, [this](const QString& message) { fail(message); });
+}
+
+void AuthFlowModel::signUp(const QString& name, const QString& email, const QString& password)
+{
+    const QString person = name.trimmed();
+    const QString address = email.trimmed();
+    if (person.isEmpty() || address.isEmpty() || password.isEmpty()) {
+        setLastBackendError(u"Name, email and password are required."_s);
+        return;
+    }
+    if (visibleLength(password) < 8) {
+        setLastBackendError(u"Password must be at least 8 characters."_s);
+        return;
+    }
+    setConnectionState(BackendConnectionState::loading(u"Creating account..."_s));
+    setLastBackendError(std::nullopt);
+    runAsync(
+        this, [session = session_, person, address, password] { return session->signUp(person, address, password); },
+        [this, address](bool hasSession) {
+            if (!hasSession) {
+                needsVerification(address);
+                return;
+            }
+            loadAccount([this, address](bool signedIn) {
+                if (!signedIn) {
+                    needsVerification(address);
+                    return;
+                }
+                if (!inviteOpen_ || !inviteOpen_())
+                    setAuthRoute(AuthRoute::setupWizard());
+            });
+        },
+        [this](const QString& message) { fail(message); });
+}
+
+void AuthFlowModel::signInWithSocialProvider(const QString& provider)
+{
+    const QString normalized = provider.trimmed().toLower();
+    if (normalized != u"google"_s && normalized != u"apple"_s) {
+        setLastBackendError(provider + u" sign-in is not supported yet."_s);
+        return;
+    }
+    const QString label = normalized == u"google"_s ? u"Google"_s : u"Apple"_s;
+    const Generation::Ticket ticket = socialAttempts_.next();
+    setConnectionState(BackendConnectionState::loading(u"Opening "_s + label + u" sign-in..."_s));
+    setLastBackendError(std::nullopt);
+    runAsync(
+        this, [session = session_, normalized] { return session->socialSignInURL(normalized); },
+        [this, ticket](const QUrl& url) {
+            if (!coordinator_) {
+                fail(SocialAuthCoordinatorError::couldNotStart().message());
+                return;
+            }
+            QPointer<AuthFlowModel> self(this);
+            coordinator_->openProviderURL(
+                url,
+                [self](const QString& callback) {
+                    if (self)
+                        self->acceptSocialCallback(callback);
+                },
+                [self, ticket](const QString& message) {
+                    // An attempt that a newer one replaced must not paint over the newer one's progress.
+                    if (self && self->socialAttempts_.isCurrent(ticket))
+                        self->fail(message);
+                });
+        },
+        [this](const QString& message) { fail(message); });
+}
+
+void AuthFlowModel::acceptSocialCallback(const QString& callbackURL)
+{
+    NativeSocialAuthResult result;
+    try {
+        result = SocialAuthCallback::parse(callbackURL);
+    } catch (const SocialAuthCoordinatorError& error) {
+        fail(error.message());
+        return;
+    }
+    runAsync(
+        this, [session = session_, token = result.token] { session->acceptSocialToken(token); },
+        [this] { finishSignIn(); }, [this](const QString& message) { fail(message); });
+}
+
+void AuthFlowModel::cancelSocialSignIn()
+{
+    if (coordinator_)
+        coordinator_->cancel();
+}
+
+void AuthFlowModel::sendMail(const QString& email, const QString& status,
+                             std::function<QString(const SessionService&, const QString&)> send)
+{
+    const QString address = email.trimmed();
+    if (address.isEmpty()) {
+        setLastBackendError(u"Email is required."_s);
+        return;
+    }
+    setConnectionState(BackendConnectionState::loading(status));
+    setLastBackendError(std::nullopt);
+    runAsync(
+        this, [session = session_, address, send] { return send(*session, address); },
+        [this](const QString& outcome) {
+            // The screen stays; the outcome is a hint under the form.
+            setConnectionState(BackendConnectionState::idle());
+            setLastBackendError(outcome);
+        },
+        [this](const QString& message) { fail(message); });
+}
+
+void AuthFlowModel::requestPasswordReset(const QString& email)
+{
+    sendMail(email, u"Sending reset link..."_s,
+             [](const SessionService& session, const QString& address) { return session.requestPasswordReset(address); });
+}
+
+void AuthFlowModel::resendVerificationEmail(const QString& email)
+{
+    sendMail(email, u"Sending verification email..."_s, [](const SessionService& session, const QString& address) {
+        session.sendVerificationEmail(address);
+        return u"Verification email sent. Check your inbox, then sign in."_s;
+    });
+}
+
+void AuthFlowModel::completeEmailVerification(const QString& email)
+{
+    setAuthRoute(AuthRoute::login());
+    setConnectionState(BackendConnectionState::idle());
+    setLastBackendError(u"After verifying "_s + email + u", sign in with your email and password."_s);
+}
+
+void AuthFlowModel::signOut()
+{
+    // Signed out on this computer whatever the backend said; its refusal stays visible on the sign-in screen.
+    const auto finish = [this](const std::optional<QString>& failure) {
+        if (failure)
+            setLastBackendError(*failure);
+        setAuthenticated(false);
+        setAuthRoute(AuthRoute::login());
+        setConnectionState(BackendConnectionState::idle());
+        Q_EMIT signedOut();
+    };
+    runAsync(
+        this, [session = session_] { return session->signOut(); }, finish,
+        [finish](const QString& message) { finish(message); });
+}
+
+} // namespace yorvane

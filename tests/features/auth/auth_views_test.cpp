@@ -1,0 +1,187 @@
+// The signed-out screens: each loads without a QML warning and renders in a light and a dark preset (pictures
+// go to YORVANE_UI_RENDER_DIR when it is set), and the login screen drives a sign-in against the loopback
+// backend.
+
+#include "auth_flow_fixture.h"
+
+#include "support/qml_loader.h"
+#include "ui/y_theme.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Yorvane_AuthPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_UIPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_LocalizationPlugin)
+
+namespace yorvane::test {
+namespace {
+
+class AuthViewsTest : public AuthFlowTest {
+protected:
+    static void SetUpTestSuite() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+
+    // The flow view in a window of the design's minimum size.
+    QQuickItem* show(QmlLoader& loader, QQuickWindow& window)
+    {
+        loader.setInitialProperties({{"flow", QVariant::fromValue<QObject*>(flow.get())}});
+        auto* root = qobject_cast<QQuickItem*>(loader.loadInline(R"(
+            import QtQuick
+            import Yorvane.Auth
+            Item {
+                width: 1280; height: 820
+                property AuthFlowModel flow
+                AuthFlowView { anchors.fill: parent; flow: parent.flow }
+            })"));
+        if (!root)
+            return nullptr;
+        window.resize(1280, 820);
+        root->setParentItem(window.contentItem());
+        window.show();
+        QCoreApplication::processEvents();
+        return root;
+    }
+
+    // The item of that name on the screen now shown: the screen a route change replaced is gone first.
+    QObject* find(QQuickItem* root, const char* name)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return root->findChild<QObject*>(QString::fromLatin1(name));
+    }
+};
+
+TEST_F(AuthViewsTest, EveryScreenLoadsCleanAndRendersInALightAndADarkPreset)
+{
+    const struct {
+        const char* name;
+        std::function<void(AuthFlowTest&)> prepare;
+    } scenes[] = {
+        {"login", [](AuthFlowTest&) {}},
+        {"login-error-loading",
+         [](AuthFlowTest& t) {
+             t.flow->setConnectionState(BackendConnectionState::loading("Signing in..."));
+             t.flow->setLastBackendError(
+                 "HTTP 401: Invalid email or password. The account may be locked after several failed attempts; "
+                 "use the reset link to choose a new password.");
+         }},
+        {"login-browser-waiting", [](AuthFlowTest& t) { t.flow->signInWithSocialProvider("Google"); }},
+        {"signup", [](AuthFlowTest& t) { t.flow->setAuthRoute(AuthRoute::signup()); }},
+        {"forgot-password",
+         [](AuthFlowTest& t) {
+             t.flow->setAuthRoute(AuthRoute::forgotPassword());
+             t.flow->setLastBackendError("If this email exists in our system, check your email for the reset link.");
+         }},
+        {"email-verification",
+         [](AuthFlowTest& t) { t.flow->setAuthRoute(AuthRoute::emailVerification("new@example.test")); }},
+        {"email-verification-sending",
+         [](AuthFlowTest& t) {
+             t.flow->setAuthRoute(AuthRoute::emailVerification("new@example.test"));
+             t.flow->setConnectionState(BackendConnectionState::loading("Sending verification email..."));
+         }},
+    };
+    const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+    const ThemePreset previous = YTheme::currentPreset();
+    for (ThemePreset preset : {ThemePreset::lightCalm, ThemePreset::yorvaneDarkGlassy}) {
+        YTheme::setCurrentPreset(preset);
+        for (const auto& scene : scenes) {
+            SCOPED_TRACE(std::string(scene.name) + " in " + wireString(preset).toStdString());
+            coordinator.cancel();
+            flow = std::make_unique<AuthFlowModel>(std::make_shared<SessionService>(client), &coordinator);
+            scene.prepare(*this);
+            QmlLoader loader;
+            QQuickWindow window;
+            QQuickItem* root = show(loader, window);
+            ASSERT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
+            const QImage image = window.grabWindow();
+            ASSERT_FALSE(image.isNull());
+            if (!dir.isEmpty()) {
+                QDir().mkpath(dir);
+                image.save(dir + "/auth-" + scene.name + '-' + wireString(preset) + ".png");
+            }
+            root->setParentItem(nullptr);
+            loader.expectClean();
+        }
+    }
+    YTheme::setCurrentPreset(previous);
+}
+
+TEST_F(AuthViewsTest, APersonSignsInFromTheLoginScreen)
+{
+    QmlLoader loader;
+    QQuickWindow window;
+    QQuickItem* root = show(loader, window);
+    ASSERT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
+    auto* button = find(root, "primaryButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->property("text"), "Sign in");
+
+    // Wrong password first: the exact text under the button, the fields kept.
+    backend.on("POST", "auth/sign-in/email", ScriptedReply::failure(401, "INVALID_EMAIL_OR_PASSWORD", "Invalid email or password"));
+    find(root, "emailField")->setProperty("text", "ann@example.test");
+    find(root, "passwordField")->setProperty("text", "wrong");
+    QMetaObject::invokeMethod(button, "clicked");
+    auto* status = find(root, "statusText");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->property("text"), "HTTP 401: Invalid email or password");
+    EXPECT_TRUE(status->property("visible").toBool());
+
+    acceptSignIn();
+    find(root, "passwordField")->setProperty("text", "right password");
+    QMetaObject::invokeMethod(button, "clicked");
+    EXPECT_EQ(backend.requests("POST", "auth/sign-in/email").last().json()["password"], "right password");
+    EXPECT_TRUE(flow->isAuthenticated());
+    EXPECT_FALSE(status->property("visible").toBool());
+
+    flow->setConnectionState(BackendConnectionState::loading("Opening Google sign-in..."));
+    EXPECT_EQ(button->property("text"), "Connecting...");
+    EXPECT_FALSE(button->property("enabled").toBool());
+    EXPECT_TRUE(find(root, "googleButton")->property("enabled").toBool());
+    flow->setConnectionState(BackendConnectionState::offline("x"));
+    EXPECT_EQ(button->property("text"), "Sign in");
+    EXPECT_TRUE(button->property("enabled").toBool());
+    loader.expectClean();
+}
+
+TEST_F(AuthViewsTest, LinksChangeScreenAndLeavingAScreenDropsWhatWasTyped)
+{
+    QmlLoader loader;
+    QQuickWindow window;
+    QQuickItem* root = show(loader, window);
+    ASSERT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
+    find(root, "emailField")->setProperty("text", "typed@example.test");
+
+    QMetaObject::invokeMethod(find(root, "forgotPasswordLink"), "clicked");
+    EXPECT_EQ(flow->authRoute(), AuthRoute::forgotPassword());
+    EXPECT_EQ(find(root, "emailField")->property("text"), "") << "the reset screen takes nothing over";
+    EXPECT_EQ(find(root, "primaryButton")->property("text"), "Send reset link");
+
+    QMetaObject::invokeMethod(find(root, "signinLink"), "clicked");
+    EXPECT_EQ(flow->authRoute(), AuthRoute::login());
+    EXPECT_EQ(find(root, "emailField")->property("text"), "");
+
+    QMetaObject::invokeMethod(find(root, "signupLink"), "clicked");
+    EXPECT_EQ(flow->authRoute(), AuthRoute::signup());
+    EXPECT_NE(find(root, "nameField"), nullptr);
+
+    flow->setAuthRoute(AuthRoute::emailVerification("new@example.test"));
+    QMetaObject::invokeMethod(find(root, "primaryButton"), "clicked");
+    EXPECT_EQ(flow->authRoute(), AuthRoute::login());
+    EXPECT_EQ(find(root, "statusText")->property("text"),
+              "After verifying new@example.test, sign in with your email and password.");
+
+    // The password field masks until revealed, and keeps its text either way.
+    auto* password = find(root, "passwordField");
+    auto* input = password->findChild<QObject*>("input");
+    password->setProperty("text", "secret");
+    EXPECT_EQ(input->property("echoMode").toInt(), 2 /* Password */);
+    QMetaObject::invokeMethod(password->findChild<QObject*>("revealToggle"), "clicked");
+    EXPECT_EQ(input->property("echoMode").toInt(), 0 /* Normal */);
+    EXPECT_EQ(input->property("text"), "secret");
+    loader.expectClean();
+}
+
+} // namespace
+} // namespace yorvane::test
