@@ -1,6 +1,6 @@
 #include "store/cloud/cloud_project_data_store.h"
 
-#include "backend/backend_fixture.h"
+#include "store/cloud/cloud_store_case.h"
 
 #include <gtest/gtest.h>
 
@@ -100,21 +100,6 @@ QString names(const QList<YProject>& projects)
         out << p.name;
     return out.join(u',');
 }
-
-// One operation of the store: the call (its result as short text), the request it must send, the reply the
-// backend plays and the result or exact error message expected.
-struct Case {
-    const char* name;
-    std::function<QString(CloudProjectDataStore&)> call;
-    QString method;
-    // Below the API base, escapes as sent.
-    QString path;
-    QString query;
-    // Null: no body.
-    QJsonValue body;
-    ScriptedReply reply;
-    QString expected;
-};
 
 QJsonObject json(const char* text) { return QJsonDocument::fromJson(text).object(); }
 
@@ -624,44 +609,7 @@ QList<Case> cases()
     };
 }
 
-class CloudProjectDataStoreTest : public BackendTest {
-protected:
-    CloudProjectDataStore store()
-    {
-        api();
-        return CloudProjectDataStore(client);
-    }
-
-    // The call's result, or the message of the error it threw.
-    static QString outcome(const std::function<QString()>& call)
-    {
-        try {
-            return call();
-        } catch (const Error& error) {
-            return error.message();
-        }
-    }
-};
-
-TEST_F(CloudProjectDataStoreTest, EachOperationSendsItsRequestAndMapsItsReply)
-{
-    for (const Case& c : cases()) {
-        SCOPED_TRACE(c.name);
-        backend.clearRequests();
-        backend.on(c.method, c.path, c.reply);
-        CloudProjectDataStore s = store();
-        EXPECT_EQ(outcome([&] { return c.call(s); }), c.expected);
-        const QList<RecordedRequest> sent = backend.requests();
-        ASSERT_EQ(sent.size(), 1);
-        EXPECT_EQ(sent[0].method, c.method);
-        EXPECT_EQ(sent[0].path, u"/api/v1/"_s + c.path);
-        EXPECT_EQ(sent[0].rawQuery, c.query);
-        if (c.body.isNull())
-            EXPECT_TRUE(sent[0].body.isEmpty()) << sent[0].body.toStdString();
-        else
-            EXPECT_EQ(sent[0].json(), c.body);
-    }
-}
+TEST_F(CloudProjectDataStoreTest, EachOperationSendsItsRequestAndMapsItsReply) { expectEach(cases()); }
 
 TEST_F(CloudProjectDataStoreTest, ProjectListJoinsActiveAndArchivedOnce)
 {
