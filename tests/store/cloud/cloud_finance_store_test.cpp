@@ -1,9 +1,7 @@
-#include "store/cloud/cloud_project_data_store.h"
+#include "cloud_result_text.h"
+#include "cloud_store_cases.h"
 
 #include "model/finance/finance_catalog_defaults.h"
-#include "store/cloud/cloud_store_case.h"
-
-#include <gtest/gtest.h>
 
 #include <QJsonArray>
 
@@ -12,16 +10,9 @@ using namespace Qt::StringLiterals;
 namespace yorvane::test {
 namespace {
 
-const QUuid kProject = QUuid::fromString(u"{5B3C1E2A-90D4-4F6B-8A1C-2D3E4F5A6B7C}"_s);
-const QString kProjectText = u"5b3c1e2a-90d4-4f6b-8a1c-2d3e4f5a6b7c"_s;
-const QUuid kId = QUuid::fromString(u"{C1D2E3F4-A5B6-4C7D-8E9F-0A1B2C3D4E5F}"_s);
-const QString kIdText = u"c1d2e3f4-a5b6-4c7d-8e9f-0a1b2c3d4e5f"_s;
-const QUuid kOther = QUuid::fromString(u"{9E8D7C6B-5A49-4382-9170-FEDCBA987654}"_s);
-const QString kOtherText = u"9e8d7c6b-5a49-4382-9170-fedcba987654"_s;
-
 QJsonObject catalogItem(const QString& kind, const QString& label)
 {
-    return {{u"id"_s, kIdText}, {u"kind"_s, kind},   {u"source"_s, u"user"_s},
+    return {{u"id"_s, kItemText}, {u"kind"_s, kind},   {u"source"_s, u"user"_s},
             {u"key"_s, u"k"_s}, {u"label"_s, label}, {u"status"_s, u"active"_s}};
 }
 
@@ -43,7 +34,7 @@ QJsonObject transfer(const QString& id)
     return {{u"id"_s, id},
             {u"sourceProjectId"_s, kProjectText},
             {u"sourceFinanceRecordId"_s, kOtherText},
-            {u"personalFinanceRecordId"_s, kIdText},
+            {u"personalFinanceRecordId"_s, kItemText},
             {u"amountMinor"_s, 5000},
             {u"currency"_s, u"usd"_s},
             {u"transferredOn"_s, u"2026-02-02"_s}};
@@ -59,7 +50,7 @@ QJsonObject overview(const QString& scope)
             {u"previousMonth"_s, month},
             {u"comparisonByCurrency"_s, QJsonArray{}},
             {u"monthBuckets"_s, QJsonArray{}},
-            {u"topExpenses"_s, QJsonArray{record(kIdText)}},
+            {u"topExpenses"_s, QJsonArray{record(kItemText)}},
             {u"recentExpenses"_s, QJsonArray{}},
             {u"upcomingSubscriptionPayments"_s, QJsonArray{}},
             {u"subscriptionMonthlyRunRateByCurrency"_s, QJsonArray{}},
@@ -91,7 +82,7 @@ QString builtInLabels(YFinanceCatalogKind kind)
 CreateFinanceRecordBody recordBody(const FinanceContext& context)
 {
     CreateFinanceRecordBody body;
-    body.id = kId;
+    body.id = kItem;
     body.context = context;
     body.type = YFinanceRecordType::income;
     body.title = u"Fee"_s;
@@ -104,11 +95,11 @@ CreateFinanceRecordBody recordBody(const FinanceContext& context)
 const QString kOverviewPath = u"finance/overview"_s;
 const QString kHistoryPath = u"finance/payment-history"_s;
 
-QList<Case> cases()
+QList<OperationCase> cases()
 {
     const QString savedItemsPath = u"finance/saved-items"_s;
-    const QString historyOfItem = savedItemsPath + u'/' + kIdText + u"/value-history"_s;
-    const QJsonObject emptyHistory{{u"savedItemId"_s, kIdText}, {u"history"_s, QJsonArray{}}};
+    const QString historyOfItem = savedItemsPath + u'/' + kItemText + u"/value-history"_s;
+    const QJsonObject emptyHistory{{u"savedItemId"_s, kItemText}, {u"history"_s, QJsonArray{}}};
     return {
         {"listFinanceCatalogItems keeps what the backend lists",
          [](CloudProjectDataStore& s) {
@@ -194,7 +185,7 @@ QList<Case> cases()
          },
          u"GET"_s, savedItemsPath, u"projectId="_s + kProjectText + u"&type=expense&q=rent"_s, {},
          ScriptedReply::envelope(
-             QJsonObject{{u"items"_s, QJsonArray{savedItem(u"x"_s, u"Bad"_s), savedItem(kIdText, u"Rent"_s)}}}),
+             QJsonObject{{u"items"_s, QJsonArray{savedItem(u"x"_s, u"Bad"_s), savedItem(kItemText, u"Rent"_s)}}}),
          u"Rent"_s},
         {"listFinanceSavedItems, personal, a search of blanks is none",
          [](CloudProjectDataStore& s) {
@@ -207,12 +198,12 @@ QList<Case> cases()
          [](CloudProjectDataStore& s) {
              return s
                  .createFinanceSavedItem(CreateFinanceSavedItemBody::make(
-                     kId, FinanceContext::project(kProject), kOther, YFinanceRecordType::income, u"Salary"_s,
+                     kItem, FinanceContext::project(kProject), kOther, YFinanceRecordType::income, u"Salary"_s,
                      std::nullopt, std::nullopt, 250000, u"eurx"_s, u"March"_s))
                  .label;
          },
          u"POST"_s, savedItemsPath, {},
-         QJsonObject{{u"id"_s, kIdText},
+         QJsonObject{{u"id"_s, kItemText},
                      {u"scope"_s, u"project"_s},
                      {u"projectId"_s, kProjectText},
                      {u"catalogItemId"_s, kOtherText},
@@ -221,36 +212,36 @@ QList<Case> cases()
                      {u"defaultAmountMinor"_s, 250000},
                      {u"defaultCurrency"_s, u"EUR"_s},
                      {u"notesTemplate"_s, u"March"_s}},
-         ScriptedReply::envelope(QJsonObject{{u"item"_s, savedItem(kIdText, u"Salary"_s)}}), u"Salary"_s},
+         ScriptedReply::envelope(QJsonObject{{u"item"_s, savedItem(kItemText, u"Salary"_s)}}), u"Salary"_s},
         {"createFinanceSavedItem, personal, unmappable item",
          [](CloudProjectDataStore& s) {
              return s
                  .createFinanceSavedItem(CreateFinanceSavedItemBody::make(
-                     kId, FinanceContext::personal(), std::nullopt, YFinanceRecordType::expense, u"Gym"_s,
+                     kItem, FinanceContext::personal(), std::nullopt, YFinanceRecordType::expense, u"Gym"_s,
                      std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt))
                  .label;
          },
          u"POST"_s, savedItemsPath, {},
          QJsonObject{
-             {u"id"_s, kIdText}, {u"scope"_s, u"personal"_s}, {u"type"_s, u"expense"_s}, {u"label"_s, u"Gym"_s}},
+             {u"id"_s, kItemText}, {u"scope"_s, u"personal"_s}, {u"type"_s, u"expense"_s}, {u"label"_s, u"Gym"_s}},
          ScriptedReply::envelope(QJsonObject{{u"item"_s, savedItem(u"gym"_s, u"Gym"_s)}}),
          u"Finance saved item response could not be mapped."_s},
         {"listFinanceSavedItemValueHistory without bounds has no query",
          [](CloudProjectDataStore& s) {
-             return QString::number(s.listFinanceSavedItemValueHistory(kId, std::nullopt, std::nullopt).size());
+             return QString::number(s.listFinanceSavedItemValueHistory(kItem, std::nullopt, std::nullopt).size());
          },
          u"GET"_s, historyOfItem, {}, {}, ScriptedReply::envelope(emptyHistory), u"0"_s},
         {"listFinanceSavedItemValueHistory sends a bound that is given, even empty",
          [](CloudProjectDataStore& s) {
-             return joined(s.listFinanceSavedItemValueHistory(kId, u""_s, u"2026-02-01"_s),
+             return joined(s.listFinanceSavedItemValueHistory(kItem, u""_s, u"2026-02-01"_s),
                            &YFinanceSavedItemValueHistoryEntry::title);
          },
          u"GET"_s, historyOfItem, u"from=&to=2026-02-01"_s, {},
          ScriptedReply::envelope(object(R"({"savedItemId":"x","history":[
-             {"recordId":"c1d2e3f4-a5b6-4c7d-8e9f-0a1b2c3d4e5f","savedItemId":"c1d2e3f4-a5b6-4c7d-8e9f-0a1b2c3d4e5f",
+             {"recordId":"7c9e6679-7425-40de-944b-e07fc1f90ae7","savedItemId":"7c9e6679-7425-40de-944b-e07fc1f90ae7",
               "scope":"personal","type":"expense","title":"Gym","amountMinor":3000,"currency":"eur",
               "occurredOn":"2026-01-05"},
-             {"recordId":"no","savedItemId":"c1d2e3f4-a5b6-4c7d-8e9f-0a1b2c3d4e5f","scope":"personal",
+             {"recordId":"no","savedItemId":"7c9e6679-7425-40de-944b-e07fc1f90ae7","scope":"personal",
               "type":"expense","title":"Bad","amountMinor":1,"currency":"eur","occurredOn":"2026-01-06"}]})")),
          u"Gym"_s},
         {"listFinanceRecords of a project keeps the totals and drops what cannot be mapped",
@@ -261,7 +252,7 @@ QList<Case> cases()
          },
          u"GET"_s, u"finance/records"_s, u"projectId="_s + kProjectText, {},
          ScriptedReply::envelope(QJsonObject{
-             {u"records"_s, QJsonArray{record(u"r1"_s), record(kIdText)}},
+             {u"records"_s, QJsonArray{record(u"r1"_s), record(kItemText)}},
              {u"totalsByCurrency"_s,
               QJsonArray{object(R"({"currency":"eur","incomeMinor":0,"expenseMinor":9,"balanceMinor":-9})")}}}),
          u"Rent|EUR"_s},
@@ -282,14 +273,14 @@ QList<Case> cases()
         {"createFinanceRecord, personal: no project, the code upper-cased but not cut",
          [](CloudProjectDataStore& s) { return s.createFinanceRecord(recordBody(FinanceContext::personal())).title; },
          u"POST"_s, u"finance/records"_s, {},
-         QJsonObject{{u"id"_s, kIdText},
+         QJsonObject{{u"id"_s, kItemText},
                      {u"scope"_s, u"personal"_s},
                      {u"type"_s, u"income"_s},
                      {u"title"_s, u"Fee"_s},
                      {u"amountMinor"_s, 5000},
                      {u"currency"_s, u"GBPX"_s},
                      {u"occurredOn"_s, u"2026-02-03"_s}},
-         ScriptedReply::envelope(QJsonObject{{u"record"_s, record(kIdText)}}), u"Rent"_s},
+         ScriptedReply::envelope(QJsonObject{{u"record"_s, record(kItemText)}}), u"Rent"_s},
         {"createFinanceRecord in a project, unmappable type",
          [](CloudProjectDataStore& s) {
              CreateFinanceRecordBody body = recordBody(FinanceContext::project(kProject));
@@ -298,7 +289,7 @@ QList<Case> cases()
              return s.createFinanceRecord(body).title;
          },
          u"POST"_s, u"finance/records"_s, {},
-         QJsonObject{{u"id"_s, kIdText},
+         QJsonObject{{u"id"_s, kItemText},
                      {u"scope"_s, u"project"_s},
                      {u"projectId"_s, kProjectText},
                      {u"savedItemId"_s, kOtherText},
@@ -308,23 +299,23 @@ QList<Case> cases()
                      {u"currency"_s, u"GBPX"_s},
                      {u"occurredOn"_s, u"2026-02-03"_s},
                      {u"notes"_s, u"n"_s}},
-         ScriptedReply::envelope(QJsonObject{{u"record"_s, record(kIdText, u"transfer"_s)}}),
+         ScriptedReply::envelope(QJsonObject{{u"record"_s, record(kItemText, u"transfer"_s)}}),
          u"Finance record response could not be mapped."_s},
         {"updateFinanceRecord clears the notes",
          [](CloudProjectDataStore& s) {
              UpdateFinanceRecordBody body;
              body.title = u"Rent"_s;
              body.notes = Patch<QString>::null();
-             return s.updateFinanceRecord(kId, body).title;
+             return s.updateFinanceRecord(kItem, body).title;
          },
-         u"PATCH"_s, u"finance/records/"_s + kIdText, {}, object(R"({"title":"Rent","notes":null})"),
-         ScriptedReply::envelope(QJsonObject{{u"record"_s, record(kIdText)}}), u"Rent"_s},
+         u"PATCH"_s, u"finance/records/"_s + kItemText, {}, object(R"({"title":"Rent","notes":null})"),
+         ScriptedReply::envelope(QJsonObject{{u"record"_s, record(kItemText)}}), u"Rent"_s},
         {"deleteFinanceRecord",
          [](CloudProjectDataStore& s) {
-             s.deleteFinanceRecord(kId);
+             s.deleteFinanceRecord(kItem);
              return u"done"_s;
          },
-         u"DELETE"_s, u"finance/records/"_s + kIdText, {}, {}, ScriptedReply::envelope(QJsonValue::Null), u"done"_s},
+         u"DELETE"_s, u"finance/records/"_s + kItemText, {}, {}, ScriptedReply::envelope(QJsonValue::Null), u"done"_s},
         {"transferProjectIncomeToPersonal",
          [](CloudProjectDataStore& s) {
              const YFinanceIncomeTransferResult result =
@@ -333,7 +324,7 @@ QList<Case> cases()
          },
          u"POST"_s, u"finance/transfers"_s, {},
          QJsonObject{{u"sourceProjectId"_s, kProjectText}, {u"sourceFinanceRecordId"_s, kOtherText}},
-         ScriptedReply::envelope(QJsonObject{{u"transfer"_s, transfer(kOtherText)}, {u"record"_s, record(kIdText)}}),
+         ScriptedReply::envelope(QJsonObject{{u"transfer"_s, transfer(kOtherText)}, {u"record"_s, record(kItemText)}}),
          u"5000/Rent"_s},
         {"transferProjectIncomeToPersonal, unmappable transfer",
          [](CloudProjectDataStore& s) {
@@ -344,7 +335,7 @@ QList<Case> cases()
                      {u"sourceFinanceRecordId"_s, kOtherText},
                      {u"transferredOn"_s, u"2026-02-02"_s},
                      {u"notes"_s, u"Q1"_s}},
-         ScriptedReply::envelope(QJsonObject{{u"transfer"_s, transfer(u"t"_s)}, {u"record"_s, record(kIdText)}}),
+         ScriptedReply::envelope(QJsonObject{{u"transfer"_s, transfer(u"t"_s)}, {u"record"_s, record(kItemText)}}),
          u"Finance transfer response could not be mapped."_s},
         {"loadFinanceOverview of a project: the window before the context",
          [](CloudProjectDataStore& s) {
@@ -391,9 +382,9 @@ QList<Case> cases()
     };
 }
 
-TEST_F(CloudProjectDataStoreTest, FinanceOperationsSendTheirRequestsAndMapTheirReplies) { expectEach(cases()); }
+TEST_F(CloudStoreTest, FinanceOperationsSendTheirRequestsAndMapTheirReplies) { run(cases()); }
 
-TEST_F(CloudProjectDataStoreTest, FinanceReadsReportALostSession)
+TEST_F(CloudStoreTest, FinanceReadsReportALostSession)
 {
     CloudProjectDataStore s = store();
     backend.on(u"GET"_s, kOverviewPath, ScriptedReply::failure(401, u"UNAUTHORIZED"_s, u"Session expired"_s));

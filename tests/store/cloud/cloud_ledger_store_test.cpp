@@ -1,8 +1,5 @@
-#include "store/cloud/cloud_project_data_store.h"
-
-#include "store/cloud/cloud_store_case.h"
-
-#include <gtest/gtest.h>
+#include "cloud_result_text.h"
+#include "cloud_store_cases.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -14,11 +11,6 @@ using namespace Qt::StringLiterals;
 namespace yorvane::test {
 namespace {
 
-const QUuid kProject = QUuid::fromString(u"{5B3C1E2A-90D4-4F6B-8A1C-2D3E4F5A6B7C}"_s);
-const QUuid kId = QUuid::fromString(u"{C1D2E3F4-A5B6-4C7D-8E9F-0A1B2C3D4E5F}"_s);
-const QString kIdText = u"c1d2e3f4-a5b6-4c7d-8e9f-0a1b2c3d4e5f"_s;
-const QUuid kOther = QUuid::fromString(u"{9E8D7C6B-5A49-4382-9170-FEDCBA987654}"_s);
-const QString kOtherText = u"9e8d7c6b-5a49-4382-9170-fedcba987654"_s;
 const QDateTime kAt(QDate(2025, 3, 1), QTime(9, 30), Qt::UTC);
 
 QJsonObject holding(const QString& id, const QString& assetClass = u"stock"_s)
@@ -30,12 +22,12 @@ QJsonObject holding(const QString& id, const QString& assetClass = u"stock"_s)
 
 QJsonObject snapshot(const QString& source)
 {
-    return {{u"id"_s, kOtherText}, {u"holdingId"_s, kIdText}, {u"price"_s, u"101.5"_s}, {u"source"_s, source}};
+    return {{u"id"_s, kOtherText}, {u"holdingId"_s, kItemText}, {u"price"_s, u"101.5"_s}, {u"source"_s, source}};
 }
 
 QJsonObject investmentMove(const QString& type)
 {
-    return {{u"id"_s, kOtherText},   {u"holdingId"_s, kIdText}, {u"type"_s, type},       {u"quantity"_s, u"1"_s},
+    return {{u"id"_s, kOtherText},   {u"holdingId"_s, kItemText}, {u"type"_s, type},       {u"quantity"_s, u"1"_s},
             {u"unitPrice"_s, u"12"_s}, {u"fees"_s, u"0"_s},       {u"currency"_s, u"usd"_s}};
 }
 
@@ -46,7 +38,7 @@ QJsonObject goal(const QString& id, const QString& name = u"Trip"_s)
 
 QJsonObject savingsMove(const QString& type)
 {
-    return {{u"id"_s, kOtherText}, {u"goalId"_s, kIdText}, {u"type"_s, type}, {u"amount"_s, u"5"_s},
+    return {{u"id"_s, kOtherText}, {u"goalId"_s, kItemText}, {u"type"_s, type}, {u"amount"_s, u"5"_s},
             {u"currency"_s, u"eur"_s}};
 }
 
@@ -58,7 +50,7 @@ QJsonObject contribution(const QString& id)
 CreateFinanceInvestmentHoldingBody holdingBody()
 {
     CreateFinanceInvestmentHoldingBody body;
-    body.id = kId;
+    body.id = kItem;
     body.assetName = u"Acme"_s;
     body.assetClass = YFinanceInvestmentAssetClass::fund;
     body.currency = u"usd"_s;
@@ -71,10 +63,10 @@ CreateFinanceInvestmentHoldingBody holdingBody()
 const QString kHoldings = u"finance/investments/holdings"_s;
 const QString kGoals = u"finance/savings/goals"_s;
 
-QList<Case> cases()
+QList<OperationCase> cases()
 {
-    const QString holdingPath = kHoldings + u'/' + kIdText;
-    const QString goalPath = kGoals + u'/' + kIdText;
+    const QString holdingPath = kHoldings + u'/' + kItemText;
+    const QString goalPath = kGoals + u'/' + kItemText;
     return {
         {"loadFinanceInvestmentSummary, no holdings listed",
          [](CloudProjectDataStore& s) {
@@ -93,21 +85,21 @@ QList<Case> cases()
          ScriptedReply::envelope(QJsonObject{{u"totalCost"_s, u"0"_s},
                                              {u"totalCurrentValue"_s, u"0"_s},
                                              {u"unrealizedGainLoss"_s, u"0"_s},
-                                             {u"holdings"_s, QJsonArray{holding(kIdText), holding(u"h"_s)}}}),
+                                             {u"holdings"_s, QJsonArray{holding(kItemText), holding(u"h"_s)}}}),
          u"Acme"_s},
         {"createFinanceInvestmentHolding: amounts as typed, the code upper-cased, the flag always",
          [](CloudProjectDataStore& s) {
              return s.createFinanceInvestmentHolding(FinanceContext::personal(), holdingBody()).assetName;
          },
          u"POST"_s, kHoldings, {},
-         QJsonObject{{u"id"_s, kIdText},
+         QJsonObject{{u"id"_s, kItemText},
                      {u"assetName"_s, u"Acme"_s},
                      {u"assetClass"_s, u"fund"_s},
                      {u"currency"_s, u"USD"_s},
                      {u"quantity"_s, u"1,5"_s},
                      {u"buyPrice"_s, u"10.00"_s},
                      {u"includeInSavings"_s, false}},
-         ScriptedReply::envelope(QJsonObject{{u"holding"_s, holding(kIdText)}}), u"Acme"_s},
+         ScriptedReply::envelope(QJsonObject{{u"holding"_s, holding(kItemText)}}), u"Acme"_s},
         {"createFinanceInvestmentHolding, unmappable holding",
          [](CloudProjectDataStore& s) {
              CreateFinanceInvestmentHoldingBody body = holdingBody();
@@ -116,7 +108,7 @@ QList<Case> cases()
              return s.createFinanceInvestmentHolding(FinanceContext::personal(), body).assetName;
          },
          u"POST"_s, kHoldings, {},
-         QJsonObject{{u"id"_s, kIdText},
+         QJsonObject{{u"id"_s, kItemText},
                      {u"assetName"_s, u"Acme"_s},
                      {u"assetClass"_s, u"fund"_s},
                      {u"currency"_s, u"USD"_s},
@@ -125,40 +117,40 @@ QList<Case> cases()
                      {u"includeInSavings"_s, false},
                      {u"savingsGoalId"_s, kOtherText},
                      {u"notes"_s, u"long term"_s}},
-         ScriptedReply::envelope(QJsonObject{{u"holding"_s, holding(kIdText, u"bond"_s)}}),
+         ScriptedReply::envelope(QJsonObject{{u"holding"_s, holding(kItemText, u"bond"_s)}}),
          u"Investment holding response could not be mapped."_s},
         {"updateFinanceInvestmentHolding clears the notes",
          [](CloudProjectDataStore& s) {
              UpdateFinanceInvestmentHoldingBody body;
              body.notes = Patch<QString>::null();
-             return s.updateFinanceInvestmentHolding(kId, body).assetName;
+             return s.updateFinanceInvestmentHolding(kItem, body).assetName;
          },
          u"PATCH"_s, holdingPath, {}, object(R"({"notes":null})"),
-         ScriptedReply::envelope(QJsonObject{{u"holding"_s, holding(kIdText)}}), u"Acme"_s},
+         ScriptedReply::envelope(QJsonObject{{u"holding"_s, holding(kItemText)}}), u"Acme"_s},
         {"archiveFinanceInvestmentHolding",
          [](CloudProjectDataStore& s) {
-             s.archiveFinanceInvestmentHolding(kId);
+             s.archiveFinanceInvestmentHolding(kItem);
              return u"done"_s;
          },
          u"DELETE"_s, holdingPath, {}, {}, ScriptedReply::envelope(QJsonValue::Null), u"done"_s},
         {"updateFinanceInvestmentHoldingPrice without a time sends only the price",
          [](CloudProjectDataStore& s) {
-             return s.updateFinanceInvestmentHoldingPrice(kId, u"101.5"_s, std::nullopt).snapshot.price;
+             return s.updateFinanceInvestmentHoldingPrice(kItem, u"101.5"_s, std::nullopt).snapshot.price;
          },
          u"POST"_s, holdingPath + u"/price"_s, {}, QJsonObject{{u"price"_s, u"101.5"_s}},
-         ScriptedReply::envelope(QJsonObject{{u"holding"_s, holding(kIdText)}, {u"snapshot"_s, snapshot(u"manual"_s)}}),
+         ScriptedReply::envelope(QJsonObject{{u"holding"_s, holding(kItemText)}, {u"snapshot"_s, snapshot(u"manual"_s)}}),
          u"101.5"_s},
         {"updateFinanceInvestmentHoldingPrice with a time, unmappable snapshot",
          [](CloudProjectDataStore& s) {
-             return s.updateFinanceInvestmentHoldingPrice(kId, u"101.5"_s, kAt).snapshot.price;
+             return s.updateFinanceInvestmentHoldingPrice(kItem, u"101.5"_s, kAt).snapshot.price;
          },
          u"POST"_s, holdingPath + u"/price"_s, {},
          QJsonObject{{u"price"_s, u"101.5"_s}, {u"capturedAt"_s, u"2025-03-01T09:30:00.000Z"_s}},
-         ScriptedReply::envelope(QJsonObject{{u"holding"_s, holding(kIdText)}, {u"snapshot"_s, snapshot(u"guess"_s)}}),
+         ScriptedReply::envelope(QJsonObject{{u"holding"_s, holding(kItemText)}, {u"snapshot"_s, snapshot(u"guess"_s)}}),
          u"Investment price response could not be mapped."_s},
         {"listFinanceInvestmentTransactions leaves out what cannot be mapped",
          [](CloudProjectDataStore& s) {
-             return QString::number(s.listFinanceInvestmentTransactions(kId).size());
+             return QString::number(s.listFinanceInvestmentTransactions(kItem).size());
          },
          u"GET"_s, holdingPath + u"/transactions"_s, {}, {},
          ScriptedReply::envelope(
@@ -167,31 +159,31 @@ QList<Case> cases()
         {"createFinanceInvestmentTransaction: a sale names its holding in the body",
          [](CloudProjectDataStore& s) {
              const CreateFinanceInvestmentTransactionBody body{
-                 kOther, kId, YFinanceInvestmentTransactionType::sell, u"1"_s, u"12"_s, std::nullopt, u"usd"_s, kAt,
+                 kOther, kItem, YFinanceInvestmentTransactionType::sell, u"1"_s, u"12"_s, std::nullopt, u"usd"_s, kAt,
                  std::nullopt};
              return s.createFinanceInvestmentTransaction(body).holding.assetName;
          },
          u"POST"_s, u"finance/investments/transactions"_s, {},
          QJsonObject{{u"id"_s, kOtherText},
-                     {u"holdingId"_s, kIdText},
+                     {u"holdingId"_s, kItemText},
                      {u"type"_s, u"sell"_s},
                      {u"quantity"_s, u"1"_s},
                      {u"unitPrice"_s, u"12"_s},
                      {u"currency"_s, u"USD"_s},
                      {u"occurredAt"_s, u"2025-03-01T09:30:00.000Z"_s}},
          ScriptedReply::envelope(
-             QJsonObject{{u"transaction"_s, investmentMove(u"sell"_s)}, {u"holding"_s, holding(kIdText)}}),
+             QJsonObject{{u"transaction"_s, investmentMove(u"sell"_s)}, {u"holding"_s, holding(kItemText)}}),
          u"Acme"_s},
         {"createFinanceInvestmentTransaction, unmappable holding",
          [](CloudProjectDataStore& s) {
              const CreateFinanceInvestmentTransactionBody body{
-                 kOther, kId, YFinanceInvestmentTransactionType::buy, u"1"_s, u"12"_s, u"0.5"_s, u"USD"_s,
+                 kOther, kItem, YFinanceInvestmentTransactionType::buy, u"1"_s, u"12"_s, u"0.5"_s, u"USD"_s,
                  std::nullopt, u"n"_s};
              return s.createFinanceInvestmentTransaction(body).holding.assetName;
          },
          u"POST"_s, u"finance/investments/transactions"_s, {},
          QJsonObject{{u"id"_s, kOtherText},
-                     {u"holdingId"_s, kIdText},
+                     {u"holdingId"_s, kItemText},
                      {u"type"_s, u"buy"_s},
                      {u"quantity"_s, u"1"_s},
                      {u"unitPrice"_s, u"12"_s},
@@ -210,24 +202,24 @@ QList<Case> cases()
          ScriptedReply::envelope(QJsonObject{{u"cashSavingsTotal"_s, u"1"_s},
                                              {u"investmentSavingsTotal"_s, 2},
                                              {u"totalSavings"_s, u"3.00"_s},
-                                             {u"goals"_s, QJsonArray{goal(u"g"_s, u"Bad"_s), goal(kIdText)}}}),
+                                             {u"goals"_s, QJsonArray{goal(u"g"_s, u"Bad"_s), goal(kItemText)}}}),
          u"3.00/Trip"_s},
         {"createFinanceSavingsGoal with only what it needs; the context goes nowhere",
          [](CloudProjectDataStore& s) {
-             const CreateFinanceSavingsGoalBody body{kId,     u"Trip"_s,    std::nullopt, std::nullopt,
+             const CreateFinanceSavingsGoalBody body{kItem,     u"Trip"_s,    std::nullopt, std::nullopt,
                                                      u"eur"_s, std::nullopt, std::nullopt};
              return s.createFinanceSavingsGoal(FinanceContext::personal(), body).name;
          },
-         u"POST"_s, kGoals, {}, QJsonObject{{u"id"_s, kIdText}, {u"name"_s, u"Trip"_s}, {u"currency"_s, u"EUR"_s}},
-         ScriptedReply::envelope(QJsonObject{{u"goal"_s, goal(kIdText)}}), u"Trip"_s},
+         u"POST"_s, kGoals, {}, QJsonObject{{u"id"_s, kItemText}, {u"name"_s, u"Trip"_s}, {u"currency"_s, u"EUR"_s}},
+         ScriptedReply::envelope(QJsonObject{{u"goal"_s, goal(kItemText)}}), u"Trip"_s},
         {"createFinanceSavingsGoal, unmappable goal",
          [](CloudProjectDataStore& s) {
-             const CreateFinanceSavingsGoalBody body{kId,      u"Trip"_s,       u"1000"_s,   u"0"_s,
+             const CreateFinanceSavingsGoalBody body{kItem,      u"Trip"_s,       u"1000"_s,   u"0"_s,
                                                      u"EUR"_s, u"2026-08-01"_s, u"summer"_s};
              return s.createFinanceSavingsGoal(FinanceContext::personal(), body).name;
          },
          u"POST"_s, kGoals, {},
-         QJsonObject{{u"id"_s, kIdText},
+         QJsonObject{{u"id"_s, kItemText},
                      {u"name"_s, u"Trip"_s},
                      {u"targetAmount"_s, u"1000"_s},
                      {u"currentAmount"_s, u"0"_s},
@@ -241,13 +233,13 @@ QList<Case> cases()
              UpdateFinanceSavingsGoalBody body;
              body.name = u"Trip"_s;
              body.targetDate = Patch<QString>::null();
-             return s.updateFinanceSavingsGoal(kId, body).name;
+             return s.updateFinanceSavingsGoal(kItem, body).name;
          },
          u"PATCH"_s, goalPath, {}, object(R"({"name":"Trip","targetDate":null})"),
-         ScriptedReply::envelope(QJsonObject{{u"goal"_s, goal(kIdText)}}), u"Trip"_s},
+         ScriptedReply::envelope(QJsonObject{{u"goal"_s, goal(kItemText)}}), u"Trip"_s},
         {"archiveFinanceSavingsGoal",
          [](CloudProjectDataStore& s) {
-             s.archiveFinanceSavingsGoal(kId);
+             s.archiveFinanceSavingsGoal(kItem);
              return u"done"_s;
          },
          u"DELETE"_s, goalPath, {}, {}, ScriptedReply::envelope(QJsonValue::Null), u"done"_s},
@@ -264,20 +256,20 @@ QList<Case> cases()
          ScriptedReply::envelope(QJsonObject{{u"contribution"_s, contribution(kOtherText)}}), u"1,5/no goal"_s},
         {"createFinanceSavingsContribution to a goal at a time, unmappable contribution",
          [](CloudProjectDataStore& s) {
-             const CreateFinanceSavingsContributionBody body{kOther, kId, u"5"_s, u"EUR"_s, kAt, u"bonus"_s};
+             const CreateFinanceSavingsContributionBody body{kOther, kItem, u"5"_s, u"EUR"_s, kAt, u"bonus"_s};
              return s.createFinanceSavingsContribution(FinanceContext::personal(), body).contribution.amount;
          },
          u"POST"_s, u"finance/savings/contributions"_s, {},
          QJsonObject{{u"id"_s, kOtherText},
-                     {u"goalId"_s, kIdText},
+                     {u"goalId"_s, kItemText},
                      {u"amount"_s, u"5"_s},
                      {u"currency"_s, u"EUR"_s},
                      {u"contributedAt"_s, u"2025-03-01T09:30:00.000Z"_s},
                      {u"note"_s, u"bonus"_s}},
-         ScriptedReply::envelope(QJsonObject{{u"contribution"_s, contribution(u"c"_s)}, {u"goal"_s, goal(kIdText)}}),
+         ScriptedReply::envelope(QJsonObject{{u"contribution"_s, contribution(u"c"_s)}, {u"goal"_s, goal(kItemText)}}),
          u"Savings contribution response could not be mapped."_s},
         {"listFinanceSavingsTransactions leaves out what cannot be mapped",
-         [](CloudProjectDataStore& s) { return QString::number(s.listFinanceSavingsTransactions(kId).size()); },
+         [](CloudProjectDataStore& s) { return QString::number(s.listFinanceSavingsTransactions(kItem).size()); },
          u"GET"_s, goalPath + u"/transactions"_s, {}, {},
          ScriptedReply::envelope(
              QJsonObject{{u"transactions"_s, QJsonArray{savingsMove(u"refund"_s), savingsMove(u"deposit"_s)}}}),
@@ -285,27 +277,27 @@ QList<Case> cases()
         {"createFinanceSavingsTransaction: a withdrawal names its goal in the body",
          [](CloudProjectDataStore& s) {
              const CreateFinanceSavingsTransactionBody body{
-                 kOther, kId, YFinanceSavingsTransactionType::withdrawal, u"5"_s, u"eur"_s, std::nullopt, std::nullopt};
+                 kOther, kItem, YFinanceSavingsTransactionType::withdrawal, u"5"_s, u"eur"_s, std::nullopt, std::nullopt};
              return s.createFinanceSavingsTransaction(body).goal.name;
          },
          u"POST"_s, u"finance/savings/transactions"_s, {},
          QJsonObject{{u"id"_s, kOtherText},
-                     {u"goalId"_s, kIdText},
+                     {u"goalId"_s, kItemText},
                      {u"type"_s, u"withdrawal"_s},
                      {u"amount"_s, u"5"_s},
                      {u"currency"_s, u"EUR"_s}},
          ScriptedReply::envelope(
-             QJsonObject{{u"transaction"_s, savingsMove(u"withdrawal"_s)}, {u"goal"_s, goal(kIdText)}}),
+             QJsonObject{{u"transaction"_s, savingsMove(u"withdrawal"_s)}, {u"goal"_s, goal(kItemText)}}),
          u"Trip"_s},
         {"createFinanceSavingsTransaction, unmappable goal",
          [](CloudProjectDataStore& s) {
              const CreateFinanceSavingsTransactionBody body{
-                 kOther, kId, YFinanceSavingsTransactionType::deposit, u"5"_s, u"EUR"_s, kAt, std::nullopt};
+                 kOther, kItem, YFinanceSavingsTransactionType::deposit, u"5"_s, u"EUR"_s, kAt, std::nullopt};
              return s.createFinanceSavingsTransaction(body).goal.name;
          },
          u"POST"_s, u"finance/savings/transactions"_s, {},
          QJsonObject{{u"id"_s, kOtherText},
-                     {u"goalId"_s, kIdText},
+                     {u"goalId"_s, kItemText},
                      {u"type"_s, u"deposit"_s},
                      {u"amount"_s, u"5"_s},
                      {u"currency"_s, u"EUR"_s},
@@ -320,12 +312,12 @@ QList<Case> cases()
     };
 }
 
-TEST_F(CloudProjectDataStoreTest, InvestmentAndSavingsOperationsSendTheirRequestsAndMapTheirReplies)
+TEST_F(CloudStoreTest, InvestmentAndSavingsOperationsSendTheirRequestsAndMapTheirReplies)
 {
-    expectEach(cases());
+    run(cases());
 }
 
-TEST_F(CloudProjectDataStoreTest, InvestmentsAndSavingsOfAProjectAreRefusedBeforeAnyRequest)
+TEST_F(CloudStoreTest, InvestmentsAndSavingsOfAProjectAreRefusedBeforeAnyRequest)
 {
     const FinanceContext project = FinanceContext::project(kProject);
     const QString investments = u"Investments are personal finance only in the current backend contract."_s;
@@ -343,12 +335,12 @@ TEST_F(CloudProjectDataStoreTest, InvestmentsAndSavingsOfAProjectAreRefusedBefor
          savings},
         {"createFinanceSavingsGoal",
          [&](CloudProjectDataStore& s) {
-             s.createFinanceSavingsGoal(project, {kId, u"Trip"_s, {}, {}, u"EUR"_s, {}, {}});
+             s.createFinanceSavingsGoal(project, {kItem, u"Trip"_s, {}, {}, u"EUR"_s, {}, {}});
          },
          savings},
         {"createFinanceSavingsContribution",
          [&](CloudProjectDataStore& s) {
-             s.createFinanceSavingsContribution(project, {kId, std::nullopt, u"5"_s, u"EUR"_s, {}, {}});
+             s.createFinanceSavingsContribution(project, {kItem, std::nullopt, u"5"_s, u"EUR"_s, {}, {}});
          },
          savings},
     };

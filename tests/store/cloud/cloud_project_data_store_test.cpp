@@ -1,8 +1,4 @@
-#include "store/cloud/cloud_project_data_store.h"
-
-#include "store/cloud/cloud_store_case.h"
-
-#include <gtest/gtest.h>
+#include "cloud_store_cases.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -16,10 +12,6 @@ using namespace Qt::StringLiterals;
 namespace yorvane::test {
 namespace {
 
-const QUuid kProject = QUuid::fromString(u"{0F8FAD5B-D9CB-469F-A165-70867728950E}"_s);
-const QString kProjectText = u"0f8fad5b-d9cb-469f-a165-70867728950e"_s;
-const QUuid kItem = QUuid::fromString(u"{7C9E6679-7425-40DE-944B-E07FC1F90AE7}"_s);
-const QString kItemText = u"7c9e6679-7425-40de-944b-e07fc1f90ae7"_s;
 const QString kUserText = u"a3bb189e-8bf9-3888-9912-ace4e6543002"_s;
 
 QJsonObject project(const QString& id, const QString& name) { return {{u"id"_s, id}, {u"name"_s, name}}; }
@@ -100,6 +92,8 @@ QString names(const QList<YProject>& projects)
         out << p.name;
     return out.join(u',');
 }
+
+using Case = OperationCase;
 
 QJsonObject json(const char* text) { return QJsonDocument::fromJson(text).object(); }
 
@@ -609,7 +603,9 @@ QList<Case> cases()
     };
 }
 
-TEST_F(CloudProjectDataStoreTest, EachOperationSendsItsRequestAndMapsItsReply) { expectEach(cases()); }
+using CloudProjectDataStoreTest = CloudStoreTest;
+
+TEST_F(CloudProjectDataStoreTest, EachOperationSendsItsRequestAndMapsItsReply) { run(cases()); }
 
 TEST_F(CloudProjectDataStoreTest, ProjectListJoinsActiveAndArchivedOnce)
 {

@@ -1,8 +1,5 @@
-#include "store/cloud/cloud_project_data_store.h"
-
-#include "store/cloud/cloud_store_case.h"
-
-#include <gtest/gtest.h>
+#include "cloud_result_text.h"
+#include "cloud_store_cases.h"
 
 #include <QJsonArray>
 
@@ -11,8 +8,6 @@ using namespace Qt::StringLiterals;
 namespace yorvane::test {
 namespace {
 
-const QUuid kProject = QUuid::fromString(u"{5B3C1E2A-90D4-4F6B-8A1C-2D3E4F5A6B7C}"_s);
-const QString kProjectText = u"5b3c1e2a-90d4-4f6b-8a1c-2d3e4f5a6b7c"_s;
 const QUuid kSubscription = QUuid::fromString(u"{C1D2E3F4-A5B6-4C7D-8E9F-0A1B2C3D4E5F}"_s);
 const QString kSubscriptionText = u"c1d2e3f4-a5b6-4c7d-8e9f-0a1b2c3d4e5f"_s;
 const QUuid kOccurrence = QUuid::fromString(u"{9E8D7C6B-5A49-4382-9170-FEDCBA987654}"_s);
@@ -68,7 +63,7 @@ CreateSubscriptionBody subscriptionBody(const FinanceContext& context)
 
 const QString kSubscriptions = u"finance/subscriptions"_s;
 
-QList<Case> cases()
+QList<OperationCase> cases()
 {
     const QString subscriptionPath = kSubscriptions + u'/' + kSubscriptionText;
     const QString occurrencesPath = subscriptionPath + u"/payment-occurrences"_s;
@@ -242,7 +237,7 @@ QList<Case> cases()
     };
 }
 
-TEST_F(CloudProjectDataStoreTest, SubscriptionOperationsSendTheirRequestsAndMapTheirReplies) { expectEach(cases()); }
+TEST_F(CloudStoreTest, SubscriptionOperationsSendTheirRequestsAndMapTheirReplies) { run(cases()); }
 
 } // namespace
 } // namespace yorvane::test

@@ -1,8 +1,7 @@
 #pragma once
 
-// The table that every group of cloud store operations is checked with: each row calls one operation against
-// the loopback backend and names the request it must send, the reply the backend plays and the result (as
-// short text) or the exact error message the caller gets.
+// The table form of the cloud store's tests: each row calls one operation, and checks the one request it sent
+// and what became of the scripted reply (the result as short text, or the exact error message).
 
 #include "store/cloud/cloud_project_data_store.h"
 
@@ -10,38 +9,36 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonDocument>
 #include <QJsonValue>
-#include <QList>
-#include <QString>
-#include <QStringList>
 
 #include <functional>
 
 namespace yorvane::test {
 
-struct Case {
+// Ids as the platform writes them (upper case) and as the backend must see them.
+inline const QUuid kProject = QUuid::fromString(QStringLiteral("{0F8FAD5B-D9CB-469F-A165-70867728950E}"));
+inline const QString kProjectText = QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e");
+inline const QUuid kItem = QUuid::fromString(QStringLiteral("{7C9E6679-7425-40DE-944B-E07FC1F90AE7}"));
+inline const QString kItemText = QStringLiteral("7c9e6679-7425-40de-944b-e07fc1f90ae7");
+inline const QUuid kOther = QUuid::fromString(QStringLiteral("{A3BB189E-8BF9-3888-9912-ACE4E6543002}"));
+inline const QString kOtherText = QStringLiteral("a3bb189e-8bf9-3888-9912-ace4e6543002");
+
+struct OperationCase {
     const char* name;
     std::function<QString(CloudProjectDataStore&)> call;
     QString method;
     // Below the API base, escapes as sent.
     QString path;
+    // As sent, without "?".
     QString query;
-    // Null: no body.
+    // Null: no body; a text: the raw bytes of a file upload; else the JSON body.
     QJsonValue body;
     ScriptedReply reply;
     QString expected;
 };
 
-// One field of each item, joined with ",": a list result as short text.
-template <class Item, class Field> QString joined(const QList<Item>& items, Field field)
-{
-    QStringList out;
-    for (const Item& item : items)
-        out << std::invoke(field, item);
-    return out.join(u',');
-}
-
-class CloudProjectDataStoreTest : public BackendTest {
+class CloudStoreTest : public BackendTest {
 protected:
     CloudProjectDataStore store()
     {
@@ -59,10 +56,9 @@ protected:
         }
     }
 
-    // Each row on its own: exactly one request, sent as the row says, and the row's outcome.
-    void expectEach(const QList<Case>& rows)
+    void run(const QList<OperationCase>& cases)
     {
-        for (const Case& c : rows) {
+        for (const OperationCase& c : cases) {
             SCOPED_TRACE(c.name);
             backend.clearRequests();
             backend.on(c.method, c.path, c.reply);
@@ -75,10 +71,13 @@ protected:
             EXPECT_EQ(sent[0].rawQuery, c.query);
             if (c.body.isNull())
                 EXPECT_TRUE(sent[0].body.isEmpty()) << sent[0].body.toStdString();
+            else if (c.body.isString())
+                EXPECT_EQ(QString::fromUtf8(sent[0].body), c.body.toString());
             else
                 EXPECT_EQ(sent[0].json(), c.body);
         }
     }
 };
+
 
 } // namespace yorvane::test
