@@ -110,6 +110,9 @@ public:
     YImportApplyResult importFinanceRecordsCSV(const FinanceContext& context, const QString& csv) override;
     YImportApplyResult importSubscriptionsCSV(const FinanceContext& context, const QString& csv) override;
     YImportApplyResult importDomainRecordsCSV(const VaultContext& context, const QString& csv) override;
+
+    // ---- Finance catalog, icons, rates, saved items, records, overview and history
+    //      (cloud_project_data_store_finance.cpp) ----
     QList<YFinanceCatalogItem> listFinanceCatalogItems(YFinanceCatalogKind kind) override;
     YFinanceCatalogItem createFinanceCatalogItem(YFinanceCatalogKind kind, const QString& label,
                                                  const std::optional<QString>& iconKey,
@@ -135,6 +138,8 @@ public:
     YFinanceRecord updateFinanceRecord(const QUuid& id, const UpdateFinanceRecordBody& body) override;
     void deleteFinanceRecord(const QUuid& id) override;
     YFinanceIncomeTransferResult transferProjectIncomeToPersonal(const CreateFinanceIncomeTransferBody& body) override;
+
+    // ---- Investments, personal finance only (cloud_project_data_store_investments.cpp) ----
     YFinanceInvestmentSummary loadFinanceInvestmentSummary(const FinanceContext& in) override;
     YFinanceInvestmentHolding createFinanceInvestmentHolding(const FinanceContext& context,
                                                              const CreateFinanceInvestmentHoldingBody& body) override;
@@ -147,6 +152,8 @@ public:
     QList<YFinanceInvestmentTransaction> listFinanceInvestmentTransactions(const QUuid& holdingId) override;
     YFinanceInvestmentTransactionResult
     createFinanceInvestmentTransaction(const CreateFinanceInvestmentTransactionBody& body) override;
+
+    // ---- Savings, personal finance only (cloud_project_data_store_savings.cpp) ----
     YFinanceSavingsSummary loadFinanceSavingsSummary(const FinanceContext& in) override;
     YFinanceSavingsGoal createFinanceSavingsGoal(const FinanceContext& context,
                                                  const CreateFinanceSavingsGoalBody& body) override;
@@ -158,6 +165,8 @@ public:
     QList<YFinanceSavingsTransaction> listFinanceSavingsTransactions(const QUuid& goalId) override;
     YFinanceSavingsTransactionResult
     createFinanceSavingsTransaction(const CreateFinanceSavingsTransactionBody& body) override;
+
+    // ---- Subscriptions, prices and payment occurrences (cloud_project_data_store_subscriptions.cpp) ----
     YSubscriptionList listSubscriptions(const FinanceContext& in) override;
     YSubscription createSubscription(const CreateSubscriptionBody& body) override;
     YSubscription updateSubscription(const QUuid& id, const UpdateSubscriptionBody& body) override;

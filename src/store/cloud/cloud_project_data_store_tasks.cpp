@@ -1,6 +1,7 @@
 #include "store/cloud/cloud_project_data_store.h"
 
 #include "core/ids.h"
+#include "store/cloud/cloud_context_query.h"
 #include "store/cloud/cloud_reply_mapping.h"
 
 using namespace Qt::StringLiterals;
@@ -35,9 +36,8 @@ QueryItems categoryQuery(const TaskListContext& context)
 
 QList<YTask> CloudProjectDataStore::listTasks(const TaskListContext& in)
 {
-    const QueryItems query = in.projectId() ? QueryItems{{u"projectId"_s, ids::lower(*in.projectId())}}
-                                            : QueryItems{{u"scope"_s, u"personal"_s}};
-    return apiClient_->request<TaskListResponseDTO>(u"tasks"_s, u"GET"_s, query).toModel();
+    return apiClient_->request<TaskListResponseDTO>(u"tasks"_s, u"GET"_s, cloud::contextQuery(in.projectId()))
+        .toModel();
 }
 
 YTask CloudProjectDataStore::createTask(const CreateTaskBody& body)
