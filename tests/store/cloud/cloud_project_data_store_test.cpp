@@ -1,8 +1,4 @@
-#include "store/cloud/cloud_project_data_store.h"
-
-#include "backend/backend_fixture.h"
-
-#include <gtest/gtest.h>
+#include "cloud_store_cases.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -16,10 +12,6 @@ using namespace Qt::StringLiterals;
 namespace yorvane::test {
 namespace {
 
-const QUuid kProject = QUuid::fromString(u"{0F8FAD5B-D9CB-469F-A165-70867728950E}"_s);
-const QString kProjectText = u"0f8fad5b-d9cb-469f-a165-70867728950e"_s;
-const QUuid kItem = QUuid::fromString(u"{7C9E6679-7425-40DE-944B-E07FC1F90AE7}"_s);
-const QString kItemText = u"7c9e6679-7425-40de-944b-e07fc1f90ae7"_s;
 const QString kUserText = u"a3bb189e-8bf9-3888-9912-ace4e6543002"_s;
 
 QJsonObject project(const QString& id, const QString& name) { return {{u"id"_s, id}, {u"name"_s, name}}; }
@@ -101,20 +93,7 @@ QString names(const QList<YProject>& projects)
     return out.join(u',');
 }
 
-// One operation of the store: the call (its result as short text), the request it must send, the reply the
-// backend plays and the result or exact error message expected.
-struct Case {
-    const char* name;
-    std::function<QString(CloudProjectDataStore&)> call;
-    QString method;
-    // Below the API base, escapes as sent.
-    QString path;
-    QString query;
-    // Null: no body.
-    QJsonValue body;
-    ScriptedReply reply;
-    QString expected;
-};
+using Case = OperationCase;
 
 QJsonObject json(const char* text) { return QJsonDocument::fromJson(text).object(); }
 
@@ -624,44 +603,9 @@ QList<Case> cases()
     };
 }
 
-class CloudProjectDataStoreTest : public BackendTest {
-protected:
-    CloudProjectDataStore store()
-    {
-        api();
-        return CloudProjectDataStore(client);
-    }
+using CloudProjectDataStoreTest = CloudStoreTest;
 
-    // The call's result, or the message of the error it threw.
-    static QString outcome(const std::function<QString()>& call)
-    {
-        try {
-            return call();
-        } catch (const Error& error) {
-            return error.message();
-        }
-    }
-};
-
-TEST_F(CloudProjectDataStoreTest, EachOperationSendsItsRequestAndMapsItsReply)
-{
-    for (const Case& c : cases()) {
-        SCOPED_TRACE(c.name);
-        backend.clearRequests();
-        backend.on(c.method, c.path, c.reply);
-        CloudProjectDataStore s = store();
-        EXPECT_EQ(outcome([&] { return c.call(s); }), c.expected);
-        const QList<RecordedRequest> sent = backend.requests();
-        ASSERT_EQ(sent.size(), 1);
-        EXPECT_EQ(sent[0].method, c.method);
-        EXPECT_EQ(sent[0].path, u"/api/v1/"_s + c.path);
-        EXPECT_EQ(sent[0].rawQuery, c.query);
-        if (c.body.isNull())
-            EXPECT_TRUE(sent[0].body.isEmpty()) << sent[0].body.toStdString();
-        else
-            EXPECT_EQ(sent[0].json(), c.body);
-    }
-}
+TEST_F(CloudProjectDataStoreTest, EachOperationSendsItsRequestAndMapsItsReply) { run(cases()); }
 
 TEST_F(CloudProjectDataStoreTest, ProjectListJoinsActiveAndArchivedOnce)
 {
@@ -721,7 +665,7 @@ TEST_F(CloudProjectDataStoreTest, OperationsNotBuiltYetRefuseWithoutCallingTheBa
 {
     CloudProjectDataStore s = store();
     try {
-        s.deleteNote(kItem);
+        s.deleteFinanceRecord(kItem);
         ADD_FAILURE() << "no refusal";
     } catch (const LocalProjectStoreError& error) {
         EXPECT_EQ(error.kind(), LocalProjectStoreError::Kind::unsupported);
