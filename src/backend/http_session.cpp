@@ -304,6 +304,9 @@ HttpResponse HttpSession::perform(const HttpRequest& request, const Cancellation
     curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(h, CURLOPT_USERAGENT, "Yorvane");
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
+    // Large answers (a month's overview, a project export) arrive in a few big reads instead of many small
+    // ones: each read that has to wait is a wake-up, and on a busy machine every wake-up waits for a turn.
+    curl_easy_setopt(h, CURLOPT_BUFFERSIZE, 512L * 1024L);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &writeBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &writeHeader);
