@@ -1,11 +1,14 @@
-// Two paths of the cloud store that grow with data. The overview load against the loopback backend against the loopback backend, beside decoding the same reply bytes with the
-// wire format alone, the way the backend client decodes every reply (parse with keys to camelCase, reply
-// record, domain values). What the store adds on top is the request and the transfer over the loopback
-// connection; the goal is at most 1.5 times the baseline.
+// Two paths of the cloud store that grow with data.
+// - The overview load against the loopback backend, beside decoding the same reply bytes with the wire format
+//   alone, the way the backend client decodes every reply (parse with keys to camelCase, reply record, domain
+//   values). The store adds the request and the transfer over the loopback connection; the goal is at most
+//   1.5 times the baseline.
+// - Moving a local project of many tasks to the cloud, whose one request body is the whole project: its time
+//   beside encoding that body alone, and the peak memory it takes beside the body's size.
 
 #include "platform/in_memory_secret_store.h"
-#include "store/local_project_to_cloud_import_body.h"
 #include "store/cloud/cloud_project_data_store.h"
+#include "store/local_project_to_cloud_import_body.h"
 #include "store/overview_wire.h"
 #include "support/backend/loopback_backend.h"
 
@@ -29,7 +32,8 @@ const QString kProject = QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e");
 // snake_case.
 QByteArray overviewReply(int count)
 {
-    const QStringList kinds{QStringLiteral("task"), QStringLiteral("reminder"), QStringLiteral("subscription_payment")};
+    const QStringList kinds{QStringLiteral("task"), QStringLiteral("reminder"),
+                            QStringLiteral("subscription_payment")};
     QJsonArray items;
     for (int i = 0; i < count; ++i) {
         const QString id = QStringLiteral("00000000-0000-4000-8000-%1").arg(i, 12, 10, QLatin1Char('0'));
@@ -37,7 +41,8 @@ QByteArray overviewReply(int count)
                          {QStringLiteral("kind"), kinds.at(i % kinds.size())},
                          {QStringLiteral("source_id"), id},
                          {QStringLiteral("title"), QStringLiteral("Item number %1").arg(i)},
-                         {QStringLiteral("date"), QStringLiteral("2026-12-%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0'))},
+                         {QStringLiteral("date"),
+                          QStringLiteral("2026-12-%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0'))},
                          {QStringLiteral("due_at"), QStringLiteral("2026-12-01T09:30:00.000Z")},
                          {QStringLiteral("scope"), i % 2 ? QStringLiteral("project") : QStringLiteral("personal")},
                          {QStringLiteral("project_id"), kProject},
@@ -46,7 +51,8 @@ QByteArray overviewReply(int count)
                          {QStringLiteral("completed"), false},
                          {QStringLiteral("amount_minor"), 1299},
                          {QStringLiteral("currency"), QStringLiteral("EUR")},
-                         {QStringLiteral("metadata"), QJsonObject{{QStringLiteral("priority"), QStringLiteral("low")}}}};
+                         {QStringLiteral("metadata"),
+                          QJsonObject{{QStringLiteral("priority"), QStringLiteral("low")}}}};
         items.append(item);
     }
     const QJsonObject counts{{QStringLiteral("total_open_tasks"), count}, {QStringLiteral("due_today"), 1},
@@ -153,7 +159,8 @@ void BM_ImportLocalProject_CloudStore(benchmark::State& state)
     LoopbackBackend backend;
     backend.on(QStringLiteral("POST"), QStringLiteral("projects/sync/local-to-cloud"),
                ScriptedReply::envelope(QJsonObject{
-                   {QStringLiteral("project"), QJsonObject{{QStringLiteral("id"), kProject}, {QStringLiteral("name"), QStringLiteral("Atlas")}}},
+                   {QStringLiteral("project"),
+                    QJsonObject{{QStringLiteral("id"), kProject}, {QStringLiteral("name"), QStringLiteral("Atlas")}}},
                    {QStringLiteral("category_id_map"), QJsonObject{}},
                    {QStringLiteral("report"), report}}));
     auto client = std::make_shared<APIClient>(
@@ -185,10 +192,14 @@ void BM_ImportLocalProject_EncodeBaseline(benchmark::State& state)
         benchmark::DoNotOptimize(APIClient::encode(LocalProjectToCloudImportBody(snapshot).toJson()));
 }
 
-BENCHMARK(BM_LoadOverview_CloudStore)->Arg(1'000)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_LoadOverview_WireDecodeBaseline)->Arg(1'000)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ImportLocalProject_CloudStore)->Arg(1'000)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ImportLocalProject_EncodeBaseline)->Arg(1'000)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadOverview_CloudStore)
+    ->Arg(1'000)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadOverview_WireDecodeBaseline)
+    ->Arg(1'000)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ImportLocalProject_CloudStore)
+    ->Arg(1'000)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ImportLocalProject_EncodeBaseline)
+    ->Arg(1'000)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

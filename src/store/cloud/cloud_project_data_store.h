@@ -140,8 +140,8 @@ public:
     // whole in memory, and `progress` hears how far they got. The download lands in `destination` only once it
     // is complete (see APIClient::downloadToFile).
     YDocument uploadDocumentFile(const QUuid& id, const DocumentContext& context, const QString& name,
-                                 const QString& mimeType, const QString& filePath, const TransferProgress& progress = {},
-                                 const CancellationToken& cancel = {});
+                                 const QString& mimeType, const QString& filePath,
+                                 const TransferProgress& progress = {}, const CancellationToken& cancel = {});
     APIFileSaved downloadDocumentToFile(const QUuid& id, const QString& destination,
                                         const TransferProgress& progress = {}, const CancellationToken& cancel = {});
 

@@ -79,8 +79,8 @@ YDocument CloudProjectDataStore::uploadDocumentFile(const QUuid& id, const Docum
 
 YDocument CloudProjectDataStore::renameDocument(const QUuid& id, const QString& name)
 {
-    return mappedDocument(apiClient_->request<DocumentResponseDTO>(documentPath(id), u"PATCH"_s, {},
-                                                                   APIClient::encode(UpdateDocumentBody{name}.toJson())));
+    const QByteArray body = APIClient::encode(UpdateDocumentBody{name}.toJson());
+    return mappedDocument(apiClient_->request<DocumentResponseDTO>(documentPath(id), u"PATCH"_s, {}, body));
 }
 
 void CloudProjectDataStore::deleteDocument(const QUuid& id)

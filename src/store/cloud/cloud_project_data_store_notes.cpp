@@ -11,7 +11,10 @@ namespace yorvane {
 namespace {
 
 QString notePath(const QUuid& id) { return u"notes/"_s + ids::lower(id); }
-QString noteCategoriesPath(const QUuid& projectId) { return u"projects/"_s + ids::lower(projectId) + u"/note-categories"_s; }
+QString noteCategoriesPath(const QUuid& projectId)
+{
+    return u"projects/"_s + ids::lower(projectId) + u"/note-categories"_s;
+}
 
 YNote mappedNote(const NoteResponseDTO& reply) { return cloud::requireMapped(reply, u"Note"_s); }
 YNoteCategory mappedNoteCategory(const NoteCategoryResponseDTO& reply)

@@ -57,7 +57,9 @@ QJsonObject CreateCompanyBody::toJson() const
 
 QJsonObject ProjectCompanyLinkBody::toJson() const
 {
-    return {{u"id"_s, ids::lower(id)}, {u"projectId"_s, ids::lower(projectId)}, {u"companyId"_s, ids::lower(companyId)}};
+    return {{u"id"_s, ids::lower(id)},
+            {u"projectId"_s, ids::lower(projectId)},
+            {u"companyId"_s, ids::lower(companyId)}};
 }
 
 } // namespace yorvane

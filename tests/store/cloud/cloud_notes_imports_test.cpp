@@ -152,8 +152,8 @@ QList<OperationCase> noteCases()
         {"updateProjectNote, out of its category and its place",
          [](CloudProjectDataStore& s) {
              return s
-                 .updateProjectNote(kItem, Patch<QString>::value(u"T"_s), std::nullopt, Patch<QUuid>::null(), std::nullopt,
-                                    Patch<qint64>::null())
+                 .updateProjectNote(kItem, Patch<QString>::value(u"T"_s), std::nullopt, Patch<QUuid>::null(),
+                                    std::nullopt, Patch<qint64>::null())
                  .body;
          },
          u"PATCH"_s, u"notes/"_s + kItemText, {},
@@ -231,7 +231,7 @@ QList<OperationCase> importCases()
     };
 }
 
-using CloudNotesTest = CloudStoreTest;
+using CloudNotesTest = CloudOperationTest;
 
 TEST_F(CloudNotesTest, EachNoteOperationSendsItsRequestAndMapsItsReply) { run(noteCases()); }
 

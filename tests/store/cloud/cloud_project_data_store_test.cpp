@@ -603,7 +603,7 @@ QList<Case> cases()
     };
 }
 
-using CloudProjectDataStoreTest = CloudStoreTest;
+using CloudProjectDataStoreTest = CloudOperationTest;
 
 TEST_F(CloudProjectDataStoreTest, EachOperationSendsItsRequestAndMapsItsReply) { run(cases()); }
 

@@ -243,7 +243,8 @@ QList<OperationCase> transferCases()
                  + result.categoryIdMap.value(u"a"_s);
          },
          u"POST"_s, u"projects/sync/local-to-cloud"_s, {}, body,
-         ScriptedReply::envelope(QJsonObject{{u"project"_s, QJsonObject{{u"id"_s, kProjectText}, {u"name"_s, u"Shed"_s}}},
+         ScriptedReply::envelope(QJsonObject{{u"project"_s, QJsonObject{{u"id"_s, kProjectText},
+                                                                        {u"name"_s, u"Shed"_s}}},
                                              {u"category_id_map"_s, QJsonObject{{u"a"_s, u"b"_s}}},
                                              {u"report"_s, report}}),
          u"Shed/3/b"_s},
@@ -284,7 +285,7 @@ QList<OperationCase> transferCases()
     };
 }
 
-using CloudVaultDocumentsTest = CloudStoreTest;
+using CloudVaultDocumentsTest = CloudOperationTest;
 
 TEST_F(CloudVaultDocumentsTest, EachVaultOperationSendsItsRequestAndMapsItsReply) { run(vaultCases()); }
 
@@ -411,7 +412,8 @@ TEST_F(CloudVaultDocumentsTest, DownloadToAFileLandsWholeOrNotAtAll)
         ScriptedReply reply;
         QString error;
     } failures[] = {
-        {"refused", ScriptedReply::failure(404, u"NOT_FOUND"_s, u"No such document"_s), u"HTTP 404: No such document"_s},
+        {"refused", ScriptedReply::failure(404, u"NOT_FOUND"_s, u"No such document"_s),
+         u"HTTP 404: No such document"_s},
         {"cut off", [&] {
              ScriptedReply cut = ScriptedReply::text(200, bytes, "application/pdf");
              cut.dropConnection = true;
