@@ -16,7 +16,11 @@ QString noteCategoriesPath(const QUuid& projectId)
     return u"projects/"_s + ids::lower(projectId) + u"/note-categories"_s;
 }
 
-YNote mappedNote(const NoteResponseDTO& reply) { return cloud::requireMapped(reply, u"Note"_s); }
+// Every write of a note, from any of the two families, answers with the note as stored.
+YNote sendNote(const APIClient& client, const QString& path, const QString& method, const QJsonObject& body)
+{
+    return cloud::requireMapped(client.request<NoteResponseDTO>(path, method, {}, APIClient::encode(body)), u"Note"_s);
+}
 YNoteCategory mappedNoteCategory(const NoteCategoryResponseDTO& reply)
 {
     return cloud::requireMapped(reply, u"Note category"_s);
@@ -64,8 +68,7 @@ YNote CloudProjectDataStore::createNote(const QUuid& id, const NoteListContext& 
     note.body = body;
     note.bodyFormat = YNoteBodyFormat::markdown;
     note.pinned = pinned;
-    return mappedNote(
-        apiClient_->request<NoteResponseDTO>(u"notes"_s, u"POST"_s, {}, APIClient::encode(note.toJson())));
+    return sendNote(*apiClient_, u"notes"_s, u"POST"_s, note.toJson());
 }
 
 YNote CloudProjectDataStore::updateNote(const QUuid& id, const Patch<QString>& title,
@@ -78,8 +81,7 @@ YNote CloudProjectDataStore::updateNote(const QUuid& id, const Patch<QString>& t
     if (body)
         change.bodyFormat = YNoteBodyFormat::markdown;
     change.pinned = pinned;
-    return mappedNote(
-        apiClient_->request<NoteResponseDTO>(notePath(id), u"PATCH"_s, {}, APIClient::encode(change.toJson())));
+    return sendNote(*apiClient_, notePath(id), u"PATCH"_s, change.toJson());
 }
 
 void CloudProjectDataStore::deleteNote(const QUuid& id)
@@ -149,8 +151,7 @@ YNote CloudProjectDataStore::createProjectNote(const QUuid& id, const QUuid& pro
     note.bodyFormat = YNoteBodyFormat::markdown;
     note.pinned = pinned;
     note.position = position;
-    return mappedNote(
-        apiClient_->request<NoteResponseDTO>(u"notes"_s, u"POST"_s, {}, APIClient::encode(note.toJson())));
+    return sendNote(*apiClient_, u"notes"_s, u"POST"_s, note.toJson());
 }
 
 YNote CloudProjectDataStore::updateProjectNote(const QUuid& id, const Patch<QString>& title,
@@ -165,8 +166,7 @@ YNote CloudProjectDataStore::updateProjectNote(const QUuid& id, const Patch<QStr
     change.bodyFormat = YNoteBodyFormat::markdown;
     change.pinned = pinned;
     change.position = position;
-    return mappedNote(
-        apiClient_->request<NoteResponseDTO>(notePath(id), u"PATCH"_s, {}, APIClient::encode(change.toJson())));
+    return sendNote(*apiClient_, notePath(id), u"PATCH"_s, change.toJson());
 }
 
 } // namespace yorvane
