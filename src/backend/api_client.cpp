@@ -4,7 +4,9 @@
 #include "store/wire/backend_values.h"
 #include "platform/secret_service_store.h"
 
+#include <QFile>
 #include <QLoggingCategory>
+#include <QSaveFile>
 #include <QStringDecoder>
 #include <QUrl>
 
@@ -17,6 +19,7 @@ namespace {
 Q_LOGGING_CATEGORY(lcClient, "yorvane.backend")
 
 const QByteArray kJsonType = "application/json";
+using TransportFailure = APIClientError::TransportFailure;
 
 bool isHex(QChar c)
 {
@@ -142,7 +145,8 @@ bool APIClient::isAPIOrigin(const QString& url) const
 
 QByteArray APIClient::send(const QByteArray& method, const QString& url, HttpHeaders headers,
                            qsizetype authorizationAt, const std::optional<QByteArray>& body,
-                           const QString& lastResort, const CancellationToken& cancel, HttpResponse* response) const
+                           const QString& lastResort, const CancellationToken& cancel, HttpResponse* response,
+                           const FileStreams* streams) const
 {
     const bool ownOrigin = isAPIOrigin(url);
     if (ownOrigin && !baseIsSecure_)
@@ -158,6 +162,12 @@ QByteArray APIClient::send(const QByteArray& method, const QString& url, HttpHea
     request.headers = std::move(headers);
     request.body = body;
     request.withCookies = ownOrigin;
+    if (streams) {
+        request.bodySource = streams->source;
+        request.bodySize = streams->sourceSize;
+        request.answerSink = streams->sink;
+        request.progress = streams->progress;
+    }
     if (ownOrigin) {
         // The token only ever goes to the API itself; a URL on any other host gets no credentials.
         if (const std::optional<QString> token = bearerToken(); token && !token->isEmpty()) {
@@ -186,22 +196,65 @@ QByteArray APIClient::requestData(const QString& absoluteURL, const QString& met
 QByteArray APIClient::uploadData(const QString& path, const QueryItems& query, const QByteArray& data,
                                  const std::optional<QString>& mimeType, const CancellationToken& cancel) const
 {
+    return upload(path, query, data.size(), data, mimeType, FileStreams{}, cancel);
+}
+
+QByteArray APIClient::uploadFile(const QString& path, const QueryItems& query, const QString& filePath,
+                                 const std::optional<QString>& mimeType, const TransferProgress& progress,
+                                 const CancellationToken& cancel) const
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw APIClientError::transport(TransportFailure::other,
+                                        u"The file could not be read: %1"_s.arg(file.errorString()));
+    return upload(path, query, file.size(), std::nullopt, mimeType, FileStreams{&file, file.size(), nullptr, progress},
+                  cancel);
+}
+
+QByteArray APIClient::upload(const QString& path, const QueryItems& query, qint64 size,
+                             const std::optional<QByteArray>& data, const std::optional<QString>& mimeType,
+                             const FileStreams& streams, const CancellationToken& cancel) const
+{
     HttpHeaders headers{{"Accept", kJsonType},
                         {"Origin", configuration_.originHeader.toUtf8()},
-                        {"Content-Length", QByteArray::number(data.size())}};
+                        {"Content-Length", QByteArray::number(size)}};
     if (mimeType && !mimeType->isEmpty())
         headers.append({"Content-Type", mimeType->toUtf8()});
-    return send("PUT", requestURL(path, query), std::move(headers), -1, data, u"Upload failed."_s, cancel);
+    return send("PUT", requestURL(path, query), std::move(headers), -1, data, u"Upload failed."_s, cancel, nullptr,
+                &streams);
 }
 
 APIFileDownload APIClient::download(const QString& path, const QueryItems& query, const CancellationToken& cancel) const
+{
+    return fetch(path, query, FileStreams{}, cancel);
+}
+
+APIFileSaved APIClient::downloadToFile(const QString& path, const QueryItems& query, const QString& destination,
+                                       const TransferProgress& progress, const CancellationToken& cancel) const
+{
+    // QSaveFile writes beside the destination and renames over it on commit; dropped uncommitted, it removes
+    // its temporary file.
+    QSaveFile file(destination);
+    if (!file.open(QIODevice::WriteOnly))
+        throw APIClientError::transport(TransportFailure::other,
+                                        u"The file could not be written: %1"_s.arg(file.errorString()));
+    APIFileDownload answer = fetch(path, query, FileStreams{nullptr, 0, &file, progress}, cancel);
+    const qint64 size = file.size();
+    if (!file.commit())
+        throw APIClientError::transport(TransportFailure::other,
+                                        u"The file could not be written: %1"_s.arg(file.errorString()));
+    return {destination, size, std::move(answer.filename), std::move(answer.contentType)};
+}
+
+APIFileDownload APIClient::fetch(const QString& path, const QueryItems& query, const FileStreams& streams,
+                                 const CancellationToken& cancel) const
 {
     HttpHeaders headers{{"Accept", "*/*, application/vnd.yorvane.backup+json, application/json"},
                         {"Origin", configuration_.originHeader.toUtf8()}};
     HttpResponse response;
     APIFileDownload file;
     file.data = send("GET", requestURL(path, query), std::move(headers), -1, std::nullopt, u"Download failed."_s,
-                     cancel, &response);
+                     cancel, &response, &streams);
     if (const std::optional<QByteArray> disposition = response.header("Content-Disposition"))
         file.filename = filename(QString::fromUtf8(*disposition));
     if (const std::optional<QByteArray> type = response.header("Content-Type"))

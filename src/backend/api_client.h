@@ -36,6 +36,16 @@ struct APIFileDownload {
     bool operator==(const APIFileDownload&) const = default;
 };
 
+// A download written to a file: where it is, how many bytes it holds, and the name and type the server gave.
+struct APIFileSaved {
+    QString path;
+    qint64 size = 0;
+    std::optional<QString> filename;
+    std::optional<QString> contentType;
+
+    bool operator==(const APIFileSaved&) const = default;
+};
+
 namespace json {
 template <> struct JsonTraits<EmptyAPIResponse> {
     static std::optional<EmptyAPIResponse> from(const QJsonValue&) { return EmptyAPIResponse{}; }
@@ -99,6 +109,19 @@ public:
     // GET of a file.
     APIFileDownload download(const QString& path, const QueryItems& query = {},
                              const CancellationToken& cancel = {}) const;
+
+    // Files too large to hold in memory go through these two: the bytes are read or written a piece at a time
+    // while they travel, and `progress` hears how far the transfer got.
+    // PUT of the file at `filePath`; the answer body of a 2xx status, undecoded. A file that cannot be opened
+    // or read fails with a transport error that says so.
+    QByteArray uploadFile(const QString& path, const QueryItems& query, const QString& filePath,
+                          const std::optional<QString>& mimeType, const TransferProgress& progress = {},
+                          const CancellationToken& cancel = {}) const;
+    // GET of a file into `destination`: written to a temporary file beside it and renamed into place only
+    // once the whole answer arrived, so a failed, refused or cancelled download leaves `destination` as it was
+    // and no partial file behind.
+    APIFileSaved downloadToFile(const QString& path, const QueryItems& query, const QString& destination,
+                                const TransferProgress& progress = {}, const CancellationToken& cancel = {}) const;
 
     // The reply's data decoded as T; see request(). Throws api (a refusal) and decoding errors naming `path`.
     template <class T> static T decodeReply(const QByteArray& body, const QString& path)
@@ -171,9 +194,24 @@ private:
     // Sends with the headers given plus, for the API's own origin, the bearer token (at `authorizationAt`, or
     // last when negative) and cookies; maps a status outside 2xx to a server error with `lastResort` as the
     // message of a body that is not text.
+    // Files that travel in pieces; see HttpRequest.
+    struct FileStreams {
+        QIODevice* source = nullptr;
+        qint64 sourceSize = 0;
+        QIODevice* sink = nullptr;
+        TransferProgress progress;
+    };
+
     QByteArray send(const QByteArray& method, const QString& url, HttpHeaders headers, qsizetype authorizationAt,
                     const std::optional<QByteArray>& body, const QString& lastResort, const CancellationToken& cancel,
-                    HttpResponse* response = nullptr) const;
+                    HttpResponse* response = nullptr, const FileStreams* streams = nullptr) const;
+    // The raw PUT of uploadData and uploadFile: `size` bytes from `data` or from `streams.source`.
+    QByteArray upload(const QString& path, const QueryItems& query, qint64 size, const std::optional<QByteArray>& data,
+                      const std::optional<QString>& mimeType, const FileStreams& streams,
+                      const CancellationToken& cancel) const;
+    // The GET of download and downloadToFile, into `streams.sink` when there is one.
+    APIFileDownload fetch(const QString& path, const QueryItems& query, const FileStreams& streams,
+                          const CancellationToken& cancel) const;
     bool isAPIOrigin(const QString& url) const;
 
     APIConfiguration configuration_;

@@ -75,15 +75,55 @@ private:
 };
 
 struct Transfer {
+    CURL* handle = nullptr;
+    const HttpRequest* request = nullptr;
     HttpResponse response;
     const CancellationToken* cancel = nullptr;
     bool setsCookies = false;
+    // What the source or the sink said when it failed; the transfer was stopped for it.
+    std::optional<QString> fileFailure;
+    qint64 reportedDone = -1;
+    qint64 reportedTotal = -1;
 };
 
 size_t writeBody(char* data, size_t size, size_t count, void* user)
 {
-    static_cast<Transfer*>(user)->response.body.append(data, qsizetype(size * count));
+    auto* transfer = static_cast<Transfer*>(user);
+    const qint64 length = qint64(size * count);
+    QIODevice* sink = transfer->request->answerSink;
+    long status = 0;
+    if (sink)
+        curl_easy_getinfo(transfer->handle, CURLINFO_RESPONSE_CODE, &status);
+    if (!sink || status < 200 || status > 299) {
+        transfer->response.body.append(data, qsizetype(length));
+        return size * count;
+    }
+    if (sink->write(data, length) != length) {
+        transfer->fileFailure = sink->errorString();
+        return 0; // stops the transfer
+    }
     return size * count;
+}
+
+size_t readBody(char* buffer, size_t size, size_t count, void* user)
+{
+    auto* transfer = static_cast<Transfer*>(user);
+    const qint64 read = transfer->request->bodySource->read(buffer, qint64(size * count));
+    if (read < 0) {
+        transfer->fileFailure = transfer->request->bodySource->errorString();
+        return CURL_READFUNC_ABORT;
+    }
+    return size_t(read);
+}
+
+// libcurl rewinds the source when it has to send the body again (a reused connection that the server closed).
+int seekBody(void* user, curl_off_t offset, int origin)
+{
+    auto* transfer = static_cast<Transfer*>(user);
+    QIODevice* source = transfer->request->bodySource;
+    if (origin != SEEK_SET || source->isSequential())
+        return CURL_SEEKFUNC_CANTSEEK;
+    return source->seek(qint64(offset)) ? CURL_SEEKFUNC_OK : CURL_SEEKFUNC_FAIL;
 }
 
 size_t writeHeader(char* data, size_t size, size_t count, void* user)
@@ -102,10 +142,23 @@ size_t writeHeader(char* data, size_t size, size_t count, void* user)
     return size * count;
 }
 
-int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+int progress(void* user, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t uploadTotal, curl_off_t uploaded)
 {
-    const auto* transfer = static_cast<const Transfer*>(user);
-    return transfer->cancel && transfer->cancel->isCancelled() ? 1 : 0;
+    auto* transfer = static_cast<Transfer*>(user);
+    if (transfer->cancel && transfer->cancel->isCancelled())
+        return 1;
+    if (const TransferProgress& report = transfer->request->progress) {
+        const bool upload = transfer->request->bodySource != nullptr;
+        const qint64 done = upload ? qint64(uploaded) : qint64(downloaded);
+        const qint64 total = upload ? qint64(uploadTotal) : qint64(downloadTotal);
+        // libcurl calls this about once a second even when nothing moved; the caller hears only of changes.
+        if (done != transfer->reportedDone || total != transfer->reportedTotal) {
+            transfer->reportedDone = done;
+            transfer->reportedTotal = total;
+            report(done, total);
+        }
+    }
+    return 0;
 }
 
 APIClientError transportError(CURLcode code, const char* buffer)
@@ -234,6 +287,8 @@ HttpResponse HttpSession::perform(const HttpRequest& request, const Cancellation
     const Easy easy(curl_easy_init());
     CURL* h = easy.get();
     Transfer transfer;
+    transfer.handle = h;
+    transfer.request = &request;
     transfer.cancel = &cancel;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
@@ -249,6 +304,9 @@ HttpResponse HttpSession::perform(const HttpRequest& request, const Cancellation
     curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(h, CURLOPT_USERAGENT, "Yorvane");
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
+    // Large answers (a month's overview, a project export) arrive in a few big reads instead of many small
+    // ones: each read that has to wait is a wake-up, and on a busy machine every wake-up waits for a turn.
+    curl_easy_setopt(h, CURLOPT_BUFFERSIZE, 512L * 1024L);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &writeBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &writeHeader);
@@ -263,9 +321,17 @@ HttpResponse HttpSession::perform(const HttpRequest& request, const Cancellation
         curl_easy_setopt(h, CURLOPT_SHARE, state_->plainShare->handle());
     }
 
-    const bool sendsBody = request.body.has_value() || request.method == "POST" || request.method == "PUT"
-        || request.method == "PATCH";
-    if (request.method == "GET" && !request.body) {
+    const bool sendsBody = request.body.has_value() || request.bodySource || request.method == "POST"
+        || request.method == "PUT" || request.method == "PATCH";
+    if (request.bodySource) {
+        curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, request.method.constData());
+        curl_easy_setopt(h, CURLOPT_READFUNCTION, &readBody);
+        curl_easy_setopt(h, CURLOPT_READDATA, &transfer);
+        curl_easy_setopt(h, CURLOPT_SEEKFUNCTION, &seekBody);
+        curl_easy_setopt(h, CURLOPT_SEEKDATA, &transfer);
+        curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, curl_off_t(request.bodySize));
+    } else if (request.method == "GET" && !request.body) {
         curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
     } else {
         curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, request.method.constData());
@@ -291,6 +357,13 @@ HttpResponse HttpSession::perform(const HttpRequest& request, const Cancellation
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
 
     const CURLcode code = curl_easy_perform(h);
+    if (code != CURLE_OK && transfer.fileFailure) {
+        const bool reading = code == CURLE_ABORTED_BY_CALLBACK || code == CURLE_READ_ERROR;
+        throw APIClientError::transport(APIClientError::TransportFailure::other,
+                                        (reading ? u"The file could not be read: %1"_s
+                                                 : u"The file could not be written: %1"_s)
+                                            .arg(*transfer.fileFailure));
+    }
     if (code != CURLE_OK)
         throw transportError(code, errorBuffer);
     long status = 0;

@@ -4,11 +4,13 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QIODevice>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -16,6 +18,10 @@
 namespace yorvane {
 
 using HttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
+
+// Bytes moved so far and bytes expected (0 while the peer has not said), called from the thread that runs the
+// request as a file goes out or comes in.
+using TransferProgress = std::function<void(qint64 done, qint64 total)>;
 
 struct HttpRequest {
     QByteArray method;
@@ -25,6 +31,16 @@ struct HttpRequest {
     std::optional<QByteArray> body;
     // Cookies of the jar go with the request and cookies of the answer are kept; only for the API's own origin.
     bool withCookies = false;
+
+    // Files: a large upload is read from `bodySource` (`bodySize` bytes, in place of `body`) while it is sent,
+    // and the body of a 2xx answer is written to `answerSink` as it arrives (HttpResponse::body stays empty);
+    // the body of any other answer is still kept, since the error message is read from it. Neither device is
+    // ever read or written whole.
+    QIODevice* bodySource = nullptr;
+    qint64 bodySize = 0;
+    QIODevice* answerSink = nullptr;
+    // Bytes sent for an upload from `bodySource`, else bytes received.
+    TransferProgress progress;
 };
 
 struct HttpResponse {

@@ -3,14 +3,10 @@
 #include "core/ids.h"
 #include "store/cloud/cloud_reply_mapping.h"
 
-#include <QLoggingCategory>
-
 #include <algorithm>
 #include <future>
 
 using namespace Qt::StringLiterals;
-
-Q_LOGGING_CATEGORY(lcCloudStore, "yorvane.store.cloud")
 
 namespace yorvane {
 
@@ -26,13 +22,6 @@ CloudProjectDataStore::CloudProjectDataStore(std::shared_ptr<const APIClient> ap
 }
 
 CloudProjectDataStore::~CloudProjectDataStore() = default;
-
-LocalProjectStoreError CloudProjectDataStore::notAvailableYet(const QString& operation)
-{
-    // The operation's name helps whoever reads the log; the person sees a plain sentence.
-    qCInfo(lcCloudStore) << "Not built for the cloud yet:" << operation;
-    return LocalProjectStoreError::unsupported(u"This is not available in the cloud yet."_s);
-}
 
 QList<YProject> CloudProjectDataStore::listProjects()
 {

@@ -8,12 +8,14 @@
 // path is percent-encoded into exactly one segment, so an id can never reach another route. Errors of the
 // client pass on unchanged; a single reply that cannot become its value fails with a decoding error naming
 // the thing ("Project response could not be mapped."), while list rows that cannot be mapped are left out.
-//
-// Operations whose cloud form is not built yet refuse with LocalProjectStoreError::unsupported.
 
 #include "backend/api_client.h"
+#include "store/cloud_project_soft_delete_receipt.h"
+#include "store/cloud_project_to_local_export_response_dto.h"
+#include "store/local_project_export_snapshot.h"
 #include "store/local_project_store_error.h"
 #include "store/project_data_store.h"
+#include "store/project_transfer_result.h"
 #include "store/store_locale.h"
 
 #include <QString>
@@ -84,7 +86,7 @@ public:
     YTaskCategory renameCategory(const QUuid& id, const TaskListContext& context, const QString& label) override;
     void deleteCategory(const QUuid& id, const TaskListContext& context) override;
 
-    // ---- Not built yet: each refuses (cloud_project_data_store_pending.cpp) ----
+    // ---- Notes, note categories and project notes (cloud_project_data_store_notes.cpp) ----
     QList<YNote> listNotes(const NoteListContext& in) override;
     YNote createNote(const QUuid& id, const NoteListContext& context, const QString& body,
                      const std::optional<QString>& title, const std::optional<bool>& pinned) override;
@@ -106,10 +108,52 @@ public:
     YNote updateProjectNote(const QUuid& id, const Patch<QString>& title, const std::optional<QString>& body,
                             const Patch<QUuid>& categoryId, const std::optional<bool>& pinned,
                             const Patch<qint64>& position) override;
+
+    // ---- CSV imports, parsed and stored by the backend (cloud_project_data_store_imports.cpp) ----
     YImportApplyResult importTasksCSV(const TaskListContext& context, const QString& csv) override;
     YImportApplyResult importFinanceRecordsCSV(const FinanceContext& context, const QString& csv) override;
     YImportApplyResult importSubscriptionsCSV(const FinanceContext& context, const QString& csv) override;
     YImportApplyResult importDomainRecordsCSV(const VaultContext& context, const QString& csv) override;
+
+    // ---- Companies and vault records (cloud_project_data_store_vault.cpp) ----
+    QList<YCompany> listCompanies(const std::optional<YCompanyType>& type,
+                                  const std::optional<QUuid>& projectId) override;
+    YCompany createCompany(const QUuid& id, YCompanyType type, const QString& name,
+                           const std::optional<QString>& websiteUrl, const std::optional<QString>& notes,
+                           const std::optional<QUuid>& projectId) override;
+    YCompany linkCompany(const QUuid& id, const QUuid& projectId, const QUuid& companyId) override;
+    QList<YVaultRecord> listVaultRecords(const VaultContext& in, const std::optional<QUuid>& companyId) override;
+    YVaultRecord createVaultRecord(const CreateVaultRecordBody& body) override;
+    YVaultRecord updateVaultRecord(const QUuid& id, const UpdateVaultRecordBody& body) override;
+    void deleteVaultRecord(const QUuid& id) override;
+
+    // ---- Documents; linked folders stay on this computer (cloud_project_data_store_documents.cpp) ----
+    YDocumentList listDocuments(const DocumentContext& in) override;
+    YDocument uploadDocument(const QUuid& id, const DocumentContext& context, const QString& name,
+                             const QString& mimeType, const QByteArray& data) override;
+    YDocument renameDocument(const QUuid& id, const QString& name) override;
+    void deleteDocument(const QUuid& id) override;
+    QByteArray downloadDocument(const QUuid& id) override;
+    QByteArray downloadDocumentThumbnail(const QUuid& id) override;
+    QList<YLocalFolder> listLocalFolders(const DocumentContext& in) override;
+    YLocalFolder linkLocalFolder(const QUuid& id, const DocumentContext& context, const QUrl& url) override;
+    void deleteLocalFolder(const QUuid& id) override;
+    // The same upload and download for files of any size: the bytes go from and to disk a piece at a time, never
+    // whole in memory, and `progress` hears how far they got. The download lands in `destination` only once it
+    // is complete (see APIClient::downloadToFile).
+    YDocument uploadDocumentFile(const QUuid& id, const DocumentContext& context, const QString& name,
+                                 const QString& mimeType, const QString& filePath,
+                                 const TransferProgress& progress = {}, const CancellationToken& cancel = {});
+    APIFileSaved downloadDocumentToFile(const QUuid& id, const QString& destination,
+                                        const TransferProgress& progress = {}, const CancellationToken& cancel = {});
+
+    // ---- Moving whole projects; only the routing store calls these (cloud_project_data_store_transfer.cpp) ----
+    // A local project's snapshot, sent whole; the project as the backend now holds it.
+    ProjectTransferResult importLocalProject(const LocalProjectExportSnapshot& snapshot);
+    // The backend's copy of a cloud project as a snapshot the local store can import, with its warnings.
+    CloudProjectToLocalExportResponseDTO::Result exportCloudProject(const QUuid& id);
+    // Tells the backend that `localProjectId` now holds the project; its receipt as the backend wrote it.
+    CloudProjectSoftDeleteReceipt completeCloudToLocalTransfer(const QUuid& id, const QUuid& localProjectId);
 
     // ---- Finance catalog, icons, rates, saved items, records, overview and history
     //      (cloud_project_data_store_finance.cpp) ----
@@ -183,31 +227,10 @@ public:
     YSubscriptionPaymentOccurrence
     updateSubscriptionPaymentOccurrence(const QUuid& id, const QUuid& subscriptionId,
                                         const UpdateSubscriptionPaymentOccurrenceBody& body) override;
-    QList<YCompany> listCompanies(const std::optional<YCompanyType>& type,
-                                  const std::optional<QUuid>& projectId) override;
-    YCompany createCompany(const QUuid& id, YCompanyType type, const QString& name,
-                           const std::optional<QString>& websiteUrl, const std::optional<QString>& notes,
-                           const std::optional<QUuid>& projectId) override;
-    YCompany linkCompany(const QUuid& id, const QUuid& projectId, const QUuid& companyId) override;
-    QList<YVaultRecord> listVaultRecords(const VaultContext& in, const std::optional<QUuid>& companyId) override;
-    YVaultRecord createVaultRecord(const CreateVaultRecordBody& body) override;
-    YVaultRecord updateVaultRecord(const QUuid& id, const UpdateVaultRecordBody& body) override;
-    void deleteVaultRecord(const QUuid& id) override;
-    YDocumentList listDocuments(const DocumentContext& in) override;
-    YDocument uploadDocument(const QUuid& id, const DocumentContext& context, const QString& name,
-                             const QString& mimeType, const QByteArray& data) override;
-    YDocument renameDocument(const QUuid& id, const QString& name) override;
-    void deleteDocument(const QUuid& id) override;
-    QByteArray downloadDocument(const QUuid& id) override;
-    QByteArray downloadDocumentThumbnail(const QUuid& id) override;
-    QList<YLocalFolder> listLocalFolders(const DocumentContext& in) override;
-    YLocalFolder linkLocalFolder(const QUuid& id, const DocumentContext& context, const QUrl& url) override;
-    void deleteLocalFolder(const QUuid& id) override;
 
 private:
-    // The refusal of an operation whose cloud form is not built yet; `operation` (its name) goes to the log,
-    // never into the sentence.
-    static LocalProjectStoreError notAvailableYet(const QString& operation);
+    // The four CSV imports: one request to apply `csv` to the personal space or the project.
+    YImportApplyResult importCSV(const QString& target, const std::optional<QUuid>& projectId, const QString& csv);
 
     std::shared_ptr<const APIClient> apiClient_;
     StoreLocale locale_;

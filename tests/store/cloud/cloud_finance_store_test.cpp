@@ -382,9 +382,9 @@ QList<OperationCase> cases()
     };
 }
 
-TEST_F(CloudStoreTest, FinanceOperationsSendTheirRequestsAndMapTheirReplies) { run(cases()); }
+TEST_F(CloudOperationTest, FinanceOperationsSendTheirRequestsAndMapTheirReplies) { run(cases()); }
 
-TEST_F(CloudStoreTest, FinanceReadsReportALostSession)
+TEST_F(CloudOperationTest, FinanceReadsReportALostSession)
 {
     CloudProjectDataStore s = store();
     backend.on(u"GET"_s, kOverviewPath, ScriptedReply::failure(401, u"UNAUTHORIZED"_s, u"Session expired"_s));

@@ -312,12 +312,12 @@ QList<OperationCase> cases()
     };
 }
 
-TEST_F(CloudStoreTest, InvestmentAndSavingsOperationsSendTheirRequestsAndMapTheirReplies)
+TEST_F(CloudOperationTest, InvestmentAndSavingsOperationsSendTheirRequestsAndMapTheirReplies)
 {
     run(cases());
 }
 
-TEST_F(CloudStoreTest, InvestmentsAndSavingsOfAProjectAreRefusedBeforeAnyRequest)
+TEST_F(CloudOperationTest, InvestmentsAndSavingsOfAProjectAreRefusedBeforeAnyRequest)
 {
     const FinanceContext project = FinanceContext::project(kProject);
     const QString investments = u"Investments are personal finance only in the current backend contract."_s;

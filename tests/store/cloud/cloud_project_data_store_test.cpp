@@ -603,7 +603,7 @@ QList<Case> cases()
     };
 }
 
-using CloudProjectDataStoreTest = CloudStoreTest;
+using CloudProjectDataStoreTest = CloudOperationTest;
 
 TEST_F(CloudProjectDataStoreTest, EachOperationSendsItsRequestAndMapsItsReply) { run(cases()); }
 
@@ -659,19 +659,6 @@ TEST_F(CloudProjectDataStoreTest, ProjectListFailsWhenEitherReadFails)
     CloudProjectDataStore s = store();
     backend.on(u"GET"_s, u"projects"_s, ScriptedReply::failure(500, u"DOWN"_s, u"Backend down"_s));
     EXPECT_EQ(outcome([&] { return names(s.listProjects()); }), u"HTTP 500: Backend down"_s);
-}
-
-TEST_F(CloudProjectDataStoreTest, OperationsNotBuiltYetRefuseWithoutCallingTheBackend)
-{
-    CloudProjectDataStore s = store();
-    try {
-        s.deleteNote(kItem);
-        ADD_FAILURE() << "no refusal";
-    } catch (const LocalProjectStoreError& error) {
-        EXPECT_EQ(error.kind(), LocalProjectStoreError::Kind::unsupported);
-        EXPECT_EQ(error.message(), u"This is not available in the cloud yet."_s);
-    }
-    EXPECT_TRUE(backend.requests().isEmpty());
 }
 
 } // namespace

@@ -38,7 +38,7 @@ struct OperationCase {
     QString expected;
 };
 
-class CloudStoreTest : public BackendTest {
+class CloudOperationTest : public BackendTest {
 protected:
     CloudProjectDataStore store()
     {

@@ -237,7 +237,7 @@ QList<OperationCase> cases()
     };
 }
 
-TEST_F(CloudStoreTest, SubscriptionOperationsSendTheirRequestsAndMapTheirReplies) { run(cases()); }
+TEST_F(CloudOperationTest, SubscriptionOperationsSendTheirRequestsAndMapTheirReplies) { run(cases()); }
 
 } // namespace
 } // namespace yorvane::test
