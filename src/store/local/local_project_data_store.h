@@ -297,10 +297,6 @@ protected:
     // with the mutex held; perform() does.
     LocalStoreContext& context();
 
-    // The refusal of an operation whose local form is not built yet; `operation` (its name) goes to the log,
-    // never into the sentence.
-    static LocalProjectStoreError notAvailableYet(const QString& operation);
-
 private:
     template <class Work>
     auto run(SqliteTransaction::Mode mode, Work&& work) -> std::invoke_result_t<Work&, LocalStoreContext&>
