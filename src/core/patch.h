@@ -40,6 +40,15 @@ public:
     bool hasValue() const { return state_ == State::Value; }
     const T& get() const { return *value_; }
 
+    // Applies the field to a stored optional: absent leaves it, null clears it, a value replaces it.
+    void applyTo(std::optional<T>& field) const
+    {
+        if (state_ == State::Null)
+            field.reset();
+        else if (state_ == State::Value)
+            field = value_;
+    }
+
     void writeTo(QJsonObject& body, const QString& key) const
     {
         switch (state_) {

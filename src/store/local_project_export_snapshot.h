@@ -41,6 +41,8 @@ struct LocalProjectExportSnapshot {
     QList<YVaultRecord> vaultRecords;
     // The custom icon image; absent when the project has none.
     std::optional<QByteArray> iconData;
+
+    bool operator==(const LocalProjectExportSnapshot&) const = default;
 };
 
 } // namespace yorvane

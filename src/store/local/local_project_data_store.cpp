@@ -151,13 +151,6 @@ LocalProjectStoreError LocalProjectDataStore::failed(const SqliteError& error)
     return LocalProjectStoreError::unavailable(failure.message());
 }
 
-LocalProjectStoreError LocalProjectDataStore::notAvailableYet(const QString& operation)
-{
-    // The operation's name helps whoever reads the log; the person sees a plain sentence.
-    qCInfo(lcLocalStore) << "Not built for local projects yet:" << operation;
-    return LocalProjectStoreError::unsupported(u"This is not available for local projects yet."_s);
-}
-
 template <class R> bool LocalProjectDataStore::containsRecord(const QUuid& id)
 {
     std::lock_guard lock(mutex_);

@@ -36,6 +36,7 @@
 // another public operation of the store (the mutex is not recursive): share a static helper that takes the
 // context instead.
 
+#include "store/local/local_snapshot_import.h"
 #include "store/local/local_store_context.h"
 #include "store/local/local_store_transaction.h"
 #include "store/local/sqlite_error.h"
@@ -141,6 +142,15 @@ public:
     // ---- Project and finance JSON exports (local_project_data_store_exports.cpp) ----
     QByteArray exportProjectJSON(const QUuid& id) override;
     QByteArray exportFinanceJSON(const FinanceContext& context) override;
+
+    // ---- Project snapshots: how a project moves between this computer and the backend
+    // (local_project_data_store_snapshots.cpp) ----
+    // Everything of one local project as values; reads only. notFound "Project" for an unknown id.
+    LocalProjectExportSnapshot exportProjectSnapshot(const QUuid& id);
+    // A project of the backend becomes a new local project: the snapshot is checked whole against itself and
+    // this store (the first failed check refuses it, nothing written), then written in one transaction.
+    // Category ids taken here get new ids, companies already here are reused; the report says so.
+    LocalSnapshotImportResult importCloudProjectSnapshot(const LocalProjectExportSnapshot& snapshot);
 
     // ---- Tasks and the completion of single occurrences (local_project_data_store_tasks.cpp) ----
     QList<YTask> listTasks(const TaskListContext& in) override;
@@ -302,10 +312,6 @@ protected:
     // The unit of work, or `unavailable` ("... failed to open: <why>" after a failed opening). Call it only
     // with the mutex held; perform() does.
     LocalStoreContext& context();
-
-    // The refusal of an operation whose local form is not built yet; `operation` (its name) goes to the log,
-    // never into the sentence.
-    static LocalProjectStoreError notAvailableYet(const QString& operation);
 
 private:
     template <class Work>

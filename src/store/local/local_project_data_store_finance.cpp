@@ -1,6 +1,14 @@
 #include "store/local/local_project_data_store.h"
 
+#include "core/days.h"
+#include "model/currency_code.h"
+#include "store/local/local_demo_access.h"
 #include "store/local/local_finance_cache_store.h"
+#include "store/local/local_finance_overview.h"
+#include "store/local/local_finance_queries.h"
+#include "store/local/local_record_lookup.h"
+#include "store/local/local_record_mapper.h"
+#include "store/local/local_store_helpers.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,163 +38,262 @@ QList<YFxRate> LocalProjectDataStore::listFxRates(const QString& baseCurrency, c
     return financeCache().loadFxRates(baseCurrency, from, to, quoteCurrencies);
 }
 
-// New catalog items, provider icons, saved items, payment history, overview, records, investments and savings:
-// not built yet. Each operation refuses with a sentence that says so.
-
-YFinanceCatalogItem LocalProjectDataStore::createFinanceCatalogItem(YFinanceCatalogKind /*kind*/,
-                                                                    const QString& /*label*/,
-                                                                    const std::optional<QString>& /*iconKey*/,
-                                                                    const std::optional<QString>& /*color*/)
+YFinanceCatalogItem LocalProjectDataStore::createFinanceCatalogItem(YFinanceCatalogKind kind, const QString& label,
+                                                                    const std::optional<QString>& iconKey,
+                                                                    const std::optional<QString>& color)
 {
-    throw notAvailableYet(u"createFinanceCatalogItem"_s);
+    const QDateTime now = Clock::current().now();
+    YFinanceCatalogItem item;
+    item.id = QUuid::createUuid();
+    item.kind = kind;
+    item.source = YFinanceCatalogSource::user;
+    item.key = LocalFinanceQueries::catalogItemKey(label);
+    item.label = label.trimmed();
+    item.iconKey = iconKey;
+    item.color = color;
+    item.status = YFinanceCatalogStatus::active;
+    item.createdAt = now;
+    item.updatedAt = now;
+    financeCache().upsertCatalogItem(item, localeId());
+    return item;
 }
+
+// ---- Records ----
+
+YFinanceRecordList LocalProjectDataStore::listFinanceRecords(const FinanceContext& in)
+{
+    return read([&](LocalStoreContext& ctx) {
+        const std::optional<QUuid> projectId = LocalFinanceQueries::resolve(in, ctx);
+        YFinanceRecordList list;
+        list.records = LocalFinanceQueries::financeRecords(projectId, ctx);
+        list.totalsByCurrency = LocalStoreHelpers::financeTotals(list.records);
+        return list;
+    });
+}
+
+YFinanceRecord LocalProjectDataStore::createFinanceRecord(const CreateFinanceRecordBody& body)
+{
+    return perform([&](LocalStoreContext& ctx) {
+        const std::optional<QUuid> projectId = LocalFinanceQueries::resolve(body.context, ctx);
+        if (ctx.fetchById<LocalFinanceRecordRecord>(body.id))
+            throw LocalProjectStoreError::conflict(u"Finance record already exists."_s);
+        const QDateTime now = Clock::current().now();
+        // Saved items live only in the cloud: the body's saved item is not kept here.
+        const LocalFinanceRecordRecord record{body.id,
+                                              projectId ? u"project"_s : u"personal"_s,
+                                              projectId,
+                                              wireString(body.type),
+                                              body.title,
+                                              body.amountMinor,
+                                              CurrencyCode::upperCased(body.currency),
+                                              body.occurredOn,
+                                              body.notes,
+                                              now,
+                                              now,
+                                              std::nullopt};
+        ctx.insert(record);
+        if (projectId)
+            LocalRecordLookup::touchProject(*projectId, ctx);
+        return LocalRecordMapper::financeRecordModel(record);
+    });
+}
+
+YFinanceRecord LocalProjectDataStore::updateFinanceRecord(const QUuid& id, const UpdateFinanceRecordBody& body)
+{
+    return perform([&](LocalStoreContext& ctx) {
+        LocalFinanceRecordRecord record = LocalRecordLookup::requiredLive<LocalFinanceRecordRecord>(id, ctx);
+        if (body.type)
+            record.typeRaw = wireString(*body.type);
+        if (body.title)
+            record.title = *body.title;
+        if (body.amountMinor)
+            record.amountMinor = *body.amountMinor;
+        if (body.currency)
+            record.currency = CurrencyCode::upperCased(*body.currency);
+        if (body.occurredOn)
+            record.occurredOn = *body.occurredOn;
+        body.notes.applyTo(record.notes);
+        record.updatedAt = Clock::current().now();
+        ctx.update(record);
+        if (record.projectId)
+            LocalRecordLookup::touchProject(*record.projectId, ctx);
+        return LocalRecordMapper::financeRecordModel(record);
+    });
+}
+
+// The row stays (its id stays taken); occurrences and vault records that point at it keep their link.
+void LocalProjectDataStore::deleteFinanceRecord(const QUuid& id)
+{
+    perform([&](LocalStoreContext& ctx) {
+        LocalFinanceRecordRecord record = LocalRecordLookup::requiredLive<LocalFinanceRecordRecord>(id, ctx);
+        const QDateTime now = Clock::current().now();
+        record.deletedAt = now;
+        record.updatedAt = now;
+        ctx.update(record);
+        if (record.projectId)
+            LocalRecordLookup::touchProject(*record.projectId, ctx);
+    });
+}
+
+// ---- Overview and payment history ----
+
+// The rows are read in one read transaction; the figures are worked out after it, without the lock.
+YFinanceOverview LocalProjectDataStore::loadFinanceOverview(const FinanceContext& in, YFinanceOverviewMonths months)
+{
+    auto [records, subscriptions] = read([&](LocalStoreContext& ctx) {
+        const std::optional<QUuid> projectId = LocalFinanceQueries::resolve(in, ctx);
+        return std::pair(LocalFinanceQueries::financeRecords(projectId, ctx),
+                         LocalFinanceQueries::subscriptions(projectId, ctx));
+    });
+    const QDateTime now = Clock::current().now();
+    return LocalFinanceOverview::build(in, months, records, subscriptions, now, LocalStoreHelpers::calendarDay(now));
+}
+
+// The payment history is worked out by the backend only; here it is an empty answer of the right shape.
+YFinancePaymentHistoryResponse
+LocalProjectDataStore::loadFinancePaymentHistory(const FinanceContext& in, YFinancePaymentHistoryPeriod period,
+                                                 YFinancePaymentHistoryEntryType entryType,
+                                                 const std::optional<QString>& query, const std::optional<qint64>& year)
+{
+    return YFinancePaymentHistoryResponse::emptyReply(in, period, entryType, query, year);
+}
+
+// ---- What only the backend keeps: saved items, provider icons, income transfers, investments, savings ----
+//
+// Fixed answers that never open the store. While the demo runs, the four reads of investments and savings
+// answer empty so its finance screens fill; every write is refused there too.
+
+namespace {
+
+const QString kSavedItems = u"Local project finance saved items are not backed by the current local store."_s;
+const QString kIncomeTransfer = u"Move this local project to Cloud before transferring income to Personal Finance."_s;
+const QString kInvestments = u"Investments are personal cloud finance only in the current backend contract."_s;
+const QString kInvestmentTransactions
+    = u"Investment transactions are personal cloud finance only in the current backend contract."_s;
+const QString kSavings = u"Savings are personal cloud finance only in the current backend contract."_s;
+const QString kSavingsTransactions
+    = u"Savings transactions are personal cloud finance only in the current backend contract."_s;
+
+template <class T> T emptyInDemo(T empty, const QString& refusal)
+{
+    if (!LocalDemoAccess::isEnabled())
+        throw LocalProjectStoreError::unsupported(refusal);
+    return empty;
+}
+
+} // namespace
 
 QList<YFinanceProviderIconSearchResult> LocalProjectDataStore::searchFinanceProviderIcons(const QString& /*query*/,
                                                                                           qint64 /*limit*/)
 {
-    throw notAvailableYet(u"searchFinanceProviderIcons"_s);
+    return {};
 }
 
 QList<YFinanceSavedItem> LocalProjectDataStore::listFinanceSavedItems(const FinanceContext& /*in*/,
                                                                       const std::optional<YFinanceRecordType>& /*type*/,
                                                                       const std::optional<QString>& /*query*/)
 {
-    throw notAvailableYet(u"listFinanceSavedItems"_s);
+    return {};
 }
 
 YFinanceSavedItem LocalProjectDataStore::createFinanceSavedItem(const CreateFinanceSavedItemBody& /*body*/)
 {
-    throw notAvailableYet(u"createFinanceSavedItem"_s);
+    throw LocalProjectStoreError::unsupported(kSavedItems);
 }
 
 QList<YFinanceSavedItemValueHistoryEntry> LocalProjectDataStore::listFinanceSavedItemValueHistory(
     const QUuid& /*savedItemId*/, const std::optional<QString>& /*from*/, const std::optional<QString>& /*to*/)
 {
-    throw notAvailableYet(u"listFinanceSavedItemValueHistory"_s);
-}
-
-YFinancePaymentHistoryResponse
-LocalProjectDataStore::loadFinancePaymentHistory(const FinanceContext& /*in*/, YFinancePaymentHistoryPeriod /*period*/,
-                                                 YFinancePaymentHistoryEntryType /*entryType*/,
-                                                 const std::optional<QString>& /*query*/,
-                                                 const std::optional<qint64>& /*year*/)
-{
-    throw notAvailableYet(u"loadFinancePaymentHistory"_s);
-}
-
-YFinanceOverview LocalProjectDataStore::loadFinanceOverview(const FinanceContext& /*in*/,
-                                                            YFinanceOverviewMonths /*months*/)
-{
-    throw notAvailableYet(u"loadFinanceOverview"_s);
-}
-
-YFinanceRecordList LocalProjectDataStore::listFinanceRecords(const FinanceContext& /*in*/)
-{
-    throw notAvailableYet(u"listFinanceRecords"_s);
-}
-
-YFinanceRecord LocalProjectDataStore::createFinanceRecord(const CreateFinanceRecordBody& /*body*/)
-{
-    throw notAvailableYet(u"createFinanceRecord"_s);
-}
-
-YFinanceRecord LocalProjectDataStore::updateFinanceRecord(const QUuid& /*id*/, const UpdateFinanceRecordBody& /*body*/)
-{
-    throw notAvailableYet(u"updateFinanceRecord"_s);
-}
-
-void LocalProjectDataStore::deleteFinanceRecord(const QUuid& /*id*/)
-{
-    throw notAvailableYet(u"deleteFinanceRecord"_s);
+    return {};
 }
 
 YFinanceIncomeTransferResult
 LocalProjectDataStore::transferProjectIncomeToPersonal(const CreateFinanceIncomeTransferBody& /*body*/)
 {
-    throw notAvailableYet(u"transferProjectIncomeToPersonal"_s);
+    throw LocalProjectStoreError::unsupported(kIncomeTransfer);
 }
 
 YFinanceInvestmentSummary LocalProjectDataStore::loadFinanceInvestmentSummary(const FinanceContext& /*in*/)
 {
-    throw notAvailableYet(u"loadFinanceInvestmentSummary"_s);
+    return emptyInDemo(YFinanceInvestmentSummary::empty(), kInvestments);
 }
 
 YFinanceInvestmentHolding
 LocalProjectDataStore::createFinanceInvestmentHolding(const FinanceContext& /*context*/,
                                                       const CreateFinanceInvestmentHoldingBody& /*body*/)
 {
-    throw notAvailableYet(u"createFinanceInvestmentHolding"_s);
+    throw LocalProjectStoreError::unsupported(kInvestments);
 }
 
 YFinanceInvestmentHolding
 LocalProjectDataStore::updateFinanceInvestmentHolding(const QUuid& /*id*/,
                                                       const UpdateFinanceInvestmentHoldingBody& /*body*/)
 {
-    throw notAvailableYet(u"updateFinanceInvestmentHolding"_s);
+    throw LocalProjectStoreError::unsupported(kInvestments);
 }
 
 void LocalProjectDataStore::archiveFinanceInvestmentHolding(const QUuid& /*id*/)
 {
-    throw notAvailableYet(u"archiveFinanceInvestmentHolding"_s);
+    throw LocalProjectStoreError::unsupported(kInvestments);
 }
 
 YFinanceInvestmentPriceUpdateResult
 LocalProjectDataStore::updateFinanceInvestmentHoldingPrice(const QUuid& /*id*/, const QString& /*price*/,
                                                            const std::optional<QDateTime>& /*capturedAt*/)
 {
-    throw notAvailableYet(u"updateFinanceInvestmentHoldingPrice"_s);
+    throw LocalProjectStoreError::unsupported(kInvestments);
 }
 
 QList<YFinanceInvestmentTransaction>
 LocalProjectDataStore::listFinanceInvestmentTransactions(const QUuid& /*holdingId*/)
 {
-    throw notAvailableYet(u"listFinanceInvestmentTransactions"_s);
+    return emptyInDemo(QList<YFinanceInvestmentTransaction>(), kInvestmentTransactions);
 }
 
 YFinanceInvestmentTransactionResult
 LocalProjectDataStore::createFinanceInvestmentTransaction(const CreateFinanceInvestmentTransactionBody& /*body*/)
 {
-    throw notAvailableYet(u"createFinanceInvestmentTransaction"_s);
+    throw LocalProjectStoreError::unsupported(kInvestmentTransactions);
 }
 
 YFinanceSavingsSummary LocalProjectDataStore::loadFinanceSavingsSummary(const FinanceContext& /*in*/)
 {
-    throw notAvailableYet(u"loadFinanceSavingsSummary"_s);
+    return emptyInDemo(YFinanceSavingsSummary::empty(), kSavings);
 }
 
 YFinanceSavingsGoal LocalProjectDataStore::createFinanceSavingsGoal(const FinanceContext& /*context*/,
                                                                     const CreateFinanceSavingsGoalBody& /*body*/)
 {
-    throw notAvailableYet(u"createFinanceSavingsGoal"_s);
+    throw LocalProjectStoreError::unsupported(kSavings);
 }
 
 YFinanceSavingsGoal LocalProjectDataStore::updateFinanceSavingsGoal(const QUuid& /*id*/,
                                                                     const UpdateFinanceSavingsGoalBody& /*body*/)
 {
-    throw notAvailableYet(u"updateFinanceSavingsGoal"_s);
+    throw LocalProjectStoreError::unsupported(kSavings);
 }
 
 void LocalProjectDataStore::archiveFinanceSavingsGoal(const QUuid& /*id*/)
 {
-    throw notAvailableYet(u"archiveFinanceSavingsGoal"_s);
+    throw LocalProjectStoreError::unsupported(kSavings);
 }
 
 YFinanceSavingsContributionResult
 LocalProjectDataStore::createFinanceSavingsContribution(const FinanceContext& /*context*/,
                                                         const CreateFinanceSavingsContributionBody& /*body*/)
 {
-    throw notAvailableYet(u"createFinanceSavingsContribution"_s);
+    throw LocalProjectStoreError::unsupported(kSavings);
 }
 
 QList<YFinanceSavingsTransaction> LocalProjectDataStore::listFinanceSavingsTransactions(const QUuid& /*goalId*/)
 {
-    throw notAvailableYet(u"listFinanceSavingsTransactions"_s);
+    return emptyInDemo(QList<YFinanceSavingsTransaction>(), kSavingsTransactions);
 }
 
 YFinanceSavingsTransactionResult
 LocalProjectDataStore::createFinanceSavingsTransaction(const CreateFinanceSavingsTransactionBody& /*body*/)
 {
-    throw notAvailableYet(u"createFinanceSavingsTransaction"_s);
+    throw LocalProjectStoreError::unsupported(kSavingsTransactions);
 }
 
 } // namespace yorvane

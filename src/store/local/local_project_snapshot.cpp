@@ -1,15 +1,19 @@
 #include "store/local/local_project_snapshot.h"
 
+#include "core/days.h"
 #include "core/icu_locale.h"
 #include "core/ids.h"
-#include "model/currency_code.h"
 #include "store/local/local_record_lookup.h"
 #include "store/local/local_record_mapper.h"
 #include "store/local/local_store_helpers.h"
 
+#include <QHash>
 #include <QSet>
+#include <QTimeZone>
 
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace yorvane {
 
@@ -29,13 +33,23 @@ LocalProjectExportSnapshot LocalProjectSnapshot::take(LocalStoreContext& context
     const LocalProjectRecord projectRecord = LocalRecordLookup::required<LocalProjectRecord>(projectId, context);
     LocalProjectExportSnapshot snapshot;
 
-    QSet<QUuid> taskIds;
+    // Each kind is read with one query limited to the project (its rows come through the project and task
+    // indexes), so a snapshot costs what the project holds, not what the account holds.
+    const SqliteValue project = sqlValue(projectId);
+    const QString ofTheTasks = u"\"taskId\" IN (SELECT \"id\" FROM \"LocalTaskRecord\" WHERE \"projectId\" = ?1)"_s;
+    QHash<QUuid, QList<LocalChecklistItemRecord>> items;
+    for (LocalChecklistItemRecord& item : context.fetchMatching<LocalChecklistItemRecord>(ofTheTasks, {project}))
+        items[item.taskId].append(std::move(item));
+    QHash<QUuid, QList<LocalTaskCompletionRecord>> completions;
+    for (LocalTaskCompletionRecord& completion : context.fetchMatching<LocalTaskCompletionRecord>(ofTheTasks, {project}))
+        completions[completion.taskId].append(std::move(completion));
+
+    const QTimeZone zone = DeviceTimeZone::current();
+    const QString today = todayKey();
     QList<YTask> tasks;
-    for (const LocalTaskRecord& record : context.fetchAll<LocalTaskRecord>()) {
-        if (record.projectId != projectId)
-            continue;
-        taskIds.insert(record.id);
-        tasks.append(LocalStoreHelpers::normalized(LocalRecordMapper::taskModel(record, context)));
+    for (const LocalTaskRecord& record : context.fetchWhere(&LocalTaskRecord::projectId, std::optional(projectId))) {
+        tasks.append(LocalStoreHelpers::normalized(
+            LocalRecordMapper::taskModel(record, items.value(record.id), completions.value(record.id)), zone, today));
     }
     snapshot.tasks = sorted(tasks, [](const YTask& a, const YTask& b) {
         if (a.position != b.position)
@@ -46,15 +60,15 @@ LocalProjectExportSnapshot LocalProjectSnapshot::take(LocalStoreContext& context
     });
 
     QList<YNote> notes;
-    for (const LocalNoteRecord& record : context.fetchAll<LocalNoteRecord>()) {
-        if (record.projectId == projectId || (record.taskId && taskIds.contains(*record.taskId)))
-            notes.append(LocalRecordMapper::noteModel(record));
-    }
+    for (const LocalNoteRecord& record :
+         context.fetchMatching<LocalNoteRecord>(u"\"projectId\" = ?1 OR "_s + ofTheTasks + u" ORDER BY rowid"_s,
+                                                {project}))
+        notes.append(LocalRecordMapper::noteModel(record));
     snapshot.notes = sorted(notes, [](const YNote& a, const YNote& b) { return a.createdAt < b.createdAt; });
 
     QList<YFinanceRecord> financeRecords;
     QSet<QUuid> financeRecordIds;
-    for (const LocalFinanceRecordRecord& record : context.fetchAll<LocalFinanceRecordRecord>()) {
+    for (const LocalFinanceRecordRecord& record : context.fetchWhere(&LocalFinanceRecordRecord::projectId, std::optional(projectId))) {
         if (record.projectId == projectId && !record.deletedAt) {
             financeRecords.append(LocalRecordMapper::financeRecordModel(record));
             financeRecordIds.insert(record.id);
@@ -68,7 +82,7 @@ LocalProjectExportSnapshot LocalProjectSnapshot::take(LocalStoreContext& context
 
     QList<YSubscription> subscriptions;
     QSet<QUuid> subscriptionIds;
-    for (const LocalSubscriptionRecord& record : context.fetchAll<LocalSubscriptionRecord>()) {
+    for (const LocalSubscriptionRecord& record : context.fetchWhere(&LocalSubscriptionRecord::projectId, std::optional(projectId))) {
         if (record.projectId == projectId && !record.deletedAt) {
             subscriptions.append(LocalRecordMapper::subscriptionModel(record, {}));
             subscriptionIds.insert(record.id);
@@ -86,15 +100,7 @@ LocalProjectExportSnapshot LocalProjectSnapshot::take(LocalStoreContext& context
     for (const LocalSubscriptionPriceRecord& record : context.fetchAll<LocalSubscriptionPriceRecord>()) {
         if (!subscriptionIds.contains(record.subscriptionId) || record.deletedAt)
             continue;
-        YSubscriptionPrice price;
-        price.id = record.id;
-        price.subscriptionId = record.subscriptionId;
-        price.amountMinor = record.amountMinor;
-        price.currency = CurrencyCode::upperCased(record.currency);
-        price.effectiveFrom = record.effectiveFrom;
-        price.createdAt = record.createdAt;
-        price.updatedAt = record.updatedAt;
-        prices.append(price);
+        prices.append(LocalRecordMapper::subscriptionPriceModel(record));
     }
     snapshot.subscriptionPrices = sorted(prices, [](const YSubscriptionPrice& a, const YSubscriptionPrice& b) {
         if (a.effectiveFrom != b.effectiveFrom)
@@ -117,7 +123,7 @@ LocalProjectExportSnapshot LocalProjectSnapshot::take(LocalStoreContext& context
 
     QList<YProjectCompanyLink> links;
     QSet<QUuid> linkedCompanyIds;
-    for (const LocalProjectCompanyRecord& record : context.fetchAll<LocalProjectCompanyRecord>()) {
+    for (const LocalProjectCompanyRecord& record : context.fetchWhere(&LocalProjectCompanyRecord::projectId, projectId)) {
         if (record.projectId != projectId || record.deletedAt)
             continue;
         links.append(YProjectCompanyLink{record.id, record.projectId, record.companyId, record.createdAt,
@@ -143,7 +149,7 @@ LocalProjectExportSnapshot LocalProjectSnapshot::take(LocalStoreContext& context
     });
 
     QList<YVaultRecord> vaultRecords;
-    for (const LocalVaultRecordRecord& record : context.fetchAll<LocalVaultRecordRecord>()) {
+    for (const LocalVaultRecordRecord& record : context.fetchWhere(&LocalVaultRecordRecord::projectId, std::optional(projectId))) {
         if (record.projectId != projectId || record.deletedAt)
             continue;
         YVaultRecord vault = LocalRecordMapper::vaultRecordModel(record);

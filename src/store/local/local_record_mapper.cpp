@@ -206,6 +206,12 @@ YSubscription LocalRecordMapper::subscriptionModel(const LocalSubscriptionRecord
     return out;
 }
 
+YSubscriptionPrice LocalRecordMapper::subscriptionPriceModel(const LocalSubscriptionPriceRecord& record)
+{
+    return {record.id,        record.subscriptionId, record.amountMinor, CurrencyCode::upperCased(record.currency),
+            record.effectiveFrom, record.createdAt,     record.updatedAt};
+}
+
 YSubscriptionPaymentOccurrence
 LocalRecordMapper::subscriptionPaymentOccurrenceModel(const LocalSubscriptionPaymentOccurrenceRecord& record)
 {

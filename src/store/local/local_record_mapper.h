@@ -11,6 +11,7 @@
 #include "model/finance/finance_record.h"
 #include "model/finance/subscription.h"
 #include "model/finance/subscription_payment_occurrence.h"
+#include "model/finance/subscription_price.h"
 #include "model/roadmap/y_roadmap_item.h"
 #include "model/vault/y_company.h"
 #include "model/vault/y_vault_record.h"
@@ -113,6 +114,7 @@ public:
     static YFinanceRecord financeRecordModel(const LocalFinanceRecordRecord& record);
     static YSubscription subscriptionModel(const LocalSubscriptionRecord& record,
                                            const QList<YSubscriptionLinkedVaultRecord>& linkedVaultRecords);
+    static YSubscriptionPrice subscriptionPriceModel(const LocalSubscriptionPriceRecord& record);
     static YSubscriptionPaymentOccurrence
     subscriptionPaymentOccurrenceModel(const LocalSubscriptionPaymentOccurrenceRecord& record);
     static YCompany companyModel(const LocalCompanyRecord& record);

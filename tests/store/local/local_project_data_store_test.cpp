@@ -250,17 +250,5 @@ TEST_F(LocalStoreOpening, DefaultLocationIsTheScopeFolder)
     EXPECT_TRUE(QFileInfo::exists(store.storeFilePath()));
 }
 
-// An operation whose local form is not built yet refuses with a sentence a person can read, never with the
-// name of a method.
-TEST(LocalStoreNotBuiltYet, RefusesWithAPlainSentence)
-{
-    struct Probe : LocalProjectDataStore {
-        using LocalProjectDataStore::notAvailableYet;
-    };
-    const LocalProjectStoreError error = Probe::notAvailableYet("listFinanceRecords");
-    EXPECT_EQ(error.kind(), LocalProjectStoreError::Kind::unsupported);
-    EXPECT_EQ(error.message(), "This is not available for local projects yet.");
-}
-
 } // namespace
 } // namespace yorvane

@@ -1,0 +1,167 @@
+#include "store/local/local_finance_overview.h"
+
+#include "core/days.h"
+#include "core/ids.h"
+#include "store/local/local_store_helpers.h"
+
+#include <QDate>
+#include <QMap>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+namespace {
+
+QDate parseDay(const QString& day, const QString& today)
+{
+    if (const std::optional<QDate> date = days::parseDayKey(day))
+        return *date;
+    return days::parseDayKey(today).value_or(QDate());
+}
+
+QString monthStart(const QString& day) { return day.left(7) + u"-01"_s; }
+
+// The records of a day range, both ends included, compared as text; in their list order.
+QList<YFinanceRecord> recordsBetween(const QList<YFinanceRecord>& records, const QString& from, const QString& to)
+{
+    QList<YFinanceRecord> out;
+    for (const YFinanceRecord& record : records) {
+        if (record.occurredOn >= from && record.occurredOn <= to)
+            out.append(record);
+    }
+    return out;
+}
+
+YFinanceOverviewMonthWindow window(const QList<YFinanceRecord>& records, const QString& from, const QString& to)
+{
+    return {from, to, LocalStoreHelpers::financeTotals(recordsBetween(records, from, to))};
+}
+
+QList<YFinanceOverviewComparisonByCurrency> comparison(const QList<YFinanceCurrencyTotal>& current,
+                                                       const QList<YFinanceCurrencyTotal>& previous)
+{
+    QMap<QString, YFinanceOverviewComparisonByCurrency> byCurrency;
+    for (const YFinanceCurrencyTotal& total : current) {
+        YFinanceOverviewComparisonByCurrency& delta = byCurrency[total.currency];
+        delta.currency = total.currency;
+        delta.incomeDeltaMinor += total.incomeMinor;
+        delta.expenseDeltaMinor += total.expenseMinor;
+        delta.balanceDeltaMinor += total.balanceMinor;
+    }
+    for (const YFinanceCurrencyTotal& total : previous) {
+        YFinanceOverviewComparisonByCurrency& delta = byCurrency[total.currency];
+        delta.currency = total.currency;
+        delta.incomeDeltaMinor -= total.incomeMinor;
+        delta.expenseDeltaMinor -= total.expenseMinor;
+        delta.balanceDeltaMinor -= total.balanceMinor;
+    }
+    return byCurrency.values();
+}
+
+YFinanceOverviewSubscriptionPayment upcomingPayment(const YSubscription& subscription)
+{
+    YFinanceOverviewSubscriptionPayment payment;
+    payment.id = u"subscription:"_s + ids::upper(subscription.id) + u':' + subscription.nextBillingOn.value_or(QString());
+    payment.source = u"subscription_next_billing"_s;
+    payment.subscriptionId = subscription.id;
+    payment.subscriptionName = subscription.name;
+    payment.providerName = subscription.providerName;
+    payment.scope = subscription.scope;
+    payment.projectId = subscription.projectId;
+    if (!subscription.linkedVaultRecords.isEmpty()) {
+        payment.vaultRecordId = subscription.linkedVaultRecords.first().id;
+        payment.vaultRecordType = subscription.linkedVaultRecords.first().type;
+    }
+    payment.dueOn = subscription.nextBillingOn.value_or(QString());
+    payment.status = YSubscriptionPaymentOccurrenceStatus::pending;
+    payment.amountMinor = subscription.currentAmountMinor;
+    payment.currency = subscription.currency;
+    return payment;
+}
+
+QList<YFinanceRecord> firstExpenses(const QList<YFinanceRecord>& records,
+                                    bool (*before)(const YFinanceRecord&, const YFinanceRecord&))
+{
+    QList<YFinanceRecord> expenses;
+    for (const YFinanceRecord& record : records) {
+        if (record.type == YFinanceRecordType::expense)
+            expenses.append(record);
+    }
+    std::stable_sort(expenses.begin(), expenses.end(), before);
+    if (expenses.size() > LocalFinanceOverview::maxExpenses)
+        expenses.resize(LocalFinanceOverview::maxExpenses);
+    return expenses;
+}
+
+} // namespace
+
+QString LocalFinanceOverview::endOfMonth(const QString& day, const QString& today)
+{
+    const QDate date = parseDay(monthStart(day), today);
+    const QDate first(date.year(), date.month(), 1);
+    return days::dayKey(days::addMonthsClamped(first, 1).addDays(-1));
+}
+
+QString LocalFinanceOverview::addMonths(const QString& day, int months, const QString& today)
+{
+    return days::dayKey(days::addMonthsClamped(parseDay(day, today), months));
+}
+
+YFinanceOverview LocalFinanceOverview::build(const FinanceContext& context, YFinanceOverviewMonths months,
+                                             const QList<YFinanceRecord>& records,
+                                             const QList<YSubscription>& subscriptions, const QDateTime& now,
+                                             const QString& today)
+{
+    YFinanceOverview overview;
+    overview.generatedAt = now;
+    overview.scope = context.isProject() ? YTaskScope::project : YTaskScope::personal;
+    overview.projectId = context.projectId();
+    overview.selectedMonths = months;
+
+    const QString currentFrom = monthStart(today);
+    overview.currentMonth = window(records, currentFrom, endOfMonth(today, today));
+    const QString previousFrom = addMonths(currentFrom, -1, today);
+    overview.previousMonth = window(records, previousFrom, endOfMonth(previousFrom, today));
+    overview.comparisonByCurrency
+        = comparison(overview.currentMonth.totalsByCurrency, overview.previousMonth.totalsByCurrency);
+
+    const int count = static_cast<int>(months);
+    const QDate windowStart = parseDay(addMonths(currentFrom, 1 - count, today), today);
+    for (int i = 0; i < count; ++i) {
+        const QString key = days::dayKey(days::addMonthsClamped(windowStart, i)).left(7);
+        const QString from = key + u"-01"_s;
+        overview.monthBuckets.append({key, window(records, from, endOfMonth(from, today)).totalsByCurrency});
+    }
+
+    QList<YSubscription> upcoming;
+    for (const YSubscription& subscription : subscriptions) {
+        if (subscription.status == YSubscriptionStatus::active && subscription.nextBillingOn)
+            upcoming.append(subscription);
+    }
+    std::stable_sort(upcoming.begin(), upcoming.end(), [](const YSubscription& a, const YSubscription& b) {
+        return *a.nextBillingOn < *b.nextBillingOn;
+    });
+    for (qsizetype i = 0; i < std::min(upcoming.size(), maxUpcomingPayments); ++i)
+        overview.upcomingSubscriptionPayments.append(upcomingPayment(upcoming[i]));
+
+    // Amounts are ranked as raw minor units whatever their currency: the overview converts nothing.
+    overview.topExpenses = firstExpenses(recordsBetween(records, overview.currentMonth.from, overview.currentMonth.to),
+                                         [](const YFinanceRecord& a, const YFinanceRecord& b) {
+                                             return a.amountMinor > b.amountMinor;
+                                         });
+    overview.recentExpenses = firstExpenses(records, [](const YFinanceRecord& a, const YFinanceRecord& b) {
+        return a.occurredOn > b.occurredOn;
+    });
+
+    for (const YSubscriptionMonthlyTotal& total : LocalStoreHelpers::subscriptionMonthlyTotals(subscriptions))
+        overview.subscriptionMonthlyRunRateByCurrency.append({total.currency, total.monthlyExpenseMinor});
+
+    overview.investments = YFinanceInvestmentSummary::empty();
+    overview.savings = {u"0.00"_s, u"0.00"_s, u"0.00"_s};
+    return overview;
+}
+
+} // namespace yorvane
