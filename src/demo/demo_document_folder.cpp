@@ -15,11 +15,16 @@ namespace yorvane {
 namespace {
 
 constexpr auto ownerOnlyFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+constexpr auto ownerOnlyFile = QFile::ReadOwner | QFile::WriteOwner;
 
+// Also a stray file of that name, so that nothing left behind can stop the next start.
 void removeFolder(const QString& path)
 {
-    if (QFileInfo::exists(path))
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink())
         QDir(path).removeRecursively();
+    else if (info.exists() || info.isSymLink())
+        QFile::remove(path);
 }
 
 // Makes `folder` and every missing level up to (not including) `root`, each owner-only.
@@ -62,8 +67,13 @@ QString DemoDocumentFolder::write(const DocumentContext& owner, const QUuid& id,
     const QString stagedFolder = staging_ + u'/' + relative;
     makeOwnerOnly(scopeDirectory_, stagedFolder);
     const QString fileName = LocalDocumentFiles::fileName(name);
-    LocalDocumentFiles::PendingFile file(stagedFolder + u'/' + fileName, bytes);
-    file.commit();
+    // Written plainly, without waiting for the disk: the folder takes its place in one rename, and a file that
+    // a crash cut short is written anew by the next start. Waiting for each file would double a start's time.
+    QFile file(stagedFolder + u'/' + fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        throw LocalDocumentFileError(u"The document could not be written."_s);
+    file.close();
+    file.setPermissions(ownerOnlyFile);
     return finalFolder + u'/' + fileName;
 }
 

@@ -59,7 +59,6 @@ protected:
 
     void TearDown() override
     {
-        LocalDocumentFiles::setWriteObserver({});
         LocalDemoAccess::clear();
         LocalDemoTeam::resetAccount();
     }
@@ -547,12 +546,28 @@ TEST_F(DemoWorkspaceTest, AFailedStartLeavesThePreviousWorkspace)
         {"two records get one id", [](DemoWorkspaceOptions& o) {
              o.newId = [] { return uuid("99999999-9999-4999-8999-999999999999"); };
          }},
-        {"a document file cannot be written", [](DemoWorkspaceOptions&) {
-             auto writes = std::make_shared<int>(0);
-             LocalDocumentFiles::setWriteObserver([writes] {
-                 if (++*writes == 9)
-                     throw LocalDocumentFileError("The document could not be written.");
-             });
+        {"the id source fails among the documents",
+         [this](DemoWorkspaceOptions& o) {
+             o.newId = [this] {
+                 if (++drawn == 160)
+                     throw std::runtime_error("no more ids");
+                 return QUuid::createUuid();
+             };
+         }},
+        // A file where the fourth generated document's folder goes (it belongs to the second project).
+        {"a document's folder cannot be made",
+         [this](DemoWorkspaceOptions& o) {
+             o.newId = [this] {
+                 const QUuid id = QUuid::createUuid();
+                 if (++drawn == 158) {
+                     const QString owner = scopeDirectory() + "/.LocalDocuments-demo-new/project-"
+                         + project(1)->toString(QUuid::WithoutBraces);
+                     QDir().mkpath(owner);
+                     QFile blocker(owner + "/" + id.toString(QUuid::WithoutBraces));
+                     EXPECT_TRUE(blocker.open(QIODevice::WriteOnly));
+                 }
+                 return id;
+             };
          }},
     };
     prepare();
@@ -567,7 +582,6 @@ TEST_F(DemoWorkspaceTest, AFailedStartLeavesThePreviousWorkspace)
         DemoWorkspaceOptions broken = options();
         c.breakIt(broken);
         EXPECT_ANY_THROW(DemoWorkspace::prepare(*store, broken));
-        LocalDocumentFiles::setWriteObserver({});
         EXPECT_EQ(storeContent(storeFile), before);
         EXPECT_EQ(folderContent(scopeDirectory() + "/LocalDocuments"), filesBefore);
         EXPECT_EQ(QDir(scopeDirectory()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
