@@ -1,9 +1,11 @@
 // Clearing and seeding the demo workspace (what every demo start does before its first frame), beside its
-// baseline in the same run: bare sqlite3 on a copy of the same store file, deleting the same tables and
-// inserting the same rows (bound column by column from a copy taken once) in one transaction, and writing
-// the same fourteen files. Three sizes: the store holds the previous demo workspace and 0, 2,000 or 20,000
-// further tasks someone added during a demo run (an imported CSV file). Goal: at most 50 ms for a start,
-// and time that grows no faster than what is cleared.
+// baseline in the same run: bare sqlite3 on the same store file, deleting the same tables and inserting the
+// same rows (bound column by column from a copy taken once) in one transaction, and writing the same
+// fourteen files the same way (plainly, without waiting for the disk). Three sizes: the store holds the
+// previous demo workspace and 0, 2,000 or 20,000 further tasks someone added during a demo run (an imported
+// CSV file). Goal: at most 50 ms for a start, and time that grows no faster than what is cleared. Both
+// sides wait for the disk once, at their commit (synchronous FULL): on a busy disk that wait is most of the
+// wall time, so compare the CPU times too.
 
 #include "demo/demo_workspace.h"
 #include "demo/marketing_demo_mode.h"
@@ -17,7 +19,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -152,10 +153,9 @@ void BM_DemoPrepareBaseline(benchmark::State& state)
         }
         for (const auto& [path, bytes] : files) {
             QDir().mkpath(QFileInfo(path).absolutePath());
-            QSaveFile file(path);
+            QFile file(path);
             file.open(QIODevice::WriteOnly);
             file.write(bytes);
-            file.commit();
         }
         exec(db, "COMMIT");
     }
