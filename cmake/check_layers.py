@@ -33,7 +33,7 @@ MAY_INCLUDE = {
     "session": ["core", "model", "localization", "store/wire", "store", "store/csv", "store/local", "backend",
                 "store/cloud", "store/hybrid", "platform"],
     "features": ["core", "model", "localization", "ui", "store/wire", "store", "session", "platform"],
-    "demo": ["core", "model", "localization", "store/wire", "store", "store/csv", "store/local", "platform"],
+    "demo": ["core", "model", "localization", "store/wire", "store", "store/csv", "store/local", "backend", "platform"],
 }
 MAY_INCLUDE["app"] = list(MAY_INCLUDE)
 

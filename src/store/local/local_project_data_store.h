@@ -48,6 +48,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -99,6 +100,14 @@ public:
     bool containsRoadmapItem(const QUuid& id);
     // The query of a routed kind.
     bool contains(RoutedRecord kind, const QUuid& id);
+
+    // ---- Records written directly, as one operation ----
+
+    // Runs `work` exactly like an operation of the store (perform()): under its mutex, in one immediate
+    // transaction committed when `work` returns and rolled back, rollback actions included, on any exception.
+    // For a layer above that writes many records at once (the demo workspace is cleared and seeded this way,
+    // so a failure leaves the previous content). `work` must not call the store's operations.
+    void performRecordWork(const std::function<void(LocalStoreContext&)>& work) { perform(work); }
 
     // ---- ProjectDataStore ----
 
