@@ -15,8 +15,9 @@ LocalProjectExportSnapshot LocalProjectDataStore::exportProjectSnapshot(const QU
 // check, a full disk halfway) leaves no part of the project behind.
 LocalSnapshotImportResult LocalProjectDataStore::importCloudProjectSnapshot(const LocalProjectExportSnapshot& snapshot)
 {
+    const QString locale = localeId();
     return perform([&](LocalStoreContext& ctx) {
-        LocalSnapshotImport::validate(snapshot, ctx);
+        LocalSnapshotImport::validate(snapshot, locale, ctx);
         return LocalSnapshotImport::write(snapshot, ctx);
     });
 }

@@ -61,7 +61,8 @@ template <LocalRecord R> void requireFree(const QList<QUuid>& ids, const QString
 
 } // namespace
 
-void LocalSnapshotImport::validate(const LocalProjectExportSnapshot& snapshot, LocalStoreContext& ctx)
+void LocalSnapshotImport::validate(const LocalProjectExportSnapshot& snapshot, const QString& localeId,
+                                   LocalStoreContext& ctx)
 {
     const QUuid projectId = snapshot.project.id;
     if (snapshot.project.mode != ProjectMode::local)
@@ -128,7 +129,7 @@ void LocalSnapshotImport::validate(const LocalProjectExportSnapshot& snapshot, L
     if (hasDuplicates(categoryIds))
         conflict(u"Snapshot contains duplicate category ids."_s);
     // Labels match as the task screens match them, so the imported list never holds two that look the same.
-    if (LocalDefaultCategories::hasDuplicateCategoryLabels(snapshot.categories))
+    if (LocalDefaultCategories::hasDuplicateCategoryLabels(snapshot.categories, localeId))
         conflict(u"Snapshot contains duplicate category labels."_s);
     if (snapshot.categories.size() > TaskCategoryPolicy::limit)
         conflict(TaskCategoryPolicy::limitMessage());
