@@ -47,6 +47,8 @@ const Scene kScenes[] = {
      "ProjectsModuleScreen { anchors.fill: parent; model: fixture; navigationTargetId: memberId; navigationTargetTab: \"finance\" }"},
     {"screen-no-access", 1280, 820,
      "ProjectsModuleScreen { anchors.fill: parent; model: fixture; navigationTargetId: lockedId }"},
+    {"screen-no-sections", 1280, 820,
+     "ProjectsModuleScreen { anchors.fill: parent; model: fixture; navigationTargetId: nothingId }"},
     {"screen-empty", 1280, 820, "ProjectsModuleScreen { anchors.fill: parent; model: empty }"},
     {"new-project-sheet", 1280, 820,
      "ProjectsModuleScreen { id: screen; anchors.fill: parent; model: fixture }\n"
@@ -63,10 +65,11 @@ protected:
         site = P("Harbour Site").local().status(YProjectStatus::inProgress);
         launch = P("Spring Launch").access(YProjectMemberRole::owner);
         member = P("Client Portal").access(YProjectMemberRole::member, sections({"tasks", "notes", "roadmap"}));
-        locked = P("Board Reports").access(YProjectMemberRole::member, sections({"finance"}));
+        locked = P("Board Reports"); // a cloud project whose access the backend did not send
+        nothing = P("Payroll").access(YProjectMemberRole::member);
         const YProject done = P("Website Refresh").local().status(YProjectStatus::done);
         const YProject shelved = P("Old Office Move").local().archived();
-        const QList<YProject> list{site, launch, member, locked, done, shelved};
+        const QList<YProject> list{site, launch, member, locked, nothing, done, shelved};
         ON_CALL(*projects, listProjects()).WillByDefault(Return(list));
         EXPECT_CALL(*projects, listProjects()).Times(::testing::AnyNumber());
         ON_CALL(*tasks, listTasks(_)).WillByDefault([this](const TaskListContext& context) {
@@ -91,11 +94,12 @@ protected:
         loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())},
                                      {"empty", QVariant::fromValue<QObject*>(emptyModel.get())},
                                      {"memberId", ids::lower(member.id)},
-                                     {"lockedId", ids::lower(locked.id)}});
+                                     {"lockedId", ids::lower(locked.id)},
+                                     {"nothingId", ids::lower(nothing.id)}});
         const QByteArray qml = QByteArray("import QtQuick\nimport Yorvane.UI\nimport Yorvane.Projects\nItem {\n width: ")
                                + QByteArray::number(scene.width) + "\n height: " + QByteArray::number(scene.height)
                                + "\n property ProjectsListModel fixture\n property ProjectsListModel empty\n"
-                               + " property string memberId\n property string lockedId\n" + scene.body + "\n}\n";
+                               + " property string memberId\n property string lockedId\n property string nothingId\n" + scene.body + "\n}\n";
         auto* root = qobject_cast<QQuickItem*>(loader.loadInline(qml));
         EXPECT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
         if (!root)
@@ -118,7 +122,7 @@ protected:
         return image;
     }
 
-    YProject site, launch, member, locked;
+    YProject site, launch, member, locked, nothing;
     std::shared_ptr<::testing::NiceMock<MockProjectStore>> emptyProjects =
         std::make_shared<::testing::NiceMock<MockProjectStore>>();
     std::unique_ptr<ProjectsListModel> emptyModel;

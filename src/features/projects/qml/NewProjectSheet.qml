@@ -70,6 +70,7 @@ Popup {
         TextField {
             id: nameField
             objectName: "nameField"
+            font: YTheme.font(YTheme.textBody)
             Layout.fillWidth: true
             placeholderText: Loc.t("Project name")
             text: root.sheet ? root.sheet.name : ""
@@ -173,12 +174,14 @@ Popup {
             }
             RadioButton {
                 objectName: "cloudChoice"
+                font: YTheme.font(YTheme.textBody)
                 text: Loc.t("Cloud Sync")
                 checked: !root.sheet || root.sheet.mode === "cloud"
                 onClicked: if (root.sheet) root.sheet.mode = "cloud"
             }
             RadioButton {
                 objectName: "localChoice"
+                font: YTheme.font(YTheme.textBody)
                 text: Loc.t("Local")
                 checked: root.sheet !== null && root.sheet.mode === "local"
                 onClicked: if (root.sheet) root.sheet.mode = "local"

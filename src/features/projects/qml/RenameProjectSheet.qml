@@ -53,6 +53,7 @@ Popup {
         TextField {
             id: field
             objectName: "nameField"
+            font: YTheme.font(YTheme.textBody)
             Layout.fillWidth: true
             placeholderText: Loc.t("Project name")
             onAccepted: root.save()
