@@ -115,6 +115,7 @@ class ProjectsMetrics : public QObject {
     Q_PROPERTY(double renameWidth MEMBER renameWidth CONSTANT)
     Q_PROPERTY(double dialogWidth MEMBER dialogWidth CONSTANT)
     Q_PROPERTY(double smallText MEMBER smallText CONSTANT)
+    Q_PROPERTY(double paneStateWidth MEMBER paneStateWidth CONSTANT)
 
 public:
     explicit ProjectsMetrics(QObject* parent = nullptr)
@@ -225,6 +226,7 @@ public:
     double renameWidth = 340;
     double dialogWidth = 360;
     double smallText = 11;
+    double paneStateWidth = 380; // widest line of the pane's error and empty states
 };
 
 } // namespace yorvane

@@ -50,6 +50,7 @@ const Scene kScenes[] = {
     {"screen-no-sections", 1280, 820,
      "ProjectsModuleScreen { anchors.fill: parent; model: fixture; navigationTargetId: nothingId }"},
     {"screen-empty", 1280, 820, "ProjectsModuleScreen { anchors.fill: parent; model: empty }"},
+    {"screen-error", 1280, 820, "ProjectsModuleScreen { anchors.fill: parent; model: failing }"},
     {"new-project-sheet", 1280, 820,
      "ProjectsModuleScreen { id: screen; anchors.fill: parent; model: fixture }\n"
      "Timer { running: true; interval: 0; onTriggered: screen.openNewProject() }"},
@@ -86,6 +87,9 @@ protected:
         makeModel();
         emptyModel = std::make_unique<ProjectsListModel>(ProjectsListModel::Stores{emptyProjects, tasks, nullptr});
         ON_CALL(*emptyProjects, listProjects()).WillByDefault(Return(QList<YProject>{}));
+        failingModel = std::make_unique<ProjectsListModel>(ProjectsListModel::Stores{failingProjects, tasks, nullptr});
+        ON_CALL(*failingProjects, listProjects())
+            .WillByDefault(::testing::Throw(Error(QStringLiteral("The server could not be reached. Check the connection."))));
     }
 
     QImage render(const Scene& scene)
@@ -93,12 +97,13 @@ protected:
         QmlLoader loader;
         loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())},
                                      {"empty", QVariant::fromValue<QObject*>(emptyModel.get())},
+                                     {"failing", QVariant::fromValue<QObject*>(failingModel.get())},
                                      {"memberId", ids::lower(member.id)},
                                      {"lockedId", ids::lower(locked.id)},
                                      {"nothingId", ids::lower(nothing.id)}});
         const QByteArray qml = QByteArray("import QtQuick\nimport Yorvane.UI\nimport Yorvane.Projects\nItem {\n width: ")
                                + QByteArray::number(scene.width) + "\n height: " + QByteArray::number(scene.height)
-                               + "\n property ProjectsListModel fixture\n property ProjectsListModel empty\n"
+                               + "\n property ProjectsListModel fixture\n property ProjectsListModel empty\n property ProjectsListModel failing\n"
                                + " property string memberId\n property string lockedId\n property string nothingId\n" + scene.body + "\n}\n";
         auto* root = qobject_cast<QQuickItem*>(loader.loadInline(qml));
         EXPECT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
@@ -126,6 +131,9 @@ protected:
     std::shared_ptr<::testing::NiceMock<MockProjectStore>> emptyProjects =
         std::make_shared<::testing::NiceMock<MockProjectStore>>();
     std::unique_ptr<ProjectsListModel> emptyModel;
+    std::shared_ptr<::testing::NiceMock<MockProjectStore>> failingProjects =
+        std::make_shared<::testing::NiceMock<MockProjectStore>>();
+    std::unique_ptr<ProjectsListModel> failingModel;
 };
 
 TEST_F(ProjectsViews, TheScreenLoadsCleanAndRendersInALightAndADarkPreset)
@@ -170,6 +178,8 @@ TEST_F(ProjectsViews, EveryViewLoadsOnItsOwnWithoutWarnings)
         "RenameProjectSheet {}",
         "NewProjectSheet {}",
         "ProjectCompanyEditor {}",
+        "ProjectHeaderActions { showsShare: true; showsSettings: true }",
+        "ProjectPaneState { width: 600; height: 400; title: \"Create your first project\" }",
         "ProjectsModuleScreen { width: 1000; height: 700; model: fixture }",
     };
     model->load();

@@ -159,6 +159,7 @@ Item {
                 ColumnLayout {
                     objectName: "listError"
                     Layout.fillWidth: true
+                    Layout.preferredWidth: scroll.availableWidth - 2 * YTheme.spaceXl
                     Layout.leftMargin: YTheme.spaceXl
                     Layout.rightMargin: YTheme.spaceXl
                     Layout.topMargin: ProjectsMetrics.blockPadding
@@ -225,26 +226,29 @@ Item {
                     }
                 }
 
-                ColumnLayout {
+                Item {
                     objectName: "listEmpty"
                     Layout.fillWidth: true
-                    Layout.topMargin: ProjectsMetrics.blockPadding
-                    Layout.bottomMargin: ProjectsMetrics.blockPadding
-                    spacing: YTheme.spaceS
+                    implicitHeight: emptyColumn.implicitHeight + 2 * ProjectsMetrics.blockPadding
                     visible: root.model !== null && root.visibleProjects.length === 0
                              && !(root.model.isLoading && root.listEmpty)
                              && !(root.listEmpty && root.model.errorMessage.length > 0)
-                    YIcon {
-                        Layout.alignment: Qt.AlignHCenter
-                        name: ProjectsPresentation.emptyFilterSymbol(root.filter)
-                        size: ProjectsMetrics.blockIcon
-                        color: YTheme.textTertiary
-                    }
-                    YText {
-                        Layout.alignment: Qt.AlignHCenter
-                        text: Loc.t(ProjectsPresentation.emptyFilterText(root.filter))
-                        size: YTheme.textCaption
-                        color: YTheme.textTertiary
+                    Column {
+                        id: emptyColumn
+                        anchors.centerIn: parent
+                        spacing: YTheme.spaceS
+                        YIcon {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            name: ProjectsPresentation.emptyFilterSymbol(root.filter)
+                            size: ProjectsMetrics.blockIcon
+                            color: YTheme.textTertiary
+                        }
+                        YText {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: Loc.t(ProjectsPresentation.emptyFilterText(root.filter))
+                            size: YTheme.textCaption
+                            color: YTheme.textTertiary
+                        }
                     }
                 }
 

@@ -135,17 +135,19 @@ Item {
                 }
             }
 
-            EmptyState {
+            ProjectPaneState {
                 objectName: "errorState"
                 anchors.fill: parent
                 visible: !detail.active && root.model.errorMessage.length > 0 && root.model.projectCount === 0
                 systemImage: "exclamationmark.triangle"
+                iconColor: YTheme.warning
+                iconSize: ProjectsMetrics.blockIconLarge
                 title: "Couldn't load projects"
                 message: root.model.errorMessage
                 actionLabel: "Try Again"
-                action: Action { onTriggered: root.model.load() }
+                onActionTriggered: root.model.load()
             }
-            EmptyState {
+            ProjectPaneState {
                 objectName: "emptyState"
                 anchors.fill: parent
                 visible: !detail.active && !(root.model.errorMessage.length > 0 && root.model.projectCount === 0)
@@ -153,7 +155,7 @@ Item {
                 title: "Create your first project"
                 message: "A project holds its tasks, roadmap, finance, vault, and docs in one place."
                 actionLabel: "New Project"
-                action: Action { onTriggered: root.openNewProject() }
+                onActionTriggered: root.openNewProject()
             }
         }
     }
