@@ -10,6 +10,7 @@
 #include "ui/y_theme.h"
 
 #include <QDir>
+#include <functional>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -121,6 +122,8 @@ protected:
             QTest::mouseMove(&window, scene.pointer);
             QCoreApplication::processEvents();
         }
+        window.grabWindow(); // lists lay out their rows when the first frame is prepared
+        QCoreApplication::processEvents();
         QImage image = window.grabWindow();
         root->setParentItem(nullptr);
         loader.expectClean();
@@ -154,6 +157,46 @@ TEST_F(ProjectsViews, TheScreenLoadsCleanAndRendersInALightAndADarkPreset)
         }
         YTheme::setCurrentPreset(previous);
     }
+}
+
+TEST_F(ProjectsViews, TheListFollowsALoadAndProgressThatArriveAfterItIsShown)
+{
+    QmlLoader loader;
+    loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())}});
+    auto* root = qobject_cast<QQuickItem*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.Projects\nItem {\n width: 1280; height: 820\n"
+        " property ProjectsListModel fixture\n ProjectsModuleScreen { anchors.fill: parent; model: fixture }\n}\n"));
+    ASSERT_NE(root, nullptr);
+    QQuickWindow window;
+    window.resize(1280, 820);
+    root->setParentItem(window.contentItem());
+    window.show();
+    QTest::qWait(20); // the screen loads its model once it is shown
+    window.grabWindow();
+    auto* list = root->findChild<QObject*>(QStringLiteral("listScroll"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->property("count").toInt(), 6) << "every project but the archived one";
+
+    // Rows of a list view are items of its content, not QObject children.
+    std::function<QQuickItem*(QQuickItem*)> firstSummary = [&](QQuickItem* item) -> QQuickItem* {
+        if (item->objectName() == u"taskSummary" && item->isVisible())
+            return item;
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = firstSummary(child))
+                return found;
+        }
+        return nullptr;
+    };
+    auto summaryOfFirstCard = [&] {
+        QQuickItem* text = firstSummary(root);
+        return text ? text->property("text").toString() : QString();
+    };
+    EXPECT_EQ(summaryOfFirstCard(), QString::fromUtf8("8 tasks \u00B7 3 done"));
+    ON_CALL(*tasks, listTasks(_)).WillByDefault(Return(QList<YTask>{}));
+    model->loadStats();
+    EXPECT_EQ(summaryOfFirstCard(), QStringLiteral("No tasks yet"));
+    root->setParentItem(nullptr);
+    loader.expectClean();
 }
 
 TEST_F(ProjectsViews, EveryViewLoadsOnItsOwnWithoutWarnings)

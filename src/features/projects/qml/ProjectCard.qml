@@ -19,7 +19,8 @@ Item {
     readonly property string projectId: project ? ProjectsPresentation.idText(project) : ""
     readonly property bool selected: model !== null && projectId.length > 0 && model.selectedProjectId === projectId
     readonly property bool archived: project ? project.archivedAt !== undefined : false
-    readonly property var progress: model ? (model.statsRevision, model.progress(projectId)) : ({ hasEntry: false })
+    // Reading the revision makes the card follow every change of the progress figures.
+    readonly property var progress: model && model.statsRevision >= 0 ? model.progress(projectId) : ({ hasEntry: false })
     readonly property bool showsBar: progress.hasEntry && progress.total > 0
     property bool hovered: hover.hovered
 

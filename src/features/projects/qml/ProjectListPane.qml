@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -19,7 +17,8 @@ Item {
     // The filter lives only as long as the pane.
     property string filter: "all"
 
-    readonly property var visibleProjects: model ? (model.projectCount, model.visibleProjects(filter)) : []
+    // Reading the count makes the list follow every change of the model's projects.
+    readonly property var visibleProjects: root.model && root.model.projectCount >= 0 ? root.model.visibleProjects(root.filter) : []
     readonly property bool listEmpty: !model || model.projectCount === 0
     readonly property real sidePadding: compact ? YTheme.spaceXl : YTheme.dashboardCardPadding
 
@@ -133,19 +132,21 @@ Item {
             color: YTheme.divider
         }
 
-        ScrollView {
-            id: scroll
+        // Rows are made only while on screen, so that a long list scrolls within a frame.
+        ListView {
+            id: list
+            objectName: "listScroll"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            contentWidth: availableWidth
             clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: root.visibleProjects
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
-            ColumnLayout {
-                width: scroll.availableWidth
+            header: ColumnLayout {
+                width: list.width
                 spacing: 0
-
                 Item { implicitHeight: YTheme.spaceS }
-
                 BusyIndicator {
                     objectName: "listLoading"
                     Layout.alignment: Qt.AlignHCenter
@@ -159,7 +160,7 @@ Item {
                 ColumnLayout {
                     objectName: "listError"
                     Layout.fillWidth: true
-                    Layout.preferredWidth: scroll.availableWidth - 2 * YTheme.spaceXl
+                    Layout.preferredWidth: list.width - 2 * YTheme.spaceXl
                     Layout.leftMargin: YTheme.spaceXl
                     Layout.rightMargin: YTheme.spaceXl
                     Layout.topMargin: ProjectsMetrics.blockPadding
@@ -198,34 +199,34 @@ Item {
                         onClicked: root.model.load()
                     }
                 }
+            }
 
-                Repeater {
-                    id: cards
-                    model: root.visibleProjects
-                    ColumnLayout {
-                        id: entry
-                        required property var modelData
-                        required property int index
-                        Layout.fillWidth: true
-                        spacing: 0
-                        ProjectCard {
-                            Layout.fillWidth: true
-                            project: entry.modelData
-                            model: root.model
-                            store: root.store
-                            compact: root.compact
-                        }
-                        Rectangle {
-                            Layout.fillWidth: true
-                            Layout.leftMargin: YTheme.dashboardCardPadding
-                            Layout.rightMargin: YTheme.dashboardCardPadding
-                            visible: entry.index < cards.count - 1
-                            implicitHeight: 1
-                            color: YTheme.opacity(YTheme.divider, YTheme.strokeControl)
-                        }
-                    }
+            delegate: ColumnLayout {
+                id: entry
+                required property var modelData
+                required property int index
+                width: list.width
+                spacing: 0
+                ProjectCard {
+                    Layout.fillWidth: true
+                    project: entry.modelData
+                    model: root.model
+                    store: root.store
+                    compact: root.compact
                 }
+                Rectangle {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: YTheme.dashboardCardPadding
+                    Layout.rightMargin: YTheme.dashboardCardPadding
+                    visible: entry.index < list.count - 1
+                    implicitHeight: 1
+                    color: YTheme.opacity(YTheme.divider, YTheme.strokeControl)
+                }
+            }
 
+            footer: ColumnLayout {
+                width: list.width
+                spacing: 0
                 Item {
                     objectName: "listEmpty"
                     Layout.fillWidth: true
@@ -273,6 +274,7 @@ Item {
                     color: YTheme.warning
                     wrapMode: Text.Wrap
                 }
+                Item { implicitHeight: YTheme.spaceS }
             }
         }
 

@@ -58,7 +58,7 @@ Item {
         newProjectSheet.open();
     }
 
-    Component.onCompleted: if (visible) show()
+    Component.onCompleted: if (visible) Qt.callLater(show)
     onVisibleChanged: if (visible) show()
     onNavigationTargetIdChanged: applyNavigationTarget()
     onNavigationTargetTabChanged: applyNavigationTarget()
