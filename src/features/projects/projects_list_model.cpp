@@ -591,7 +591,7 @@ QString ProjectsListModel::exportFileName(const QString& projectId) const
     return yorvane::exportFileName(found ? found->name : QString());
 }
 
-QVariantMap ProjectsListModel::applyNavigationTarget(const QString& projectId, const QString& tab)
+QVariant ProjectsListModel::applyNavigationTarget(const QString& projectId, const QString& tab)
 {
     const std::optional<ProjectTab> requested = projectTabFromRawValue(tab);
     auto visibleTab = [&](const YProject& p) {
@@ -599,18 +599,19 @@ QVariantMap ProjectsListModel::applyNavigationTarget(const QString& projectId, c
     };
     if (projectId.isEmpty()) {
         const std::optional<YProject> selected = selectedProject();
-        return {{QStringLiteral("tab"), selected ? visibleTab(*selected) : QString()},
-                {QStringLiteral("clearId"), false},
-                {QStringLiteral("clearTab"), !tab.isEmpty()}};
+        return QVariantMap{{QStringLiteral("tab"), selected ? visibleTab(*selected) : QString()},
+                           {QStringLiteral("clearId"), false},
+                           {QStringLiteral("clearTab"), !tab.isEmpty()}};
     }
     const std::optional<QUuid> id = ids::parse(projectId);
     const std::optional<YProject> target = id ? project(*id) : std::nullopt;
     if (!target)
-        return {{QStringLiteral("tab"), QString()}, {QStringLiteral("clearId"), false}, {QStringLiteral("clearTab"), false}};
+        return QVariantMap{{QStringLiteral("tab"), QString()}, {QStringLiteral("clearId"), false},
+                           {QStringLiteral("clearTab"), false}};
     setSelectedProjectId(target->id);
-    return {{QStringLiteral("tab"), visibleTab(*target)},
-            {QStringLiteral("clearId"), true},
-            {QStringLiteral("clearTab"), true}};
+    return QVariantMap{{QStringLiteral("tab"), visibleTab(*target)},
+                       {QStringLiteral("clearId"), true},
+                       {QStringLiteral("clearTab"), true}};
 }
 
 // ---- Property plumbing ----

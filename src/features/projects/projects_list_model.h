@@ -133,7 +133,7 @@ public:
     // (raw tab value, or empty). Selects a listed project; a section the user may not open is ignored. Returns
     // `tab` (the section to show, or empty to keep the current one) and whether the caller clears its requested
     // id (`clearId`) and section (`clearTab`); a project not listed yet stays requested.
-    Q_INVOKABLE QVariantMap applyNavigationTarget(const QString& projectId, const QString& tab);
+    Q_INVOKABLE QVariant applyNavigationTarget(const QString& projectId, const QString& tab);
 
     // ---- Property plumbing ----
 

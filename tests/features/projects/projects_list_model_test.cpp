@@ -460,7 +460,7 @@ TEST_F(ProjectsTest, NavigationRequestsSelectListedProjectsAndOnlyVisibleSection
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         loaded({owned, member});
-        const QVariantMap outcome = model->applyNavigationTarget(c.id, c.tab);
+        const QVariantMap outcome = model->applyNavigationTarget(c.id, c.tab).toMap();
         EXPECT_EQ(model->selectedProjectId(), c.expectedSelection);
         EXPECT_EQ(outcome.value("tab").toString(), c.expectedTab);
         EXPECT_EQ(outcome.value("clearId").toBool(), c.clearId);

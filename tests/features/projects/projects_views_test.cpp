@@ -173,22 +173,23 @@ TEST_F(ProjectsViews, TheListFollowsALoadAndProgressThatArriveAfterItIsShown)
     window.show();
     QTest::qWait(20); // the screen loads its model once it is shown
     window.grabWindow();
-    auto* list = root->findChild<QObject*>(QStringLiteral("listScroll"));
-    ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->property("count").toInt(), 6) << "every project but the archived one";
-
-    // Rows of a list view are items of its content, not QObject children.
-    std::function<QQuickItem*(QQuickItem*)> firstSummary = [&](QQuickItem* item) -> QQuickItem* {
-        if (item->objectName() == u"taskSummary" && item->isVisible())
+    // Rows that repeaters and list views make are items of the scene, not QObject children.
+    std::function<QQuickItem*(QQuickItem*, const QString&)> find = [&](QQuickItem* item,
+                                                                       const QString& name) -> QQuickItem* {
+        if (item->objectName() == name && item->isVisible())
             return item;
         for (QQuickItem* child : item->childItems()) {
-            if (QQuickItem* found = firstSummary(child))
+            if (QQuickItem* found = find(child, name))
                 return found;
         }
         return nullptr;
     };
+    QQuickItem* list = find(root, QStringLiteral("listScroll"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->property("count").toInt(), 6) << "every project but the archived one";
+
     auto summaryOfFirstCard = [&] {
-        QQuickItem* text = firstSummary(root);
+        QQuickItem* text = find(root, QStringLiteral("taskSummary"));
         return text ? text->property("text").toString() : QString();
     };
     EXPECT_EQ(summaryOfFirstCard(), QString::fromUtf8("8 tasks \u00B7 3 done"));

@@ -60,7 +60,8 @@ Popup {
         shadow: true
     }
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        width: parent.width
         spacing: YTheme.cardSpacing
         YText {
             text: Loc.t("New Project")

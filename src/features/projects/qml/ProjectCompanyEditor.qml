@@ -41,7 +41,8 @@ Popup {
         shadow: true
     }
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        width: parent.width
         spacing: YTheme.spaceXl
         YText {
             text: Loc.t("New Company or Client")

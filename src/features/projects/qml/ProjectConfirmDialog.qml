@@ -34,7 +34,8 @@ Popup {
         shadow: true
     }
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        width: parent.width
         spacing: YTheme.spaceXl
         YText {
             Layout.fillWidth: true

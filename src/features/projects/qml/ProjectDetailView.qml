@@ -45,6 +45,25 @@ Item {
             tabSelected(corrected);
     }
 
+    // Runs `action` on a later turn of the event loop, once the settings menu has closed, so that a sheet
+    // or confirmation is never opened on top of it.
+    property var pendingAction: null
+    function afterSettingsClose(action) {
+        pendingAction = action;
+        deferTimer.start();
+    }
+
+    Timer {
+        id: deferTimer
+        interval: 0
+        onTriggered: {
+            const action = root.pendingAction;
+            root.pendingAction = null;
+            if (action)
+                action();
+        }
+    }
+
     function toggleSharePane() {
         if (!sharePaneOpen && selectedTab === "tasks")
             dismissTaskDetailSignal += 1;
@@ -254,11 +273,11 @@ Item {
         readonly property bool cloud: root.project ? root.project.mode === "cloud" : true
         MenuItem {
             text: Loc.t("Rename")
-            onTriggered: Qt.callLater(renameSheet.openWith, root.project ? root.project.name : "")
+            onTriggered: root.afterSettingsClose(() => renameSheet.openWith(root.project ? root.project.name : ""))
         }
         MenuItem {
             text: Loc.t("Export JSON")
-            onTriggered: Qt.callLater(exportDialog.openFor)
+            onTriggered: root.afterSettingsClose(() => exportDialog.openFor())
         }
         MenuItem {
             text: Loc.t(settingsMenu.archived ? "Unarchive" : "Archive")
@@ -269,12 +288,12 @@ Item {
             visible: root.listModel !== null && root.listModel.canSyncProjects
             height: visible ? implicitHeight : 0
             text: Loc.t(settingsMenu.cloud ? "Move to Local" : "Move to Cloud")
-            onTriggered: Qt.callLater(settingsMenu.cloud ? confirmMoveToLocal.open : confirmMoveToCloud.open)
+            onTriggered: root.afterSettingsClose(() => settingsMenu.cloud ? confirmMoveToLocal.open() : confirmMoveToCloud.open())
         }
         MenuSeparator {}
         MenuItem {
             text: Loc.t("Delete")
-            onTriggered: Qt.callLater(confirmDelete.open)
+            onTriggered: root.afterSettingsClose(() => confirmDelete.open())
         }
     }
 

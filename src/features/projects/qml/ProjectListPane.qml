@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -132,21 +134,75 @@ Item {
             color: YTheme.divider
         }
 
-        // Rows are made only while on screen, so that a long list scrolls within a frame.
-        ListView {
-            id: list
-            objectName: "listScroll"
+        Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            model: root.visibleProjects
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
-            header: ColumnLayout {
-                width: list.width
+            // Rows are made only while on screen, so that a long list scrolls within a frame. The last row
+            // carries the lower new-project button; without rows the column below shows it under its state.
+            ListView {
+                id: list
+                objectName: "listScroll"
+                anchors.fill: parent
+                clip: true
+                topMargin: YTheme.spaceS
+                bottomMargin: YTheme.spaceS
+                boundsBehavior: Flickable.StopAtBounds
+                model: root.visibleProjects
+                ScrollBar.vertical: ScrollBar {}
+
+                delegate: ColumnLayout {
+                    id: entry
+                    required property var modelData
+                    required property int index
+                    readonly property bool last: index === list.count - 1
+                    width: list.width
+                    spacing: 0
+                    ProjectCard {
+                        Layout.fillWidth: true
+                        project: entry.modelData
+                        model: root.model
+                        store: root.store
+                        compact: root.compact
+                    }
+                    Rectangle {
+                        Layout.fillWidth: true
+                        Layout.leftMargin: YTheme.dashboardCardPadding
+                        Layout.rightMargin: YTheme.dashboardCardPadding
+                        visible: !entry.last
+                        implicitHeight: 1
+                        color: YTheme.opacity(YTheme.divider, YTheme.strokeControl)
+                    }
+                    NewProjectButton {
+                        visible: entry.last
+                        objectName: "newProjectBottom"
+                        Layout.fillWidth: true
+                        Layout.leftMargin: YTheme.dashboardCardPadding
+                        Layout.rightMargin: YTheme.dashboardCardPadding
+                        Layout.topMargin: YTheme.cardSpacing
+                        Layout.bottomMargin: YTheme.cardSpacing
+                        compact: false
+                        onClicked: root.newProjectRequested()
+                    }
+
+                    YText {
+                        objectName: "listMessage"
+                        Layout.fillWidth: true
+                        Layout.margins: YTheme.spaceL
+                        visible: entry.last && root.model !== null && !root.listEmpty && root.model.errorMessage.length > 0
+                        text: root.model ? Loc.t(root.model.errorMessage) : ""
+                        size: YTheme.textSectionTitle
+                        color: YTheme.warning
+                        wrapMode: Text.Wrap
+                    }
+                }
+            }
+
+            ColumnLayout {
+                width: parent.width
+                y: YTheme.spaceS
                 spacing: 0
-                Item { implicitHeight: YTheme.spaceS }
+                visible: root.visibleProjects.length === 0
                 BusyIndicator {
                     objectName: "listLoading"
                     Layout.alignment: Qt.AlignHCenter
@@ -160,7 +216,7 @@ Item {
                 ColumnLayout {
                     objectName: "listError"
                     Layout.fillWidth: true
-                    Layout.preferredWidth: list.width - 2 * YTheme.spaceXl
+                    Layout.preferredWidth: root.width - 2 * YTheme.spaceXl
                     Layout.leftMargin: YTheme.spaceXl
                     Layout.rightMargin: YTheme.spaceXl
                     Layout.topMargin: ProjectsMetrics.blockPadding
@@ -199,34 +255,7 @@ Item {
                         onClicked: root.model.load()
                     }
                 }
-            }
 
-            delegate: ColumnLayout {
-                id: entry
-                required property var modelData
-                required property int index
-                width: list.width
-                spacing: 0
-                ProjectCard {
-                    Layout.fillWidth: true
-                    project: entry.modelData
-                    model: root.model
-                    store: root.store
-                    compact: root.compact
-                }
-                Rectangle {
-                    Layout.fillWidth: true
-                    Layout.leftMargin: YTheme.dashboardCardPadding
-                    Layout.rightMargin: YTheme.dashboardCardPadding
-                    visible: entry.index < list.count - 1
-                    implicitHeight: 1
-                    color: YTheme.opacity(YTheme.divider, YTheme.strokeControl)
-                }
-            }
-
-            footer: ColumnLayout {
-                width: list.width
-                spacing: 0
                 Item {
                     objectName: "listEmpty"
                     Layout.fillWidth: true
@@ -274,7 +303,6 @@ Item {
                     color: YTheme.warning
                     wrapMode: Text.Wrap
                 }
-                Item { implicitHeight: YTheme.spaceS }
             }
         }
 

@@ -1,8 +1,8 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
-import Yorvane.Localization
 import Yorvane.Tasks
 import Yorvane.Projects
 
@@ -46,11 +46,11 @@ Item {
         if (navigationTargetId.length === 0 && navigationTargetTab.length === 0)
             return;
         const outcome = model.applyNavigationTarget(navigationTargetId, navigationTargetTab);
-        if (outcome.tab.length > 0)
-            selectedDetailTab = outcome.tab;
-        if (outcome.clearId)
+        if (outcome["tab"].length > 0)
+            selectedDetailTab = outcome["tab"];
+        if (outcome["clearId"])
             navigationTargetIdHandled();
-        if (outcome.clearTab)
+        if (outcome["clearTab"])
             navigationTargetTabHandled();
     }
 
@@ -58,11 +58,18 @@ Item {
         newProjectSheet.open();
     }
 
-    Component.onCompleted: if (visible) Qt.callLater(show)
+    Component.onCompleted: if (visible) showTimer.start()
     onVisibleChanged: if (visible) show()
     onNavigationTargetIdChanged: applyNavigationTarget()
     onNavigationTargetTabChanged: applyNavigationTarget()
     onQuickProjectComposerSignalChanged: openNewProject()
+
+    // Loads once the screen is up, not while it is still being built.
+    Timer {
+        id: showTimer
+        interval: 0
+        onTriggered: root.show()
+    }
 
     Connections {
         target: root.model
@@ -81,14 +88,13 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        Loader {
-            objectName: "listPane"
-            Layout.preferredWidth: root.listWidth
-            Layout.fillHeight: true
-            // Hiding the list drops its state (filter, companies); it starts afresh when shown again.
-            active: !root.projectListCollapsed
-            visible: active
-            sourceComponent: ProjectListPane {
+        // Hiding the list drops its state (filter, companies); it starts afresh when shown again.
+        Repeater {
+            model: root.projectListCollapsed ? 0 : 1
+            ProjectListPane {
+                objectName: "listPane"
+                Layout.preferredWidth: root.listWidth
+                Layout.fillHeight: true
                 model: root.model
                 store: root.store
                 compact: ProjectsPresentation.listCompact(root.width)

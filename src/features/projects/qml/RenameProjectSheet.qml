@@ -43,7 +43,8 @@ Popup {
         shadow: true
     }
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        width: parent.width
         spacing: YTheme.spaceXl
         YText {
             text: Loc.t("Rename Project")
