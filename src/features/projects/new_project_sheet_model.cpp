@@ -1,0 +1,152 @@
+#include "features/projects/new_project_sheet_model.h"
+
+#include "core/error.h"
+#include "localization/app_localization.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+namespace yorvane {
+
+namespace {
+
+QString translated(const QString& text, const QString& languageCode) { return AppLocalization::localized(text, languageCode); }
+
+struct PickedIcon {
+    QByteArray bytes;
+    QString error; // empty when the file is taken
+};
+
+} // namespace
+
+QString NewProjectSheetModel::cloudIconErrorText(const QString& languageCode)
+{
+    return translated(QStringLiteral("Cloud PNG source must be"), languageCode) + QStringLiteral(" 5 MB ")
+           + translated(QStringLiteral("or smaller."), languageCode) + QLatin1Char(' ')
+           + translated(QStringLiteral("Backend compression stores it at"), languageCode) + QStringLiteral(" 512x512 ")
+           + translated(QStringLiteral("and"), languageCode) + QStringLiteral(" 512 KB.");
+}
+
+QString NewProjectSheetModel::notAPngText() { return QStringLiteral("Selected file is not a valid PNG."); }
+
+NewProjectSheetModel::NewProjectSheetModel(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void NewProjectSheetModel::setName(const QString& name)
+{
+    if (name == name_)
+        return;
+    name_ = name;
+    Q_EMIT nameChanged();
+}
+
+void NewProjectSheetModel::setMode(const QString& mode)
+{
+    const QString value = mode == u"local" ? QStringLiteral("local") : QStringLiteral("cloud");
+    if (value == mode_)
+        return;
+    mode_ = value;
+    Q_EMIT modeChanged();
+}
+
+QString NewProjectSheetModel::iconPreview() const
+{
+    if (iconData_.isEmpty())
+        return {};
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(iconData_.toBase64());
+}
+
+QString NewProjectSheetModel::iconHelpText(const QString& mode, const QString& languageCode)
+{
+    if (mode == u"local")
+        return translated(QStringLiteral("Optional. Stored only on this computer; no size limit."), languageCode);
+    return translated(QStringLiteral("Optional."), languageCode) + QLatin1Char(' ') + translated(QStringLiteral("Source up to"), languageCode)
+           + QStringLiteral(" 5 MB; ") + translated(QStringLiteral("backend stores"), languageCode)
+           + QStringLiteral(" 512x512 / 512 KB.");
+}
+
+QString NewProjectSheetModel::pickerMessage(const QString& mode, const QString& languageCode)
+{
+    if (mode == u"local")
+        return translated(QStringLiteral("Choose a PNG icon. Local icons stay on this computer without a size limit."),
+                  languageCode);
+    return translated(QStringLiteral("Choose a PNG icon."), languageCode) + QLatin1Char(' ')
+           + translated(QStringLiteral("Cloud icons are compressed to"), languageCode) + QStringLiteral(" 512x512 ")
+           + translated(QStringLiteral("and"), languageCode) + QStringLiteral(" 512 KB.");
+}
+
+void NewProjectSheetModel::setIconError(const QString& error)
+{
+    if (error == iconError_)
+        return;
+    iconError_ = error;
+    Q_EMIT iconErrorChanged();
+}
+
+void NewProjectSheetModel::pickIcon(const QUrl& file, const QString& languageCode)
+{
+    if (!file.isLocalFile())
+        return;
+    const Generation::Ticket ticket = generation_.next();
+    reading_ = true;
+    Q_EMIT isReadingIconChanged();
+    const QString path = file.toLocalFile();
+    const bool cloud = mode_ == u"cloud";
+    const QString tooLarge = cloudIconErrorText(languageCode);
+    runAsync(
+        this,
+        [path, cloud, tooLarge] {
+            QFile source(path);
+            if (!source.open(QIODevice::ReadOnly))
+                return PickedIcon{{}, source.errorString()};
+            if (cloud && source.size() > cloudIconLimit)
+                return PickedIcon{{}, tooLarge};
+            const QByteArray bytes = source.readAll();
+            if (QImage::fromData(bytes).isNull())
+                return PickedIcon{{}, notAPngText()};
+            return PickedIcon{bytes, {}};
+        },
+        [this, ticket, name = QFileInfo(path).fileName()](const PickedIcon& picked) {
+            if (!generation_.isCurrent(ticket))
+                return;
+            reading_ = false;
+            Q_EMIT isReadingIconChanged();
+            if (!picked.error.isEmpty()) {
+                setIconError(picked.error);
+                return;
+            }
+            iconData_ = picked.bytes;
+            iconName_ = name;
+            Q_EMIT iconChanged();
+                    setIconError({});
+        },
+        [this, ticket](const QString& message) {
+            if (!generation_.isCurrent(ticket))
+                return;
+            reading_ = false;
+            Q_EMIT isReadingIconChanged();
+            setIconError(message);
+        });
+}
+
+void NewProjectSheetModel::clearIcon()
+{
+    generation_.next();
+    iconData_.clear();
+    iconName_.clear();
+    Q_EMIT iconChanged();
+    setIconError({});
+}
+
+bool NewProjectSheetModel::validateForCreate(const QString& languageCode)
+{
+    if (mode_ == u"local" || iconData_.size() <= cloudIconLimit)
+        return true;
+    setIconError(cloudIconErrorText(languageCode));
+    return false;
+}
+
+} // namespace yorvane

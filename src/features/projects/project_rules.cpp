@@ -1,0 +1,118 @@
+#include "features/projects/project_rules.h"
+
+#include <QStringView>
+
+#include <cmath>
+#include <utility>
+
+namespace yorvane {
+
+int ProjectStats::percent() const
+{
+    if (total == 0)
+        return 0;
+    return int(std::lround(double(done) / double(total) * 100.0));
+}
+
+bool projectCanAccessTasks(const YProject& project)
+{
+    if (project.mode == ProjectMode::local)
+        return true;
+    if (!project.access)
+        return false;
+    if (project.access->role == YProjectMemberRole::owner)
+        return true;
+    return project.access->sections.tasks;
+}
+
+ProjectStats projectStatsOf(const QList<YTask>& tasks, const QString& todayKey)
+{
+    ProjectStats stats;
+    stats.total = int(tasks.size());
+    for (const YTask& task : tasks) {
+        const bool repeating = task.isRecurring();
+        bool done = false;
+        if (repeating) {
+            for (const YTaskCompletion& completion : task.completions) {
+                if (completion.occurrenceDate == todayKey) {
+                    done = true;
+                    break;
+                }
+            }
+        } else {
+            done = task.status == YTaskStatus::done;
+        }
+        if (done)
+            ++stats.done;
+    }
+    return stats;
+}
+
+namespace {
+
+// Company membership refusals of the backend, by code.
+const std::pair<QStringView, QStringView> kEnterpriseMessages[] = {
+    {u"enterprise_member_required", u"Add this person to company members first, then grant project access."},
+    {u"enterprise_member_not_active",
+     u"Workspace acceptance pending. Project access activates only after the invite is accepted."},
+    {u"enterprise_member_user_required", u"This company member is not linked to a Yorvane account yet."},
+    {u"enterprise_seat_limit_reached",
+     u"Company seats are full. Remove a member or increase the Enterprise seat limit before adding another person."},
+    {u"enterprise_member_exists", u"This person is already in the company member list."},
+    {u"enterprise_members_manage_forbidden",
+     u"Only active Enterprise owners, admins, or HR members can manage company members."},
+};
+
+const std::pair<QStringView, QStringView> kProjectMessages[] = {
+    {u"project team member limit reached",
+     u"Project team access is full for this project. This is a project access limit, not an Enterprise company "
+     u"seat pool."},
+    {u"project_owner_role_immutable",
+     u"The project owner is managed by workspace ownership and cannot be changed from Project Share."},
+    {u"project_manager_assign_owner_required", u"Only the project owner can assign or invite project managers."},
+    {u"project_role_update_forbidden", u"You can manage regular project members here, but not owners or managers."},
+    {u"project_member_manage_forbidden",
+     u"You can manage regular project members here, but not owners or managers."},
+};
+
+} // namespace
+
+QString projectActionMessage(const QString& description)
+{
+    const QString lowered = description.toLower();
+    for (const auto& [code, message] : kEnterpriseMessages) {
+        if (lowered.contains(code))
+            return message.toString();
+    }
+    for (const auto& [code, message] : kProjectMessages) {
+        if (lowered.contains(code))
+            return message.toString();
+    }
+    static const QString forbidden = QStringLiteral("HTTP 403: ");
+    const qsizetype at = description.indexOf(forbidden);
+    if (at >= 0)
+        return description.mid(at + forbidden.size());
+    return description;
+}
+
+QString exportFilenameComponent(const QString& projectName)
+{
+    QString out;
+    out.reserve(projectName.size());
+    for (const char32_t scalar : projectName.toUcs4()) {
+        const bool keep = QChar::isLetterOrNumber(scalar) || scalar == U'-' || scalar == U'_' || scalar == U' ';
+        if (keep)
+            out.append(QString::fromUcs4(&scalar, 1));
+        else
+            out.append(QLatin1Char('-'));
+    }
+    out = out.trimmed();
+    return out.isEmpty() ? QStringLiteral("project") : out;
+}
+
+QString exportFileName(const QString& projectName)
+{
+    return exportFilenameComponent(projectName) + QStringLiteral("-export.json");
+}
+
+} // namespace yorvane

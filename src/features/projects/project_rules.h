@@ -1,0 +1,40 @@
+#pragma once
+
+// The rules of the projects module that other screens share: who may read a project's tasks, what counts as a
+// done task today, how a failed project or team action reads to the user, and the export file name.
+
+#include "model/y_project.h"
+#include "model/y_task.h"
+
+#include <QList>
+#include <QString>
+
+namespace yorvane {
+
+// Task progress of one project.
+struct ProjectStats {
+    int done = 0;
+    int total = 0;
+
+    // Whole percent, halves away from zero; 0 when there are no tasks.
+    int percent() const;
+    bool operator==(const ProjectStats&) const = default;
+};
+
+// A local project always; a cloud project only with access information that allows tasks (owners always).
+bool projectCanAccessTasks(const YProject& project);
+
+// A repeating task is done when it was completed for `todayKey`; any other task by its status.
+ProjectStats projectStatsOf(const QList<YTask>& tasks, const QString& todayKey);
+
+// The sentence shown for a failed project or team action, from the error's message: the known backend codes
+// become plain sentences and a "HTTP 403: " prefix is dropped.
+QString projectActionMessage(const QString& description);
+
+// The name part of an export file: letters, digits, "-", "_" and spaces stay, everything else becomes "-";
+// never empty.
+QString exportFilenameComponent(const QString& projectName);
+// "<name>-export.json".
+QString exportFileName(const QString& projectName);
+
+} // namespace yorvane

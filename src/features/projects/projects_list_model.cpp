@@ -1,0 +1,634 @@
+#include "features/projects/projects_list_model.h"
+
+#include "core/days.h"
+#include "core/ids.h"
+#include "features/projects/project_tab.h"
+
+#include <QSaveFile>
+
+#include <atomic>
+#include <utility>
+
+namespace yorvane {
+
+Q_LOGGING_CATEGORY(lcProjects, "yorvane.projects")
+
+namespace {
+
+QString textOf(const std::optional<QUuid>& id) { return id ? ids::lower(*id) : QString(); }
+
+bool keptBy(const QString& filter, const YProject& project)
+{
+    const bool archived = project.archivedAt.has_value();
+    if (filter == u"archived")
+        return archived;
+    if (filter == u"active")
+        return !archived && project.status != YProjectStatus::done;
+    return !archived;
+}
+
+// Writes the whole file or leaves the old one in place.
+void writeFileAtomically(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw Error(QStringLiteral("The export could not be saved: %1").arg(file.errorString()));
+}
+
+} // namespace
+
+QString ProjectsListModel::cannotMoveToCloudMessage()
+{
+    return QStringLiteral("This build cannot move local projects to cloud.");
+}
+
+QString ProjectsListModel::cannotMoveToLocalMessage()
+{
+    return QStringLiteral("This build cannot move cloud projects to local.");
+}
+
+QString ProjectsListModel::remappedCategoriesNotice(qsizetype count)
+{
+    return QString::number(count) + (count == 1 ? QStringLiteral(" category id") : QStringLiteral(" category ids"))
+           + QStringLiteral(" remapped during cloud import.");
+}
+
+ProjectsListModel::ProjectsListModel(QObject* parent)
+    : QObject(parent)
+{
+}
+
+ProjectsListModel::ProjectsListModel(Stores stores, QObject* parent)
+    : QObject(parent)
+    , projectStore_(std::move(stores.projects))
+    , taskStore_(std::move(stores.tasks))
+    , syncing_(std::move(stores.syncing))
+{
+}
+
+ProjectsListModel::~ProjectsListModel() = default;
+
+void ProjectsListModel::setStore(const DataStoreHandle& handle)
+{
+    if (handle == handle_)
+        return;
+    handle_ = handle;
+    projectStore_ = handle.area<ProjectStore>();
+    taskStore_ = handle.area<TaskStore>();
+    // Only the routing store can move projects; any other store offers no moves.
+    auto* syncing = dynamic_cast<ProjectSyncing*>(handle.store().get());
+    syncing_ = syncing ? std::shared_ptr<ProjectSyncing>(handle.store(), syncing) : nullptr;
+    Q_EMIT storeChanged();
+}
+
+bool ProjectsListModel::hasStore() const
+{
+    if (projectStore_ && taskStore_)
+        return true;
+    qCWarning(lcProjects) << "The projects list was asked to reach its store before it was given one";
+    return false;
+}
+
+// ---- State ----
+
+std::optional<ProjectStats> ProjectsListModel::statsFor(const QUuid& id) const
+{
+    const auto it = stats_.constFind(id);
+    if (it == stats_.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+void ProjectsListModel::setSelectedProjectId(const std::optional<QUuid>& id)
+{
+    if (id == selectedProjectId_)
+        return;
+    selectedProjectId_ = id;
+    Q_EMIT selectedProjectIdChanged();
+    Q_EMIT selectedProjectChanged();
+}
+
+std::optional<YProject> ProjectsListModel::project(const QUuid& id) const
+{
+    for (const YProject& project : projects()) {
+        if (project.id == id)
+            return project;
+    }
+    return std::nullopt;
+}
+
+std::optional<YProject> ProjectsListModel::selectedProject() const
+{
+    return selectedProjectId_ ? project(*selectedProjectId_) : std::nullopt;
+}
+
+void ProjectsListModel::setProjects(QList<YProject> projects)
+{
+    if (projects == this->projects())
+        return;
+    projectRows_.setItems(std::move(projects));
+    Q_EMIT projectsChanged();
+    Q_EMIT selectedProjectChanged();
+}
+
+void ProjectsListModel::replace(const YProject& project)
+{
+    QList<YProject> projects = this->projects();
+    for (YProject& existing : projects) {
+        if (existing.id == project.id)
+            existing = project;
+    }
+    setProjects(std::move(projects));
+}
+
+void ProjectsListModel::setLoading(bool loading)
+{
+    if (loading == loading_)
+        return;
+    loading_ = loading;
+    Q_EMIT isLoadingChanged();
+}
+
+void ProjectsListModel::setBusyProjectId(const std::optional<QUuid>& id)
+{
+    if (id == busyProjectId_)
+        return;
+    busyProjectId_ = id;
+    Q_EMIT busyProjectIdChanged();
+}
+
+void ProjectsListModel::setErrorMessage(const std::optional<QString>& message)
+{
+    if (message == errorMessage_)
+        return;
+    errorMessage_ = message;
+    Q_EMIT errorMessageChanged();
+}
+
+void ProjectsListModel::setStats(const QUuid& id, const ProjectStats& stats)
+{
+    const auto it = stats_.constFind(id);
+    if (it != stats_.constEnd() && *it == stats)
+        return;
+    stats_.insert(id, stats);
+    ++statsRevision_;
+    Q_EMIT statsChanged();
+}
+
+void ProjectsListModel::removeStats(const QUuid& id)
+{
+    if (stats_.remove(id) == 0)
+        return;
+    ++statsRevision_;
+    Q_EMIT statsChanged();
+}
+
+bool ProjectsListModel::beginAction(const QUuid& id)
+{
+    if (pending_.contains(id)) {
+        qCDebug(lcProjects) << "Dropped an action on a project whose previous action still runs";
+        return false;
+    }
+    pending_.insert(id);
+    return true;
+}
+
+void ProjectsListModel::endAction(const QUuid& id) { pending_.remove(id); }
+
+// ---- Loading ----
+
+void ProjectsListModel::load() { startLoad({}); }
+
+void ProjectsListModel::startLoad(std::function<void()> finished)
+{
+    if (!hasStore()) {
+        if (finished)
+            finished();
+        return;
+    }
+    const Generation::Ticket ticket = loadGeneration_.next();
+    setLoading(true);
+    runAsync(
+        this, [store = projectStore_] { return store->listProjects(); },
+        [this, ticket, finished](QList<YProject> projects) {
+            if (!loadGeneration_.isCurrent(ticket)) {
+                if (finished)
+                    finished();
+                return;
+            }
+            setProjects(std::move(projects));
+            if (!selectedProjectId_ && !this->projects().isEmpty())
+                setSelectedProjectId(this->projects().first().id);
+            setErrorMessage(std::nullopt);
+            startStats([this, ticket, finished] {
+                if (loadGeneration_.isCurrent(ticket))
+                    setLoading(false);
+                if (finished)
+                    finished();
+            });
+        },
+        [this, ticket, finished](const QString& message) {
+            if (loadGeneration_.isCurrent(ticket)) {
+                setErrorMessage(message);
+                setLoading(false);
+            }
+            if (finished)
+                finished();
+        });
+}
+
+void ProjectsListModel::loadStats()
+{
+    if (hasStore())
+        startStats({});
+}
+
+void ProjectsListModel::startStats(std::function<void()> finished)
+{
+    QList<YProject> accessible;
+    for (const YProject& project : projects()) {
+        if (projectCanAccessTasks(project))
+            accessible.append(project);
+    }
+    if (accessible.isEmpty()) {
+        if (finished)
+            finished();
+        return;
+    }
+    // Results land as each project's call ends; the last one to end reports the whole read as finished.
+    auto remaining = std::make_shared<qsizetype>(accessible.size());
+    auto childDone = [remaining, finished] {
+        if (--*remaining == 0 && finished)
+            finished();
+    };
+    const QString today = todayKey();
+    for (const YProject& project : accessible) {
+        runAsync(
+            this,
+            [store = taskStore_, id = project.id, today] {
+                return projectStatsOf(store->listTasks(TaskListContext::project(id)), today);
+            },
+            [this, id = project.id, childDone](ProjectStats stats) {
+                setStats(id, stats);
+                childDone();
+            },
+            [childDone](const QString&) { childDone(); });
+    }
+}
+
+// ---- Actions ----
+
+void ProjectsListModel::create(const QString& name, ProjectMode mode, const std::optional<QByteArray>& iconData)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty() || !hasStore())
+        return;
+    if (creating_) {
+        qCDebug(lcProjects) << "Dropped a create while another one runs";
+        return;
+    }
+    creating_ = true;
+    runAsync(
+        this,
+        [store = projectStore_, id = QUuid::createUuid(), trimmed, mode] {
+            return store->createProject(id, trimmed, mode);
+        },
+        [this, iconData](YProject created) {
+            creating_ = false;
+            QList<YProject> projects = this->projects();
+            projects.append(created);
+            setProjects(std::move(projects));
+            setStats(created.id, ProjectStats{});
+            setSelectedProjectId(created.id);
+            setErrorMessage(std::nullopt);
+            if (!iconData || !beginAction(created.id))
+                return;
+            runAsync(
+                this, [store = projectStore_, id = created.id, png = *iconData] { return store->uploadProjectIcon(id, png); },
+                [this, id = created.id](YProject updated) {
+                    endAction(id);
+                    replace(updated);
+                },
+                [this, id = created.id](const QString& message) {
+                    endAction(id);
+                    setErrorMessage(message);
+                });
+        },
+        [this](const QString& message) {
+            creating_ = false;
+            setErrorMessage(projectActionMessage(message));
+        });
+}
+
+void ProjectsListModel::rename(const YProject& project, const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty() || trimmed == project.name || !hasStore() || !beginAction(project.id))
+        return;
+    UpdateProjectBody body;
+    body.name = trimmed;
+    runAsync(
+        this, [store = projectStore_, id = project.id, body] { return store->updateProject(id, body); },
+        [this, id = project.id](YProject updated) {
+            endAction(id);
+            replace(updated);
+            setErrorMessage(std::nullopt);
+        },
+        [this, id = project.id](const QString& message) {
+            endAction(id);
+            setErrorMessage(projectActionMessage(message));
+        });
+}
+
+void ProjectsListModel::setArchived(const YProject& project, bool archived)
+{
+    if (project.archivedAt.has_value() == archived || !hasStore() || !beginAction(project.id))
+        return;
+    UpdateProjectBody body;
+    body.archived = archived;
+    // Archiving the selected project moves the selection to the first active one, whether or not the store
+    // agreed: the person asked to put it away.
+    auto reselect = [this, id = project.id, archived] {
+        if (!archived || selectedProjectId_ != id)
+            return;
+        std::optional<QUuid> next;
+        for (const YProject& candidate : projects()) {
+            if (!candidate.archivedAt) {
+                next = candidate.id;
+                break;
+            }
+        }
+        setSelectedProjectId(next);
+    };
+    runAsync(
+        this, [store = projectStore_, id = project.id, body] { return store->updateProject(id, body); },
+        [this, id = project.id, reselect](YProject updated) {
+            endAction(id);
+            replace(updated);
+            setErrorMessage(std::nullopt);
+            reselect();
+        },
+        [this, id = project.id, reselect](const QString& message) {
+            endAction(id);
+            setErrorMessage(projectActionMessage(message));
+            reselect();
+        });
+}
+
+void ProjectsListModel::deleteProject(const YProject& project)
+{
+    if (!hasStore() || !beginAction(project.id))
+        return;
+    runAsync(
+        this, [store = projectStore_, id = project.id] { store->deleteProject(id); },
+        [this, id = project.id] {
+            endAction(id);
+            QList<YProject> projects = this->projects();
+            projects.removeIf([&](const YProject& p) { return p.id == id; });
+            setProjects(projects);
+            removeStats(id);
+            if (selectedProjectId_ == id)
+                setSelectedProjectId(projects.isEmpty() ? std::nullopt : std::optional<QUuid>(projects.first().id));
+            setErrorMessage(std::nullopt);
+        },
+        [this, id = project.id](const QString& message) {
+            endAction(id);
+            setErrorMessage(projectActionMessage(message));
+        });
+}
+
+void ProjectsListModel::uploadIcon(const YProject& project, const QByteArray& pngData,
+                                   std::function<void(const std::optional<QString>&)> done)
+{
+    if (!hasStore() || !beginAction(project.id))
+        return;
+    runAsync(
+        this, [store = projectStore_, id = project.id, pngData] { return store->uploadProjectIcon(id, pngData); },
+        [this, id = project.id, done](YProject updated) {
+            endAction(id);
+            replace(updated);
+            setErrorMessage(std::nullopt);
+            if (done)
+                done(std::nullopt);
+        },
+        [this, id = project.id, done](const QString& message) {
+            endAction(id);
+            const QString shown = projectActionMessage(message);
+            setErrorMessage(shown);
+            if (done)
+                done(shown);
+        });
+}
+
+void ProjectsListModel::exportJSON(const YProject& project, const QUrl& destination)
+{
+    if (!destination.isLocalFile() || !hasStore() || !beginAction(project.id))
+        return;
+    setBusyProjectId(project.id);
+    runAsync(
+        this,
+        [store = projectStore_, id = project.id, path = destination.toLocalFile()] {
+            writeFileAtomically(path, store->exportProjectJSON(id));
+        },
+        [this, id = project.id] {
+            endAction(id);
+            setErrorMessage(std::nullopt);
+            setBusyProjectId(std::nullopt);
+        },
+        [this, id = project.id](const QString& message) {
+            endAction(id);
+            setErrorMessage(message);
+            setBusyProjectId(std::nullopt);
+        });
+}
+
+void ProjectsListModel::transferLocalToCloud(const YProject& project)
+{
+    if (project.mode != ProjectMode::local)
+        return;
+    if (!syncing_) {
+        setErrorMessage(cannotMoveToCloudMessage());
+        return;
+    }
+    move(project, [syncing = syncing_, id = project.id] {
+        ProjectTransferResult result = syncing->transferLocalProjectToCloud(id);
+        const qsizetype remapped = result.report.remapped.categories.size();
+        return std::pair{result.project, remapped > 0 ? std::optional(remappedCategoriesNotice(remapped)) : std::nullopt};
+    });
+}
+
+void ProjectsListModel::transferCloudToLocal(const YProject& project)
+{
+    if (project.mode != ProjectMode::cloud)
+        return;
+    if (!syncing_) {
+        setErrorMessage(cannotMoveToLocalMessage());
+        return;
+    }
+    move(project, [syncing = syncing_, id = project.id] {
+        CloudProjectToLocalResult result = syncing->transferCloudProjectToLocal(id);
+        return std::pair{result.project, result.warnings.isEmpty() ? std::nullopt
+                                                                    : std::optional(result.warnings.join(u' '))};
+    });
+}
+
+void ProjectsListModel::move(const YProject& project,
+                             std::function<std::pair<YProject, std::optional<QString>>()> work)
+{
+    if (!hasStore() || !beginAction(project.id))
+        return;
+    setBusyProjectId(project.id);
+    runAsync(
+        this, std::move(work),
+        [this, id = project.id](std::pair<YProject, std::optional<QString>> moved) {
+            setErrorMessage(moved.second);
+            setSelectedProjectId(moved.first.id);
+            // The notice stays after the reload, which would otherwise clear it before anyone could read it.
+            startLoad([this, id, notice = moved.second] {
+                if (notice && !errorMessage_)
+                    setErrorMessage(notice);
+                endAction(id);
+                setBusyProjectId(std::nullopt);
+            });
+        },
+        [this, id = project.id](const QString& message) {
+            endAction(id);
+            setErrorMessage(projectActionMessage(message));
+            setBusyProjectId(std::nullopt);
+        });
+}
+
+// ---- The same for views, by id text ----
+
+void ProjectsListModel::create(const QString& name, const QString& mode, const QByteArray& iconData)
+{
+    const ProjectMode parsed = mode == u"local" ? ProjectMode::local : ProjectMode::cloud;
+    create(name, parsed, iconData.isEmpty() ? std::nullopt : std::optional(iconData));
+}
+
+namespace {
+
+// Runs `action` on the listed project with this id text; an unknown id does nothing.
+template <typename Action>
+void withProject(const ProjectsListModel& model, const QString& idText, Action action)
+{
+    const std::optional<QUuid> id = ids::parse(idText);
+    if (const std::optional<YProject> found = id ? model.project(*id) : std::nullopt)
+        action(*found);
+}
+
+} // namespace
+
+void ProjectsListModel::rename(const QString& projectId, const QString& name)
+{
+    withProject(*this, projectId, [&](const YProject& p) { rename(p, name); });
+}
+
+void ProjectsListModel::setArchived(const QString& projectId, bool archived)
+{
+    withProject(*this, projectId, [&](const YProject& p) { setArchived(p, archived); });
+}
+
+void ProjectsListModel::deleteProject(const QString& projectId)
+{
+    withProject(*this, projectId, [&](const YProject& p) { deleteProject(p); });
+}
+
+void ProjectsListModel::exportJSON(const QString& projectId, const QUrl& destination)
+{
+    withProject(*this, projectId, [&](const YProject& p) { exportJSON(p, destination); });
+}
+
+void ProjectsListModel::transferLocalToCloud(const QString& projectId)
+{
+    withProject(*this, projectId, [&](const YProject& p) { transferLocalToCloud(p); });
+}
+
+void ProjectsListModel::transferCloudToLocal(const QString& projectId)
+{
+    withProject(*this, projectId, [&](const YProject& p) { transferCloudToLocal(p); });
+}
+
+bool ProjectsListModel::isPending(const QString& projectId) const
+{
+    const std::optional<QUuid> id = ids::parse(projectId);
+    return id && pending_.contains(*id);
+}
+
+QVariantList ProjectsListModel::visibleProjects(const QString& filter) const
+{
+    QVariantList out;
+    for (const YProject& project : projects()) {
+        if (keptBy(filter, project))
+            out.append(QVariant::fromValue(project));
+    }
+    return out;
+}
+
+QVariant ProjectsListModel::projectValue(const QString& projectId) const
+{
+    const std::optional<QUuid> id = ids::parse(projectId);
+    const std::optional<YProject> found = id ? project(*id) : std::nullopt;
+    return found ? QVariant::fromValue(*found) : QVariant();
+}
+
+QVariantMap ProjectsListModel::progress(const QString& projectId) const
+{
+    const std::optional<QUuid> id = ids::parse(projectId);
+    const std::optional<ProjectStats> stats = id ? statsFor(*id) : std::nullopt;
+    if (!stats)
+        return {{QStringLiteral("hasEntry"), false}};
+    return {{QStringLiteral("hasEntry"), true},
+            {QStringLiteral("done"), stats->done},
+            {QStringLiteral("total"), stats->total},
+            {QStringLiteral("percent"), stats->percent()}};
+}
+
+QString ProjectsListModel::exportFileName(const QString& projectId) const
+{
+    const std::optional<QUuid> id = ids::parse(projectId);
+    const std::optional<YProject> found = id ? project(*id) : std::nullopt;
+    return yorvane::exportFileName(found ? found->name : QString());
+}
+
+QVariant ProjectsListModel::applyNavigationTarget(const QString& projectId, const QString& tab)
+{
+    const std::optional<ProjectTab> requested = projectTabFromRawValue(tab);
+    auto visibleTab = [&](const YProject& p) {
+        return requested && isProjectTabVisible(*requested, p) ? rawValue(*requested) : QString();
+    };
+    if (projectId.isEmpty()) {
+        const std::optional<YProject> selected = selectedProject();
+        return QVariantMap{{QStringLiteral("tab"), selected ? visibleTab(*selected) : QString()},
+                           {QStringLiteral("clearId"), false},
+                           {QStringLiteral("clearTab"), !tab.isEmpty()}};
+    }
+    const std::optional<QUuid> id = ids::parse(projectId);
+    const std::optional<YProject> target = id ? project(*id) : std::nullopt;
+    if (!target)
+        return QVariantMap{{QStringLiteral("tab"), QString()}, {QStringLiteral("clearId"), false},
+                           {QStringLiteral("clearTab"), false}};
+    setSelectedProjectId(target->id);
+    return QVariantMap{{QStringLiteral("tab"), visibleTab(*target)},
+                       {QStringLiteral("clearId"), true},
+                       {QStringLiteral("clearTab"), true}};
+}
+
+// ---- Property plumbing ----
+
+QString ProjectsListModel::selectedProjectIdText() const { return textOf(selectedProjectId_); }
+
+void ProjectsListModel::setSelectedProjectIdText(const QString& id)
+{
+    setSelectedProjectId(id.isEmpty() ? std::nullopt : ids::parse(id));
+}
+
+QVariant ProjectsListModel::selectedProjectValue() const
+{
+    const std::optional<YProject> selected = selectedProject();
+    return selected ? QVariant::fromValue(*selected) : QVariant();
+}
+
+QString ProjectsListModel::busyProjectIdText() const { return textOf(busyProjectId_); }
+
+} // namespace yorvane

@@ -1,0 +1,310 @@
+#include "features/projects/projects_presentation.h"
+
+#include "core/ids.h"
+#include "features/projects/project_rules.h"
+#include "features/projects/project_tab.h"
+#include "localization/app_localization.h"
+#include "model/y_project.h"
+
+#include <QFile>
+#include <QStringView>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+#include <array>
+
+namespace yorvane {
+
+namespace {
+
+YProject projectOf(const QVariant& value) { return value.value<YProject>(); }
+
+QString translated(const QString& text, const QString& languageCode) { return AppLocalization::localized(text, languageCode); }
+
+ProjectTab tabOf(const QString& raw) { return projectTabFromRawValue(raw).value_or(ProjectTab::tasks); }
+
+const std::array<quint32, 8> kTilePalette{0x3B82F6, 0x22C55E, 0xF59E0B, 0x8B5CF6,
+                                          0xEC4899, 0x14B8A6, 0xEF4444, 0x6366F1};
+
+} // namespace
+
+ProjectsPresentation::ProjectsPresentation(QObject* parent)
+    : QObject(parent)
+{
+}
+
+QString ProjectsPresentation::idText(const QVariant& project)
+{
+    return project.isValid() ? ids::lower(projectOf(project).id) : QString();
+}
+
+// ---- Module screen ----
+
+double ProjectsPresentation::listWidth(double width)
+{
+    if (width < 880)
+        return 248;
+    if (width < 1100)
+        return 280;
+    return 320;
+}
+
+bool ProjectsPresentation::listCompact(double width) { return listWidth(width) < 270; }
+
+double ProjectsPresentation::detailWidth(double width, bool listCollapsed)
+{
+    if (listCollapsed)
+        return std::max(0.0, width);
+    return std::max(0.0, width - listWidth(width) - 1);
+}
+
+// ---- Detail view ----
+
+double ProjectsPresentation::sidePanelWidth(double width)
+{
+    if (width < 820)
+        return std::clamp(width * 0.44, 320.0, 410.0);
+    if (width < 1080)
+        return std::clamp(width * 0.40, 360.0, 410.0);
+    return 410;
+}
+
+double ProjectsPresentation::contentWidth(double width, bool panelOpen)
+{
+    if (!panelOpen)
+        return std::max(0.0, width);
+    return std::max(0.0, width - sidePanelWidth(width) - 1);
+}
+
+double ProjectsPresentation::contentPadding(double availableWidth, bool panelOpen)
+{
+    return contentWidth(availableWidth, panelOpen) < 720 ? 12 : 16;
+}
+
+double ProjectsPresentation::headerSidePadding(double availableWidth) { return availableWidth < 720 ? 12 : 16; }
+
+double ProjectsPresentation::headerTopPadding(double availableWidth) { return availableWidth < 1180 ? 32 : 29; }
+
+bool ProjectsPresentation::headerCompact(double availableWidth) { return availableWidth < 1180; }
+
+bool ProjectsPresentation::headerIconOnly(double availableWidth) { return availableWidth < 560; }
+
+QStringList ProjectsPresentation::visibleTabs(const QVariant& project)
+{
+    QStringList out;
+    for (ProjectTab tab : visibleProjectTabs(projectOf(project)))
+        out.append(rawValue(tab));
+    return out;
+}
+
+QString ProjectsPresentation::correctedTab(const QString& selected, const QVariant& project)
+{
+    const std::optional<ProjectTab> tab = projectTabFromRawValue(selected);
+    return rawValue(correctedProjectTab(tab.value_or(ProjectTab::ai), projectOf(project)));
+}
+
+bool ProjectsPresentation::isTabVisible(const QString& tab, const QVariant& project)
+{
+    const std::optional<ProjectTab> parsed = projectTabFromRawValue(tab);
+    return parsed && isProjectTabVisible(*parsed, projectOf(project));
+}
+
+QString ProjectsPresentation::tabTitle(const QString& tab)
+{
+    switch (tabOf(tab)) {
+    case ProjectTab::tasks:
+        return QStringLiteral("Tasks");
+    case ProjectTab::notes:
+        return QStringLiteral("Notes");
+    case ProjectTab::roadmap:
+        return QStringLiteral("Roadmap");
+    case ProjectTab::finance:
+        return QStringLiteral("Finance");
+    case ProjectTab::vault:
+        return QStringLiteral("Vault");
+    case ProjectTab::docs:
+        return QStringLiteral("Docs");
+    case ProjectTab::ai:
+        break;
+    }
+    return {};
+}
+
+QString ProjectsPresentation::tabSymbol(const QString& tab)
+{
+    switch (tabOf(tab)) {
+    case ProjectTab::tasks:
+        return QStringLiteral("checklist");
+    case ProjectTab::notes:
+        return QStringLiteral("note.text");
+    case ProjectTab::roadmap:
+        return QStringLiteral("map");
+    case ProjectTab::finance:
+        return QStringLiteral("creditcard");
+    case ProjectTab::vault:
+        return QStringLiteral("lock.shield");
+    case ProjectTab::docs:
+        return QStringLiteral("doc.on.doc");
+    case ProjectTab::ai:
+        break;
+    }
+    return {};
+}
+
+bool ProjectsPresentation::canAccessTasks(const QVariant& project) { return projectCanAccessTasks(projectOf(project)); }
+
+bool ProjectsPresentation::canAccessNotes(const QVariant& project)
+{
+    const YProject p = projectOf(project);
+    if (p.mode == ProjectMode::local)
+        return true;
+    return p.access && p.access->sections.notes;
+}
+
+bool ProjectsPresentation::showsShare(const QVariant& project) { return projectOf(project).mode == ProjectMode::cloud; }
+
+bool ProjectsPresentation::showsSettings(const QVariant& project)
+{
+    const YProject p = projectOf(project);
+    return !p.access || p.access->role == YProjectMemberRole::owner;
+}
+
+QString ProjectsPresentation::taskPlaceholder(const QString& projectName)
+{
+    return QStringLiteral("Add a task to ") + projectName + QChar(0x2026);
+}
+
+QString ProjectsPresentation::taskBoardSource()
+{
+    for (const char* name : {"TaskBoardView", "TaskBoardScreen", "TaskBoard"}) {
+        const QString path = QStringLiteral(":/qt-project.org/imports/Yorvane/Tasks/qml/") + QLatin1String(name)
+                             + QStringLiteral(".qml");
+        if (QFile::exists(path))
+            return QStringLiteral("qrc") + path;
+    }
+    return {};
+}
+
+// ---- Dialog texts ----
+
+QString ProjectsPresentation::deleteTitle(const QString& projectName, const QString& languageCode)
+{
+    return translated(QStringLiteral("Delete"), languageCode) + QStringLiteral(" \"") + projectName + QStringLiteral("\"?");
+}
+
+QString ProjectsPresentation::moveTitle(const QString& projectName, bool toCloud, const QString& languageCode)
+{
+    return translated(QStringLiteral("Move"), languageCode) + QStringLiteral(" \"") + projectName + QStringLiteral("\" ")
+           + translated(toCloud ? QStringLiteral("to Cloud") : QStringLiteral("to Local"), languageCode) + QLatin1Char('?');
+}
+
+QString ProjectsPresentation::moveMessage(bool toCloud)
+{
+    if (toCloud)
+        return QStringLiteral("This uploads the project, tasks, checklist items, recurring completions, notes, "
+                              "finance records, and icon in one backend transaction. After it succeeds, the local "
+                              "copy is removed from this computer.");
+    return QStringLiteral("This downloads the cloud project into this computer's local project store. After the "
+                          "local import succeeds, the cloud copy is marked for 30-day soft delete.");
+}
+
+// ---- Cards, tiles and the list pane ----
+
+QString ProjectsPresentation::initials(const QString& name)
+{
+    QString out;
+    int words = 0;
+    for (const QString& word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (words == 2)
+            break;
+        ++words;
+        // The first grapheme cluster: a letter with its marks, a flag, an emoji with modifiers.
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, word);
+        const qsizetype end = finder.toNextBoundary();
+        out.append(word.left(end > 0 ? end : 1));
+    }
+    return words == 0 ? QStringLiteral("?") : out.toUpper();
+}
+
+QColor ProjectsPresentation::tileColor(const QString& name)
+{
+    quint64 h = 0;
+    for (const char32_t scalar : name.toUcs4())
+        h = (31 * h + scalar) & 0x7FFFFFFFu;
+    return QColor::fromRgb(QRgb(0xFF000000u | kTilePalette[h % kTilePalette.size()]));
+}
+
+QString ProjectsPresentation::statusLabel(const QString& status)
+{
+    if (status == u"in_progress")
+        return QStringLiteral("In Progress");
+    if (status == u"done")
+        return QStringLiteral("Done");
+    return QStringLiteral("Planning");
+}
+
+QString ProjectsPresentation::statusTint(const QString& status)
+{
+    if (status == u"in_progress")
+        return QStringLiteral("accent");
+    if (status == u"done")
+        return QStringLiteral("success");
+    return QStringLiteral("warning");
+}
+
+QString ProjectsPresentation::taskSummary(const QVariantMap& progress, const QString& languageCode)
+{
+    if (!progress.value(QStringLiteral("hasEntry")).toBool())
+        return QString(QChar(0x2014));
+    const int total = progress.value(QStringLiteral("total")).toInt();
+    if (total <= 0)
+        return translated(QStringLiteral("No tasks yet"), languageCode);
+    const int done = progress.value(QStringLiteral("done")).toInt();
+    const QString text = QString::number(total) + QLatin1Char(' ')
+                         + translated(total == 1 ? QStringLiteral("task") : QStringLiteral("tasks"), languageCode)
+                         + QStringLiteral(" \u00B7 ") + QString::number(done) + QLatin1Char(' ')
+                         + translated(QStringLiteral("done"), languageCode);
+    return translated(text, languageCode);
+}
+
+QVariantList ProjectsPresentation::filters()
+{
+    auto entry = [](const char* id, const char* title, const char* symbol) {
+        return QVariantMap{{QStringLiteral("id"), QString::fromLatin1(id)},
+                           {QStringLiteral("title"), QString::fromLatin1(title)},
+                           {QStringLiteral("symbol"), QString::fromLatin1(symbol)}};
+    };
+    return {entry("all", "All", "square.grid.2x2"), entry("active", "Active", "circle.dotted"),
+            entry("archived", "Archived", "archivebox")};
+}
+
+QString ProjectsPresentation::emptyFilterText(const QString& filter)
+{
+    return filter == u"archived" ? QStringLiteral("No archived projects") : QStringLiteral("No projects yet");
+}
+
+QString ProjectsPresentation::emptyFilterSymbol(const QString& filter)
+{
+    return filter == u"archived" ? QStringLiteral("archivebox") : QStringLiteral("square.stack.3d.up");
+}
+
+QString ProjectsPresentation::moreCompaniesText(int count, const QString& languageCode)
+{
+    if (count <= 3)
+        return {};
+    return QLatin1Char('+') + QString::number(count - 3) + QLatin1Char(' ')
+           + translated(QStringLiteral("more in Vault"), languageCode);
+}
+
+QString ProjectsPresentation::addCompanyTooltip(const QString& projectName, const QString& languageCode)
+{
+    return translated(QStringLiteral("Add company/client to"), languageCode) + QLatin1Char(' ') + projectName;
+}
+
+QString ProjectsPresentation::exportDialogMessage(const QString& mode)
+{
+    return mode == u"local" ? QStringLiteral("Export this local project JSON snapshot from this computer.")
+                            : QStringLiteral("Export a cloud project JSON snapshot. Document files are not embedded.");
+}
+
+} // namespace yorvane

@@ -1,0 +1,218 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Projects
+
+// The sheet that collects a new project's name, storage and optional icon, hands them over as one draft and
+// closes; the screen's model creates the project. Every opening starts empty, in the cloud.
+Popup {
+    id: root
+
+    property NewProjectSheetModel sheet: null
+
+    signal createRequested(string name, string mode, var iconData)
+
+    parent: T.Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    focus: true
+    padding: YTheme.cardPadding
+    width: ProjectsMetrics.sheetWidth
+    closePolicy: Popup.CloseOnEscape
+
+    onAboutToShow: sheet = draftComponent.createObject(root)
+    onClosed: {
+        if (sheet)
+            sheet.destroy();
+        sheet = null;
+    }
+
+    function create() {
+        if (!sheet || !sheet.canCreate || !sheet.validateForCreate(Loc.languageCode))
+            return;
+        const name = sheet.name, mode = sheet.mode, icon = sheet.iconData;
+        close();
+        createRequested(name, mode, icon);
+    }
+
+    Component {
+        id: draftComponent
+        NewProjectSheetModel {}
+    }
+
+    FileDialog {
+        id: picker
+        title: root.sheet ? root.sheet.pickerMessage(root.sheet.mode, Loc.languageCode) : ""
+        fileMode: FileDialog.OpenFile
+        nameFilters: [Loc.t("PNG images") + " (*.png)"]
+        onAccepted: if (root.sheet) root.sheet.pickIcon(selectedFile, Loc.languageCode)
+    }
+
+    background: YRoundedSurfaceBackground {
+        kind: YTheme.Card
+        radius: YTheme.radiusCard
+        stroke: true
+        lineWidth: YTheme.strokeControl
+        shadow: true
+    }
+
+    ColumnLayout {
+        width: parent.width
+        spacing: YTheme.cardSpacing
+        YText {
+            text: Loc.t("New Project")
+            size: YTheme.textCardTitle
+            weight: Font.DemiBold
+        }
+        TextField {
+            id: nameField
+            objectName: "nameField"
+            font: YTheme.font(YTheme.textBody)
+            Layout.fillWidth: true
+            placeholderText: Loc.t("Project name")
+            text: root.sheet ? root.sheet.name : ""
+            onTextEdited: if (root.sheet) root.sheet.name = text
+            onAccepted: root.create()
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: YTheme.spaceM
+            YText {
+                text: Loc.t("Project icon")
+                size: YTheme.textCaption
+                color: YTheme.textSecondary
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: YTheme.spaceXl
+                Item {
+                    implicitWidth: ProjectsMetrics.cardTile
+                    implicitHeight: ProjectsMetrics.cardTile
+                    readonly property bool hasIcon: root.sheet !== null && root.sheet.hasIcon
+                    Rectangle {
+                        anchors.fill: parent
+                        visible: !parent.hasIcon
+                        radius: YTheme.radiusCard
+                        color: YTheme.opacity(YTheme.accentSoft, ProjectsMetrics.tabFillDark)
+                        border.width: ProjectsMetrics.tileStroke
+                        border.color: YTheme.opacity(YTheme.accent, ProjectsMetrics.tileStrokeOpacity)
+                    }
+                    YIcon {
+                        anchors.centerIn: parent
+                        visible: !parent.hasIcon
+                        name: "command"
+                        size: YTheme.textNumeral
+                        color: YTheme.accent
+                    }
+                    Image {
+                        anchors.fill: parent
+                        visible: parent.hasIcon
+                        source: root.sheet ? root.sheet.iconPreview : ""
+                        fillMode: Image.PreserveAspectCrop
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        visible: parent.hasIcon
+                        radius: YTheme.radiusCard
+                        color: "transparent"
+                        border.width: ProjectsMetrics.tileStroke
+                        border.color: YTheme.border
+                    }
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: ProjectsMetrics.filterIconSpacing
+                    RowLayout {
+                        spacing: YTheme.spaceM
+                        YButton {
+                            text: Loc.t("Choose PNG…")
+                            variant: YButtonStyle.Secondary
+                            controlSize: YButtonStyle.Small
+                            onClicked: picker.open()
+                        }
+                        YButton {
+                            objectName: "removeIcon"
+                            visible: root.sheet !== null && root.sheet.hasIcon
+                            text: Loc.t("Remove")
+                            variant: YButtonStyle.Secondary
+                            controlSize: YButtonStyle.Small
+                            onClicked: root.sheet.clearIcon()
+                        }
+                    }
+                    YText {
+                        objectName: "iconCaption"
+                        Layout.fillWidth: true
+                        text: !root.sheet ? "" : (root.sheet.hasIcon ? Loc.t(root.sheet.iconName)
+                                                                    : root.sheet.iconHelpText(root.sheet.mode, Loc.languageCode))
+                        size: ProjectsMetrics.smallText
+                        color: YTheme.textTertiary
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                    }
+                    YText {
+                        Layout.fillWidth: true
+                        visible: root.sheet !== null && root.sheet.iconError.length > 0
+                        text: root.sheet ? Loc.t(root.sheet.iconError) : ""
+                        size: ProjectsMetrics.smallText
+                        color: YTheme.warning
+                        wrapMode: Text.Wrap
+                    }
+                }
+            }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: YTheme.spaceS
+            YText {
+                text: Loc.t("Where does this project live?")
+                size: YTheme.textCaption
+                color: YTheme.textSecondary
+            }
+            RadioButton {
+                objectName: "cloudChoice"
+                font: YTheme.font(YTheme.textBody)
+                text: Loc.t("Cloud Sync")
+                checked: !root.sheet || root.sheet.mode === "cloud"
+                onClicked: if (root.sheet) root.sheet.mode = "cloud"
+            }
+            RadioButton {
+                objectName: "localChoice"
+                font: YTheme.font(YTheme.textBody)
+                text: Loc.t("Local")
+                checked: root.sheet !== null && root.sheet.mode === "local"
+                onClicked: if (root.sheet) root.sheet.mode = "local"
+            }
+            YText {
+                Layout.fillWidth: true
+                visible: root.sheet !== null && root.sheet.mode === "local"
+                text: Loc.t("Local projects stay on this computer. You can move them to Cloud later from Project Settings.")
+                size: ProjectsMetrics.smallText
+                color: YTheme.warning
+                wrapMode: Text.Wrap
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: YTheme.spaceM
+            Item { Layout.fillWidth: true }
+            YButton {
+                text: Loc.t("Cancel")
+                variant: YButtonStyle.Secondary
+                controlSize: YButtonStyle.Small
+                onClicked: root.close()
+            }
+            YButton {
+                objectName: "create"
+                text: Loc.t("Create")
+                controlSize: YButtonStyle.Small
+                enabled: root.sheet !== null && root.sheet.canCreate
+                onClicked: root.create()
+            }
+        }
+    }
+}

@@ -1,0 +1,192 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Tasks
+import Yorvane.Projects
+
+// One project in the list: icon tile, name, status and storage, task progress; selected and hover looks, and
+// a menu under the pointer to archive or delete it.
+Item {
+    id: root
+
+    property var project
+    property ProjectsListModel model
+    property dataStoreHandle store
+    property bool compact: false
+
+    readonly property string projectId: project ? ProjectsPresentation.idText(project) : ""
+    readonly property bool selected: model !== null && projectId.length > 0 && model.selectedProjectId === projectId
+    readonly property bool archived: project ? project.archivedAt !== undefined : false
+    // Reading the revision makes the card follow every change of the progress figures.
+    readonly property var progress: model && model.statsRevision >= 0 ? model.progress(projectId) : ({ hasEntry: false })
+    readonly property bool showsBar: progress.hasEntry && progress.total > 0
+    property bool hovered: hover.hovered
+
+    implicitHeight: card.implicitHeight + 2 * YTheme.spaceXs
+    implicitWidth: card.implicitWidth + 2 * YTheme.spaceL
+
+    HoverHandler { id: hover }
+
+    Item {
+        id: card
+        anchors.fill: parent
+        anchors.leftMargin: YTheme.spaceL
+        anchors.rightMargin: YTheme.spaceL
+        anchors.topMargin: YTheme.spaceXs
+        anchors.bottomMargin: YTheme.spaceXs
+        implicitHeight: content.implicitHeight + 2 * (root.compact ? YTheme.spaceL : YTheme.spaceXl)
+        implicitWidth: content.implicitWidth + 2 * (root.compact ? YTheme.spaceL : YTheme.cardSpacing)
+
+        Rectangle {
+            anchors.fill: parent
+            radius: YTheme.spaceL
+            color: root.selected ? YTheme.opacity(YTheme.accentSoft, ProjectsMetrics.selectedFillOpacity)
+                                 : (root.hovered ? YTheme.hover : "transparent")
+            border.width: 1
+            border.color: root.selected ? YTheme.opacity(YTheme.accent, ProjectsMetrics.selectedStrokeOpacity) : "transparent"
+            Behavior on color { ColorAnimation { duration: ProjectsMetrics.hoverAnimationMs; easing.type: Easing.OutQuad } }
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: if (root.model) root.model.selectedProjectId = root.projectId
+        }
+
+        ColumnLayout {
+            id: content
+            anchors.fill: parent
+            anchors.leftMargin: root.compact ? YTheme.spaceL : YTheme.cardSpacing
+            anchors.rightMargin: root.compact ? YTheme.spaceL : YTheme.cardSpacing
+            anchors.topMargin: root.compact ? YTheme.spaceL : YTheme.spaceXl
+            anchors.bottomMargin: root.compact ? YTheme.spaceL : YTheme.spaceXl
+            spacing: ProjectsMetrics.cardRowSpacing
+            opacity: root.archived ? ProjectsMetrics.archivedOpacity : 1
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: root.compact ? ProjectsMetrics.cardTileSpacingCompact : ProjectsMetrics.cardTileSpacing
+                ProjectIconTile {
+                    Layout.alignment: Qt.AlignTop
+                    project: root.project
+                    store: root.store
+                    size: root.compact ? ProjectsMetrics.cardTileCompact : ProjectsMetrics.cardTile
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+                    spacing: ProjectsMetrics.pillSpacing
+                    YText {
+                        Layout.fillWidth: true
+                        Layout.rightMargin: ProjectsMetrics.cardNameTrailing
+                        text: root.project ? root.project.name : ""
+                        size: root.compact ? YTheme.textBody : ProjectsMetrics.cardNameSize
+                        weight: Font.DemiBold
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPointSize: font.pointSize * ProjectsMetrics.nameShrink
+                    }
+                    RowLayout {
+                        spacing: root.compact ? YTheme.spaceXs : YTheme.spaceS
+                        ProjectStatusPill { status: root.project ? root.project.status : "planning" }
+                        ProjectModeBadge { mode: root.project ? root.project.mode : "cloud" }
+                    }
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: YTheme.spaceM
+                YText {
+                    objectName: "taskSummary"
+                    text: ProjectsPresentation.taskSummary(root.progress, Loc.languageCode)
+                    size: YTheme.textSectionTitle
+                    color: YTheme.textTertiary
+                }
+                Item { Layout.fillWidth: true; Layout.minimumWidth: YTheme.spaceS }
+                YText {
+                    visible: root.showsBar
+                    text: root.showsBar ? root.progress.percent + "%" : ""
+                    size: YTheme.textSectionTitle
+                    weight: Font.DemiBold
+                    color: YTheme.textSecondary
+                }
+                Item {
+                    visible: root.showsBar
+                    readonly property real track: root.compact ? ProjectsMetrics.trackWidthCompact : ProjectsMetrics.trackWidth
+                    implicitWidth: track
+                    implicitHeight: ProjectsMetrics.trackHeight
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: height / 2
+                        color: YTheme.controlSurface
+                    }
+                    Rectangle {
+                        height: parent.height
+                        width: root.showsBar ? root.progress.percent * parent.track / 100 : 0
+                        radius: height / 2
+                        color: root.showsBar && root.progress.percent === 100 ? YTheme.success : YTheme.accent
+                    }
+                }
+            }
+        }
+
+        Item {
+            id: menuButton
+            objectName: "cardMenu"
+            visible: root.hovered
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.topMargin: YTheme.spaceM
+            anchors.rightMargin: ProjectsMetrics.cardMenuTrailing
+            width: YTheme.iconFrameSize
+            height: YTheme.iconFrameSize
+            Rectangle {
+                anchors.fill: parent
+                anchors.topMargin: ProjectsMetrics.shadowOffset
+                radius: width / 2
+                color: YTheme.cardBottomShadow
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: width / 2
+                color: YTheme.cardSurface
+                border.width: YTheme.strokeControl
+                border.color: YTheme.border
+            }
+            YIcon {
+                anchors.centerIn: parent
+                name: "ellipsis"
+                size: ProjectsMetrics.cardMenuIcon
+                color: YTheme.textSecondary
+            }
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: menu.popup(menuButton, 0, menuButton.height)
+            }
+            Menu {
+                id: menu
+                MenuItem {
+                    text: Loc.t(root.archived ? "Unarchive" : "Archive")
+                    onTriggered: if (root.model) root.model.setArchived(root.projectId, !root.archived)
+                }
+                MenuSeparator {}
+                MenuItem {
+                    text: Loc.t("Delete")
+                    onTriggered: confirmDelete.open()
+                }
+            }
+        }
+    }
+
+    ProjectConfirmDialog {
+        id: confirmDelete
+        title: ProjectsPresentation.deleteTitle(root.project ? root.project.name : "", Loc.languageCode)
+        message: "Tasks, notes, and other project records will no longer be visible."
+        confirmLabel: "Delete Project"
+        destructive: true
+        onConfirmed: if (root.model) root.model.deleteProject(root.projectId)
+    }
+}

@@ -1,0 +1,132 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Tasks
+import Yorvane.Projects
+
+// The companies and clients linked to the selected project, and the button that creates and links one.
+Item {
+    id: root
+
+    property ProjectsListModel model
+    property dataStoreHandle store
+
+    readonly property string projectName: model && model.selectedProject !== undefined ? model.selectedProject.name : ""
+
+    implicitHeight: visible ? column.implicitHeight + 2 * YTheme.spaceXl + 1 : 0
+
+    ProjectCompaniesModel {
+        id: companies
+        store: root.store
+        projectId: root.model ? root.model.selectedProjectId : ""
+        onSaved: editor.close()
+        onSaveFailed: message => editor.error = message
+    }
+
+    Rectangle {
+        width: parent.width
+        height: 1
+        color: YTheme.divider
+    }
+
+    ColumnLayout {
+        id: column
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.leftMargin: YTheme.cardSpacing
+        anchors.rightMargin: YTheme.cardSpacing
+        anchors.topMargin: YTheme.spaceXl + 1
+        spacing: YTheme.spaceM
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: YTheme.spaceM
+            YText {
+                text: Loc.t("Companies & Clients")
+                size: YTheme.textSectionTitle
+                weight: Font.DemiBold
+                color: YTheme.textTertiary
+            }
+            Item { Layout.fillWidth: true }
+            Item {
+                objectName: "addCompany"
+                implicitWidth: YTheme.iconFrameSize
+                implicitHeight: YTheme.iconFrameSize
+                YCircleSurfaceBackground {
+                    anchors.fill: parent
+                    kind: YTheme.Control
+                    stroke: true
+                    lineWidth: YTheme.strokeControl
+                }
+                YIcon {
+                    anchors.centerIn: parent
+                    name: "plus"
+                    size: ProjectsMetrics.addCompanyIcon
+                    color: YTheme.textSecondary
+                }
+                MouseArea {
+                    id: addMouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: editor.open()
+                }
+                ToolTip.visible: addMouse.containsMouse
+                ToolTip.text: ProjectsPresentation.addCompanyTooltip(root.projectName, Loc.languageCode)
+            }
+        }
+
+        BusyIndicator {
+            visible: companies.isLoading
+            running: visible
+            implicitWidth: ProjectsMetrics.loadingSize
+            implicitHeight: ProjectsMetrics.loadingSize
+        }
+        YText {
+            Layout.fillWidth: true
+            visible: !companies.isLoading && companies.errorMessage.length > 0
+            text: Loc.t(companies.errorMessage)
+            size: YTheme.textSectionTitle
+            color: YTheme.warning
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: YTheme.spaceS
+            visible: !companies.isLoading && companies.errorMessage.length === 0 && companies.count > 0
+            Repeater {
+                model: companies.shownCompanies
+                ProjectCompanyMiniRow {
+                    required property var modelData
+                    Layout.fillWidth: true
+                    name: modelData.name
+                    type: modelData.type
+                }
+            }
+            YText {
+                visible: companies.count > 3
+                text: ProjectsPresentation.moreCompaniesText(companies.count, Loc.languageCode)
+                size: YTheme.textSectionTitle
+                color: YTheme.textTertiary
+            }
+        }
+        YText {
+            visible: !companies.isLoading && companies.errorMessage.length === 0 && companies.count === 0
+            text: Loc.t("No company/client linked.")
+            size: YTheme.textSectionTitle
+            color: YTheme.textTertiary
+        }
+    }
+
+    ProjectCompanyEditor {
+        id: editor
+        saving: companies.isSaving
+        onSaveRequested: (type, name, website, notes) => companies.createAndLink(type, name, website, notes)
+    }
+}

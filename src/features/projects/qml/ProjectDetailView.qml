@@ -1,0 +1,340 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Tasks
+import Yorvane.Projects
+
+// The open project: a header with the list toggle, the project's identity, the section tabs and the project
+// actions, and below it the selected section with the share pane beside it while that is open. The screen
+// makes a fresh one for every project, so panels and dialogs start closed.
+Item {
+    id: root
+
+    property var project
+    property ProjectsListModel listModel
+    property dataStoreHandle store
+    property real availableWidth: width
+    property bool projectListCollapsed: false
+    // Owned by the screen, so that it carries over to the next project.
+    property string selectedTab: "tasks"
+    // A task another screen asks to open; the board clears it through taskNavigationHandled.
+    property string taskNavigationTargetId
+
+    signal toggleProjectList()
+    signal tabSelected(string tab)
+    signal taskNavigationHandled()
+
+    readonly property string projectId: project ? ProjectsPresentation.idText(project) : ""
+    readonly property var visibleTabs: ProjectsPresentation.visibleTabs(project)
+    readonly property bool compactHeader: ProjectsPresentation.headerCompact(availableWidth)
+    readonly property real contentPadding: ProjectsPresentation.contentPadding(availableWidth, sharePaneOpen)
+    readonly property bool showsShare: ProjectsPresentation.showsShare(project)
+    readonly property bool showsSettings: ProjectsPresentation.showsSettings(project)
+    property bool sharePaneOpen: false
+    // Each increase asks the task board to close its task detail panel.
+    property int dismissTaskDetailSignal: 0
+
+    function ensureVisibleTab() {
+        const corrected = ProjectsPresentation.correctedTab(selectedTab, project);
+        if (corrected !== selectedTab)
+            tabSelected(corrected);
+    }
+
+    // Runs `action` on a later turn of the event loop, once the settings menu has closed, so that a sheet
+    // or confirmation is never opened on top of it.
+    property var pendingAction: null
+    function afterSettingsClose(action) {
+        pendingAction = action;
+        deferTimer.start();
+    }
+
+    Timer {
+        id: deferTimer
+        interval: 0
+        onTriggered: {
+            const action = root.pendingAction;
+            root.pendingAction = null;
+            if (action)
+                action();
+        }
+    }
+
+    function toggleSharePane() {
+        if (!sharePaneOpen && selectedTab === "tasks")
+            dismissTaskDetailSignal += 1;
+        sharePaneOpen = !sharePaneOpen;
+    }
+
+    Component.onCompleted: ensureVisibleTab()
+    Component.onDestruction: if (listModel) listModel.loadStats()
+    onProjectChanged: ensureVisibleTab()
+    onTaskNavigationTargetIdChanged: if (taskNavigationTargetId.length > 0 && selectedTab === "tasks") sharePaneOpen = false
+
+    // ---- Header ----
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Item {
+            id: header
+            Layout.fillWidth: true
+            readonly property real sidePadding: ProjectsPresentation.headerSidePadding(root.availableWidth)
+            readonly property real topPadding: ProjectsPresentation.headerTopPadding(root.availableWidth)
+            readonly property bool stacked: wide.implicitWidth > width - 2 * sidePadding
+            implicitHeight: topPadding + (stacked ? stackedLayout.implicitHeight : wide.implicitHeight) + YTheme.spaceL
+
+            RowLayout {
+                id: wide
+                objectName: "wideHeader"
+                visible: !header.stacked
+                x: header.sidePadding
+                y: header.topPadding
+                width: header.width - 2 * header.sidePadding
+                spacing: root.compactHeader ? YTheme.spaceM : YTheme.spaceXl
+                ProjectCornerIconButton {
+                    systemImage: root.projectListCollapsed ? "sidebar.right" : "sidebar.left"
+                    helpText: root.projectListCollapsed ? "Show projects" : "Hide projects"
+                    onClicked: root.toggleProjectList()
+                }
+                ProjectHeaderIdentity {
+                    project: root.project
+                    store: root.store
+                    compact: root.compactHeader
+                    iconOnly: ProjectsPresentation.headerIconOnly(root.availableWidth)
+                }
+                ProjectNoAccessibleSectionsPill { visible: root.visibleTabs.length === 0 }
+                ProjectSegmentedTabs {
+                    visible: root.visibleTabs.length > 0
+                    tabs: root.visibleTabs
+                    compact: root.compactHeader
+                    selection: root.selectedTab
+                    onSelected: tab => root.tabSelected(tab)
+                }
+                Item {
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: root.compactHeader ? YTheme.spaceS : YTheme.spaceXl
+                }
+                ProjectHeaderActions {
+                    showsShare: root.showsShare
+                    shareActive: root.sharePaneOpen
+                    showsSettings: root.showsSettings
+                    onShareClicked: root.toggleSharePane()
+                    onSettingsClicked: anchor => settingsMenu.popup(anchor, 0, anchor.height)
+                }
+            }
+
+            ColumnLayout {
+                id: stackedLayout
+                objectName: "stackedHeader"
+                visible: header.stacked
+                x: header.sidePadding
+                y: header.topPadding
+                width: header.width - 2 * header.sidePadding
+                spacing: ProjectsMetrics.stackedSpacing
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: YTheme.spaceL
+                    ProjectCornerIconButton {
+                    systemImage: root.projectListCollapsed ? "sidebar.right" : "sidebar.left"
+                    helpText: root.projectListCollapsed ? "Show projects" : "Hide projects"
+                    onClicked: root.toggleProjectList()
+                }
+                    ProjectHeaderIdentity {
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: implicitWidth
+                        project: root.project
+                        store: root.store
+                        compact: true
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: YTheme.spaceM
+                    }
+                    ProjectHeaderActions {
+                    showsShare: root.showsShare
+                    shareActive: root.sharePaneOpen
+                    showsSettings: root.showsSettings
+                    onShareClicked: root.toggleSharePane()
+                    onSettingsClicked: anchor => settingsMenu.popup(anchor, 0, anchor.height)
+                }
+                }
+                ProjectNoAccessibleSectionsPill { visible: root.visibleTabs.length === 0 }
+                ProjectSegmentedTabs {
+                    Layout.fillWidth: true
+                    visible: root.visibleTabs.length > 0
+                    tabs: root.visibleTabs
+                    compact: true
+                    selection: root.selectedTab
+                    onSelected: tab => root.tabSelected(tab)
+                }
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: YTheme.divider
+        }
+
+        // ---- Section area ----
+
+        Item {
+            id: area
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            readonly property real panelWidth: root.sharePaneOpen ? ProjectsPresentation.sidePanelWidth(width) : 0
+            readonly property real contentWidth: ProjectsPresentation.contentWidth(width, root.sharePaneOpen)
+
+            Item {
+                id: section
+                width: area.contentWidth
+                height: area.height
+                clip: true
+
+                ProjectSectionNoAccessState {
+                    objectName: "tasksNoAccess"
+                    anchors.fill: parent
+                    anchors.leftMargin: root.contentPadding
+                    anchors.rightMargin: root.contentPadding
+                    anchors.topMargin: YTheme.spaceL
+                    anchors.bottomMargin: root.contentPadding
+                    visible: root.selectedTab === "tasks" && !ProjectsPresentation.canAccessTasks(root.project)
+                    title: "Tasks access is off"
+                    message: "The project owner turned off Tasks for this member. Yorvane will not request project task endpoints from this screen."
+                    systemImage: "checklist"
+                }
+
+                Loader {
+                    id: board
+                    objectName: "taskBoard"
+                    anchors.fill: parent
+                    readonly property string source_: ProjectsPresentation.taskBoardSource()
+                    active: root.selectedTab === "tasks" && ProjectsPresentation.canAccessTasks(root.project) && source_.length > 0
+                    source: active ? source_ : ""
+                    onLoaded: {
+                        const settings = {
+                            projectId: root.projectId,
+                            store: root.store,
+                            placeholder: ProjectsPresentation.taskPlaceholder(root.project ? root.project.name : ""),
+                            contentHorizontalPadding: root.contentPadding
+                        };
+                        for (const key in settings) {
+                            if (key in item)
+                                item[key] = settings[key];
+                        }
+                    }
+                }
+
+                EmptyState {
+                    objectName: "sectionPlaceholder"
+                    anchors.fill: parent
+                    visible: root.selectedTab !== "tasks"
+                             || (ProjectsPresentation.canAccessTasks(root.project) && board.source_.length === 0)
+                    systemImage: ProjectsPresentation.tabSymbol(root.selectedTab)
+                    title: ProjectsPresentation.tabTitle(root.selectedTab)
+                    message: "Coming soon"
+                }
+            }
+
+            Rectangle {
+                visible: root.sharePaneOpen
+                x: area.contentWidth
+                width: 1
+                height: area.height
+                color: YTheme.divider
+            }
+
+            Loader {
+                objectName: "sharePane"
+                active: root.sharePaneOpen
+                x: area.width - area.panelWidth
+                width: area.panelWidth
+                height: area.height
+                sourceComponent: EmptyState {
+                    systemImage: "person.2"
+                    title: "Share Project"
+                    message: "Coming soon"
+                }
+            }
+        }
+    }
+
+    // ---- Actions ----
+
+    Menu {
+        id: settingsMenu
+        readonly property bool archived: root.project ? root.project.archivedAt !== undefined : false
+        readonly property bool cloud: root.project ? root.project.mode === "cloud" : true
+        MenuItem {
+            text: Loc.t("Rename")
+            onTriggered: root.afterSettingsClose(() => renameSheet.openWith(root.project ? root.project.name : ""))
+        }
+        MenuItem {
+            text: Loc.t("Export JSON")
+            onTriggered: root.afterSettingsClose(() => exportDialog.openFor())
+        }
+        MenuItem {
+            text: Loc.t(settingsMenu.archived ? "Unarchive" : "Archive")
+            onTriggered: root.listModel.setArchived(root.projectId, !settingsMenu.archived)
+        }
+        MenuItem {
+            objectName: "moveItem"
+            visible: root.listModel !== null && root.listModel.canSyncProjects
+            height: visible ? implicitHeight : 0
+            text: Loc.t(settingsMenu.cloud ? "Move to Local" : "Move to Cloud")
+            onTriggered: root.afterSettingsClose(() => settingsMenu.cloud ? confirmMoveToLocal.open() : confirmMoveToCloud.open())
+        }
+        MenuSeparator {}
+        MenuItem {
+            text: Loc.t("Delete")
+            onTriggered: root.afterSettingsClose(() => confirmDelete.open())
+        }
+    }
+
+    RenameProjectSheet {
+        id: renameSheet
+        onSaveRequested: name => root.listModel.rename(root.projectId, name)
+    }
+
+    ProjectConfirmDialog {
+        id: confirmDelete
+        title: ProjectsPresentation.deleteTitle(root.project ? root.project.name : "", Loc.languageCode)
+        message: "Tasks, notes, and other project records will no longer be visible."
+        confirmLabel: "Delete Project"
+        destructive: true
+        onConfirmed: root.listModel.deleteProject(root.projectId)
+    }
+    ProjectConfirmDialog {
+        id: confirmMoveToCloud
+        title: ProjectsPresentation.moveTitle(root.project ? root.project.name : "", true, Loc.languageCode)
+        message: ProjectsPresentation.moveMessage(true)
+        confirmLabel: "Move to Cloud"
+        onConfirmed: root.listModel.transferLocalToCloud(root.projectId)
+    }
+    ProjectConfirmDialog {
+        id: confirmMoveToLocal
+        title: ProjectsPresentation.moveTitle(root.project ? root.project.name : "", false, Loc.languageCode)
+        message: ProjectsPresentation.moveMessage(false)
+        confirmLabel: "Move to Local"
+        onConfirmed: root.listModel.transferCloudToLocal(root.projectId)
+    }
+
+    FileDialog {
+        id: exportDialog
+        function openFor() {
+            selectedFile = currentFolder + "/" + root.listModel.exportFileName(root.projectId);
+            open();
+        }
+        title: Loc.t(ProjectsPresentation.exportDialogMessage(root.project ? root.project.mode : "cloud"))
+        fileMode: FileDialog.SaveFile
+        defaultSuffix: "json"
+        nameFilters: [Loc.t("JSON files") + " (*.json)"]
+        onAccepted: root.listModel.exportJSON(root.projectId, selectedFile)
+    }
+}

@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Projects
+
+// The header's "Share" button, filled with the accent while the share pane is open.
+Item {
+    id: root
+
+    property bool active: false
+
+    signal clicked()
+
+    implicitWidth: Math.max(ProjectsMetrics.shareMinWidth, row.implicitWidth + 2 * YTheme.spaceXl)
+    implicitHeight: ProjectsMetrics.tabHeight
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.topMargin: ProjectsMetrics.shadowOffset
+        radius: YTheme.radiusCard
+        color: root.active ? YTheme.opacity(YTheme.accent, ProjectsMetrics.shareActiveShadowOpacity) : YTheme.cardBottomShadow
+    }
+    YRoundedSurfaceBackground {
+        anchors.fill: parent
+        visible: !root.active
+        kind: YTheme.Control
+        radius: YTheme.radiusCard
+        stroke: true
+        lineWidth: YTheme.strokeStepperSurface
+    }
+    Rectangle {
+        anchors.fill: parent
+        visible: root.active
+        radius: YTheme.radiusCard
+        color: YTheme.accent
+    }
+    Row {
+        id: row
+        anchors.centerIn: parent
+        spacing: ProjectsMetrics.pillSpacing
+        YIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: "square.and.arrow.up"
+            size: YTheme.textSectionTitle
+            color: root.active ? "white" : YTheme.textSecondary
+        }
+        YText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: Loc.t("Share")
+            size: ProjectsMetrics.shareText
+            weight: Font.DemiBold
+            color: root.active ? "white" : YTheme.textSecondary
+        }
+    }
+    MouseArea {
+        id: mouse
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.clicked()
+    }
+    ToolTip.visible: mouse.containsMouse
+    ToolTip.text: Loc.t("Share project")
+}

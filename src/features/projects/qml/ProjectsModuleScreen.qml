@@ -1,0 +1,173 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Tasks
+import Yorvane.Projects
+
+// The projects screen: the project list on the left and the open project on the right, with an empty and an
+// error state while no project is open. It loads its model whenever it is shown and carries out requests of
+// other screens to open a project (on a section) or the new-project sheet.
+Item {
+    id: root
+
+    property dataStoreHandle store
+    property ProjectsListModel model: ProjectsListModel { store: root.store }
+    // Requests of other screens: a project id text and a raw section value; the screen reports each one it
+    // applied through navigationTargetIdHandled / navigationTargetTabHandled, and the owner clears it.
+    property string navigationTargetId
+    property string navigationTargetTab
+    // Each change asks for the new-project sheet.
+    property int quickProjectComposerSignal: 0
+    property string taskNavigationTargetId
+
+    // State of the screen only: a new screen starts with the list shown on the Tasks section.
+    property string selectedDetailTab: "tasks"
+    property bool projectListCollapsed: false
+    property bool navigationPending: false
+
+    signal navigationTargetIdHandled()
+    signal navigationTargetTabHandled()
+    signal taskNavigationHandled()
+
+    readonly property real listWidth: ProjectsPresentation.listWidth(width)
+    readonly property real detailWidth: ProjectsPresentation.detailWidth(width, projectListCollapsed)
+
+    function show() {
+        navigationPending = true;
+        model.load();
+        if (!model.isLoading)
+            applyNavigationTarget();
+    }
+
+    function applyNavigationTarget() {
+        navigationPending = false;
+        if (navigationTargetId.length === 0 && navigationTargetTab.length === 0)
+            return;
+        const outcome = model.applyNavigationTarget(navigationTargetId, navigationTargetTab);
+        if (outcome["tab"].length > 0)
+            selectedDetailTab = outcome["tab"];
+        if (outcome["clearId"])
+            navigationTargetIdHandled();
+        if (outcome["clearTab"])
+            navigationTargetTabHandled();
+    }
+
+    function openNewProject() {
+        newProjectSheet.open();
+    }
+
+    Component.onCompleted: if (visible) showTimer.start()
+    onVisibleChanged: if (visible) show()
+    onNavigationTargetIdChanged: applyNavigationTarget()
+    onNavigationTargetTabChanged: applyNavigationTarget()
+    onQuickProjectComposerSignalChanged: openNewProject()
+
+    // Loads once the screen is up, not while it is still being built.
+    Timer {
+        id: showTimer
+        interval: 0
+        onTriggered: root.show()
+    }
+
+    Connections {
+        target: root.model
+        function onIsLoadingChanged() {
+            if (!root.model.isLoading && root.navigationPending)
+                root.applyNavigationTarget();
+        }
+    }
+
+    YPageBackground {
+        anchors.fill: parent
+        allowsCustomImage: true
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        // Hiding the list drops its state (filter, companies); it starts afresh when shown again.
+        Repeater {
+            model: root.projectListCollapsed ? 0 : 1
+            ProjectListPane {
+                objectName: "listPane"
+                Layout.preferredWidth: root.listWidth
+                Layout.fillHeight: true
+                model: root.model
+                store: root.store
+                compact: ProjectsPresentation.listCompact(root.width)
+                onNewProjectRequested: root.openNewProject()
+            }
+        }
+        Rectangle {
+            visible: !root.projectListCollapsed
+            Layout.fillHeight: true
+            implicitWidth: 1
+            color: YTheme.divider
+        }
+
+        Item {
+            id: detailPane
+            Layout.preferredWidth: root.detailWidth
+            Layout.fillHeight: true
+
+            Item {
+                id: detail
+                objectName: "detail"
+                anchors.fill: parent
+                readonly property var project: root.model.selectedProject
+                readonly property bool active: project !== undefined
+                readonly property string projectId: active ? ProjectsPresentation.idText(project) : ""
+                // One delegate per project id: selecting another project builds a fresh view, whose panels and
+                // dialogs start closed.
+                Repeater {
+                    model: detail.projectId.length > 0 ? [detail.projectId] : []
+                    ProjectDetailView {
+                        width: detail.width
+                        height: detail.height
+                        project: detail.project
+                        listModel: root.model
+                        store: root.store
+                        availableWidth: root.detailWidth
+                        projectListCollapsed: root.projectListCollapsed
+                        selectedTab: root.selectedDetailTab
+                        taskNavigationTargetId: root.taskNavigationTargetId
+                        onToggleProjectList: root.projectListCollapsed = !root.projectListCollapsed
+                        onTabSelected: tab => root.selectedDetailTab = tab
+                        onTaskNavigationHandled: root.taskNavigationHandled()
+                    }
+                }
+            }
+
+            ProjectPaneState {
+                objectName: "errorState"
+                anchors.fill: parent
+                visible: !detail.active && root.model.errorMessage.length > 0 && root.model.projectCount === 0
+                systemImage: "exclamationmark.triangle"
+                iconColor: YTheme.warning
+                iconSize: ProjectsMetrics.blockIconLarge
+                title: "Couldn't load projects"
+                message: root.model.errorMessage
+                actionLabel: "Try Again"
+                onActionTriggered: root.model.load()
+            }
+            ProjectPaneState {
+                objectName: "emptyState"
+                anchors.fill: parent
+                visible: !detail.active && !(root.model.errorMessage.length > 0 && root.model.projectCount === 0)
+                systemImage: "square.stack.3d.up"
+                title: "Create your first project"
+                message: "A project holds its tasks, roadmap, finance, vault, and docs in one place."
+                actionLabel: "New Project"
+                onActionTriggered: root.openNewProject()
+            }
+        }
+    }
+
+    NewProjectSheet {
+        id: newProjectSheet
+        onCreateRequested: (name, mode, iconData) => root.model.create(name, mode, iconData)
+    }
+}

@@ -1,0 +1,160 @@
+// The companies footer's model and the new-project sheet's checks: companies of the selected project, create
+// and link, and which icon files the sheet takes for a cloud or a local project.
+
+#include "projects_fixture.h"
+
+#include "core/ids.h"
+#include "features/projects/new_project_sheet_model.h"
+#include "features/projects/project_companies_model.h"
+#include "support/mock_vault_store.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace yorvane::test {
+namespace {
+
+using ::testing::_;
+using ::testing::Return;
+using ::testing::Throw;
+
+YCompany company(const QString& name, YCompanyType type = YCompanyType::company)
+{
+    YCompany c;
+    c.id = QUuid::createUuid();
+    c.type = type;
+    c.name = name;
+    return c;
+}
+
+TEST_F(ProjectsTest, CompaniesOfTheSelectedProjectAndCreatingOne)
+{
+    auto vault = std::make_shared<::testing::StrictMock<MockVaultStore>>();
+    ProjectCompaniesModel companies(vault);
+    QAbstractItemModelTester tester(companies.companyRows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const QUuid project = QUuid::createUuid();
+
+    const QList<YCompany> five{company("A"), company("B", YCompanyType::client), company("C"), company("D"), company("E")};
+    EXPECT_CALL(*vault, listCompanies(std::optional<YCompanyType>(), std::optional<QUuid>(project)))
+        .WillOnce(Return(five))
+        .WillOnce(Throw(Error(QStringLiteral("HTTP 500: internal"))));
+    companies.setProjectId(project);
+    EXPECT_EQ(companies.count(), 5);
+    EXPECT_EQ(companies.shownCompanyRows()->rowCount(), 3);
+    companies.load();
+    EXPECT_EQ(companies.count(), 0);
+    EXPECT_EQ(companies.errorMessage(), ProjectCompaniesModel::loadFailedMessage());
+    EXPECT_FALSE(companies.isLoading());
+
+    // Website and notes go trimmed, blank as none; the name as typed. The list is read again afterwards.
+    QSignalSpy saved(&companies, &ProjectCompaniesModel::saved);
+    QSignalSpy failed(&companies, &ProjectCompaniesModel::saveFailed);
+    const YCompany created = company(" Acme ");
+    EXPECT_CALL(*vault, createCompany(_, YCompanyType::client, QStringLiteral(" Acme "), std::optional<QString>(),
+                                      std::optional<QString>(QStringLiteral("Key account")), std::optional<QUuid>(project)))
+        .WillOnce(Return(created));
+    EXPECT_CALL(*vault, linkCompany(_, project, created.id)).WillOnce(Return(created));
+    EXPECT_CALL(*vault, listCompanies(_, _)).WillOnce(Return(QList<YCompany>{created}));
+    companies.createAndLink("client", " Acme ", "   ", "  Key account \n");
+    EXPECT_EQ(saved.count(), 1);
+    EXPECT_EQ(companies.count(), 1);
+    EXPECT_TRUE(companies.errorMessage() == std::nullopt);
+
+    // A failed link reaches the editor and leaves the list as it was.
+    EXPECT_CALL(*vault, createCompany(_, _, _, _, _, _)).WillOnce(Return(created));
+    EXPECT_CALL(*vault, linkCompany(_, _, _)).WillOnce(Throw(Error(QStringLiteral("Company already exists."))));
+    companies.createAndLink("company", "Acme", "", "");
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed.first().first().toString(), "Company already exists.");
+    EXPECT_EQ(companies.count(), 1);
+
+    // Without a selected project the editor closes and nothing is created.
+    companies.setProjectId(std::nullopt);
+    companies.createAndLink("company", "Acme", "", "");
+    EXPECT_EQ(saved.count(), 2);
+    EXPECT_EQ(companies.count(), 0);
+}
+
+QByteArray pngOf(int padding)
+{
+    QImage image(4, 4, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes + QByteArray(padding, '\0');
+}
+
+TEST(NewProjectSheet, IconFilesByModeAndSize)
+{
+    InlineAsyncScope inlineAsync;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const qint64 limit = NewProjectSheetModel::cloudIconLimit;
+    auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return QUrl::fromLocalFile(file.fileName());
+    };
+    const QByteArray small = pngOf(0);
+    const QUrl exact = write("exact.png", pngOf(int(limit - small.size())));
+    const QUrl over = write("over.png", pngOf(int(limit - small.size() + 1)));
+    const QUrl notImage = write("fake.png", QByteArray("not an image"));
+    const QUrl fine = write("fine.png", small);
+    const QString tooLarge = NewProjectSheetModel::cloudIconErrorText("en");
+    EXPECT_EQ(tooLarge, "Cloud PNG source must be 5 MB or smaller. Backend compression stores it at 512x512 and 512 KB.");
+
+    const struct {
+        const char* name;
+        const char* mode;
+        QUrl file;
+        QString expectedIconName; // after the pick; a refused file keeps the icon chosen before
+        QString expectedError;
+    } picks[] = {
+        {"a cloud icon of exactly 5 MB is taken", "cloud", exact, "exact.png", {}},
+        {"one byte more is refused", "cloud", over, "fine.png", tooLarge},
+        {"a local icon has no limit", "local", over, "over.png", {}},
+        {"bytes that are no image are refused", "local", notImage, "fine.png", NewProjectSheetModel::notAPngText()},
+        {"a missing file says why", "cloud", QUrl::fromLocalFile(dir.filePath("gone.png")), "fine.png", "*"},
+    };
+    for (const auto& p : picks) {
+        SCOPED_TRACE(p.name);
+        NewProjectSheetModel sheet;
+        sheet.setMode(p.mode);
+        sheet.pickIcon(fine, "en");
+        sheet.pickIcon(p.file, "en");
+        EXPECT_EQ(sheet.iconName(), p.expectedIconName);
+        if (p.expectedError == "*")
+            EXPECT_FALSE(sheet.iconError().isEmpty());
+        else
+            EXPECT_EQ(sheet.iconError(), p.expectedError);
+    }
+
+    // A large icon chosen for a local project is refused only when Create is pressed for the cloud.
+    NewProjectSheetModel sheet;
+    sheet.setName(QStringLiteral("  \n "));
+    EXPECT_FALSE(sheet.canCreate());
+    sheet.setName(QStringLiteral(" Site "));
+    EXPECT_TRUE(sheet.canCreate());
+    sheet.setMode("local");
+    sheet.pickIcon(over, "en");
+    EXPECT_TRUE(sheet.validateForCreate("en"));
+    sheet.setMode("cloud");
+    EXPECT_TRUE(sheet.iconError().isEmpty());
+    EXPECT_FALSE(sheet.validateForCreate("en"));
+    EXPECT_EQ(sheet.iconError(), tooLarge);
+    EXPECT_TRUE(sheet.hasIcon());
+    sheet.clearIcon();
+    EXPECT_FALSE(sheet.hasIcon());
+    EXPECT_TRUE(sheet.iconError().isEmpty());
+    EXPECT_TRUE(sheet.validateForCreate("en"));
+    EXPECT_EQ(NewProjectSheetModel::iconHelpText("cloud", "en"), "Optional. Source up to 5 MB; backend stores 512x512 / 512 KB.");
+}
+
+} // namespace
+} // namespace yorvane::test

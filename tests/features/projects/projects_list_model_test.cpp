@@ -1,0 +1,472 @@
+// The projects list model against mocked store areas: loading and task progress, every project action with
+// its selection rule and its message, moves between this computer and the cloud, and repeated clicks.
+
+#include "projects_fixture.h"
+
+#include "core/ids.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace yorvane::test {
+namespace {
+
+using ::testing::_;
+using ::testing::Return;
+using ::testing::Throw;
+
+YTask task(YTaskStatus status, const QString& rule = {}, const QStringList& completedOn = {})
+{
+    YTask t;
+    t.id = QUuid::createUuid();
+    t.status = status;
+    if (!rule.isNull())
+        t.recurrence = rule;
+    for (const QString& day : completedOn)
+        t.completions.append({t.id, day});
+    return t;
+}
+
+TEST_F(ProjectsTest, LoadingPublishesTheListAndKeepsOrSetsTheSelection)
+{
+    const YProject a = P("Alpha"), b = P("Beta").local();
+    const QUuid gone = QUuid::createUuid();
+    const struct {
+        const char* name;
+        std::optional<QList<YProject>> answer; // none: the read fails
+        std::optional<QUuid> selectedBefore;
+        QStringList expectedNames;
+        std::optional<QUuid> expectedSelection;
+        QString expectedError;
+    } cases[] = {
+        {"the first load selects the first project", QList<YProject>{a, b}, {}, {"Alpha", "Beta"}, a.id, {}},
+        {"an empty list selects nothing", QList<YProject>{}, {}, {}, {}, {}},
+        {"a selection stays even when its project is gone", QList<YProject>{a, b}, gone, {"Alpha", "Beta"}, gone, {}},
+        {"a failed read keeps what was shown and says why", std::nullopt, b.id, {"Beta"}, b.id, "The network is down."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        loaded({b});
+        model->setSelectedProjectId(c.selectedBefore);
+        if (c.answer)
+            EXPECT_CALL(*projects, listProjects()).WillOnce(Return(*c.answer));
+        else
+            EXPECT_CALL(*projects, listProjects()).WillOnce(Throw(Error(QStringLiteral("The network is down."))));
+        model->load();
+        EXPECT_EQ(names(model->projects()), c.expectedNames);
+        EXPECT_EQ(model->selectedProjectId(), c.expectedSelection);
+        EXPECT_EQ(model->errorMessage().value_or(QString()), c.expectedError);
+        EXPECT_FALSE(model->isLoading());
+        ::testing::Mock::VerifyAndClearExpectations(projects.get());
+    }
+}
+
+TEST_F(ProjectsTest, TaskProgressCountsTodaysOccurrencesAndSkipsProjectsWithoutTaskAccess)
+{
+    const QString yesterday = QStringLiteral("2026-03-09");
+    const struct {
+        const char* name;
+        YProject project;
+        QList<YTask> tasks;
+        std::optional<ProjectStats> expected;
+    } cases[] = {
+        {"plain tasks count by status", P("Plain").local(),
+         {task(YTaskStatus::done), task(YTaskStatus::todo), task(YTaskStatus::inProgress)}, ProjectStats{1, 3}},
+        {"a repeating task is done when completed today", P("Daily").local(),
+         {task(YTaskStatus::todo, "FREQ=DAILY", {kToday}), task(YTaskStatus::todo, "FREQ=DAILY", {yesterday})},
+         ProjectStats{1, 2}},
+        {"a repeating task marked done without today's completion is open", P("Marked").local(),
+         {task(YTaskStatus::done, "FREQ=DAILY")}, ProjectStats{0, 1}},
+        {"an empty rule is a plain task", P("Empty rule").local(), {task(YTaskStatus::done, "")}, ProjectStats{1, 1}},
+        {"no tasks", P("Nothing").local(), {}, ProjectStats{0, 0}},
+        {"an owner reads a cloud project's tasks", P("Owned").access(YProjectMemberRole::owner),
+         {task(YTaskStatus::done)}, ProjectStats{1, 1}},
+        {"a member with tasks switched on", P("Member").access(YProjectMemberRole::member, sections({"tasks"})),
+         {task(YTaskStatus::todo)}, ProjectStats{0, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_CALL(*tasks, listTasks(TaskListContext::project(c.project.id))).WillOnce(Return(c.tasks));
+        loaded({c.project});
+        EXPECT_EQ(model->statsFor(c.project.id), c.expected);
+        ::testing::Mock::VerifyAndClearExpectations(tasks.get());
+    }
+
+    // No task request at all for a project whose tasks the user may not see; a failed read keeps older figures.
+    const YProject hidden = P("No access"), manager = P("Manager").access(YProjectMemberRole::manager);
+    const YProject failing = P("Failing").local();
+    EXPECT_CALL(*tasks, listTasks(TaskListContext::project(hidden.id))).Times(0);
+    EXPECT_CALL(*tasks, listTasks(TaskListContext::project(manager.id))).Times(0);
+    EXPECT_CALL(*tasks, listTasks(TaskListContext::project(failing.id)))
+        .WillOnce(Return(QList<YTask>{task(YTaskStatus::done)}))
+        .WillOnce(Throw(Error(QStringLiteral("Timed out."))));
+    loaded({hidden, manager, failing});
+    model->loadStats();
+    EXPECT_FALSE(model->statsFor(hidden.id));
+    EXPECT_FALSE(model->statsFor(manager.id));
+    EXPECT_EQ(model->statsFor(failing.id), (ProjectStats{1, 1}));
+    EXPECT_FALSE(model->errorMessage()) << "a failed progress read shows no message";
+}
+
+// One action on a loaded list: what the mocks are told to expect, the action, and what must hold afterwards.
+struct ActionCase {
+    const char* name;
+    std::function<void(ProjectsTest&)> act;
+    QStringList expectedNames;
+    int expectedSelection; // index into the starting list, -1 for none, -2 for "the new project"
+    QString expectedError;
+};
+
+class ProjectActions : public ProjectsTest {
+public:
+    YProject active = P("Active").local();
+    YProject other = P("Other");
+    YProject shelved = P("Shelved").archived();
+
+    void run(const ActionCase& c, const std::function<void()>& expectations)
+    {
+        SCOPED_TRACE(c.name);
+        loaded({active, other, shelved});
+        model->setSelectedProjectId(active.id);
+        expectations();
+        c.act(*this);
+        EXPECT_EQ(names(model->projects()), c.expectedNames);
+        const QList<YProject> start{active, other, shelved};
+        if (c.expectedSelection == -1)
+            EXPECT_FALSE(model->selectedProjectId());
+        else if (c.expectedSelection == -2)
+            EXPECT_EQ(model->selectedProjectId(), model->projects().last().id);
+        else
+            EXPECT_EQ(model->selectedProjectId(), start[c.expectedSelection].id);
+        EXPECT_EQ(model->errorMessage().value_or(QString()), c.expectedError);
+        EXPECT_TRUE(model->pendingProjectIds().isEmpty());
+        EXPECT_FALSE(model->busyProjectId());
+        ::testing::Mock::VerifyAndClearExpectations(projects.get());
+        ::testing::Mock::VerifyAndClearExpectations(syncing.get());
+    }
+};
+
+TEST_F(ProjectActions, CreateRenameArchiveAndDeletePatchTheListAndApplyTheirSelectionRules)
+{
+    const QString forbidden = QStringLiteral("HTTP 403: Only owners can do this.");
+    const struct {
+        ActionCase c;
+        std::function<void(ProjectActions&)> expect;
+    } cases[] = {
+        {{"create trims the name, appends and selects the project",
+          [](ProjectsTest& t) { t.model->create(QStringLiteral("  Site \n"), ProjectMode::cloud, std::nullopt); },
+          {"Active", "Other", "Shelved", "Site"}, -2, {}},
+         [](ProjectActions& t) {
+             EXPECT_CALL(*t.projects, createProject(_, QStringLiteral("Site"), ProjectMode::cloud))
+                 .WillOnce([](const QUuid& id, const QString& name, ProjectMode) {
+                     YProject created = P(name);
+                     created.id = id;
+                     return created;
+                 });
+         }},
+        {{"a blank name creates nothing and says nothing",
+          [](ProjectsTest& t) { t.model->create(QStringLiteral(" \n\t"), ProjectMode::local, std::nullopt); },
+          {"Active", "Other", "Shelved"}, 0, {}},
+         [](ProjectActions&) {}},
+        {{"a refused create shows the sentence without the status prefix",
+          [](ProjectsTest& t) { t.model->create(QStringLiteral("Site"), ProjectMode::cloud, std::nullopt); },
+          {"Active", "Other", "Shelved"}, 0, "Only owners can do this."},
+         [forbidden](ProjectActions& t) {
+             EXPECT_CALL(*t.projects, createProject(_, _, _)).WillOnce(Throw(Error(forbidden)));
+         }},
+        {{"a failed icon upload keeps the new project selected and shows the store's words",
+          [](ProjectsTest& t) { t.model->create(QStringLiteral("Site"), ProjectMode::cloud, QByteArray("png")); },
+          {"Active", "Other", "Shelved", "Site"}, -2, "HTTP 403: Only owners can do this."},
+         [forbidden](ProjectActions& t) {
+             EXPECT_CALL(*t.projects, createProject(_, _, _)).WillOnce(Return(YProject(P("Site"))));
+             EXPECT_CALL(*t.projects, uploadProjectIcon(_, QByteArray("png"))).WillOnce(Throw(Error(forbidden)));
+         }},
+        {{"rename sends the trimmed name and puts the answer in place",
+          [](ProjectsTest& t) { t.model->rename(t.model->projects().first(), QStringLiteral(" Renamed ")); },
+          {"Renamed", "Other", "Shelved"}, 0, {}},
+         [](ProjectActions& t) {
+             UpdateProjectBody body;
+             body.name = QStringLiteral("Renamed");
+             EXPECT_CALL(*t.projects, updateProject(t.active.id, body)).WillOnce(Return(renamed(t.active, "Renamed")));
+         }},
+        {{"renaming to the same name after trimming makes no call",
+          [](ProjectsTest& t) { t.model->rename(t.model->projects().first(), QStringLiteral("  Active  ")); },
+          {"Active", "Other", "Shelved"}, 0, {}},
+         [](ProjectActions&) {}},
+        {{"a refused rename with a company code shows its sentence",
+          [](ProjectsTest& t) { t.model->rename(t.model->projects().first(), QStringLiteral("New")); },
+          {"Active", "Other", "Shelved"}, 0, "Company seats are full. Remove a member or increase the Enterprise seat limit before adding another person."},
+         [](ProjectActions& t) {
+             EXPECT_CALL(*t.projects, updateProject(_, _))
+                 .WillOnce(Throw(Error(QStringLiteral("HTTP 409: ENTERPRISE_SEAT_LIMIT_REACHED"))));
+         }},
+        {{"archiving the selected project selects the first active one",
+          [](ProjectsTest& t) { t.model->setArchived(t.model->projects().first(), true); },
+          {"Active", "Other", "Shelved"}, 1, {}},
+         [](ProjectActions& t) {
+             UpdateProjectBody body;
+             body.archived = true;
+             YProject archived = t.active;
+             archived.archivedAt = kCreated;
+             EXPECT_CALL(*t.projects, updateProject(t.active.id, body)).WillOnce(Return(archived));
+         }},
+        {{"a failed archive still moves the selection, here back to the project itself",
+          [](ProjectsTest& t) { t.model->setArchived(t.model->projects().first(), true); },
+          {"Active", "Other", "Shelved"}, 0, "Nope."},
+         [](ProjectActions& t) {
+             EXPECT_CALL(*t.projects, updateProject(_, _)).WillOnce(Throw(Error(QStringLiteral("Nope."))));
+         }},
+        {{"archiving an archived project makes no call",
+          [](ProjectsTest& t) { t.model->setArchived(t.model->projects().last(), true); },
+          {"Active", "Other", "Shelved"}, 0, {}},
+         [](ProjectActions&) {}},
+        {{"deleting the selected project selects the first remaining one",
+          [](ProjectsTest& t) {
+              t.model->setSelectedProjectId(t.model->projects().at(1).id);
+              t.model->deleteProject(t.model->projects().at(1));
+          },
+          {"Active", "Shelved"}, 0, {}},
+         [](ProjectActions& t) { EXPECT_CALL(*t.projects, deleteProject(t.other.id)); }},
+        {{"a failed delete changes nothing but the message",
+          [](ProjectsTest& t) { t.model->deleteProject(t.model->projects().first()); },
+          {"Active", "Other", "Shelved"}, 0, "You can manage regular project members here, but not owners or managers."},
+         [](ProjectActions& t) {
+             EXPECT_CALL(*t.projects, deleteProject(_))
+                 .WillOnce(Throw(Error(QStringLiteral("project_member_manage_forbidden"))));
+         }},
+    };
+    for (const auto& row : cases)
+        run(row.c, [&] { row.expect(*this); });
+}
+
+TEST_F(ProjectActions, DeletingTheLastProjectLeavesNoSelectionAndDropsItsProgress)
+{
+    const YProject only = P("Only").local();
+    EXPECT_CALL(*tasks, listTasks(_)).WillOnce(Return(QList<YTask>{}));
+    loaded({only});
+    ASSERT_TRUE(model->statsFor(only.id));
+    EXPECT_CALL(*projects, deleteProject(only.id));
+    model->deleteProject(only);
+    EXPECT_TRUE(model->projects().isEmpty());
+    EXPECT_FALSE(model->selectedProjectId());
+    EXPECT_FALSE(model->statsFor(only.id));
+}
+
+ProjectTransferReport remapped(int count)
+{
+    ProjectTransferReport report;
+    for (int i = 0; i < count; ++i)
+        report.remapped.categories.append({QString::number(i), QString::number(i + 100), QStringLiteral("Label"), {}});
+    return report;
+}
+
+TEST_F(ProjectActions, MovesSelectTheMovedProjectReloadAndKeepTheirNotice)
+{
+    const YProject movedToCloud = P("Active");
+    const YProject movedHome = P("Other").local();
+    const struct {
+        const char* name;
+        bool canMove;
+        int projectIndex;
+        bool toCloud;
+        std::function<void(ProjectActions&)> expect;
+        QStringList expectedNames;
+        std::optional<QUuid> expectedSelection; // none: the selection before the move
+        QString expectedError;
+    } cases[] = {
+        {"one remapped category gives the singular notice", true, 0, true,
+         [&](ProjectActions& t) {
+             EXPECT_CALL(*t.syncing, transferLocalProjectToCloud(t.active.id))
+                 .WillOnce(Return(ProjectTransferResult{movedToCloud, {}, remapped(1)}));
+             EXPECT_CALL(*t.projects, listProjects()).WillOnce(Return(QList<YProject>{movedToCloud, t.other}));
+         },
+         {"Active", "Other"}, movedToCloud.id, "1 category id remapped during cloud import."},
+        {"three remapped categories give the plural", true, 0, true,
+         [&](ProjectActions& t) {
+             EXPECT_CALL(*t.syncing, transferLocalProjectToCloud(_))
+                 .WillOnce(Return(ProjectTransferResult{movedToCloud, {}, remapped(3)}));
+             EXPECT_CALL(*t.projects, listProjects()).WillOnce(Return(QList<YProject>{movedToCloud}));
+         },
+         {"Active"}, movedToCloud.id, "3 category ids remapped during cloud import."},
+        {"the warnings of a move home are shown joined", true, 1, false,
+         [&](ProjectActions& t) {
+             CloudProjectToLocalResult result;
+             result.project = movedHome;
+             result.warnings = {QStringLiteral("Two documents stayed in the cloud."), QStringLiteral("Icon skipped.")};
+             EXPECT_CALL(*t.syncing, transferCloudProjectToLocal(t.other.id)).WillOnce(Return(result));
+             EXPECT_CALL(*t.projects, listProjects()).WillOnce(Return(QList<YProject>{t.active, movedHome}));
+         },
+         {"Active", "Other"}, movedHome.id, "Two documents stayed in the cloud. Icon skipped."},
+        {"a move without warnings clears the message", true, 1, false,
+         [&](ProjectActions& t) {
+             CloudProjectToLocalResult result;
+             result.project = movedHome;
+             EXPECT_CALL(*t.syncing, transferCloudProjectToLocal(_)).WillOnce(Return(result));
+             EXPECT_CALL(*t.projects, listProjects()).WillOnce(Return(QList<YProject>{movedHome}));
+         },
+         {"Other"}, movedHome.id, {}},
+        {"a refused move leaves list and selection", true, 1, false,
+         [](ProjectActions& t) {
+             EXPECT_CALL(*t.syncing, transferCloudProjectToLocal(_))
+                 .WillOnce(Throw(Error(QStringLiteral("A local project with this id already exists."))));
+         },
+         {"Active", "Other", "Shelved"}, std::nullopt, "A local project with this id already exists."},
+        {"a project that is already local is not moved home", true, 0, false, [](ProjectActions&) {},
+         {"Active", "Other", "Shelved"}, std::nullopt, {}},
+        {"a cloud project is not moved to the cloud", true, 1, true, [](ProjectActions&) {},
+         {"Active", "Other", "Shelved"}, std::nullopt, {}},
+        {"a store that cannot move says so", false, 0, true, [](ProjectActions&) {},
+         {"Active", "Other", "Shelved"}, std::nullopt, "This build cannot move local projects to cloud."},
+        {"nor home", false, 1, false, [](ProjectActions&) {},
+         {"Active", "Other", "Shelved"}, std::nullopt, "This build cannot move cloud projects to local."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        loaded({active, other, shelved}, c.canMove);
+        model->setSelectedProjectId(active.id);
+        c.expect(*this);
+        const YProject project = model->projects().at(c.projectIndex);
+        if (c.toCloud)
+            model->transferLocalToCloud(project);
+        else
+            model->transferCloudToLocal(project);
+        EXPECT_EQ(names(model->projects()), c.expectedNames);
+        EXPECT_EQ(model->selectedProjectId(), c.expectedSelection.value_or(active.id));
+        EXPECT_EQ(model->errorMessage().value_or(QString()), c.expectedError);
+        EXPECT_FALSE(model->busyProjectId());
+        EXPECT_TRUE(model->pendingProjectIds().isEmpty());
+        ::testing::Mock::VerifyAndClearExpectations(projects.get());
+        ::testing::Mock::VerifyAndClearExpectations(syncing.get());
+    }
+}
+
+TEST_F(ProjectActions, AClickRepeatedWhileTheActionRunsIsDropped)
+{
+    // Each store call clicks once more while it is still running; the second click must not reach the store.
+    const struct {
+        const char* name;
+        std::function<void(ProjectActions&)> expectOnce;
+        std::function<void(ProjectsListModel&, const YProject&)> click;
+    } cases[] = {
+        {"rename",
+         [](ProjectActions& t) {
+             EXPECT_CALL(*t.projects, updateProject(_, _)).WillOnce([&t](const QUuid&, const UpdateProjectBody&) {
+                 t.model->rename(t.active, QStringLiteral("Again"));
+                 return renamed(t.active, QStringLiteral("Renamed"));
+             });
+         },
+         [](ProjectsListModel& m, const YProject& p) { m.rename(p, QStringLiteral("Renamed")); }},
+        {"archive",
+         [](ProjectActions& t) {
+             EXPECT_CALL(*t.projects, updateProject(_, _)).WillOnce([&t](const QUuid&, const UpdateProjectBody&) {
+                 t.model->setArchived(t.active, true);
+                 return t.active;
+             });
+         },
+         [](ProjectsListModel& m, const YProject& p) { m.setArchived(p, true); }},
+        {"delete",
+         [](ProjectActions& t) {
+             EXPECT_CALL(*t.projects, deleteProject(_)).WillOnce([&t](const QUuid&) { t.model->deleteProject(t.active); });
+         },
+         [](ProjectsListModel& m, const YProject& p) { m.deleteProject(p); }},
+        {"create",
+         [](ProjectActions& t) {
+             EXPECT_CALL(*t.projects, createProject(_, _, _)).WillOnce([&t](const QUuid&, const QString&, ProjectMode) {
+                 t.model->create(QStringLiteral("Site"), ProjectMode::cloud, std::nullopt);
+                 return YProject(P("Site"));
+             });
+         },
+         [](ProjectsListModel& m, const YProject&) { m.create(QStringLiteral("Site"), ProjectMode::cloud, std::nullopt); }},
+        {"move",
+         [](ProjectActions& t) {
+             EXPECT_CALL(*t.syncing, transferLocalProjectToCloud(_)).WillOnce([&t](const QUuid&) {
+                 t.model->transferLocalToCloud(t.active);
+                 return ProjectTransferResult{P("Active"), {}, {}};
+             });
+             EXPECT_CALL(*t.projects, listProjects()).WillOnce(Return(QList<YProject>{}));
+         },
+         [](ProjectsListModel& m, const YProject& p) { m.transferLocalToCloud(p); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        loaded({active, other});
+        c.expectOnce(*this);
+        c.click(*model, active);
+        EXPECT_TRUE(model->pendingProjectIds().isEmpty());
+        EXPECT_FALSE(model->isCreating());
+        ::testing::Mock::VerifyAndClearExpectations(projects.get());
+        ::testing::Mock::VerifyAndClearExpectations(syncing.get());
+    }
+}
+
+TEST_F(ProjectActions, ExportWritesTheStoresBytesOrSaysWhyNot)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString target = dir.filePath(QStringLiteral("site-export.json"));
+    const struct {
+        const char* name;
+        QString path;
+        bool storeFails;
+        QByteArray expectedFile; // null: no file
+        bool expectError;
+    } cases[] = {
+        {"the bytes are written unchanged", target, false, QByteArray("{\"a\":1}\n"), false},
+        {"a failed export writes nothing", dir.filePath(QStringLiteral("none.json")), true, QByteArray(), true},
+        {"a folder that does not exist is an error", dir.filePath(QStringLiteral("missing/x.json")), false, QByteArray(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        loaded({active});
+        if (c.storeFails)
+            EXPECT_CALL(*projects, exportProjectJSON(active.id)).WillOnce(Throw(Error(QStringLiteral("Export failed."))));
+        else
+            EXPECT_CALL(*projects, exportProjectJSON(active.id)).WillOnce(Return(QByteArray("{\"a\":1}\n")));
+        model->exportJSON(active, QUrl::fromLocalFile(c.path));
+        QFile file(c.path);
+        if (c.expectedFile.isNull()) {
+            EXPECT_FALSE(file.exists());
+        } else {
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), c.expectedFile);
+        }
+        EXPECT_EQ(model->errorMessage().has_value(), c.expectError);
+        EXPECT_FALSE(model->busyProjectId());
+        ::testing::Mock::VerifyAndClearExpectations(projects.get());
+    }
+}
+
+TEST_F(ProjectsTest, NavigationRequestsSelectListedProjectsAndOnlyVisibleSections)
+{
+    const YProject owned = P("Owned").local();
+    const YProject member = P("Member").access(YProjectMemberRole::member, sections({"tasks", "notes"}));
+    const struct {
+        const char* name;
+        QString id;
+        QString tab;
+        std::optional<QUuid> expectedSelection;
+        QString expectedTab;
+        bool clearId;
+        bool clearTab;
+    } cases[] = {
+        {"a listed project on a visible section", ids::lower(member.id), "notes", member.id, "notes", true, true},
+        {"a section the member may not open is dropped", ids::lower(member.id), "finance", member.id, "", true, true},
+        {"a project not listed yet stays requested", ids::lower(QUuid::createUuid()), "notes", owned.id, "", false, false},
+        {"a section alone applies to the selected project", "", "vault", owned.id, "vault", false, true},
+        {"an unknown section word is dropped", "", "Vault", owned.id, "", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        loaded({owned, member});
+        const QVariantMap outcome = model->applyNavigationTarget(c.id, c.tab).toMap();
+        EXPECT_EQ(model->selectedProjectId(), c.expectedSelection);
+        EXPECT_EQ(outcome.value("tab").toString(), c.expectedTab);
+        EXPECT_EQ(outcome.value("clearId").toBool(), c.clearId);
+        EXPECT_EQ(outcome.value("clearTab").toBool(), c.clearTab);
+    }
+}
+
+} // namespace
+} // namespace yorvane::test

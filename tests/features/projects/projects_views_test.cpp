@@ -1,0 +1,242 @@
+// The projects views: every one loads without a QML warning, and the screen renders in a light and a dark
+// preset at the window sizes people use, with the list open and hidden (pictures go to YORVANE_UI_RENDER_DIR
+// when it is set). What the views show is checked on the C++ state behind them.
+
+#include "projects_fixture.h"
+
+#include "core/ids.h"
+#include "model/wire_enum.h"
+#include "support/qml_loader.h"
+#include "ui/y_theme.h"
+
+#include <QDir>
+#include <functional>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Yorvane_ProjectsPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_TasksPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_UIPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_LocalizationPlugin)
+
+namespace yorvane::test {
+namespace {
+
+using ::testing::_;
+using ::testing::Return;
+
+struct Scene {
+    const char* name;
+    int width;
+    int height;
+    const char* body; // `fixture` is the list model, `empty` one without projects
+    QPoint pointer = {-1, -1};
+};
+
+const Scene kScenes[] = {
+    {"screen-1280", 1280, 820, "ProjectsModuleScreen { anchors.fill: parent; model: fixture }"},
+    {"screen-1920", 1920, 1080, "ProjectsModuleScreen { anchors.fill: parent; model: fixture }"},
+    {"screen-1280-list-hidden", 1280, 820,
+     "ProjectsModuleScreen { anchors.fill: parent; model: fixture; projectListCollapsed: true }"},
+    {"screen-1920-list-hidden", 1920, 1080,
+     "ProjectsModuleScreen { anchors.fill: parent; model: fixture; projectListCollapsed: true }"},
+    {"screen-narrow-hover", 860, 700, "ProjectsModuleScreen { anchors.fill: parent; model: fixture }", {120, 190}},
+    {"screen-member", 1280, 820,
+     "ProjectsModuleScreen { anchors.fill: parent; model: fixture; navigationTargetId: memberId; navigationTargetTab: \"finance\" }"},
+    {"screen-no-access", 1280, 820,
+     "ProjectsModuleScreen { anchors.fill: parent; model: fixture; navigationTargetId: lockedId }"},
+    {"screen-no-sections", 1280, 820,
+     "ProjectsModuleScreen { anchors.fill: parent; model: fixture; navigationTargetId: nothingId }"},
+    {"screen-empty", 1280, 820, "ProjectsModuleScreen { anchors.fill: parent; model: empty }"},
+    {"screen-error", 1280, 820, "ProjectsModuleScreen { anchors.fill: parent; model: failing }"},
+    {"new-project-sheet", 1280, 820,
+     "ProjectsModuleScreen { id: screen; anchors.fill: parent; model: fixture }\n"
+     "Timer { running: true; interval: 0; onTriggered: screen.openNewProject() }"},
+};
+
+class ProjectsViews : public ProjectsTest {
+protected:
+    static void SetUpTestSuite() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+
+    void SetUp() override
+    {
+        ProjectsTest::SetUp();
+        site = P("Harbour Site").local().status(YProjectStatus::inProgress);
+        launch = P("Spring Launch").access(YProjectMemberRole::owner);
+        member = P("Client Portal").access(YProjectMemberRole::member, sections({"tasks", "notes", "roadmap"}));
+        locked = P("Board Reports"); // a cloud project whose access the backend did not send
+        nothing = P("Payroll").access(YProjectMemberRole::member);
+        const YProject done = P("Website Refresh").local().status(YProjectStatus::done);
+        const YProject shelved = P("Old Office Move").local().archived();
+        const QList<YProject> list{site, launch, member, locked, nothing, done, shelved};
+        ON_CALL(*projects, listProjects()).WillByDefault(Return(list));
+        EXPECT_CALL(*projects, listProjects()).Times(::testing::AnyNumber());
+        ON_CALL(*tasks, listTasks(_)).WillByDefault([this](const TaskListContext& context) {
+            QList<YTask> out;
+            const int total = context.projectId() == site.id ? 8 : (context.projectId() == launch.id ? 5 : 0);
+            for (int i = 0; i < total; ++i) {
+                YTask t;
+                t.id = QUuid::createUuid();
+                t.status = i < 3 ? YTaskStatus::done : YTaskStatus::todo;
+                out.append(t);
+            }
+            return out;
+        });
+        makeModel();
+        emptyModel = std::make_unique<ProjectsListModel>(ProjectsListModel::Stores{emptyProjects, tasks, nullptr});
+        ON_CALL(*emptyProjects, listProjects()).WillByDefault(Return(QList<YProject>{}));
+        failingModel = std::make_unique<ProjectsListModel>(ProjectsListModel::Stores{failingProjects, tasks, nullptr});
+        ON_CALL(*failingProjects, listProjects())
+            .WillByDefault(::testing::Throw(Error(QStringLiteral("The server could not be reached. Check the connection."))));
+    }
+
+    QImage render(const Scene& scene)
+    {
+        QmlLoader loader;
+        loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())},
+                                     {"empty", QVariant::fromValue<QObject*>(emptyModel.get())},
+                                     {"failing", QVariant::fromValue<QObject*>(failingModel.get())},
+                                     {"memberId", ids::lower(member.id)},
+                                     {"lockedId", ids::lower(locked.id)},
+                                     {"nothingId", ids::lower(nothing.id)}});
+        const QByteArray qml = QByteArray("import QtQuick\nimport Yorvane.UI\nimport Yorvane.Projects\nItem {\n width: ")
+                               + QByteArray::number(scene.width) + "\n height: " + QByteArray::number(scene.height)
+                               + "\n property ProjectsListModel fixture\n property ProjectsListModel empty\n property ProjectsListModel failing\n"
+                               + " property string memberId\n property string lockedId\n property string nothingId\n" + scene.body + "\n}\n";
+        auto* root = qobject_cast<QQuickItem*>(loader.loadInline(qml));
+        EXPECT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
+        if (!root)
+            return {};
+        QQuickWindow window;
+        window.resize(scene.width, scene.height);
+        root->setParentItem(window.contentItem());
+        window.show();
+        QCoreApplication::processEvents();
+        QTest::qWait(20); // timers of the scene, such as opening a sheet
+        QCoreApplication::processEvents();
+        if (scene.pointer.x() >= 0) {
+            QTest::mouseMove(&window, QPoint(scene.width - 1, scene.height - 1));
+            QTest::mouseMove(&window, scene.pointer);
+            QCoreApplication::processEvents();
+        }
+        window.grabWindow(); // lists lay out their rows when the first frame is prepared
+        QCoreApplication::processEvents();
+        QImage image = window.grabWindow();
+        root->setParentItem(nullptr);
+        loader.expectClean();
+        return image;
+    }
+
+    YProject site, launch, member, locked, nothing;
+    std::shared_ptr<::testing::NiceMock<MockProjectStore>> emptyProjects =
+        std::make_shared<::testing::NiceMock<MockProjectStore>>();
+    std::unique_ptr<ProjectsListModel> emptyModel;
+    std::shared_ptr<::testing::NiceMock<MockProjectStore>> failingProjects =
+        std::make_shared<::testing::NiceMock<MockProjectStore>>();
+    std::unique_ptr<ProjectsListModel> failingModel;
+};
+
+TEST_F(ProjectsViews, TheScreenLoadsCleanAndRendersInALightAndADarkPreset)
+{
+    const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+    for (ThemePreset preset : {ThemePreset::lightCalm, ThemePreset::yorvaneDarkGlassy}) {
+        const ThemePreset previous = YTheme::currentPreset();
+        YTheme::setCurrentPreset(preset);
+        for (const Scene& scene : kScenes) {
+            SCOPED_TRACE(std::string(scene.name) + " in " + wireString(preset).toStdString());
+            model->setSelectedProjectId(site.id);
+            const QImage image = render(scene);
+            ASSERT_FALSE(image.isNull());
+            if (!dir.isEmpty()) {
+                QDir().mkpath(dir);
+                image.save(dir + '/' + scene.name + '-' + wireString(preset) + ".png");
+            }
+        }
+        YTheme::setCurrentPreset(previous);
+    }
+}
+
+TEST_F(ProjectsViews, TheListFollowsALoadAndProgressThatArriveAfterItIsShown)
+{
+    QmlLoader loader;
+    loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())}});
+    auto* root = qobject_cast<QQuickItem*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.Projects\nItem {\n width: 1280; height: 820\n"
+        " property ProjectsListModel fixture\n ProjectsModuleScreen { anchors.fill: parent; model: fixture }\n}\n"));
+    ASSERT_NE(root, nullptr);
+    QQuickWindow window;
+    window.resize(1280, 820);
+    root->setParentItem(window.contentItem());
+    window.show();
+    QTest::qWait(20); // the screen loads its model once it is shown
+    window.grabWindow();
+    // Rows that repeaters and list views make are items of the scene, not QObject children.
+    std::function<QQuickItem*(QQuickItem*, const QString&)> find = [&](QQuickItem* item,
+                                                                       const QString& name) -> QQuickItem* {
+        if (item->objectName() == name && item->isVisible())
+            return item;
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = find(child, name))
+                return found;
+        }
+        return nullptr;
+    };
+    QQuickItem* list = find(root, QStringLiteral("listScroll"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->property("count").toInt(), 6) << "every project but the archived one";
+
+    auto summaryOfFirstCard = [&] {
+        QQuickItem* text = find(root, QStringLiteral("taskSummary"));
+        return text ? text->property("text").toString() : QString();
+    };
+    EXPECT_EQ(summaryOfFirstCard(), QString::fromUtf8("8 tasks \u00B7 3 done"));
+    ON_CALL(*tasks, listTasks(_)).WillByDefault(Return(QList<YTask>{}));
+    model->loadStats();
+    EXPECT_EQ(summaryOfFirstCard(), QStringLiteral("No tasks yet"));
+    root->setParentItem(nullptr);
+    loader.expectClean();
+}
+
+TEST_F(ProjectsViews, EveryViewLoadsOnItsOwnWithoutWarnings)
+{
+    const char* views[] = {
+        "ProjectIconTile { project: fixture.selectedProject }",
+        "ProjectModeBadge { mode: \"local\" }",
+        "ProjectStatusPill { status: \"done\" }",
+        "NewProjectButton { compact: true }",
+        "ProjectCompanyMiniRow { name: \"Acme\"; type: \"client\" }",
+        "ProjectCard { width: 300; project: fixture.selectedProject; model: fixture }",
+        "ProjectListPane { width: 300; height: 600; model: fixture }",
+        "ProjectCompaniesFooter { width: 300; model: fixture }",
+        "ProjectHeaderIdentity { project: fixture.selectedProject; iconOnly: true }",
+        "ProjectSegmentedTabs { tabs: [\"tasks\", \"notes\"]; selection: \"notes\" }",
+        "ProjectNoAccessibleSectionsPill {}",
+        "ProjectSectionNoAccessState { width: 400; height: 300; title: \"Tasks access is off\" }",
+        "ProjectShareButton { active: true }",
+        "ProjectCornerIconButton { systemImage: \"gearshape\" }",
+        "ProjectDetailView { width: 900; height: 600; project: fixture.selectedProject; listModel: fixture }",
+        "ProjectConfirmDialog { title: \"Delete\" }",
+        "RenameProjectSheet {}",
+        "NewProjectSheet {}",
+        "ProjectCompanyEditor {}",
+        "ProjectHeaderActions { showsShare: true; showsSettings: true }",
+        "ProjectPaneState { width: 600; height: 400; title: \"Create your first project\" }",
+        "ProjectsModuleScreen { width: 1000; height: 700; model: fixture }",
+    };
+    model->load();
+    for (const char* view : views) {
+        SCOPED_TRACE(view);
+        QmlLoader loader;
+        loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())}});
+        const QByteArray qml = QByteArray("import QtQuick\nimport Yorvane.Projects\nItem {\n property ProjectsListModel fixture\n ")
+                               + view + "\n}\n";
+        EXPECT_NE(loader.loadInline(qml), nullptr);
+        loader.expectClean();
+    }
+}
+
+} // namespace
+} // namespace yorvane::test
