@@ -101,6 +101,7 @@ class TaskStyle : public QObject {
     Q_PROPERTY(double selectionBar MEMBER selectionBar CONSTANT)
     Q_PROPERTY(double selectionLine MEMBER selectionLine CONSTANT)
     Q_PROPERTY(double statusHeight MEMBER statusHeight CONSTANT)
+    Q_PROPERTY(double stepperButton MEMBER stepperButton CONSTANT)
     Q_PROPERTY(double strokeArrow MEMBER strokeArrow CONSTANT)
     Q_PROPERTY(double strokeOption MEMBER strokeOption CONSTANT)
     Q_PROPERTY(double strokeOptionOn MEMBER strokeOptionOn CONSTANT)
@@ -236,6 +237,7 @@ public:
     double selectionBar = 2.5;
     double selectionLine = 0.8;
     double statusHeight = 23;
+    double stepperButton = 24;
     double strokeArrow = 0.45;
     double strokeOption = 0.55;
     double strokeOptionOn = 0.75;

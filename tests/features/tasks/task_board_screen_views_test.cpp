@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +31,7 @@ struct Shot {
     const char* selected; // title of the selected task, or empty
     const char* tab;
     bool personal = false;
+    bool composerOpen = false;
 };
 
 const Shot kShots[] = {
@@ -38,6 +40,7 @@ const Shot kShots[] = {
     {"board-1920-inspector-schedule", 1920, 1080, "flat", "Weekly team sync", "schedule"},
     {"board-1920-rhythm", 1920, 1080, "dailyRhythm", "", "checklist", true},
     {"board-1280-notes", 1280, 820, "flat", "Review the budget", "notes"},
+    {"board-1280-composer", 1280, 820, "flat", "", "checklist", true, true},
 };
 
 class TaskBoardScreenViews : public TaskBoardTest {
@@ -80,6 +83,8 @@ protected:
 
     QImage render(const Shot& shot, QStringList& warnings)
     {
+        const QList<YTask> projectTasks = store->tasks;
+        const auto restore = qScopeGuard([&] { store->tasks = projectTasks; });
         if (shot.personal) {
             for (YTask& task : store->tasks) {
                 task.scope = YTaskScope::personal;
@@ -100,7 +105,8 @@ protected:
                                + QByteArray::number(shot.width) + "\n height: " + QByteArray::number(shot.height)
                                + "\n property TaskBoardModel board\n YPageBackground { anchors.fill: parent }\n"
                                + " TaskBoardView { anchors.fill: parent; board: parent.board; grouping: \""
-                               + shot.grouping + "\"; insetTop: 16; placeholder: \"Add a task to Launch…\" }\n}\n";
+                               + shot.grouping + "\"; insetTop: 16; placeholder: \"Add a task to Launch…\"\n"
+                               + (shot.composerOpen ? " Component.onCompleted: composerOpenSignal += 1\n" : "") + " }\n}\n";
         auto* root = qobject_cast<QQuickItem*>(loader.loadInline(qml));
         EXPECT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
         if (!root)

@@ -482,12 +482,36 @@ Item {
                                 color: YTheme.textPrimary
                             }
                         }
-                        SpinBox {
-                            from: 1
-                            to: 99
-                            value: root.editor ? root.editor.interval : 1
-                            editable: false
-                            onValueModified: root.editor.interval = value
+                        Row {
+                            spacing: YTheme.spaceXs
+                            Repeater {
+                                model: [{ symbol: "minus", step: -1 }, { symbol: "plus", step: 1 }]
+                                AbstractButton {
+                                    id: stepButton
+                                    required property var modelData
+                                    readonly property int next: root.editor ? root.editor.interval + modelData.step : 1
+                                    width: TaskStyle.stepperButton
+                                    height: TaskStyle.stepperButton
+                                    enabled: next >= 1 && next <= 99
+                                    opacity: enabled ? 1 : 0.45
+                                    focusPolicy: Qt.NoFocus
+                                    onClicked: root.editor.interval = next
+                                    background: YRoundedSurfaceBackground {
+                                        kind: YTheme.Control
+                                        radius: YTheme.radiusDayCell
+                                        stroke: true
+                                        lineWidth: TaskStyle.strokeOption
+                                    }
+                                    contentItem: Item {
+                                        YIcon {
+                                            anchors.centerIn: parent
+                                            name: stepButton.modelData.symbol
+                                            size: TaskStyle.textRowNumber
+                                            color: YTheme.textSecondary
+                                        }
+                                    }
+                                }
+                            }
                         }
                     }
 
