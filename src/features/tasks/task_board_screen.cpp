@@ -56,10 +56,12 @@ void TaskBoardScreen::setBoard(TaskBoardModel* board)
         disconnect(board_, nullptr, this, nullptr);
     board_ = board;
     if (board_) {
+        // A new selection only changes the look of two lines.
+        connect(board_, &TaskBoardModel::selectedTaskIdChanged, this, &TaskBoardScreen::refreshSelection);
         for (auto signal : {&TaskBoardModel::tasksChanged, &TaskBoardModel::listsChanged,
                             &TaskBoardModel::categoriesChanged, &TaskBoardModel::teamMembersChanged,
                             &TaskBoardModel::isLoadingChanged, &TaskBoardModel::errorMessageChanged,
-                            &TaskBoardModel::selectedTaskIdChanged, &TaskBoardModel::mutatingTaskIdsChanged,
+                            &TaskBoardModel::mutatingTaskIdsChanged,
                             &TaskBoardModel::categoryFilterChanged, &TaskBoardModel::todayChanged,
                             &TaskBoardModel::contextChanged})
             connect(board_, signal, this, &TaskBoardScreen::refresh);
@@ -207,6 +209,21 @@ void TaskBoardScreen::toggleBucket(const QString& bucket)
     if (!collapsed_.remove(bucket))
         collapsed_.insert(bucket);
     refresh();
+}
+
+void TaskBoardScreen::refreshSelection()
+{
+    const std::optional<QUuid> selected = board_ ? board_->selectedTaskId() : std::nullopt;
+    const QList<TaskTableEntry>& current = entries_.items();
+    for (int row = 0; row < int(current.size()); ++row) {
+        const TaskTableEntry& entry = current.at(row);
+        const bool isSelected = entry.kind == u"row" && selected == entry.task.id;
+        if (entry.isSelected != isSelected) {
+            TaskTableEntry changed = entry;
+            changed.isSelected = isSelected;
+            entries_.replaceAt(row, std::move(changed));
+        }
+    }
 }
 
 void TaskBoardScreen::refresh()

@@ -120,6 +120,8 @@ public:
 
     // Rebuilds the lines from the model now (the model's signals do it on their own).
     void refresh();
+    // Marks the selected row anew without rebuilding the lines.
+    void refreshSelection();
 
 Q_SIGNALS:
     void boardChanged();

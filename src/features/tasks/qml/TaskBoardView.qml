@@ -115,6 +115,7 @@ Item {
 
         ListView {
             id: table
+            objectName: "taskTable"
             width: root.contentWidth
             height: sideways.height
             clip: true
