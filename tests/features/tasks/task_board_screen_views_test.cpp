@@ -164,5 +164,41 @@ TEST_F(TaskBoardScreenViews, EverySmallViewLoadsClean)
     }
 }
 
+TEST_F(TaskBoardScreenViews, ATitleTypedAndLeftIsSaved)
+{
+    board(project);
+    const YTask task = model->tasks().first();
+    QmlLoader loader;
+    loader.setInitialProperties({{u"board"_s, QVariant::fromValue<QObject*>(model.get())},
+                                 {u"taskId"_s, task.id.toString(QUuid::WithoutBraces)}});
+    auto* root = qobject_cast<QQuickItem*>(loader.loadInline(R"(
+        import QtQuick
+        import Yorvane.Tasks
+        Item {
+            width: 800; height: 700
+            property TaskBoardModel board
+            property string taskId
+            TaskDetailPanel { id: panel; width: 400; height: 700; board: parent.board; taskId: parent.taskId }
+            Item { objectName: "elsewhere"; focus: false }
+        })"));
+    ASSERT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
+    QQuickWindow window;
+    window.resize(800, 700);
+    root->setParentItem(window.contentItem());
+    window.show();
+    QCoreApplication::processEvents();
+
+    auto* field = root->findChild<QQuickItem*>(u"titleField"_s);
+    ASSERT_NE(field, nullptr);
+    field->forceActiveFocus();
+    field->setProperty("text", u"Prepare the launch plan for Friday"_s);
+    EXPECT_EQ(stored(task.title).title, task.title) << "typing alone saves nothing";
+    root->findChild<QQuickItem*>(u"elsewhere"_s)->forceActiveFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model->tasks().first().title, u"Prepare the launch plan for Friday"_s);
+    root->setParentItem(nullptr);
+    loader.expectClean();
+}
+
 } // namespace
 } // namespace yorvane::test

@@ -128,6 +128,7 @@ Item {
             }
             TextArea {
                 id: titleField
+                objectName: "titleField"
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
                 Layout.maximumHeight: TaskStyle.panelTitleMaxHeight
