@@ -77,6 +77,8 @@ void TaskDetailPanelModel::setTaskId(const QString& id)
     const std::optional<QUuid> next = idFromView(id);
     if (next == taskId_)
         return;
+    // A title typed for the task shown so far is kept when another task takes its place.
+    commitTitle();
     taskId_ = next;
     syncDrafts();
 }

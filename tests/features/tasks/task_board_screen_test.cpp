@@ -351,6 +351,13 @@ TEST_F(TaskDetailPanel, TitleIsSavedOnReturnAndWhenLeft)
     panel.setTitleDraft(u"New "_s);
     panel.commitTitle(); // the field calls it on Return and on losing focus alike
     EXPECT_EQ(model->tasks().at(0).title, u"New"_s);
+
+    store->tasks.append(T("Other", 1));
+    model->load();
+    panel.setTitleDraft(u"Newer"_s);
+    panel.setTaskId(stored(u"Other"_s).id.toString());
+    EXPECT_EQ(stored(u"Newer"_s).position, 0) << "switching tasks keeps what was typed for the first";
+    EXPECT_EQ(panel.titleDraft(), u"Other"_s);
 }
 
 TEST_F(TaskDetailPanel, ScheduleSummaryAndStatus)
