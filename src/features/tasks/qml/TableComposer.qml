@@ -252,15 +252,16 @@ Item {
                 enabled: composer.canSubmit
                 focusPolicy: Qt.NoFocus
                 implicitHeight: TaskStyle.optionHeight
-                implicitWidth: addText.implicitWidth + 2 * TaskStyle.composerButtonPaddingX
+                implicitWidth: implicitContentWidth + 2 * TaskStyle.composerButtonPaddingX
                 onClicked: composer.submit()
                 background: Rectangle {
                     radius: height / 2
                     color: composer.canSubmit ? YTheme.primaryAction : YTheme.controlSurface
                 }
                 contentItem: Item {
+                    implicitWidth: children[0].implicitWidth
+                    implicitHeight: children[0].implicitHeight
                     YText {
-                        id: addText
                         anchors.centerIn: parent
                         text: Loc.t("Add Task")
                         size: TaskStyle.textCell

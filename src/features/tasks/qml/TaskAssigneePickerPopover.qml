@@ -32,7 +32,9 @@ Item {
         property bool selected: false
         property color tint: YTheme.accent
         Layout.fillWidth: true
-        implicitHeight: personRow.implicitHeight + 2 * TaskStyle.pickerRowPaddingY
+        implicitHeight: implicitContentHeight + 2 * TaskStyle.pickerRowPaddingY
+        leftPadding: TaskStyle.pickerRowPaddingX
+        rightPadding: TaskStyle.pickerRowPaddingX
         focusPolicy: Qt.NoFocus
         background: Item {
             YRoundedSurfaceBackground {
@@ -47,11 +49,9 @@ Item {
             }
         }
         contentItem: Item {
+            implicitHeight: children[0].implicitHeight
             RowLayout {
-                id: personRow
                 anchors.fill: parent
-                anchors.leftMargin: TaskStyle.pickerRowPaddingX
-                anchors.rightMargin: TaskStyle.pickerRowPaddingX
                 spacing: TaskStyle.summarySpacing
                 TaskAssigneeAvatar {
                     label: person.label

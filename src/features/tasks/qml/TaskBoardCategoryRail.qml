@@ -30,17 +30,21 @@ Item {
 
     CategoryRailModel {
         id: rail
-        count: root.board ? root.board.displayCategories.count : 0
+        count: tabRepeater.count
         viewportWidth: scroller.width
         contentWidth: tabs.implicitWidth
         onScrollTargetChanged: root.scrollToTarget()
+    }
+
+    function leadingEdge(tab: Item): real {
+        return tab.x;
     }
 
     function scrollToTarget() {
         const tab = rail.scrollTarget === 0 ? allTab : tabRepeater.itemAt(rail.scrollTarget - 1);
         if (!tab)
             return;
-        const target = Math.max(0, Math.min(tab.x - TaskStyle.railTabsPadding, scroller.contentWidth - scroller.width));
+        const target = Math.max(0, Math.min(leadingEdge(tab) - TaskStyle.railTabsPadding, scroller.contentWidth - scroller.width));
         scrollAnimation.to = target;
         scrollAnimation.restart();
     }
@@ -72,7 +76,7 @@ Item {
         hoverEnabled: true
         focusPolicy: Qt.NoFocus
         implicitHeight: buttonHeight
-        implicitWidth: label.implicitWidth + 2 * paddingX
+        implicitWidth: implicitContentWidth + 2 * paddingX
         ToolTip.visible: hovered && help.length > 0
         ToolTip.delay: 600
         ToolTip.text: help
@@ -83,8 +87,9 @@ Item {
             lineWidth: TaskStyle.strokeOption
         }
         contentItem: Item {
+            implicitWidth: children[0].implicitWidth
+            implicitHeight: children[0].implicitHeight
             Row {
-                id: label
                 anchors.centerIn: parent
                 spacing: TaskStyle.cellSpacing
                 YIcon {
@@ -215,7 +220,7 @@ Item {
                 hoverEnabled: true
                 focusPolicy: Qt.NoFocus
                 implicitHeight: TaskStyle.toolbarButtonHeight
-                implicitWidth: completedLabel.implicitWidth + 2 * YTheme.spaceXl
+                implicitWidth: implicitContentWidth + 2 * YTheme.spaceXl
                 ToolTip.visible: hovered
                 ToolTip.delay: 600
                 ToolTip.text: root.isShowingCompleted ? Loc.t("Show open tasks") : Loc.t("Show completed tasks")
@@ -239,8 +244,9 @@ Item {
                     }
                 }
                 contentItem: Item {
+                    implicitWidth: children[0].implicitWidth
+                    implicitHeight: children[0].implicitHeight
                     Row {
-                        id: completedLabel
                         anchors.centerIn: parent
                         spacing: TaskStyle.cellSpacing
                         YIcon {
@@ -259,12 +265,11 @@ Item {
                         Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             visible: root.completedCount > 0
-                            width: badge.implicitWidth + 2 * TaskStyle.badgePaddingX
-                            height: badge.implicitHeight + 2 * YTheme.badgePaddingY
+                            width: children[0].implicitWidth + 2 * TaskStyle.badgePaddingX
+                            height: children[0].implicitHeight + 2 * YTheme.badgePaddingY
                             radius: height / 2
                             color: root.isShowingCompleted ? TaskStyle.doneFill : YTheme.controlSurface
                             YTabularText {
-                                id: badge
                                 anchors.centerIn: parent
                                 text: String(root.completedCount)
                                 size: TaskStyle.textCellSmall

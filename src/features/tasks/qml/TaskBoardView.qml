@@ -1,6 +1,10 @@
+// The header, rows and footer of the table are components of this file that the list view creates in this
+// file's context; Qt 6.4 cannot create them through the list view once they are marked bound, so the linter
+// is told that their names from this file are meant.
+// qmllint disable unqualified
+
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.Tasks
@@ -37,11 +41,13 @@ Item {
     property string taskNavigationTargetId
 
     readonly property alias screen: screenModel
+    // The composer inside the table's header, once the header exists.
+    property TableComposer composerItem: null
     readonly property bool inspectorShown: !suppressesDetailPanel && board !== null && board.selectedTaskId.length > 0
 
     onImportRequestSignalChanged: csv.chooseImportFile()
     onDismissDetailSignalChanged: if (board) board.selectedTaskId = ""
-    onComposerOpenSignalChanged: if (table.headerItem) table.headerItem.composer.open(true)
+    onComposerOpenSignalChanged: if (composerItem) composerItem.open(true)
     onTaskNavigationTargetIdChanged: applyNavigationTarget()
 
     function applyNavigationTarget() {
@@ -125,8 +131,8 @@ Item {
             ScrollBar.vertical: ScrollBar {}
 
             header: Column {
-                readonly property alias composer: composer
                 x: root.insetLeading
+                Component.onCompleted: root.composerItem = composer
                 width: root.contentWidth - root.insetLeading - root.trailingInset
                 topPadding: root.insetTop
                 bottomPadding: YTheme.cardSpacing

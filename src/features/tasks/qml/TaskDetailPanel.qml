@@ -247,7 +247,9 @@ Item {
                 id: summaryButton
                 visible: panelModel.showsScheduleSummaryRow
                 Layout.fillWidth: true
-                implicitHeight: summaryLayout.implicitHeight + 2 * YTheme.spaceM
+                implicitHeight: implicitContentHeight + 2 * YTheme.spaceM
+                leftPadding: YTheme.spaceL
+                rightPadding: YTheme.spaceL
                 focusPolicy: Qt.NoFocus
                 ToolTip.visible: hovered
                 ToolTip.delay: 600
@@ -260,11 +262,9 @@ Item {
                     lineWidth: TaskStyle.strokeOption
                 }
                 contentItem: Item {
+                    implicitHeight: children[0].implicitHeight
                     RowLayout {
-                        id: summaryLayout
                         anchors.fill: parent
-                        anchors.leftMargin: YTheme.spaceL
-                        anchors.rightMargin: YTheme.spaceL
                         spacing: TaskStyle.summarySpacing
                         YIcon {
                             Layout.preferredWidth: TaskStyle.scheduleValueSymbol
@@ -312,7 +312,9 @@ Item {
                 AbstractButton {
                     id: categoryButton
                     implicitHeight: TaskStyle.panelMenuHeight
-                    implicitWidth: categoryLabel.implicitWidth + 2 * TaskStyle.optionPaddingX
+                    implicitWidth: implicitContentWidth + 2 * TaskStyle.optionPaddingX
+                    leftPadding: TaskStyle.optionPaddingX
+                    rightPadding: TaskStyle.optionPaddingX
                     Layout.maximumWidth: TaskStyle.panelMenuMaxWidth
                     focusPolicy: Qt.NoFocus
                     onClicked: categoryMenu.popup(categoryButton, 0, categoryButton.height)
@@ -323,11 +325,9 @@ Item {
                         lineWidth: YTheme.strokeHairline
                     }
                     contentItem: Item {
+                        implicitWidth: children[0].implicitWidth
                         RowLayout {
-                            id: categoryLabel
                             anchors.fill: parent
-                            anchors.leftMargin: TaskStyle.optionPaddingX
-                            anchors.rightMargin: TaskStyle.optionPaddingX
                             spacing: TaskStyle.cellSpacing
                             YText {
                                 Layout.fillWidth: true
@@ -365,7 +365,9 @@ Item {
                 AbstractButton {
                     id: assigneeButton
                     implicitHeight: TaskStyle.optionHeight
-                    implicitWidth: assigneeLabel.implicitWidth + 2 * YTheme.spaceM
+                    implicitWidth: implicitContentWidth + 2 * YTheme.spaceM
+                    leftPadding: YTheme.spaceM
+                    rightPadding: YTheme.spaceM
                     Layout.maximumWidth: TaskStyle.panelMenuMaxWidth
                     focusPolicy: Qt.NoFocus
                     onClicked: assigneePopup.open()
@@ -376,11 +378,9 @@ Item {
                         lineWidth: YTheme.strokeHairline
                     }
                     contentItem: Item {
+                        implicitWidth: children[0].implicitWidth
                         RowLayout {
-                            id: assigneeLabel
                             anchors.fill: parent
-                            anchors.leftMargin: YTheme.spaceM
-                            anchors.rightMargin: YTheme.spaceM
                             spacing: TaskStyle.optionSpacing
                             TaskAssigneeAvatar { label: panelModel.assigneeText; selected: true; tint: YTheme.accent }
                             YText {

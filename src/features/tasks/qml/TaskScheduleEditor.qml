@@ -160,7 +160,9 @@ Item {
         property string systemImage
         property bool isActive: false
         Layout.fillWidth: true
-        implicitHeight: valueRow.implicitHeight + 2 * YTheme.spaceM
+        implicitHeight: implicitContentHeight + 2 * YTheme.spaceM
+        leftPadding: YTheme.spaceL
+        rightPadding: YTheme.spaceL
         focusPolicy: Qt.NoFocus
         background: TaskScheduleInlineSurface {
             radius: YTheme.radiusControl
@@ -171,11 +173,9 @@ Item {
             lineWidth: TaskStyle.strokeOption
         }
         contentItem: Item {
+            implicitHeight: children[0].implicitHeight
             RowLayout {
-                id: valueRow
                 anchors.fill: parent
-                anchors.leftMargin: YTheme.spaceL
-                anchors.rightMargin: YTheme.spaceL
                 spacing: YTheme.spaceL
                 YIcon {
                     Layout.preferredWidth: TaskStyle.scheduleValueSymbol

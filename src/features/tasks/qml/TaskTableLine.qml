@@ -1,3 +1,8 @@
+// The line's parts are components of this file that its loader creates in this file's context; Qt 6.4
+// cannot create them through a loader once they are marked bound, so the linter is told that their names
+// from this file are meant.
+// qmllint disable unqualified
+
 import QtQuick
 import QtQuick.Layouts
 import Yorvane.UI
@@ -23,7 +28,7 @@ Item {
     // Room above a card that follows another.
     readonly property real gap: entry ? entry.gapAbove : 0
 
-    implicitHeight: gap + (content.item ? content.item.implicitHeight : 0)
+    implicitHeight: gap + content.implicitHeight
     height: implicitHeight
 
     // The card piece: a rounded card drawn taller than the line where the card goes on, and clipped.
