@@ -665,4 +665,11 @@ bool TaskBoardModel::isChecklistItemMutating(const QString& itemId) const
     return id && mutatingChecklistItemIds_.contains(*id);
 }
 
+bool TaskBoardModel::isCategoryFilterOn(const QString& categoryId) const
+{
+    const std::optional<QUuid> id = idFromView(categoryId);
+    const std::optional<QSet<QUuid>> ids = categoryFilterIds();
+    return id && ids && ids->contains(*id);
+}
+
 } // namespace yorvane

@@ -220,6 +220,8 @@ public:
     Q_INVOKABLE QString categoryLabel(const QString& categoryId) const;
     Q_INVOKABLE QString assigneeLabel(const QString& userId) const;
     Q_INVOKABLE bool isTaskMutating(const QString& taskId) const;
+    // The category's tab is on: the filter is it or another category with the same label.
+    Q_INVOKABLE bool isCategoryFilterOn(const QString& categoryId) const;
     Q_INVOKABLE bool isChecklistItemMutating(const QString& itemId) const;
 
     // ---- Property plumbing ----

@@ -18,7 +18,7 @@ Item {
     property var snapshot: null
     property string activeFilter: "upcoming"
 
-    readonly property int visibleCount: snapshot && snapshot.visibleTasks ? snapshot.visibleTasks.length : 0
+    property int visibleCount: snapshot && snapshot.visibleTasks ? snapshot.visibleTasks.length : 0
     readonly property bool compact: regular.implicitWidth + 24 > width
 
     function countOf(filter: string): int {

@@ -1,0 +1,27 @@
+import QtQuick
+import Yorvane.UI
+import Yorvane.Tasks
+
+// A category's name under a task's title, in the category's own colour.
+Rectangle {
+    id: root
+
+    property string label
+
+    readonly property color tint: TaskPresenter.categoryTint(label)
+
+    implicitWidth: text.implicitWidth + 2 * TaskStyle.pillPaddingX
+    implicitHeight: text.implicitHeight + 2 * TaskStyle.pillPaddingY
+    radius: height / 2
+    color: YTheme.opacity(tint, 0.12)
+
+    YText {
+        id: text
+        anchors.centerIn: parent
+        text: root.label
+        size: TaskStyle.textPill
+        weight: Font.DemiBold
+        color: root.tint
+        maximumLineCount: 1
+    }
+}

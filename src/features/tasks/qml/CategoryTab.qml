@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Tasks
+
+// One filter tab of the category rail: "All", or a category in its own colour.
+AbstractButton {
+    id: control
+
+    property string label
+    property string systemImage: "tag"
+    property bool isOn: false
+
+    readonly property bool isAll: label === "All"
+    readonly property color tint: isAll ? YTheme.accent : TaskPresenter.categoryTint(label)
+    readonly property color foreground: isOn ? tint : (hovered ? YTheme.textPrimary : YTheme.textSecondary)
+
+    hoverEnabled: true
+    focusPolicy: Qt.NoFocus
+    implicitHeight: TaskStyle.tabHeight
+    implicitWidth: contentItem.implicitWidth + 2 * TaskStyle.tabPaddingX
+    leftPadding: TaskStyle.tabPaddingX
+    rightPadding: TaskStyle.tabPaddingX
+
+    background: Item {
+        YRoundedSurfaceBackground {
+            anchors.fill: parent
+            kind: YTheme.Control
+            radius: YTheme.radiusControl
+            fill: control.tint
+            fillOpacity: control.isOn ? (YTheme.dark ? 0.16 : 0.12) : (control.hovered ? 0.06 : 0.03)
+            stroke: true
+            lineWidth: TaskStyle.strokeTab
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: YTheme.radiusControl
+            color: "transparent"
+            border.width: TaskStyle.strokeTabOn
+            border.color: control.isOn ? YTheme.opacity(control.tint, 0.42) : "transparent"
+        }
+    }
+
+    contentItem: Row {
+        spacing: TaskStyle.tabSpacing
+        YIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: control.systemImage
+            size: TaskStyle.symbolTab
+            color: control.foreground
+        }
+        YText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: control.isAll ? Loc.t("All") : control.label
+            size: TaskStyle.textTab
+            weight: control.isOn ? Font.DemiBold : Font.Medium
+            color: control.foreground
+            maximumLineCount: 1
+        }
+    }
+}

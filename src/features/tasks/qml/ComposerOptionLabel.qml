@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Yorvane.UI
+import Yorvane.Tasks
+
+// A pill of the composer's option row: symbol, text and, for menus, a chevron; tinted while its option is set.
+AbstractButton {
+    id: control
+
+    property string systemImage
+    property bool active: false
+    property bool showsChevron: false
+
+    readonly property color foreground: active ? YTheme.accent : YTheme.textSecondary
+
+    hoverEnabled: true
+    focusPolicy: Qt.NoFocus
+    implicitHeight: TaskStyle.optionHeight
+    implicitWidth: contentItem.implicitWidth + 2 * TaskStyle.optionPaddingX
+    leftPadding: TaskStyle.optionPaddingX
+    rightPadding: TaskStyle.optionPaddingX
+
+    background: Item {
+        YRoundedSurfaceBackground {
+            anchors.fill: parent
+            kind: YTheme.Control
+            radius: YTheme.radiusControl
+            fill: control.active ? YTheme.accent : undefined
+            fillOpacity: control.active ? (YTheme.dark ? 0.14 : 0.11) : undefined
+            stroke: true
+            lineWidth: TaskStyle.strokeOption
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: YTheme.radiusControl
+            color: "transparent"
+            border.width: TaskStyle.strokeOptionOn
+            border.color: control.active ? YTheme.opacity(YTheme.accent, 0.4) : "transparent"
+        }
+    }
+
+    contentItem: Row {
+        spacing: TaskStyle.cellSpacing
+        YIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: control.systemImage
+            size: TaskStyle.symbolTab
+            color: control.foreground
+        }
+        YText {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: control.text.length > 0
+            text: control.text
+            size: TaskStyle.textAssignee
+            weight: Font.DemiBold
+            color: control.foreground
+            maximumLineCount: 1
+        }
+        YIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: control.showsChevron
+            name: "chevron.down"
+            size: TaskStyle.symbolChevronSmall
+            color: YTheme.textTertiary
+        }
+    }
+}

@@ -1,0 +1,177 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Tasks
+
+// The people a project task can be assigned to, searchable, with "Unassigned" first. A choice is only
+// reported; the inspector closes the picker and saves it.
+Item {
+    id: root
+
+    property TaskDetailPanelModel panel
+
+    signal chosen(string userId)
+    signal closeRequested()
+
+    implicitWidth: TaskStyle.pickerWidth
+    implicitHeight: column.implicitHeight + 2 * YTheme.spaceXl
+
+    YPanelSurface {
+        anchors.fill: parent
+        kind: YTheme.Card
+    }
+
+    component PersonRow: AbstractButton {
+        id: person
+        property string label
+        property string detail
+        property bool selected: false
+        property color tint: YTheme.accent
+        Layout.fillWidth: true
+        implicitHeight: implicitContentHeight + 2 * TaskStyle.pickerRowPaddingY
+        leftPadding: TaskStyle.pickerRowPaddingX
+        rightPadding: TaskStyle.pickerRowPaddingX
+        focusPolicy: Qt.NoFocus
+        background: Item {
+            YRoundedSurfaceBackground {
+                visible: person.selected
+                anchors.fill: parent
+                kind: YTheme.Control
+                radius: YTheme.radiusControl
+                fill: person.tint
+                fillOpacity: 0.1
+                stroke: true
+                lineWidth: YTheme.strokeHairline
+            }
+        }
+        contentItem: Item {
+            implicitHeight: children[0].implicitHeight
+            RowLayout {
+                anchors.fill: parent
+                spacing: TaskStyle.summarySpacing
+                TaskAssigneeAvatar {
+                    label: person.label
+                    selected: person.selected
+                    tint: person.tint
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: TaskStyle.dateLineSpacing
+                    YText {
+                        Layout.fillWidth: true
+                        text: person.label
+                        size: TaskStyle.textPanelRow
+                        weight: Font.DemiBold
+                        color: YTheme.textPrimary
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                    YText {
+                        Layout.fillWidth: true
+                        text: person.detail
+                        size: YTheme.textLabel
+                        weight: Font.Medium
+                        color: YTheme.textTertiary
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                }
+                YIcon {
+                    visible: person.selected
+                    name: "checkmark"
+                    size: TaskStyle.symbolReorder
+                    color: person.tint
+                }
+            }
+        }
+    }
+
+    ColumnLayout {
+        id: column
+        x: YTheme.spaceXl
+        y: YTheme.spaceXl
+        width: root.width - 2 * YTheme.spaceXl
+        spacing: YTheme.spaceL
+
+        Item {
+            Layout.fillWidth: true
+            implicitHeight: TaskStyle.pickerSearchHeight
+            YRoundedSurfaceBackground {
+                anchors.fill: parent
+                kind: YTheme.Control
+                radius: YTheme.radiusControl
+                stroke: true
+                lineWidth: YTheme.strokeHairline
+            }
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: YTheme.spaceL
+                anchors.rightMargin: YTheme.spaceL
+                spacing: YTheme.spaceM
+                YIcon { name: "magnifyingglass"; size: TaskStyle.textRowNumber; color: YTheme.textTertiary }
+                TextField {
+                    Layout.fillWidth: true
+                    text: root.panel ? root.panel.assigneeSearch : ""
+                    placeholderText: Loc.t("Search people")
+                    placeholderTextColor: YTheme.textTertiary
+                    color: YTheme.textPrimary
+                    font.family: YTheme.fontFamily
+                    font.pointSize: YTheme.pt(TaskStyle.textImportTitle)
+                    background: Item {}
+                    leftPadding: 0
+                    onTextEdited: root.panel.assigneeSearch = text
+                }
+                AbstractButton {
+                    implicitWidth: TaskStyle.composerCircle
+                    implicitHeight: TaskStyle.composerCircle
+                    focusPolicy: Qt.NoFocus
+                    onClicked: root.closeRequested()
+                    background: Item {}
+                    contentItem: Item {
+                        YIcon { anchors.centerIn: parent; name: "xmark"; size: TaskStyle.symbolChevron; color: YTheme.textTertiary }
+                    }
+                }
+            }
+        }
+
+        PersonRow {
+            label: "Unassigned"
+            detail: "No owner"
+            selected: root.panel ? root.panel.isUnassigned : true
+            tint: YTheme.textTertiary
+            onClicked: root.chosen("")
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: YTheme.divider
+        }
+
+        ScrollView {
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(TaskStyle.pickerListMaxHeight, people.implicitHeight)
+            clip: true
+            ColumnLayout {
+                id: people
+                width: column.width
+                spacing: YTheme.spaceXs
+                Repeater {
+                    model: root.panel ? root.panel.assigneeChoices : []
+                    PersonRow {
+                        required property var modelData
+                        label: modelData.label
+                        detail: modelData.detail
+                        selected: modelData.selected
+                        tint: modelData.owner ? YTheme.warning : YTheme.accent
+                        onClicked: root.chosen(modelData.userId)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,344 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Tasks
+
+// The strip above the task table: category filter tabs ("All" and one per category), paging arrows when
+// they overflow, and the board's actions: the personal group (categories, completed toggle, CSV import and
+// export) or the project buttons (categories, CSV import through its popover, CSV export).
+Item {
+    id: root
+
+    property TaskBoardModel board
+    property bool includesPersonalActions: true
+    property bool includesProjectActions: false
+    property bool showsCompletedToggleInToolbar: true
+    property bool showsImportExportActions: false
+    property bool isShowingCompleted: false
+    property int completedCount: 0
+
+    signal setShowingCompleted(bool show)
+    signal editCategories()
+    signal importCSV()
+    signal exportCSV()
+
+    implicitHeight: Math.max(TaskStyle.railMinHeight, strip.implicitHeight)
+
+    CategoryRailModel {
+        id: rail
+        count: tabRepeater.count
+        viewportWidth: scroller.width
+        contentWidth: tabs.implicitWidth
+        onScrollTargetChanged: root.scrollToTarget()
+    }
+
+    function leadingEdge(tab: Item): real {
+        return tab.x;
+    }
+
+    function scrollToTarget() {
+        const tab = rail.scrollTarget === 0 ? allTab : tabRepeater.itemAt(rail.scrollTarget - 1);
+        if (!tab)
+            return;
+        const target = Math.max(0, Math.min(leadingEdge(tab) - TaskStyle.railTabsPadding, scroller.contentWidth - scroller.width));
+        scrollAnimation.to = target;
+        scrollAnimation.restart();
+    }
+
+    NumberAnimation {
+        id: scrollAnimation
+        target: scroller
+        property: "contentX"
+        duration: 180
+        easing.type: Easing.OutQuad
+    }
+
+    YSurface {
+        anchors.fill: parent
+        kind: YTheme.Card
+        radius: YTheme.radiusCard
+        stroke: true
+        shadow: true
+    }
+
+    component RailButton: AbstractButton {
+        id: button
+        property string systemImage
+        property string help
+        property real buttonHeight: TaskStyle.toolbarButtonHeight
+        property real paddingX: YTheme.spaceXl
+        property int textWeight: Font.Medium
+
+        hoverEnabled: true
+        focusPolicy: Qt.NoFocus
+        implicitHeight: buttonHeight
+        implicitWidth: implicitContentWidth + 2 * paddingX
+        ToolTip.visible: hovered && help.length > 0
+        ToolTip.delay: 600
+        ToolTip.text: help
+        background: YRoundedSurfaceBackground {
+            kind: YTheme.Control
+            radius: YTheme.radiusControl
+            stroke: true
+            lineWidth: TaskStyle.strokeOption
+        }
+        contentItem: Item {
+            implicitWidth: children[0].implicitWidth
+            implicitHeight: children[0].implicitHeight
+            Row {
+                anchors.centerIn: parent
+                spacing: TaskStyle.cellSpacing
+                YIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: button.systemImage
+                    size: TaskStyle.symbolReorder
+                    color: YTheme.textSecondary
+                }
+                YText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: button.text
+                    size: TaskStyle.textCell
+                    weight: button.textWeight
+                    color: YTheme.textSecondary
+                }
+            }
+        }
+    }
+
+    component Arrow: AbstractButton {
+        id: arrow
+        property string systemImage
+        focusPolicy: Qt.NoFocus
+        implicitWidth: TaskStyle.arrowWidth
+        implicitHeight: TaskStyle.arrowHeight
+        opacity: enabled ? 1 : 0.45
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        ToolTip.text: systemImage.indexOf("left") >= 0 ? Loc.t("Previous categories") : Loc.t("Next categories")
+        background: YRoundedSurfaceBackground {
+            kind: YTheme.Control
+            radius: YTheme.radiusDayCell
+            stroke: true
+            lineWidth: TaskStyle.strokeArrow
+        }
+        contentItem: Item {
+            YIcon {
+                anchors.centerIn: parent
+                name: arrow.systemImage
+                size: TaskStyle.symbolSmall
+                color: YTheme.textTertiary
+            }
+        }
+    }
+
+    RowLayout {
+        id: strip
+        x: TaskStyle.railPaddingX
+        width: parent.width - 2 * TaskStyle.railPaddingX
+        height: parent.height
+        spacing: TaskStyle.optionSpacing
+
+        Arrow {
+            visible: rail.showsArrows
+            systemImage: "chevron.left"
+            enabled: rail.canScrollBack
+            onClicked: rail.scrollBack()
+        }
+
+        Flickable {
+            id: scroller
+            Layout.fillWidth: true
+            Layout.preferredHeight: TaskStyle.tabHeight
+            contentWidth: tabs.implicitWidth
+            contentHeight: height
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            Row {
+                id: tabs
+                leftPadding: TaskStyle.railTabsPadding
+                rightPadding: TaskStyle.railTabsPadding
+                spacing: YTheme.spaceM
+                height: parent.height
+
+                CategoryTab {
+                    id: allTab
+                    label: "All"
+                    systemImage: "square.grid.2x2"
+                    isOn: root.board ? root.board.categoryFilter.length === 0 : true
+                    onClicked: {
+                        root.board.categoryFilter = "";
+                        rail.scrollTarget = 0;
+                    }
+                }
+                Repeater {
+                    id: tabRepeater
+                    model: root.board ? root.board.displayCategories : null
+                    CategoryTab {
+                        required property var modelData
+                        required property int index
+                        label: modelData.label
+                        systemImage: "tag"
+                        isOn: root.board ? root.board.categoryFilter.length >= 0 && root.board.isCategoryFilterOn(String(modelData.id)) : false
+                        onClicked: {
+                            root.board.toggleCategoryFilter(String(modelData.id));
+                            rail.scrollTarget = index + 1;
+                        }
+                    }
+                }
+            }
+        }
+
+        Arrow {
+            visible: rail.showsArrows
+            systemImage: "chevron.right"
+            enabled: rail.canScrollForward
+            onClicked: rail.scrollForward()
+        }
+
+        Row {
+            id: actions
+            spacing: root.includesPersonalActions ? YTheme.spaceL : TaskStyle.optionSpacing
+
+            RailButton {
+                visible: root.includesPersonalActions
+                text: Loc.t("Edit Categories")
+                systemImage: "slider.horizontal.3"
+                help: Loc.t("Manage categories")
+                onClicked: root.editCategories()
+            }
+            AbstractButton {
+                id: completedToggle
+                visible: root.includesPersonalActions && root.showsCompletedToggleInToolbar
+                enabled: root.completedCount > 0 || root.isShowingCompleted
+                opacity: enabled ? 1 : 0.48
+                hoverEnabled: true
+                focusPolicy: Qt.NoFocus
+                implicitHeight: TaskStyle.toolbarButtonHeight
+                implicitWidth: implicitContentWidth + 2 * YTheme.spaceXl
+                ToolTip.visible: hovered
+                ToolTip.delay: 600
+                ToolTip.text: root.isShowingCompleted ? Loc.t("Show open tasks") : Loc.t("Show completed tasks")
+                onClicked: root.setShowingCompleted(!root.isShowingCompleted)
+                background: Item {
+                    YRoundedSurfaceBackground {
+                        anchors.fill: parent
+                        kind: YTheme.Control
+                        radius: YTheme.radiusControl
+                        fill: root.isShowingCompleted ? YTheme.success : undefined
+                        fillOpacity: root.isShowingCompleted ? (YTheme.dark ? 0.16 : 0.12) : undefined
+                        stroke: true
+                        lineWidth: TaskStyle.strokeOption
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: YTheme.radiusControl
+                        color: "transparent"
+                        border.width: TaskStyle.selectionLine
+                        border.color: root.isShowingCompleted ? YTheme.opacity(YTheme.success, 0.55) : "transparent"
+                    }
+                }
+                contentItem: Item {
+                    implicitWidth: children[0].implicitWidth
+                    implicitHeight: children[0].implicitHeight
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: TaskStyle.cellSpacing
+                        YIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "checkmark.square.fill"
+                            size: TaskStyle.symbolReorder
+                            color: YTheme.success
+                        }
+                        YText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: Loc.t("Completed")
+                            size: TaskStyle.textCell
+                            weight: Font.Medium
+                            color: root.isShowingCompleted ? YTheme.success : YTheme.textSecondary
+                        }
+                        Rectangle {
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: root.completedCount > 0
+                            width: children[0].implicitWidth + 2 * TaskStyle.badgePaddingX
+                            height: children[0].implicitHeight + 2 * YTheme.badgePaddingY
+                            radius: height / 2
+                            color: root.isShowingCompleted ? TaskStyle.doneFill : YTheme.controlSurface
+                            YTabularText {
+                                anchors.centerIn: parent
+                                text: String(root.completedCount)
+                                size: TaskStyle.textCellSmall
+                                weight: Font.DemiBold
+                                color: root.isShowingCompleted ? "white" : YTheme.textTertiary
+                            }
+                        }
+                    }
+                }
+            }
+            RailButton {
+                visible: root.includesPersonalActions && root.showsImportExportActions
+                text: Loc.t("Import CSV")
+                systemImage: "tray.and.arrow.down"
+                help: Loc.t("Import tasks from CSV")
+                onClicked: root.importCSV()
+            }
+            RailButton {
+                visible: root.includesPersonalActions && root.showsImportExportActions
+                text: Loc.t("Export CSV")
+                systemImage: "square.and.arrow.up"
+                help: Loc.t("Export visible tasks to CSV")
+                onClicked: root.exportCSV()
+            }
+
+            RailButton {
+                visible: root.includesProjectActions
+                buttonHeight: TaskStyle.projectButtonHeight
+                paddingX: YTheme.spaceL
+                textWeight: Font.DemiBold
+                text: Loc.t("Edit Categories")
+                systemImage: "slider.horizontal.3"
+                help: Loc.t("Edit categories")
+                onClicked: root.editCategories()
+            }
+            RailButton {
+                id: projectImport
+                visible: root.includesProjectActions
+                buttonHeight: TaskStyle.projectButtonHeight
+                paddingX: YTheme.spaceL
+                textWeight: Font.DemiBold
+                text: Loc.t("Import CSV")
+                systemImage: "tray.and.arrow.down"
+                help: Loc.t("Import tasks from CSV")
+                onClicked: importPopup.visible ? importPopup.close() : importPopup.open()
+                Popup {
+                    id: importPopup
+                    y: projectImport.height + TaskStyle.popoverGap
+                    x: projectImport.width - width
+                    padding: 0
+                    background: Item {}
+                    TaskImportPopover {
+                        onChooseFile: {
+                            importPopup.close();
+                            root.importCSV();
+                        }
+                    }
+                }
+            }
+            RailButton {
+                visible: root.includesProjectActions
+                buttonHeight: TaskStyle.projectButtonHeight
+                paddingX: YTheme.spaceL
+                textWeight: Font.DemiBold
+                text: Loc.t("Export CSV")
+                systemImage: "square.and.arrow.up"
+                help: Loc.t("Export visible tasks to CSV")
+                onClicked: root.exportCSV()
+            }
+        }
+    }
+}

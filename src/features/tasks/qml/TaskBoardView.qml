@@ -1,0 +1,240 @@
+// The header, rows and footer of the table are components of this file that the list view creates in this
+// file's context; Qt 6.4 cannot create them through the list view once they are marked bound, so the linter
+// is told that their names from this file are meant.
+// qmllint disable unqualified
+
+import QtQuick
+import QtQuick.Controls.Basic
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Tasks
+
+// The screen of one task list: the category rail (with a project's status controls above it), the inline
+// composer, the import and export line, the table and the error banner under it, and beside them the
+// inspector of the selected task with a handle that resizes it. Hosts tune it through its properties and
+// ask it to act by changing the signal counters; the first value of a counter does nothing.
+Item {
+    id: root
+
+    // The board's model; the host may give one, else the screen makes its own from store and projectId.
+    property TaskBoardModel board: null
+    // A store handle (from the application state); used only when no board is given.
+    property var store
+    property string projectId
+    property string placeholder: Loc.t("Add a task")
+    // "flat" or "dailyRhythm".
+    property string grouping: "flat"
+    // "board": the inspector follows the selection at its chosen width; "taskList": it takes at most 42 %.
+    property string inspectorPlacement: "taskList"
+    property string detailPanelSurfaceStyle: "card"
+    property real insetTop: 0
+    property real insetLeading: YTheme.pagePadding
+    property real insetBottom: YTheme.pageBottomPadding
+    property real insetTrailing: YTheme.pagePadding
+    property bool suppressesDetailPanel: false
+    property bool showsCompletedToggleInToolbar: true
+    property bool showsImportExportActions: true
+    property int importRequestSignal: 0
+    property int dismissDetailSignal: 0
+    property int composerOpenSignal: 0
+    // A task the host wants shown; cleared once it is selected.
+    property string taskNavigationTargetId
+
+    readonly property alias screen: screenModel
+    // The composer inside the table's header, once the header exists.
+    property TableComposer composerItem: null
+    readonly property bool inspectorShown: !suppressesDetailPanel && board !== null && board.selectedTaskId.length > 0
+
+    onImportRequestSignalChanged: csv.chooseImportFile()
+    onDismissDetailSignalChanged: if (board) board.selectedTaskId = ""
+    onComposerOpenSignalChanged: if (composerItem) composerItem.open(true)
+    onTaskNavigationTargetIdChanged: applyNavigationTarget()
+
+    function applyNavigationTarget() {
+        if (taskNavigationTargetId.length > 0 && screenModel.selectIfLoaded(taskNavigationTargetId))
+            taskNavigationTargetId = "";
+    }
+
+    Component {
+        id: boardFactory
+        TaskBoardModel {}
+    }
+    Component.onCompleted: {
+        if (!board && store !== undefined) {
+            board = boardFactory.createObject(root, { store: root.store, projectId: root.projectId });
+            board.load();
+        }
+    }
+    Connections {
+        target: root.board
+        function onIsLoadingChanged() {
+            if (!root.board.isLoading)
+                root.applyNavigationTarget();
+        }
+    }
+
+    TaskBoardScreen {
+        id: screenModel
+        board: root.board
+        grouping: root.grouping
+        showsCompletedToggleInToolbar: root.showsCompletedToggleInToolbar
+        suppressesDetailPanel: root.suppressesDetailPanel
+        languageCode: Loc.languageCode
+        localePreferences: Loc.localePreferences
+    }
+
+    TaskCsvFileDialogs {
+        id: csv
+        model: root.board
+    }
+
+    Popup {
+        id: categorySheet
+        x: (root.width - width) / 2
+        y: (root.height - height) / 2
+        modal: true
+        padding: 0
+        background: Item {}
+        CategoryManagerSheet {
+            model: root.board
+            onDismissRequested: categorySheet.close()
+        }
+    }
+
+    readonly property real inspectorWidth: inspectorPlacement === "taskList" ? screenModel.inspectorWidth(width) : screenModel.panelWidth
+    readonly property real reservedWidth: inspectorShown ? inspectorWidth + TaskStyle.handleWidth + insetTrailing : 0
+    readonly property real trailingInset: inspectorShown ? Math.max(insetTrailing - TaskStyle.handleWidth, 0) : insetTrailing
+    readonly property real listColumnWidth: Math.max(TaskStyle.listMinWidth, width - reservedWidth)
+    readonly property real contentWidth: Math.max(listColumnWidth, screenModel.tableMinimumWidth + insetLeading + trailingInset)
+
+    Flickable {
+        id: sideways
+        width: root.listColumnWidth
+        height: root.height
+        contentWidth: root.contentWidth
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        interactive: contentWidth > width
+        ScrollBar.horizontal: ScrollBar {}
+
+        ListView {
+            id: table
+            objectName: "taskTable"
+            width: root.contentWidth
+            height: sideways.height
+            clip: true
+            reuseItems: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: screenModel.entries
+            ScrollBar.vertical: ScrollBar {}
+
+            header: Column {
+                x: root.insetLeading
+                Component.onCompleted: root.composerItem = composer
+                width: root.contentWidth - root.insetLeading - root.trailingInset
+                topPadding: root.insetTop
+                bottomPadding: YTheme.cardSpacing
+                spacing: YTheme.cardSpacing
+
+                TaskBoardProjectControlsCard {
+                    visible: screenModel.usesProjectStatusFilters
+                    width: parent.width
+                    statusSummary: screenModel.statusSummary === undefined ? null : screenModel.statusSummary
+                    visibleCount: screenModel.visibleCount
+                    snapshot: ({ projectStatusCounts: { upcoming: screenModel.upcomingCount, overdue: screenModel.overdueCount, completed: screenModel.completedCount } })
+                    activeFilter: screenModel.projectStatusFilter
+                    onActiveFilterChanged: screenModel.projectStatusFilter = activeFilter
+                }
+                TaskBoardCategoryRail {
+                    width: parent.width
+                    board: root.board
+                    includesPersonalActions: !screenModel.usesProjectStatusFilters
+                    includesProjectActions: screenModel.usesProjectStatusFilters
+                    showsCompletedToggleInToolbar: root.showsCompletedToggleInToolbar
+                    showsImportExportActions: root.showsImportExportActions
+                    isShowingCompleted: screenModel.showCompleted
+                    completedCount: screenModel.completedCount
+                    onSetShowingCompleted: show => screenModel.showCompleted = show
+                    onEditCategories: categorySheet.open()
+                    onImportCSV: csv.chooseImportFile()
+                    onExportCSV: csv.chooseExportFile()
+                }
+                Item {
+                    width: parent.width
+                    implicitHeight: composer.implicitHeight
+                    YSurface {
+                        anchors.fill: parent
+                        kind: YTheme.Card
+                        radius: YTheme.radiusCard
+                        stroke: true
+                        shadow: true
+                    }
+                    TableComposer {
+                        id: composer
+                        width: parent.width
+                        board: root.board
+                        placeholder: root.placeholder
+                        layer.enabled: false
+                    }
+                }
+                Row {
+                    visible: root.board !== null && root.board.importMessage.length > 0
+                    spacing: YTheme.spaceM
+                    YIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "tray.and.arrow.down"
+                        size: TaskStyle.textTab
+                        color: YTheme.info
+                    }
+                    YText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.board ? root.board.importMessage : ""
+                        size: TaskStyle.textCell
+                        color: YTheme.textSecondary
+                    }
+                }
+            }
+
+            delegate: TaskTableLine {
+                x: root.insetLeading
+                width: root.contentWidth - root.insetLeading - root.trailingInset
+                board: root.board
+                screen: screenModel
+            }
+
+            footer: Column {
+                x: root.insetLeading
+                width: root.contentWidth - root.insetLeading - root.trailingInset
+                topPadding: YTheme.cardSpacing
+                bottomPadding: root.insetBottom
+                ErrorBanner {
+                    visible: root.board !== null && root.board.errorMessage.length > 0
+                    width: parent.width
+                    message: root.board ? root.board.errorMessage : ""
+                }
+            }
+        }
+    }
+
+    Row {
+        visible: root.inspectorShown
+        x: root.listColumnWidth
+        y: root.insetTop
+        height: root.height - root.insetTop - root.insetBottom
+
+        PanelResizeHandle {
+            height: parent.height
+            onDragged: width => screenModel.dragPanel(width)
+            onDragEnded: screenModel.endPanelDrag()
+        }
+        TaskDetailPanel {
+            width: root.inspectorWidth
+            height: parent.height
+            board: root.board
+            taskId: root.board ? root.board.selectedTaskId : ""
+            surfaceStyle: root.detailPanelSurfaceStyle
+        }
+    }
+}

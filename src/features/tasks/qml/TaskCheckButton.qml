@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Tasks
+
+// The round completion toggle of a task row. A click only reports; the owner redraws it once the task
+// changed.
+AbstractButton {
+    id: control
+
+    property bool isOn: false
+    property bool isRecurring: false
+    property real size: TaskStyle.checkSize
+    property bool isDisabled: false
+
+    enabled: !isDisabled
+    opacity: isDisabled ? 0.58 : 1
+    hoverEnabled: true
+    focusPolicy: Qt.NoFocus
+    implicitWidth: Math.max(size + TaskStyle.checkBoxGrow, TaskStyle.checkMinBox)
+    implicitHeight: implicitWidth
+    padding: 0
+
+    ToolTip.visible: hovered
+    ToolTip.delay: 600
+    ToolTip.text: isRecurring ? Loc.t("Complete next occurrence") : (isOn ? Loc.t("Mark as not done") : Loc.t("Mark as done"))
+
+    background: Item {}
+    contentItem: Item {
+        Rectangle {
+            anchors.centerIn: parent
+            width: control.size
+            height: control.size
+            radius: width / 2
+            color: control.isOn ? TaskStyle.doneFill : "transparent"
+            border.width: TaskStyle.checkStroke
+            border.color: control.isOn ? YTheme.success : (control.hovered ? YTheme.accent : YTheme.borderStrong)
+            Behavior on color { ColorAnimation { duration: 180 } }
+        }
+        YIcon {
+            anchors.centerIn: parent
+            name: "checkmark"
+            size: control.size * TaskStyle.checkGlyphScale
+            color: "white"
+            opacity: control.isOn ? 1 : 0
+            scale: control.isOn ? 1 : 0.4
+            Behavior on opacity { NumberAnimation { duration: 160 } }
+            Behavior on scale { NumberAnimation { duration: 220; easing.type: Easing.OutBack } }
+        }
+        YIcon {
+            anchors.centerIn: parent
+            visible: !control.isOn && control.isRecurring && control.hovered
+            name: "repeat"
+            size: control.size * TaskStyle.repeatGlyphScale
+            color: YTheme.accent
+        }
+    }
+}

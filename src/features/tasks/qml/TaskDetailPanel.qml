@@ -1,0 +1,655 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Tasks
+
+// The inspector of one task: title, status, schedule summary, category, assignee, and the checklist, notes
+// and schedule tabs. Every change goes through the panel model to the board's model.
+Item {
+    id: root
+
+    property TaskBoardModel board
+    property string taskId
+    // "card" or "sidebarSecondary".
+    property string surfaceStyle: "card"
+    readonly property alias panel: panelModel
+    property string draggingTab: ""
+
+    implicitWidth: TaskStyle.panelDefaultWidth
+
+    TaskDetailPanelModel {
+        id: panelModel
+        board: root.board
+        taskId: root.taskId
+        languageCode: Loc.languageCode
+        localePreferences: Loc.localePreferences
+    }
+
+    onTaskIdChanged: checklistField.text = ""
+
+    YSurface {
+        visible: root.surfaceStyle === "card"
+        anchors.fill: parent
+        kind: YTheme.Card
+        radius: YTheme.radiusCard
+        stroke: true
+        shadow: false
+    }
+    YPanelSurface {
+        visible: root.surfaceStyle !== "card"
+        anchors.fill: parent
+        kind: YTheme.SidebarSecondary
+    }
+
+    component CircleButton: AbstractButton {
+        id: circle
+        property string systemImage
+        property string help
+        property real symbolSize: TaskStyle.textTab
+        implicitWidth: TaskStyle.panelCircle
+        implicitHeight: TaskStyle.panelCircle
+        focusPolicy: Qt.NoFocus
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        ToolTip.text: help
+        background: YCircleSurfaceBackground {
+            kind: YTheme.Control
+            stroke: true
+            lineWidth: YTheme.strokeControl
+        }
+        contentItem: Item {
+            YIcon { anchors.centerIn: parent; name: circle.systemImage; size: circle.symbolSize; color: YTheme.textSecondary }
+        }
+    }
+
+    component ControlRow: Item {
+        id: controlRow
+        default property alias content: rowLayout.data
+        property real paddingY: TaskStyle.panelRowPaddingY
+        Layout.fillWidth: true
+        implicitHeight: rowLayout.implicitHeight + 2 * paddingY
+        YRoundedSurfaceBackground {
+            anchors.fill: parent
+            kind: YTheme.Control
+            radius: YTheme.spaceL
+            stroke: true
+            lineWidth: TaskStyle.strokeOption
+        }
+        RowLayout {
+            id: rowLayout
+            x: YTheme.spaceL
+            y: controlRow.paddingY
+            width: controlRow.width - 2 * YTheme.spaceL
+            spacing: TaskStyle.summarySpacing
+        }
+    }
+
+    component RowLabel: RowLayout {
+        id: rowLabel
+        property string systemImage
+        property string text
+        spacing: TaskStyle.summarySpacing
+        YIcon {
+            Layout.preferredWidth: TaskStyle.scheduleValueSymbol
+            name: rowLabel.systemImage
+            size: TaskStyle.textTab
+            color: YTheme.textTertiary
+        }
+        YText {
+            text: rowLabel.text
+            size: TaskStyle.textPanelRow
+            weight: Font.Medium
+            color: YTheme.textSecondary
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        // Header.
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: YTheme.cardPadding
+            Layout.rightMargin: YTheme.cardPadding
+            Layout.topMargin: YTheme.cardPadding
+            Layout.bottomMargin: TaskStyle.panelHeaderBottom
+            spacing: YTheme.spaceXl
+
+            CircleButton {
+                Layout.alignment: Qt.AlignTop
+                systemImage: "xmark"
+                help: Loc.t("Close")
+                onClicked: panelModel.close()
+            }
+            TextArea {
+                id: titleField
+                objectName: "titleField"
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                Layout.maximumHeight: TaskStyle.panelTitleMaxHeight
+                topPadding: YTheme.spaceXxs
+                leftPadding: 0
+                rightPadding: 0
+                bottomPadding: 0
+                text: panelModel.titleDraft
+                placeholderText: Loc.t("Task title")
+                placeholderTextColor: YTheme.textTertiary
+                wrapMode: TextEdit.Wrap
+                color: YTheme.textPrimary
+                font.family: YTheme.fontFamily
+                font.pointSize: YTheme.pt(YTheme.textTitle)
+                font.weight: Font.DemiBold
+                background: Item {}
+                onTextChanged: if (activeFocus) panelModel.titleDraft = text
+                Keys.onReturnPressed: event => {
+                    panelModel.titleDraft = text;
+                    panelModel.commitTitle();
+                    event.accepted = true;
+                }
+                // A title typed and left is saved as well.
+                onActiveFocusChanged: if (!activeFocus) panelModel.commitTitle()
+            }
+            CircleButton {
+                id: moreButton
+                Layout.alignment: Qt.AlignTop
+                systemImage: "ellipsis"
+                symbolSize: YTheme.iconM
+                help: Loc.t("More")
+                onClicked: moreMenu.popup(moreButton, 0, moreButton.height)
+                Menu {
+                    id: moreMenu
+                    MenuItem {
+                        text: Loc.t("Delete Task")
+                        palette.windowText: YTheme.danger
+                        onTriggered: panelModel.deleteTask()
+                    }
+                }
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: YTheme.cardPadding
+            Layout.rightMargin: YTheme.cardPadding
+            Layout.bottomMargin: YTheme.cardSpacing
+            spacing: YTheme.spaceL
+
+            // Status.
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: TaskStyle.statusHeight + 2 * TaskStyle.segmentInset
+                YRoundedSurfaceBackground {
+                    anchors.fill: parent
+                    kind: YTheme.Control
+                    radius: YTheme.spaceL
+                    stroke: true
+                    lineWidth: YTheme.strokeDayCell
+                }
+                Row {
+                    x: TaskStyle.segmentInset
+                    y: TaskStyle.segmentInset
+                    width: parent.width - 2 * TaskStyle.segmentInset
+                    Repeater {
+                        model: [
+                            { option: "pending", label: "Pending", symbol: "circle", tint: "warning" },
+                            { option: "inProgress", label: "In Progress", symbol: "arrow.clockwise.circle", tint: "info" },
+                            { option: "done", label: "Done", symbol: "checkmark.circle", tint: "success" }
+                        ]
+                        AbstractButton {
+                            id: statusButton
+                            required property var modelData
+                            readonly property bool selected: panelModel.statusOption === modelData.option
+                            readonly property color tint: YTheme[modelData.tint]
+                            readonly property color foreground: selected ? tint : YTheme.opacity(tint, YTheme.dark ? 0.66 : 0.72)
+                            width: parent.width / 3
+                            height: TaskStyle.statusHeight
+                            enabled: !panelModel.isMutating
+                            focusPolicy: Qt.NoFocus
+                            onClicked: panelModel.applyStatusOption(modelData.option)
+                            background: Rectangle {
+                                radius: YTheme.radiusControl
+                                color: YTheme.opacity(statusButton.tint, statusButton.selected ? (YTheme.dark ? 0.12 : 0.1) : (YTheme.dark ? 0.03 : 0.026))
+                                border.width: TaskStyle.strokeSegment
+                                border.color: YTheme.opacity(statusButton.tint, statusButton.selected ? 0.42 : 0.12)
+                            }
+                            contentItem: Item {
+                                Row {
+                                    anchors.centerIn: parent
+                                    spacing: TaskStyle.cellSpacing
+                                    YIcon {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        name: statusButton.modelData.symbol
+                                        size: TaskStyle.symbolStatus
+                                        color: statusButton.foreground
+                                    }
+                                    YText {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: Loc.t(statusButton.modelData.label)
+                                        size: TaskStyle.textRowNumber
+                                        weight: statusButton.selected ? Font.DemiBold : Font.Medium
+                                        color: statusButton.foreground
+                                        maximumLineCount: 1
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            // Schedule summary.
+            AbstractButton {
+                id: summaryButton
+                visible: panelModel.showsScheduleSummaryRow
+                Layout.fillWidth: true
+                implicitHeight: implicitContentHeight + 2 * YTheme.spaceM
+                leftPadding: YTheme.spaceL
+                rightPadding: YTheme.spaceL
+                focusPolicy: Qt.NoFocus
+                ToolTip.visible: hovered
+                ToolTip.delay: 600
+                ToolTip.text: Loc.t("Open schedule")
+                onClicked: panelModel.selectedTab = "schedule"
+                background: YRoundedSurfaceBackground {
+                    kind: YTheme.Control
+                    radius: YTheme.spaceL
+                    stroke: true
+                    lineWidth: TaskStyle.strokeOption
+                }
+                contentItem: Item {
+                    implicitHeight: children[0].implicitHeight
+                    RowLayout {
+                        anchors.fill: parent
+                        spacing: TaskStyle.summarySpacing
+                        YIcon {
+                            Layout.preferredWidth: TaskStyle.scheduleValueSymbol
+                            name: panelModel.repeats ? "repeat" : "calendar.badge.clock"
+                            size: TaskStyle.textTab
+                            color: panelModel.repeats ? YTheme.info : YTheme.textTertiary
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: TaskStyle.scheduleLineSpacing
+                            YText {
+                                Layout.fillWidth: true
+                                text: panelModel.scheduleSummaryTitle
+                                size: TaskStyle.textPanelRow
+                                weight: Font.DemiBold
+                                color: YTheme.textSecondary
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                            }
+                            YText {
+                                Layout.fillWidth: true
+                                visible: text.length > 0
+                                text: panelModel.scheduleSummarySubtitle
+                                size: YTheme.textLabel
+                                weight: Font.Medium
+                                color: YTheme.textTertiary
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                            }
+                        }
+                        YIcon {
+                            name: "chevron.right"
+                            size: TaskStyle.textCellSmall
+                            color: YTheme.textTertiary
+                        }
+                    }
+                }
+            }
+
+            // Category.
+            ControlRow {
+                paddingY: TaskStyle.panelRowPaddingY
+                RowLabel { systemImage: "tag"; text: Loc.t("Category") }
+                Item { Layout.fillWidth: true }
+                AbstractButton {
+                    id: categoryButton
+                    implicitHeight: TaskStyle.panelMenuHeight
+                    implicitWidth: implicitContentWidth + 2 * TaskStyle.optionPaddingX
+                    leftPadding: TaskStyle.optionPaddingX
+                    rightPadding: TaskStyle.optionPaddingX
+                    Layout.maximumWidth: TaskStyle.panelMenuMaxWidth
+                    focusPolicy: Qt.NoFocus
+                    onClicked: categoryMenu.popup(categoryButton, 0, categoryButton.height)
+                    background: YRoundedSurfaceBackground {
+                        kind: YTheme.Control
+                        radius: YTheme.radiusControl
+                        stroke: true
+                        lineWidth: YTheme.strokeHairline
+                    }
+                    contentItem: Item {
+                        implicitWidth: children[0].implicitWidth
+                        RowLayout {
+                            anchors.fill: parent
+                            spacing: TaskStyle.cellSpacing
+                            YText {
+                                Layout.fillWidth: true
+                                text: panelModel.categoryText
+                                size: TaskStyle.textPanelValue
+                                weight: Font.Medium
+                                color: YTheme.textPrimary
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                            }
+                            YIcon { name: "chevron.down"; size: TaskStyle.symbolChevronSmall; color: YTheme.textTertiary }
+                        }
+                    }
+                    Menu {
+                        id: categoryMenu
+                        MenuItem { text: Loc.t("No category"); onTriggered: panelModel.setCategory("") }
+                        MenuSeparator { visible: panelModel.categoryChoices.length > 0 }
+                        Repeater {
+                            model: panelModel.categoryChoices
+                            MenuItem {
+                                required property var modelData
+                                text: modelData.label
+                                onTriggered: panelModel.setCategory(modelData.id)
+                            }
+                        }
+                    }
+                }
+            }
+
+            // Assignee.
+            ControlRow {
+                visible: panelModel.showsAssigneeRow
+                RowLabel { systemImage: "person.crop.circle"; text: Loc.t("Assignee") }
+                Item { Layout.fillWidth: true }
+                AbstractButton {
+                    id: assigneeButton
+                    implicitHeight: TaskStyle.optionHeight
+                    implicitWidth: implicitContentWidth + 2 * YTheme.spaceM
+                    leftPadding: YTheme.spaceM
+                    rightPadding: YTheme.spaceM
+                    Layout.maximumWidth: TaskStyle.panelMenuMaxWidth
+                    focusPolicy: Qt.NoFocus
+                    onClicked: assigneePopup.open()
+                    background: YRoundedSurfaceBackground {
+                        kind: YTheme.Control
+                        radius: YTheme.radiusControl
+                        stroke: true
+                        lineWidth: YTheme.strokeHairline
+                    }
+                    contentItem: Item {
+                        implicitWidth: children[0].implicitWidth
+                        RowLayout {
+                            anchors.fill: parent
+                            spacing: TaskStyle.optionSpacing
+                            TaskAssigneeAvatar { label: panelModel.assigneeText; selected: true; tint: YTheme.accent }
+                            YText {
+                                Layout.fillWidth: true
+                                text: panelModel.assigneeText
+                                size: TaskStyle.textPanelValue
+                                weight: Font.Medium
+                                color: YTheme.textPrimary
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                            }
+                            YIcon { name: "chevron.down"; size: TaskStyle.symbolChevronSmall; color: YTheme.textTertiary }
+                        }
+                    }
+                    Popup {
+                        id: assigneePopup
+                        x: assigneeButton.width - width
+                        y: assigneeButton.height + TaskStyle.popoverGap
+                        padding: 0
+                        background: Item {}
+                        TaskAssigneePickerPopover {
+                            panel: panelModel
+                            onChosen: userId => {
+                                assigneePopup.close();
+                                panelModel.setAssignee(userId);
+                            }
+                            onCloseRequested: assigneePopup.close()
+                        }
+                    }
+                }
+            }
+
+            // Tabs.
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: TaskStyle.panelTabHeight + 2 * TaskStyle.panelTabInset
+                YRoundedSurfaceBackground {
+                    anchors.fill: parent
+                    kind: YTheme.Control
+                    radius: YTheme.spaceL
+                    stroke: true
+                    lineWidth: YTheme.strokeDayCell
+                }
+                Row {
+                    x: TaskStyle.panelTabInset
+                    y: TaskStyle.panelTabInset
+                    width: parent.width - 2 * TaskStyle.panelTabInset
+                    Repeater {
+                        model: panelModel.tabOrder
+                        Item {
+                            id: tab
+                            required property string modelData
+                            readonly property bool selected: panelModel.selectedTab === modelData
+                            readonly property bool dragging: root.draggingTab === modelData
+                            readonly property var look: ({
+                                checklist: { title: "Checklist", symbol: "checkmark.square" },
+                                notes: { title: "Notes", symbol: "square.and.pencil" },
+                                schedule: { title: "Schedule", symbol: "calendar.badge.clock" }
+                            })[modelData]
+                            width: parent.width / 3
+                            height: TaskStyle.panelTabHeight
+                            opacity: dragging ? 0.48 : 1
+
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: YTheme.spaceL
+                                color: tab.selected ? YTheme.opacity(YTheme.controlSurface, YTheme.dark ? 0.82 : 0.58) : "transparent"
+                                border.width: tab.dragging ? 1 : 0
+                                border.color: YTheme.opacity(YTheme.accent, 0.42)
+                            }
+                            Row {
+                                anchors.centerIn: parent
+                                spacing: TaskStyle.optionSpacing
+                                YIcon {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    name: tab.look.symbol
+                                    size: TaskStyle.textTab
+                                    color: tab.selected ? YTheme.textPrimary : YTheme.textSecondary
+                                }
+                                YText {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: Loc.t(tab.look.title)
+                                    size: TaskStyle.textPanelTab
+                                    weight: tab.selected ? Font.DemiBold : Font.Medium
+                                    color: tab.selected ? YTheme.textPrimary : YTheme.textSecondary
+                                    maximumLineCount: 1
+                                }
+                            }
+                            Rectangle {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                anchors.bottom: parent.bottom
+                                anchors.bottomMargin: 1
+                                width: TaskStyle.panelTabIndicator
+                                height: YTheme.spaceXxs
+                                radius: height / 2
+                                color: tab.selected ? YTheme.accent : "transparent"
+                            }
+
+                            MouseArea {
+                                id: tabArea
+                                anchors.fill: parent
+                                drag.target: tabGhost
+                                onPressed: {
+                                    tabGhost.x = 0;
+                                    tabGhost.y = 0;
+                                }
+                                drag.onActiveChanged: if (drag.active) root.draggingTab = tab.modelData
+                                onReleased: {
+                                    if (tabGhost.Drag.active)
+                                        tabGhost.Drag.drop();
+                                    root.draggingTab = "";
+                                }
+                                onClicked: panelModel.selectedTab = tab.modelData
+                                ToolTip.visible: containsMouse
+                                ToolTip.delay: 900
+                                ToolTip.text: Loc.t("Drag to reorder")
+                                hoverEnabled: true
+                            }
+                            Item {
+                                id: tabGhost
+                                width: 1
+                                height: 1
+                                Drag.active: tabArea.drag.active
+                                Drag.keys: ["yorvane-panel-tab"]
+                            }
+                            DropArea {
+                                anchors.fill: parent
+                                keys: ["yorvane-panel-tab"]
+                                onDropped: {
+                                    if (root.draggingTab.length > 0)
+                                        panelModel.moveTab(root.draggingTab, tab.modelData);
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: YTheme.divider
+        }
+
+        ScrollView {
+            id: scroll
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            contentWidth: availableWidth
+
+            ColumnLayout {
+                width: scroll.availableWidth - 2 * YTheme.cardPadding
+                x: YTheme.cardPadding
+                y: YTheme.cardPadding
+                spacing: YTheme.spaceL
+
+                // Checklist.
+                ColumnLayout {
+                    visible: panelModel.selectedTab === "checklist"
+                    Layout.fillWidth: true
+                    spacing: YTheme.spaceL
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        YSectionTitle { text: Loc.t("Checklist") }
+                        Item { Layout.fillWidth: true }
+                        YText {
+                            visible: panelModel.checklistTotal > 0
+                            text: panelModel.checklistCountText
+                            size: YTheme.textSectionTitle
+                            weight: Font.DemiBold
+                            color: panelModel.checklistDone === panelModel.checklistTotal ? YTheme.success : YTheme.textTertiary
+                        }
+                    }
+                    Item {
+                        visible: panelModel.checklistTotal > 0
+                        Layout.fillWidth: true
+                        implicitHeight: TaskStyle.progressBarHeight
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: height / 2
+                            color: YTheme.controlSurface
+                        }
+                        Rectangle {
+                            width: parent.width * panelModel.checklistDone / Math.max(panelModel.checklistTotal, 1)
+                            height: parent.height
+                            radius: height / 2
+                            color: panelModel.checklistDone === panelModel.checklistTotal ? YTheme.success : YTheme.accent
+                            Behavior on width { SpringAnimation { spring: 4; damping: 0.4 } }
+                        }
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: YTheme.spaceXxs
+                        Repeater {
+                            model: panelModel.checklistRows
+                            ChecklistRow {
+                                id: checklistRow
+                                required property var modelData
+                                Layout.fillWidth: true
+                                item: modelData.item
+                                canMoveUp: modelData.canMoveUp
+                                canMoveDown: modelData.canMoveDown
+                                isMutating: modelData.isMutating
+                                onToggle: root.board.toggleChecklistItem(String(modelData.item.id))
+                                onRename: title => root.board.renameChecklistItem(String(checklistRow.modelData.item.id), title)
+                                onMoveUp: root.board.moveChecklistItem(String(modelData.item.id), true)
+                                onMoveDown: root.board.moveChecklistItem(String(modelData.item.id), false)
+                                onRemove: root.board.deleteChecklistItem(String(modelData.item.id))
+                            }
+                        }
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                        implicitHeight: checklistField.implicitHeight + 2 * YTheme.spaceM
+                        YRoundedSurfaceBackground {
+                            anchors.fill: parent
+                            kind: YTheme.Control
+                            radius: YTheme.radiusControl
+                            stroke: checklistField.activeFocus
+                            lineWidth: YTheme.strokeControl
+                        }
+                        RowLayout {
+                            anchors.fill: parent
+                            anchors.leftMargin: YTheme.spaceL
+                            anchors.rightMargin: YTheme.spaceL
+                            spacing: YTheme.spaceM
+                            YIcon {
+                                name: "plus"
+                                size: TaskStyle.symbolTab
+                                color: checklistField.activeFocus ? YTheme.accent : YTheme.textTertiary
+                            }
+                            TextField {
+                                id: checklistField
+                                Layout.fillWidth: true
+                                placeholderText: Loc.t("Add an item")
+                                placeholderTextColor: YTheme.textTertiary
+                                color: YTheme.textPrimary
+                                font.family: YTheme.fontFamily
+                                font.pointSize: YTheme.pt(TaskStyle.textImportTitle)
+                                background: Item {}
+                                leftPadding: 0
+                                onAccepted: {
+                                    const title = text;
+                                    text = "";
+                                    panelModel.addChecklistItem(title);
+                                }
+                            }
+                        }
+                    }
+                }
+
+                // Notes.
+                ColumnLayout {
+                    visible: panelModel.selectedTab === "notes"
+                    Layout.fillWidth: true
+                    spacing: YTheme.spaceL
+                    YSectionTitle { text: Loc.t("Notes") }
+                }
+
+                // Schedule.
+                TaskScheduleEditor {
+                    visible: panelModel.selectedTab === "schedule"
+                    Layout.fillWidth: true
+                    editor: panelModel.schedule
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Tasks
+
+// The small panel of a project board's "Import CSV" button: what it imports and the button that opens the
+// file chooser.
+Item {
+    id: root
+
+    signal chooseFile()
+
+    implicitWidth: TaskStyle.importPopoverWidth
+    implicitHeight: column.implicitHeight + 2 * YTheme.spaceXl
+
+    YPanelSurface {
+        anchors.fill: parent
+        kind: YTheme.Card
+    }
+
+    Column {
+        id: column
+        x: YTheme.spaceXl
+        y: YTheme.spaceXl
+        width: parent.width - 2 * YTheme.spaceXl
+        spacing: YTheme.spaceL
+
+        Row {
+            spacing: YTheme.spaceM
+            Item {
+                width: TaskStyle.importBadge
+                height: TaskStyle.importBadge
+                YCircleSurfaceBackground {
+                    anchors.fill: parent
+                    kind: YTheme.Control
+                    stroke: true
+                    lineWidth: YTheme.strokeControl
+                }
+                YIcon {
+                    anchors.centerIn: parent
+                    name: "tray.and.arrow.down"
+                    size: TaskStyle.textTab
+                    color: YTheme.accent
+                }
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: TaskStyle.dateLineSpacing
+                YText {
+                    text: Loc.t("Import CSV")
+                    size: TaskStyle.textImportTitle
+                    weight: Font.DemiBold
+                    color: YTheme.textPrimary
+                }
+                YText {
+                    text: Loc.t("Project tasks")
+                    size: YTheme.textSectionTitle
+                    color: YTheme.textTertiary
+                }
+            }
+        }
+
+        AbstractButton {
+            width: parent.width
+            implicitHeight: TaskStyle.tabHeight
+            focusPolicy: Qt.NoFocus
+            onClicked: root.chooseFile()
+            background: YRoundedSurfaceBackground {
+                kind: YTheme.Control
+                radius: YTheme.radiusControl
+                stroke: true
+                lineWidth: TaskStyle.strokeOption
+            }
+            contentItem: Item {
+                Row {
+                    anchors.centerIn: parent
+                    spacing: TaskStyle.cellSpacing
+                    YIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "doc.badge.plus"
+                        size: TaskStyle.textCell
+                        color: YTheme.textPrimary
+                    }
+                    YText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Loc.t("Choose CSV")
+                        size: TaskStyle.textCell
+                        weight: Font.DemiBold
+                        color: YTheme.textPrimary
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,337 @@
+// The line's parts are components of this file that its loader creates in this file's context; Qt 6.4
+// cannot create them through a loader once they are marked bound, so the linter is told that their names
+// from this file are meant.
+// qmllint disable unqualified
+
+import QtQuick
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Tasks
+
+// One line of the task table: the column header, a time-of-day group's header, a task row, or the state
+// that stands in for the rows. Lines of one card draw their piece of the card, so that a run of lines reads
+// as one rounded card with a hairline between rows.
+Item {
+    id: line
+
+    required property var modelData
+    readonly property var entry: modelData
+    property TaskBoardModel board
+    property TaskBoardScreen screen
+
+    readonly property string kind: entry ? entry.kind : ""
+    readonly property bool isRow: kind === "row"
+    readonly property string taskId: isRow ? entry.taskId : ""
+    readonly property bool isDragged: isRow && line.screen && line.screen.draggedTaskId === taskId
+
+    // Room above a card that follows another.
+    readonly property real gap: entry ? entry.gapAbove : 0
+
+    implicitHeight: gap + content.implicitHeight
+    height: implicitHeight
+
+    // The card piece: a rounded card drawn taller than the line where the card goes on, and clipped.
+    Item {
+        y: line.gap
+        width: parent.width
+        height: parent.height - line.gap
+        clip: true
+        YSurface {
+            readonly property real overhang: TaskStyle.cardOverhang
+            x: 0
+            y: line.entry && line.entry.cardTop ? 0 : -overhang
+            width: parent.width
+            height: parent.height + (line.entry && line.entry.cardTop ? 0 : overhang)
+                    + (line.entry && line.entry.cardBottom ? 0 : overhang)
+            kind: YTheme.Card
+            radius: YTheme.radiusCard
+            stroke: true
+            shadow: false
+        }
+    }
+
+    Loader {
+        id: content
+        y: line.gap
+        width: parent.width
+        sourceComponent: {
+            switch (line.kind) {
+            case "columns": return columnsComponent;
+            case "bucket": return bucketComponent;
+            case "row": return rowComponent;
+            case "loading": return loadingComponent;
+            case "empty": return emptyComponent;
+            case "error": return errorComponent;
+            }
+            return null;
+        }
+    }
+
+    // The hairline under every line but a card's last.
+    Rectangle {
+        visible: line.entry ? !line.entry.cardBottom : false
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: TaskStyle.hairlineInset
+        anchors.rightMargin: TaskStyle.hairlineInset
+        height: TaskStyle.rowDivider
+        color: YTheme.opacity(YTheme.border, YTheme.dark ? 0.48 : 0.38)
+    }
+
+    component HeaderCells: RowLayout {
+        id: cells
+        property bool showsAssignee: false
+        spacing: TaskStyle.rowSpacing
+        YText {
+            visible: cells.showsAssignee
+            Layout.preferredWidth: TaskStyle.assigneeColumn
+            text: Loc.t("Assigned To")
+            size: TaskStyle.textRowNumber
+            weight: Font.Medium
+            color: YTheme.textTertiary
+            elide: Text.ElideRight
+        }
+        YText {
+            Layout.preferredWidth: TaskStyle.checklistColumn
+            text: Loc.t("Checklist")
+            size: TaskStyle.textRowNumber
+            weight: Font.Medium
+            color: YTheme.textTertiary
+            elide: Text.ElideRight
+        }
+        YText {
+            Layout.preferredWidth: TaskStyle.progressColumn
+            text: Loc.t("Progress")
+            size: TaskStyle.textRowNumber
+            weight: Font.Medium
+            color: YTheme.textTertiary
+            elide: Text.ElideRight
+        }
+        YText {
+            Layout.preferredWidth: TaskStyle.dateColumn
+            text: Loc.t("Date & Time")
+            size: TaskStyle.textRowNumber
+            weight: Font.Medium
+            color: YTheme.textTertiary
+            elide: Text.ElideRight
+        }
+    }
+
+    Component {
+        id: columnsComponent
+        Item {
+            implicitHeight: header.implicitHeight + 2 * TaskStyle.headerPaddingY
+            RowLayout {
+                id: header
+                anchors.fill: parent
+                anchors.leftMargin: TaskStyle.rowPaddingX
+                anchors.rightMargin: TaskStyle.rowPaddingX
+                spacing: TaskStyle.rowSpacing
+                Item { Layout.preferredWidth: TaskStyle.positionColumn + TaskStyle.rowSpacing + TaskStyle.checkColumn; implicitHeight: 1 }
+                YText {
+                    Layout.fillWidth: true
+                    text: Loc.t("Task")
+                    size: TaskStyle.textRowNumber
+                    weight: Font.Medium
+                    color: YTheme.textTertiary
+                }
+                HeaderCells {
+                    showsAssignee: line.entry.showsAssignee
+                }
+                Item { Layout.preferredWidth: TaskStyle.menuColumn; implicitHeight: 1 }
+            }
+        }
+    }
+
+    Component {
+        id: bucketComponent
+        Item {
+            implicitHeight: header.implicitHeight + 2 * TaskStyle.headerPaddingY
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: line.screen.toggleBucket(line.entry.bucket)
+            }
+            RowLayout {
+                id: header
+                anchors.fill: parent
+                anchors.leftMargin: TaskStyle.rowPaddingX
+                anchors.rightMargin: TaskStyle.rowPaddingX
+                spacing: TaskStyle.rowSpacing
+                Item { Layout.preferredWidth: TaskStyle.positionColumn; implicitHeight: 1 }
+                Item {
+                    Layout.preferredWidth: TaskStyle.checkColumn
+                    implicitHeight: icon.implicitHeight
+                    YIcon {
+                        id: icon
+                        anchors.centerIn: parent
+                        name: line.entry.bucketSymbol
+                        size: TaskStyle.textRowNumber
+                        color: YTheme[line.entry.bucketTint]
+                    }
+                }
+                Row {
+                    Layout.fillWidth: true
+                    spacing: TaskStyle.bucketTitleSpacing
+                    YText {
+                        text: Loc.t("Task")
+                        size: TaskStyle.textRowNumber
+                        weight: Font.Medium
+                        color: YTheme.textTertiary
+                    }
+                    YText {
+                        text: "\u00B7"
+                        size: TaskStyle.textRowNumber
+                        weight: Font.Medium
+                        color: YTheme.opacity(YTheme.textTertiary, 0.7)
+                    }
+                    YText {
+                        text: line.entry.bucketLabel
+                        size: TaskStyle.textRowNumber
+                        weight: Font.DemiBold
+                        color: YTheme.textSecondary
+                    }
+                    YText {
+                        text: line.entry.bucketCountText
+                        size: TaskStyle.textRowNumber
+                        weight: Font.Medium
+                        color: YTheme.textTertiary
+                    }
+                }
+                HeaderCells {
+                    showsAssignee: line.entry.showsAssignee
+                }
+                Item {
+                    Layout.preferredWidth: TaskStyle.menuColumn
+                    implicitHeight: TaskStyle.menuHeight
+                    YIcon {
+                        anchors.centerIn: parent
+                        name: "chevron.down"
+                        size: TaskStyle.symbolChevron
+                        color: YTheme.textTertiary
+                        rotation: line.entry.expanded ? 0 : -90
+                        Behavior on rotation { NumberAnimation { duration: 140; easing.type: Easing.OutQuad } }
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: rowComponent
+        Item {
+            implicitHeight: row.implicitHeight
+            opacity: line.isDragged ? 0.45 : 1
+
+            TaskTableRow {
+                id: row
+                width: parent.width
+                entry: line.entry
+                onToggle: line.board.toggleCompletion(line.taskId)
+                onSelect: line.screen.selectTask(line.taskId)
+                onSetStatus: status => line.board.setStatus(line.taskId, status === "inProgress" ? "in_progress" : "todo")
+                onRemove: line.board.deleteTask(line.taskId)
+            }
+
+            // Dragging by the number column reorders the open rows.
+            MouseArea {
+                id: grip
+                enabled: line.entry.reorderable && !line.entry.isMutating
+                x: TaskStyle.rowPaddingX
+                width: TaskStyle.positionColumn
+                height: parent.height
+                cursorShape: enabled ? Qt.OpenHandCursor : Qt.ArrowCursor
+                drag.target: ghost
+                drag.axis: Drag.YAxis
+                onPressed: {
+                    ghost.x = 0;
+                    ghost.y = 0;
+                }
+                drag.onActiveChanged: {
+                    if (drag.active)
+                        line.screen.draggedTaskId = line.taskId;
+                }
+                onReleased: {
+                    if (ghost.Drag.active)
+                        ghost.Drag.drop();
+                    line.screen.finishDrag();
+                }
+            }
+            Item {
+                id: ghost
+                width: 1
+                height: 1
+                Drag.active: grip.drag.active
+                Drag.keys: ["yorvane-task-row"]
+                Drag.hotSpot.x: 0
+                Drag.hotSpot.y: 0
+            }
+            DropArea {
+                anchors.fill: parent
+                enabled: line.entry.reorderable
+                keys: ["yorvane-task-row"]
+                onDropped: line.screen.dropOn(line.taskId)
+            }
+        }
+    }
+
+    Component {
+        id: loadingComponent
+        Column {
+            Repeater {
+                model: 4
+                Item {
+                    id: placeholder
+                    required property int index
+                    width: line.width
+                    implicitHeight: TaskStyle.loadingRowHeight
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.leftMargin: TaskStyle.rowPaddingX
+                        anchors.rightMargin: TaskStyle.rowPaddingX
+                        spacing: TaskStyle.rowSpacing
+                        Rectangle {
+                            implicitWidth: TaskStyle.checkSize
+                            implicitHeight: TaskStyle.checkSize
+                            radius: width / 2
+                            color: YTheme.opacity(YTheme.controlSurface, 0.6)
+                        }
+                        Rectangle {
+                            Layout.fillWidth: true
+                            implicitHeight: TaskStyle.loadingBarHeight
+                            radius: TaskStyle.loadingBarRadius
+                            color: YTheme.opacity(YTheme.controlSurface, 0.6)
+                        }
+                    }
+                    Rectangle {
+                        visible: placeholder.index < 3
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: TaskStyle.rowDivider
+                        color: YTheme.opacity(YTheme.border, YTheme.dark ? 0.48 : 0.38)
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: emptyComponent
+        TaskEmptyState {
+            filtered: line.entry.emptyFiltered
+            title: line.entry.emptyTitle
+            message: line.entry.emptyMessage
+            systemImage: line.entry.emptySymbol
+        }
+    }
+
+    Component {
+        id: errorComponent
+        TaskLoadErrorState {
+            message: line.entry.message
+            onRetry: line.board.load()
+        }
+    }
+}

@@ -1,0 +1,332 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Tasks
+
+// One task in the task table: number, check button, title with its pills, assignee, checklist count and
+// progress, date and time, and the row menu. `entry` is a row line of the board screen; every action is
+// reported to the owner, which passes it to the board's model.
+Item {
+    id: root
+
+    property var entry
+    property bool muted: false
+
+    readonly property bool hovered: hover.hovered
+    readonly property bool busy: entry ? entry.isMutating : false
+
+    signal toggle()
+    signal select()
+    signal setStatus(string status)
+    signal remove()
+
+    implicitHeight: Math.max(layout.implicitHeight + 2 * TaskStyle.rowPaddingY, TaskStyle.rowMinHeight)
+
+    Accessible.role: Accessible.Button
+    Accessible.name: entry ? entry.title : ""
+    Accessible.description: Loc.t("Open task details")
+    Accessible.onPressAction: root.select()
+
+    HoverHandler {
+        id: hover
+    }
+
+    // Selection and hover.
+    Rectangle {
+        anchors.fill: parent
+        color: root.entry && root.entry.isSelected ? YTheme.opacity(YTheme.accentSoft, 0.45)
+                                                    : (root.hovered ? YTheme.hover : "transparent")
+        Behavior on color { ColorAnimation { duration: 120 } }
+    }
+    Rectangle {
+        visible: !!(root.entry && root.entry.isSelected)
+        width: TaskStyle.selectionBar
+        height: parent.height
+        color: YTheme.accent
+    }
+    Rectangle {
+        visible: !!(root.entry && root.entry.isSelected)
+        width: parent.width
+        height: TaskStyle.selectionLine
+        color: YTheme.opacity(YTheme.accent, 0.35)
+    }
+    Rectangle {
+        visible: !!(root.entry && root.entry.isSelected)
+        y: parent.height - height
+        width: parent.width
+        height: TaskStyle.selectionLine
+        color: YTheme.opacity(YTheme.accent, 0.35)
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        enabled: !root.busy
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        onClicked: mouse => {
+            if (mouse.button === Qt.RightButton)
+                menu.popup();
+            else
+                root.select();
+        }
+    }
+
+    RowLayout {
+        id: layout
+        enabled: !root.busy
+        anchors.fill: parent
+        anchors.leftMargin: TaskStyle.rowPaddingX
+        anchors.rightMargin: TaskStyle.rowPaddingX
+        spacing: TaskStyle.rowSpacing
+
+        Item {
+            Layout.preferredWidth: TaskStyle.positionColumn
+            Layout.fillHeight: true
+            YIcon {
+                anchors.centerIn: parent
+                visible: !!(root.entry && root.entry.index > 0 && root.hovered)
+                name: "line.3.horizontal"
+                size: TaskStyle.symbolReorder
+                color: YTheme.textTertiary
+            }
+            YTabularText {
+                anchors.centerIn: parent
+                visible: !!(root.entry && root.entry.index > 0 && !root.hovered)
+                text: root.entry ? String(root.entry.index) : ""
+                size: TaskStyle.textRowNumber
+                weight: Font.Medium
+                color: YTheme.textTertiary
+            }
+        }
+
+        Item {
+            Layout.preferredWidth: TaskStyle.checkColumn
+            Layout.fillHeight: true
+            TaskCheckButton {
+                anchors.centerIn: parent
+                isOn: root.entry ? root.entry.isCompletedNow : false
+                isRecurring: root.entry ? root.entry.isRecurring : false
+                size: TaskStyle.checkSize
+                isDisabled: root.busy
+                onClicked: root.toggle()
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.minimumWidth: TaskStyle.titleMinWidth
+            spacing: TaskStyle.titleSpacing
+
+            YText {
+                Layout.fillWidth: true
+                text: root.entry ? root.entry.title : ""
+                size: TaskStyle.textRowTitle
+                weight: Font.Medium
+                color: root.muted || (root.entry && root.entry.isCompletedNow) ? YTheme.textTertiary : YTheme.textPrimary
+                font.strikeout: root.entry ? root.entry.isCompletedNow && !root.entry.isRecurring : false
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+            Row {
+                visible: !!(root.entry && (root.entry.showsInProgress || root.entry.categoryLabel.length > 0))
+                spacing: TaskStyle.pillsSpacing
+                InProgressPill {
+                    visible: root.entry ? root.entry.showsInProgress : false
+                }
+                CategoryPill {
+                    visible: root.entry ? root.entry.categoryLabel.length > 0 : false
+                    label: root.entry ? root.entry.categoryLabel : ""
+                }
+            }
+        }
+
+        RowLayout {
+            visible: root.entry ? root.entry.showsAssignee : false
+            Layout.preferredWidth: TaskStyle.assigneeColumn
+            Layout.maximumWidth: TaskStyle.assigneeColumn
+            spacing: TaskStyle.cellSpacing
+
+            ToolTip.visible: assigneeHover.hovered
+            ToolTip.delay: 600
+            ToolTip.text: root.entry && root.entry.isAssigned ? Loc.t("Assigned to") + " " + root.entry.assigneeLabel : Loc.t("Unassigned")
+            HoverHandler {
+                id: assigneeHover
+            }
+
+            Rectangle {
+                readonly property bool assigned: root.entry ? root.entry.isAssigned : false
+                implicitWidth: TaskStyle.avatarSize
+                implicitHeight: TaskStyle.avatarSize
+                radius: width / 2
+                color: assigned ? YTheme.opacity(YTheme.info, 0.13) : YTheme.opacity(YTheme.controlSurface, 0.75)
+                border.width: TaskStyle.avatarStroke
+                border.color: assigned ? YTheme.opacity(YTheme.info, 0.34) : YTheme.opacity(YTheme.border, 0.7)
+                YText {
+                    anchors.centerIn: parent
+                    text: root.entry ? root.entry.assigneeInitials : ""
+                    size: TaskStyle.textAvatar
+                    weight: Font.Bold
+                    color: parent.assigned ? YTheme.info : YTheme.textTertiary
+                }
+            }
+            YText {
+                Layout.fillWidth: true
+                text: root.entry ? root.entry.assigneeLabel : ""
+                size: TaskStyle.textAssignee
+                weight: Font.Medium
+                color: root.entry && root.entry.isAssigned ? YTheme.textSecondary : YTheme.textTertiary
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+        }
+
+        Item {
+            Layout.preferredWidth: TaskStyle.checklistColumn
+            Layout.fillHeight: true
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.entry ? root.entry.checklistTotal > 0 : false
+                spacing: TaskStyle.cellSpacingSmall
+                YIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "checklist"
+                    size: TaskStyle.symbolSmall
+                    color: YTheme.textTertiary
+                }
+                YTabularText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.entry ? root.entry.checklistText : ""
+                    size: TaskStyle.textCell
+                    weight: Font.Medium
+                    color: YTheme.textSecondary
+                }
+            }
+            EmptyCellDash {
+                visible: root.entry ? root.entry.checklistTotal === 0 : false
+            }
+        }
+
+        Item {
+            Layout.preferredWidth: TaskStyle.progressColumn
+            Layout.fillHeight: true
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.entry ? root.entry.checklistTotal > 0 : false
+                spacing: TaskStyle.progressSpacing
+                Item {
+                    width: TaskStyle.progressPercentWidth
+                    height: percent.implicitHeight
+                    YTabularText {
+                        id: percent
+                        anchors.right: parent.right
+                        text: root.entry ? root.entry.progressText : ""
+                        size: TaskStyle.textCell
+                        weight: Font.DemiBold
+                        color: YTheme.textSecondary
+                    }
+                }
+                Item {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: TaskStyle.progressTrackWidth
+                    height: TaskStyle.progressBarHeight
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: height / 2
+                        color: YTheme.controlSurface
+                    }
+                    Rectangle {
+                        readonly property real fraction: root.entry ? root.entry.progress : 0
+                        width: parent.width * fraction
+                        height: parent.height
+                        radius: height / 2
+                        color: fraction >= 1 ? YTheme.success : YTheme.accent
+                    }
+                }
+            }
+            EmptyCellDash {
+                visible: root.entry ? root.entry.checklistTotal === 0 : false
+            }
+        }
+
+        Row {
+            Layout.preferredWidth: TaskStyle.dateColumn
+            Layout.maximumWidth: TaskStyle.dateColumn
+            spacing: TaskStyle.cellSpacing
+            YIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: root.entry ? root.entry.dateIcon : ""
+                size: TaskStyle.symbolDate
+                color: root.entry ? YTheme[root.entry.dateTint] : YTheme.textTertiary
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: TaskStyle.dateColumn - TaskStyle.symbolDateBox - TaskStyle.cellSpacing
+                spacing: TaskStyle.dateLineSpacing
+                YText {
+                    width: parent.width
+                    text: root.entry ? root.entry.dateLine1 : ""
+                    size: TaskStyle.textCell
+                    weight: Font.Medium
+                    color: root.entry && root.entry.dateUrgent ? YTheme.danger : YTheme.textSecondary
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+                YText {
+                    visible: text.length > 0
+                    width: parent.width
+                    text: root.entry ? root.entry.dateLine2 : ""
+                    size: TaskStyle.textCellSmall
+                    color: YTheme.textTertiary
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+            }
+        }
+
+        AbstractButton {
+            id: menuButton
+            Layout.preferredWidth: TaskStyle.menuColumn
+            Layout.preferredHeight: TaskStyle.menuHeight
+            focusPolicy: Qt.NoFocus
+            opacity: root.hovered || (root.entry && root.entry.isSelected) ? 1 : 0.35
+            contentItem: YIcon {
+                name: "ellipsis"
+                size: TaskStyle.symbolMenu
+                color: YTheme.textTertiary
+            }
+            background: Item {}
+            onClicked: menu.popup(menuButton, 0, menuButton.height)
+        }
+    }
+
+    component EmptyCellDash: YText {
+        anchors.verticalCenter: parent.verticalCenter
+        text: "\u2014"
+        size: TaskStyle.textRowNumber
+        color: YTheme.opacity(YTheme.textTertiary, 0.6)
+    }
+
+    Menu {
+        id: menu
+        readonly property var items: root.entry ? root.entry.menuItems : []
+
+        MenuItem {
+            text: menu.items.length > 0 ? menu.items[0].text : ""
+            onTriggered: root.toggle()
+        }
+        MenuItem {
+            readonly property bool present: menu.items.length > 3
+            visible: present
+            height: present ? implicitHeight : 0
+            text: present ? menu.items[1].text : ""
+            onTriggered: root.setStatus(menu.items[1].action)
+        }
+        MenuSeparator {}
+        MenuItem {
+            text: menu.items.length > 0 ? menu.items[menu.items.length - 1].text : ""
+            palette.windowText: YTheme.danger
+            onTriggered: root.remove()
+        }
+    }
+}

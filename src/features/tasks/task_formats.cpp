@@ -1,0 +1,175 @@
+#include "features/tasks/task_formats.h"
+
+#include "core/days.h"
+#include "core/icu_locale.h"
+#include "localization/app_localization.h"
+
+#include <QTimeZone>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane::taskformats {
+
+namespace {
+
+QDateTime localNow() { return Clock::current().now().toTimeZone(DeviceTimeZone::current()); }
+
+QDateTime atNine(QDate day) { return QDateTime(day, QTime(9, 0), DeviceTimeZone::current()); }
+
+} // namespace
+
+QString localeId(const QString& languageCode, const LocalePreferences& preferences)
+{
+    return AppLocalization::localeIdentifier(languageCode, preferences.countryCode, preferences.timeFormat);
+}
+
+QString time(const QDateTime& instant, const QString& languageCode, const LocalePreferences& preferences)
+{
+    const QString pattern = preferences.timeFormat == TimeFormatStyle::h12 ? u"h:mm a"_s : u"HH:mm"_s;
+    return icu::formatPattern(instant, pattern, localeId(languageCode, preferences), DeviceTimeZone::current());
+}
+
+QString compactDate(const QDateTime& instant, const QString& languageCode, const LocalePreferences& preferences)
+{
+    return icu::formatSkeleton(instant, u"dMMM"_s, localeId(languageCode, preferences), DeviceTimeZone::current());
+}
+
+QString weekdayDate(const QDateTime& instant, bool withYear, const QString& languageCode,
+                    const LocalePreferences& preferences)
+{
+    return icu::formatSkeleton(instant, withYear ? u"EEEMMMdy"_s : u"EEEMMMd"_s, localeId(languageCode, preferences),
+                                DeviceTimeZone::current());
+}
+
+QString weekdayLabel(RecurrenceSpec::Weekday day, const QString& languageCode, const LocalePreferences& preferences)
+{
+    // 5 January 2026 is a Monday.
+    const QDate date(2026, 1, 5 + int(day));
+    const QString text = icu::formatSkeleton(date, u"EEE"_s, localeId(languageCode, preferences));
+    return text.isEmpty() ? RecurrenceSpec::shortName(day) : text;
+}
+
+QString monthName(int month, const QString& languageCode, const LocalePreferences& preferences)
+{
+    const QDate date(2026, std::clamp(month, 1, 12), 1);
+    const QString text = icu::formatSkeleton(date, u"MMM"_s, localeId(languageCode, preferences));
+    return text.isEmpty() ? QString::number(month) : text;
+}
+
+QString zoneName() { return QString::fromUtf8(DeviceTimeZone::current().id()).replace(u'_', u' '); }
+
+QDateTime todayAtNine() { return atNine(localNow().date()); }
+
+QDateTime defaultDueDate()
+{
+    const QDateTime now = localNow();
+    const QDateTime nine = atNine(now.date());
+    if (!nine.isValid())
+        return now;
+    return nine > now ? nine : atNine(now.date().addDays(1));
+}
+
+RecurrenceSpec::Weekday weekdayOf(const QDateTime& instant)
+{
+    const int day = instant.toTimeZone(DeviceTimeZone::current()).date().dayOfWeek(); // 1 = Monday
+    return day >= 1 && day <= 7 ? RecurrenceSpec::Weekday(day - 1) : RecurrenceSpec::Weekday::sunday;
+}
+
+RecurrenceSpec anchored(RecurrenceSpec spec, const QDateTime& anchor, bool force)
+{
+    const QDate day = anchor.toTimeZone(DeviceTimeZone::current()).date();
+    using F = RecurrenceSpec::Frequency;
+    switch (spec.frequency) {
+    case F::daily:
+        spec.weekdays = {};
+        spec.monthDay.reset();
+        spec.month.reset();
+        break;
+    case F::weekly:
+        spec.monthDay.reset();
+        spec.month.reset();
+        if (force || spec.weekdays.isEmpty())
+            spec.weekdays = {weekdayOf(anchor)};
+        break;
+    case F::monthly:
+        spec.weekdays = {};
+        spec.month.reset();
+        if (force || !spec.monthDay)
+            spec.monthDay = day.day();
+        break;
+    case F::yearly:
+        spec.weekdays = {};
+        if (force || !spec.monthDay)
+            spec.monthDay = day.day();
+        if (force || !spec.month)
+            spec.month = day.month();
+        break;
+    }
+    return spec;
+}
+
+RecurrenceSpec followingDueDate(RecurrenceSpec spec, const QDateTime& anchor)
+{
+    // Weekly rules keep their chosen days (or take the anchor's when they have none); the others move.
+    const bool force = spec.frequency != RecurrenceSpec::Frequency::weekly;
+    return anchored(std::move(spec), anchor, force);
+}
+
+RecurrenceSpec defaultRepeatRule()
+{
+    RecurrenceSpec spec;
+    spec.frequency = RecurrenceSpec::Frequency::weekly;
+    spec.interval = 1;
+    return spec;
+}
+
+DayBand dayBand(const std::optional<QDateTime>& dueAt)
+{
+    if (!dueAt || !dueAt->isValid())
+        return DayBand::anytime;
+    const int hour = dueAt->toTimeZone(DeviceTimeZone::current()).time().hour();
+    if (hour >= 6 && hour <= 11)
+        return DayBand::morning;
+    if (hour >= 12 && hour <= 15)
+        return DayBand::noon;
+    if (hour >= 16 && hour <= 21)
+        return DayBand::evening;
+    return DayBand::anytime;
+}
+
+QString dayBandRawValue(DayBand band)
+{
+    switch (band) {
+    case DayBand::morning: return u"morning"_s;
+    case DayBand::noon: return u"noon"_s;
+    case DayBand::evening: return u"evening"_s;
+    case DayBand::anytime: return u"anytime"_s;
+    }
+    return {};
+}
+
+QString dayBandLabel(DayBand band)
+{
+    switch (band) {
+    case DayBand::morning: return u"Morning"_s;
+    case DayBand::noon: return u"Noon"_s;
+    case DayBand::evening: return u"Evening"_s;
+    case DayBand::anytime: return u"Anytime"_s;
+    }
+    return {};
+}
+
+QString dayBandSymbol(DayBand band)
+{
+    switch (band) {
+    case DayBand::morning: return u"sunrise.fill"_s;
+    case DayBand::noon: return u"sun.max.fill"_s;
+    case DayBand::evening: return u"moon.fill"_s;
+    case DayBand::anytime: return u"clock"_s;
+    }
+    return {};
+}
+
+} // namespace yorvane::taskformats

@@ -1,0 +1,170 @@
+#include "features/tasks/task_row_presenter.h"
+
+#include "core/days.h"
+#include "features/tasks/task_board_lists.h"
+#include "features/tasks/task_formats.h"
+#include "localization/app_localization.h"
+#include "model/local_recurrence_engine.h"
+#include "model/recurrence_spec.h"
+
+#include <QRegularExpression>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane::taskrow {
+
+namespace {
+
+std::optional<QString> timeOf(const YTask& task, const Formats& f)
+{
+    if (!task.dueAt)
+        return std::nullopt;
+    return taskformats::time(*task.dueAt, f.languageCode, f.preferences);
+}
+
+QString bandTint(taskformats::DayBand band)
+{
+    switch (band) {
+    case taskformats::DayBand::morning: return u"warning"_s;
+    case taskformats::DayBand::noon: return u"accent"_s;
+    case taskformats::DayBand::evening: return u"info"_s;
+    case taskformats::DayBand::anytime: return u"textTertiary"_s;
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<QString> nextOccurrenceAfterCompletedTarget(const YTask& task)
+{
+    if (!task.isRecurring())
+        return std::nullopt;
+    std::optional<LocalRecurrenceRule> rule;
+    try {
+        rule = LocalRecurrenceEngine::parse(*task.recurrence);
+    } catch (...) {
+        return std::nullopt;
+    }
+    const QString anchor = TaskBoardLists::calendarDay(task.dueAt ? *task.dueAt : task.createdAt);
+    std::optional<QString> target = LocalRecurrenceEngine::nextOccurrence(*rule, anchor, todayKey());
+    if (!target)
+        target = task.nextOccurrenceAt;
+    if (!target || !TaskBoardLists::hasCompletion(task, *target))
+        return std::nullopt;
+    const std::optional<QString> following = days::addDays(*target, 1);
+    if (!following)
+        return std::nullopt;
+    return LocalRecurrenceEngine::nextOccurrence(*rule, anchor, *following);
+}
+
+QString displayOccurrenceDay(const QString& day, const Formats& f)
+{
+    const std::optional<QDate> date = days::parseDayKey(day);
+    if (!date)
+        return day;
+    const QDate now = today();
+    if (*date == now.addDays(1))
+        return u"Tomorrow"_s;
+    if (*date == now)
+        return u"Today"_s;
+    return taskformats::compactDate(QDateTime(*date, QTime(12, 0), DeviceTimeZone::current()), f.languageCode,
+                                    f.preferences);
+}
+
+DateCell dateCell(const YTask& task, bool isCompletedNow, const Formats& f)
+{
+    if (task.isRecurring()) {
+        if (isCompletedNow) {
+            const std::optional<QString> next = nextOccurrenceAfterCompletedTarget(task);
+            const std::optional<QString> reopens =
+                task.dueAt ? std::optional<QString>(u"Reopens "_s + *timeOf(task, f)) : std::nullopt;
+            return {u"repeat.circle.fill"_s, next ? u"Next "_s + displayOccurrenceDay(*next, f) : u"Completed"_s,
+                    reopens, u"success"_s, false};
+        }
+        const std::optional<RecurrenceSpec> spec = RecurrenceSpec::parse(*task.recurrence);
+        return {u"repeat"_s, spec ? spec->displayText() : u"Repeats"_s, timeOf(task, f), u"info"_s, false};
+    }
+    if (!task.dueAt)
+        return {u"clock"_s, u"Anytime"_s, std::nullopt, u"textTertiary"_s, false};
+
+    const QTimeZone zone = DeviceTimeZone::current();
+    const QDate dueDay = task.dueAt->toTimeZone(zone).date();
+    const QDate now = today();
+    if (dueDay == now) {
+        // The same bands as the table's time-of-day grouping; the night hours have none and read "Today".
+        const taskformats::DayBand band = taskformats::dayBand(task.dueAt);
+        if (band == taskformats::DayBand::anytime)
+            return {u"clock"_s, u"Today"_s, timeOf(task, f), u"textSecondary"_s, false};
+        return {taskformats::dayBandSymbol(band), taskformats::dayBandLabel(band), timeOf(task, f), bandTint(band),
+                false};
+    }
+    if (dueDay == now.addDays(1))
+        return {u"calendar"_s, u"Tomorrow"_s, timeOf(task, f), u"info"_s, false};
+    const QString compact = taskformats::compactDate(*task.dueAt, f.languageCode, f.preferences);
+    if (dueDay < now && !isCompletedNow)
+        return {u"exclamationmark.circle.fill"_s, compact, timeOf(task, f), u"danger"_s, true};
+    return {u"calendar"_s, compact, timeOf(task, f), u"textTertiary"_s, false};
+}
+
+QString initials(const QString& label)
+{
+    static const QRegularExpression separators(u"[ ._\\-@]"_s);
+    const QStringList pieces = label.split(separators, Qt::SkipEmptyParts);
+    QString out;
+    for (qsizetype i = 0; i < std::min<qsizetype>(2, pieces.size()); ++i) {
+        const QString& piece = pieces.at(i);
+        // A whole character, also when it is a surrogate pair.
+        out += piece.left(piece.at(0).isHighSurrogate() && piece.size() > 1 ? 2 : 1);
+    }
+    return out.isEmpty() ? u"?"_s : out.toUpper();
+}
+
+int checklistDone(const YTask& task)
+{
+    return int(std::count_if(task.checklistItems.cbegin(), task.checklistItems.cend(),
+                             [](const YChecklistItem& item) { return item.done; }));
+}
+
+int checklistPercent(int done, int total)
+{
+    if (total <= 0)
+        return 0;
+    return int(std::round(double(done) / double(total) * 100.0));
+}
+
+QColor categoryTint(const QString& label)
+{
+    static const std::array<QColor, 8> palette{QColor(0xEC, 0x48, 0x99), QColor(0x8B, 0x5C, 0xF6),
+                                               QColor(0x22, 0xC5, 0x5E), QColor(0xF5, 0x9E, 0x0B),
+                                               QColor(0x3B, 0x82, 0xF6), QColor(0x14, 0xB8, 0xA6),
+                                               QColor(0xEF, 0x44, 0x44), QColor(0x63, 0x66, 0xF1)};
+    quint64 h = 0;
+    for (char32_t scalar : label.toUcs4())
+        h = (h * 31 + scalar) % (quint64(1) << 31);
+    return palette[h % 8];
+}
+
+QVariantList menuItems(bool isCompletedNow, YTaskStatus status, const QString& languageCode)
+{
+    const auto entry = [&](const QString& text, const QString& action) {
+        return QVariantMap{{u"text"_s, AppLocalization::localized(text, languageCode)}, {u"action"_s, action}};
+    };
+    QVariantList out;
+    out.append(entry(isCompletedNow ? u"Mark as Not Done"_s : u"Mark as Done"_s, u"toggle"_s));
+    if (!isCompletedNow) {
+        if (status == YTaskStatus::inProgress)
+            out.append(entry(u"Mark as To Do"_s, u"todo"_s));
+        else
+            out.append(entry(u"Mark In Progress"_s, u"inProgress"_s));
+    }
+    out.append(QVariantMap{{u"text"_s, QString()}, {u"action"_s, u"separator"_s}});
+    out.append(entry(u"Delete Task"_s, u"delete"_s));
+    return out;
+}
+
+} // namespace yorvane::taskrow

@@ -1,0 +1,204 @@
+// The task board screen as people see it: a project's list with categories, a team, checklists, repeating
+// and overdue tasks, in a light and a dark preset, with the inspector closed and open on each of its tabs,
+// flat and grouped by time of day. Every view loads without a QML warning; pictures go to
+// YORVANE_UI_RENDER_DIR when it is set.
+
+#include "task_board_fixture.h"
+
+#include "support/qml_loader.h"
+#include "ui/y_theme.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QScopeGuard>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane::test {
+namespace {
+
+QDateTime at(int day, int hour, int minute = 0) { return QDateTime(QDate(2026, 3, day), QTime(hour, minute), kBerlin); }
+
+struct Shot {
+    const char* name;
+    int width;
+    int height;
+    const char* grouping;
+    const char* selected; // title of the selected task, or empty
+    const char* tab;
+    bool personal = false;
+    bool composerOpen = false;
+};
+
+const Shot kShots[] = {
+    {"board-1280", 1280, 820, "flat", "", "checklist"},
+    {"board-1280-inspector", 1280, 820, "flat", "Prepare the launch plan", "checklist"},
+    {"board-1920-inspector-schedule", 1920, 1080, "flat", "Weekly team sync", "schedule"},
+    {"board-1920-rhythm", 1920, 1080, "dailyRhythm", "", "checklist", true},
+    {"board-1280-notes", 1280, 820, "flat", "Review the budget", "notes"},
+    {"board-1280-composer", 1280, 820, "flat", "", "checklist", true, true},
+};
+
+class TaskBoardScreenViews : public TaskBoardTest {
+protected:
+    static void SetUpTestSuite() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+
+    void SetUp() override
+    {
+        TaskBoardTest::SetUp();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, defaults.path());
+        QSettings().clear();
+        const YTaskCategory design = category(u"Design"_s);
+        const YTaskCategory backend = category(u"Backend"_s);
+        const YTaskCategory ops = category(u"Ops"_s);
+        store->categories = {design, backend, ops, category(u"Marketing"_s)};
+        project = QUuid::createUuid();
+        YProjectMember owner = member(YProjectMemberRole::owner, u"Ada Lovelace"_s, u"ada@example.com"_s);
+        YProjectMember grace = member(YProjectMemberRole::manager, u"Grace Hopper"_s, u"grace@example.com"_s);
+        YProjectMember linus = member(YProjectMemberRole::member, {}, u"linus.t@example.com"_s);
+        grace.sections.tasks = true;
+        linus.sections.tasks = true;
+        YProjectTeam teamValue;
+        teamValue.owner = owner;
+        teamValue.members = {grace, linus};
+        ON_CALL(*team, loadProjectTeam(testing::_)).WillByDefault(testing::Return(teamValue));
+        store->tasks = {
+            T(u"Prepare the launch plan"_s, 0).project(project).category(design.id).due(at(10, 8, 30))
+                .status(YTaskStatus::inProgress).assignee(grace.userId)
+                .item(u"Draft the outline"_s, 0, true).item(u"Collect screenshots"_s, 1, true).item(u"Book the venue"_s, 2),
+            T(u"Weekly team sync"_s, 1).project(project).rule(u"FREQ=WEEKLY;BYDAY=TU,TH"_s).due(at(3, 10)).category(ops.id),
+            T(u"Fix the login redirect on slow networks"_s, 2).project(project).category(backend.id).due(at(9, 17))
+                .assignee(linus.userId).item(u"Reproduce"_s, 0, true).item(u"Patch"_s, 1),
+            T(u"Review the budget"_s, 3).project(project).due(at(10, 14)).assignee(owner.userId),
+            T(u"Water the plants"_s, 4).project(project).rule(u"FREQ=DAILY"_s).due(at(1, 19)).completedOn(u"2026-03-10"_s),
+            T(u"Write the release notes"_s, 5).project(project).category(design.id).due(at(11, 9)),
+            T(u"Archive old tickets"_s, 6).project(project),
+            T(u"Send the invoice"_s, 7).project(project).status(YTaskStatus::done).due(at(8, 12)),
+        };
+    }
+
+    QImage render(const Shot& shot, QStringList& warnings)
+    {
+        const QList<YTask> projectTasks = store->tasks;
+        const auto restore = qScopeGuard([&] { store->tasks = projectTasks; });
+        if (shot.personal) {
+            for (YTask& task : store->tasks) {
+                task.scope = YTaskScope::personal;
+                task.projectId.reset();
+                task.assigneeUserId.reset();
+            }
+        }
+        board(shot.personal ? std::nullopt : std::optional<QUuid>(project));
+        for (const YTask& task : model->tasks()) {
+            if (task.title == QString::fromUtf8(shot.selected))
+                model->setSelectedTaskId(task.id);
+        }
+        QSettings().setValue(u"yorvane.taskPanel.selectedTab"_s, QString::fromUtf8(shot.tab));
+
+        QmlLoader loader;
+        loader.setInitialProperties({{u"board"_s, QVariant::fromValue<QObject*>(model.get())}});
+        const QByteArray qml = "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Tasks\nItem {\n width: "
+                               + QByteArray::number(shot.width) + "\n height: " + QByteArray::number(shot.height)
+                               + "\n property TaskBoardModel board\n YPageBackground { anchors.fill: parent }\n"
+                               + " TaskBoardView { anchors.fill: parent; board: parent.board; grouping: \""
+                               + shot.grouping + "\"; insetTop: 16; placeholder: \"Add a task to Launch…\"\n"
+                               + (shot.composerOpen ? " Component.onCompleted: composerOpenSignal += 1\n" : "") + " }\n}\n";
+        auto* root = qobject_cast<QQuickItem*>(loader.loadInline(qml));
+        EXPECT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
+        if (!root)
+            return {};
+        QQuickWindow window;
+        window.resize(shot.width, shot.height);
+        root->setParentItem(window.contentItem());
+        window.show();
+        QCoreApplication::processEvents();
+        QTest::qWait(50);
+        QImage image = window.grabWindow();
+        root->setParentItem(nullptr);
+        warnings = loader.warnings();
+        return image;
+    }
+
+    QTemporaryDir defaults;
+    QUuid project;
+};
+
+TEST_F(TaskBoardScreenViews, TheBoardLoadsCleanInEveryLayoutAndPreset)
+{
+    const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+    for (ThemePreset preset : {ThemePreset::lightCalm, ThemePreset::yorvaneDarkGlassy}) {
+        const ThemePreset previous = YTheme::currentPreset();
+        YTheme::setCurrentPreset(preset);
+        for (const Shot& shot : kShots) {
+            SCOPED_TRACE(std::string(shot.name) + " in " + wireString(preset).toStdString());
+            QStringList warnings;
+            const QImage image = render(shot, warnings);
+            ASSERT_FALSE(image.isNull());
+            EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
+            if (!dir.isEmpty()) {
+                QDir().mkpath(dir);
+                image.save(dir + u'/' + QString::fromUtf8(shot.name) + u'-' + wireString(preset) + u".png"_s);
+            }
+        }
+        YTheme::setCurrentPreset(previous);
+    }
+}
+
+TEST_F(TaskBoardScreenViews, EverySmallViewLoadsClean)
+{
+    const char* views[] = {"TaskCheckButton {}", "CategoryPill { label: \"Ops\" }", "InProgressPill {}",
+                           "CategoryTab { label: \"All\" }", "TaskImportPopover {}", "ComposerOptionLabel {}",
+                           "TaskAssigneeAvatar { label: \"Ada Lovelace\" }", "TaskScheduleEditor {}",
+                           "TaskAssigneePickerPopover {}", "TaskDetailPanel {}", "TableComposer {}",
+                           "TaskBoardCategoryRail {}", "TaskTableRow {}", "TaskBoardView {}"};
+    for (const char* view : views) {
+        SCOPED_TRACE(view);
+        QmlLoader loader;
+        EXPECT_NE(loader.loadInline(QByteArray("import Yorvane.Tasks\n") + view), nullptr)
+            << loader.warnings().join(u'\n').toStdString();
+        loader.expectClean();
+    }
+}
+
+TEST_F(TaskBoardScreenViews, ATitleTypedAndLeftIsSaved)
+{
+    board(project);
+    const YTask task = model->tasks().first();
+    QmlLoader loader;
+    loader.setInitialProperties({{u"board"_s, QVariant::fromValue<QObject*>(model.get())},
+                                 {u"taskId"_s, task.id.toString(QUuid::WithoutBraces)}});
+    auto* root = qobject_cast<QQuickItem*>(loader.loadInline(R"(
+        import QtQuick
+        import Yorvane.Tasks
+        Item {
+            width: 800; height: 700
+            property TaskBoardModel board
+            property string taskId
+            TaskDetailPanel { id: panel; width: 400; height: 700; board: parent.board; taskId: parent.taskId }
+            Item { objectName: "elsewhere"; focus: false }
+        })"));
+    ASSERT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
+    QQuickWindow window;
+    window.resize(800, 700);
+    root->setParentItem(window.contentItem());
+    window.show();
+    QCoreApplication::processEvents();
+
+    auto* field = root->findChild<QQuickItem*>(u"titleField"_s);
+    ASSERT_NE(field, nullptr);
+    field->forceActiveFocus();
+    field->setProperty("text", u"Prepare the launch plan for Friday"_s);
+    EXPECT_EQ(stored(task.title).title, task.title) << "typing alone saves nothing";
+    root->findChild<QQuickItem*>(u"elsewhere"_s)->forceActiveFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model->tasks().first().title, u"Prepare the launch plan for Friday"_s);
+    root->setParentItem(nullptr);
+    loader.expectClean();
+}
+
+} // namespace
+} // namespace yorvane::test
