@@ -1,0 +1,46 @@
+#include "store/hybrid/local_store_scope.h"
+
+namespace yorvane {
+namespace {
+
+std::optional<QString> cacheFileBeside(const std::optional<QString>& storeFilePath)
+{
+    if (!storeFilePath)
+        return std::nullopt;
+    return LocalFinanceCacheStore::filePathBeside(*storeFilePath);
+}
+
+} // namespace
+
+LocalStoreScope::LocalStoreScope(const QString& scopeKey, const std::optional<QString>& storeFilePath)
+    : store_(scopeKey, storeFilePath)
+    , cache_(scopeKey, cacheFileBeside(storeFilePath))
+{
+}
+
+ProjectDataStore& LocalStoreScope::store()
+{
+    return store_;
+}
+
+LocalFinanceCacheStore& LocalStoreScope::financeCache()
+{
+    return cache_;
+}
+
+bool LocalStoreScope::contains(RoutedRecord kind, const QUuid& id)
+{
+    return store_.contains(kind, id);
+}
+
+LocalProjectExportSnapshot LocalStoreScope::exportProjectSnapshot(const QUuid&)
+{
+    throw movesNotAvailableYet();
+}
+
+LocalProjectImport LocalStoreScope::importCloudProjectSnapshot(const LocalProjectExportSnapshot&)
+{
+    throw movesNotAvailableYet();
+}
+
+} // namespace yorvane
