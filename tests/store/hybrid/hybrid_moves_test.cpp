@@ -145,8 +145,9 @@ TEST_F(HybridMovesTest, aMoveToThisComputerThatStopsKeepsTheCloudCopy)
         failAt(c.step);
         EXPECT_EQ(refusalOf([&] { store->transferCloudProjectToLocal(kCloudProject); }), c.error) << c.step.toStdString();
         EXPECT_EQ(local().recorder.calls().contains(u"deleteProject"_s), c.localCopyRemoved) << c.step.toStdString();
-        if (c.step != u"completeCloudToLocalTransfer"_s)
+        if (c.step != u"completeCloudToLocalTransfer"_s) {
             EXPECT_FALSE(cloud().calls().contains(u"completeCloudToLocalTransfer"_s)) << c.step.toStdString();
+        }
     }
 }
 
