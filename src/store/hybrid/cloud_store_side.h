@@ -14,8 +14,8 @@ public:
     explicit CloudStoreSide(std::shared_ptr<CloudProjectDataStore> store);
 
     ProjectDataStore& store() override;
-    // The moves' backend requests belong to the cloud store; until it offers them, each refuses with a
-    // plain sentence and nothing is sent.
+    // The move steps are the store's own; one it does not offer yet refuses with a plain sentence and
+    // nothing is sent or changed.
     ProjectTransferResult importLocalProject(const LocalProjectExportSnapshot& snapshot) override;
     CloudProjectExport exportCloudProject(const QUuid& id) override;
     CloudProjectSoftDeleteReceipt completeCloudToLocalTransfer(const QUuid& id, const QUuid& localProjectId) override;

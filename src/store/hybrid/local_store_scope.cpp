@@ -10,6 +10,28 @@ std::optional<QString> cacheFileBeside(const std::optional<QString>& storeFilePa
     return LocalFinanceCacheStore::filePathBeside(*storeFilePath);
 }
 
+// The local store's snapshot export and import are built beside the routing store; each refuses until the
+// store offers it, and uses it as soon as it does.
+
+template <class Store> LocalProjectExportSnapshot exportSnapshot(Store& store, [[maybe_unused]] const QUuid& id)
+{
+    if constexpr (requires { store.exportProjectSnapshot(id); })
+        return store.exportProjectSnapshot(id);
+    else
+        throw movesNotAvailableYet();
+}
+
+template <class Store>
+LocalProjectImport importSnapshot(Store& store, [[maybe_unused]] const LocalProjectExportSnapshot& snapshot)
+{
+    if constexpr (requires { store.importCloudProjectSnapshot(snapshot); }) {
+        auto imported = store.importCloudProjectSnapshot(snapshot);
+        return {std::move(imported.project), std::move(imported.report)};
+    } else {
+        throw movesNotAvailableYet();
+    }
+}
+
 } // namespace
 
 LocalStoreScope::LocalStoreScope(const QString& scopeKey, const std::optional<QString>& storeFilePath)
@@ -33,14 +55,14 @@ bool LocalStoreScope::contains(RoutedRecord kind, const QUuid& id)
     return store_.contains(kind, id);
 }
 
-LocalProjectExportSnapshot LocalStoreScope::exportProjectSnapshot(const QUuid&)
+LocalProjectExportSnapshot LocalStoreScope::exportProjectSnapshot(const QUuid& id)
 {
-    throw movesNotAvailableYet();
+    return exportSnapshot(store_, id);
 }
 
-LocalProjectImport LocalStoreScope::importCloudProjectSnapshot(const LocalProjectExportSnapshot&)
+LocalProjectImport LocalStoreScope::importCloudProjectSnapshot(const LocalProjectExportSnapshot& snapshot)
 {
-    throw movesNotAvailableYet();
+    return importSnapshot(store_, snapshot);
 }
 
 } // namespace yorvane

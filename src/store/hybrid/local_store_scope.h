@@ -23,8 +23,8 @@ public:
     ProjectDataStore& store() override;
     LocalFinanceCacheStore& financeCache() override;
     bool contains(RoutedRecord kind, const QUuid& id) override;
-    // The snapshot export and import belong to the local store; until it offers them, each refuses with a
-    // plain sentence and nothing is changed.
+    // The move steps are the store's own; one it does not offer yet refuses with a plain sentence and
+    // nothing is sent or changed.
     LocalProjectExportSnapshot exportProjectSnapshot(const QUuid& id) override;
     LocalProjectImport importCloudProjectSnapshot(const LocalProjectExportSnapshot& snapshot) override;
 
