@@ -10,6 +10,9 @@
 //   personal context, and for a project the local store when it holds the project, else the cloud store;
 // - a call addressed by an id: the local store when it holds that record (also one it marked deleted), else
 //   the cloud store; demo mode does not change it;
+// - the project list, the overview and the agenda read both stores at the same time and join the answers (a
+//   project held by both is listed once, from this computer); when the backend fails, what this computer
+//   holds is shown if there is any;
 // - the chosen store's answer or error comes back unchanged: no retry, no fallback to the other store, except
 //   where an operation says so. Refusals of its own are LocalProjectStoreError::unsupported or ::conflict.
 // - In demo mode nothing reaches the network: a call that would go to the cloud store fails at once with

@@ -122,5 +122,14 @@ TEST_F(HybridLoopbackTest, aLocalStoreThatCannotOpenSendsEveryRecordToTheBackend
     EXPECT_EQ(backend.requests().size(), 1);
 }
 
+TEST_F(HybridLoopbackTest, aScopesCacheIsTheOneItsLocalStoreReads)
+{
+    LocalStoreScope scope(u"email-ana@example.test"_s, path(u"ana/store.sqlite"_s));
+    const YFxRate rate{u"ecb"_s, u"USD"_s, u"EUR"_s, u"2026-12-01"_s, u"0.9"_s,
+                       QDateTime(QDate(2026, 12, 1), QTime(8, 0), Qt::UTC)};
+    scope.financeCache().saveFxRates({rate}, u"USD"_s);
+    EXPECT_EQ(scope.localStore().listFxRates(u"USD"_s, u"2026-12-01"_s, u"2026-12-01"_s, {}), QList<YFxRate>{rate});
+}
+
 } // namespace
 } // namespace yorvane::test
