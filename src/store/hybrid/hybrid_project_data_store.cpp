@@ -1,0 +1,135 @@
+#include "store/hybrid/hybrid_project_data_store.h"
+
+#include "store/hybrid/cloud_store_side.h"
+#include "store/hybrid/local_store_scope.h"
+#include "store/local/local_demo_access.h"
+#include "store/local/local_project_data_store.h"
+#include "store/local_project_store_error.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+HybridProjectDataStore::DemoMode HybridProjectDataStore::DemoMode::workspace()
+{
+    return {[] { return LocalDemoAccess::isEnabled(); },
+            [](const QUuid& id) { return LocalDemoAccess::accessFor(id).has_value(); }};
+}
+
+HybridProjectDataStore::HybridProjectDataStore(std::shared_ptr<CloudProjectDataStore> cloud,
+                                               const QString& localDataScopeKey)
+    : HybridProjectDataStore(std::make_shared<CloudStoreSide>(std::move(cloud)),
+                             [](const QString& key) { return std::make_shared<LocalStoreScope>(key); },
+                             localDataScopeKey)
+{
+}
+
+HybridProjectDataStore::HybridProjectDataStore(std::shared_ptr<HybridCloudSide> cloud, LocalScopeOpener openLocalScope,
+                                               const QString& localDataScopeKey, DemoMode demo)
+    : cloud_(std::move(cloud))
+    , openLocalScope_(std::move(openLocalScope))
+    , demo_(std::move(demo))
+    , localDataScopeKey_(LocalProjectDataStore::normalizedScopeKey(localDataScopeKey))
+    , local_(openLocalScope_(localDataScopeKey_))
+{
+}
+
+HybridProjectDataStore::~HybridProjectDataStore() = default;
+
+void HybridProjectDataStore::configureLocalDataScope(const QString& key)
+{
+    const QString normalized = LocalProjectDataStore::normalizedScopeKey(key);
+    {
+        std::lock_guard lock(scopeMutex_);
+        if (normalized == localDataScopeKey_)
+            return;
+    }
+    // Opened outside the lock, so calls that start meanwhile are not held up by the opening of a file; they
+    // still get the old pair.
+    std::shared_ptr<HybridLocalScope> opened = openLocalScope_(normalized);
+    std::shared_ptr<HybridLocalScope> replaced;
+    {
+        std::lock_guard lock(scopeMutex_);
+        localDataScopeKey_ = normalized;
+        replaced = std::exchange(local_, std::move(opened));
+    }
+    // `replaced` is released here, or by the last call still holding it.
+}
+
+QString HybridProjectDataStore::localDataScopeKey() const
+{
+    std::lock_guard lock(scopeMutex_);
+    return localDataScopeKey_;
+}
+
+QList<YProject> HybridProjectDataStore::sortedProjects(QList<YProject> projects)
+{
+    std::stable_sort(projects.begin(), projects.end(), [](const YProject& a, const YProject& b) {
+        const bool aArchived = a.archivedAt.has_value();
+        const bool bArchived = b.archivedAt.has_value();
+        if (aArchived != bArchived)
+            return !aArchived;
+        return a.createdAt < b.createdAt;
+    });
+    return projects;
+}
+
+std::shared_ptr<HybridLocalScope> HybridProjectDataStore::scope() const
+{
+    std::lock_guard lock(scopeMutex_);
+    return local_;
+}
+
+bool HybridProjectDataStore::demoMode() const
+{
+    return demo_.isEnabled && demo_.isEnabled();
+}
+
+HybridCloudSide& HybridProjectDataStore::cloudSide() const
+{
+    // Failing at once beats a time-out: the demo workspace must work without a network.
+    if (demoMode())
+        throw LocalProjectStoreError::unsupported(u"This is not available in the demo workspace."_s);
+    return *cloud_;
+}
+
+ProjectDataStore& HybridProjectDataStore::storeOf(const Route& route) const
+{
+    return route.side == StoreSide::local ? route.local->store() : cloudStore();
+}
+
+HybridProjectDataStore::Route HybridProjectDataStore::routeRecord(RoutedRecord kind, const QUuid& id) const
+{
+    Route route{scope(), StoreSide::cloud};
+    if (route.local->contains(kind, id))
+        route.side = StoreSide::local;
+    return route;
+}
+
+HybridProjectDataStore::Route HybridProjectDataStore::routeProject(const std::optional<QUuid>& projectId) const
+{
+    if (!projectId)
+        return {scope(), StoreSide::cloud};
+    return routeRecord(RoutedRecord::project, *projectId);
+}
+
+HybridProjectDataStore::Route HybridProjectDataStore::routeNotes(const NoteListContext& context) const
+{
+    if (demoMode())
+        return {scope(), StoreSide::local};
+    if (const std::optional<QUuid> taskId = context.taskId())
+        return routeRecord(RoutedRecord::task, *taskId);
+    return routeProject(context.projectId());
+}
+
+ProjectDataStore& HybridProjectDataStore::cloudUnlessLocal(RoutedRecord kind, const QUuid& id,
+                                                           const QString& refusal) const
+{
+    if (scope()->contains(kind, id))
+        throw LocalProjectStoreError::unsupported(refusal);
+    return cloudStore();
+}
+
+} // namespace yorvane

@@ -1,0 +1,174 @@
+#include "store/hybrid/hybrid_project_data_store.h"
+
+#include "store/hybrid/project_move_error.h"
+
+#include <QLoggingCategory>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+namespace {
+
+Q_LOGGING_CATEGORY(lcProjectMoves, "yorvane.store.moves")
+
+QString messageOf(const std::exception& error)
+{
+    if (const auto* ours = dynamic_cast<const Error*>(&error))
+        return ours->message();
+    return u"Something went wrong."_s;
+}
+
+CreateRoadmapItemBody roadmapBody(const YRoadmapItem& item, const QUuid& projectId)
+{
+    CreateRoadmapItemBody body;
+    body.id = item.id;
+    body.projectId = projectId;
+    body.kind = item.kind;
+    body.title = item.title;
+    body.description = item.description;
+    body.status = item.status;
+    body.position = item.position;
+    body.startOn = item.startOn;
+    body.targetOn = item.targetOn;
+    body.progressPercent = item.progressPercent;
+    return body;
+}
+
+// What a project brings along besides its snapshot, read from the store that holds it.
+struct ProjectExtras {
+    QList<YRoadmapItem> roadmapItems;
+    QList<YDocument> documents;
+};
+
+ProjectExtras readExtras(ProjectDataStore& source, const QUuid& projectId)
+{
+    return {source.listRoadmapItems(projectId), source.listDocuments(DocumentContext::project(projectId)).documents};
+}
+
+// Copies the roadmap items and documents into the project `projectId` of `target`. Throws ProjectMoveError
+// with `stayed` (where the project still is) and what did not arrive.
+void copyExtras(const ProjectExtras& extras, ProjectDataStore& source, ProjectDataStore& target,
+                const QUuid& projectId, const QString& stayed)
+{
+    try {
+        for (const YRoadmapItem& item : extras.roadmapItems)
+            target.createRoadmapItem(roadmapBody(item, projectId));
+    } catch (const std::exception& error) {
+        throw ProjectMoveError(u"%1 Its roadmap did not move. %2"_s.arg(stayed, messageOf(error)));
+    }
+    for (const YDocument& document : extras.documents) {
+        try {
+            target.uploadDocument(document.id, DocumentContext::project(projectId), document.name, document.mimeType,
+                                  source.downloadDocument(document.id));
+        } catch (const std::exception& error) {
+            throw ProjectMoveError(
+                u"%1 The document “%2” did not move. %3"_s.arg(stayed, document.name, messageOf(error)));
+        }
+    }
+}
+
+// Whether the local import wrote every record of the kinds it never merges with existing ones.
+QStringList missingAfterImport(const LocalProjectExportSnapshot& snapshot, const ProjectTransferReport& report)
+{
+    QStringList missing;
+    auto check = [&](qsizetype expected, qint64 created, const QString& what) {
+        if (created < expected)
+            missing.append(u"%1 of %2 %3"_s.arg(expected - created).arg(expected).arg(what));
+    };
+    check(snapshot.tasks.size(), report.created.tasks, u"tasks"_s);
+    check(snapshot.notes.size(), report.created.notes, u"notes"_s);
+    check(snapshot.financeRecords.size(), report.created.financeRecords, u"finance records"_s);
+    check(snapshot.subscriptions.size(), report.created.subscriptions, u"subscriptions"_s);
+    check(snapshot.vaultRecords.size(), report.created.vaultRecords, u"vault records"_s);
+    return missing;
+}
+
+QString conflictSummary(const ProjectTransferReport& report)
+{
+    QString text = report.conflicts.size() == 1 ? u"1 record clashed with one already there."_s
+                                                 : u"%1 records clashed with ones already there."_s.arg(report.conflicts.size());
+    if (!report.conflicts.first().message.isEmpty())
+        text += u" "_s + report.conflicts.first().message;
+    return text;
+}
+
+} // namespace
+
+ProjectTransferResult HybridProjectDataStore::transferLocalProjectToCloud(const QUuid& id)
+{
+    // One scope for the whole move: a scope switch meanwhile must not delete from another account's store.
+    const std::shared_ptr<HybridLocalScope> local = scope();
+    if (!local->contains(RoutedRecord::project, id))
+        throw LocalProjectStoreError::unsupported(u"Only local projects can be moved to cloud."_s);
+    HybridCloudSide& cloud = cloudSide();
+    ProjectDataStore& localStore = local->store();
+
+    // Everything is read before the first request, so a failed read leaves both sides as they were.
+    const LocalProjectExportSnapshot snapshot = local->exportProjectSnapshot(id);
+    const ProjectExtras extras = readExtras(localStore, id);
+    const QList<YLocalFolder> folders = localStore.listLocalFolders(DocumentContext::project(id));
+
+    const QString stayed = u"The project is still on this computer."_s;
+    ProjectTransferResult result;
+    try {
+        result = cloud.importLocalProject(snapshot);
+    } catch (const std::exception& error) {
+        throw ProjectMoveError(u"%1 The cloud did not take it. %2"_s.arg(stayed, messageOf(error)));
+    }
+    if (!result.report.conflicts.isEmpty())
+        throw ProjectMoveError(u"%1 %2"_s.arg(stayed, conflictSummary(result.report)));
+    copyExtras(extras, localStore, cloud.store(), result.project.id, stayed);
+
+    try {
+        localStore.deleteProject(id);
+    } catch (const std::exception& error) {
+        throw ProjectMoveError(
+            u"The project is in the cloud now, but its copy on this computer could not be removed. %1"_s.arg(
+                messageOf(error)));
+    }
+    // Linked folders are links to this computer's files, not data: they stay, and the person is told so.
+    for (const YLocalFolder& folder : folders)
+        result.report.warnings.append(u"The linked folder “%1” stays on this computer."_s.arg(folder.name));
+    return result;
+}
+
+CloudProjectToLocalResult HybridProjectDataStore::transferCloudProjectToLocal(const QUuid& id)
+{
+    const std::shared_ptr<HybridLocalScope> local = scope();
+    if (local->contains(RoutedRecord::project, id))
+        throw LocalProjectStoreError::conflict(u"A local project with this id already exists."_s);
+    HybridCloudSide& cloud = cloudSide();
+    ProjectDataStore& localStore = local->store();
+
+    const CloudProjectExport exported = cloud.exportCloudProject(id);
+    const ProjectExtras extras = readExtras(cloud.store(), id);
+    const LocalProjectImport imported = local->importCloudProjectSnapshot(exported.snapshot);
+
+    const QString stayed = u"The project is still in the cloud."_s;
+    try {
+        const QStringList missing = missingAfterImport(exported.snapshot, imported.report);
+        if (!imported.report.conflicts.isEmpty())
+            throw ProjectMoveError(u"%1 %2"_s.arg(stayed, conflictSummary(imported.report)));
+        if (!missing.isEmpty())
+            throw ProjectMoveError(
+                u"%1 Not everything arrived on this computer: %2."_s.arg(stayed, missing.join(u", "_s)));
+        copyExtras(extras, cloud.store(), localStore, imported.project.id, stayed);
+    } catch (const ProjectMoveError&) {
+        // The cloud copy is whole and stays; the partial copy here would only block the next attempt.
+        try {
+            localStore.deleteProject(imported.project.id);
+        } catch (const std::exception&) {
+            qCWarning(lcProjectMoves) << "A partial local copy of a moved project could not be removed.";
+        }
+        throw;
+    }
+
+    CloudProjectToLocalResult result;
+    result.project = imported.project;
+    result.report = imported.report;
+    result.warnings = exported.warnings + imported.report.warnings;
+    result.softDelete = cloud.completeCloudToLocalTransfer(id, imported.project.id);
+    return result;
+}
+
+} // namespace yorvane

@@ -1,0 +1,88 @@
+#include "store/hybrid/hybrid_project_data_store.h"
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+namespace {
+
+const QString kReminderRefusal =
+    u"Manual reminders are cloud-backed in this build. Move this local project to Cloud first."_s;
+
+enum class Window { overview, agenda };
+
+// Whether a local snapshot is worth showing when the backend failed: the agenda shows only items, the
+// overview also its recent projects.
+bool hasContent(const YOverviewSnapshot& snapshot, Window window)
+{
+    return !snapshot.items.isEmpty() || (window == Window::overview && !snapshot.recentProjects.isEmpty());
+}
+
+} // namespace
+
+YOverviewSnapshot HybridProjectDataStore::loadOverview(const QString& from, const QString& to)
+{
+    return loadWindow(from, to, true);
+}
+
+YOverviewSnapshot HybridProjectDataStore::loadAgenda(const QString& from, const QString& to)
+{
+    return loadWindow(from, to, false);
+}
+
+YOverviewSnapshot HybridProjectDataStore::loadWindow(const QString& from, const QString& to, bool overview) const
+{
+    const Window window = overview ? Window::overview : Window::agenda;
+    auto read = [&](ProjectDataStore& store) {
+        return window == Window::overview ? store.loadOverview(from, to) : store.loadAgenda(from, to);
+    };
+    if (demoMode())
+        return onLocal(read);
+
+    BothOutcomes<YOverviewSnapshot> both = readBoth<YOverviewSnapshot>(read);
+    if (both.local && both.cloud)
+        return YOverviewSnapshot::merged({*both.cloud, *both.local});
+    if (both.cloud)
+        return std::move(*both.cloud);
+    if (both.local && hasContent(*both.local, window))
+        return std::move(*both.local);
+    // The backend's error says what the person can do about it; a local failure is secondary here.
+    std::rethrow_exception(both.cloudError);
+}
+
+ManualReminder HybridProjectDataStore::getManualReminder(const QUuid& id)
+{
+    return onCloud([&](ProjectDataStore& store) { return store.getManualReminder(id); });
+}
+
+ManualReminder HybridProjectDataStore::createManualReminder(const QUuid& id, const TaskListContext& context,
+                                                            const ManualReminderDraft& draft)
+{
+    if (demoMode())
+        throw LocalProjectStoreError::unsupported(kReminderRefusal);
+    ProjectDataStore& store = context.projectId()
+                                  ? cloudUnlessLocal(RoutedRecord::project, *context.projectId(), kReminderRefusal)
+                                  : cloudStore();
+    return store.createManualReminder(id, context, draft);
+}
+
+ManualReminder HybridProjectDataStore::updateManualReminder(const QUuid& id, const ManualReminderDraft& draft)
+{
+    return onCloud([&](ProjectDataStore& store) { return store.updateManualReminder(id, draft); });
+}
+
+ManualReminder HybridProjectDataStore::completeManualReminder(const QUuid& id)
+{
+    return onCloud([&](ProjectDataStore& store) { return store.completeManualReminder(id); });
+}
+
+ManualReminder HybridProjectDataStore::snoozeManualReminder(const QUuid& id, const QDateTime& until)
+{
+    return onCloud([&](ProjectDataStore& store) { return store.snoozeManualReminder(id, until); });
+}
+
+void HybridProjectDataStore::deleteManualReminder(const QUuid& id)
+{
+    onCloud([&](ProjectDataStore& store) { store.deleteManualReminder(id); });
+}
+
+} // namespace yorvane

@@ -1,0 +1,78 @@
+#include "store/hybrid/hybrid_project_data_store.h"
+
+namespace yorvane {
+
+QList<YTask> HybridProjectDataStore::listTasks(const TaskListContext& in)
+{
+    return byContext(in, [&](ProjectDataStore& store) { return store.listTasks(in); });
+}
+
+YTask HybridProjectDataStore::createTask(const CreateTaskBody& body)
+{
+    return byContext(body.context, [&](ProjectDataStore& store) { return store.createTask(body); });
+}
+
+YTask HybridProjectDataStore::updateTask(const QUuid& id, const UpdateTaskBody& body)
+{
+    return byRecord(RoutedRecord::task, id, [&](ProjectDataStore& store) { return store.updateTask(id, body); });
+}
+
+void HybridProjectDataStore::deleteTask(const QUuid& id)
+{
+    byRecord(RoutedRecord::task, id, [&](ProjectDataStore& store) { store.deleteTask(id); });
+}
+
+YTask HybridProjectDataStore::completeOccurrence(const QUuid& taskId, const QString& occurrenceDate)
+{
+    return byRecord(RoutedRecord::task, taskId,
+                    [&](ProjectDataStore& store) { return store.completeOccurrence(taskId, occurrenceDate); });
+}
+
+YTask HybridProjectDataStore::uncompleteOccurrence(const QUuid& taskId, const QString& occurrenceDate)
+{
+    return byRecord(RoutedRecord::task, taskId,
+                    [&](ProjectDataStore& store) { return store.uncompleteOccurrence(taskId, occurrenceDate); });
+}
+
+YChecklistItem HybridProjectDataStore::createChecklistItem(const CreateChecklistItemBody& body)
+{
+    // The item goes where its task is; its own new id is not asked about.
+    return byRecord(RoutedRecord::task, body.taskId,
+                    [&](ProjectDataStore& store) { return store.createChecklistItem(body); });
+}
+
+YChecklistItem HybridProjectDataStore::updateChecklistItem(const QUuid& id, const UpdateChecklistItemBody& body)
+{
+    return byRecord(RoutedRecord::checklistItem, id,
+                    [&](ProjectDataStore& store) { return store.updateChecklistItem(id, body); });
+}
+
+void HybridProjectDataStore::deleteChecklistItem(const QUuid& id)
+{
+    byRecord(RoutedRecord::checklistItem, id, [&](ProjectDataStore& store) { store.deleteChecklistItem(id); });
+}
+
+QList<YTaskCategory> HybridProjectDataStore::listCategories(const TaskListContext& in)
+{
+    return byContext(in, [&](ProjectDataStore& store) { return store.listCategories(in); });
+}
+
+YTaskCategory HybridProjectDataStore::createCategory(const QUuid& id, const TaskListContext& context,
+                                                     const QString& label)
+{
+    return byContext(context, [&](ProjectDataStore& store) { return store.createCategory(id, context, label); });
+}
+
+YTaskCategory HybridProjectDataStore::renameCategory(const QUuid& id, const TaskListContext& context,
+                                                     const QString& label)
+{
+    // By the list the category belongs to, not by the category's id.
+    return byContext(context, [&](ProjectDataStore& store) { return store.renameCategory(id, context, label); });
+}
+
+void HybridProjectDataStore::deleteCategory(const QUuid& id, const TaskListContext& context)
+{
+    byContext(context, [&](ProjectDataStore& store) { store.deleteCategory(id, context); });
+}
+
+} // namespace yorvane

@@ -1,0 +1,70 @@
+#pragma once
+
+// The two halves the routing store holds: the backend half (the cloud store, for the life of the process)
+// and the half of the current data scope on this computer (the local store with its finance cache, replaced
+// as one when the scope changes). Beyond the ProjectDataStore operations, each half offers what only the
+// routing store asks of it: the local half answers whether it holds a record, and both take part in moving
+// a project from one to the other. Same calling conventions as ProjectDataStore.
+
+#include "store/cloud_project_soft_delete_receipt.h"
+#include "store/cloud_project_to_local_export_response_dto.h"
+#include "store/local_project_export_snapshot.h"
+#include "store/local_project_store_error.h"
+#include "store/project_data_store.h"
+#include "store/project_transfer_report.h"
+#include "store/project_transfer_result.h"
+#include "store/store_route.h"
+
+#include <QUuid>
+
+namespace yorvane {
+
+class LocalFinanceCacheStore;
+
+// A cloud project as the backend hands it over for a move to this computer, with the backend's warnings
+// about what does not come along.
+using CloudProjectExport = CloudProjectToLocalExportResponseDTO::Result;
+
+// A cloud project written into the local store.
+struct LocalProjectImport {
+    YProject project;
+    ProjectTransferReport report;
+};
+
+class HybridCloudSide {
+public:
+    virtual ~HybridCloudSide();
+
+    virtual ProjectDataStore& store() = 0;
+    // Creates the project with everything the snapshot carries in the backend.
+    virtual ProjectTransferResult importLocalProject(const LocalProjectExportSnapshot& snapshot) = 0;
+    virtual CloudProjectExport exportCloudProject(const QUuid& id) = 0;
+    // Tells the backend the project now lives on this computer; the backend marks its copy deleted.
+    virtual CloudProjectSoftDeleteReceipt completeCloudToLocalTransfer(const QUuid& id, const QUuid& localProjectId) = 0;
+
+protected:
+    HybridCloudSide() = default;
+};
+
+class HybridLocalScope {
+public:
+    virtual ~HybridLocalScope();
+
+    virtual ProjectDataStore& store() = 0;
+    // The finance cache of the same scope.
+    virtual LocalFinanceCacheStore& financeCache() = 0;
+    // Whether the store holds a record of the kind with the id, a deleted one included. Never throws: a store
+    // that is not open or a failed lookup answers false.
+    virtual bool contains(RoutedRecord kind, const QUuid& id) = 0;
+    virtual LocalProjectExportSnapshot exportProjectSnapshot(const QUuid& id) = 0;
+    // All or nothing.
+    virtual LocalProjectImport importCloudProjectSnapshot(const LocalProjectExportSnapshot& snapshot) = 0;
+
+protected:
+    HybridLocalScope() = default;
+};
+
+// The refusal of a move step that its store does not offer yet.
+LocalProjectStoreError movesNotAvailableYet();
+
+} // namespace yorvane

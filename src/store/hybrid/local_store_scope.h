@@ -1,0 +1,38 @@
+#pragma once
+
+// The half of one data scope on this computer: its local store and its finance cache, opened together and
+// replaced together.
+
+#include "store/hybrid/hybrid_store_sides.h"
+#include "store/local/local_finance_cache_store.h"
+#include "store/local/local_project_data_store.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace yorvane {
+
+class LocalStoreScope : public HybridLocalScope {
+public:
+    // The scope's store and cache in their default files, or the store in the file given and the cache
+    // beside it.
+    explicit LocalStoreScope(const QString& scopeKey, const std::optional<QString>& storeFilePath = {});
+
+    ProjectDataStore& store() override;
+    LocalFinanceCacheStore& financeCache() override;
+    bool contains(RoutedRecord kind, const QUuid& id) override;
+    // The move steps are the store's own; one it does not offer yet refuses with a plain sentence and
+    // nothing is sent or changed.
+    LocalProjectExportSnapshot exportProjectSnapshot(const QUuid& id) override;
+    LocalProjectImport importCloudProjectSnapshot(const LocalProjectExportSnapshot& snapshot) override;
+
+    LocalProjectDataStore& localStore() { return store_; }
+
+private:
+    LocalProjectDataStore store_;
+    LocalFinanceCacheStore cache_;
+};
+
+} // namespace yorvane

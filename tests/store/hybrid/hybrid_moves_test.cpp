@@ -1,0 +1,177 @@
+#include "hybrid_fixture.h"
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane::test {
+namespace {
+
+YRoadmapItem roadmapItem()
+{
+    YRoadmapItem item;
+    item.id = QUuid::createUuid();
+    item.title = u"Launch"_s;
+    return item;
+}
+
+YDocument document(const QString& name)
+{
+    YDocument d;
+    d.id = QUuid::createUuid();
+    d.name = name;
+    d.mimeType = u"application/pdf"_s;
+    return d;
+}
+
+class HybridMovesTest : public HybridStoreTest {
+protected:
+    HybridMovesTest()
+    {
+        for (RecordingStore* side : {&local().recorder, &cloud()}) {
+            side->roadmapItems = {roadmapItem()};
+            side->documents = {document(u"Contract.pdf"_s)};
+            side->documentBytes = "%PDF";
+        }
+        YLocalFolder folder;
+        folder.name = u"Invoices"_s;
+        local().recorder.folders = {folder};
+        cloudSide->importResult.project.id = kLocalProject;
+
+        YTask task;
+        task.id = QUuid::createUuid();
+        cloudSide->exported.snapshot.project.id = kCloudProject;
+        cloudSide->exported.snapshot.tasks = {task, task};
+        cloudSide->exported.warnings = {u"Note categories stay in the cloud."_s};
+        local().imported.project.id = kCloudProject;
+        local().imported.report.created.tasks = 2;
+        local().imported.report.warnings = {u"Two categories were merged."_s};
+        cloudSide->receipt.cloudProjectId = kCloudProject;
+    }
+
+    // Makes the named step fail on whichever side runs it; forgets the calls so far.
+    void failAt(const QString& step)
+    {
+        auto fail = [step](const QString& called) {
+            if (called == step)
+                throw Error(u"Step failed."_s);
+        };
+        local().recorder.onCall = fail;
+        cloud().onCall = fail;
+        local().recorder.clearCalls();
+        cloud().clearCalls();
+    }
+};
+
+TEST_F(HybridMovesTest, movingToTheCloudTakesEverythingAndThenDeletesTheLocalCopy)
+{
+    const ProjectTransferResult result = store->transferLocalProjectToCloud(kLocalProject);
+    EXPECT_EQ(cloud().calls(), (QStringList{u"importLocalProject"_s, u"createRoadmapItem"_s, u"uploadDocument"_s}));
+    EXPECT_EQ(local().recorder.calls().last(), u"deleteProject"_s);
+    EXPECT_EQ(result.project.id, kLocalProject);
+    EXPECT_EQ(result.report.warnings, QStringList{u"The linked folder “Invoices” stays on this computer."_s});
+}
+
+TEST_F(HybridMovesTest, aMoveToTheCloudThatStopsKeepsTheLocalProjectWhole)
+{
+    struct Case {
+        QString step;
+        QString error;
+    };
+    const QString stayed = u"The project is still on this computer. "_s;
+    const QList<Case> cases{
+        {u"exportProjectSnapshot"_s, u"Step failed."_s},
+        {u"listRoadmapItems"_s, u"Step failed."_s},
+        {u"listDocuments"_s, u"Step failed."_s},
+        {u"listLocalFolders"_s, u"Step failed."_s},
+        {u"importLocalProject"_s, stayed + u"The cloud did not take it. Step failed."_s},
+        {u"createRoadmapItem"_s, stayed + u"Its roadmap did not move. Step failed."_s},
+        {u"downloadDocument"_s, stayed + u"The document “Contract.pdf” did not move. Step failed."_s},
+        {u"uploadDocument"_s, stayed + u"The document “Contract.pdf” did not move. Step failed."_s},
+    };
+    for (const Case& c : cases) {
+        failAt(c.step);
+        EXPECT_EQ(refusalOf([&] { store->transferLocalProjectToCloud(kLocalProject); }), c.error) << c.step.toStdString();
+        EXPECT_FALSE(local().recorder.calls().contains(u"deleteProject"_s)) << c.step.toStdString();
+    }
+
+    failAt(u"deleteProject"_s);
+    EXPECT_EQ(refusalOf([&] { store->transferLocalProjectToCloud(kLocalProject); }),
+              u"The project is in the cloud now, but its copy on this computer could not be removed. Step failed."_s);
+}
+
+TEST_F(HybridMovesTest, aConflictInTheCloudKeepsTheLocalProject)
+{
+    ProjectTransferReport::Conflict conflict;
+    conflict.entity = u"task"_s;
+    conflict.message = u"A task with this id exists."_s;
+    cloudSide->importResult.report.conflicts = {conflict};
+    EXPECT_EQ(refusalOf([&] { store->transferLocalProjectToCloud(kLocalProject); }),
+              u"The project is still on this computer. 1 record clashed with one already there. A task with this id exists."_s);
+    EXPECT_FALSE(local().recorder.calls().contains(u"deleteProject"_s));
+    EXPECT_FALSE(cloud().calls().contains(u"createRoadmapItem"_s));
+}
+
+TEST_F(HybridMovesTest, movingToThisComputerWritesEverythingBeforeTheCloudCopyIsDropped)
+{
+    const CloudProjectToLocalResult result = store->transferCloudProjectToLocal(kCloudProject);
+    EXPECT_EQ(local().recorder.calls(), (QStringList{u"importCloudProjectSnapshot"_s, u"createRoadmapItem"_s,
+                                                     u"uploadDocument"_s}));
+    EXPECT_EQ(cloud().calls().last(), u"completeCloudToLocalTransfer"_s);
+    EXPECT_EQ(result.warnings, (QStringList{u"Note categories stay in the cloud."_s, u"Two categories were merged."_s}));
+    EXPECT_EQ(result.report.warnings, QStringList{u"Two categories were merged."_s});
+    EXPECT_EQ(result.softDelete.cloudProjectId, kCloudProject);
+}
+
+TEST_F(HybridMovesTest, aMoveToThisComputerThatStopsKeepsTheCloudCopy)
+{
+    struct Case {
+        QString step;
+        QString error;
+        // Whether the partial copy on this computer is removed again.
+        bool localCopyRemoved;
+    };
+    const QString stayed = u"The project is still in the cloud. "_s;
+    const QList<Case> cases{
+        {u"exportCloudProject"_s, u"Step failed."_s, false},
+        {u"listRoadmapItems"_s, u"Step failed."_s, false},
+        {u"listDocuments"_s, u"Step failed."_s, false},
+        {u"importCloudProjectSnapshot"_s, u"Step failed."_s, false},
+        {u"createRoadmapItem"_s, stayed + u"Its roadmap did not move. Step failed."_s, true},
+        {u"downloadDocument"_s, stayed + u"The document “Contract.pdf” did not move. Step failed."_s, true},
+        {u"uploadDocument"_s, stayed + u"The document “Contract.pdf” did not move. Step failed."_s, true},
+        // Everything arrived: the copy here is whole, only the backend was not told.
+        {u"completeCloudToLocalTransfer"_s, u"Step failed."_s, false},
+    };
+    for (const Case& c : cases) {
+        failAt(c.step);
+        EXPECT_EQ(refusalOf([&] { store->transferCloudProjectToLocal(kCloudProject); }), c.error) << c.step.toStdString();
+        EXPECT_EQ(local().recorder.calls().contains(u"deleteProject"_s), c.localCopyRemoved) << c.step.toStdString();
+        if (c.step != u"completeCloudToLocalTransfer"_s) {
+            EXPECT_FALSE(cloud().calls().contains(u"completeCloudToLocalTransfer"_s)) << c.step.toStdString();
+        }
+    }
+}
+
+TEST_F(HybridMovesTest, aMoveToThisComputerThatLostRecordsKeepsTheCloudCopy)
+{
+    local().imported.report.created.tasks = 1;
+    EXPECT_EQ(refusalOf([&] { store->transferCloudProjectToLocal(kCloudProject); }),
+              u"The project is still in the cloud. Not everything arrived on this computer: 1 of 2 tasks."_s);
+    EXPECT_TRUE(local().recorder.calls().contains(u"deleteProject"_s));
+    EXPECT_FALSE(cloud().calls().contains(u"completeCloudToLocalTransfer"_s));
+}
+
+TEST_F(HybridMovesTest, aMoveFromTheWrongPlaceIsRefusedBeforeAnythingIsRead)
+{
+    EXPECT_EQ(refusalOf([&] { store->transferLocalProjectToCloud(kCloudProject); }),
+              u"Only local projects can be moved to cloud."_s);
+    EXPECT_EQ(refusalOf([&] { store->transferCloudProjectToLocal(kLocalProject); }),
+              u"A local project with this id already exists."_s);
+    demo = true;
+    EXPECT_EQ(refusalOf([&] { store->transferLocalProjectToCloud(kLocalProject); }),
+              u"This is not available in the demo workspace."_s);
+    EXPECT_FALSE(local().recorder.wasCalled());
+    EXPECT_FALSE(cloud().wasCalled());
+}
+
+} // namespace
+} // namespace yorvane::test
