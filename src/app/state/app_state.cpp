@@ -1,0 +1,305 @@
+#include "app/state/app_state.h"
+
+#include "app/state/active_invite_state.h"
+#include "app/state/backend_outcome.h"
+#include "app/state/navigation_state.h"
+#include "app/state/notification_center_state.h"
+#include "app/state/preferences_state.h"
+#include "app/state/workspace_state.h"
+#include "backend/api_client.h"
+#include "backend/yorvane_cloud_store.h"
+#include "features/auth/auth_flow_model.h"
+#include "session/external_link_router.h"
+#include "session/session_service.h"
+#include "session/session_store.h"
+#include "store/local/local_data_scope.h"
+
+#include <QLoggingCategory>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcAppState, "yorvane.app.state")
+
+constexpr int kActivationRefreshSeconds = 300;
+
+} // namespace
+
+AppState::AppState(AppStateSetup setup, QObject* parent)
+    : QObject(parent), setup_(std::move(setup)), client_(setup_.client)
+{
+    if (!setup_.clock)
+        setup_.clock = [] { return QDateTime::currentDateTimeUtc(); };
+    if (setup_.makeProjectData)
+        projectData_ = setup_.makeProjectData(client_);
+
+    sessionService_ = std::make_shared<SessionService>(client_);
+    coordinator_ = new SocialAuthCoordinator(setup_.browser, this);
+    session_ = new AuthFlowModel(sessionService_, coordinator_, this);
+    navigation_ = new NavigationState(this);
+    notifications_ = new NotificationCenterState(accountContext(), this);
+    preferences_ = new PreferencesState(accountContext(), LocalPreferencesStore(setup_.preferencesFile), this);
+    workspace_ = new WorkspaceState(accountContext(), this);
+    invite_ = new ActiveInviteState(accountContext(), this);
+    router_ = std::make_unique<ExternalLinkRouter>(
+        *coordinator_, [this](const QString& url) { handleCalendarCallback(url); },
+        [this](const QString& url) {
+            if (const auto route = InviteLinks::route(QUrl(url)))
+                openInvite(*route);
+        });
+
+    // A sign-in of the flow is finished by the account load here, which also applies the account.
+    session_->setAccountLoad([this](std::function<void(bool signedIn)> done) {
+        loadInitialData(true, [this, done] {
+            if (isAuthenticated() && invite_->isOpen()) {
+                notifications_->setDrawerPresented(true);
+                notifications_->loadIfNeeded();
+                invite_->reloadQuietly();
+            }
+            done(isAuthenticated());
+        });
+    });
+    session_->setInviteOpen([this] { return invite_->isOpen(); });
+    connect(session_, &AuthFlowModel::signedOut, this, [this] {
+        clearRuntimeData(false);
+        navigation_->select(NavigationState::Module::home);
+    });
+    connect(session_, &AuthFlowModel::authenticatedChanged, this, &AppState::screenChanged);
+    connect(session_, &AuthFlowModel::routeChanged, this, &AppState::screenChanged);
+    connect(invite_, &ActiveInviteState::changed, this, &AppState::screenChanged);
+}
+
+AppState::~AppState() = default;
+
+AccountContext AppState::accountContext()
+{
+    return {client_, [this] { return isDemo(); }, [this] { return isAuthenticated(); },
+            [this](const QString& message) { signOutEverywhere(message); },
+            [this](const QString& message) { reportFailure(message); }};
+}
+
+bool AppState::isDemo() const
+{
+    return setup_.demo.isEnabled && setup_.demo.isEnabled();
+}
+
+bool AppState::isAuthenticated() const
+{
+    return session_->isAuthenticated();
+}
+
+QString AppState::screen() const
+{
+    if (bootstrapping_)
+        return u"startup"_s;
+    if (!isAuthenticated())
+        return invite_->isOpen() ? u"invite"_s : u"signIn"_s;
+    if (session_->authRoute().kind == AuthRoute::Kind::setupWizard)
+        return u"setupWizard"_s;
+    return u"shell"_s;
+}
+
+void AppState::start()
+{
+    loadInitialData(false);
+}
+
+void AppState::finishBootstrap()
+{
+    if (!bootstrapping_)
+        return;
+    bootstrapping_ = false;
+    Q_EMIT screenChanged();
+}
+
+void AppState::reportFailure(const QString& message)
+{
+    session_->setConnectionState(BackendConnectionState::offline(message));
+    session_->setLastBackendError(message);
+}
+
+void AppState::loadInitialData(bool selectHomeOnSuccess, std::function<void()> done)
+{
+    if (isDemo()) {
+        loadDemo(selectHomeOnSuccess, std::move(done));
+        return;
+    }
+    const SyncMode mode = workspace_->dataMode();
+    session_->setConnectionState(BackendConnectionState::loading(
+        u"Loading "_s + (mode == SyncMode::local ? u"Local"_s : u"Yorvane Cloud"_s) + u"..."_s));
+    session_->setLastBackendError(std::nullopt);
+    // Later loads run behind the screens already open: only the first one shows the start-up status, and
+    // a refresh updates the state objects in place.
+    runAsync(
+        this,
+        [client = client_, mode] {
+            return attemptBackend([&] { return YorvaneCloudStore(client).loadCloudShell(mode); });
+        },
+        [this, selectHomeOnSuccess, done](const BackendOutcome<AppDataSnapshot>& outcome) {
+            if (outcome.ok()) {
+                apply(*outcome.value, false);
+                session_->setConnectionState(BackendConnectionState::online());
+                // The sign-in holds for this run, but the keyring could not keep it for the next.
+                if (const auto problem = client_->tokenStorageProblem())
+                    session_->setLastBackendError(*problem);
+                afterLoad(selectHomeOnSuccess);
+            } else if (outcome.failure.authenticationFailure) {
+                // Only a refused sign-in ends the session on this computer.
+                clearRuntimeData(true);
+                session_->setAuthRoute(AuthRoute::login());
+                reportFailure(outcome.failure.message);
+            } else {
+                // The backend is out of reach or failing: the token stays for the next try and what is
+                // shown stays as it is.
+                qCInfo(lcAppState) << "account load failed, staying as we are";
+                reportFailure(outcome.failure.message);
+            }
+            finishBootstrap();
+            if (done)
+                done();
+        },
+        [](const QString&) {});
+}
+
+void AppState::afterLoad(bool selectHomeOnSuccess)
+{
+    if (!isAuthenticated())
+        return;
+    if (selectHomeOnSuccess)
+        navigation_->select(NavigationState::Module::home);
+    notifications_->load();
+    if (invite_->isOpen()) {
+        notifications_->setDrawerPresented(true);
+        notifications_->loadIfNeeded();
+    }
+}
+
+void AppState::loadDemo(bool selectHomeOnSuccess, std::function<void()> done)
+{
+    session_->setConnectionState(BackendConnectionState::loading(u"Loading marketing demo..."_s));
+    session_->setLastBackendError(std::nullopt);
+    if (projectData_.configureLocalDataScope)
+        projectData_.configureLocalDataScope(setup_.demo.scopeKey);
+    runAsync(
+        this,
+        [seed = setup_.demo.seed] {
+            return attemptBackend([&] {
+                if (seed)
+                    seed();
+            });
+        },
+        [this, selectHomeOnSuccess, done](const BackendOutcome<bool>& outcome) {
+            if (outcome.ok()) {
+                apply(setup_.demo.snapshot ? setup_.demo.snapshot() : AppDataSnapshot{}, true);
+                session_->setConnectionState(BackendConnectionState::online());
+                if (selectHomeOnSuccess || !navigation_->selected())
+                    navigation_->select(NavigationState::Module::home);
+            } else {
+                // The person's own sign-in is no part of the demo and stays.
+                clearRuntimeData(false);
+                reportFailure(u"Marketing demo could not be loaded: "_s + outcome.failure.message);
+            }
+            finishBootstrap();
+            if (done)
+                done();
+        },
+        [](const QString&) {});
+}
+
+void AppState::apply(const AppDataSnapshot& snapshot, bool demo)
+{
+    session_->setAuthenticated(snapshot.isAuthenticated);
+    preferences_->setUser(snapshot.user, demo);
+    if (!demo && projectData_.configureLocalDataScope)
+        projectData_.configureLocalDataScope(snapshot.isAuthenticated ? LocalDataScope::scopeKey(preferences_->user())
+                                                                      : LocalDataScope::signedOutKey());
+    workspace_->setWorkspace(snapshot.workspace);
+}
+
+void AppState::clearRuntimeData(bool forgetSession)
+{
+    session_->setAuthenticated(false);
+    if (forgetSession)
+        SessionStore(client_).forgetLocalSession();
+    preferences_->setUser(UserProfile::empty(), true);
+    workspace_->setWorkspace(WorkspaceState::placeholder(workspace_->dataMode()));
+    workspace_->clearAction();
+    notifications_->reset();
+    invite_->stopActivity();
+    if (projectData_.configureLocalDataScope)
+        projectData_.configureLocalDataScope(LocalDataScope::signedOutKey());
+}
+
+void AppState::signOutEverywhere(const QString& message)
+{
+    clearRuntimeData(true);
+    session_->setAuthRoute(AuthRoute::login());
+    session_->setConnectionState(BackendConnectionState::idle());
+    session_->setLastBackendError(message);
+    navigation_->select(NavigationState::Module::home);
+}
+
+void AppState::handleAppBecameActive()
+{
+    if (isDemo() || !isAuthenticated() || bootstrapping_)
+        return;
+    refreshAccountSnapshotIfStale(kActivationRefreshSeconds);
+}
+
+void AppState::refreshAccountSnapshotIfStale(int minimumIntervalSeconds)
+{
+    if (!isAuthenticated() || bootstrapping_)
+        return;
+    const QDateTime now = setup_.clock();
+    if (lastRefreshAt_ && lastRefreshAt_->secsTo(now) < minimumIntervalSeconds)
+        return;
+    // Stamped before the load, so that a second activation meanwhile starts no second one.
+    lastRefreshAt_ = now;
+    loadInitialData(false);
+}
+
+void AppState::handleExternalURL(const QString& url)
+{
+    router_->route(url);
+}
+
+void AppState::openInvite(const InviteRoute& route)
+{
+    if (!invite_->open(route))
+        return;
+    if (isAuthenticated()) {
+        notifications_->setDrawerPresented(true);
+        notifications_->loadIfNeeded();
+    }
+}
+
+void AppState::handleCalendarCallback(const QString& url)
+{
+    const QMap<QString, QString> items = InviteLinks::queryItems(QUrl(url));
+    if (!items.contains(u"calendar"_s) && !items.contains(u"calendar_error"_s))
+        return;
+    navigation_->select(NavigationState::Module::settings);
+    navigation_->setSettingsPage(u"calendar"_s);
+    const QString error = items.value(u"calendar_error"_s);
+    const QString provider = items.value(u"provider"_s);
+    if (!error.isEmpty()) {
+        calendarMessage_ = u"Calendar connection could not be completed: "_s + error + u"."_s;
+    } else if (!provider.isEmpty()) {
+        QStringList words = provider.split(u' ');
+        for (QString& word : words) {
+            if (!word.isEmpty())
+                word = word.left(1).toUpper() + word.mid(1).toLower();
+        }
+        calendarMessage_ = words.join(u' ') + u" Calendar connected. Reloading calendar connections."_s;
+    } else {
+        calendarMessage_ = u"Calendar connected. Reloading calendar connections."_s;
+    }
+    ++calendarRevision_;
+    Q_EMIT calendarCallbackChanged();
+}
+
+} // namespace yorvane

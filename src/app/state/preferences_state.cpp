@@ -1,0 +1,154 @@
+#include "app/state/preferences_state.h"
+
+#include "app/state/backend_outcome.h"
+#include "backend/account_mapping.h"
+#include "backend/yorvane_cloud_write_store.h"
+#include "model/app_country_catalog.h"
+#include "model/app_language_catalog.h"
+#include "model/current_locale.h"
+
+#include <QTimeZone>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+PreferencesState::PreferencesState(AccountContext context, LocalPreferencesStore store, QObject* parent)
+    : QObject(parent), context_(std::move(context)), store_(std::move(store)), user_(UserProfile::empty())
+{
+    saveTimer_.setSingleShot(true);
+    saveTimer_.setInterval(250);
+    connect(&saveTimer_, &QTimer::timeout, this, &PreferencesState::flush);
+    applyTheme();
+}
+
+void PreferencesState::flush()
+{
+    saveTimer_.stop();
+    if (context_.signedIn())
+        store_.save(user_);
+}
+
+void PreferencesState::setUser(const UserProfile& user, bool asGiven)
+{
+    publish(asGiven ? user : store_.apply(user));
+}
+
+void PreferencesState::publish(const UserProfile& user)
+{
+    if (user_ == user)
+        return;
+    user_ = user;
+    Q_EMIT userChanged();
+    applyTheme();
+    if (context_.signedIn())
+        saveTimer_.start();
+}
+
+void PreferencesState::applyTheme()
+{
+    // Views rebuild on a new version, so only a different preset counts.
+    if (appliedTheme_ == user_.themePreset)
+        return;
+    appliedTheme_ = user_.themePreset;
+    ++themeVersion_;
+    Q_EMIT themeVersionChanged();
+}
+
+void PreferencesState::setMessage(const QString& text)
+{
+    if (message_ == text)
+        return;
+    message_ = text;
+    Q_EMIT messageChanged();
+}
+
+void PreferencesState::updateThemePreset(const QString& preset)
+{
+    const auto parsed = fromWireString<ThemePreset>(preset);
+    if (!parsed || *parsed == user_.themePreset)
+        return;
+    UserProfile changed = user_;
+    changed.themePreset = *parsed;
+    publish(changed);
+    flush();
+}
+
+void PreferencesState::updateDisplayName(const QString& displayName)
+{
+    const QString trimmed = displayName.trimmed();
+    if (trimmed.isEmpty()) {
+        setMessage(u"Display name is required."_s);
+        return;
+    }
+    const UserProfile previous = user_;
+    UserProfile changed = user_;
+    changed.displayName = trimmed;
+    publish(changed);
+    setMessage({});
+    if (context_.demo() || !context_.signedIn())
+        return;
+    ProfileMutationBody body;
+    body.name = trimmed;
+    sendProfile(body, [this, previous] { publish(previous); });
+}
+
+void PreferencesState::updateLocale(const QString& language, const QString& timezone, const QString& country)
+{
+    UserProfile changed = user_;
+    if (!language.isEmpty())
+        changed.language = AppLanguageCatalog::displayName(language);
+    if (!timezone.isEmpty()) {
+        if (!QTimeZone::isTimeZoneIdAvailable(timezone.trimmed().toUtf8())) {
+            setMessage(u"Choose a valid timezone identifier."_s);
+            return;
+        }
+        changed.timezone = timezone.trimmed();
+    }
+    if (!country.isEmpty()) {
+        const CountryOption option = AppCountryCatalog::option(country, currentLocaleId());
+        changed.country = option.name;
+        changed.locale.countryCode = option.code;
+    }
+    const UserProfile previous = user_;
+    publish(changed);
+    flush();
+    setMessage({});
+    if (context_.demo() || !context_.signedIn())
+        return;
+    ProfileMutationBody body;
+    body.language = AppLanguageCatalog::backendCode(changed.language);
+    body.timezone = changed.timezone.trimmed();
+    // The account keeps the country's code: a name is in the language of whoever chose it.
+    body.country = changed.locale.countryCode;
+    sendProfile(body, [this, previous] {
+        publish(previous);
+        flush();
+    });
+}
+
+void PreferencesState::sendProfile(const ProfileMutationBody& changes, std::function<void()> onFailure)
+{
+    runAsync(
+        this,
+        [client = context_.client, changes] {
+            return attemptBackend([&] { return YorvaneCloudWriteStore(client).updateProfile(changes); });
+        },
+        [this, onFailure](const BackendOutcome<ProfileResponseDTO>& outcome) {
+            if (outcome.ok() && outcome.value->profile) {
+                publish(store_.apply(userProfileFromBackend(std::nullopt, std::nullopt, outcome.value->profile,
+                                                            std::nullopt, UserIdRule::randomWhenAbsent)));
+                setMessage({});
+                return;
+            }
+            onFailure();
+            const BackendFailure failure = outcome.ok()
+                ? BackendFailure{u"Profile response did not include a profile."_s, 0, false, {}}
+                : outcome.failure;
+            setMessage(failure.message);
+            context_.report(failure.message, failure.authenticationFailure);
+        },
+        [](const QString&) {});
+}
+
+} // namespace yorvane

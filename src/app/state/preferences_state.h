@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/state/account_context.h"
+#include "backend/account_write_bodies.h"
+#include "model/user_profile.h"
+#include "store/local/local_preferences_store.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace yorvane {
+
+// The signed-in person's profile and the choices kept on this computer: theme, display name, language,
+// time zone and country. Changes are saved here first (a burst of changes once, 250 ms after the last),
+// then sent to the account; the demo workspace keeps them here only.
+class PreferencesState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application state owns the preferences.")
+    Q_PROPERTY(yorvane::UserProfile user READ user NOTIFY userChanged)
+    Q_PROPERTY(int themeVersion READ themeVersion NOTIFY themeVersionChanged)
+    Q_PROPERTY(QString message READ message NOTIFY messageChanged)
+
+public:
+    PreferencesState(AccountContext context, LocalPreferencesStore store, QObject* parent = nullptr);
+
+    const UserProfile& user() const { return user_; }
+    // A new profile from an account load or a sign-out; the preferences of this computer are laid over it
+    // unless `asGiven`.
+    void setUser(const UserProfile& user, bool asGiven = false);
+    int themeVersion() const { return themeVersion_; }
+    const QString& message() const { return message_; }
+
+    Q_INVOKABLE void updateThemePreset(const QString& preset);
+    Q_INVOKABLE void updateDisplayName(const QString& displayName);
+    // Any of the three; an empty text leaves that one as it is. The country may be a code or a name.
+    Q_INVOKABLE void updateLocale(const QString& language, const QString& timezone, const QString& country);
+
+    // Saves a pending burst of changes at once (before the application quits).
+    void flush();
+
+Q_SIGNALS:
+    void userChanged();
+    void themeVersionChanged();
+    void messageChanged();
+
+private:
+    void publish(const UserProfile& user);
+    void applyTheme();
+    void setMessage(const QString& text);
+    // Sends the changes to the account; on failure `onFailure` runs before the failure is reported.
+    void sendProfile(const ProfileMutationBody& changes, std::function<void()> onFailure);
+
+    AccountContext context_;
+    LocalPreferencesStore store_;
+    UserProfile user_;
+    std::optional<ThemePreset> appliedTheme_;
+    int themeVersion_ = 0;
+    QString message_;
+    QTimer saveTimer_;
+};
+
+} // namespace yorvane
