@@ -19,7 +19,11 @@ std::optional<InviteRoute> routeWith(InviteTargetKind kind, const QString& token
 
 QStringList pathSegments(const QUrl& url)
 {
-    return url.path(QUrl::FullyDecoded).split(u'/', Qt::SkipEmptyParts);
+    // Split before decoding: an encoded "/" stays inside its segment.
+    QStringList segments;
+    for (const QString& piece : url.path(QUrl::FullyEncoded).split(u'/', Qt::SkipEmptyParts))
+        segments.append(QUrl::fromPercentEncoding(piece.toUtf8()));
+    return segments;
 }
 
 std::optional<QString> nonBlank(const QMap<QString, QString>& items, const QString& key)
