@@ -194,7 +194,12 @@ void AppState::loadDemo(bool selectHomeOnSuccess, std::function<void()> done)
         },
         [this, selectHomeOnSuccess, done](const BackendOutcome<bool>& outcome) {
             if (outcome.ok()) {
-                apply(setup_.demo.snapshot ? setup_.demo.snapshot() : AppDataSnapshot{}, true);
+                // The demo account is applied once: what the person changed in it since lives only here and
+                // must survive a refresh.
+                if (!demoApplied_ || !isAuthenticated()) {
+                    apply(setup_.demo.snapshot ? setup_.demo.snapshot() : AppDataSnapshot{}, true);
+                    demoApplied_ = true;
+                }
                 session_->setConnectionState(BackendConnectionState::online());
                 if (selectHomeOnSuccess || !navigation_->selected())
                     navigation_->select(NavigationState::Module::home);

@@ -140,6 +140,7 @@ private:
     std::unique_ptr<ExternalLinkRouter> router_;
 
     bool bootstrapping_ = true;
+    bool demoApplied_ = false;
     std::optional<QDateTime> lastRefreshAt_;
     int calendarRevision_ = 0;
     QString calendarMessage_;

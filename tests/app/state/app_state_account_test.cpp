@@ -1,0 +1,124 @@
+#include "app_state_fixture.h"
+
+#include "features/auth/auth_flow_model.h"
+
+namespace yorvane::test {
+namespace {
+
+TEST_F(AppStateTest, TheDemoWorkspaceRunsWithoutAnyCallToTheBackend)
+{
+    demo = true;
+    storeToken(kToken);
+
+    app().start();
+    app().notifications()->toggleDrawer();
+    app().workspace()->saveName("Demo Studio");
+    app().preferences()->updateDisplayName("Demo Person");
+    app().preferences()->updateLocale("de", "Europe/Berlin", "DE");
+    app().handleExternalURL("yorvane://projects/invites/P1");
+    app().refreshAccountSnapshotIfStale(120);
+
+    EXPECT_TRUE(backend.requests().isEmpty()) << backend.requests().first().path.toStdString();
+    EXPECT_EQ(demoSeeds, 2);
+    EXPECT_EQ(app().screen(), "shell");
+    EXPECT_EQ(scopes.first(), "marketing-demo");
+    EXPECT_EQ(app().notifications()->status(), "unavailable");
+    EXPECT_EQ(app().notifications()->message(), "Notifications require the live Yorvane backend.");
+    // Kept on this computer.
+    EXPECT_EQ(app().workspace()->name(), "Demo Studio");
+    EXPECT_EQ(app().preferences()->user().displayName, "Demo Person");
+    EXPECT_EQ(app().preferences()->user().locale.countryCode, "DE");
+    // The person's own sign-in is untouched by the demo.
+    EXPECT_EQ(storedToken(), kToken);
+}
+
+TEST_F(AppStateTest, AFailedDemoSeedReportsItAndLeavesTheRealSignInAlone)
+{
+    demo = true;
+    storeToken(kToken);
+    app();
+    state.reset();
+    AppStateSetup setup;
+    setup.client = client;
+    setup.demo.isEnabled = [] { return true; };
+    setup.demo.seed = [] { throw Error(QStringLiteral("The demo folder is read-only.")); };
+    setup.preferencesFile = path(QStringLiteral("preferences.ini"));
+    AppState failing(std::move(setup));
+
+    failing.start();
+
+    EXPECT_EQ(failing.screen(), "signIn");
+    EXPECT_EQ(failing.session()->lastBackendError(), "Marketing demo could not be loaded: The demo folder is read-only.");
+    EXPECT_EQ(storedToken(), kToken);
+    EXPECT_TRUE(backend.requests().isEmpty());
+}
+
+TEST_F(AppStateTest, TheAccountReceivesTheCountryCodeWhateverTheCountryWasChosenBy)
+{
+    startSignedIn();
+    backend.on("PATCH", "profile",
+               ScriptedReply::envelope(QJsonObject{{"profile", QJsonObject{{"id", kUserId}, {"email", "ann@example.test"},
+                                                                           {"country", "DE"}}}}));
+    for (const char* chosen : {"Germany", "de"}) {
+        SCOPED_TRACE(chosen);
+        backend.clearRequests();
+
+        app().preferences()->updateLocale({}, {}, QString::fromUtf8(chosen));
+
+        const auto sent = backend.requests("PATCH", "profile");
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_EQ(sent.first().json()["country"].toString(), "DE");
+        EXPECT_FALSE(sent.first().json().toObject().contains("name"));
+    }
+}
+
+TEST_F(AppStateTest, AFailedProfileChangeRestoresThePreviousProfile)
+{
+    startSignedIn();
+    const QString before = app().preferences()->user().displayName;
+    backend.on("PATCH", "profile", ScriptedReply::failure(500, "INTERNAL", "boom"));
+
+    app().preferences()->updateDisplayName("  Someone Else ");
+
+    EXPECT_EQ(backend.requests("PATCH", "profile").first().json()["name"].toString(), "Someone Else");
+    EXPECT_EQ(app().preferences()->user().displayName, before);
+    EXPECT_TRUE(app().isAuthenticated());
+    EXPECT_EQ(app().session()->connectionState().kind, BackendConnectionState::Kind::offline);
+}
+
+struct RenameCase {
+    const char* name;
+    bool signedIn;
+    QString message;
+    QString workspaceName;
+};
+
+TEST_F(AppStateTest, WorkspaceRenameIsRefusedBeforeAnyRequestWhenItCannotApply)
+{
+    // Signed out first: the backend learns the account in the first signed-in case and keeps it.
+    const RenameCase cases[] = {
+        {"Elsewhere", false, "Workspace rename requires Yorvane Cloud. No local rename was saved.", "Yorvane Workspace"},
+        {"   ", true, "Workspace name is required.", "Ann's Desk"},
+        {" Ann's Desk ", true, "Workspace name is already current.", "Ann's Desk"},
+    };
+    for (const RenameCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        state.reset();
+        scopes.clear();
+        backend.clearRequests();
+        if (row.signedIn)
+            startSignedIn();
+        else
+            app().start();
+        backend.clearRequests();
+
+        app().workspace()->saveName(QString::fromUtf8(row.name));
+
+        EXPECT_EQ(app().workspace()->actionMessage(), row.message);
+        EXPECT_EQ(app().workspace()->name(), row.workspaceName);
+        EXPECT_TRUE(backend.requests("PATCH", "workspaces/current").isEmpty());
+    }
+}
+
+} // namespace
+} // namespace yorvane::test
