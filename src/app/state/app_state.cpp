@@ -45,6 +45,7 @@ AppState::AppState(AppStateSetup setup, QObject* parent)
     preferences_ = new PreferencesState(accountContext(), LocalPreferencesStore(setup_.preferencesFile), this);
     workspace_ = new WorkspaceState(accountContext(), this);
     invite_ = new ActiveInviteState(accountContext(), this);
+    localNotifications_ = new LocalNotificationAccess(setup_.notificationServiceProbe, this);
     router_ = std::make_unique<ExternalLinkRouter>(
         *coordinator_, [this](const QString& url) { handleCalendarCallback(url); },
         [this](const QString& url) {
@@ -105,7 +106,7 @@ QString AppState::screen() const
 
 void AppState::start()
 {
-    loadInitialData(false);
+    loadInitialData(false, [this] { localNotifications_->refresh(); });
 }
 
 void AppState::finishBootstrap()
@@ -250,6 +251,7 @@ void AppState::signOutEverywhere(const QString& message)
 
 void AppState::handleAppBecameActive()
 {
+    localNotifications_->refresh();
     if (isDemo() || !isAuthenticated() || bootstrapping_)
         return;
     refreshAccountSnapshotIfStale(kActivationRefreshSeconds);

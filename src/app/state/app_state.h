@@ -3,6 +3,7 @@
 #include "app/state/account_context.h"
 #include "app/state/active_invite_state.h"
 #include "app/state/invite_links.h"
+#include "app/state/local_notification_access.h"
 #include "app/state/navigation_state.h"
 #include "app/state/notification_center_state.h"
 #include "app/state/preferences_state.h"
@@ -55,6 +56,8 @@ struct AppStateSetup {
     // The file of the preferences kept on this computer; the user's configuration folder when absent.
     std::optional<QString> preferencesFile;
     std::function<QDateTime()> clock;
+    // Whether the desktop shows notifications; the session bus is asked when absent.
+    LocalNotificationAccess::Probe notificationServiceProbe;
 };
 
 // The state of the application that the shell and every module read: it owns the backend client, the data
@@ -71,6 +74,7 @@ class AppState : public QObject {
     Q_PROPERTY(yorvane::PreferencesState* preferences READ preferences CONSTANT)
     Q_PROPERTY(yorvane::WorkspaceState* workspace READ workspace CONSTANT)
     Q_PROPERTY(yorvane::ActiveInviteState* invite READ invite CONSTANT)
+    Q_PROPERTY(yorvane::LocalNotificationAccess* localNotifications READ localNotifications CONSTANT)
     Q_PROPERTY(yorvane::DataStoreHandle store READ store CONSTANT)
     Q_PROPERTY(bool bootstrapping READ isBootstrapping NOTIFY screenChanged)
     Q_PROPERTY(bool authenticated READ isAuthenticated NOTIFY screenChanged)
@@ -89,6 +93,7 @@ public:
     PreferencesState* preferences() const { return preferences_; }
     WorkspaceState* workspace() const { return workspace_; }
     ActiveInviteState* invite() const { return invite_; }
+    LocalNotificationAccess* localNotifications() const { return localNotifications_; }
     DataStoreHandle store() const { return DataStoreHandle(projectData_.store); }
     const std::shared_ptr<APIClient>& apiClient() const { return client_; }
 
@@ -137,6 +142,7 @@ private:
     PreferencesState* preferences_;
     WorkspaceState* workspace_;
     ActiveInviteState* invite_;
+    LocalNotificationAccess* localNotifications_;
     std::unique_ptr<ExternalLinkRouter> router_;
 
     bool bootstrapping_ = true;

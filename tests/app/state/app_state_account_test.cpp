@@ -122,3 +122,30 @@ TEST_F(AppStateTest, WorkspaceRenameIsRefusedBeforeAnyRequestWhenItCannotApply)
 
 } // namespace
 } // namespace yorvane::test
+
+namespace yorvane::test {
+namespace {
+
+TEST_F(AppStateTest, LocalNotificationsFollowWhetherTheSystemRunsANotificationService)
+{
+    for (const bool runs : {true, false}) {
+        SCOPED_TRACE(runs);
+        state.reset();
+        notificationServiceRuns = runs;
+        notificationProbes = 0;
+        app().start();
+        EXPECT_EQ(app().localNotifications()->status(), runs ? "available" : "unavailable");
+
+        // Read again on every activation, also while signed out.
+        app().handleAppBecameActive();
+        EXPECT_EQ(notificationProbes, 2);
+
+        app().localNotifications()->request();
+        EXPECT_FALSE(app().localNotifications()->isLoading());
+        EXPECT_EQ(app().localNotifications()->message().startsWith("Notifications enabled."), runs);
+        EXPECT_EQ(app().localNotifications()->message().contains("The system"), !runs);
+    }
+}
+
+} // namespace
+} // namespace yorvane::test

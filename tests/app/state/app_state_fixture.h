@@ -53,6 +53,10 @@ public:
             };
             setup.preferencesFile = path(QStringLiteral("preferences.ini"));
             setup.clock = [this] { return now; };
+            setup.notificationServiceProbe = [this] {
+                ++notificationProbes;
+                return notificationServiceRuns;
+            };
             state = std::make_unique<AppState>(std::move(setup));
         }
         return *state;
@@ -86,6 +90,8 @@ public:
     InlineAsyncScope inlineAsync;
     bool demo = false;
     int demoSeeds = 0;
+    bool notificationServiceRuns = true;
+    int notificationProbes = 0;
     QStringList scopes;
     QDateTime now = QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
     std::unique_ptr<AppState> state;
