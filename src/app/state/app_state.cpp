@@ -72,6 +72,18 @@ AppState::AppState(AppStateSetup setup, QObject* parent)
     connect(session_, &AuthFlowModel::authenticatedChanged, this, &AppState::screenChanged);
     connect(session_, &AuthFlowModel::routeChanged, this, &AppState::screenChanged);
     connect(invite_, &ActiveInviteState::changed, this, &AppState::screenChanged);
+    // The wizard shows while the route asks for it; once its choices are kept the shell follows.
+    connect(preferences_, &PreferencesState::setupIsSavingChanged, this, [this] {
+        if (!preferences_->setupIsSaving())
+            return;
+        session_->setConnectionState(BackendConnectionState::loading(u"Saving account setup..."_s));
+        session_->setLastBackendError(std::nullopt);
+    });
+    connect(preferences_, &PreferencesState::setupSaved, this, [this] {
+        session_->setAuthRoute(AuthRoute::login());
+        session_->setConnectionState(BackendConnectionState::online());
+        session_->setLastBackendError(std::nullopt);
+    });
 }
 
 AppState::~AppState() = default;

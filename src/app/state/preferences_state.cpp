@@ -127,26 +127,79 @@ void PreferencesState::updateLocale(const QString& language, const QString& time
     });
 }
 
-void PreferencesState::sendProfile(const ProfileMutationBody& changes, std::function<void()> onFailure)
+void PreferencesState::setSetupIsSaving(bool saving)
+{
+    if (setupIsSaving_ == saving)
+        return;
+    setupIsSaving_ = saving;
+    Q_EMIT setupIsSavingChanged();
+}
+
+void PreferencesState::finishSetup(const QString& language, const QString& country, const QString& timezone,
+                                   const QString& themePreset)
+{
+    if (!context_.signedIn()) {
+        setMessage(u"Sign in before saving account setup."_s);
+        return;
+    }
+    if (setupIsSaving_)
+        return;
+    const QString zone = timezone.trimmed();
+    if (!QTimeZone::isTimeZoneIdAvailable(zone.toUtf8())) {
+        setMessage(u"Choose a valid timezone identifier."_s);
+        return;
+    }
+    const CountryOption option = AppCountryCatalog::option(country, currentLocaleId());
+    UserProfile changed = user_;
+    changed.language = AppLanguageCatalog::displayName(language);
+    changed.country = option.name;
+    changed.timezone = zone;
+    changed.locale.countryCode = option.code;
+    publish(changed);
+    flush();
+    updateThemePreset(themePreset);
+    setMessage({});
+    if (context_.demo()) {
+        Q_EMIT setupSaved();
+        return;
+    }
+    setSetupIsSaving(true);
+    ProfileMutationBody body;
+    body.language = AppLanguageCatalog::backendCode(changed.language);
+    body.timezone = zone;
+    body.country = option.code;
+    sendProfile(
+        body, [this] { setSetupIsSaving(false); },
+        [this] {
+            setSetupIsSaving(false);
+            Q_EMIT setupSaved();
+        },
+        u"Setup was saved on this computer, but Cloud sync failed: "_s);
+}
+
+void PreferencesState::sendProfile(const ProfileMutationBody& changes, std::function<void()> onFailure,
+                                   std::function<void()> onSuccess, const QString& failurePrefix)
 {
     runAsync(
         this,
         [client = context_.client, changes] {
             return attemptBackend([&] { return YorvaneCloudWriteStore(client).updateProfile(changes); });
         },
-        [this, onFailure](const BackendOutcome<ProfileResponseDTO>& outcome) {
+        [this, onFailure, onSuccess, failurePrefix](const BackendOutcome<ProfileResponseDTO>& outcome) {
             if (outcome.ok() && outcome.value->profile) {
                 publish(store_.apply(userProfileFromBackend(std::nullopt, std::nullopt, outcome.value->profile,
                                                             std::nullopt, UserIdRule::randomWhenAbsent)));
                 setMessage({});
+                if (onSuccess)
+                    onSuccess();
                 return;
             }
             onFailure();
             const BackendFailure failure = outcome.ok()
                 ? BackendFailure{u"Profile response did not include a profile."_s, 0, false, {}}
                 : outcome.failure;
-            setMessage(failure.message);
-            context_.report(failure.message, failure.authenticationFailure);
+            setMessage(failurePrefix + failure.message);
+            context_.report(failurePrefix + failure.message, failure.authenticationFailure);
         },
         [](const QString&) {});
 }

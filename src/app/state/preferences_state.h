@@ -24,6 +24,7 @@ class PreferencesState : public QObject {
     Q_PROPERTY(yorvane::UserProfile user READ user NOTIFY userChanged)
     Q_PROPERTY(int themeVersion READ themeVersion NOTIFY themeVersionChanged)
     Q_PROPERTY(QString message READ message NOTIFY messageChanged)
+    Q_PROPERTY(bool setupIsSaving READ setupIsSaving NOTIFY setupIsSavingChanged)
 
 public:
     PreferencesState(AccountContext context, LocalPreferencesStore store, QObject* parent = nullptr);
@@ -39,6 +40,10 @@ public:
     Q_INVOKABLE void updateDisplayName(const QString& displayName);
     // Any of the three; an empty text leaves that one as it is. The country may be a code or a name.
     Q_INVOKABLE void updateLocale(const QString& language, const QString& timezone, const QString& country);
+    // The first-run setup's save: kept here at once, then sent to the account; `setupSaved` when both hold.
+    Q_INVOKABLE void finishSetup(const QString& language, const QString& country, const QString& timezone,
+                                 const QString& themePreset);
+    bool setupIsSaving() const { return setupIsSaving_; }
 
     // Saves a pending burst of changes at once (before the application quits).
     void flush();
@@ -47,13 +52,18 @@ Q_SIGNALS:
     void userChanged();
     void themeVersionChanged();
     void messageChanged();
+    void setupIsSavingChanged();
+    // The setup wizard's work is done: kept here and by the account.
+    void setupSaved();
 
 private:
     void publish(const UserProfile& user);
     void applyTheme();
     void setMessage(const QString& text);
     // Sends the changes to the account; on failure `onFailure` runs before the failure is reported.
-    void sendProfile(const ProfileMutationBody& changes, std::function<void()> onFailure);
+    void sendProfile(const ProfileMutationBody& changes, std::function<void()> onFailure,
+                     std::function<void()> onSuccess = {}, const QString& failurePrefix = {});
+    void setSetupIsSaving(bool saving);
 
     AccountContext context_;
     LocalPreferencesStore store_;
@@ -61,6 +71,7 @@ private:
     std::optional<ThemePreset> appliedTheme_;
     int themeVersion_ = 0;
     QString message_;
+    bool setupIsSaving_ = false;
     QTimer saveTimer_;
 };
 

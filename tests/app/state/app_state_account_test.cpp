@@ -149,3 +149,59 @@ TEST_F(AppStateTest, LocalNotificationsFollowWhetherTheSystemRunsANotificationSe
 
 } // namespace
 } // namespace yorvane::test
+
+namespace yorvane::test {
+namespace {
+
+struct SetupCase {
+    const char* name;
+    QString timezone;
+    // The profile write's reply; nothing when no request may go out.
+    std::optional<ScriptedReply> reply;
+    QString screen;
+    // The start of the text under the wizard, empty for none.
+    QString message;
+    // What the wizard's own form says.
+    QString formMessage;
+};
+
+TEST_F(AppStateTest, FinishingSetupLeavesTheWizardOnlyOnceTheAccountKeptTheChoices)
+{
+    const SetupCase cases[] = {
+        {"saved", "Europe/Berlin",
+         ScriptedReply::envelope(QJsonObject{{"profile", QJsonObject{{"id", kUserId}, {"email", "ann@example.test"}}}}),
+         "shell", "", ""},
+        {"backendFails", "Europe/Berlin", ScriptedReply::failure(500, "INTERNAL", "boom"), "setupWizard",
+         "Setup was saved on this computer, but Cloud sync failed: ", "Setup was saved on this computer"},
+        {"unknownZone", "Mars/Olympus", std::nullopt, "setupWizard", "", "Choose a valid timezone identifier."},
+    };
+    startSignedIn();
+    for (const SetupCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        app().session()->setAuthRoute(AuthRoute::setupWizard());
+        app().session()->setLastBackendError(std::nullopt);
+        if (row.reply)
+            backend.on("PATCH", "profile", *row.reply);
+        backend.clearRequests();
+
+        app().preferences()->finishSetup("de", "Germany", row.timezone, "yorvaneDarkGlassy");
+
+        EXPECT_EQ(app().screen(), row.screen);
+        EXPECT_FALSE(app().preferences()->setupIsSaving());
+        const auto sent = backend.requests("PATCH", "profile");
+        ASSERT_EQ(sent.size(), row.reply ? 1 : 0);
+        if (row.reply) {
+            EXPECT_EQ(sent.first().json()["country"].toString(), "DE");
+            EXPECT_EQ(sent.first().json()["timezone"].toString(), row.timezone);
+        }
+        const QString underWizard = app().session()->lastBackendError().value_or(QString());
+        EXPECT_EQ(underWizard.left(row.message.size()), row.message);
+        EXPECT_EQ(underWizard.isEmpty(), row.message.isEmpty()) << underWizard.toStdString();
+        const QString form = app().preferences()->message();
+        EXPECT_EQ(form.left(row.formMessage.size()), row.formMessage);
+        EXPECT_EQ(form.isEmpty(), row.formMessage.isEmpty()) << form.toStdString();
+    }
+}
+
+} // namespace
+} // namespace yorvane::test
