@@ -1,6 +1,7 @@
 #include "app/state/notification_center_state.h"
 
 #include "backend/api_client.h"
+#include "backend/yorvane_cloud_write_store.h"
 
 #include <QJsonArray>
 #include <QMap>
@@ -56,6 +57,13 @@ void sortForDisplay(QList<NotificationItem>& items)
     });
 }
 
+NotificationCenterState::Counts countsOf(const QJsonObject& counts)
+{
+    return {counts.value(u"totalUnread"_s).toInt(), counts.value(u"invitesUnread"_s).toInt(),
+            counts.value(u"remindersUnread"_s).toInt(), counts.value(u"workUnread"_s).toInt(),
+            counts.value(u"pendingInvites"_s).toInt()};
+}
+
 } // namespace
 
 NotificationCenterState::NotificationCenterState(AccountContext context, QObject* parent)
@@ -77,6 +85,7 @@ void NotificationCenterState::reset()
     status_ = u"idle"_s;
     message_.clear();
     actionMessage_.clear();
+    mutatingItemId_.clear();
     loadedKey_.reset();
     Q_EMIT drawerPresentedChanged();
     Q_EMIT queryChanged();
@@ -235,10 +244,7 @@ void NotificationCenterState::load(bool append)
             }
             items_ = merged.values();
             sortForDisplay(items_);
-            const QJsonObject counts = reply.value(u"counts"_s).toObject();
-            counts_ = {counts.value(u"totalUnread"_s).toInt(), counts.value(u"invitesUnread"_s).toInt(),
-                       counts.value(u"remindersUnread"_s).toInt(), counts.value(u"workUnread"_s).toInt(),
-                       counts.value(u"pendingInvites"_s).toInt()};
+            counts_ = countsOf(reply.value(u"counts"_s).toObject());
             const QJsonObject page = reply.value(u"page"_s).toObject();
             const QString next = page.value(u"nextCursor"_s).toString().trimmed();
             nextCursor_ = next.isEmpty() ? std::nullopt : std::optional<QString>(next);
@@ -246,6 +252,114 @@ void NotificationCenterState::load(bool append)
             status_ = u"ready"_s;
             message_.clear();
             Q_EMIT statusChanged();
+        },
+        [](const QString&) {});
+}
+
+void NotificationCenterState::finishAction(const QString& message)
+{
+    mutatingItemId_.clear();
+    actionMessage_ = message;
+    Q_EMIT actionMessageChanged();
+}
+
+NotificationCenterState::Counts NotificationCenterState::recounted() const
+{
+    Counts counts;
+    for (const NotificationItem& item : items_) {
+        if (item.unread) {
+            ++counts.totalUnread;
+            counts.invitesUnread += item.category == u"invites"_s;
+            counts.remindersUnread += item.category == u"reminders"_s;
+            counts.workUnread += item.category == u"work"_s;
+        }
+        counts.pendingInvites += item.category == u"invites"_s && item.actionStatus == u"pending"_s;
+    }
+    return counts;
+}
+
+void NotificationCenterState::markRead(const QString& itemId)
+{
+    const auto found = std::find_if(items_.cbegin(), items_.cend(),
+                                    [&](const NotificationItem& item) { return item.id == itemId; });
+    if (found == items_.cend() || !found->unread || context_.demo())
+        return;
+    mutatingItemId_ = itemId;
+    Q_EMIT actionMessageChanged();
+    runAsync(
+        this,
+        [client = context_.client, itemId] {
+            return attemptBackend(
+                [&] { return YorvaneCloudWriteStore(client).markNotificationRead<NotificationsReply>(itemId); });
+        },
+        [this](const BackendOutcome<NotificationsReply>& outcome) {
+            if (!outcome.ok()) {
+                finishAction(actionErrorText(outcome.failure));
+                if (outcome.failure.authenticationFailure)
+                    context_.report(actionMessage_, true);
+                return;
+            }
+            const QJsonObject& reply = outcome.value->object;
+            const auto updated = NotificationItem::fromBackend(reply.value(u"notification"_s).toObject());
+            const bool hasCounts = reply.value(u"counts"_s).isObject();
+            if (updated) {
+                // Replaced where it stands: a read item stays in the unread list until the next load.
+                auto existing = std::find_if(items_.begin(), items_.end(),
+                                             [&](const NotificationItem& item) { return item.id == updated->id; });
+                if (existing != items_.end())
+                    *existing = *updated;
+                else if (updated->matches(segment_, tab_))
+                    items_.append(*updated);
+                sortForDisplay(items_);
+                counts_ = hasCounts ? countsOf(reply.value(u"counts"_s).toObject()) : recounted();
+            } else if (hasCounts) {
+                counts_ = countsOf(reply.value(u"counts"_s).toObject());
+            }
+            Q_EMIT statusChanged();
+            finishAction({});
+        },
+        [](const QString&) {});
+}
+
+void NotificationCenterState::markTabRead()
+{
+    if (context_.demo())
+        return;
+    const QString category = tab_ == u"invites"_s ? u"invites"_s : u"all"_s;
+    const QString segment = segment_;
+    const QString tab = tab_;
+    mutatingItemId_ = u"__category__"_s;
+    Q_EMIT actionMessageChanged();
+    runAsync(
+        this,
+        [client = context_.client, category] {
+            return attemptBackend(
+                [&] { return YorvaneCloudWriteStore(client).markNotificationsRead<NotificationsReply>(category); });
+        },
+        [this, category, segment, tab](const BackendOutcome<NotificationsReply>& outcome) {
+            if (!outcome.ok()) {
+                finishAction(actionErrorText(outcome.failure));
+                if (outcome.failure.authenticationFailure)
+                    context_.report(actionMessage_, true);
+                return;
+            }
+            const QJsonObject& reply = outcome.value->object;
+            if (reply.value(u"counts"_s).isObject())
+                counts_ = countsOf(reply.value(u"counts"_s).toObject());
+            QList<NotificationItem> kept;
+            for (NotificationItem item : std::as_const(items_)) {
+                if (category != u"all"_s && item.category != category) {
+                    kept.append(item);
+                    continue;
+                }
+                item.unread = false;
+                if (item.matches(segment, tab))
+                    kept.append(item);
+            }
+            items_ = kept;
+            Q_EMIT statusChanged();
+            finishAction(reply.value(u"updated"_s).toInt() >= 1 ? u"Notifications marked read."_s
+                                                                : u"No unread notifications in this tab."_s);
         },
         [](const QString&) {});
 }

@@ -38,6 +38,8 @@ class NotificationCenterState : public QObject {
     Q_PROPERTY(int invitesUnread READ invitesUnread NOTIFY statusChanged)
     Q_PROPERTY(int pendingInvites READ pendingInvites NOTIFY statusChanged)
     Q_PROPERTY(QString actionMessage READ actionMessage NOTIFY actionMessageChanged)
+    // The item whose request runs, "__category__" while a whole tab is marked read, empty otherwise.
+    Q_PROPERTY(QString mutatingItemId READ mutatingItemId NOTIFY actionMessageChanged)
 
 public:
     struct Counts {
@@ -75,6 +77,10 @@ public:
     Q_INVOKABLE void selectSegment(const QString& segment);
     Q_INVOKABLE void loadMore();
     void load(bool append = false);
+    Q_INVOKABLE void markRead(const QString& itemId);
+    // Every item of the current tab.
+    Q_INVOKABLE void markTabRead();
+    const QString& mutatingItemId() const { return mutatingItemId_; }
 
     // Back to the state of a fresh start: nothing loaded, the first tab, the drawer closed.
     void reset();
@@ -93,6 +99,8 @@ private:
     QString queryKey() const { return tab_ + u':' + segment_; }
     void publishUnavailable(const QString& message);
     void setActionMessage(const QString& text);
+    void finishAction(const QString& message);
+    Counts recounted() const;
 
     AccountContext context_;
     bool drawerPresented_ = false;
@@ -106,6 +114,7 @@ private:
     QString status_;
     QString message_;
     QString actionMessage_;
+    QString mutatingItemId_;
     std::optional<QString> loadedKey_;
 };
 

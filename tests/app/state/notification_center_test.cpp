@@ -1,0 +1,124 @@
+#include "app_state_fixture.h"
+
+namespace yorvane::test {
+namespace {
+
+QJsonObject item(const char* id, bool unread, const char* eventAt, const char* category = "work")
+{
+    return QJsonObject{{"id", id}, {"type", "task_due"}, {"category", category}, {"title", id},
+                       {"unread", unread}, {"event_at", eventAt}};
+}
+
+QJsonObject page(QJsonArray items, QJsonObject extra = {})
+{
+    extra.insert("notifications", items);
+    return extra;
+}
+
+class NotificationCenterTest : public AppStateTest {
+public:
+    void SetUp() override
+    {
+        AppStateTest::SetUp();
+        storeToken(kToken);
+        signedInBackend();
+    }
+
+    QStringList shownIds() const
+    {
+        QStringList ids;
+        for (const NotificationItem& shown : state->notifications()->items())
+            ids.append(shown.id);
+        return ids;
+    }
+};
+
+TEST_F(NotificationCenterTest, ShowsOnlyTheItemsOfTheSegmentNewestFirstAndSendsTheSegmentsQuery)
+{
+    backend.on("GET", "notifications",
+               ScriptedReply::envelope(page({item("a", true, "2026-03-01T10:00:00Z"), item("b", false, "2026-03-01T11:00:00Z"),
+                                             item("c", true, "2026-03-01T12:00:00Z"), item("d", true, "2026-03-01T12:00:00Z"),
+                                             QJsonObject{{"id", "  "}, {"unread", true}}},
+                                            {{"counts", QJsonObject{{"total_unread", 3}}}})));
+    app().start();
+
+    EXPECT_EQ(shownIds(), (QStringList{"d", "c", "a"}));
+    EXPECT_EQ(app().notifications()->totalUnread(), 3);
+    const auto sent = backend.requests("GET", "notifications").last();
+    EXPECT_EQ(sent.rawQuery, "category=all&status=unread&limit=30&unreadOnly=false");
+
+    app().notifications()->selectTab("invites");
+    EXPECT_EQ(backend.requests("GET", "notifications").last().rawQuery,
+              "category=invites&status=pending&limit=30&unreadOnly=false");
+    // The invites tab has no read segment.
+    const int sentBefore = requestsTo("GET", "notifications");
+    app().notifications()->selectSegment("read");
+    EXPECT_EQ(requestsTo("GET", "notifications"), sentBefore);
+}
+
+TEST_F(NotificationCenterTest, TheNextPageAddsItsItemsAndReplacesTheOnesAlreadyShown)
+{
+    backend.onSequence("GET", "notifications",
+                       {ScriptedReply::envelope(page({item("a", true, "2026-03-01T10:00:00Z")},
+                                                     {{"page", QJsonObject{{"next_cursor", "p2"}, {"has_more", true}}}})),
+                        ScriptedReply::envelope(page({QJsonObject{{"id", "a"}, {"title", "again"}, {"unread", true},
+                                                                  {"event_at", "2026-03-01T10:00:00Z"}},
+                                                      item("b", true, "2026-03-01T09:00:00Z")}))});
+    app().start();
+
+    app().notifications()->loadMore();
+
+    EXPECT_EQ(backend.requests("GET", "notifications").last().query.last(), (std::pair<QString, QString>{"cursor", "p2"}));
+    EXPECT_EQ(shownIds(), (QStringList{"a", "b"}));
+    EXPECT_EQ(app().notifications()->items().first().title, "again");
+    EXPECT_FALSE(app().notifications()->hasMore());
+
+    const int sent = requestsTo("GET", "notifications");
+    app().notifications()->loadMore();
+    EXPECT_EQ(requestsTo("GET", "notifications"), sent);
+}
+
+TEST_F(NotificationCenterTest, MarkingReadReplacesTheItemInPlaceAndMarkingTheTabEmptiesTheUnreadList)
+{
+    backend.on("GET", "notifications",
+               ScriptedReply::envelope(page({item("a", true, "2026-03-01T10:00:00Z"), item("b", true, "2026-03-01T09:00:00Z")})));
+    backend.on("PATCH", "notifications/a/read",
+               ScriptedReply::envelope(QJsonObject{{"notification", item("a", false, "2026-03-01T10:00:00Z")}}));
+    backend.on("PATCH", "notifications/read", ScriptedReply::envelope(QJsonObject{{"updated", 1}}));
+    app().start();
+
+    app().notifications()->markRead("a");
+
+    EXPECT_EQ(shownIds(), (QStringList{"a", "b"}));
+    EXPECT_FALSE(app().notifications()->items().first().unread);
+    EXPECT_EQ(app().notifications()->totalUnread(), 1); // recounted: the reply had no counters
+    EXPECT_TRUE(app().notifications()->mutatingItemId().isEmpty());
+
+    app().notifications()->markRead("a"); // already read: nothing is sent
+    EXPECT_EQ(requestsTo("PATCH", "notifications/a/read"), 1);
+
+    app().notifications()->markTabRead();
+    EXPECT_EQ(backend.requests("PATCH", "notifications/read").first().json()["category"].toString(), "all");
+    EXPECT_TRUE(shownIds().isEmpty());
+    EXPECT_EQ(app().notifications()->actionMessage(), "Notifications marked read.");
+}
+
+TEST_F(NotificationCenterTest, AReplyForATabThatWasLeftIsDropped)
+{
+    backend.on("GET", "notifications", ScriptedReply::envelope(page({item("a", true, "2026-03-01T10:00:00Z")})));
+    app().start();
+    // The person moves on before the reply of the invites tab is applied: the tab is switched back inside
+    // the load, which runs inline here.
+    QObject::connect(app().notifications(), &NotificationCenterState::statusChanged, [this] {
+        if (app().notifications()->tab() == "invites" && app().notifications()->isLoading())
+            app().notifications()->selectTab("notifications");
+    });
+
+    app().notifications()->selectTab("invites");
+
+    EXPECT_EQ(app().notifications()->tab(), "notifications");
+    EXPECT_EQ(shownIds(), (QStringList{"a"}));
+}
+
+} // namespace
+} // namespace yorvane::test
