@@ -42,7 +42,8 @@ AppState::AppState(AppStateSetup setup, QObject* parent)
     session_ = new AuthFlowModel(sessionService_, coordinator_, this);
     navigation_ = new NavigationState(this);
     notifications_ = new NotificationCenterState(accountContext(), this);
-    preferences_ = new PreferencesState(accountContext(), LocalPreferencesStore(setup_.preferencesFile), this);
+    preferences_ = new PreferencesState(accountContext(), LocalPreferencesStore(setup_.preferencesFile),
+                                        setup_.onboardingFlagsFile.value_or(PreferencesState::defaultFlagsFile()), this);
     workspace_ = new WorkspaceState(accountContext(), this);
     invite_ = new ActiveInviteState(accountContext(), this);
     localNotifications_ = new LocalNotificationAccess(setup_.notificationServiceProbe, this);
@@ -70,7 +71,12 @@ AppState::AppState(AppStateSetup setup, QObject* parent)
         navigation_->select(NavigationState::Module::home);
     });
     connect(session_, &AuthFlowModel::authenticatedChanged, this, &AppState::screenChanged);
-    connect(session_, &AuthFlowModel::routeChanged, this, &AppState::screenChanged);
+    connect(session_, &AuthFlowModel::routeChanged, this, [this] {
+        // A new account goes through the setup wizard first; the region sheet waits for another start.
+        if (session_->authRoute().kind == AuthRoute::Kind::setupWizard)
+            preferences_->setRegionSheetPresented(false);
+        Q_EMIT screenChanged();
+    });
     connect(invite_, &ActiveInviteState::changed, this, &AppState::screenChanged);
     // The wizard shows while the route asks for it; once its choices are kept the shell follows.
     connect(preferences_, &PreferencesState::setupIsSavingChanged, this, [this] {
@@ -236,6 +242,7 @@ void AppState::apply(const AppDataSnapshot& snapshot, bool demo)
         projectData_.configureLocalDataScope(snapshot.isAuthenticated ? LocalDataScope::scopeKey(preferences_->user())
                                                                       : LocalDataScope::signedOutKey());
     workspace_->setWorkspace(snapshot.workspace);
+    preferences_->refreshRegionSheet();
 }
 
 void AppState::clearRuntimeData(bool forgetSession)
@@ -246,6 +253,7 @@ void AppState::clearRuntimeData(bool forgetSession)
     preferences_->setUser(UserProfile::empty(), true);
     workspace_->setWorkspace(WorkspaceState::placeholder(workspace_->dataMode()));
     workspace_->clearAction();
+    preferences_->setRegionSheetPresented(false);
     notifications_->reset();
     invite_->stopActivity();
     if (projectData_.configureLocalDataScope)

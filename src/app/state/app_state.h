@@ -55,6 +55,8 @@ struct AppStateSetup {
     DemoWorkspace demo;
     // The file of the preferences kept on this computer; the user's configuration folder when absent.
     std::optional<QString> preferencesFile;
+    // Which accounts finished the region sheet here; the user's configuration folder when absent.
+    std::optional<QString> onboardingFlagsFile;
     std::function<QDateTime()> clock;
     // Whether the desktop shows notifications; the session bus is asked when absent.
     LocalNotificationAccess::Probe notificationServiceProbe;

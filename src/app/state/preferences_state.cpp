@@ -7,19 +7,66 @@
 #include "model/app_language_catalog.h"
 #include "model/current_locale.h"
 
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTimeZone>
 
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
 
-PreferencesState::PreferencesState(AccountContext context, LocalPreferencesStore store, QObject* parent)
-    : QObject(parent), context_(std::move(context)), store_(std::move(store)), user_(UserProfile::empty())
+PreferencesState::PreferencesState(AccountContext context, LocalPreferencesStore store, QString flagsFile,
+                                   QObject* parent)
+    : QObject(parent), context_(std::move(context)), store_(std::move(store)), user_(UserProfile::empty()),
+      flagsFile_(std::move(flagsFile))
 {
     saveTimer_.setSingleShot(true);
     saveTimer_.setInterval(250);
     connect(&saveTimer_, &QTimer::timeout, this, &PreferencesState::flush);
     applyTheme();
+}
+
+QString PreferencesState::defaultFlagsFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u"/Yorvane/onboarding.ini"_s;
+}
+
+QString PreferencesState::regionOnboardingKey(const UserProfile& user)
+{
+    const QString email = user.email.trimmed().toLower();
+    if (!email.isEmpty())
+        return u"yorvane.regionWeatherOnboarding.completed.email."_s + email;
+    return u"yorvane.regionWeatherOnboarding.completed.id."_s + user.id.toString(QUuid::WithoutBraces).toLower();
+}
+
+void PreferencesState::setRegionSheetPresented(bool presented)
+{
+    if (regionSheetPresented_ == presented)
+        return;
+    regionSheetPresented_ = presented;
+    Q_EMIT regionSheetChanged();
+}
+
+void PreferencesState::refreshRegionSheet()
+{
+    if (context_.demo() || !context_.signedIn()) {
+        setRegionSheetPresented(false);
+        return;
+    }
+    const QSettings flags(flagsFile_, QSettings::IniFormat);
+    setRegionSheetPresented(!flags.value(regionOnboardingKey(user_), false).toBool());
+}
+
+void PreferencesState::completeRegionSetup()
+{
+    if (!context_.signedIn())
+        return;
+    QSettings flags(flagsFile_, QSettings::IniFormat);
+    flags.setValue(regionOnboardingKey(user_), true);
+    flags.sync();
+    ++weatherSetupRevision_;
+    regionSheetPresented_ = false;
+    Q_EMIT regionSheetChanged();
 }
 
 void PreferencesState::flush()

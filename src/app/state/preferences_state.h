@@ -25,9 +25,18 @@ class PreferencesState : public QObject {
     Q_PROPERTY(int themeVersion READ themeVersion NOTIFY themeVersionChanged)
     Q_PROPERTY(QString message READ message NOTIFY messageChanged)
     Q_PROPERTY(bool setupIsSaving READ setupIsSaving NOTIFY setupIsSavingChanged)
+    // The one-time region and weather sheet.
+    Q_PROPERTY(bool regionSheetPresented READ regionSheetPresented WRITE setRegionSheetPresented NOTIFY regionSheetChanged)
+    Q_PROPERTY(int weatherSetupRevision READ weatherSetupRevision NOTIFY regionSheetChanged)
 
 public:
-    PreferencesState(AccountContext context, LocalPreferencesStore store, QObject* parent = nullptr);
+    // `flagsFile` keeps which accounts finished the region sheet on this computer.
+    PreferencesState(AccountContext context, LocalPreferencesStore store, QString flagsFile, QObject* parent = nullptr);
+
+    // The flags file under the user's configuration folder.
+    static QString defaultFlagsFile();
+    // The key of an account's region-sheet flag: by its e-mail, or by its id when it has none.
+    static QString regionOnboardingKey(const UserProfile& user);
 
     const UserProfile& user() const { return user_; }
     // A new profile from an account load or a sign-out; the preferences of this computer are laid over it
@@ -44,6 +53,12 @@ public:
     Q_INVOKABLE void finishSetup(const QString& language, const QString& country, const QString& timezone,
                                  const QString& themePreset);
     bool setupIsSaving() const { return setupIsSaving_; }
+    bool regionSheetPresented() const { return regionSheetPresented_; }
+    void setRegionSheetPresented(bool presented);
+    int weatherSetupRevision() const { return weatherSetupRevision_; }
+    // Shows the sheet to a signed-in account that never finished it (never in the demo workspace).
+    void refreshRegionSheet();
+    Q_INVOKABLE void completeRegionSetup();
 
     // Saves a pending burst of changes at once (before the application quits).
     void flush();
@@ -53,6 +68,7 @@ Q_SIGNALS:
     void themeVersionChanged();
     void messageChanged();
     void setupIsSavingChanged();
+    void regionSheetChanged();
     // The setup wizard's work is done: kept here and by the account.
     void setupSaved();
 
@@ -72,6 +88,9 @@ private:
     int themeVersion_ = 0;
     QString message_;
     bool setupIsSaving_ = false;
+    QString flagsFile_;
+    bool regionSheetPresented_ = false;
+    int weatherSetupRevision_ = 0;
     QTimer saveTimer_;
 };
 

@@ -205,3 +205,41 @@ TEST_F(AppStateTest, FinishingSetupLeavesTheWizardOnlyOnceTheAccountKeptTheChoic
 
 } // namespace
 } // namespace yorvane::test
+
+namespace yorvane::test {
+namespace {
+
+TEST_F(AppStateTest, TheRegionSheetShowsOncePerAccountAndNeverInTheDemo)
+{
+    startSignedIn();
+    EXPECT_TRUE(app().preferences()->regionSheetPresented());
+
+    app().preferences()->completeRegionSetup();
+    EXPECT_FALSE(app().preferences()->regionSheetPresented());
+    EXPECT_EQ(app().preferences()->weatherSetupRevision(), 1);
+
+    // Another start of the same account on this computer.
+    state.reset();
+    app().start();
+    EXPECT_TRUE(app().isAuthenticated());
+    EXPECT_FALSE(app().preferences()->regionSheetPresented());
+
+    state.reset();
+    demo = true;
+    app().start();
+    EXPECT_FALSE(app().preferences()->regionSheetPresented());
+}
+
+TEST(RegionOnboardingKeyTest, NamesTheAccountByItsAddressOrElseItsId)
+{
+    UserProfile user;
+    user.id = QUuid("{7D444840-9DC0-11D1-B245-5FFDCE74FAD2}");
+    user.email = "  Ann@Example.TEST ";
+    EXPECT_EQ(PreferencesState::regionOnboardingKey(user), "yorvane.regionWeatherOnboarding.completed.email.ann@example.test");
+    user.email.clear();
+    EXPECT_EQ(PreferencesState::regionOnboardingKey(user),
+              "yorvane.regionWeatherOnboarding.completed.id.7d444840-9dc0-11d1-b245-5ffdce74fad2");
+}
+
+} // namespace
+} // namespace yorvane::test

@@ -52,6 +52,7 @@ public:
                 return snapshot;
             };
             setup.preferencesFile = path(QStringLiteral("preferences.ini"));
+            setup.onboardingFlagsFile = path(QStringLiteral("onboarding.ini"));
             setup.clock = [this] { return now; };
             setup.notificationServiceProbe = [this] {
                 ++notificationProbes;
