@@ -304,6 +304,57 @@ void AppState::openInvite(const InviteRoute& route)
     }
 }
 
+void AppState::openNotification(const QString& itemId)
+{
+    const std::optional<NotificationItem> item = notifications_->item(itemId);
+    if (!item)
+        return;
+    const auto metadata = [&](const QString& key) { return item->metadata.value(key).trimmed(); };
+    if (item->isInvite()) {
+        const QString token = item->token.value_or(QString()).trimmed();
+        if (token.isEmpty()) {
+            notifications_->setDrawerPresented(true);
+            return;
+        }
+        openInvite({item->type == u"project_invite"_s ? InviteTargetKind::project : InviteTargetKind::enterprise, token});
+    } else if (item->type == u"reminder"_s) {
+        const QString overviewId = metadata(u"overviewItemId"_s);
+        navigation_->setAllTasksTargetId(overviewId.isEmpty() ? item->sourceId : overviewId);
+        navigation_->setAllTasksTargetTab(u"reminders"_s);
+        navigation_->select(NavigationState::Module::allTasks);
+        notifications_->setDrawerPresented(false);
+    } else if (item->type == u"task_due"_s) {
+        const QString sourceId = metadata(u"sourceId"_s);
+        navigation_->setTaskTargetId(QUuid(sourceId.isEmpty() ? item->sourceId.trimmed() : sourceId));
+        openNotificationSource(*item, u"tasks"_s, u"tasks"_s);
+    } else if (item->type == u"vault_renewal"_s) {
+        openNotificationSource(*item, u"vault"_s, u"vault"_s);
+    } else if (item->type == u"subscription_payment"_s) {
+        openNotificationSource(*item, u"finance"_s, u"finance"_s);
+    } else if (item->type == u"roadmap_target"_s) {
+        openNotificationSource(*item, u"roadmap"_s, {});
+    } else {
+        notifications_->showActionMessage(u"This notification does not include a known destination."_s);
+    }
+}
+
+void AppState::openNotificationSource(const NotificationItem& item, const QString& projectTab,
+                                      const QString& personalSection)
+{
+    const QUuid projectId = item.projectId.isNull() ? QUuid(item.metadata.value(u"projectId"_s)) : item.projectId;
+    if (!projectId.isNull()) {
+        navigation_->setProjectTargetId(projectId);
+        navigation_->setProjectTargetTab(projectTab);
+        navigation_->select(NavigationState::Module::projects);
+    } else if (!personalSection.isEmpty()) {
+        navigation_->setPersonalTargetSection(personalSection);
+        navigation_->select(NavigationState::Module::personal);
+    } else {
+        navigation_->select(NavigationState::Module::projects);
+    }
+    notifications_->setDrawerPresented(false);
+}
+
 void AppState::handleCalendarCallback(const QString& url)
 {
     const QMap<QString, QString> items = InviteLinks::queryItems(QUrl(url));

@@ -114,6 +114,8 @@ public:
     void loadInitialData(bool selectHomeOnSuccess, std::function<void()> done = {});
     Q_INVOKABLE void handleExternalURL(const QString& url);
     void openInvite(const InviteRoute& route);
+    // Goes where a notification of the drawer points: its invite, task, reminder or project section.
+    Q_INVOKABLE void openNotification(const QString& itemId);
     // The backend refused the sign-in somewhere: signed out everywhere, with the text on the sign-in screen.
     void signOutEverywhere(const QString& message);
 
@@ -132,6 +134,7 @@ private:
     void reportFailure(const QString& message);
     void finishBootstrap();
     void handleCalendarCallback(const QString& url);
+    void openNotificationSource(const NotificationItem& item, const QString& projectTab, const QString& personalSection);
 
     AppStateSetup setup_;
     std::shared_ptr<APIClient> client_;

@@ -278,6 +278,15 @@ NotificationCenterState::Counts NotificationCenterState::recounted() const
     return counts;
 }
 
+std::optional<NotificationItem> NotificationCenterState::item(const QString& itemId) const
+{
+    for (const NotificationItem& shown : items_) {
+        if (shown.id == itemId)
+            return shown;
+    }
+    return std::nullopt;
+}
+
 void NotificationCenterState::markRead(const QString& itemId)
 {
     const auto found = std::find_if(items_.cbegin(), items_.cend(),

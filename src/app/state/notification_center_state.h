@@ -81,6 +81,9 @@ public:
     // Every item of the current tab.
     Q_INVOKABLE void markTabRead();
     const QString& mutatingItemId() const { return mutatingItemId_; }
+    // The item of that id among those shown.
+    std::optional<NotificationItem> item(const QString& itemId) const;
+    void showActionMessage(const QString& text) { setActionMessage(text); }
 
     // Back to the state of a fresh start: nothing loaded, the first tab, the drawer closed.
     void reset();

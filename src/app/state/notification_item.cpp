@@ -18,6 +18,20 @@ std::optional<QString> text(const QJsonObject& record, const QString& key)
     return value.toString();
 }
 
+// A time the backend wrote, or nothing when it wrote none or something unreadable: one odd record must not
+// cost the person the whole list.
+QDateTime instant(const QJsonObject& record, const QString& key)
+{
+    const QJsonValue value = record.value(key);
+    if (!value.isString() && !value.isDouble())
+        return {};
+    try {
+        return APIClient::decodeDate(value);
+    } catch (const Error&) {
+        return {};
+    }
+}
+
 } // namespace
 
 std::optional<NotificationItem> NotificationItem::fromBackend(const QJsonObject& record)
@@ -32,12 +46,19 @@ std::optional<NotificationItem> NotificationItem::fromBackend(const QJsonObject&
     item.message = text(record, u"message"_s).value_or(QString());
     item.unread = record.value(u"unread"_s).toBool(false);
     item.actionStatus = text(record, u"actionStatus"_s).value_or(item.unread ? u"unread"_s : u"read"_s);
-    QDateTime eventAt = APIClient::decodeDate(record.value(u"eventAt"_s));
+    QDateTime eventAt = instant(record, u"eventAt"_s);
     if (!eventAt.isValid())
-        eventAt = APIClient::decodeDate(record.value(u"createdAt"_s));
+        eventAt = instant(record, u"createdAt"_s);
     item.eventAt = eventAt.isValid() ? eventAt : QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
     item.token = text(record, u"token"_s);
     item.inviteeEmail = text(record, u"inviteeEmail"_s);
+    item.sourceId = record.value(u"source"_s).toObject().value(u"id"_s).toString();
+    item.projectId = QUuid(record.value(u"project"_s).toObject().value(u"id"_s).toString());
+    const QJsonObject metadata = record.value(u"metadata"_s).toObject();
+    for (auto entry = metadata.begin(); entry != metadata.end(); ++entry) {
+        if (entry->isString())
+            item.metadata.insert(entry.key(), entry->toString());
+    }
     return item;
 }
 

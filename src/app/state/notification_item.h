@@ -2,8 +2,10 @@
 
 #include <QDateTime>
 #include <QJsonObject>
+#include <QMap>
 #include <QObject>
 #include <QString>
+#include <QUuid>
 
 #include <optional>
 
@@ -34,6 +36,10 @@ public:
     QDateTime eventAt;
     std::optional<QString> token;
     std::optional<QString> inviteeEmail;
+    // What the notification is about: its source record and the project it belongs to.
+    QString sourceId;
+    QUuid projectId;
+    QMap<QString, QString> metadata;
 
     bool operator==(const NotificationItem&) const = default;
 

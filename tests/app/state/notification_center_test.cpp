@@ -120,5 +120,67 @@ TEST_F(NotificationCenterTest, AReplyForATabThatWasLeftIsDropped)
     EXPECT_EQ(shownIds(), (QStringList{"a"}));
 }
 
+struct DestinationCase {
+    const char* name;
+    QJsonObject record;
+    QString module;
+    QString projectTab;
+    QString personalSection;
+    QString allTasksTarget;
+    bool drawerStaysOpen;
+};
+
+TEST_F(NotificationCenterTest, OpeningANotificationGoesWhereItPoints)
+{
+    const QString project = "5b0e6c4e-3f1d-4c55-9c1a-0b7f0d7e8a11";
+    const DestinationCase cases[] = {
+        {"reminderByOverviewItem",
+         {{"type", "reminder"}, {"source", QJsonObject{{"id", "src-1"}}}, {"metadata", QJsonObject{{"overview_item_id", " ov-9 "}}}},
+         "allTasks", "", "", "ov-9", false},
+        {"reminderBySource",
+         {{"type", "reminder"}, {"source", QJsonObject{{"id", "src-1"}}}, {"metadata", QJsonObject{{"overview_item_id", "  "}}}},
+         "allTasks", "", "", "src-1", false},
+        {"taskInAProject", {{"type", "task_due"}, {"project", QJsonObject{{"id", project}}}}, "projects", "tasks", "", "", false},
+        {"personalVault", {{"type", "vault_renewal"}}, "personal", "", "vault", "", false},
+        {"paymentByMetadataProject", {{"type", "subscription_payment"}, {"metadata", QJsonObject{{"project_id", project}}}},
+         "projects", "finance", "", "", false},
+        {"roadmapWithoutProject", {{"type", "roadmap_target"}}, "projects", "", "", "", false},
+        {"inviteWithoutToken", {{"type", "project_invite"}}, "home", "", "", "", true},
+        {"unknownType", {{"type", "weather_alert"}}, "home", "", "", "", true},
+    };
+    for (const DestinationCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        QJsonObject record = row.record;
+        record.insert("id", "n1");
+        record.insert("unread", true);
+        state.reset();
+        backend.on("GET", "notifications", ScriptedReply::envelope(page({record})));
+        app().start();
+        app().notifications()->setDrawerPresented(true);
+
+        app().openNotification("n1");
+
+        EXPECT_EQ(app().navigation()->selectedModule(), row.module);
+        EXPECT_EQ(app().navigation()->projectTargetTab(), row.projectTab);
+        EXPECT_EQ(app().navigation()->personalTargetSection(), row.personalSection);
+        EXPECT_EQ(app().navigation()->allTasksTargetId(), row.allTasksTarget);
+        EXPECT_EQ(app().notifications()->isDrawerPresented(), row.drawerStaysOpen);
+    }
+}
+
+TEST_F(NotificationCenterTest, OpeningAnInviteNotificationOpensThatInvite)
+{
+    backend.on("GET", "notifications",
+               ScriptedReply::envelope(page({QJsonObject{{"id", "n1"}, {"type", "enterprise_invite"}, {"category", "invites"},
+                                                         {"unread", true}, {"token", " tok-1 "}}})));
+    app().start();
+
+    app().openNotification("n1");
+
+    ASSERT_TRUE(app().invite()->route().has_value());
+    EXPECT_EQ(*app().invite()->route(), (InviteRoute{InviteTargetKind::enterprise, "tok-1"}));
+    EXPECT_EQ(requestsTo("GET", "enterprise/invites/tok-1"), 1);
+}
+
 } // namespace
 } // namespace yorvane::test
