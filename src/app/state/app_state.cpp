@@ -8,6 +8,7 @@
 #include "app/state/workspace_state.h"
 #include "backend/api_client.h"
 #include "backend/yorvane_cloud_store.h"
+#include "backend/yorvane_cloud_write_store.h"
 #include "features/auth/auth_flow_model.h"
 #include "session/external_link_router.h"
 #include "session/session_service.h"
@@ -336,6 +337,56 @@ void AppState::openNotification(const QString& itemId)
     } else {
         notifications_->showActionMessage(u"This notification does not include a known destination."_s);
     }
+}
+
+void AppState::respondToNotificationInvite(const QString& itemId, bool accept)
+{
+    const std::optional<NotificationItem> item = notifications_->item(itemId);
+    if (!item)
+        return;
+    if (!item->isInvite()) {
+        notifications_->showActionMessage(u"This action is only available for invite notifications."_s);
+        return;
+    }
+    if (!isAuthenticated()) {
+        notifications_->showActionMessage(u"Sign in with the invited email before responding."_s);
+        return;
+    }
+    const QString invitee = item->inviteeEmail.value_or(QString()).trimmed().toLower();
+    if (!invitee.isEmpty() && invitee != preferences_->user().email.trimmed().toLower()) {
+        notifications_->showActionMessage(u"This invite belongs to "_s + *item->inviteeEmail
+                                          + u". Sign in with that email to respond."_s);
+        return;
+    }
+    if (!item->canRespondToInvite()) {
+        notifications_->showActionMessage(u"This invite is not pending anymore."_s);
+        return;
+    }
+    // One answer at a time.
+    if (!notifications_->mutatingItemId().isEmpty() || isDemo())
+        return;
+    const NotificationAction action = *item->action(accept ? u"accept"_s : u"decline"_s);
+    notifications_->beginAction(itemId, accept ? u"Accepting invite..."_s : u"Declining invite..."_s);
+    runAsync(
+        this,
+        [client = client_, action] {
+            return attemptBackend(
+                [&] { YorvaneCloudWriteStore(client).performNotificationInviteAction(action.method, action.href); });
+        },
+        [this, accept](const BackendOutcome<bool>& outcome) {
+            if (!outcome.ok()) {
+                notifications_->finishAction(NotificationCenterState::actionErrorText(outcome.failure));
+                if (outcome.failure.authenticationFailure)
+                    signOutEverywhere(notifications_->actionMessage());
+                return;
+            }
+            const QString done = accept ? u"Invite accepted. Access will refresh from the backend."_s
+                                        : u"Invite declined. No access was activated."_s;
+            notifications_->showActionMessage(done);
+            // The new access arrives with the account, whose load also reads the list again.
+            loadInitialData(false, [this, done] { notifications_->finishAction(done); });
+        },
+        [](const QString&) {});
 }
 
 void AppState::openNotificationSource(const NotificationItem& item, const QString& projectTab,

@@ -116,6 +116,8 @@ public:
     void openInvite(const InviteRoute& route);
     // Goes where a notification of the drawer points: its invite, task, reminder or project section.
     Q_INVOKABLE void openNotification(const QString& itemId);
+    // Accepts or declines the invite of a notification, then reads the account and the list again.
+    Q_INVOKABLE void respondToNotificationInvite(const QString& itemId, bool accept);
     // The backend refused the sign-in somewhere: signed out everywhere, with the text on the sign-in screen.
     void signOutEverywhere(const QString& message);
 

@@ -256,6 +256,13 @@ void NotificationCenterState::load(bool append)
         [](const QString&) {});
 }
 
+void NotificationCenterState::beginAction(const QString& itemId, const QString& message)
+{
+    mutatingItemId_ = itemId;
+    actionMessage_ = message;
+    Q_EMIT actionMessageChanged();
+}
+
 void NotificationCenterState::finishAction(const QString& message)
 {
     mutatingItemId_.clear();

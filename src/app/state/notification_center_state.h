@@ -84,6 +84,9 @@ public:
     // The item of that id among those shown.
     std::optional<NotificationItem> item(const QString& itemId) const;
     void showActionMessage(const QString& text) { setActionMessage(text); }
+    // A request about one item starts with its busy marker and a progress text, and ends with the outcome.
+    void beginAction(const QString& itemId, const QString& message);
+    void finishAction(const QString& message);
 
     // Back to the state of a fresh start: nothing loaded, the first tab, the drawer closed.
     void reset();
@@ -102,7 +105,6 @@ private:
     QString queryKey() const { return tab_ + u':' + segment_; }
     void publishUnavailable(const QString& message);
     void setActionMessage(const QString& text);
-    void finishAction(const QString& message);
     Counts recounted() const;
 
     AccountContext context_;

@@ -2,6 +2,7 @@
 
 #include "backend/api_client.h"
 
+#include <QJsonArray>
 #include <QJsonValue>
 
 using namespace Qt::StringLiterals;
@@ -59,7 +60,26 @@ std::optional<NotificationItem> NotificationItem::fromBackend(const QJsonObject&
         if (entry->isString())
             item.metadata.insert(entry.key(), entry->toString());
     }
+    for (const QJsonValue& entry : record.value(u"actions"_s).toArray()) {
+        const QJsonObject action = entry.toObject();
+        item.actions.append({action.value(u"kind"_s).toString(), action.value(u"method"_s).toString(),
+                             action.value(u"href"_s).toString()});
+    }
     return item;
+}
+
+std::optional<NotificationAction> NotificationItem::action(const QString& kind) const
+{
+    for (const NotificationAction& candidate : actions) {
+        if (candidate.kind == kind)
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+bool NotificationItem::canRespondToInvite() const
+{
+    return isInvite() && actionStatus == u"pending"_s && action(u"accept"_s) && action(u"decline"_s);
 }
 
 bool NotificationItem::isInvite() const

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QJsonObject>
+#include <QList>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -10,6 +11,16 @@
 #include <optional>
 
 namespace yorvane {
+
+// What the backend offers to do with a notification: "accept", "decline", "open" or "mark_read", sent as
+// `method` to the backend path `href` names.
+struct NotificationAction {
+    QString kind;
+    QString method;
+    QString href;
+
+    bool operator==(const NotificationAction&) const = default;
+};
 
 // One notification or invite of the notification centre, as the drawer shows it.
 struct NotificationItem {
@@ -40,6 +51,7 @@ public:
     QString sourceId;
     QUuid projectId;
     QMap<QString, QString> metadata;
+    QList<NotificationAction> actions;
 
     bool operator==(const NotificationItem&) const = default;
 
@@ -49,6 +61,9 @@ public:
     static std::optional<NotificationItem> fromBackend(const QJsonObject& record);
 
     bool isInvite() const;
+    // A pending invite (exactly "pending") that offers both answers.
+    bool canRespondToInvite() const;
+    std::optional<NotificationAction> action(const QString& kind) const;
     // Pending, accepted, declined, expired or revoked, ignoring case and separators; only invites have one.
     std::optional<QString> inviteLifecycleStatus() const;
     // Whether the item belongs in a segment of a tab (raw values of both).

@@ -182,5 +182,55 @@ TEST_F(NotificationCenterTest, OpeningAnInviteNotificationOpensThatInvite)
     EXPECT_EQ(requestsTo("GET", "enterprise/invites/tok-1"), 1);
 }
 
+struct ResponseCase {
+    const char* name;
+    QJsonObject changes;
+    // The text shown when the answer is refused before any request; empty when it is sent.
+    QString refusal;
+};
+
+TEST_F(NotificationCenterTest, AnInviteIsAnsweredOnlyWhenItIsPendingAndAddressedToThisAccount)
+{
+    const ResponseCase cases[] = {
+        {"addressedHere", {{"invitee_email", "  ANN@example.test "}}, ""},
+        {"addressedElsewhere", {{"invitee_email", "bob@example.test"}},
+         "This invite belongs to bob@example.test. Sign in with that email to respond."},
+        {"capitalPending", {{"action_status", "Pending"}}, "This invite is not pending anymore."},
+        {"noDeclineOffered",
+         {{"actions", QJsonArray{QJsonObject{{"kind", "accept"}, {"method", "POST"}, {"href", "/projects/invites/t1/accept"}}}}},
+         "This invite is not pending anymore."},
+        {"notAnInvite", {{"type", "reminder"}}, "This action is only available for invite notifications."},
+    };
+    for (const ResponseCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        QJsonObject record{{"id", "n1"}, {"type", "project_invite"}, {"category", "invites"}, {"unread", true},
+                           {"action_status", "pending"},
+                           {"actions", QJsonArray{QJsonObject{{"kind", "accept"}, {"method", "POST"},
+                                                              {"href", "/projects/invites/t1/accept"}},
+                                                  QJsonObject{{"kind", "decline"}, {"method", "POST"},
+                                                              {"href", "/projects/invites/t1/decline"}}}}};
+        for (auto change = row.changes.begin(); change != row.changes.end(); ++change)
+            record.insert(change.key(), change.value());
+        state.reset();
+        backend.on("GET", "notifications", ScriptedReply::envelope(page({record})));
+        backend.on("POST", "projects/invites/t1/accept", ScriptedReply::envelope(QJsonObject{}));
+        app().start();
+        backend.clearRequests();
+
+        app().respondToNotificationInvite("n1", true);
+
+        const bool sent = !backend.requests("POST", "projects/invites/t1/accept").isEmpty();
+        EXPECT_EQ(sent, row.refusal.isEmpty());
+        EXPECT_EQ(app().notifications()->actionMessage(),
+                  row.refusal.isEmpty() ? "Invite accepted. Access will refresh from the backend." : row.refusal);
+        EXPECT_TRUE(app().notifications()->mutatingItemId().isEmpty());
+        if (sent) {
+            // The account and the list are read again after the answer.
+            EXPECT_EQ(requestsTo("GET", "auth/get-session"), 1);
+            EXPECT_EQ(requestsTo("GET", "notifications"), 1);
+        }
+    }
+}
+
 } // namespace
 } // namespace yorvane::test
