@@ -6,6 +6,7 @@
 #include "model/app_country_catalog.h"
 #include "model/app_language_catalog.h"
 #include "model/current_locale.h"
+#include "ui/y_theme.h"
 
 #include <QSettings>
 #include <QStandardPaths>
@@ -98,6 +99,7 @@ void PreferencesState::applyTheme()
     if (appliedTheme_ == user_.themePreset)
         return;
     appliedTheme_ = user_.themePreset;
+    YTheme::setCurrentPreset(user_.themePreset);
     ++themeVersion_;
     Q_EMIT themeVersionChanged();
 }

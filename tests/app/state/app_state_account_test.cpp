@@ -1,6 +1,7 @@
 #include "app_state_fixture.h"
 
 #include "features/auth/auth_flow_model.h"
+#include "ui/y_theme.h"
 
 namespace yorvane::test {
 namespace {
@@ -239,6 +240,34 @@ TEST(RegionOnboardingKeyTest, NamesTheAccountByItsAddressOrElseItsId)
     user.email.clear();
     EXPECT_EQ(PreferencesState::regionOnboardingKey(user),
               "yorvane.regionWeatherOnboarding.completed.id.7d444840-9dc0-11d1-b245-5ffdce74fad2");
+}
+
+} // namespace
+} // namespace yorvane::test
+
+namespace yorvane::test {
+namespace {
+
+TEST_F(AppStateTest, OnlyADifferentThemePresetRebuildsTheThemedViews)
+{
+    startSignedIn();
+    const int version = app().preferences()->themeVersion();
+
+    app().preferences()->updateDisplayName("Ann B.");
+    EXPECT_EQ(app().preferences()->themeVersion(), version);
+
+    app().preferences()->updateThemePreset("lightCalm");
+    EXPECT_EQ(app().preferences()->themeVersion(), version + 1);
+    EXPECT_EQ(YTheme::currentPreset(), ThemePreset::lightCalm);
+
+    app().preferences()->updateThemePreset("lightCalm");
+    EXPECT_EQ(app().preferences()->themeVersion(), version + 1);
+
+    // Kept on this computer for the next start of the account.
+    state.reset();
+    app().start();
+    EXPECT_EQ(app().preferences()->user().themePreset, ThemePreset::lightCalm);
+    YTheme::setCurrentPreset(ThemePreset::yorvaneDarkGlassy);
 }
 
 } // namespace
