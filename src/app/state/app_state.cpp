@@ -1,0 +1,434 @@
+#include "app/state/app_state.h"
+
+#include "app/state/active_invite_state.h"
+#include "app/state/backend_outcome.h"
+#include "app/state/navigation_state.h"
+#include "app/state/notification_center_state.h"
+#include "app/state/preferences_state.h"
+#include "app/state/workspace_state.h"
+#include "backend/api_client.h"
+#include "backend/yorvane_cloud_store.h"
+#include "backend/yorvane_cloud_write_store.h"
+#include "features/auth/auth_flow_model.h"
+#include "session/external_link_router.h"
+#include "session/session_service.h"
+#include "session/session_store.h"
+#include "store/local/local_data_scope.h"
+
+#include <QLoggingCategory>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcAppState, "yorvane.app.state")
+
+constexpr int kActivationRefreshSeconds = 300;
+
+} // namespace
+
+AppState::AppState(AppStateSetup setup, QObject* parent)
+    : QObject(parent), setup_(std::move(setup)), client_(setup_.client)
+{
+    if (!setup_.clock)
+        setup_.clock = [] { return QDateTime::currentDateTimeUtc(); };
+    if (setup_.makeProjectData)
+        projectData_ = setup_.makeProjectData(client_);
+
+    sessionService_ = std::make_shared<SessionService>(client_);
+    coordinator_ = new SocialAuthCoordinator(setup_.browser, this);
+    session_ = new AuthFlowModel(sessionService_, coordinator_, this);
+    navigation_ = new NavigationState(this);
+    notifications_ = new NotificationCenterState(accountContext(), this);
+    preferences_ = new PreferencesState(accountContext(), LocalPreferencesStore(setup_.preferencesFile),
+                                        setup_.onboardingFlagsFile.value_or(PreferencesState::defaultFlagsFile()), this);
+    workspace_ = new WorkspaceState(accountContext(), this);
+    invite_ = new ActiveInviteState(accountContext(), this);
+    localNotifications_ = new LocalNotificationAccess(setup_.notificationServiceProbe, this);
+    router_ = std::make_unique<ExternalLinkRouter>(
+        *coordinator_, [this](const QString& url) { handleCalendarCallback(url); },
+        [this](const QString& url) {
+            if (const auto route = InviteLinks::route(QUrl(url)))
+                openInvite(*route);
+        });
+
+    // A sign-in of the flow is finished by the account load here, which also applies the account.
+    session_->setAccountLoad([this](std::function<void(bool signedIn)> done) {
+        loadInitialData(true, [this, done] {
+            if (isAuthenticated() && invite_->isOpen()) {
+                notifications_->setDrawerPresented(true);
+                notifications_->loadIfNeeded();
+                invite_->reloadQuietly();
+            }
+            done(isAuthenticated());
+        });
+    });
+    session_->setInviteOpen([this] { return invite_->isOpen(); });
+    connect(session_, &AuthFlowModel::signedOut, this, [this] {
+        clearRuntimeData(false);
+        navigation_->select(NavigationState::Module::home);
+    });
+    connect(session_, &AuthFlowModel::authenticatedChanged, this, &AppState::screenChanged);
+    connect(session_, &AuthFlowModel::routeChanged, this, [this] {
+        // A new account goes through the setup wizard first; the region sheet waits for another start.
+        if (session_->authRoute().kind == AuthRoute::Kind::setupWizard)
+            preferences_->setRegionSheetPresented(false);
+        Q_EMIT screenChanged();
+    });
+    connect(invite_, &ActiveInviteState::changed, this, &AppState::screenChanged);
+    // The wizard shows while the route asks for it; once its choices are kept the shell follows.
+    connect(preferences_, &PreferencesState::setupIsSavingChanged, this, [this] {
+        if (!preferences_->setupIsSaving())
+            return;
+        session_->setConnectionState(BackendConnectionState::loading(u"Saving account setup..."_s));
+        session_->setLastBackendError(std::nullopt);
+    });
+    connect(preferences_, &PreferencesState::setupSaved, this, [this] {
+        session_->setAuthRoute(AuthRoute::login());
+        session_->setConnectionState(BackendConnectionState::online());
+        session_->setLastBackendError(std::nullopt);
+    });
+}
+
+AppState::~AppState() = default;
+
+AccountContext AppState::accountContext()
+{
+    return {client_, [this] { return isDemo(); }, [this] { return isAuthenticated(); },
+            [this](const QString& message) { signOutEverywhere(message); },
+            [this](const QString& message) { reportFailure(message); }};
+}
+
+bool AppState::isDemo() const
+{
+    return setup_.demo.isEnabled && setup_.demo.isEnabled();
+}
+
+bool AppState::isAuthenticated() const
+{
+    return session_->isAuthenticated();
+}
+
+QString AppState::screen() const
+{
+    if (bootstrapping_)
+        return u"startup"_s;
+    if (!isAuthenticated())
+        return invite_->isOpen() ? u"invite"_s : u"signIn"_s;
+    if (session_->authRoute().kind == AuthRoute::Kind::setupWizard)
+        return u"setupWizard"_s;
+    return u"shell"_s;
+}
+
+void AppState::start()
+{
+    loadInitialData(false, [this] { localNotifications_->refresh(); });
+}
+
+void AppState::finishBootstrap()
+{
+    if (!bootstrapping_)
+        return;
+    bootstrapping_ = false;
+    Q_EMIT screenChanged();
+}
+
+void AppState::reportFailure(const QString& message)
+{
+    session_->setConnectionState(BackendConnectionState::offline(message));
+    session_->setLastBackendError(message);
+}
+
+void AppState::loadInitialData(bool selectHomeOnSuccess, std::function<void()> done)
+{
+    if (isDemo()) {
+        loadDemo(selectHomeOnSuccess, std::move(done));
+        return;
+    }
+    const SyncMode mode = workspace_->dataMode();
+    session_->setConnectionState(BackendConnectionState::loading(
+        u"Loading "_s + (mode == SyncMode::local ? u"Local"_s : u"Yorvane Cloud"_s) + u"..."_s));
+    session_->setLastBackendError(std::nullopt);
+    // Later loads run behind the screens already open: only the first one shows the start-up status, and
+    // a refresh updates the state objects in place.
+    runAsync(
+        this,
+        [client = client_, mode] {
+            return attemptBackend([&] { return YorvaneCloudStore(client).loadCloudShell(mode); });
+        },
+        [this, selectHomeOnSuccess, done](const BackendOutcome<AppDataSnapshot>& outcome) {
+            if (outcome.ok()) {
+                apply(*outcome.value, false);
+                session_->setConnectionState(BackendConnectionState::online());
+                // The sign-in holds for this run, but the keyring could not keep it for the next.
+                if (const auto problem = client_->tokenStorageProblem())
+                    session_->setLastBackendError(*problem);
+                afterLoad(selectHomeOnSuccess);
+            } else if (outcome.failure.authenticationFailure) {
+                // Only a refused sign-in ends the session on this computer.
+                clearRuntimeData(true);
+                session_->setAuthRoute(AuthRoute::login());
+                reportFailure(outcome.failure.message);
+            } else {
+                // The backend is out of reach or failing: the token stays for the next try and what is
+                // shown stays as it is.
+                qCInfo(lcAppState) << "account load failed, staying as we are";
+                reportFailure(outcome.failure.message);
+            }
+            finishBootstrap();
+            if (done)
+                done();
+        },
+        [](const QString&) {});
+}
+
+void AppState::afterLoad(bool selectHomeOnSuccess)
+{
+    if (!isAuthenticated())
+        return;
+    if (selectHomeOnSuccess)
+        navigation_->select(NavigationState::Module::home);
+    notifications_->load();
+    if (invite_->isOpen()) {
+        notifications_->setDrawerPresented(true);
+        notifications_->loadIfNeeded();
+    }
+}
+
+void AppState::loadDemo(bool selectHomeOnSuccess, std::function<void()> done)
+{
+    session_->setConnectionState(BackendConnectionState::loading(u"Loading marketing demo..."_s));
+    session_->setLastBackendError(std::nullopt);
+    if (projectData_.configureLocalDataScope)
+        projectData_.configureLocalDataScope(setup_.demo.scopeKey);
+    runAsync(
+        this,
+        [seed = setup_.demo.seed] {
+            return attemptBackend([&] {
+                if (seed)
+                    seed();
+            });
+        },
+        [this, selectHomeOnSuccess, done](const BackendOutcome<bool>& outcome) {
+            if (outcome.ok()) {
+                // The demo account is applied once: what the person changed in it since lives only here and
+                // must survive a refresh.
+                if (!demoApplied_ || !isAuthenticated()) {
+                    apply(setup_.demo.snapshot ? setup_.demo.snapshot() : AppDataSnapshot{}, true);
+                    demoApplied_ = true;
+                }
+                session_->setConnectionState(BackendConnectionState::online());
+                if (selectHomeOnSuccess || !navigation_->selected())
+                    navigation_->select(NavigationState::Module::home);
+            } else {
+                // The person's own sign-in is no part of the demo and stays.
+                clearRuntimeData(false);
+                reportFailure(u"Marketing demo could not be loaded: "_s + outcome.failure.message);
+            }
+            finishBootstrap();
+            if (done)
+                done();
+        },
+        [](const QString&) {});
+}
+
+void AppState::apply(const AppDataSnapshot& snapshot, bool demo)
+{
+    session_->setAuthenticated(snapshot.isAuthenticated);
+    preferences_->setUser(snapshot.user, demo);
+    if (!demo && projectData_.configureLocalDataScope)
+        projectData_.configureLocalDataScope(snapshot.isAuthenticated ? LocalDataScope::scopeKey(preferences_->user())
+                                                                      : LocalDataScope::signedOutKey());
+    workspace_->setWorkspace(snapshot.workspace);
+    preferences_->refreshRegionSheet();
+}
+
+void AppState::clearRuntimeData(bool forgetSession)
+{
+    session_->setAuthenticated(false);
+    if (forgetSession)
+        SessionStore(client_).forgetLocalSession();
+    preferences_->setUser(UserProfile::empty(), true);
+    workspace_->setWorkspace(WorkspaceState::placeholder(workspace_->dataMode()));
+    workspace_->clearAction();
+    preferences_->setRegionSheetPresented(false);
+    notifications_->reset();
+    invite_->stopActivity();
+    if (projectData_.configureLocalDataScope)
+        projectData_.configureLocalDataScope(LocalDataScope::signedOutKey());
+}
+
+void AppState::signOutEverywhere(const QString& message)
+{
+    clearRuntimeData(true);
+    session_->setAuthRoute(AuthRoute::login());
+    session_->setConnectionState(BackendConnectionState::idle());
+    session_->setLastBackendError(message);
+    navigation_->select(NavigationState::Module::home);
+}
+
+void AppState::handleAppBecameActive()
+{
+    localNotifications_->refresh();
+    if (isDemo() || !isAuthenticated() || bootstrapping_)
+        return;
+    refreshAccountSnapshotIfStale(kActivationRefreshSeconds);
+}
+
+void AppState::refreshAccountSnapshotIfStale(int minimumIntervalSeconds)
+{
+    if (!isAuthenticated() || bootstrapping_)
+        return;
+    const QDateTime now = setup_.clock();
+    if (lastRefreshAt_ && lastRefreshAt_->secsTo(now) < minimumIntervalSeconds)
+        return;
+    // Stamped before the load, so that a second activation meanwhile starts no second one.
+    lastRefreshAt_ = now;
+    loadInitialData(false);
+}
+
+void AppState::handleExternalURL(const QString& url)
+{
+    router_->route(url);
+}
+
+void AppState::openInvite(const InviteRoute& route)
+{
+    if (!invite_->open(route))
+        return;
+    if (isAuthenticated()) {
+        notifications_->setDrawerPresented(true);
+        notifications_->loadIfNeeded();
+    }
+}
+
+void AppState::openNotification(const QString& itemId)
+{
+    const std::optional<NotificationItem> item = notifications_->item(itemId);
+    if (!item)
+        return;
+    const auto metadata = [&](const QString& key) { return item->metadata.value(key).trimmed(); };
+    if (item->isInvite()) {
+        const QString token = item->token.value_or(QString()).trimmed();
+        if (token.isEmpty()) {
+            notifications_->setDrawerPresented(true);
+            return;
+        }
+        openInvite({item->type == u"project_invite"_s ? InviteTargetKind::project : InviteTargetKind::enterprise, token});
+    } else if (item->type == u"reminder"_s) {
+        const QString overviewId = metadata(u"overviewItemId"_s);
+        navigation_->setAllTasksTargetId(overviewId.isEmpty() ? item->sourceId : overviewId);
+        navigation_->setAllTasksTargetTab(u"reminders"_s);
+        navigation_->select(NavigationState::Module::allTasks);
+        notifications_->setDrawerPresented(false);
+    } else if (item->type == u"task_due"_s) {
+        const QString sourceId = metadata(u"sourceId"_s);
+        navigation_->setTaskTargetId(QUuid(sourceId.isEmpty() ? item->sourceId.trimmed() : sourceId));
+        openNotificationSource(*item, u"tasks"_s, u"tasks"_s);
+    } else if (item->type == u"vault_renewal"_s) {
+        openNotificationSource(*item, u"vault"_s, u"vault"_s);
+    } else if (item->type == u"subscription_payment"_s) {
+        openNotificationSource(*item, u"finance"_s, u"finance"_s);
+    } else if (item->type == u"roadmap_target"_s) {
+        openNotificationSource(*item, u"roadmap"_s, {});
+    } else {
+        notifications_->showActionMessage(u"This notification does not include a known destination."_s);
+    }
+}
+
+void AppState::respondToNotificationInvite(const QString& itemId, bool accept)
+{
+    const std::optional<NotificationItem> item = notifications_->item(itemId);
+    if (!item)
+        return;
+    if (!item->isInvite()) {
+        notifications_->showActionMessage(u"This action is only available for invite notifications."_s);
+        return;
+    }
+    if (!isAuthenticated()) {
+        notifications_->showActionMessage(u"Sign in with the invited email before responding."_s);
+        return;
+    }
+    const QString invitee = item->inviteeEmail.value_or(QString()).trimmed().toLower();
+    if (!invitee.isEmpty() && invitee != preferences_->user().email.trimmed().toLower()) {
+        notifications_->showActionMessage(u"This invite belongs to "_s + *item->inviteeEmail
+                                          + u". Sign in with that email to respond."_s);
+        return;
+    }
+    if (!item->canRespondToInvite()) {
+        notifications_->showActionMessage(u"This invite is not pending anymore."_s);
+        return;
+    }
+    // One answer at a time.
+    if (!notifications_->mutatingItemId().isEmpty() || isDemo())
+        return;
+    const NotificationAction action = *item->action(accept ? u"accept"_s : u"decline"_s);
+    notifications_->beginAction(itemId, accept ? u"Accepting invite..."_s : u"Declining invite..."_s);
+    runAsync(
+        this,
+        [client = client_, action] {
+            return attemptBackend(
+                [&] { YorvaneCloudWriteStore(client).performNotificationInviteAction(action.method, action.href); });
+        },
+        [this, accept](const BackendOutcome<bool>& outcome) {
+            if (!outcome.ok()) {
+                notifications_->finishAction(NotificationCenterState::actionErrorText(outcome.failure));
+                if (outcome.failure.authenticationFailure)
+                    signOutEverywhere(notifications_->actionMessage());
+                return;
+            }
+            const QString done = accept ? u"Invite accepted. Access will refresh from the backend."_s
+                                        : u"Invite declined. No access was activated."_s;
+            notifications_->showActionMessage(done);
+            // The new access arrives with the account, whose load also reads the list again.
+            loadInitialData(false, [this, done] { notifications_->finishAction(done); });
+        },
+        [](const QString&) {});
+}
+
+void AppState::openNotificationSource(const NotificationItem& item, const QString& projectTab,
+                                      const QString& personalSection)
+{
+    const QUuid projectId = item.projectId.isNull() ? QUuid(item.metadata.value(u"projectId"_s)) : item.projectId;
+    if (!projectId.isNull()) {
+        navigation_->setProjectTargetId(projectId);
+        navigation_->setProjectTargetTab(projectTab);
+        navigation_->select(NavigationState::Module::projects);
+    } else if (!personalSection.isEmpty()) {
+        navigation_->setPersonalTargetSection(personalSection);
+        navigation_->select(NavigationState::Module::personal);
+    } else {
+        navigation_->select(NavigationState::Module::projects);
+    }
+    notifications_->setDrawerPresented(false);
+}
+
+void AppState::handleCalendarCallback(const QString& url)
+{
+    const QMap<QString, QString> items = InviteLinks::queryItems(QUrl(url));
+    if (!items.contains(u"calendar"_s) && !items.contains(u"calendar_error"_s))
+        return;
+    navigation_->select(NavigationState::Module::settings);
+    navigation_->setSettingsPage(u"calendar"_s);
+    const QString error = items.value(u"calendar_error"_s);
+    const QString provider = items.value(u"provider"_s);
+    if (!error.isEmpty()) {
+        calendarMessage_ = u"Calendar connection could not be completed: "_s + error + u"."_s;
+    } else if (!provider.isEmpty()) {
+        QStringList words = provider.split(u' ');
+        for (QString& word : words) {
+            if (!word.isEmpty())
+                word = word.left(1).toUpper() + word.mid(1).toLower();
+        }
+        calendarMessage_ = words.join(u' ') + u" Calendar connected. Reloading calendar connections."_s;
+    } else {
+        calendarMessage_ = u"Calendar connected. Reloading calendar connections."_s;
+    }
+    ++calendarRevision_;
+    Q_EMIT calendarCallbackChanged();
+}
+
+} // namespace yorvane

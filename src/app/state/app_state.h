@@ -1,0 +1,162 @@
+#pragma once
+
+#include "app/state/account_context.h"
+#include "app/state/active_invite_state.h"
+#include "app/state/invite_links.h"
+#include "app/state/local_notification_access.h"
+#include "app/state/navigation_state.h"
+#include "app/state/notification_center_state.h"
+#include "app/state/preferences_state.h"
+#include "app/state/workspace_state.h"
+#include "features/auth/auth_flow_model.h"
+#include "backend/app_data_snapshot.h"
+#include "session/social_auth_coordinator.h"
+#include "store/data_store_handle.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace yorvane {
+
+class APIClient;
+class ExternalLinkRouter;
+class ProjectDataStore;
+class SessionService;
+
+// The data store the features get, with the switch of its local data: one scope per account, "signed-out"
+// while nobody is, the demo's own scope in the demo workspace.
+struct ProjectDataBinding {
+    std::shared_ptr<ProjectDataStore> store;
+    std::function<void(const QString& scopeKey)> configureLocalDataScope;
+};
+
+// The demo workspace: when it is on (asked on every read), the account comes from here and nothing goes to
+// the backend.
+struct DemoWorkspace {
+    std::function<bool()> isEnabled;
+    QString scopeKey;
+    // Writes the demo data into the demo scope; blocks, so it runs off the GUI thread.
+    std::function<void()> seed;
+    std::function<AppDataSnapshot()> snapshot;
+};
+
+// What the application hands the state when it starts.
+struct AppStateSetup {
+    std::shared_ptr<APIClient> client;
+    std::function<ProjectDataBinding(const std::shared_ptr<APIClient>&)> makeProjectData;
+    // Opens a social sign-in page in the browser.
+    SocialAuthCoordinator::Browser browser;
+    DemoWorkspace demo;
+    // The file of the preferences kept on this computer; the user's configuration folder when absent.
+    std::optional<QString> preferencesFile;
+    // Which accounts finished the region sheet here; the user's configuration folder when absent.
+    std::optional<QString> onboardingFlagsFile;
+    std::function<QDateTime()> clock;
+    // Whether the desktop shows notifications; the session bus is asked when absent.
+    LocalNotificationAccess::Probe notificationServiceProbe;
+};
+
+// The state of the application that the shell and every module read: it owns the backend client, the data
+// store and the focused state objects below, runs the start-up load and the later refreshes of the account,
+// takes the links the desktop hands over, and signs out everywhere at once when the backend refuses the
+// sign-in. The root view picks its screen from `screen`.
+class AppState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application makes the one application state.")
+    Q_PROPERTY(yorvane::AuthFlowModel* session READ session CONSTANT)
+    Q_PROPERTY(yorvane::NavigationState* navigation READ navigation CONSTANT)
+    Q_PROPERTY(yorvane::NotificationCenterState* notifications READ notifications CONSTANT)
+    Q_PROPERTY(yorvane::PreferencesState* preferences READ preferences CONSTANT)
+    Q_PROPERTY(yorvane::WorkspaceState* workspace READ workspace CONSTANT)
+    Q_PROPERTY(yorvane::ActiveInviteState* invite READ invite CONSTANT)
+    Q_PROPERTY(yorvane::LocalNotificationAccess* localNotifications READ localNotifications CONSTANT)
+    Q_PROPERTY(yorvane::DataStoreHandle store READ store CONSTANT)
+    Q_PROPERTY(bool bootstrapping READ isBootstrapping NOTIFY screenChanged)
+    Q_PROPERTY(bool authenticated READ isAuthenticated NOTIFY screenChanged)
+    // "startup", "invite", "setupWizard", "signIn" or "shell".
+    Q_PROPERTY(QString screen READ screen NOTIFY screenChanged)
+    Q_PROPERTY(int calendarCallbackRevision READ calendarCallbackRevision NOTIFY calendarCallbackChanged)
+    Q_PROPERTY(QString calendarCallbackMessage READ calendarCallbackMessage NOTIFY calendarCallbackChanged)
+
+public:
+    explicit AppState(AppStateSetup setup, QObject* parent = nullptr);
+    ~AppState() override;
+
+    AuthFlowModel* session() const { return session_; }
+    NavigationState* navigation() const { return navigation_; }
+    NotificationCenterState* notifications() const { return notifications_; }
+    PreferencesState* preferences() const { return preferences_; }
+    WorkspaceState* workspace() const { return workspace_; }
+    ActiveInviteState* invite() const { return invite_; }
+    LocalNotificationAccess* localNotifications() const { return localNotifications_; }
+    DataStoreHandle store() const { return DataStoreHandle(projectData_.store); }
+    const std::shared_ptr<APIClient>& apiClient() const { return client_; }
+
+    bool isBootstrapping() const { return bootstrapping_; }
+    bool isAuthenticated() const;
+    QString screen() const;
+    int calendarCallbackRevision() const { return calendarRevision_; }
+    const QString& calendarCallbackMessage() const { return calendarMessage_; }
+
+    // The start-up load of the account; the start-up status shows until it ends.
+    void start();
+    // The window came forward again: the account is read again when its last read is 300 s old.
+    Q_INVOKABLE void handleAppBecameActive();
+    Q_INVOKABLE void refreshAccountSnapshotIfStale(int minimumIntervalSeconds);
+    // Loads the account and applies it; `done` runs once it is applied or failed.
+    void loadInitialData(bool selectHomeOnSuccess, std::function<void()> done = {});
+    Q_INVOKABLE void handleExternalURL(const QString& url);
+    void openInvite(const InviteRoute& route);
+    // Goes where a notification of the drawer points: its invite, task, reminder or project section.
+    Q_INVOKABLE void openNotification(const QString& itemId);
+    // Accepts or declines the invite of a notification, then reads the account and the list again.
+    Q_INVOKABLE void respondToNotificationInvite(const QString& itemId, bool accept);
+    // The backend refused the sign-in somewhere: signed out everywhere, with the text on the sign-in screen.
+    void signOutEverywhere(const QString& message);
+
+Q_SIGNALS:
+    void screenChanged();
+    void calendarCallbackChanged();
+
+private:
+    bool isDemo() const;
+    AccountContext accountContext();
+    void loadDemo(bool selectHomeOnSuccess, std::function<void()> done);
+    void apply(const AppDataSnapshot& snapshot, bool demo);
+    void afterLoad(bool selectHomeOnSuccess);
+    // Back to nobody signed in; the session on this computer (token, cookies) goes too when `forgetSession`.
+    void clearRuntimeData(bool forgetSession);
+    void reportFailure(const QString& message);
+    void finishBootstrap();
+    void handleCalendarCallback(const QString& url);
+    void openNotificationSource(const NotificationItem& item, const QString& projectTab, const QString& personalSection);
+
+    AppStateSetup setup_;
+    std::shared_ptr<APIClient> client_;
+    ProjectDataBinding projectData_;
+    std::shared_ptr<SessionService> sessionService_;
+    SocialAuthCoordinator* coordinator_;
+    AuthFlowModel* session_;
+    NavigationState* navigation_;
+    NotificationCenterState* notifications_;
+    PreferencesState* preferences_;
+    WorkspaceState* workspace_;
+    ActiveInviteState* invite_;
+    LocalNotificationAccess* localNotifications_;
+    std::unique_ptr<ExternalLinkRouter> router_;
+
+    bool bootstrapping_ = true;
+    bool demoApplied_ = false;
+    std::optional<QDateTime> lastRefreshAt_;
+    int calendarRevision_ = 0;
+    QString calendarMessage_;
+};
+
+} // namespace yorvane

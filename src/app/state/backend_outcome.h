@@ -1,0 +1,67 @@
+#pragma once
+
+#include "backend/api_client_error.h"
+#include "core/async.h"
+
+#include <QString>
+
+#include <exception>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+namespace yorvane {
+
+// A backend call's result or what went wrong with it, carried back to the GUI thread whole: the state
+// objects decide by the kind of failure (a refused sign-in, a status), which a bare message would lose.
+struct BackendFailure {
+    QString message;
+    // The HTTP status of a server error, 0 otherwise.
+    int status = 0;
+    bool authenticationFailure = false;
+    // The backend's machine code of a refusal, or the refusal's message, for texts that depend on it.
+    QString detail;
+    // The backend refused in its envelope (rather than failing with a status or not answering).
+    bool refusal = false;
+
+    static BackendFailure of(const std::exception_ptr& error)
+    {
+        try {
+            std::rethrow_exception(error);
+        } catch (const APIClientError& apiError) {
+            return {apiError.message(), apiError.kind() == APIClientError::Kind::server ? apiError.status() : 0,
+                    apiError.isAuthenticationFailure(), apiError.code() + u' ' + apiError.detail(),
+                    apiError.kind() == APIClientError::Kind::api};
+        } catch (...) {
+            return {errorMessageFor(std::current_exception()), 0, false, {}};
+        }
+    }
+};
+
+template <class T> struct BackendOutcome {
+    std::optional<T> value;
+    BackendFailure failure;
+
+    bool ok() const { return value.has_value(); }
+};
+
+// Runs `call` and keeps its value or its failure; for work handed to runAsync.
+template <class Call> auto attemptBackend(Call&& call)
+{
+    using Value = std::conditional_t<std::is_void_v<std::invoke_result_t<Call&>>, bool,
+                                     std::invoke_result_t<Call&>>;
+    BackendOutcome<Value> outcome;
+    try {
+        if constexpr (std::is_void_v<std::invoke_result_t<Call&>>) {
+            call();
+            outcome.value = true;
+        } else {
+            outcome.value = call();
+        }
+    } catch (...) {
+        outcome.failure = BackendFailure::of(std::current_exception());
+    }
+    return outcome;
+}
+
+} // namespace yorvane

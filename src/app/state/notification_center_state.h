@@ -1,0 +1,126 @@
+#pragma once
+
+#include "app/state/account_context.h"
+#include "app/state/backend_outcome.h"
+#include "app/state/notification_item.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace yorvane {
+
+class APIClient;
+
+// The notification centre of the signed-in account: the drawer, its two tabs with their segments, the loaded
+// page and its counters. Loads go through the backend; a reply is applied only while the tab and segment it
+// was asked for are still the current ones. A refused sign-in is handed to the application, which signs out.
+class NotificationCenterState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application state owns the notification centre.")
+    Q_PROPERTY(bool drawerPresented READ isDrawerPresented WRITE setDrawerPresented NOTIFY drawerPresentedChanged)
+    Q_PROPERTY(QString tab READ tab NOTIFY queryChanged)
+    Q_PROPERTY(QString segment READ segment NOTIFY queryChanged)
+    Q_PROPERTY(QVariantList items READ itemValues NOTIFY statusChanged)
+    Q_PROPERTY(bool loading READ isLoading NOTIFY statusChanged)
+    Q_PROPERTY(QString status READ status NOTIFY statusChanged)
+    Q_PROPERTY(QString message READ message NOTIFY statusChanged)
+    Q_PROPERTY(bool hasMore READ hasMore NOTIFY statusChanged)
+    Q_PROPERTY(int totalUnread READ totalUnread NOTIFY statusChanged)
+    Q_PROPERTY(int invitesUnread READ invitesUnread NOTIFY statusChanged)
+    Q_PROPERTY(int pendingInvites READ pendingInvites NOTIFY statusChanged)
+    Q_PROPERTY(QString actionMessage READ actionMessage NOTIFY actionMessageChanged)
+    // The item whose request runs, "__category__" while a whole tab is marked read, empty otherwise.
+    Q_PROPERTY(QString mutatingItemId READ mutatingItemId NOTIFY actionMessageChanged)
+
+public:
+    struct Counts {
+        int totalUnread = 0;
+        int invitesUnread = 0;
+        int remindersUnread = 0;
+        int workUnread = 0;
+        int pendingInvites = 0;
+
+        bool operator==(const Counts&) const = default;
+    };
+
+    explicit NotificationCenterState(AccountContext context, QObject* parent = nullptr);
+
+    bool isDrawerPresented() const { return drawerPresented_; }
+    void setDrawerPresented(bool presented);
+    const QString& tab() const { return tab_; }
+    const QString& segment() const { return segment_; }
+    const QList<NotificationItem>& items() const { return items_; }
+    QVariantList itemValues() const;
+    bool isLoading() const { return loading_; }
+    const QString& status() const { return status_; }
+    const QString& message() const { return message_; }
+    bool hasMore() const { return hasMore_; }
+    const std::optional<QString>& nextCursor() const { return nextCursor_; }
+    const Counts& counts() const { return counts_; }
+    int totalUnread() const { return counts_.totalUnread; }
+    int invitesUnread() const { return counts_.invitesUnread; }
+    int pendingInvites() const { return counts_.pendingInvites; }
+    const QString& actionMessage() const { return actionMessage_; }
+
+    Q_INVOKABLE void toggleDrawer();
+    Q_INVOKABLE void loadIfNeeded();
+    Q_INVOKABLE void selectTab(const QString& tab);
+    Q_INVOKABLE void selectSegment(const QString& segment);
+    Q_INVOKABLE void loadMore();
+    void load(bool append = false);
+    Q_INVOKABLE void markRead(const QString& itemId);
+    // Every item of the current tab.
+    Q_INVOKABLE void markTabRead();
+    const QString& mutatingItemId() const { return mutatingItemId_; }
+    // The item of that id among those shown.
+    std::optional<NotificationItem> item(const QString& itemId) const;
+    void showActionMessage(const QString& text) { setActionMessage(text); }
+    // A request about one item starts with its busy marker and a progress text, and ends with the outcome.
+    void beginAction(const QString& itemId, const QString& message);
+    void finishAction(const QString& message);
+
+    // Back to the state of a fresh start: nothing loaded, the first tab, the drawer closed.
+    void reset();
+
+    // The sentences for a failed load of the list and for a failed action on an item.
+    static QString listErrorText(const BackendFailure& failure);
+    static QString actionErrorText(const BackendFailure& failure);
+
+Q_SIGNALS:
+    void drawerPresentedChanged();
+    void queryChanged();
+    void statusChanged();
+    void actionMessageChanged();
+
+private:
+    QString queryKey() const { return tab_ + u':' + segment_; }
+    void publishUnavailable(const QString& message);
+    void setActionMessage(const QString& text);
+    Counts recounted() const;
+
+    AccountContext context_;
+    bool drawerPresented_ = false;
+    QString tab_;
+    QString segment_;
+    QList<NotificationItem> items_;
+    Counts counts_;
+    std::optional<QString> nextCursor_;
+    bool hasMore_ = false;
+    bool loading_ = false;
+    QString status_;
+    QString message_;
+    QString actionMessage_;
+    QString mutatingItemId_;
+    std::optional<QString> loadedKey_;
+};
+
+} // namespace yorvane

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "app/state/account_context.h"
+#include "backend/account_write_bodies.h"
+#include "model/user_profile.h"
+#include "store/local/local_preferences_store.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace yorvane {
+
+// The signed-in person's profile and the choices kept on this computer: theme, display name, language,
+// time zone and country. Changes are saved here first (a burst of changes once, 250 ms after the last),
+// then sent to the account; the demo workspace keeps them here only.
+class PreferencesState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application state owns the preferences.")
+    Q_PROPERTY(yorvane::UserProfile user READ user NOTIFY userChanged)
+    Q_PROPERTY(int themeVersion READ themeVersion NOTIFY themeVersionChanged)
+    Q_PROPERTY(QString message READ message NOTIFY messageChanged)
+    Q_PROPERTY(bool setupIsSaving READ setupIsSaving NOTIFY setupIsSavingChanged)
+    // The one-time region and weather sheet.
+    Q_PROPERTY(bool regionSheetPresented READ regionSheetPresented WRITE setRegionSheetPresented NOTIFY regionSheetChanged)
+    Q_PROPERTY(int weatherSetupRevision READ weatherSetupRevision NOTIFY regionSheetChanged)
+
+public:
+    // `flagsFile` keeps which accounts finished the region sheet on this computer.
+    PreferencesState(AccountContext context, LocalPreferencesStore store, QString flagsFile, QObject* parent = nullptr);
+
+    // The flags file under the user's configuration folder.
+    static QString defaultFlagsFile();
+    // The key of an account's region-sheet flag: by its e-mail, or by its id when it has none.
+    static QString regionOnboardingKey(const UserProfile& user);
+
+    const UserProfile& user() const { return user_; }
+    // A new profile from an account load or a sign-out; the preferences of this computer are laid over it
+    // unless `asGiven`.
+    void setUser(const UserProfile& user, bool asGiven = false);
+    int themeVersion() const { return themeVersion_; }
+    const QString& message() const { return message_; }
+
+    Q_INVOKABLE void updateThemePreset(const QString& preset);
+    Q_INVOKABLE void updateDisplayName(const QString& displayName);
+    // Any of the three; an empty text leaves that one as it is. The country may be a code or a name.
+    Q_INVOKABLE void updateLocale(const QString& language, const QString& timezone, const QString& country);
+    // The first-run setup's save: kept here at once, then sent to the account; `setupSaved` when both hold.
+    Q_INVOKABLE void finishSetup(const QString& language, const QString& country, const QString& timezone,
+                                 const QString& themePreset);
+    bool setupIsSaving() const { return setupIsSaving_; }
+    bool regionSheetPresented() const { return regionSheetPresented_; }
+    void setRegionSheetPresented(bool presented);
+    int weatherSetupRevision() const { return weatherSetupRevision_; }
+    // Shows the sheet to a signed-in account that never finished it (never in the demo workspace).
+    void refreshRegionSheet();
+    Q_INVOKABLE void completeRegionSetup();
+
+    // Saves a pending burst of changes at once (before the application quits).
+    void flush();
+
+Q_SIGNALS:
+    void userChanged();
+    void themeVersionChanged();
+    void messageChanged();
+    void setupIsSavingChanged();
+    void regionSheetChanged();
+    // The setup wizard's work is done: kept here and by the account.
+    void setupSaved();
+
+private:
+    void publish(const UserProfile& user);
+    void applyTheme();
+    void setMessage(const QString& text);
+    // Sends the changes to the account; on failure `onFailure` runs before the failure is reported.
+    void sendProfile(const ProfileMutationBody& changes, std::function<void()> onFailure,
+                     std::function<void()> onSuccess = {}, const QString& failurePrefix = {});
+    void setSetupIsSaving(bool saving);
+
+    AccountContext context_;
+    LocalPreferencesStore store_;
+    UserProfile user_;
+    std::optional<ThemePreset> appliedTheme_;
+    int themeVersion_ = 0;
+    QString message_;
+    bool setupIsSaving_ = false;
+    QString flagsFile_;
+    bool regionSheetPresented_ = false;
+    int weatherSetupRevision_ = 0;
+    QTimer saveTimer_;
+};
+
+} // namespace yorvane

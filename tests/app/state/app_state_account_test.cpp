@@ -1,0 +1,274 @@
+#include "app_state_fixture.h"
+
+#include "features/auth/auth_flow_model.h"
+#include "ui/y_theme.h"
+
+namespace yorvane::test {
+namespace {
+
+TEST_F(AppStateTest, TheDemoWorkspaceRunsWithoutAnyCallToTheBackend)
+{
+    demo = true;
+    storeToken(kToken);
+
+    app().start();
+    app().notifications()->toggleDrawer();
+    app().workspace()->saveName("Demo Studio");
+    app().preferences()->updateDisplayName("Demo Person");
+    app().preferences()->updateLocale("de", "Europe/Berlin", "DE");
+    app().handleExternalURL("yorvane://projects/invites/P1");
+    app().refreshAccountSnapshotIfStale(120);
+
+    EXPECT_TRUE(backend.requests().isEmpty()) << backend.requests().first().path.toStdString();
+    EXPECT_EQ(demoSeeds, 2);
+    EXPECT_EQ(app().screen(), "shell");
+    EXPECT_EQ(scopes.first(), "marketing-demo");
+    EXPECT_EQ(app().notifications()->status(), "unavailable");
+    EXPECT_EQ(app().notifications()->message(), "Notifications require the live Yorvane backend.");
+    // Kept on this computer.
+    EXPECT_EQ(app().workspace()->name(), "Demo Studio");
+    EXPECT_EQ(app().preferences()->user().displayName, "Demo Person");
+    EXPECT_EQ(app().preferences()->user().locale.countryCode, "DE");
+    // The person's own sign-in is untouched by the demo.
+    EXPECT_EQ(storedToken(), kToken);
+}
+
+TEST_F(AppStateTest, AFailedDemoSeedReportsItAndLeavesTheRealSignInAlone)
+{
+    demo = true;
+    storeToken(kToken);
+    app();
+    state.reset();
+    AppStateSetup setup;
+    setup.client = client;
+    setup.demo.isEnabled = [] { return true; };
+    setup.demo.seed = [] { throw Error(QStringLiteral("The demo folder is read-only.")); };
+    setup.preferencesFile = path(QStringLiteral("preferences.ini"));
+    AppState failing(std::move(setup));
+
+    failing.start();
+
+    EXPECT_EQ(failing.screen(), "signIn");
+    EXPECT_EQ(failing.session()->lastBackendError(), "Marketing demo could not be loaded: The demo folder is read-only.");
+    EXPECT_EQ(storedToken(), kToken);
+    EXPECT_TRUE(backend.requests().isEmpty());
+}
+
+TEST_F(AppStateTest, TheAccountReceivesTheCountryCodeWhateverTheCountryWasChosenBy)
+{
+    startSignedIn();
+    backend.on("PATCH", "profile",
+               ScriptedReply::envelope(QJsonObject{{"profile", QJsonObject{{"id", kUserId}, {"email", "ann@example.test"},
+                                                                           {"country", "DE"}}}}));
+    for (const char* chosen : {"Germany", "de"}) {
+        SCOPED_TRACE(chosen);
+        backend.clearRequests();
+
+        app().preferences()->updateLocale({}, {}, QString::fromUtf8(chosen));
+
+        const auto sent = backend.requests("PATCH", "profile");
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_EQ(sent.first().json()["country"].toString(), "DE");
+        EXPECT_FALSE(sent.first().json().toObject().contains("name"));
+    }
+}
+
+TEST_F(AppStateTest, AFailedProfileChangeRestoresThePreviousProfile)
+{
+    startSignedIn();
+    const QString before = app().preferences()->user().displayName;
+    backend.on("PATCH", "profile", ScriptedReply::failure(500, "INTERNAL", "boom"));
+
+    app().preferences()->updateDisplayName("  Someone Else ");
+
+    EXPECT_EQ(backend.requests("PATCH", "profile").first().json()["name"].toString(), "Someone Else");
+    EXPECT_EQ(app().preferences()->user().displayName, before);
+    EXPECT_TRUE(app().isAuthenticated());
+    EXPECT_EQ(app().session()->connectionState().kind, BackendConnectionState::Kind::offline);
+}
+
+struct RenameCase {
+    const char* name;
+    bool signedIn;
+    QString message;
+    QString workspaceName;
+};
+
+TEST_F(AppStateTest, WorkspaceRenameIsRefusedBeforeAnyRequestWhenItCannotApply)
+{
+    // Signed out first: the backend learns the account in the first signed-in case and keeps it.
+    const RenameCase cases[] = {
+        {"Elsewhere", false, "Workspace rename requires Yorvane Cloud. No local rename was saved.", "Yorvane Workspace"},
+        {"   ", true, "Workspace name is required.", "Ann's Desk"},
+        {" Ann's Desk ", true, "Workspace name is already current.", "Ann's Desk"},
+    };
+    for (const RenameCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        state.reset();
+        scopes.clear();
+        backend.clearRequests();
+        if (row.signedIn)
+            startSignedIn();
+        else
+            app().start();
+        backend.clearRequests();
+
+        app().workspace()->saveName(QString::fromUtf8(row.name));
+
+        EXPECT_EQ(app().workspace()->actionMessage(), row.message);
+        EXPECT_EQ(app().workspace()->name(), row.workspaceName);
+        EXPECT_TRUE(backend.requests("PATCH", "workspaces/current").isEmpty());
+    }
+}
+
+} // namespace
+} // namespace yorvane::test
+
+namespace yorvane::test {
+namespace {
+
+TEST_F(AppStateTest, LocalNotificationsFollowWhetherTheSystemRunsANotificationService)
+{
+    for (const bool runs : {true, false}) {
+        SCOPED_TRACE(runs);
+        state.reset();
+        notificationServiceRuns = runs;
+        notificationProbes = 0;
+        app().start();
+        EXPECT_EQ(app().localNotifications()->status(), runs ? "available" : "unavailable");
+
+        // Read again on every activation, also while signed out.
+        app().handleAppBecameActive();
+        EXPECT_EQ(notificationProbes, 2);
+
+        app().localNotifications()->request();
+        EXPECT_FALSE(app().localNotifications()->isLoading());
+        EXPECT_EQ(app().localNotifications()->message().startsWith("Notifications enabled."), runs);
+        EXPECT_EQ(app().localNotifications()->message().contains("The system"), !runs);
+    }
+}
+
+} // namespace
+} // namespace yorvane::test
+
+namespace yorvane::test {
+namespace {
+
+struct SetupCase {
+    const char* name;
+    QString timezone;
+    // The profile write's reply; nothing when no request may go out.
+    std::optional<ScriptedReply> reply;
+    QString screen;
+    // The start of the text under the wizard, empty for none.
+    QString message;
+    // What the wizard's own form says.
+    QString formMessage;
+};
+
+TEST_F(AppStateTest, FinishingSetupLeavesTheWizardOnlyOnceTheAccountKeptTheChoices)
+{
+    const SetupCase cases[] = {
+        {"saved", "Europe/Berlin",
+         ScriptedReply::envelope(QJsonObject{{"profile", QJsonObject{{"id", kUserId}, {"email", "ann@example.test"}}}}),
+         "shell", "", ""},
+        {"backendFails", "Europe/Berlin", ScriptedReply::failure(500, "INTERNAL", "boom"), "setupWizard",
+         "Setup was saved on this computer, but Cloud sync failed: ", "Setup was saved on this computer"},
+        {"unknownZone", "Mars/Olympus", std::nullopt, "setupWizard", "", "Choose a valid timezone identifier."},
+    };
+    startSignedIn();
+    for (const SetupCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        app().session()->setAuthRoute(AuthRoute::setupWizard());
+        app().session()->setLastBackendError(std::nullopt);
+        if (row.reply)
+            backend.on("PATCH", "profile", *row.reply);
+        backend.clearRequests();
+
+        app().preferences()->finishSetup("de", "Germany", row.timezone, "yorvaneDarkGlassy");
+
+        EXPECT_EQ(app().screen(), row.screen);
+        EXPECT_FALSE(app().preferences()->setupIsSaving());
+        const auto sent = backend.requests("PATCH", "profile");
+        ASSERT_EQ(sent.size(), row.reply ? 1 : 0);
+        if (row.reply) {
+            EXPECT_EQ(sent.first().json()["country"].toString(), "DE");
+            EXPECT_EQ(sent.first().json()["timezone"].toString(), row.timezone);
+        }
+        const QString underWizard = app().session()->lastBackendError().value_or(QString());
+        EXPECT_EQ(underWizard.left(row.message.size()), row.message);
+        EXPECT_EQ(underWizard.isEmpty(), row.message.isEmpty()) << underWizard.toStdString();
+        const QString form = app().preferences()->message();
+        EXPECT_EQ(form.left(row.formMessage.size()), row.formMessage);
+        EXPECT_EQ(form.isEmpty(), row.formMessage.isEmpty()) << form.toStdString();
+    }
+}
+
+} // namespace
+} // namespace yorvane::test
+
+namespace yorvane::test {
+namespace {
+
+TEST_F(AppStateTest, TheRegionSheetShowsOncePerAccountAndNeverInTheDemo)
+{
+    startSignedIn();
+    EXPECT_TRUE(app().preferences()->regionSheetPresented());
+
+    app().preferences()->completeRegionSetup();
+    EXPECT_FALSE(app().preferences()->regionSheetPresented());
+    EXPECT_EQ(app().preferences()->weatherSetupRevision(), 1);
+
+    // Another start of the same account on this computer.
+    state.reset();
+    app().start();
+    EXPECT_TRUE(app().isAuthenticated());
+    EXPECT_FALSE(app().preferences()->regionSheetPresented());
+
+    state.reset();
+    demo = true;
+    app().start();
+    EXPECT_FALSE(app().preferences()->regionSheetPresented());
+}
+
+TEST(RegionOnboardingKeyTest, NamesTheAccountByItsAddressOrElseItsId)
+{
+    UserProfile user;
+    user.id = QUuid("{7D444840-9DC0-11D1-B245-5FFDCE74FAD2}");
+    user.email = "  Ann@Example.TEST ";
+    EXPECT_EQ(PreferencesState::regionOnboardingKey(user), "yorvane.regionWeatherOnboarding.completed.email.ann@example.test");
+    user.email.clear();
+    EXPECT_EQ(PreferencesState::regionOnboardingKey(user),
+              "yorvane.regionWeatherOnboarding.completed.id.7d444840-9dc0-11d1-b245-5ffdce74fad2");
+}
+
+} // namespace
+} // namespace yorvane::test
+
+namespace yorvane::test {
+namespace {
+
+TEST_F(AppStateTest, OnlyADifferentThemePresetRebuildsTheThemedViews)
+{
+    startSignedIn();
+    const int version = app().preferences()->themeVersion();
+
+    app().preferences()->updateDisplayName("Ann B.");
+    EXPECT_EQ(app().preferences()->themeVersion(), version);
+
+    app().preferences()->updateThemePreset("lightCalm");
+    EXPECT_EQ(app().preferences()->themeVersion(), version + 1);
+    EXPECT_EQ(YTheme::currentPreset(), ThemePreset::lightCalm);
+
+    app().preferences()->updateThemePreset("lightCalm");
+    EXPECT_EQ(app().preferences()->themeVersion(), version + 1);
+
+    // Kept on this computer for the next start of the account.
+    state.reset();
+    app().start();
+    EXPECT_EQ(app().preferences()->user().themePreset, ThemePreset::lightCalm);
+    YTheme::setCurrentPreset(ThemePreset::yorvaneDarkGlassy);
+}
+
+} // namespace
+} // namespace yorvane::test

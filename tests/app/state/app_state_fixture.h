@@ -1,0 +1,101 @@
+#pragma once
+
+#include "backend/backend_fixture.h"
+
+#include "app/state/app_state.h"
+#include "core/async.h"
+#include "store/local/local_project_data_store.h"
+
+#include <QStringList>
+
+namespace yorvane::test {
+
+inline const QString kUserId = QStringLiteral("7d444840-9dc0-11d1-b245-5ffdce74fad2");
+inline const QString kFreshToken = QStringLiteral("fresh.api.token");
+
+// The application state over a client of the loopback backend, with a local data store in a temporary
+// folder whose scope switches are recorded. Work runs inline: an action's outcome is published when the
+// call returns.
+class AppStateTest : public BackendTest {
+public:
+    // Public, so that the cases of a table can reach into it.
+    using BackendTest::backend;
+    using BackendTest::client;
+    using BackendTest::makeClient;
+    using BackendTest::storedToken;
+    using BackendTest::storeToken;
+
+    // The state, made on first use so that a test can script the backend and the keyring first.
+    AppState& app()
+    {
+        if (!state) {
+            api();
+            AppStateSetup setup;
+            setup.client = client;
+            setup.makeProjectData = [this](const std::shared_ptr<APIClient>&) {
+                auto store = std::make_shared<LocalProjectDataStore>(QStringLiteral("signed-out"),
+                                                                     path(QStringLiteral("local.store")));
+                return ProjectDataBinding{store, [this](const QString& key) { scopes.append(key); }};
+            };
+            setup.browser = [](const QUrl&) { return true; };
+            setup.demo.isEnabled = [this] { return demo; };
+            setup.demo.scopeKey = QStringLiteral("marketing-demo");
+            setup.demo.seed = [this] { ++demoSeeds; };
+            setup.demo.snapshot = [] {
+                AppDataSnapshot snapshot;
+                snapshot.isAuthenticated = true;
+                snapshot.user.id = QUuid::createUuid();
+                snapshot.user.email = QStringLiteral("demo@example.test");
+                snapshot.user.displayName = QStringLiteral("Demo");
+                snapshot.workspace.id = QUuid::createUuid();
+                snapshot.workspace.name = QStringLiteral("Demo Workspace");
+                return snapshot;
+            };
+            setup.preferencesFile = path(QStringLiteral("preferences.ini"));
+            setup.onboardingFlagsFile = path(QStringLiteral("onboarding.ini"));
+            setup.clock = [this] { return now; };
+            setup.notificationServiceProbe = [this] {
+                ++notificationProbes;
+                return notificationServiceRuns;
+            };
+            state = std::make_unique<AppState>(std::move(setup));
+        }
+        return *state;
+    }
+
+    // A backend that knows the person: the session, the token exchange and the workspace.
+    void signedInBackend()
+    {
+        const QJsonObject user{{"id", kUserId}, {"email", "ann@example.test"}, {"name", "Ann"}};
+        backend.on("GET", "auth/get-session", ScriptedReply::json(QJsonObject{{"user", user}}));
+        backend.on("POST", "dev-auth/access-token", ScriptedReply::envelope(QJsonObject{{"token", kFreshToken}}));
+        backend.on("GET", "workspaces/current",
+                   ScriptedReply::envelope(QJsonObject{
+                       {"workspace", QJsonObject{{"id", "5b0e6c4e-3f1d-4c55-9c1a-0b7f0d7e8a11"}, {"name", "Ann's Desk"}}}}));
+    }
+
+    // Signed in and started.
+    void startSignedIn()
+    {
+        storeToken(kToken);
+        signedInBackend();
+        app().start();
+        ASSERT_TRUE(app().isAuthenticated());
+    }
+
+    int requestsTo(const QString& method, const QString& path) const
+    {
+        return static_cast<int>(backend.requests(method, path).size());
+    }
+
+    InlineAsyncScope inlineAsync;
+    bool demo = false;
+    int demoSeeds = 0;
+    bool notificationServiceRuns = true;
+    int notificationProbes = 0;
+    QStringList scopes;
+    QDateTime now = QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
+    std::unique_ptr<AppState> state;
+};
+
+} // namespace yorvane::test

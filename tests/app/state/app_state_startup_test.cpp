@@ -1,0 +1,146 @@
+#include "app_state_fixture.h"
+
+#include "features/auth/auth_flow_model.h"
+
+namespace yorvane::test {
+namespace {
+
+struct StartUpCase {
+    const char* name;
+    std::function<void(AppStateTest&)> arrange;
+    QString screen;
+    BackendConnectionState::Kind connection;
+    // The token kept in the keyring afterwards.
+    std::optional<QString> token;
+    AuthRoute::Kind route;
+};
+
+void PrintTo(const StartUpCase& row, std::ostream* os) { *os << row.name; }
+
+class StartUpTest : public AppStateTest, public ::testing::WithParamInterface<StartUpCase> {};
+
+TEST_P(StartUpTest, StartsIntoTheScreenOfTheAccountAndKeepsTheTokenUnlessTheSignInWasRefused)
+{
+    const StartUpCase& row = GetParam();
+    row.arrange(*this);
+    app().session()->setAuthRoute(AuthRoute::signup());
+    EXPECT_EQ(app().screen(), "startup");
+
+    app().start();
+
+    EXPECT_EQ(app().screen(), row.screen);
+    EXPECT_FALSE(app().isBootstrapping());
+    EXPECT_EQ(app().session()->connectionState().kind, row.connection);
+    EXPECT_EQ(storedToken(), row.token);
+    EXPECT_EQ(app().session()->authRoute().kind, row.route);
+    if (row.connection == BackendConnectionState::Kind::offline) {
+        EXPECT_FALSE(app().session()->connectionState().text.isEmpty());
+        EXPECT_EQ(app().session()->lastBackendError(), app().session()->connectionState().text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartUpTest,
+    ::testing::Values(
+        StartUpCase{"signedOut", [](AppStateTest&) {}, "signIn", BackendConnectionState::Kind::online, std::nullopt,
+                    AuthRoute::Kind::signup},
+        StartUpCase{"signedIn", [](AppStateTest& t) {
+                        t.storeToken(kToken);
+                        t.signedInBackend();
+                    },
+                    "shell", BackendConnectionState::Kind::online, kFreshToken, AuthRoute::Kind::signup},
+        StartUpCase{"expiredToken", [](AppStateTest& t) {
+                        t.storeToken(kToken);
+                        t.backend.on("GET", "auth/get-session", ScriptedReply::failure(401, "UNAUTHORIZED", "expired"));
+                    },
+                    "signIn", BackendConnectionState::Kind::offline, std::nullopt, AuthRoute::Kind::login},
+        StartUpCase{"networkDown", [](AppStateTest& t) {
+                        t.storeToken(kToken);
+                        // Nothing listens on the discard port of this machine.
+                        t.client = t.makeClient({"http://127.0.0.1:9/api/v1", "http://127.0.0.1:9/health", kOrigin});
+                    },
+                    "signIn", BackendConnectionState::Kind::offline, kToken, AuthRoute::Kind::signup},
+        StartUpCase{"backendError", [](AppStateTest& t) {
+                        t.storeToken(kToken);
+                        t.backend.on("GET", "/health", ScriptedReply::text(500, "down for maintenance"));
+                    },
+                    "signIn", BackendConnectionState::Kind::offline, kToken, AuthRoute::Kind::signup}),
+    [](const ::testing::TestParamInfo<StartUpCase>& info) { return std::string(info.param.name); });
+
+TEST_F(AppStateTest, SignedInStartUpUsesTheAccountsOwnLocalDataAndLoadsTheNotifications)
+{
+    startSignedIn();
+
+    EXPECT_EQ(app().workspace()->name(), "Ann's Desk");
+    ASSERT_FALSE(scopes.isEmpty());
+    EXPECT_EQ(scopes.last(), "email-ann@example.test");
+    EXPECT_EQ(requestsTo("GET", "notifications"), 1);
+}
+
+TEST_F(AppStateTest, ARefreshUpdatesInPlaceAndNeverShowsTheStartUpStatusAgain)
+{
+    startSignedIn();
+    app().navigation()->setSelectedModule("projects");
+    const auto* navigation = app().navigation();
+    const auto* notifications = app().notifications();
+    const auto* workspace = app().workspace();
+    const auto* preferences = app().preferences();
+    const DataStoreHandle store = app().store();
+    QStringList screens;
+    QObject::connect(&app(), &AppState::screenChanged, [&] { screens.append(app().screen()); });
+    const int sessionReads = requestsTo("GET", "auth/get-session");
+
+    app().handleAppBecameActive();
+
+    EXPECT_EQ(requestsTo("GET", "auth/get-session"), sessionReads + 1);
+    EXPECT_FALSE(screens.contains("startup")) << screens.join(",").toStdString();
+    EXPECT_EQ(app().screen(), "shell");
+    EXPECT_EQ(app().navigation()->selectedModule(), "projects");
+    EXPECT_EQ(app().navigation(), navigation);
+    EXPECT_EQ(app().notifications(), notifications);
+    EXPECT_EQ(app().workspace(), workspace);
+    EXPECT_EQ(app().preferences(), preferences);
+    EXPECT_EQ(app().store(), store);
+}
+
+TEST_F(AppStateTest, ARefreshThatCannotReachTheBackendKeepsTheSessionAndWhatIsShown)
+{
+    startSignedIn();
+    backend.on("GET", "/health", ScriptedReply::text(503, "unavailable"));
+
+    app().handleAppBecameActive();
+
+    EXPECT_TRUE(app().isAuthenticated());
+    EXPECT_EQ(app().screen(), "shell");
+    EXPECT_EQ(app().workspace()->name(), "Ann's Desk");
+    EXPECT_EQ(storedToken(), kFreshToken);
+    EXPECT_EQ(app().session()->connectionState().kind, BackendConnectionState::Kind::offline);
+}
+
+TEST_F(AppStateTest, ActivationRefreshesOnlyWhenTheLastRefreshIsFiveMinutesOld)
+{
+    startSignedIn();
+    app().handleAppBecameActive(); // the start-up load is no refresh: this one refreshes and stamps
+    const int reads = requestsTo("GET", "auth/get-session");
+
+    now = now.addSecs(299);
+    app().handleAppBecameActive();
+    EXPECT_EQ(requestsTo("GET", "auth/get-session"), reads);
+
+    now = now.addSecs(1);
+    app().handleAppBecameActive();
+    EXPECT_EQ(requestsTo("GET", "auth/get-session"), reads + 1);
+}
+
+TEST_F(AppStateTest, ActivationWhileSignedOutReadsNothing)
+{
+    app().start();
+    backend.clearRequests();
+
+    app().handleAppBecameActive();
+
+    EXPECT_TRUE(backend.requests().isEmpty());
+}
+
+} // namespace
+} // namespace yorvane::test
