@@ -11,8 +11,6 @@ namespace yorvane {
 
 namespace {
 
-QString translated(const QString& text, const QString& languageCode) { return AppLocalization::localized(text, languageCode); }
-
 struct PickedIcon {
     QByteArray bytes;
     QString error; // empty when the file is taken
@@ -22,10 +20,10 @@ struct PickedIcon {
 
 QString NewProjectSheetModel::cloudIconErrorText(const QString& languageCode)
 {
-    return translated(QStringLiteral("Cloud PNG source must be"), languageCode) + QStringLiteral(" 5 MB ")
-           + translated(QStringLiteral("or smaller."), languageCode) + QLatin1Char(' ')
-           + translated(QStringLiteral("Backend compression stores it at"), languageCode) + QStringLiteral(" 512x512 ")
-           + translated(QStringLiteral("and"), languageCode) + QStringLiteral(" 512 KB.");
+    return AppLocalization::localized(QStringLiteral("Cloud PNG source must be"), languageCode) + QStringLiteral(" 5 MB ")
+           + AppLocalization::localized(QStringLiteral("or smaller."), languageCode) + QLatin1Char(' ')
+           + AppLocalization::localized(QStringLiteral("Backend compression stores it at"), languageCode) + QStringLiteral(" 512x512 ")
+           + AppLocalization::localized(QStringLiteral("and"), languageCode) + QStringLiteral(" 512 KB.");
 }
 
 QString NewProjectSheetModel::notAPngText() { return QStringLiteral("Selected file is not a valid PNG."); }
@@ -62,20 +60,20 @@ QString NewProjectSheetModel::iconPreview() const
 QString NewProjectSheetModel::iconHelpText(const QString& mode, const QString& languageCode)
 {
     if (mode == u"local")
-        return translated(QStringLiteral("Optional. Stored only on this computer; no size limit."), languageCode);
-    return translated(QStringLiteral("Optional."), languageCode) + QLatin1Char(' ') + translated(QStringLiteral("Source up to"), languageCode)
-           + QStringLiteral(" 5 MB; ") + translated(QStringLiteral("backend stores"), languageCode)
+        return AppLocalization::localized(QStringLiteral("Optional. Stored only on this computer; no size limit."), languageCode);
+    return AppLocalization::localized(QStringLiteral("Optional."), languageCode) + QLatin1Char(' ') + AppLocalization::localized(QStringLiteral("Source up to"), languageCode)
+           + QStringLiteral(" 5 MB; ") + AppLocalization::localized(QStringLiteral("backend stores"), languageCode)
            + QStringLiteral(" 512x512 / 512 KB.");
 }
 
 QString NewProjectSheetModel::pickerMessage(const QString& mode, const QString& languageCode)
 {
     if (mode == u"local")
-        return translated(QStringLiteral("Choose a PNG icon. Local icons stay on this computer without a size limit."),
+        return AppLocalization::localized(QStringLiteral("Choose a PNG icon. Local icons stay on this computer without a size limit."),
                   languageCode);
-    return translated(QStringLiteral("Choose a PNG icon."), languageCode) + QLatin1Char(' ')
-           + translated(QStringLiteral("Cloud icons are compressed to"), languageCode) + QStringLiteral(" 512x512 ")
-           + translated(QStringLiteral("and"), languageCode) + QStringLiteral(" 512 KB.");
+    return AppLocalization::localized(QStringLiteral("Choose a PNG icon."), languageCode) + QLatin1Char(' ')
+           + AppLocalization::localized(QStringLiteral("Cloud icons are compressed to"), languageCode) + QStringLiteral(" 512x512 ")
+           + AppLocalization::localized(QStringLiteral("and"), languageCode) + QStringLiteral(" 512 KB.");
 }
 
 void NewProjectSheetModel::setIconError(const QString& error)

@@ -19,8 +19,6 @@ namespace {
 
 YProject projectOf(const QVariant& value) { return value.value<YProject>(); }
 
-QString translated(const QString& text, const QString& languageCode) { return AppLocalization::localized(text, languageCode); }
-
 ProjectTab tabOf(const QString& raw) { return projectTabFromRawValue(raw).value_or(ProjectTab::tasks); }
 
 const std::array<quint32, 8> kTilePalette{0x3B82F6, 0x22C55E, 0xF59E0B, 0x8B5CF6,
@@ -189,13 +187,13 @@ QString ProjectsPresentation::taskBoardSource()
 
 QString ProjectsPresentation::deleteTitle(const QString& projectName, const QString& languageCode)
 {
-    return translated(QStringLiteral("Delete"), languageCode) + QStringLiteral(" \"") + projectName + QStringLiteral("\"?");
+    return AppLocalization::localized(QStringLiteral("Delete"), languageCode) + QStringLiteral(" \"") + projectName + QStringLiteral("\"?");
 }
 
 QString ProjectsPresentation::moveTitle(const QString& projectName, bool toCloud, const QString& languageCode)
 {
-    return translated(QStringLiteral("Move"), languageCode) + QStringLiteral(" \"") + projectName + QStringLiteral("\" ")
-           + translated(toCloud ? QStringLiteral("to Cloud") : QStringLiteral("to Local"), languageCode) + QLatin1Char('?');
+    return AppLocalization::localized(QStringLiteral("Move"), languageCode) + QStringLiteral(" \"") + projectName + QStringLiteral("\" ")
+           + AppLocalization::localized(toCloud ? QStringLiteral("to Cloud") : QStringLiteral("to Local"), languageCode) + QLatin1Char('?');
 }
 
 QString ProjectsPresentation::moveMessage(bool toCloud)
@@ -258,13 +256,13 @@ QString ProjectsPresentation::taskSummary(const QVariantMap& progress, const QSt
         return QString(QChar(0x2014));
     const int total = progress.value(QStringLiteral("total")).toInt();
     if (total <= 0)
-        return translated(QStringLiteral("No tasks yet"), languageCode);
+        return AppLocalization::localized(QStringLiteral("No tasks yet"), languageCode);
     const int done = progress.value(QStringLiteral("done")).toInt();
     const QString text = QString::number(total) + QLatin1Char(' ')
-                         + translated(total == 1 ? QStringLiteral("task") : QStringLiteral("tasks"), languageCode)
+                         + AppLocalization::localized(total == 1 ? QStringLiteral("task") : QStringLiteral("tasks"), languageCode)
                          + QStringLiteral(" \u00B7 ") + QString::number(done) + QLatin1Char(' ')
-                         + translated(QStringLiteral("done"), languageCode);
-    return translated(text, languageCode);
+                         + AppLocalization::localized(QStringLiteral("done"), languageCode);
+    return AppLocalization::localized(text, languageCode);
 }
 
 QVariantList ProjectsPresentation::filters()
@@ -293,12 +291,12 @@ QString ProjectsPresentation::moreCompaniesText(int count, const QString& langua
     if (count <= 3)
         return {};
     return QLatin1Char('+') + QString::number(count - 3) + QLatin1Char(' ')
-           + translated(QStringLiteral("more in Vault"), languageCode);
+           + AppLocalization::localized(QStringLiteral("more in Vault"), languageCode);
 }
 
 QString ProjectsPresentation::addCompanyTooltip(const QString& projectName, const QString& languageCode)
 {
-    return translated(QStringLiteral("Add company/client to"), languageCode) + QLatin1Char(' ') + projectName;
+    return AppLocalization::localized(QStringLiteral("Add company/client to"), languageCode) + QLatin1Char(' ') + projectName;
 }
 
 QString ProjectsPresentation::exportDialogMessage(const QString& mode)

@@ -19,6 +19,7 @@ public:
     ProjectTransferResult importLocalProject(const LocalProjectExportSnapshot& snapshot) override;
     CloudProjectExport exportCloudProject(const QUuid& id) override;
     CloudProjectSoftDeleteReceipt completeCloudToLocalTransfer(const QUuid& id, const QUuid& localProjectId) override;
+    void setLocaleId(const QString& localeId) override { store_->setLocaleId(localeId); }
 
 private:
     std::shared_ptr<CloudProjectDataStore> store_;

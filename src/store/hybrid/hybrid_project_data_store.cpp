@@ -52,10 +52,19 @@ void HybridProjectDataStore::configureLocalDataScope(const QString& key)
     std::shared_ptr<HybridLocalScope> replaced;
     {
         std::lock_guard lock(scopeMutex_);
+        // Under the lock: a locale set meanwhile reaches either this read or the new scope.
+        opened->setLocaleId(locale_.get());
         localDataScopeKey_ = normalized;
         replaced = std::exchange(local_, std::move(opened));
     }
     // `replaced` is released here, or by the last call still holding it.
+}
+
+void HybridProjectDataStore::setLocaleId(const QString& localeId)
+{
+    locale_.set(localeId);
+    cloud_->setLocaleId(localeId);
+    scope()->setLocaleId(localeId);
 }
 
 QString HybridProjectDataStore::localDataScopeKey() const

@@ -27,6 +27,7 @@
 #include "store/hybrid/hybrid_store_sides.h"
 #include "store/project_data_store.h"
 #include "store/project_syncing.h"
+#include "store/store_locale.h"
 
 #include <QList>
 #include <QString>
@@ -68,6 +69,10 @@ public:
     // own operations, and its probes answer false.
     void configureLocalDataScope(const QString& key);
     QString localDataScopeKey() const;
+
+    // The locale (an ICU id) whose collation orders what the stores sort and what this store merges; handed
+    // to both halves, and to each half of a scope opened later. See StoreLocale.
+    void setLocaleId(const QString& localeId);
 
     // Active projects before archived ones, each group by creation time, oldest first; stable.
     static QList<YProject> sortedProjects(QList<YProject> projects);
@@ -326,6 +331,7 @@ private:
     mutable std::mutex scopeMutex_;
     QString localDataScopeKey_;
     std::shared_ptr<HybridLocalScope> local_;
+    StoreLocale locale_;
 };
 
 template <class T, class Read>

@@ -37,7 +37,7 @@ YFinanceCatalogItem HybridProjectDataStore::createFinanceCatalogItem(YFinanceCat
         // Made on this computer; it lives in this scope's cache until the next cloud list replaces it.
         item = local->store().createFinanceCatalogItem(kind, label, iconKey, color);
     }
-    local->financeCache().upsertCatalogItem(item);
+    local->financeCache().upsertCatalogItem(item, locale_.get());
     return item;
 }
 

@@ -40,7 +40,7 @@ YOverviewSnapshot HybridProjectDataStore::loadWindow(const QString& from, const 
 
     BothOutcomes<YOverviewSnapshot> both = readBoth<YOverviewSnapshot>(read);
     if (both.local && both.cloud)
-        return YOverviewSnapshot::merged({*both.cloud, *both.local});
+        return YOverviewSnapshot::merged({*both.cloud, *both.local}, locale_.get());
     if (both.cloud)
         return std::move(*both.cloud);
     if (both.local && hasContent(*both.local, window))

@@ -8,6 +8,7 @@
 
 #include "store/cloud_project_soft_delete_receipt.h"
 #include "store/cloud_project_to_local_export_response_dto.h"
+#include "store/local/local_snapshot_import.h"
 #include "store/local_project_export_snapshot.h"
 #include "store/local_project_store_error.h"
 #include "store/project_data_store.h"
@@ -26,10 +27,7 @@ class LocalFinanceCacheStore;
 using CloudProjectExport = CloudProjectToLocalExportResponseDTO::Result;
 
 // A cloud project written into the local store.
-struct LocalProjectImport {
-    YProject project;
-    ProjectTransferReport report;
-};
+using LocalProjectImport = LocalSnapshotImportResult;
 
 class HybridCloudSide {
 public:
@@ -41,6 +39,9 @@ public:
     virtual CloudProjectExport exportCloudProject(const QUuid& id) = 0;
     // Tells the backend the project now lives on this computer; the backend marks its copy deleted.
     virtual CloudProjectSoftDeleteReceipt completeCloudToLocalTransfer(const QUuid& id, const QUuid& localProjectId) = 0;
+    // The locale whose collation the half's store sorts by (see StoreLocale); a half that sorts nothing
+    // ignores it.
+    virtual void setLocaleId(const QString& /*localeId*/) {}
 
 protected:
     HybridCloudSide() = default;
@@ -59,12 +60,11 @@ public:
     virtual LocalProjectExportSnapshot exportProjectSnapshot(const QUuid& id) = 0;
     // All or nothing.
     virtual LocalProjectImport importCloudProjectSnapshot(const LocalProjectExportSnapshot& snapshot) = 0;
+    // As HybridCloudSide::setLocaleId.
+    virtual void setLocaleId(const QString& /*localeId*/) {}
 
 protected:
     HybridLocalScope() = default;
 };
-
-// The refusal of a move step that its store does not offer yet.
-LocalProjectStoreError movesNotAvailableYet();
 
 } // namespace yorvane

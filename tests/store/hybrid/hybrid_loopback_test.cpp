@@ -60,7 +60,7 @@ TEST_F(HybridLoopbackTest, theOverviewReadsThisComputerWhileTheBackendIsStillAns
         item.id = item.sourceId = item.title = u"local task"_s;
         item.date = u"2026-12-02"_s;
         local->recorder.overview = YOverviewSnapshot::make({u"2026-12-01"_s, u"2026-12-31"_s, u"2026-12-02"_s},
-                                                           {item}, {}, {});
+                                                           {item}, {}, {}, {});
         // Read one after the other, the backend would not have seen the request before this read ends.
         local->recorder.onCall = [&](const QString&) {
             const QDeadlineTimer deadline(5s);

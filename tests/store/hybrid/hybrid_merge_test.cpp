@@ -114,7 +114,7 @@ YOverviewItem item(const QString& title, const QString& day)
 
 YOverviewSnapshot snapshot(const QString& today, QList<YOverviewItem> items, QList<YOverviewRecentProject> recent = {})
 {
-    return YOverviewSnapshot::make({u"2026-12-01"_s, u"2026-12-31"_s, today}, std::move(items), {}, std::move(recent));
+    return YOverviewSnapshot::make({u"2026-12-01"_s, u"2026-12-31"_s, today}, std::move(items), {}, std::move(recent), {});
 }
 
 struct WindowCase {
@@ -135,7 +135,7 @@ TEST_F(HybridMergeTest, overviewAndAgendaJoinBothStores)
     recent.name = u"Garden"_s;
     const YOverviewSnapshot onlyRecent = snapshot(u"2026-12-02"_s, {}, {recent});
     const YOverviewSnapshot empty = snapshot(u"2026-12-02"_s, {});
-    const YOverviewSnapshot merged = YOverviewSnapshot::merged({there, here});
+    const YOverviewSnapshot merged = YOverviewSnapshot::merged({there, here}, {});
 
     const QList<WindowCase> cases{
         {"both answer: merged, cloud first", here, there, merged, merged},
