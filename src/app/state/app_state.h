@@ -36,9 +36,9 @@ struct ProjectDataBinding {
     std::function<void(const QString& scopeKey)> configureLocalDataScope;
 };
 
-// The demo workspace: when it is on (asked on every read), the account comes from here and nothing goes to
-// the backend.
-struct DemoWorkspace {
+// What the state needs of the demo workspace: when it is on (asked on every read), the account comes from
+// here and nothing goes to the backend.
+struct DemoWorkspaceHooks {
     std::function<bool()> isEnabled;
     QString scopeKey;
     // Writes the demo data into the demo scope; blocks, so it runs off the GUI thread.
@@ -52,7 +52,7 @@ struct AppStateSetup {
     std::function<ProjectDataBinding(const std::shared_ptr<APIClient>&)> makeProjectData;
     // Opens a social sign-in page in the browser.
     SocialAuthCoordinator::Browser browser;
-    DemoWorkspace demo;
+    DemoWorkspaceHooks demo;
     // The file of the preferences kept on this computer; the user's configuration folder when absent.
     std::optional<QString> preferencesFile;
     // Which accounts finished the region sheet here; the user's configuration folder when absent.
