@@ -1,6 +1,7 @@
 // Frame time of the projects list pane scrolling on the software renderer (no GPU) with 100, 500 and 1,000
 // projects, against a bare Qt Quick list of as many plain rows of the same height in the same run.
 
+#include "quick_bench_main.h"
 #include "core/async.h"
 #include "features/projects/projects_list_model.h"
 #include "ui/y_theme.h"
@@ -187,14 +188,4 @@ BENCHMARK(BM_BareListScrollFrame)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return yorvane::bench::runQuickBenchmarks(argc, argv); }

@@ -9,6 +9,7 @@
 // Sizes: 1,000, 5,000 and 10,000 tasks; a third repeat, a quarter carry checklists, all have due dates
 // spread over the day and the month.
 
+#include "quick_bench_main.h"
 #include "../tests/features/tasks/fake_task_store.h"
 
 #include "core/async.h"
@@ -206,14 +207,4 @@ BENCHMARK(BM_PlainFrame)->Apply(sizes);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return yorvane::bench::runQuickBenchmarks(argc, argv); }

@@ -1,6 +1,7 @@
 // Frame time of a dashboard of fifty cards scrolling on the software renderer (no GPU), per preset: the
 // plain presets draw flat cards; the glass presets add glow, frosted material, tint and sheen.
 
+#include "quick_bench_main.h"
 #include "ui/y_theme.h"
 
 #include <benchmark/benchmark.h>
@@ -155,14 +156,4 @@ BENCHMARK(BM_FirstFrame)->Apply(presets)->Iterations(3);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return yorvane::bench::runQuickBenchmarks(argc, argv); }
