@@ -1,12 +1,15 @@
 #include "app/app_info.h"
 
+#include <QGuiApplication>
+
 namespace yorvane {
 
-LaunchOptions LaunchOptions::fromArguments(const QStringList& arguments)
+void AppInfo::apply()
 {
-    LaunchOptions options;
-    options.marketingDemo = arguments.contains(QStringLiteral("--marketing-demo"));
-    return options;
+    QGuiApplication::setOrganizationName(QStringLiteral("Yorvane"));
+    QGuiApplication::setApplicationName(QStringLiteral("Yorvane"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Yorvane"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("yorvane"));
 }
 
 } // namespace yorvane

@@ -1,9 +1,22 @@
 import QtQuick
-import QtQuick.Window
+import QtQuick.Controls.Basic
 import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.App
 
-Window {
-    id: root
+// The one main window: the menu bar and the root view. Closing it quits the application.
+ApplicationWindow {
+    id: window
+
+    // The application state (AppState); the application hands it over when it creates the window.
+    property var appState: null
+
+    function bringForward() {
+        window.show();
+        window.raise();
+        window.requestActivate();
+    }
+
     title: "Yorvane"
     width: 1440
     height: 900
@@ -12,7 +25,28 @@ Window {
     visible: true
     color: YTheme.background
 
-    YPageBackground {
+    onActiveChanged: {
+        if (active && appState)
+            appState.handleAppBecameActive();
+    }
+
+    menuBar: AppMenuBar {
+        appState: window.appState
+        onQuitRequested: Qt.quit()
+        onAboutRequested: about.open()
+    }
+
+    Dialog {
+        id: about
+        anchors.centerIn: parent
+        modal: true
+        title: Loc.t("About Yorvane")
+        standardButtons: Dialog.Ok
+        YorvaneLogo {}
+    }
+
+    RootView {
         anchors.fill: parent
+        appState: window.appState
     }
 }
