@@ -24,6 +24,18 @@ ApplicationWindow {
     minimumHeight: 820
     visible: true
     color: YTheme.background
+    // The menus and dialogs of the controls draw from the palette: it follows the theme.
+    palette.window: YTheme.sidebar
+    palette.windowText: YTheme.textPrimary
+    palette.base: YTheme.surfaceRaised
+    palette.text: YTheme.textPrimary
+    palette.button: YTheme.controlSurface
+    palette.buttonText: YTheme.textPrimary
+    palette.light: YTheme.surfaceElevated
+    palette.mid: YTheme.hover
+    palette.dark: YTheme.border
+    palette.highlight: YTheme.accentSoft
+    palette.highlightedText: YTheme.textPrimary
 
     onActiveChanged: {
         if (active && appState)
