@@ -62,7 +62,10 @@ Item {
     }
     Component {
         id: signIn
-        AuthFlowView { flow: root.appState.session }
+        AuthFlowView {
+            objectName: "signIn"
+            flow: root.appState.session
+        }
     }
     Component {
         id: shell
