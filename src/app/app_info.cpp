@@ -1,6 +1,7 @@
 #include "app/app_info.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 
 namespace yorvane {
 
@@ -10,6 +11,9 @@ void AppInfo::apply()
     QGuiApplication::setApplicationName(QStringLiteral("Yorvane"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Yorvane"));
     QGuiApplication::setDesktopFileName(QStringLiteral("yorvane"));
+    // The installed icon theme's entry first (what the desktop shows in its launcher), our own mark otherwise.
+    QGuiApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("yorvane"), QIcon(QStringLiteral(":/yorvane/ui/logo/yorvane_mark.svg"))));
 }
 
 } // namespace yorvane

@@ -2,7 +2,7 @@
 
 namespace yorvane {
 
-// Who the application says it is to the desktop: its settings folder, window titles and desktop entry.
+// Who the application says it is to the desktop: its settings folder, window titles, desktop entry and icon.
 struct AppInfo {
     static void apply();
 };

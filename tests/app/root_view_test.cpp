@@ -3,6 +3,8 @@
 #include "features/auth/auth_flow_model.h"
 #include "support/qml_loader.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -221,6 +223,48 @@ TEST_F(RootViewTest, TheBellOpensTheDrawerAndItsCloseButtonClosesIt)
 
     click(*this, "closeDrawer");
     EXPECT_FALSE(app().notifications()->isDrawerPresented());
+    loader.expectClean();
+}
+
+TEST_F(RootViewTest, TheDrawerListsTheRowsWithTheirAnswersAndTheHeaderCount)
+{
+    storeToken(kToken);
+    signedInBackend();
+    const auto action = [](const char* kind) { return QJsonObject{{"kind", kind}, {"method", "POST"}, {"href", "x"}}; };
+    const auto entry = [](const char* id, const char* type, const char* status, QJsonArray actions) {
+        const bool invite = QString::fromLatin1(type).endsWith("invite");
+        return QJsonObject{{"id", id},          {"type", type},     {"category", invite ? "invites" : "work"},
+                           {"title", id},       {"message", "Due today"}, {"unread", true},
+                           {"actionStatus", status}, {"actions", actions}, {"event_at", "2026-03-01T10:00:00Z"}};
+    };
+    backend.on("GET", "notifications",
+               ScriptedReply::envelope(QJsonObject{
+                   {"notifications",
+                    QJsonArray{entry("work", "task_due", "unread", {action("open"), action("mark_read")}),
+                               entry("invite", "project_invite", "pending", {action("accept"), action("decline")})}},
+                                                   {"counts", QJsonObject{{"total_unread", 2}}}}));
+    app().start();
+    ASSERT_NE(window(), nullptr);
+
+    click(*this, "notificationButton");
+    ASSERT_TRUE(appears("notificationDrawer"));
+
+    EXPECT_TRUE(appears("notification_work"));
+    EXPECT_TRUE(appears("notification_invite"));
+    EXPECT_TRUE(shown("headerBadge"));
+    EXPECT_EQ(find("summaryTitle")->property("text").toString(), "2 unread notifications");
+    EXPECT_FALSE(shown("emptyState"));
+    // Only a pending invite is answered; the other rows lead to their destination.
+    auto* workRow = find("notification_work");
+    auto* inviteRow = find("notification_invite");
+    ASSERT_NE(workRow, nullptr);
+    ASSERT_NE(inviteRow, nullptr);
+    EXPECT_FALSE(findItem<QQuickItem>(workRow, "accept")->isVisible());
+    EXPECT_TRUE(findItem<QQuickItem>(workRow, "open")->isVisible());
+    EXPECT_TRUE(findItem<QQuickItem>(workRow, "markRead")->isVisible());
+    EXPECT_FALSE(findItem<QQuickItem>(inviteRow, "open")->isVisible());
+    EXPECT_TRUE(findItem<QQuickItem>(inviteRow, "accept")->isVisible());
+    EXPECT_TRUE(findItem<QQuickItem>(inviteRow, "decline")->isVisible());
     loader.expectClean();
 }
 

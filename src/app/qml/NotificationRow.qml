@@ -11,8 +11,7 @@ YSurface {
 
     property var appState: null
     property var item
-    readonly property bool isInvite: item.category === "invites"
-    readonly property bool pendingInvite: isInvite && (item.actionStatus === "" || item.actionStatus === "pending")
+    readonly property bool isInvite: item.type === "project_invite" || item.type === "enterprise_invite"
     readonly property bool busy: appState && appState.notifications.mutatingItemId.length > 0
 
     objectName: "notification_" + item.id
@@ -80,7 +79,7 @@ YSurface {
 
             YButton {
                 objectName: "accept"
-                visible: row.pendingInvite
+                visible: row.item.canRespond
                 enabled: !row.busy
                 controlSize: YButtonStyle.Small
                 text: Loc.t("Accept")
@@ -88,7 +87,7 @@ YSurface {
             }
             YButton {
                 objectName: "decline"
-                visible: row.pendingInvite
+                visible: row.item.canRespond
                 enabled: !row.busy
                 controlSize: YButtonStyle.Small
                 variant: YButtonStyle.Secondary
@@ -97,7 +96,7 @@ YSurface {
             }
             YButton {
                 objectName: "open"
-                visible: !row.pendingInvite
+                visible: row.item.canOpen
                 controlSize: YButtonStyle.Small
                 variant: YButtonStyle.Secondary
                 text: Loc.t("Open notification")
@@ -105,7 +104,7 @@ YSurface {
             }
             YButton {
                 objectName: "markRead"
-                visible: row.item.unread
+                visible: row.item.canMarkRead
                 enabled: !row.busy
                 controlSize: YButtonStyle.Small
                 variant: YButtonStyle.Secondary
