@@ -22,7 +22,9 @@ Item {
 
         ContentCard {
             Layout.alignment: Qt.AlignVCenter
+            Layout.fillWidth: false
             Layout.preferredWidth: YTheme.drawerWidth
+            Layout.maximumWidth: YTheme.drawerWidth
             title: Loc.t("Respond to invite")
             subtitle: Loc.t("Sign in or create an account with the invited email to view this invite.")
 
@@ -67,6 +69,7 @@ Item {
 
         AuthFlowView {
             Layout.fillWidth: true
+            Layout.minimumWidth: YTheme.drawerWidth
             Layout.fillHeight: true
             flow: root.appState ? root.appState.session : null
         }
