@@ -21,8 +21,10 @@ int main(int argc, char* argv[])
     if (links.start(yorvane::LinkIntake::linksIn(QGuiApplication::arguments())) == yorvane::LinkIntake::Role::forwarded)
         return 0;
 
+    // Creating the state starts its start-up load; the links that came with this start wait until the window
+    // is up, as do those of later starts.
     yorvane::AppState state(yorvane::productionSetup());
-    links.setReceiver([&state](const QString& link) { state.handleExternalURL(link); });
+    state.start();
 
     QQmlApplicationEngine engine;
     QObject::connect(
@@ -35,6 +37,6 @@ int main(int argc, char* argv[])
         for (QObject* root : engine.rootObjects())
             QMetaObject::invokeMethod(root, "bringForward");
     });
-    state.start();
+    links.setReceiver([&state](const QString& link) { state.handleExternalURL(link); });
     return QGuiApplication::exec();
 }

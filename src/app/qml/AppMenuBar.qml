@@ -1,6 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
-import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.App
 
@@ -24,7 +24,7 @@ MenuBar {
         Action {
             objectName: "quit"
             text: Loc.t("Quit")
-            shortcut: StandardKey.Quit
+            shortcut: "Ctrl+Q"
             onTriggered: bar.quitRequested()
         }
     }

@@ -1,3 +1,8 @@
+// The screens here are components of this file that a Loader creates in this file's context; Qt 6.4 cannot
+// create them through the Loader once they are marked bound, so the linter is told that their names from this
+// file are meant.
+// qmllint disable unqualified
+
 import QtQuick
 import Yorvane.UI
 import Yorvane.Projects

@@ -3,7 +3,6 @@ import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Auth
 import Yorvane.Localization
-import Yorvane.App
 
 // An invite opened while nobody is signed in: what it is about beside the sign-in, so the person signs in or
 // creates an account with the invited e-mail without leaving it. The invite stays open through the sign-in;

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -247,6 +248,7 @@ Item {
                     onClicked: drawer.centre.loadMore()
                 }
                 YSurface {
+                    id: emptyBox
                     objectName: "emptyState"
                     Layout.fillWidth: true
                     visible: !drawer.loading && drawer.items.length === 0
@@ -261,13 +263,13 @@ Item {
                         anchors.margins: YTheme.spaceXl
                         spacing: YTheme.spaceS
                         YIcon {
-                            name: parent.parent.failed ? "exclamationmark.triangle" : "bell.badge"
+                            name: emptyBox.failed ? "exclamationmark.triangle" : "bell.badge"
                             size: YTheme.iconTile
                             color: YTheme.textTertiary
                         }
                         YText {
                             objectName: "emptyTitle"
-                            text: parent.parent.failed ? Loc.t("Notifications unavailable")
+                            text: emptyBox.failed ? Loc.t("Notifications unavailable")
                                                        : Loc.t(NotificationDrawerTexts.emptyTitle(drawer.tab, drawer.segment))
                             size: YTheme.textSubtitle
                             weight: Font.DemiBold
@@ -276,7 +278,7 @@ Item {
                         YText {
                             objectName: "emptyMessage"
                             Layout.fillWidth: true
-                            text: parent.parent.failed ? drawer.centre.message
+                            text: emptyBox.failed ? drawer.centre.message
                                                        : Loc.t(NotificationDrawerTexts.emptyMessage(drawer.tab, drawer.segment))
                             size: YTheme.textCaption
                             color: YTheme.textTertiary

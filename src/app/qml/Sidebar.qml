@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
@@ -46,6 +46,7 @@ Item {
                         { title: "Account", items: ShellModules.account }
                     ]
                     delegate: ColumnLayout {
+                        id: group
                         required property var modelData
                         Layout.fillWidth: true
                         spacing: YTheme.spaceXxs
@@ -54,10 +55,10 @@ Item {
                             Layout.leftMargin: YTheme.sectionSpacing
                             Layout.rightMargin: YTheme.sectionSpacing
                             Layout.bottomMargin: YTheme.spaceXs
-                            text: Loc.t(modelData.title)
+                            text: Loc.t(group.modelData.title)
                         }
                         Repeater {
-                            model: modelData.items
+                            model: group.modelData.items
                             delegate: SidebarRow {
                                 required property var modelData
                                 Layout.fillWidth: true

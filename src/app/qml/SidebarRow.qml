@@ -15,8 +15,12 @@ AbstractButton {
 
     objectName: "module_" + entry.module
     hoverEnabled: true
-    implicitWidth: compact ? YTheme.stripButtonWidth : content.implicitWidth + 2 * YTheme.spaceL
-    implicitHeight: compact ? YTheme.stripButtonHeight : content.implicitHeight + 2 * YTheme.spaceM
+    leftPadding: compact ? 0 : YTheme.spaceL
+    rightPadding: leftPadding
+    topPadding: compact ? 0 : YTheme.spaceM
+    bottomPadding: topPadding
+    implicitWidth: compact ? YTheme.stripButtonWidth : implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: compact ? YTheme.stripButtonHeight : implicitContentHeight + topPadding + bottomPadding
 
     ToolTip.visible: compact && hovered
     ToolTip.delay: 600
@@ -27,12 +31,7 @@ AbstractButton {
         color: row.selected ? YTheme.accentSoft : (row.hovered ? YTheme.hover : "transparent")
     }
 
-    contentItem: Item {
-        RowLayout {
-            id: content
-            anchors.fill: parent
-            anchors.leftMargin: row.compact ? 0 : YTheme.spaceL
-            anchors.rightMargin: row.compact ? 0 : YTheme.spaceL
+    contentItem: RowLayout {
             spacing: YTheme.spaceXl
 
             Item {
@@ -54,6 +53,5 @@ AbstractButton {
                 color: row.selected ? YTheme.accent : YTheme.textPrimary
                 elide: Text.ElideRight
             }
-        }
     }
 }

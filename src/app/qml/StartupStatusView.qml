@@ -3,7 +3,6 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
-import Yorvane.App
 
 // What the window shows while the account loads: a spinner, where it connects to, and the step it is at.
 Item {

@@ -85,22 +85,24 @@ Item {
                     size: YTheme.iconM
                     color: bell.hovered ? YTheme.accent : YTheme.textSecondary
                 }
-                Rectangle {
+                YText {
                     objectName: "unreadBadge"
                     visible: bar.unread > 0
                     anchors.right: parent.right
                     anchors.top: parent.top
-                    implicitWidth: Math.max(height, badgeText.implicitWidth + 2 * YTheme.badgePaddingX)
-                    implicitHeight: badgeText.implicitHeight + 2 * YTheme.badgePaddingY
-                    radius: height / 2
-                    color: YTheme.danger
-                    YText {
-                        id: badgeText
-                        anchors.centerIn: parent
-                        text: bar.unread > 99 ? "99+" : String(bar.unread)
-                        size: YTheme.textBadge
-                        weight: Font.DemiBold
-                        color: "white"
+                    leftPadding: YTheme.badgePaddingX
+                    rightPadding: YTheme.badgePaddingX
+                    topPadding: YTheme.badgePaddingY
+                    bottomPadding: YTheme.badgePaddingY
+                    text: NotificationDrawerTexts.badgeText(bar.unread)
+                    size: YTheme.textBadge
+                    weight: Font.DemiBold
+                    color: "white"
+                    Rectangle {
+                        z: -1
+                        anchors.fill: parent
+                        radius: height / 2
+                        color: YTheme.danger
                     }
                 }
             }

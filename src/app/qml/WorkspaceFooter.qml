@@ -11,7 +11,7 @@ AbstractButton {
     property string workspaceName
     property string userDisplayName
 
-    implicitHeight: content.implicitHeight + 2 * YTheme.spaceM
+    padding: YTheme.spaceM
 
     background: YSurface {
         kind: YTheme.Control
@@ -19,11 +19,7 @@ AbstractButton {
         shadow: false
     }
 
-    contentItem: Item {
-        RowLayout {
-            id: content
-            anchors.fill: parent
-            anchors.margins: YTheme.spaceM
+    contentItem: RowLayout {
             spacing: YTheme.spaceL
 
             Rectangle {
@@ -61,6 +57,5 @@ AbstractButton {
                 size: YTheme.iconS
                 color: YTheme.textTertiary
             }
-        }
     }
 }
