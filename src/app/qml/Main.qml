@@ -37,9 +37,14 @@ ApplicationWindow {
     palette.highlight: YTheme.accentSoft
     palette.highlightedText: YTheme.textPrimary
 
+    // Coming back to the window reads the account again when it is old; the first activation is the start.
+    property bool activatedBefore: false
     onActiveChanged: {
-        if (active && appState)
+        if (!active)
+            return;
+        if (activatedBefore && appState)
             appState.handleAppBecameActive();
+        activatedBefore = true;
     }
 
     menuBar: AppMenuBar {
