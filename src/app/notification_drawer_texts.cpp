@@ -1,5 +1,8 @@
 #include "app/notification_drawer_texts.h"
 
+#include "core/icu_locale.h"
+#include "localization/app_localization.h"
+
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -84,6 +87,18 @@ QString NotificationDrawerTexts::emptyMessage(const QString& tab, const QString&
     if (tab == u"invites"_s && segment == u"pastInvites"_s)
         return u"Accepted, declined, expired, revoked or marked-read invites appear here."_s;
     return u"New workspace notifications will appear here."_s;
+}
+
+QString NotificationDrawerTexts::dateTimeLabel(const QDateTime& eventAt, const QString& languageCode,
+                                               const LocalePreferences& preferences)
+{
+    const QString localeId = AppLocalization::localeIdentifier(languageCode, preferences.countryCode, preferences.timeFormat);
+    return dateTimeLabel(eventAt, localeId, QTimeZone::systemTimeZone());
+}
+
+QString NotificationDrawerTexts::dateTimeLabel(const QDateTime& eventAt, const QString& localeId, const QTimeZone& zone)
+{
+    return icu::formatSkeleton(eventAt, u"yMMMdjm"_s, localeId, zone);
 }
 
 QString NotificationDrawerTexts::messageTint(const QString& message)

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "model/locale_preferences.h"
+
+#include <QDateTime>
 #include <QObject>
+#include <QTimeZone>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -30,6 +34,11 @@ public:
     // The empty state of the list; the English texts are the keys of their translations.
     Q_INVOKABLE static QString emptyTitle(const QString& tab, const QString& segment);
     Q_INVOKABLE static QString emptyMessage(const QString& tab, const QString& segment);
+    // When a notification happened, as its row shows it: medium date and short time in the person's language,
+    // country and hour cycle, in this computer's time zone.
+    Q_INVOKABLE static QString dateTimeLabel(const QDateTime& eventAt, const QString& languageCode,
+                                             const yorvane::LocalePreferences& preferences);
+    static QString dateTimeLabel(const QDateTime& eventAt, const QString& localeId, const QTimeZone& zone);
     // How an action message is tinted: "success", "warning" or "info".
     Q_INVOKABLE static QString messageTint(const QString& message);
 };

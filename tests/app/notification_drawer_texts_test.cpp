@@ -102,5 +102,25 @@ TEST(DrawerTexts, ActionMessagesAreTintedByWhatHappened)
         EXPECT_EQ(Texts::messageTint(row.message), row.tint) << row.message.toStdString();
 }
 
+TEST(DrawerTexts, TheDateLineFollowsTheLanguageCountryAndHourCycle)
+{
+    // 5 March 2026, 14:30 UTC is 15:30 in Berlin.
+    const QDateTime eventAt(QDate(2026, 3, 5), QTime(14, 30), QTimeZone::utc());
+    const QTimeZone berlin("Europe/Berlin");
+    struct Row {
+        QString localeId;
+        QString label;
+    };
+    for (const Row& row : {Row{"de_DE@hours=h23", "5. März 2026, 15:30"}, Row{"en_GB@hours=h23", "5 Mar 2026, 15:30"},
+                           Row{"en_GB@hours=h12", QString::fromUtf8("5 Mar 2026, 3:30\u202fpm")}}) {
+        EXPECT_EQ(Texts::dateTimeLabel(eventAt, row.localeId, berlin), row.label) << row.localeId.toStdString();
+    }
+
+    LocalePreferences preferences;
+    preferences.countryCode = QStringLiteral("DE");
+    preferences.timeFormat = TimeFormatStyle::h24;
+    EXPECT_FALSE(Texts::dateTimeLabel(eventAt, QStringLiteral("de"), preferences).isEmpty());
+}
+
 } // namespace
 } // namespace yorvane

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
+import Yorvane.App
 
 // One notification or invite of the drawer: its kind, title, message and time, with the invite's answers or
 // the way to its destination.
@@ -56,7 +57,7 @@ YSurface {
                     elide: Text.ElideRight
                 }
                 YText {
-                    text: Qt.formatDateTime(row.item.eventAt, Qt.locale(Loc.languageCode).dateTimeFormat(Locale.ShortFormat))
+                    text: NotificationDrawerTexts.dateTimeLabel(row.item.eventAt, Loc.languageCode, Loc.localePreferences)
                     size: YTheme.textLabel
                     color: YTheme.textTertiary
                 }
