@@ -1,12 +1,19 @@
 #include "app/app_info.h"
 
+#include <QGuiApplication>
+#include <QIcon>
+
 namespace yorvane {
 
-LaunchOptions LaunchOptions::fromArguments(const QStringList& arguments)
+void AppInfo::apply()
 {
-    LaunchOptions options;
-    options.marketingDemo = arguments.contains(QStringLiteral("--marketing-demo"));
-    return options;
+    QGuiApplication::setOrganizationName(QStringLiteral("Yorvane"));
+    QGuiApplication::setApplicationName(QStringLiteral("Yorvane"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Yorvane"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("yorvane"));
+    // The installed icon theme's entry first (what the desktop shows in its launcher), our own mark otherwise.
+    QGuiApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("yorvane"), QIcon(QStringLiteral(":/yorvane/ui/logo/yorvane_mark.svg"))));
 }
 
 } // namespace yorvane

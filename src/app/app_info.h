@@ -1,15 +1,10 @@
 #pragma once
 
-#include <QCommandLineParser>
-#include <QStringList>
-
 namespace yorvane {
 
-// What the command line and the environment ask of this run.
-struct LaunchOptions {
-    bool marketingDemo = false;
-
-    static LaunchOptions fromArguments(const QStringList& arguments);
+// Who the application says it is to the desktop: its settings folder, window titles, desktop entry and icon.
+struct AppInfo {
+    static void apply();
 };
 
 } // namespace yorvane

@@ -1,22 +1,17 @@
 #include "app/app_info.h"
+#include "app/production_setup.h"
+#include "app/qml_plugins.h"
+#include "app/state/app_state.h"
 #include "platform/link_intake.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Yorvane_AppPlugin)
-Q_IMPORT_QML_PLUGIN(Yorvane_UIPlugin)
-Q_IMPORT_QML_PLUGIN(Yorvane_LocalizationPlugin)
 
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
-    QGuiApplication::setOrganizationName(QStringLiteral("Yorvane"));
-    QGuiApplication::setApplicationName(QStringLiteral("Yorvane"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Yorvane"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("yorvane"));
+    yorvane::AppInfo::apply();
     // Our controls draw themselves; the Basic style is the one that takes custom backgrounds everywhere.
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 
@@ -26,13 +21,22 @@ int main(int argc, char* argv[])
     if (links.start(yorvane::LinkIntake::linksIn(QGuiApplication::arguments())) == yorvane::LinkIntake::Role::forwarded)
         return 0;
 
-    const yorvane::LaunchOptions options = yorvane::LaunchOptions::fromArguments(QGuiApplication::arguments());
-    Q_UNUSED(options);
+    // Creating the state starts its start-up load; the links that came with this start wait until the window
+    // is up, as do those of later starts.
+    yorvane::AppState state(yorvane::productionSetup());
+    state.start();
 
     QQmlApplicationEngine engine;
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
         Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/Yorvane/App/qml/Main.qml")));
+    engine.setInitialProperties({{QStringLiteral("appState"), QVariant::fromValue(&state)}});
+    engine.load(QUrl(QString::fromLatin1(yorvane::mainWindowUrl)));
+    // Another start of the application brings the window forward.
+    QObject::connect(&links, &yorvane::LinkIntake::activated, &engine, [&engine] {
+        for (QObject* root : engine.rootObjects())
+            QMetaObject::invokeMethod(root, "bringForward");
+    });
+    links.setReceiver([&state](const QString& link) { state.handleExternalURL(link); });
     return QGuiApplication::exec();
 }

@@ -30,12 +30,15 @@ struct YSizes {
 
     // Widths of panels and columns.
     static constexpr double pageMaxWidth = 2000;
+    static constexpr double shellSidebarWidth = 240; // the main module sidebar, expanded
     static constexpr double subSidebarWidth = 220;
     static constexpr double subSidebarCollapsedWidth = 46;
     static constexpr double inspectorWidth = 280;
     static constexpr double datePopoverWidth = 294;
     static constexpr double timePopoverWidth = 250;
     static constexpr double emptyStateMessageWidth = 320;
+    static constexpr double drawerWidth = 420; // the notification drawer
+    static constexpr double topBarHeight = 34; // the window's top bar strip
 
     // Corner radii.
     static constexpr double radiusGrip = 2;

@@ -99,6 +99,9 @@ class YTheme : public QObject {
     Q_PROPERTY(double timeSeparatorTop READ timeSeparatorTop CONSTANT)
     Q_PROPERTY(double emptyStatePadding READ emptyStatePadding CONSTANT)
     Q_PROPERTY(double pageMaxWidth READ pageMaxWidth CONSTANT)
+    Q_PROPERTY(double shellSidebarWidth READ shellSidebarWidth CONSTANT)
+    Q_PROPERTY(double drawerWidth READ drawerWidth CONSTANT)
+    Q_PROPERTY(double topBarHeight READ topBarHeight CONSTANT)
     Q_PROPERTY(double subSidebarWidth READ subSidebarWidth CONSTANT)
     Q_PROPERTY(double subSidebarCollapsedWidth READ subSidebarCollapsedWidth CONSTANT)
     Q_PROPERTY(double inspectorWidth READ inspectorWidth CONSTANT)
@@ -262,6 +265,9 @@ public:
     double timeSeparatorTop() const { return YSizes::timeSeparatorTop; }
     double emptyStatePadding() const { return YSizes::emptyStatePadding; }
     double pageMaxWidth() const { return YSizes::pageMaxWidth; }
+    double shellSidebarWidth() const { return YSizes::shellSidebarWidth; }
+    double drawerWidth() const { return YSizes::drawerWidth; }
+    double topBarHeight() const { return YSizes::topBarHeight; }
     double subSidebarWidth() const { return YSizes::subSidebarWidth; }
     double subSidebarCollapsedWidth() const { return YSizes::subSidebarCollapsedWidth; }
     double inspectorWidth() const { return YSizes::inspectorWidth; }

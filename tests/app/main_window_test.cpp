@@ -1,11 +1,9 @@
+#include "app/qml_plugins.h"
 #include "support/qml_loader.h"
 
 #include <gtest/gtest.h>
 
 #include <QQuickWindow>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Yorvane_AppPlugin)
 
 namespace yorvane {
 namespace {
@@ -13,7 +11,7 @@ namespace {
 TEST(MainWindow, LoadsWithoutWarningsAndKeepsItsMinimumSize)
 {
     test::QmlLoader loader;
-    QObject* root = loader.load(QUrl(QStringLiteral("qrc:/Yorvane/App/qml/Main.qml")));
+    QObject* root = loader.load(QUrl(QString::fromLatin1(mainWindowUrl)));
     ASSERT_NE(root, nullptr);
     loader.expectClean();
     auto* window = qobject_cast<QQuickWindow*>(root);

@@ -67,7 +67,7 @@ bool sameAsEnglish(const QString& language, const QString& key)
         {"de", {"Agenda", "Domains", "Info", "Limit", "Region", "Roadmap", "Status"}},
         {"es", {"Agenda", "Personal"}},
         {"fr", {"Agenda", "Date", "Info", "Local / Cloud", "Mode", "Notes", "Notifications"}},
-        {"it", {"Account", "Agenda", "Home", "Password", "Roadmap"}},
+        {"it", {"Account", "Agenda", "File", "Home", "Password", "Roadmap"}},
         {"pl", {"Agenda", "Status"}},
         {"pt", {"Agenda"}},
         {"sv", {"Agenda", "Status"}},

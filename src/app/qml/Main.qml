@@ -1,9 +1,22 @@
 import QtQuick
-import QtQuick.Window
+import QtQuick.Controls.Basic
 import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.App
 
-Window {
-    id: root
+// The one main window: the menu bar and the root view. Closing it quits the application.
+ApplicationWindow {
+    id: window
+
+    // The application state (AppState); the application hands it over when it creates the window.
+    property var appState: null
+
+    function bringForward() {
+        window.show();
+        window.raise();
+        window.requestActivate();
+    }
+
     title: "Yorvane"
     width: 1440
     height: 900
@@ -11,8 +24,46 @@ Window {
     minimumHeight: 820
     visible: true
     color: YTheme.background
+    // The menus and dialogs of the controls draw from the palette: it follows the theme.
+    palette.window: YTheme.sidebar
+    palette.windowText: YTheme.textPrimary
+    palette.base: YTheme.surfaceRaised
+    palette.text: YTheme.textPrimary
+    palette.button: YTheme.controlSurface
+    palette.buttonText: YTheme.textPrimary
+    palette.light: YTheme.surfaceElevated
+    palette.mid: YTheme.hover
+    palette.dark: YTheme.border
+    palette.highlight: YTheme.accentSoft
+    palette.highlightedText: YTheme.textPrimary
 
-    YPageBackground {
+    // Coming back to the window reads the account again when it is old; the first activation is the start.
+    property bool activatedBefore: false
+    onActiveChanged: {
+        if (!active)
+            return;
+        if (activatedBefore && appState)
+            appState.handleAppBecameActive();
+        activatedBefore = true;
+    }
+
+    menuBar: AppMenuBar {
+        appState: window.appState
+        onQuitRequested: Qt.quit()
+        onAboutRequested: about.open()
+    }
+
+    Dialog {
+        id: about
+        anchors.centerIn: parent
+        modal: true
+        title: Loc.t("About Yorvane")
+        standardButtons: Dialog.Ok
+        YorvaneLogo {}
+    }
+
+    RootView {
         anchors.fill: parent
+        appState: window.appState
     }
 }

@@ -21,6 +21,8 @@ class NavigationState : public QObject {
     Q_PROPERTY(QString settingsPage READ settingsPage WRITE setSettingsPage NOTIFY settingsPageChanged)
     Q_PROPERTY(QString profilePage READ profilePage WRITE setProfilePage NOTIFY profilePageChanged)
     Q_PROPERTY(QUuid projectTargetId READ projectTargetId WRITE setProjectTargetId NOTIFY targetsChanged)
+    // The project target as the project screen takes it: the id without braces, empty when none.
+    Q_PROPERTY(QString projectTargetIdText READ projectTargetIdText NOTIFY targetsChanged)
     Q_PROPERTY(QString projectTargetTab READ projectTargetTab WRITE setProjectTargetTab NOTIFY targetsChanged)
     Q_PROPERTY(QUuid taskTargetId READ taskTargetId WRITE setTaskTargetId NOTIFY targetsChanged)
     Q_PROPERTY(QString allTasksTargetId READ allTasksTargetId WRITE setAllTasksTargetId NOTIFY targetsChanged)
@@ -51,6 +53,11 @@ public:
 
     QUuid projectTargetId() const { return projectTargetId_; }
     void setProjectTargetId(const QUuid& id);
+    QString projectTargetIdText() const
+    {
+        return projectTargetId_.isNull() ? QString() : projectTargetId_.toString(QUuid::WithoutBraces);
+    }
+    Q_INVOKABLE void clearProjectTargetId() { setProjectTargetId(QUuid()); }
     const QString& projectTargetTab() const { return projectTargetTab_; }
     void setProjectTargetTab(const QString& tab);
     QUuid taskTargetId() const { return taskTargetId_; }

@@ -76,7 +76,7 @@ public:
     Q_INVOKABLE void selectTab(const QString& tab);
     Q_INVOKABLE void selectSegment(const QString& segment);
     Q_INVOKABLE void loadMore();
-    void load(bool append = false);
+    Q_INVOKABLE void load(bool append = false);
     Q_INVOKABLE void markRead(const QString& itemId);
     // Every item of the current tab.
     Q_INVOKABLE void markTabRead();

@@ -33,6 +33,10 @@ struct NotificationItem {
     Q_PROPERTY(QString actionStatus MEMBER actionStatus)
     Q_PROPERTY(bool unread MEMBER unread)
     Q_PROPERTY(QDateTime eventAt MEMBER eventAt)
+    // What the drawer's row offers: the two answers of a pending invite, the way to its destination, mark read.
+    Q_PROPERTY(bool canRespond READ canRespondToInvite)
+    Q_PROPERTY(bool canOpen READ canOpen)
+    Q_PROPERTY(bool canMarkRead READ canMarkRead)
 
 public:
     QString id;
@@ -64,6 +68,8 @@ public:
     // A pending invite (exactly "pending") that offers both answers.
     bool canRespondToInvite() const;
     std::optional<NotificationAction> action(const QString& kind) const;
+    bool canOpen() const { return !canRespondToInvite() && action(QStringLiteral("open")).has_value(); }
+    bool canMarkRead() const { return unread && action(QStringLiteral("mark_read")).has_value(); }
     // Pending, accepted, declined, expired or revoked, ignoring case and separators; only invites have one.
     std::optional<QString> inviteLifecycleStatus() const;
     // Whether the item belongs in a segment of a tab (raw values of both).

@@ -29,6 +29,8 @@ class AuthFlowModel : public QObject {
     Q_PROPERTY(QString route READ routeName NOTIFY routeChanged)
     Q_PROPERTY(QString routeEmail READ routeEmail NOTIFY routeChanged)
     Q_PROPERTY(bool loading READ isLoading NOTIFY connectionStateChanged)
+    // The text the connection state carries (loading, unavailable, offline); empty while idle or online.
+    Q_PROPERTY(QString connectionText READ connectionText NOTIFY connectionStateChanged)
     Q_PROPERTY(QString lastBackendError READ lastBackendErrorText NOTIFY lastBackendErrorChanged)
     Q_PROPERTY(bool hasBackendMessage READ hasBackendMessage NOTIFY lastBackendErrorChanged)
     Q_PROPERTY(bool socialSignInPending READ isSocialSignInPending NOTIFY socialSignInPendingChanged)
@@ -59,6 +61,7 @@ public:
     QString routeName() const;
     QString routeEmail() const { return route_.email; }
     bool isLoading() const { return connection_.isLoading(); }
+    QString connectionText() const { return connection_.text; }
     QString lastBackendErrorText() const { return lastBackendError_.value_or(QString()); }
     bool hasBackendMessage() const { return lastBackendError_.has_value(); }
     bool isSocialSignInPending() const;

@@ -1,0 +1,86 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Yorvane.Localization
+import Yorvane.App
+
+// The window's menus: File, Navigate, Appearance and Help.
+MenuBar {
+    id: bar
+
+    property var appState: null
+    readonly property string currentPreset: appState ? appState.preferences.user.themePreset : ""
+
+    signal quitRequested()
+    signal aboutRequested()
+
+    function select(module) {
+        if (appState)
+            appState.navigation.selectedModule = module;
+    }
+
+    Menu {
+        title: Loc.t("File")
+        Action {
+            objectName: "quit"
+            text: Loc.t("Quit")
+            shortcut: "Ctrl+Q"
+            onTriggered: bar.quitRequested()
+        }
+    }
+    Menu {
+        title: Loc.t("Navigate")
+        Action {
+            objectName: "navigateHome"
+            text: Loc.t("Home")
+            shortcut: "Ctrl+1"
+            onTriggered: bar.select("home")
+        }
+        MenuSeparator {}
+        Action {
+            objectName: "navigateProfile"
+            text: Loc.t("Profile")
+            shortcut: "Ctrl+2"
+            onTriggered: bar.select("profile")
+        }
+        Action {
+            objectName: "navigateSettings"
+            text: Loc.t("Settings…")
+            shortcut: "Ctrl+,"
+            onTriggered: bar.select("settings")
+        }
+    }
+    Menu {
+        title: Loc.t("Appearance")
+        Menu {
+            title: Loc.t("Theme")
+            id: themeMenu
+            Instantiator {
+                model: ThemeMenu.presets
+                delegate: MenuItem {
+                    required property var modelData
+                    text: modelData.label
+                    enabled: modelData.value !== bar.currentPreset
+                    onTriggered: {
+                        if (bar.appState)
+                            bar.appState.preferences.updateThemePreset(modelData.value);
+                    }
+                }
+                onObjectAdded: (index, object) => themeMenu.insertItem(index, object)
+                onObjectRemoved: (index, object) => themeMenu.removeItem(object)
+            }
+        }
+    }
+    Menu {
+        title: Loc.t("Help")
+        Action {
+            // This build has no update service to ask.
+            text: Loc.t("Check for Updates...")
+            enabled: false
+        }
+        Action {
+            text: Loc.t("About Yorvane")
+            onTriggered: bar.aboutRequested()
+        }
+    }
+}

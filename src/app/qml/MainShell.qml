@@ -1,0 +1,88 @@
+// The screens here are components of this file that a Loader creates in this file's context; Qt 6.4 cannot
+// create them through the Loader once they are marked bound, so the linter is told that their names from this
+// file are meant.
+// qmllint disable unqualified
+
+import QtQuick
+import Yorvane.UI
+import Yorvane.App
+
+// The signed-in window: the module sidebar on the left, the top bar across the top, the selected module in
+// the rest, and the notification drawer sliding in over the right side on demand.
+Item {
+    id: shell
+    objectName: "mainShell"
+
+    property var appState: null
+    property bool sidebarCollapsed: false
+    readonly property real sidebarWidth: sidebarCollapsed ? YTheme.subSidebarCollapsedWidth : YTheme.shellSidebarWidth
+    readonly property bool drawerPresented: appState ? appState.notifications.drawerPresented : false
+
+    YPageBackground {
+        anchors.fill: parent
+        allowsCustomImage: false
+    }
+
+    Sidebar {
+        id: sidebar
+        objectName: "sidebar"
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.topMargin: YTheme.topBarHeight
+        width: shell.sidebarWidth
+        appState: shell.appState
+        collapsed: shell.sidebarCollapsed
+        Behavior on width { NumberAnimation { duration: 200; easing.type: Easing.InOutQuad } }
+    }
+
+    Rectangle {
+        id: divider
+        anchors.left: sidebar.right
+        anchors.top: sidebar.top
+        anchors.bottom: parent.bottom
+        width: shell.sidebarCollapsed ? 0 : 1
+        color: YTheme.opacity(YTheme.divider, YTheme.dark ? 0.58 : 0.36)
+    }
+
+    DetailContainer {
+        objectName: "detail"
+        anchors.left: divider.right
+        anchors.right: parent.right
+        anchors.top: sidebar.top
+        anchors.bottom: parent.bottom
+        appState: shell.appState
+    }
+
+    WindowTopBar {
+        objectName: "topBar"
+        z: 10
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: YTheme.topBarHeight
+        appState: shell.appState
+        sidebarCollapsed: shell.sidebarCollapsed
+        sidebarWidth: shell.sidebarWidth
+        onToggleSidebar: shell.sidebarCollapsed = !shell.sidebarCollapsed
+    }
+
+    Loader {
+        id: drawerLoader
+        objectName: "drawer"
+        z: 20
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.topMargin: YTheme.topBarHeight
+        width: YTheme.drawerWidth
+        x: shell.drawerPresented ? shell.width - width : shell.width
+        opacity: shell.drawerPresented ? 1 : 0
+        visible: opacity > 0
+        active: shell.drawerPresented || opacity > 0
+        Behavior on x { NumberAnimation { duration: 180; easing.type: Easing.InOutQuad } }
+        Behavior on opacity { NumberAnimation { duration: 180; easing.type: Easing.InOutQuad } }
+        sourceComponent: NotificationDrawer {
+            appState: shell.appState
+        }
+    }
+}

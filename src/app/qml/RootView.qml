@@ -1,0 +1,78 @@
+// The screens here are components of this file that a Loader creates in this file's context; Qt 6.4 cannot
+// create them through the Loader once they are marked bound, so the linter is told that their names from this
+// file are meant.
+// qmllint disable unqualified
+
+import QtQuick
+import Yorvane.UI
+import Yorvane.Auth
+import Yorvane.App
+
+// The window's content: exactly one screen, chosen from the application state's `screen`.
+Item {
+    id: root
+
+    property var appState: null
+    // "startup", "invite", "setupWizard", "signIn" or "shell"; nothing until there is a state.
+    readonly property string screen: appState ? appState.screen : ""
+
+    YPageBackground {
+        anchors.fill: parent
+        allowsCustomImage: false
+    }
+
+    Loader {
+        id: screenLoader
+        objectName: "screen"
+        anchors.fill: parent
+        // The whole tree is made anew when the theme changes, so everything reads the new preset.
+        readonly property int themeVersion: root.appState ? root.appState.preferences.themeVersion : 0
+        onThemeVersionChanged: {
+            if (status === Loader.Ready) {
+                active = false;
+                active = true;
+            }
+        }
+        sourceComponent: {
+            switch (root.screen) {
+            case "startup": return startup;
+            case "invite": return invite;
+            case "setupWizard": return setupWizard;
+            case "signIn": return signIn;
+            case "shell": return shell;
+            }
+            return null;
+        }
+        opacity: status === Loader.Ready ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.InOutQuad } }
+    }
+
+    Component {
+        id: startup
+        StartupStatusView { appState: root.appState }
+    }
+    Component {
+        id: invite
+        InviteResponseView { appState: root.appState }
+    }
+    Component {
+        id: setupWizard
+        // The first-run setup comes with the settings module, which this build does not have yet.
+        EmptyState {
+            objectName: "setupWizard"
+            systemImage: "gearshape"
+            title: "Settings"
+        }
+    }
+    Component {
+        id: signIn
+        AuthFlowView {
+            objectName: "signIn"
+            flow: root.appState.session
+        }
+    }
+    Component {
+        id: shell
+        MainShell { appState: root.appState }
+    }
+}

@@ -1,0 +1,122 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.App
+
+// The module sidebar: the two groups of modules and the workspace at the foot, or, collapsed, a rail of
+// their symbols centred in the height.
+Item {
+    id: sidebar
+
+    property var appState: null
+    property bool collapsed: false
+    readonly property string selectedModule: appState ? appState.navigation.selectedModule : ""
+
+    function select(module) {
+        appState.navigation.selectedModule = module;
+    }
+
+    ShellChromeBackground {
+        anchors.fill: parent
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        visible: !sidebar.collapsed
+        spacing: 0
+
+        Flickable {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentHeight: groups.implicitHeight + YTheme.sectionSpacing + YTheme.spaceM
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            ColumnLayout {
+                id: groups
+                y: YTheme.sectionSpacing
+                width: parent.width
+                spacing: YTheme.sectionSpacing
+
+                Repeater {
+                    model: [
+                        { title: "Workspace", items: ShellModules.workspace },
+                        { title: "Account", items: ShellModules.account }
+                    ]
+                    delegate: ColumnLayout {
+                        id: group
+                        required property var modelData
+                        Layout.fillWidth: true
+                        spacing: YTheme.spaceXxs
+
+                        YSectionTitle {
+                            Layout.leftMargin: YTheme.sectionSpacing
+                            Layout.rightMargin: YTheme.sectionSpacing
+                            Layout.bottomMargin: YTheme.spaceXs
+                            text: Loc.t(group.modelData.title)
+                        }
+                        Repeater {
+                            model: group.modelData.items
+                            delegate: SidebarRow {
+                                required property var modelData
+                                Layout.fillWidth: true
+                                Layout.leftMargin: YTheme.spaceL
+                                Layout.rightMargin: YTheme.spaceL
+                                entry: modelData
+                                selected: sidebar.selectedModule === modelData.module
+                                onClicked: sidebar.select(modelData.module)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        WorkspaceFooter {
+            Layout.fillWidth: true
+            Layout.margins: YTheme.spaceL
+            workspaceName: sidebar.appState ? sidebar.appState.workspace.name : ""
+            userDisplayName: sidebar.appState ? sidebar.appState.preferences.user.displayName : ""
+        }
+    }
+
+    ColumnLayout {
+        objectName: "rail"
+        anchors.centerIn: parent
+        visible: sidebar.collapsed
+        spacing: YTheme.spaceS + 1
+
+        Repeater {
+            model: ShellModules.workspace
+            delegate: SidebarRow {
+                required property var modelData
+                Layout.alignment: Qt.AlignHCenter
+                compact: true
+                entry: modelData
+                selected: sidebar.selectedModule === modelData.module
+                onClicked: sidebar.select(modelData.module)
+            }
+        }
+        Rectangle {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: YTheme.spaceS
+            Layout.bottomMargin: YTheme.spaceS
+            implicitWidth: YTheme.navButtonSize
+            implicitHeight: 1
+            color: YTheme.opacity(YTheme.divider, YTheme.dark ? 0.35 : 0.22)
+        }
+        Repeater {
+            model: ShellModules.account
+            delegate: SidebarRow {
+                required property var modelData
+                Layout.alignment: Qt.AlignHCenter
+                compact: true
+                entry: modelData
+                selected: sidebar.selectedModule === modelData.module
+                onClicked: sidebar.select(modelData.module)
+            }
+        }
+    }
+}

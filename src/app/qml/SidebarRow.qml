@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+
+// One module of the sidebar: the wide row of the expanded sidebar, or only the symbol (with the title as
+// its tooltip) on the collapsed rail.
+AbstractButton {
+    id: row
+
+    property var entry
+    property bool selected: false
+    property bool compact: false
+
+    objectName: "module_" + entry.module
+    hoverEnabled: true
+    leftPadding: compact ? 0 : YTheme.spaceL
+    rightPadding: leftPadding
+    topPadding: compact ? 0 : YTheme.spaceM
+    bottomPadding: topPadding
+    implicitWidth: compact ? YTheme.stripButtonWidth : implicitContentWidth + leftPadding + rightPadding
+    implicitHeight: compact ? YTheme.stripButtonHeight : implicitContentHeight + topPadding + bottomPadding
+
+    ToolTip.visible: compact && hovered
+    ToolTip.delay: 600
+    ToolTip.text: Loc.t(entry.title)
+
+    background: Rectangle {
+        radius: YTheme.radiusControl
+        color: row.selected ? YTheme.accentSoft : (row.hovered ? YTheme.hover : "transparent")
+    }
+
+    contentItem: RowLayout {
+            spacing: YTheme.spaceXl
+
+            Item {
+                Layout.preferredWidth: row.compact ? row.width : YTheme.iconFrameSize
+                Layout.preferredHeight: YTheme.iconFrameSize
+                YIcon {
+                    anchors.centerIn: parent
+                    name: row.entry.icon
+                    size: row.compact ? YTheme.iconStrip : YTheme.iconTile
+                    color: row.selected ? YTheme.accent : YTheme.textSecondary
+                }
+            }
+            YText {
+                visible: !row.compact
+                Layout.fillWidth: true
+                text: Loc.t(row.entry.title)
+                size: YTheme.textPopoverTitle
+                weight: row.selected ? Font.DemiBold : Font.Normal
+                color: row.selected ? YTheme.accent : YTheme.textPrimary
+                elide: Text.ElideRight
+            }
+    }
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+
+// What the window shows while the account loads: a spinner, where it connects to, and the step it is at.
+Item {
+    id: root
+    objectName: "startupStatus"
+
+    property var appState: null
+    // The mode words are names, not translated.
+    readonly property string modeName: appState && appState.workspace.dataMode === "local" ? "Local" : "Yorvane Cloud"
+    readonly property string detail: appState ? appState.session.connectionText : ""
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        spacing: YTheme.spaceXl
+
+        BusyIndicator {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: YTheme.navButtonSize
+            Layout.preferredHeight: YTheme.navButtonSize
+            running: true
+        }
+        YText {
+            objectName: "modeLine"
+            Layout.alignment: Qt.AlignHCenter
+            text: Loc.t("Connecting to") + " " + root.modeName
+            size: YTheme.textBody
+            weight: Font.DemiBold
+            color: YTheme.textSecondary
+        }
+        YText {
+            objectName: "detailLine"
+            Layout.alignment: Qt.AlignHCenter
+            visible: root.detail.length > 0
+            text: root.detail
+            size: YTheme.textCaption
+            color: YTheme.textTertiary
+        }
+    }
+}

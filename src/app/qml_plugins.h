@@ -1,0 +1,19 @@
+#pragma once
+
+// The QML modules the window is made of, linked in statically; included once by each program that loads it.
+
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Yorvane_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_UIPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_LocalizationPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_AuthPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_ProjectsPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_TasksPlugin)
+
+namespace yorvane {
+
+// Where the main window's QML lives.
+inline constexpr const char* mainWindowUrl = "qrc:/qt-project.org/imports/Yorvane/App/qml/Main.qml";
+
+} // namespace yorvane

@@ -1,0 +1,287 @@
+#include "app/qml_plugins.h"
+#include "app/state/app_state_fixture.h"
+#include "features/auth/auth_flow_model.h"
+#include "support/qml_loader.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace yorvane::test {
+namespace {
+
+// The main window over an application state, with the state's screen on it.
+class RootViewTest : public AppStateTest {
+public:
+    QQuickWindow* window()
+    {
+        if (!window_) {
+            loader.setInitialProperties({{QStringLiteral("appState"), QVariant::fromValue(&app())}});
+            window_ = qobject_cast<QQuickWindow*>(loader.load(QUrl(QString::fromLatin1(mainWindowUrl))));
+        }
+        return window_;
+    }
+
+    // Items a Repeater made are not QObject children of anything in the window, so the item tree is searched too.
+    template <class T = QQuickItem> T* find(const QString& name)
+    {
+        if (!window())
+            return nullptr;
+        if (T* found = window()->findChild<T*>(name))
+            return found;
+        return findItem<T>(window()->contentItem(), name);
+    }
+
+    template <class T> static T* findItem(QQuickItem* item, const QString& name)
+    {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->objectName() == name) {
+                if (T* found = qobject_cast<T*>(child))
+                    return found;
+            }
+            if (T* found = findItem<T>(child, name))
+                return found;
+            if (T* found = child->findChild<T*>(name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    // Whether it comes on screen once its entrance has run.
+    bool appears(const QString& name)
+    {
+        return QTest::qWaitFor([&] { return shown(name); }, 2000);
+    }
+
+    // Whether an item of that name is on screen: made, visible, and not left behind by a screen it replaced.
+    bool shown(const QString& name)
+    {
+        QCoreApplication::processEvents();
+        QQuickItem* item = find(name);
+        return item && item->isVisible();
+    }
+
+    QmlLoader loader;
+
+private:
+    QQuickWindow* window_ = nullptr;
+};
+
+struct ScreenCase {
+    const char* name;
+    std::function<void(RootViewTest&)> arrange;
+    QString screen;
+    // The object the root view shows for it.
+    QString view;
+};
+
+void PrintTo(const ScreenCase& row, std::ostream* os) { *os << row.name; }
+
+class RootViewScreenTest : public RootViewTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+const QStringList kViews{"startupStatus", "inviteResponse", "setupWizard", "signIn", "mainShell"};
+
+TEST_P(RootViewScreenTest, ShowsExactlyTheScreenOfTheStateWithoutWarnings)
+{
+    const ScreenCase& row = GetParam();
+    row.arrange(*this);
+    ASSERT_NE(window(), nullptr);
+    ASSERT_EQ(app().screen(), row.screen);
+
+    for (const QString& view : kViews)
+        EXPECT_EQ(shown(view), view == row.view) << view.toStdString();
+    loader.expectClean();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, RootViewScreenTest,
+    ::testing::Values(
+        ScreenCase{"startingUp", [](RootViewTest&) {}, "startup", "startupStatus"},
+        ScreenCase{"signedOut", [](RootViewTest& t) { t.app().start(); }, "signIn", "signIn"},
+        ScreenCase{"inviteWhileSignedOut",
+                   [](RootViewTest& t) {
+                       t.backend.on("GET", "projects/invites/P1",
+                                    ScriptedReply::envelope(QJsonObject{{"inviteeEmail", "ann@example.test"},
+                                                                        {"status", "pending"},
+                                                                        {"projectName", "Roof"}}));
+                       t.app().start();
+                       t.app().handleExternalURL("yorvane://projects/invites/P1");
+                   },
+                   "invite", "inviteResponse"},
+        ScreenCase{"setupAskedAfterSignIn",
+                   [](RootViewTest& t) {
+                       t.startSignedIn();
+                       t.app().session()->setAuthRoute(AuthRoute::setupWizard());
+                   },
+                   "setupWizard", "setupWizard"},
+        ScreenCase{"signedIn", [](RootViewTest& t) { t.startSignedIn(); }, "shell", "mainShell"},
+        ScreenCase{"demoWorkspace",
+                   [](RootViewTest& t) {
+                       t.demo = true;
+                       t.app().start();
+                   },
+                   "shell", "mainShell"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RootViewTest, TheScreenFollowsTheStateWhenItChanges)
+{
+    ASSERT_NE(window(), nullptr);
+    EXPECT_TRUE(shown("startupStatus"));
+
+    startSignedIn();
+    EXPECT_TRUE(shown("mainShell"));
+    EXPECT_FALSE(shown("startupStatus"));
+
+    app().signOutEverywhere(QStringLiteral("Your session ended."));
+    EXPECT_TRUE(shown("signIn"));
+    EXPECT_FALSE(shown("mainShell"));
+    loader.expectClean();
+}
+
+struct ModuleCase {
+    const char* name;
+    std::function<void(RootViewTest&)> act;
+    QString module;
+    // What the detail area shows.
+    QString view;
+};
+
+void PrintTo(const ModuleCase& row, std::ostream* os) { *os << row.name; }
+
+class ShellModuleTest : public RootViewTest, public ::testing::WithParamInterface<ModuleCase> {};
+
+void trigger(RootViewTest& t, const char* action)
+{
+    QObject* menuAction = t.window()->findChild<QObject*>(QString::fromLatin1(action));
+    ASSERT_NE(menuAction, nullptr) << action;
+    QMetaObject::invokeMethod(menuAction, "trigger");
+}
+
+void click(RootViewTest& t, const char* name)
+{
+    QObject* button = t.find<QObject>(QString::fromLatin1(name));
+    ASSERT_NE(button, nullptr) << name;
+    QMetaObject::invokeMethod(button, "clicked");
+}
+
+TEST_P(ShellModuleTest, SwitchesTheDetailToTheModuleChosen)
+{
+    const ModuleCase& row = GetParam();
+    startSignedIn();
+    app().navigation()->setSelectedModule(QStringLiteral("agenda"));
+    ASSERT_NE(window(), nullptr);
+
+    row.act(*this);
+
+    EXPECT_EQ(app().navigation()->selectedModule(), row.module);
+    EXPECT_TRUE(shown(row.view)) << row.view.toStdString();
+    loader.expectClean();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modules, ShellModuleTest,
+    ::testing::Values(
+        ModuleCase{"homeFromTheMenu", [](RootViewTest& t) { trigger(t, "navigateHome"); }, "home", "moduleEmptyState"},
+        ModuleCase{"profileFromTheMenu", [](RootViewTest& t) { trigger(t, "navigateProfile"); }, "profile",
+                   "moduleEmptyState"},
+        ModuleCase{"settingsFromTheMenu", [](RootViewTest& t) { trigger(t, "navigateSettings"); }, "settings",
+                   "moduleEmptyState"},
+        ModuleCase{"projectsFromTheSidebar", [](RootViewTest& t) { click(t, "module_projects"); }, "projects",
+                   "projectsModule"},
+        ModuleCase{"allTasksFromTheSidebar", [](RootViewTest& t) { click(t, "module_allTasks"); }, "allTasks",
+                   "moduleEmptyState"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RootViewTest, MenuShortcutsUseCtrl)
+{
+    struct Shortcut {
+        const char* action;
+        QKeySequence keys;
+    };
+    for (const Shortcut& row : {Shortcut{"navigateHome", QKeySequence("Ctrl+1")},
+                                Shortcut{"navigateProfile", QKeySequence("Ctrl+2")},
+                                Shortcut{"navigateSettings", QKeySequence("Ctrl+,")}}) {
+        ASSERT_NE(window(), nullptr);
+        QObject* action = window()->findChild<QObject*>(QString::fromLatin1(row.action));
+        ASSERT_NE(action, nullptr) << row.action;
+        EXPECT_EQ(action->property("shortcut").value<QKeySequence>(), row.keys) << row.action;
+    }
+}
+
+TEST_F(RootViewTest, TheBellOpensTheDrawerAndItsCloseButtonClosesIt)
+{
+    demo = true;
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    EXPECT_FALSE(shown("notificationDrawer"));
+
+    click(*this, "notificationButton");
+    EXPECT_TRUE(app().notifications()->isDrawerPresented());
+    EXPECT_TRUE(appears("notificationDrawer"));
+
+    click(*this, "closeDrawer");
+    EXPECT_FALSE(app().notifications()->isDrawerPresented());
+    loader.expectClean();
+}
+
+TEST_F(RootViewTest, TheDrawerListsTheRowsWithTheirAnswersAndTheHeaderCount)
+{
+    storeToken(kToken);
+    signedInBackend();
+    const auto action = [](const char* kind) { return QJsonObject{{"kind", kind}, {"method", "POST"}, {"href", "x"}}; };
+    const auto entry = [](const char* id, const char* type, const char* status, QJsonArray actions) {
+        const bool invite = QString::fromLatin1(type).endsWith("invite");
+        return QJsonObject{{"id", id},          {"type", type},     {"category", invite ? "invites" : "work"},
+                           {"title", id},       {"message", "Due today"}, {"unread", true},
+                           {"actionStatus", status}, {"actions", actions}, {"event_at", "2026-03-01T10:00:00Z"}};
+    };
+    backend.on("GET", "notifications",
+               ScriptedReply::envelope(QJsonObject{
+                   {"notifications",
+                    QJsonArray{entry("work", "task_due", "unread", {action("open"), action("mark_read")}),
+                               entry("invite", "project_invite", "pending", {action("accept"), action("decline")})}},
+                                                   {"counts", QJsonObject{{"total_unread", 2}}}}));
+    app().start();
+    ASSERT_NE(window(), nullptr);
+
+    click(*this, "notificationButton");
+    ASSERT_TRUE(appears("notificationDrawer"));
+
+    EXPECT_TRUE(appears("notification_work"));
+    EXPECT_TRUE(appears("notification_invite"));
+    EXPECT_TRUE(shown("headerBadge"));
+    EXPECT_EQ(find("summaryTitle")->property("text").toString(), "2 unread notifications");
+    EXPECT_FALSE(shown("emptyState"));
+    // Only a pending invite is answered; the other rows lead to their destination.
+    auto* workRow = find("notification_work");
+    auto* inviteRow = find("notification_invite");
+    ASSERT_NE(workRow, nullptr);
+    ASSERT_NE(inviteRow, nullptr);
+    EXPECT_FALSE(findItem<QQuickItem>(workRow, "accept")->isVisible());
+    EXPECT_TRUE(findItem<QQuickItem>(workRow, "open")->isVisible());
+    EXPECT_TRUE(findItem<QQuickItem>(workRow, "markRead")->isVisible());
+    EXPECT_FALSE(findItem<QQuickItem>(inviteRow, "open")->isVisible());
+    EXPECT_TRUE(findItem<QQuickItem>(inviteRow, "accept")->isVisible());
+    EXPECT_TRUE(findItem<QQuickItem>(inviteRow, "decline")->isVisible());
+    loader.expectClean();
+}
+
+TEST_F(RootViewTest, CollapsingTheSidebarLeavesTheRail)
+{
+    demo = true;
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    auto* sidebar = find("sidebar");
+    ASSERT_NE(sidebar, nullptr);
+    const qreal expanded = sidebar->width();
+
+    click(*this, "sidebarToggle");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sidebar->width() < expanded; }));
+    EXPECT_TRUE(shown("rail"));
+    loader.expectClean();
+}
+
+} // namespace
+} // namespace yorvane::test
