@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
     if (links.start(yorvane::LinkIntake::linksIn(QGuiApplication::arguments())) == yorvane::LinkIntake::Role::forwarded)
         return 0;
 
-    // Creating the state starts its start-up load; the links that came with this start wait until the window
+    // The state begins its start-up load here; the links that came with this start wait until the window
     // is up, as do those of later starts.
     yorvane::AppState state(yorvane::productionSetup());
     state.start();

@@ -4,6 +4,7 @@
 #include "demo/demo_workspace.h"
 #include "demo/marketing_demo_content.h"
 #include "demo/marketing_demo_mode.h"
+#include "model/current_locale.h"
 #include "session/social_auth_coordinator.h"
 #include "store/cloud/cloud_project_data_store.h"
 #include "store/hybrid/hybrid_project_data_store.h"
@@ -36,6 +37,8 @@ AppStateSetup productionSetup()
     setup.makeProjectData = [](const std::shared_ptr<APIClient>& client) {
         auto store = std::make_shared<HybridProjectDataStore>(std::make_shared<CloudProjectDataStore>(client),
                                                               LocalDataScope::signedOutKey());
+        // Made on the GUI thread, the one place the default locale may be read.
+        store->setLocaleId(currentLocaleId());
         return ProjectDataBinding{store, [store](const QString& key) { store->configureLocalDataScope(key); }};
     };
     setup.browser = [](const QUrl& url) { return QDesktopServices::openUrl(url); };

@@ -59,12 +59,16 @@ Item {
         id: boardFactory
         TaskBoardModel {}
     }
-    Component.onCompleted: {
+    // A host that loads the view sets its settings after the view is complete, the project before the store:
+    // the board is made once the store is there.
+    function ensureBoard() {
         if (!board && store !== undefined) {
             board = boardFactory.createObject(root, { store: root.store, projectId: root.projectId });
             board.load();
         }
     }
+    Component.onCompleted: ensureBoard()
+    onStoreChanged: ensureBoard()
     Connections {
         target: root.board
         function onIsLoadingChanged() {
