@@ -1,7 +1,9 @@
 // Start to the first drawn frame in demo mode, beside a bare Qt Quick window started the same way: each
-// iteration starts bench_demo_start_probe as a new process (with or without "--seeded", in a fresh data
-// folder) and waits until it has drawn its first frame and quit. Reported per start: the time and the peak
-// memory (the child's maximum resident set). Goal: both within 2x of the bare window.
+// iteration starts a new process in fresh data, configuration and runtime folders and waits until it has
+// drawn its first frame and quit: the application itself ("yorvane --marketing-demo --first-frame-exit": the
+// demo workspace cleared and seeded, the account built, the shell shown) or bench_demo_start_probe (a bare
+// window, or the seeding alone before it). Reported per start: the time and the peak memory (the child's
+// maximum resident set). Goal: both within 2x of the bare window.
 
 #include <benchmark/benchmark.h>
 
@@ -16,27 +18,29 @@
 
 namespace {
 
-std::string probePath()
+std::filesystem::path buildFolder()
 {
-    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bench_demo_start_probe").string();
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
 }
 
-void runProbe(benchmark::State& state, const char* argument)
+void runProgram(benchmark::State& state, const std::string& program, const char* first, const char* second)
 {
     char folder[] = "/tmp/yorvane-demo-start-XXXXXX";
     if (!mkdtemp(folder)) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    const std::string probe = probePath();
     double peakKiB = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const pid_t child = fork();
         if (child == 0) {
+            // Its own runtime folder too: the application is single-instance per runtime folder.
             setenv("XDG_DATA_HOME", folder, 1);
+            setenv("XDG_CONFIG_HOME", folder, 1);
+            setenv("XDG_RUNTIME_DIR", folder, 1);
             setenv("QT_QPA_PLATFORM", "offscreen", 0);
-            execl(probe.c_str(), probe.c_str(), argument, static_cast<char*>(nullptr));
+            execl(program.c_str(), program.c_str(), first, second, static_cast<char*>(nullptr));
             _exit(127);
         }
         int status = 0;
@@ -44,7 +48,7 @@ void runProbe(benchmark::State& state, const char* argument)
         wait4(child, &status, 0, &usage);
         const auto end = std::chrono::steady_clock::now();
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("the probe failed");
+            state.SkipWithError("the started program failed");
             break;
         }
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
@@ -52,6 +56,11 @@ void runProbe(benchmark::State& state, const char* argument)
     }
     state.counters["peak_MiB"] = peakKiB / 1024.0;
     std::filesystem::remove_all(folder);
+}
+
+void runProbe(benchmark::State& state, const char* argument)
+{
+    runProgram(state, (buildFolder() / "bench" / "bench_demo_start_probe").string(), argument, nullptr);
 }
 
 void BM_FirstFrameBareWindow(benchmark::State& state)
@@ -62,22 +71,17 @@ BENCHMARK(BM_FirstFrameBareWindow)->UseManualTime()->Unit(benchmark::kMillisecon
 
 void BM_FirstFrameDemoShell(benchmark::State& state)
 {
-    runProbe(state, "--seeded");
+    runProgram(state, (buildFolder() / "src" / "app" / "yorvane").string(), "--marketing-demo",
+               "--first-frame-exit");
 }
 BENCHMARK(BM_FirstFrameDemoShell)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The two halves of a demo start: the seeding before a bare window, and the root view without the seeding.
+// The seeding alone, before a bare window.
 void BM_FirstFrameSeedingOnly(benchmark::State& state)
 {
     runProbe(state, "--seed-only");
 }
 BENCHMARK(BM_FirstFrameSeedingOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-
-void BM_FirstFrameShellOnly(benchmark::State& state)
-{
-    runProbe(state, "--shell-only");
-}
-BENCHMARK(BM_FirstFrameShellOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

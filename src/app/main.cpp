@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
 
 int main(int argc, char* argv[])
 {
@@ -38,5 +39,18 @@ int main(int argc, char* argv[])
             QMetaObject::invokeMethod(root, "bringForward");
     });
     links.setReceiver([&state](const QString& link) { state.handleExternalURL(link); });
+
+    // For start-up measurements: quit at the first frame drawn once the start-up load has finished.
+    if (QGuiApplication::arguments().contains(QStringLiteral("--first-frame-exit"))) {
+        auto* window = engine.rootObjects().isEmpty() ? nullptr
+                                                      : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+        if (!window)
+            return 2;
+        QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&state, window] {
+            if (!state.isBootstrapping())
+                QCoreApplication::exit(0);
+        });
+        QObject::connect(&state, &yorvane::AppState::screenChanged, window, &QQuickWindow::update);
+    }
     return QGuiApplication::exec();
 }
