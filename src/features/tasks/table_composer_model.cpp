@@ -14,7 +14,7 @@ TableComposerModel::TableComposerModel(QObject* parent)
     : QObject(parent)
     , preferences_(LocalizationEnvironment::defaultLocalePreferences())
     , dueDate_(Clock::current().now())
-    , spec_(taskformats::defaultRepeatRule())
+    , repeatRule_(taskformats::defaultRepeatRule())
 {
 }
 
@@ -82,7 +82,7 @@ QString TableComposerModel::timeText() const
     return timeActive() ? taskformats::time(dueDate_, languageCode_, preferences_) : u"Time"_s;
 }
 
-QString TableComposerModel::repeatText() const { return repeatEnabled_ ? spec_.displayText() : u"Repeat"_s; }
+QString TableComposerModel::repeatText() const { return repeatEnabled_ ? repeatRule_.displayText() : u"Repeat"_s; }
 
 void TableComposerModel::setChecklistDraft(const QString& text)
 {
@@ -105,7 +105,7 @@ void TableComposerModel::collapse()
     categoryId_.reset();
     dueEnabled_ = false;
     repeatEnabled_ = false;
-    spec_ = taskformats::defaultRepeatRule();
+    repeatRule_ = taskformats::defaultRepeatRule();
     checklist_.clear();
     checklistDraft_.clear();
     Q_EMIT changed();
@@ -121,7 +121,7 @@ void TableComposerModel::submit()
         lines.append(pending);
     if (board_)
         board_->createTask(title_, categoryId_, dueEnabled_ ? std::optional<QDateTime>(dueDate_) : std::nullopt,
-                           repeatEnabled_ ? std::optional<QString>(spec_.ruleString()) : std::nullopt, lines);
+                           repeatEnabled_ ? std::optional<QString>(repeatRule_.ruleString()) : std::nullopt, lines);
     collapse();
 }
 
@@ -148,7 +148,7 @@ void TableComposerModel::proposeDueDate()
     dueDate_ = taskformats::defaultDueDate();
     dueEnabled_ = true;
     if (repeatEnabled_)
-        spec_ = taskformats::anchored(spec_, dueDate_, false);
+        repeatRule_ = taskformats::anchored(repeatRule_, dueDate_, false);
 }
 
 void TableComposerModel::prepareDateButton()
@@ -170,7 +170,7 @@ void TableComposerModel::setDueDate(const QDateTime& date)
     dueDate_ = date;
     dueEnabled_ = true;
     if (repeatEnabled_)
-        spec_ = taskformats::anchored(spec_, date, false);
+        repeatRule_ = taskformats::anchored(repeatRule_, date, false);
     Q_EMIT changed();
 }
 
@@ -200,10 +200,10 @@ void TableComposerModel::setRepeat(const QString& option)
         dueDate_ = taskformats::defaultDueDate();
         dueEnabled_ = true;
     }
-    spec_.frequency = *frequency;
-    if (spec_.interval < 2)
-        spec_.interval = 1;
-    spec_ = taskformats::anchored(spec_, dueDate_, true);
+    repeatRule_.frequency = *frequency;
+    if (repeatRule_.interval < 2)
+        repeatRule_.interval = 1;
+    repeatRule_ = taskformats::anchored(repeatRule_, dueDate_, true);
     repeatEnabled_ = true;
     Q_EMIT changed();
 }

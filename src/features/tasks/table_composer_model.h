@@ -60,7 +60,7 @@ public:
     bool dueEnabled() const { return dueEnabled_; }
     QDateTime dueDate() const { return dueDate_; }
     bool recurrenceEnabled() const { return repeatEnabled_; }
-    const RecurrenceSpec& spec() const { return spec_; }
+    const RecurrenceSpec& repeatRule() const { return repeatRule_; }
     QString dateText() const;
     QString timeText() const;
     bool timeActive() const { return dueEnabled_ || repeatEnabled_; }
@@ -102,7 +102,7 @@ private:
     bool dueEnabled_ = false;
     QDateTime dueDate_;
     bool repeatEnabled_ = false;
-    RecurrenceSpec spec_;
+    RecurrenceSpec repeatRule_;
     QStringList checklist_;
     QString checklistDraft_;
 };

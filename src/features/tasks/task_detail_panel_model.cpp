@@ -30,8 +30,8 @@ std::optional<QString> repeatSummaryText(const YTask& task)
 {
     if (!task.recurrence || task.recurrence->isEmpty())
         return std::nullopt;
-    const std::optional<RecurrenceSpec> spec = RecurrenceSpec::parse(*task.recurrence);
-    return spec ? spec->displayText() : u"Repeats"_s;
+    const std::optional<RecurrenceSpec> repeatRule = RecurrenceSpec::parse(*task.recurrence);
+    return repeatRule ? repeatRule->displayText() : u"Repeats"_s;
 }
 
 } // namespace

@@ -77,52 +77,52 @@ RecurrenceSpec::Weekday weekdayOf(const QDateTime& instant)
     return day >= 1 && day <= 7 ? RecurrenceSpec::Weekday(day - 1) : RecurrenceSpec::Weekday::sunday;
 }
 
-RecurrenceSpec anchored(RecurrenceSpec spec, const QDateTime& anchor, bool force)
+RecurrenceSpec anchored(RecurrenceSpec repeatRule, const QDateTime& anchor, bool force)
 {
     const QDate day = anchor.toTimeZone(DeviceTimeZone::current()).date();
     using F = RecurrenceSpec::Frequency;
-    switch (spec.frequency) {
+    switch (repeatRule.frequency) {
     case F::daily:
-        spec.weekdays = {};
-        spec.monthDay.reset();
-        spec.month.reset();
+        repeatRule.weekdays = {};
+        repeatRule.monthDay.reset();
+        repeatRule.month.reset();
         break;
     case F::weekly:
-        spec.monthDay.reset();
-        spec.month.reset();
-        if (force || spec.weekdays.isEmpty())
-            spec.weekdays = {weekdayOf(anchor)};
+        repeatRule.monthDay.reset();
+        repeatRule.month.reset();
+        if (force || repeatRule.weekdays.isEmpty())
+            repeatRule.weekdays = {weekdayOf(anchor)};
         break;
     case F::monthly:
-        spec.weekdays = {};
-        spec.month.reset();
-        if (force || !spec.monthDay)
-            spec.monthDay = day.day();
+        repeatRule.weekdays = {};
+        repeatRule.month.reset();
+        if (force || !repeatRule.monthDay)
+            repeatRule.monthDay = day.day();
         break;
     case F::yearly:
-        spec.weekdays = {};
-        if (force || !spec.monthDay)
-            spec.monthDay = day.day();
-        if (force || !spec.month)
-            spec.month = day.month();
+        repeatRule.weekdays = {};
+        if (force || !repeatRule.monthDay)
+            repeatRule.monthDay = day.day();
+        if (force || !repeatRule.month)
+            repeatRule.month = day.month();
         break;
     }
-    return spec;
+    return repeatRule;
 }
 
-RecurrenceSpec followingDueDate(RecurrenceSpec spec, const QDateTime& anchor)
+RecurrenceSpec followingDueDate(RecurrenceSpec repeatRule, const QDateTime& anchor)
 {
     // Weekly rules keep their chosen days (or take the anchor's when they have none); the others move.
-    const bool force = spec.frequency != RecurrenceSpec::Frequency::weekly;
-    return anchored(std::move(spec), anchor, force);
+    const bool force = repeatRule.frequency != RecurrenceSpec::Frequency::weekly;
+    return anchored(std::move(repeatRule), anchor, force);
 }
 
 RecurrenceSpec defaultRepeatRule()
 {
-    RecurrenceSpec spec;
-    spec.frequency = RecurrenceSpec::Frequency::weekly;
-    spec.interval = 1;
-    return spec;
+    RecurrenceSpec repeatRule;
+    repeatRule.frequency = RecurrenceSpec::Frequency::weekly;
+    repeatRule.interval = 1;
+    return repeatRule;
 }
 
 DayBand dayBand(const std::optional<QDateTime>& dueAt)

@@ -41,9 +41,9 @@ RecurrenceSpec::Weekday weekdayOf(const QDateTime& instant);
 
 // The rule's weekdays, day of month and month taken from the anchor: always when forced, else only where
 // the rule has none. Frequency and interval stay.
-RecurrenceSpec anchored(RecurrenceSpec spec, const QDateTime& anchor, bool force);
+RecurrenceSpec anchored(RecurrenceSpec repeatRule, const QDateTime& anchor, bool force);
 // After the due date moved: weekly rules keep their chosen weekdays, monthly and yearly rules move with it.
-RecurrenceSpec followingDueDate(RecurrenceSpec spec, const QDateTime& anchor);
+RecurrenceSpec followingDueDate(RecurrenceSpec repeatRule, const QDateTime& anchor);
 // A repeat rule the editors start from when a task has none: weekly, every week, no anchors.
 RecurrenceSpec defaultRepeatRule();
 

@@ -86,8 +86,8 @@ DateCell dateCell(const YTask& task, bool isCompletedNow, const Formats& f)
             return {u"repeat.circle.fill"_s, next ? u"Next "_s + displayOccurrenceDay(*next, f) : u"Completed"_s,
                     reopens, u"success"_s, false};
         }
-        const std::optional<RecurrenceSpec> spec = RecurrenceSpec::parse(*task.recurrence);
-        return {u"repeat"_s, spec ? spec->displayText() : u"Repeats"_s, timeOf(task, f), u"info"_s, false};
+        const std::optional<RecurrenceSpec> repeatRule = RecurrenceSpec::parse(*task.recurrence);
+        return {u"repeat"_s, repeatRule ? repeatRule->displayText() : u"Repeats"_s, timeOf(task, f), u"info"_s, false};
     }
     if (!task.dueAt)
         return {u"clock"_s, u"Anytime"_s, std::nullopt, u"textTertiary"_s, false};

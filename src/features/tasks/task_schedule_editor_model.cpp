@@ -33,7 +33,7 @@ TaskScheduleEditorModel::TaskScheduleEditorModel(QObject* parent)
     : QObject(parent)
     , preferences_(LocalizationEnvironment::defaultLocalePreferences())
     , dueDate_(Clock::current().now().toTimeZone(DeviceTimeZone::current()))
-    , spec_(taskformats::defaultRepeatRule())
+    , repeatRule_(taskformats::defaultRepeatRule())
 {
 }
 
@@ -48,7 +48,7 @@ void TaskScheduleEditorModel::fill(const std::optional<QDateTime>& dueAt, const 
         dueDate_ = repeats ? taskformats::todayAtNine() : Clock::current().now().toTimeZone(DeviceTimeZone::current());
     repeatEnabled_ = repeats;
     std::optional<RecurrenceSpec> parsed = rule ? RecurrenceSpec::parse(*rule) : std::nullopt;
-    spec_ = parsed ? *parsed : taskformats::defaultRepeatRule();
+    repeatRule_ = parsed ? *parsed : taskformats::defaultRepeatRule();
     nextOccurrenceAt_ = nextOccurrenceAt;
     Q_EMIT changed();
 }
@@ -73,7 +73,7 @@ QString TaskScheduleEditorModel::selectedRepeatOption() const
 {
     if (!repeatEnabled_)
         return u"off"_s;
-    return wireString(spec_.frequency).toLower();
+    return wireString(repeatRule_.frequency).toLower();
 }
 
 QVariantList TaskScheduleEditorModel::weekdayButtons() const
@@ -83,7 +83,7 @@ QVariantList TaskScheduleEditorModel::weekdayButtons() const
         const auto weekday = RecurrenceSpec::Weekday(day);
         out.append(QVariantMap{{u"day"_s, day},
                                {u"label"_s, taskformats::weekdayLabel(weekday, languageCode_, preferences_)},
-                               {u"selected"_s, spec_.weekdays.contains(weekday)}});
+                               {u"selected"_s, repeatRule_.weekdays.contains(weekday)}});
     }
     return out;
 }
@@ -103,14 +103,14 @@ QString TaskScheduleEditorModel::repeatSummaryTitle() const
     const QDateTime timeSource = dueEnabled_ ? dueDate_ : taskformats::defaultDueDate();
     const QString at = u" at "_s + taskformats::time(timeSource, languageCode_, preferences_);
     const QDate draftDay = dueDate_.toTimeZone(DeviceTimeZone::current()).date();
-    const bool every = spec_.interval >= 2;
-    const QString n = QString::number(spec_.interval);
-    switch (spec_.frequency) {
+    const bool every = repeatRule_.interval >= 2;
+    const QString n = QString::number(repeatRule_.interval);
+    switch (repeatRule_.frequency) {
     case RecurrenceSpec::Frequency::daily:
         return (every ? u"Repeats every "_s + n + u" days"_s : u"Repeats daily"_s) + at;
     case RecurrenceSpec::Frequency::weekly: {
         QStringList days;
-        for (RecurrenceSpec::Weekday day : spec_.weekdays.toList())
+        for (RecurrenceSpec::Weekday day : repeatRule_.weekdays.toList())
             days.append(taskformats::weekdayLabel(day, languageCode_, preferences_));
         if (days.isEmpty())
             days.append(taskformats::weekdayLabel(taskformats::weekdayOf(dueDate_), languageCode_, preferences_));
@@ -118,13 +118,13 @@ QString TaskScheduleEditorModel::repeatSummaryTitle() const
                + at;
     }
     case RecurrenceSpec::Frequency::monthly: {
-        const int d = spec_.monthDay.value_or(draftDay.day());
+        const int d = repeatRule_.monthDay.value_or(draftDay.day());
         return (every ? u"Repeats every "_s + n + u" months on day "_s : u"Repeats monthly on day "_s)
                + QString::number(d) + at;
     }
     case RecurrenceSpec::Frequency::yearly: {
-        const int d = spec_.monthDay.value_or(draftDay.day());
-        const QString m = taskformats::monthName(spec_.month.value_or(draftDay.month()), languageCode_, preferences_);
+        const int d = repeatRule_.monthDay.value_or(draftDay.day());
+        const QString m = taskformats::monthName(repeatRule_.month.value_or(draftDay.month()), languageCode_, preferences_);
         return (every ? u"Repeats every "_s + n + u" years on "_s : u"Repeats yearly on "_s) + m + u' '
                + QString::number(d) + at;
     }
@@ -152,8 +152,8 @@ QString TaskScheduleEditorModel::repeatSummarySubtitle() const
 
 QString TaskScheduleEditorModel::intervalUnitLabel() const
 {
-    const bool one = spec_.interval == 1;
-    switch (spec_.frequency) {
+    const bool one = repeatRule_.interval == 1;
+    switch (repeatRule_.frequency) {
     case RecurrenceSpec::Frequency::daily: return one ? u"day"_s : u"days"_s;
     case RecurrenceSpec::Frequency::weekly: return one ? u"week"_s : u"weeks"_s;
     case RecurrenceSpec::Frequency::monthly: return one ? u"month"_s : u"months"_s;
@@ -164,7 +164,7 @@ QString TaskScheduleEditorModel::intervalUnitLabel() const
 
 QString TaskScheduleEditorModel::intervalText() const
 {
-    return QString::number(spec_.interval) + u' ' + intervalUnitLabel();
+    return QString::number(repeatRule_.interval) + u' ' + intervalUnitLabel();
 }
 
 QString TaskScheduleEditorModel::dateValue() const
@@ -186,7 +186,7 @@ void TaskScheduleEditorModel::setDueDate(const QDateTime& date)
     dueDate_ = date.toTimeZone(DeviceTimeZone::current());
     dueEnabled_ = true;
     if (repeatEnabled_)
-        spec_ = taskformats::followingDueDate(spec_, dueDate_);
+        repeatRule_ = taskformats::followingDueDate(repeatRule_, dueDate_);
     commit();
 }
 
@@ -219,10 +219,10 @@ void TaskScheduleEditorModel::setRepeatOption(const QString& option)
         dueDate_ = taskformats::defaultDueDate();
         dueEnabled_ = true;
     }
-    RecurrenceSpec next = spec_;
+    RecurrenceSpec next = repeatRule_;
     next.frequency = *frequency;
-    next.interval = spec_.interval >= 2 ? spec_.interval : 1;
-    spec_ = taskformats::anchored(next, dueDate_, true);
+    next.interval = repeatRule_.interval >= 2 ? repeatRule_.interval : 1;
+    repeatRule_ = taskformats::anchored(next, dueDate_, true);
     repeatEnabled_ = true;
     commit();
 }
@@ -232,7 +232,7 @@ void TaskScheduleEditorModel::toggleWeekday(int day)
     if (!repeatEnabled_ || !isWeekly() || day < 0 || day > 6)
         return;
     const auto weekday = RecurrenceSpec::Weekday(day);
-    RecurrenceSpec next = spec_;
+    RecurrenceSpec next = repeatRule_;
     if (next.weekdays.contains(weekday)) {
         if (next.weekdays.size() == 1)
             return;
@@ -240,13 +240,13 @@ void TaskScheduleEditorModel::toggleWeekday(int day)
     } else {
         next.weekdays.insert(weekday);
     }
-    spec_ = taskformats::anchored(next, dueDate_, false);
+    repeatRule_ = taskformats::anchored(next, dueDate_, false);
     commit();
 }
 
 void TaskScheduleEditorModel::setInterval(int interval)
 {
-    spec_.interval = interval;
+    repeatRule_.interval = interval;
     commit();
 }
 
@@ -254,7 +254,7 @@ void TaskScheduleEditorModel::commit()
 {
     Q_EMIT changed();
     Q_EMIT scheduleChanged(dueEnabled_ ? QVariant(dueDate_) : QVariant(),
-                           repeatEnabled_ ? QVariant(spec_.ruleString()) : QVariant());
+                           repeatEnabled_ ? QVariant(repeatRule_.ruleString()) : QVariant());
 }
 
 } // namespace yorvane

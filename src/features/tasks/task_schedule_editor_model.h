@@ -65,10 +65,10 @@ public:
     bool dueDateEnabled() const { return dueEnabled_; }
     QDateTime dueDate() const { return dueDate_; }
     bool recurrenceEnabled() const { return repeatEnabled_; }
-    const RecurrenceSpec& spec() const { return spec_; }
+    const RecurrenceSpec& repeatRule() const { return repeatRule_; }
     QString selectedRepeatOption() const;
-    int interval() const { return int(spec_.interval); }
-    bool isWeekly() const { return spec_.frequency == RecurrenceSpec::Frequency::weekly; }
+    int interval() const { return int(repeatRule_.interval); }
+    bool isWeekly() const { return repeatRule_.frequency == RecurrenceSpec::Frequency::weekly; }
     QVariantList weekdayButtons() const;
 
     QString reminderSummary() const;
@@ -108,7 +108,7 @@ private:
     bool dueEnabled_ = false;
     QDateTime dueDate_;
     bool repeatEnabled_ = false;
-    RecurrenceSpec spec_;
+    RecurrenceSpec repeatRule_;
     std::optional<QString> nextOccurrenceAt_;
 };
 

@@ -197,7 +197,7 @@ TEST_F(TaskScheduleEditor, ARuleTurnedOffComesBackFromItsDraft)
 {
     const auto model = editor(at(3, 13, 8), u"FREQ=WEEKLY;INTERVAL=2;BYDAY=MO"_s);
     model->setRepeatOption(u"off"_s);
-    EXPECT_EQ(model->spec().interval, 2);
+    EXPECT_EQ(model->repeatRule().interval, 2);
     QSignalSpy spy(model.get(), &TaskScheduleEditorModel::scheduleChanged);
     model->setRepeatOption(u"weekly"_s);
     EXPECT_EQ(reports(spy), QStringList{u"Fri 2026-03-13 08:00 | FREQ=WEEKLY;INTERVAL=2;BYDAY=FR"_s});
