@@ -88,14 +88,20 @@ TEST_F(LocalTasksTest, ListedTasksCarryTheirItemsCompletionsAndNextOccurrence)
     store().completeOccurrence(kT, "2025-02-21");
     store().createTask(body(QUuid::createUuid(), TaskListContext::project(kP), "plain"));
 
+    // Both tasks share position and creation time, so the list order between them falls to their ids: each is
+    // looked up by its own.
     const QList<YTask> tasks = store().listTasks(TaskListContext::project(kP));
     ASSERT_EQ(tasks.size(), 2);
-    EXPECT_EQ(tasks[0].checklistItems.size(), 2);
-    EXPECT_EQ(tasks[0].checklistItems[0].title, "sooner");
-    EXPECT_EQ(tasks[0].completions, (QList<YTaskCompletion>{{kT, "2025-02-21"}}));
-    EXPECT_EQ(tasks[0].nextOccurrenceAt, QString("2025-03-01"));
-    EXPECT_TRUE(tasks[1].checklistItems.isEmpty());
-    EXPECT_FALSE(tasks[1].nextOccurrenceAt.has_value());
+    const qsizetype dailyAt = tasks[0].id == kT ? 0 : 1;
+    const YTask& listedDaily = tasks[dailyAt];
+    const YTask& plain = tasks[1 - dailyAt];
+    ASSERT_EQ(listedDaily.id, kT);
+    ASSERT_EQ(listedDaily.checklistItems.size(), 2);
+    EXPECT_EQ(listedDaily.checklistItems[0].title, "sooner");
+    EXPECT_EQ(listedDaily.completions, (QList<YTaskCompletion>{{kT, "2025-02-21"}}));
+    EXPECT_EQ(listedDaily.nextOccurrenceAt, QString("2025-03-01"));
+    EXPECT_TRUE(plain.checklistItems.isEmpty());
+    EXPECT_FALSE(plain.nextOccurrenceAt.has_value());
 }
 
 TEST_F(LocalTasksTest, CreateChecksInOrderAndStoresAnOpenTask)
