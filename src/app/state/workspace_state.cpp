@@ -43,6 +43,11 @@ void WorkspaceState::setAction(const QString& message, bool loading)
 void WorkspaceState::clearAction()
 {
     setAction({}, false);
+    demoIconImage_.clear();
+    if (!iconActionMessage_.isEmpty()) {
+        iconActionMessage_.clear();
+        Q_EMIT iconPolicyChanged();
+    }
 }
 
 void WorkspaceState::saveName(const QString& name)
@@ -94,6 +99,164 @@ void WorkspaceState::saveName(const QString& name)
             context_.report(failure.message, failure.authenticationFailure);
         },
         [](const QString&) {});
+}
+
+template <class Value, class Work>
+void WorkspaceState::requestIcon(Work work, std::function<void(const Value&)> onValue,
+                                 std::function<void(const QString&)> onError)
+{
+    runAsync(
+        this,
+        [client = context_.client, work] {
+            return attemptBackend([&] { return work(YorvaneCloudWriteStore(client)); });
+        },
+        [this, onValue, onError](const BackendOutcome<Value>& outcome) {
+            if (outcome.ok()) {
+                onValue(*outcome.value);
+                return;
+            }
+            onError(outcome.failure.message);
+            if (outcome.failure.authenticationFailure)
+                context_.report(outcome.failure.message, true);
+        },
+        [](const QString&) {});
+}
+
+void WorkspaceState::applyIcon(const QUuid& entityId, const EntityIconState& icon)
+{
+    if (entityId != workspace_.id)
+        return;
+    Workspace changed = workspace_;
+    changed.icon = icon;
+    setWorkspace(changed);
+}
+
+void WorkspaceState::loadIconPolicy()
+{
+    const auto setMessage = [this](const QString& message) {
+        if (iconActionMessage_ == message)
+            return;
+        iconActionMessage_ = message;
+        Q_EMIT iconPolicyChanged();
+    };
+    // The demo has no backend to ask; the built-in limits serve it.
+    if (context_.demo() || !context_.signedIn()) {
+        setMessage({});
+        return;
+    }
+    runAsync(
+        this,
+        [client = context_.client] {
+            return attemptBackend([&] { return YorvaneCloudWriteStore(client).fetchWorkspaceIconPolicy(); });
+        },
+        [this, setMessage](const BackendOutcome<EntityIconUploadPolicy>& outcome) {
+            if (outcome.ok()) {
+                if (iconPolicy_ != *outcome.value) {
+                    iconPolicy_ = *outcome.value;
+                    Q_EMIT iconPolicyChanged();
+                }
+                setMessage({});
+                return;
+            }
+            const BackendFailure& failure = outcome.failure;
+            QString text = failure.message;
+            if (failure.status == 403 || failure.status == 404)
+                text = u"Workspace icon policy is not available for this workspace."_s;
+            else if (failure.status == 401)
+                text = u"Sign in again to load workspace icon policy."_s;
+            setMessage(text);
+            if (failure.authenticationFailure)
+                context_.report(text, true);
+        },
+        [](const QString&) {});
+}
+
+void WorkspaceState::uploadIcon(const QUuid& entityId, const QByteArray& pngData, IconDone done)
+{
+    if (context_.demo()) {
+        EntityIconState icon = workspace_.icon;
+        icon.mode = EntityIconMode::custom;
+        icon.customUpdatedAt = QDateTime::currentDateTimeUtc();
+        icon.customSizeBytes = pngData.size();
+        if (entityId == workspace_.id)
+            demoIconImage_ = pngData;
+        applyIcon(entityId, icon);
+        done({});
+        return;
+    }
+    if (!context_.signedIn()) {
+        done(u"Custom icon upload requires Yorvane Cloud."_s);
+        return;
+    }
+    requestIcon<EntityIconState>(
+        [entityId, pngData](const YorvaneCloudWriteStore& store) { return store.uploadWorkspaceIcon(entityId, pngData); },
+        [this, entityId, done](const EntityIconState& icon) {
+            applyIcon(entityId, icon);
+            done({});
+        },
+        done);
+}
+
+void WorkspaceState::deleteIcon(const QUuid& entityId,
+                                std::function<void(const EntityIconState& icon, const QString& error)> done)
+{
+    if (context_.demo() || !context_.signedIn()) {
+        if (entityId == workspace_.id)
+            demoIconImage_.clear();
+        applyIcon(entityId, EntityIconState::empty());
+        done(EntityIconState::empty(), {});
+        return;
+    }
+    requestIcon<EntityIconState>(
+        [entityId](const YorvaneCloudWriteStore& store) { return store.deleteWorkspaceIcon(entityId); },
+        [this, entityId, done](const EntityIconState& icon) {
+            applyIcon(entityId, icon);
+            done(icon, {});
+        },
+        [this, done](const QString& error) { done(workspace_.icon, error); });
+}
+
+void WorkspaceState::loadIconImage(const QUuid& entityId,
+                                   std::function<void(const QByteArray& png, const QString& error)> done)
+{
+    if (context_.demo()) {
+        if (entityId == workspace_.id && !demoIconImage_.isEmpty())
+            done(demoIconImage_, {});
+        else
+            done({}, u"Custom icon image is only available from Yorvane Cloud."_s);
+        return;
+    }
+    if (!context_.signedIn()) {
+        done({}, u"Custom icon image is only available from Yorvane Cloud."_s);
+        return;
+    }
+    requestIcon<QByteArray>(
+        [entityId](const YorvaneCloudWriteStore& store) { return store.downloadWorkspaceIconImage(entityId); },
+        [done](const QByteArray& png) { done(png, {}); }, [done](const QString& error) { done({}, error); });
+}
+
+void WorkspaceState::setDefaultIcon(const QUuid& entityId, const std::optional<QString>& iconKey,
+                                    const std::optional<QString>& iconColor, IconDone done)
+{
+    if (context_.demo() || !context_.signedIn()) {
+        EntityIconState icon;
+        icon.key = iconKey;
+        icon.colorHex = iconColor;
+        if (entityId == workspace_.id)
+            demoIconImage_.clear();
+        applyIcon(entityId, icon);
+        done({});
+        return;
+    }
+    requestIcon<EntityIconState>(
+        [entityId, iconKey, iconColor](const YorvaneCloudWriteStore& store) {
+            return store.setWorkspaceDefaultIcon(entityId, iconKey, iconColor);
+        },
+        [this, entityId, done](const EntityIconState& icon) {
+            applyIcon(entityId, icon);
+            done({});
+        },
+        done);
 }
 
 } // namespace yorvane
