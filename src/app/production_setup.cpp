@@ -39,7 +39,8 @@ AppStateSetup productionSetup()
                                                               LocalDataScope::signedOutKey());
         // Made on the GUI thread, the one place the default locale may be read.
         store->setLocaleId(currentLocaleId());
-        return ProjectDataBinding{store, [store](const QString& key) { store->configureLocalDataScope(key); }};
+        return ProjectDataBinding{store, [store](const QString& key) { store->configureLocalDataScope(key); },
+                                  [store](const QString& localeId) { store->setLocaleId(localeId); }};
     };
     setup.browser = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     setup.demo = demoWorkspaceHooks();

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "model/cloud_usage_status.h"
+#include "model/enterprise/enterprise_billing_summary.h"
 #include "model/storage_status.h"
 #include "model/user_profile.h"
 #include "model/workspace.h"
+
+#include <optional>
 
 namespace yorvane {
 
@@ -15,6 +18,8 @@ struct AppDataSnapshot {
     Workspace workspace;
     StorageStatus storage;
     CloudUsageStatus cloudUsage;
+    // The person's company membership; nothing when the account belongs to no company.
+    std::optional<EnterpriseBillingSummary> enterpriseMembership;
 
     bool operator==(const AppDataSnapshot&) const = default;
 };

@@ -15,6 +15,7 @@
 #include "session/session_store.h"
 #include "store/local/local_data_scope.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QUrl>
 
@@ -48,6 +49,8 @@ AppState::AppState(AppStateSetup setup, QObject* parent)
     workspace_ = new WorkspaceState(accountContext(), this);
     invite_ = new ActiveInviteState(accountContext(), this);
     localNotifications_ = new LocalNotificationAccess(setup_.notificationServiceProbe, this);
+    accountStatus_ = new AccountStatusState(this);
+    enterprise_ = new EnterpriseState(this);
     router_ = std::make_unique<ExternalLinkRouter>(
         *coordinator_, [this](const QString& url) { handleCalendarCallback(url); },
         [this](const QString& url) {
@@ -79,6 +82,12 @@ AppState::AppState(AppStateSetup setup, QObject* parent)
         Q_EMIT screenChanged();
     });
     connect(invite_, &ActiveInviteState::changed, this, &AppState::screenChanged);
+    // The store sorts as the person reads: a new language or region reorders what it hands out next.
+    handStoreLocale();
+    connect(preferences_, &PreferencesState::userChanged, this, &AppState::handStoreLocale);
+    // A change made just before quitting is kept like any other.
+    if (QCoreApplication::instance())
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, preferences_, &PreferencesState::savePending);
     // The wizard shows while the route asks for it; once its choices are kept the shell follows.
     connect(preferences_, &PreferencesState::setupIsSavingChanged, this, [this] {
         if (!preferences_->setupIsSaving())
@@ -94,6 +103,15 @@ AppState::AppState(AppStateSetup setup, QObject* parent)
 }
 
 AppState::~AppState() = default;
+
+void AppState::handStoreLocale()
+{
+    const QString localeId = preferences_->localizationLocaleId();
+    if (localeId == storeLocaleId_ || !projectData_.setLocaleId)
+        return;
+    storeLocaleId_ = localeId;
+    projectData_.setLocaleId(localeId);
+}
 
 AccountContext AppState::accountContext()
 {
@@ -243,17 +261,23 @@ void AppState::apply(const AppDataSnapshot& snapshot, bool demo)
         projectData_.configureLocalDataScope(snapshot.isAuthenticated ? LocalDataScope::scopeKey(preferences_->user())
                                                                       : LocalDataScope::signedOutKey());
     workspace_->setWorkspace(snapshot.workspace);
+    enterprise_->applyMembership(snapshot.enterpriseMembership);
+    accountStatus_->setStatus(snapshot.storage, snapshot.cloudUsage);
     preferences_->refreshRegionSheet();
 }
 
 void AppState::clearRuntimeData(bool forgetSession)
 {
+    // The last changes of the leaving account are its own, kept before its profile goes.
+    preferences_->savePending();
     session_->setAuthenticated(false);
     if (forgetSession)
         SessionStore(client_).forgetLocalSession();
     preferences_->setUser(UserProfile::empty(), true);
     workspace_->setWorkspace(WorkspaceState::placeholder(workspace_->dataMode()));
     workspace_->clearAction();
+    accountStatus_->setStatus(StorageStatus::empty(), CloudUsageStatus::empty());
+    enterprise_->clear();
     preferences_->setRegionSheetPresented(false);
     notifications_->reset();
     invite_->stopActivity();
@@ -268,6 +292,14 @@ void AppState::signOutEverywhere(const QString& message)
     session_->setConnectionState(BackendConnectionState::idle());
     session_->setLastBackendError(message);
     navigation_->select(NavigationState::Module::home);
+}
+
+void AppState::openEnterpriseManagement()
+{
+    if (!enterprise_->canOpenManagement())
+        return;
+    navigation_->setSettingsPage(u"enterprise"_s);
+    navigation_->select(NavigationState::Module::settings);
 }
 
 void AppState::handleAppBecameActive()

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/state/account_context.h"
+#include "app/state/account_status_state.h"
 #include "app/state/active_invite_state.h"
+#include "app/state/enterprise_state.h"
 #include "app/state/invite_links.h"
 #include "app/state/local_notification_access.h"
 #include "app/state/navigation_state.h"
@@ -34,6 +36,8 @@ class SessionService;
 struct ProjectDataBinding {
     std::shared_ptr<ProjectDataStore> store;
     std::function<void(const QString& scopeKey)> configureLocalDataScope;
+    // The ICU locale the store sorts names and titles with: the person's language and region.
+    std::function<void(const QString& localeId)> setLocaleId;
 };
 
 // What the state needs of the demo workspace: when it is on (asked on every read), the account comes from
@@ -77,6 +81,8 @@ class AppState : public QObject {
     Q_PROPERTY(yorvane::WorkspaceState* workspace READ workspace CONSTANT)
     Q_PROPERTY(yorvane::ActiveInviteState* invite READ invite CONSTANT)
     Q_PROPERTY(yorvane::LocalNotificationAccess* localNotifications READ localNotifications CONSTANT)
+    Q_PROPERTY(yorvane::AccountStatusState* accountStatus READ accountStatus CONSTANT)
+    Q_PROPERTY(yorvane::EnterpriseState* enterprise READ enterprise CONSTANT)
     Q_PROPERTY(yorvane::DataStoreHandle store READ store CONSTANT)
     Q_PROPERTY(bool bootstrapping READ isBootstrapping NOTIFY screenChanged)
     Q_PROPERTY(bool authenticated READ isAuthenticated NOTIFY screenChanged)
@@ -96,6 +102,8 @@ public:
     WorkspaceState* workspace() const { return workspace_; }
     ActiveInviteState* invite() const { return invite_; }
     LocalNotificationAccess* localNotifications() const { return localNotifications_; }
+    AccountStatusState* accountStatus() const { return accountStatus_; }
+    EnterpriseState* enterprise() const { return enterprise_; }
     DataStoreHandle store() const { return DataStoreHandle(projectData_.store); }
     const std::shared_ptr<APIClient>& apiClient() const { return client_; }
 
@@ -120,6 +128,8 @@ public:
     Q_INVOKABLE void respondToNotificationInvite(const QString& itemId, bool accept);
     // The backend refused the sign-in somewhere: signed out everywhere, with the text on the sign-in screen.
     void signOutEverywhere(const QString& message);
+    // The company settings, when the person belongs to a company; the tab and e-mail asked for stay.
+    Q_INVOKABLE void openEnterpriseManagement();
 
 Q_SIGNALS:
     void screenChanged();
@@ -137,6 +147,7 @@ private:
     void finishBootstrap();
     void handleCalendarCallback(const QString& url);
     void openNotificationSource(const NotificationItem& item, const QString& projectTab, const QString& personalSection);
+    void handStoreLocale();
 
     AppStateSetup setup_;
     std::shared_ptr<APIClient> client_;
@@ -150,6 +161,8 @@ private:
     WorkspaceState* workspace_;
     ActiveInviteState* invite_;
     LocalNotificationAccess* localNotifications_;
+    AccountStatusState* accountStatus_;
+    EnterpriseState* enterprise_;
     std::unique_ptr<ExternalLinkRouter> router_;
 
     bool bootstrapping_ = true;
@@ -157,6 +170,7 @@ private:
     std::optional<QDateTime> lastRefreshAt_;
     int calendarRevision_ = 0;
     QString calendarMessage_;
+    QString storeLocaleId_;
 };
 
 } // namespace yorvane

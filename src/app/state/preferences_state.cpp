@@ -77,6 +77,19 @@ void PreferencesState::flush()
         store_.save(user_);
 }
 
+void PreferencesState::savePending()
+{
+    if (!saveTimer_.isActive())
+        return;
+    saveTimer_.stop();
+    store_.save(user_);
+}
+
+QString PreferencesState::localizationLocaleId() const
+{
+    return AppLanguageCatalog::localeIdentifier(user_.language, user_.locale.countryCode);
+}
+
 void PreferencesState::setUser(const UserProfile& user, bool asGiven)
 {
     publish(asGiven ? user : store_.apply(user));
@@ -174,6 +187,31 @@ void PreferencesState::updateLocale(const QString& language, const QString& time
         publish(previous);
         flush();
     });
+}
+
+void PreferencesState::updateRegionWeatherSetup(const QString& countryCode, const QString& countryName,
+                                                const QString& timezone, const QString& dateFormat,
+                                                const QString& timeFormat)
+{
+    UserProfile changed = user_;
+    changed.country = countryName;
+    changed.locale.countryCode = countryCode;
+    changed.timezone = timezone.trimmed();
+    if (const auto style = fromWireString<DateFormatStyle>(dateFormat))
+        changed.locale.dateFormat = *style;
+    if (const auto style = fromWireString<TimeFormatStyle>(timeFormat))
+        changed.locale.timeFormat = *style;
+    publish(changed);
+    flush();
+    setMessage({});
+    if (context_.demo() || !context_.signedIn())
+        return;
+    ProfileMutationBody body;
+    body.language = AppLanguageCatalog::backendCode(changed.language);
+    body.timezone = changed.timezone;
+    body.country = countryCode;
+    // What was chosen holds here whatever the account answers.
+    sendProfile(body, [] {}, {}, u"Region settings were saved on this computer, but Cloud sync failed: "_s);
 }
 
 void PreferencesState::setSetupIsSaving(bool saving)

@@ -49,6 +49,14 @@ public:
     Q_INVOKABLE void updateDisplayName(const QString& displayName);
     // Any of the three; an empty text leaves that one as it is. The country may be a code or a name.
     Q_INVOKABLE void updateLocale(const QString& language, const QString& timezone, const QString& country);
+    // The region sheet's choices: kept here at once and never taken back; the account gets the country and
+    // time zone (the formats stay on this computer). `dateFormat` and `timeFormat` are their wire names.
+    Q_INVOKABLE void updateRegionWeatherSetup(const QString& countryCode, const QString& countryName,
+                                              const QString& timezone, const QString& dateFormat,
+                                              const QString& timeFormat);
+    // The ICU locale of the person's language and region ("de_CH"), which the views format with and the
+    // data store sorts with.
+    QString localizationLocaleId() const;
     // The first-run setup's save: kept here at once, then sent to the account; `setupSaved` when both hold.
     Q_INVOKABLE void finishSetup(const QString& language, const QString& country, const QString& timezone,
                                  const QString& themePreset);
@@ -60,8 +68,13 @@ public:
     void refreshRegionSheet();
     Q_INVOKABLE void completeRegionSetup();
 
-    // Saves a pending burst of changes at once (before the application quits).
+    // Saves the current choices at once, while someone is signed in; a pending burst is then done with.
     void flush();
+    // Saves a burst of changes still waiting for its quiet time, made while someone was signed in: before the
+    // application quits or the account goes away.
+    void savePending();
+    // The quiet time of the save, for tests to watch.
+    const QTimer& saveTimer() const { return saveTimer_; }
 
 Q_SIGNALS:
     void userChanged();

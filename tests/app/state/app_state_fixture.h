@@ -35,7 +35,8 @@ public:
             setup.makeProjectData = [this](const std::shared_ptr<APIClient>&) {
                 auto store = std::make_shared<LocalProjectDataStore>(QStringLiteral("signed-out"),
                                                                      path(QStringLiteral("local.store")));
-                return ProjectDataBinding{store, [this](const QString& key) { scopes.append(key); }};
+                return ProjectDataBinding{store, [this](const QString& key) { scopes.append(key); },
+                                          [this](const QString& localeId) { storeLocales.append(localeId); }};
             };
             setup.browser = [](const QUrl&) { return true; };
             setup.demo.isEnabled = [this] { return demo; };
@@ -94,6 +95,7 @@ public:
     bool notificationServiceRuns = true;
     int notificationProbes = 0;
     QStringList scopes;
+    QStringList storeLocales;
     QDateTime now = QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
     std::unique_ptr<AppState> state;
 };
