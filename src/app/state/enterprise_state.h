@@ -4,6 +4,7 @@
 #include "model/enterprise/enterprise_billing_summary.h"
 #include "model/enterprise/enterprise_member.h"
 #include "model/enterprise/enterprise_member_list_query.h"
+#include "model/enterprise/enterprise_members_page.h"
 #include "model/enterprise/enterprise_project_access_policy.h"
 
 #include <QList>
@@ -61,6 +62,8 @@ public:
     const QString& membersMessage() const { return membersMessage_; }
     const EnterpriseMemberListQuery& membersLastQuery() const { return membersLastQuery_; }
     void setMembersLastQuery(const EnterpriseMemberListQuery& query) { membersLastQuery_ = query; }
+    const EnterpriseMembersPage& membersPage() const { return membersPage_; }
+    void setMembersPage(const EnterpriseMembersPage& page) { membersPage_ = page; }
 
     const QList<EnterpriseProjectAccessPolicy>& policies() const { return policies_; }
     void setPolicies(QList<EnterpriseProjectAccessPolicy> policies, const QString& message);
@@ -95,6 +98,7 @@ private:
     QList<EnterpriseMember> members_;
     QString membersMessage_;
     EnterpriseMemberListQuery membersLastQuery_;
+    EnterpriseMembersPage membersPage_;
     QList<EnterpriseProjectAccessPolicy> policies_;
     QString policiesMessage_;
     Activity activity_;

@@ -69,7 +69,7 @@ public:
     Q_INVOKABLE void completeRegionSetup();
 
     // Saves the current choices at once, while someone is signed in; a pending burst is then done with.
-    void flush();
+    Q_INVOKABLE void flush();
     // Saves a burst of changes still waiting for its quiet time, made while someone was signed in: before the
     // application quits or the account goes away.
     void savePending();
