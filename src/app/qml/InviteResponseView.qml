@@ -44,7 +44,8 @@ Item {
             id: page
             x: Math.max(42, (root.width - width) / 2)
             y: 36
-            width: Math.min(1040, root.width - 2 * 42)
+            // No wider than the two cards at their widest, so the close button lines up with their edge.
+            width: Math.min(540 + 18 + 440, root.width - 2 * 42)
             spacing: 18
 
             RowLayout {

@@ -72,7 +72,8 @@ Item {
                     spacing: YTheme.spaceS
                     YText {
                         objectName: "title"
-                        Layout.fillWidth: true
+                        // As wide as its text, so that the unread dot follows it.
+                        Layout.maximumWidth: parent.width - YTheme.spaceS - parent.spacing
                         text: Loc.t(row.item.title)
                         size: YTheme.textSubtitle
                         weight: Font.DemiBold
@@ -88,6 +89,7 @@ Item {
                         radius: width / 2
                         color: YTheme.warning
                     }
+                    Item { Layout.fillWidth: true }
                 }
                 YText {
                     Layout.fillWidth: true

@@ -4,14 +4,19 @@ import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
 
-// The six project sections as badges, the ones an access grants marked and tinted, the others muted.
-Flow {
+// The six project sections as badges in as many equal columns as fit, the ones an access grants marked and
+// tinted, the others muted.
+GridLayout {
     id: badges
 
     // A section-permissions value: tasks, notes, roadmap, finance, vault, docs.
     property var sections
 
-    spacing: YTheme.spaceS
+    // Six, three, two or one columns, so that no row is left with a single badge.
+    readonly property int fitting: Math.floor((width + columnSpacing) / (96 + columnSpacing))
+    columns: fitting >= 6 ? 6 : fitting >= 3 ? 3 : fitting >= 2 ? 2 : 1
+    columnSpacing: YTheme.spaceS
+    rowSpacing: YTheme.spaceS
 
     Repeater {
         model: [{ key: "tasks", title: "Tasks" }, { key: "notes", title: "Notes" },
@@ -23,6 +28,8 @@ Flow {
             readonly property bool granted: badges.sections ? badges.sections[modelData.key] === true : false
             readonly property color tint: granted ? YTheme.success : YTheme.textTertiary
             objectName: "section_" + modelData.key
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
             implicitWidth: content.implicitWidth + 2 * YTheme.spaceM
             implicitHeight: content.implicitHeight + 2 * YTheme.spaceXs
             radius: YTheme.radiusRow
