@@ -464,7 +464,8 @@ Item {
     }
 
     component CountBadge: Rectangle {
-        property alias text: label.text
+        id: countBadge
+        property string text
         property color tint: YTheme.accent
         implicitWidth: label.implicitWidth + 2 * YTheme.badgePaddingX
         implicitHeight: Math.max(16, label.implicitHeight + 2 * YTheme.badgePaddingY)
@@ -475,9 +476,10 @@ Item {
         YText {
             id: label
             anchors.centerIn: parent
+            text: Loc.t(countBadge.text)
             size: YTheme.textBadge
             weight: Font.Bold
-            color: parent.tint
+            color: countBadge.tint
         }
     }
 

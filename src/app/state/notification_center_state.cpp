@@ -351,7 +351,7 @@ void NotificationCenterState::markRead(const QString& itemId)
                                              [&](const NotificationItem& item) { return item.id == updated->id; });
                 if (existing != items_.end())
                     *existing = *updated;
-                else if (updated->matches(segment_, tab_))
+                else if ((tab_ != u"invites"_s || updated->category == u"invites"_s) && updated->matches(segment_, tab_))
                     items_.append(*updated);
                 sortForDisplay(items_);
                 counts_ = hasCounts ? countsOf(reply.value(u"counts"_s).toObject()) : recounted();
