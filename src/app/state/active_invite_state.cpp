@@ -1,5 +1,6 @@
 #include "app/state/active_invite_state.h"
 
+#include "app/state/wire_text.h"
 #include "backend/api_client.h"
 #include "backend/yorvane_cloud_write_store.h"
 
@@ -21,17 +22,6 @@ QString firstInviteValue(std::initializer_list<QJsonValue> candidates)
             return text;
     }
     return {};
-}
-
-// "team_lead" -> "Team Lead".
-QString titleCased(const QString& key)
-{
-    QStringList words = QString(key).replace(u'_', u' ').split(u' ');
-    for (QString& word : words) {
-        if (!word.isEmpty())
-            word = word.left(1).toUpper() + word.mid(1).toLower();
-    }
-    return words.join(u' ');
 }
 
 QString foldedKey(const QString& key)
@@ -139,18 +129,8 @@ std::optional<InvitePreview> InvitePreview::fromReply(const QJsonObject& reply, 
             {record.value(u"inviterName"_s), inviter.value(u"displayName"_s), inviter.value(u"name"_s)});
         preview.inviterEmail = firstInviteValue({record.value(u"inviterEmail"_s), inviter.value(u"email"_s)});
         const QString sectionsKey = present(record, u"sections"_s) ? u"sections"_s : u"permissions"_s;
-        if (present(record, sectionsKey)) {
-            const QJsonObject flags = record.value(sectionsKey).toObject();
-            YProjectSectionPermissions sections;
-            // Tasks come with every project unless the backend says otherwise.
-            sections.tasks = flags.value(u"tasks"_s).toBool(true);
-            sections.notes = flags.value(u"notes"_s).toBool(false);
-            sections.roadmap = flags.value(u"roadmap"_s).toBool(false);
-            sections.finance = flags.value(u"finance"_s).toBool(false);
-            sections.vault = flags.value(u"vault"_s).toBool(false);
-            sections.docs = flags.value(u"docs"_s).toBool(false);
-            preview.sections = sections;
-        }
+        if (present(record, sectionsKey))
+            preview.sections = wire_text::grantedSections(record.value(sectionsKey).toObject());
         const QString status = record.value(u"status"_s).toString().trimmed().toLower().replace(u'-', u'_');
         const QStringList statuses{u"pending"_s, u"accepted"_s, u"declined"_s, u"expired"_s, u"revoked"_s};
         preview.status = statuses.contains(status) ? status : u"unknown"_s;
@@ -195,7 +175,7 @@ QString InvitePreview::kindLine() const
 
 QString InvitePreview::statusLabel() const
 {
-    return titleCased(status);
+    return wire_text::capitalizedWords(status);
 }
 
 QString InvitePreview::statusTintRole() const
@@ -225,7 +205,7 @@ QString InvitePreview::roleLabel() const
         return u"Member"_s;
     }
     // Project roles: "owner", "manager", "member" and whatever else the backend offers, in words.
-    return titleCased(trimmed);
+    return wire_text::capitalizedWords(trimmed);
 }
 
 QString InvitePreview::jobFunctionLabel() const
@@ -236,7 +216,7 @@ QString InvitePreview::jobFunctionLabel() const
     static const QStringList known{u"accountant"_s, u"developer"_s, u"designer"_s, u"consultant"_s,
                                    u"client"_s,     u"contractor"_s, u"other"_s};
     const QString key = foldedKey(trimmed);
-    return known.contains(key) ? titleCased(key) : titleCased(trimmed);
+    return known.contains(key) ? wire_text::capitalizedWords(key) : wire_text::capitalizedWords(trimmed);
 }
 
 QString InvitePreview::inviterLabel() const

@@ -1,5 +1,6 @@
 #include "app/state/notification_item.h"
 
+#include "app/state/wire_text.h"
 #include "backend/api_client.h"
 
 #include <QJsonArray>
@@ -49,17 +50,6 @@ QString normalized(const QString& text)
     return folded;
 }
 
-// "mark_read" -> "Mark Read".
-QString capitalizedWords(const QString& text)
-{
-    QStringList words = QString(text).replace(u'_', u' ').split(u' ');
-    for (QString& word : words) {
-        if (!word.isEmpty())
-            word = word.left(1).toUpper() + word.mid(1).toLower();
-    }
-    return words.join(u' ');
-}
-
 QString defaultTitle(const QString& type)
 {
     static const QMap<QString, QString> titles{
@@ -69,19 +59,6 @@ QString defaultTitle(const QString& type)
         {u"roadmap_target"_s, u"Roadmap target"_s},
     };
     return titles.value(type, u"Notification"_s);
-}
-
-// The sections an invite grants; tasks come with every project unless the backend says otherwise.
-YProjectSectionPermissions sectionsOf(const QJsonObject& record)
-{
-    YProjectSectionPermissions sections;
-    sections.tasks = record.value(u"tasks"_s).toBool(true);
-    sections.notes = record.value(u"notes"_s).toBool(false);
-    sections.roadmap = record.value(u"roadmap"_s).toBool(false);
-    sections.finance = record.value(u"finance"_s).toBool(false);
-    sections.vault = record.value(u"vault"_s).toBool(false);
-    sections.docs = record.value(u"docs"_s).toBool(false);
-    return sections;
 }
 
 } // namespace
@@ -119,7 +96,7 @@ std::optional<NotificationItem> NotificationItem::fromBackend(const QJsonObject&
     if (!trimmedText(enterprise, u"id"_s).isEmpty())
         item.companyName = trimmedText(enterprise, u"name"_s);
     if (record.value(u"permissions"_s).isObject())
-        item.permissions = sectionsOf(record.value(u"permissions"_s).toObject());
+        item.permissions = wire_text::grantedSections(record.value(u"permissions"_s).toObject());
     const QJsonObject metadata = record.value(u"metadata"_s).toObject();
     for (auto entry = metadata.begin(); entry != metadata.end(); ++entry) {
         if (entry->isString())
@@ -132,7 +109,7 @@ std::optional<NotificationItem> NotificationItem::fromBackend(const QJsonObject&
             kind = u"open"_s;
         QString label = trimmedText(action, u"label"_s);
         if (label.isEmpty())
-            label = capitalizedWords(kind);
+            label = wire_text::capitalizedWords(kind);
         item.actions.append({kind, action.value(u"method"_s).toString(), action.value(u"href"_s).toString(), label});
     }
     return item;
@@ -246,7 +223,7 @@ QString NotificationItem::statusLabel() const
         if (folded == status)
             return label;
     }
-    return unread ? u"Unread"_s : capitalizedWords(actionStatus);
+    return unread ? u"Unread"_s : wire_text::capitalizedWords(actionStatus);
 }
 
 QString NotificationItem::statusTintRole() const
