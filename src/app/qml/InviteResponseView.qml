@@ -1,8 +1,10 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Auth
 import Yorvane.Localization
+import Yorvane.App
 
 // An invite opened while nobody is signed in: what it is about beside the sign-in, so the person signs in or
 // creates an account with the invited e-mail without leaving it. The invite stays open through the sign-in;
@@ -13,64 +15,380 @@ Item {
 
     property var appState: null
     readonly property var invite: appState ? appState.invite : null
+    readonly property var flow: appState ? appState.session : null
+    readonly property string route: flow ? flow.route : "login"
 
-    RowLayout {
+    // The preview afresh when the screen comes up; opening another invite loads its own.
+    Component.onCompleted: if (invite && invite.open) invite.refresh()
+
+    function tintOf(role) {
+        return role === "success" ? YTheme.success : role === "warning" ? YTheme.warning : role === "textTertiary"
+                                                                        ? YTheme.textTertiary : role === "textSecondary"
+                                                                                                ? YTheme.textSecondary : YTheme.info;
+    }
+
+    YPageBackground {
         anchors.fill: parent
-        anchors.margins: YTheme.pagePadding
-        spacing: YTheme.pagePadding
+        allowsCustomImage: true
+    }
 
-        ContentCard {
-            Layout.alignment: Qt.AlignVCenter
-            Layout.fillWidth: false
-            Layout.preferredWidth: YTheme.drawerWidth
-            Layout.maximumWidth: YTheme.drawerWidth
-            title: Loc.t("Respond to invite")
-            subtitle: Loc.t("Sign in or create an account with the invited email to view this invite.")
+    Flickable {
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: page.implicitHeight + 2 * 36
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
-            ColumnLayout {
-                width: parent.width
-                spacing: YTheme.spaceM
+        ColumnLayout {
+            id: page
+            x: Math.max(42, (root.width - width) / 2)
+            y: 36
+            // No wider than the two cards at their widest, so the close button lines up with their edge.
+            width: Math.min(540 + 18 + 440, root.width - 2 * 42)
+            spacing: 18
 
-                YText {
-                    objectName: "inviteTitle"
-                    Layout.fillWidth: true
-                    text: root.invite && root.invite.loading ? Loc.t("Loading invite")
-                          : (root.invite && root.invite.title.length > 0 ? root.invite.title : Loc.t("Invite"))
-                    size: YTheme.textCardTitle
-                    weight: Font.DemiBold
-                    elide: Text.ElideRight
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: YTheme.spaceL
+
+                YorvaneLogo {
+                    variant: YorvaneLogo.Full
                 }
-                YText {
+                ColumnLayout {
                     Layout.fillWidth: true
-                    visible: root.invite !== null && root.invite.inviteeEmail.length > 0
-                    text: Loc.t("Invited email") + ": " + (root.invite ? root.invite.inviteeEmail : "")
-                    size: YTheme.textSubtitle
-                    color: YTheme.textSecondary
-                    elide: Text.ElideMiddle
+                    spacing: YTheme.spaceXxs
+                    YText {
+                        text: Loc.t("Respond to invite")
+                        size: YTheme.textTitle
+                        weight: Font.Bold
+                    }
+                    YText {
+                        Layout.fillWidth: true
+                        text: Loc.t("Accepting is required before workspace, company, or project access becomes active.")
+                        size: 12.5
+                        color: YTheme.textTertiary
+                        wrapMode: Text.WordWrap
+                    }
                 }
-                YText {
-                    Layout.fillWidth: true
-                    visible: text.length > 0
-                    text: root.invite ? root.invite.message : ""
-                    size: YTheme.textSubtitle
-                    color: YTheme.textTertiary
-                    wrapMode: Text.WordWrap
-                }
-                YButton {
+                AbstractButton {
                     objectName: "closeInvite"
-                    Layout.topMargin: YTheme.spaceXs
-                    variant: YButtonStyle.Secondary
-                    text: Loc.t("Close invite")
+                    implicitWidth: YTheme.actionButtonHeight
+                    implicitHeight: YTheme.actionButtonHeight
+                    hoverEnabled: true
+                    ToolTip.visible: hovered
+                    ToolTip.delay: 600
+                    ToolTip.text: Loc.t("Close invite")
                     onClicked: root.invite.close()
+                    background: YCircleSurfaceBackground {
+                        kind: YTheme.Control
+                        stroke: true
+                        lineWidth: 0.6
+                    }
+                    contentItem: Item {
+                        YIcon {
+                            anchors.centerIn: parent
+                            name: "xmark"
+                            size: YTheme.textAction
+                            color: YTheme.textTertiary
+                        }
+                    }
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 18
+
+                // The preview of the invite.
+                Card {
+                    objectName: "invitePreviewCard"
+                    Layout.alignment: Qt.AlignTop
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 420
+                    Layout.maximumWidth: 540
+                    spacing: 16
+
+                    RowLayout {
+                        objectName: "inviteLoading"
+                        visible: root.invite !== null && root.invite.loading && !root.invite.hasPreview
+                        spacing: YTheme.spaceM
+                        BusyIndicator {
+                            running: parent.visible
+                            implicitWidth: YTheme.iconFrameSize
+                            implicitHeight: YTheme.iconFrameSize
+                        }
+                        YText {
+                            text: Loc.t("Loading invite")
+                            size: YTheme.textSubtitle
+                            color: YTheme.textTertiary
+                        }
+                    }
+                    RowLayout {
+                        objectName: "inviteUnavailable"
+                        visible: root.invite !== null && !root.invite.loading && !root.invite.hasPreview
+                        spacing: YTheme.spaceM
+                        YIcon {
+                            name: "envelope.badge"
+                            size: YTheme.iconM
+                            color: YTheme.textSecondary
+                        }
+                        YText {
+                            Layout.fillWidth: true
+                            text: Loc.t("Invite preview is not available yet.")
+                            size: YTheme.textSubtitle
+                            color: YTheme.textSecondary
+                            wrapMode: Text.WordWrap
+                        }
+                    }
+
+                    ColumnLayout {
+                        objectName: "invitePreview"
+                        Layout.fillWidth: true
+                        visible: root.invite !== null && root.invite.hasPreview
+                        spacing: 16
+
+                        RowLayout {
+                            Layout.fillWidth: true
+                            spacing: YTheme.spaceXl
+                            Rectangle {
+                                readonly property color tint: root.tintOf(root.invite ? root.invite.statusTintRole : "")
+                                implicitWidth: 38
+                                implicitHeight: 38
+                                radius: width / 2
+                                color: YTheme.opacity(tint, 0.16)
+                                border.width: 0.6
+                                border.color: YTheme.opacity(tint, 0.4)
+                                YIcon {
+                                    anchors.centerIn: parent
+                                    name: !root.invite ? "" : root.invite.previewKind === "enterprise" ? "building.2"
+                                                      : root.invite.previewKind === "project" ? "square.stack.3d.up" : "envelope.badge"
+                                    size: 16
+                                    color: parent.tint
+                                }
+                            }
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                spacing: YTheme.spaceXxs
+                                YText {
+                                    objectName: "inviteTitle"
+                                    Layout.fillWidth: true
+                                    text: root.invite ? Loc.t(root.invite.title) : ""
+                                    size: 17
+                                    weight: Font.DemiBold
+                                    elide: Text.ElideRight
+                                }
+                                YText {
+                                    text: root.invite ? Loc.t(root.invite.kindLine) : ""
+                                    size: YTheme.textCaption
+                                    color: YTheme.textTertiary
+                                }
+                            }
+                            StatusPill {
+                                objectName: "inviteStatus"
+                                Layout.alignment: Qt.AlignTop
+                                label: root.invite ? root.invite.statusLabel : ""
+                                tint: root.tintOf(root.invite ? root.invite.statusTintRole : "")
+                            }
+                        }
+
+                        Rectangle {
+                            Layout.fillWidth: true
+                            implicitHeight: 1
+                            color: YTheme.divider
+                        }
+
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: YTheme.spaceL
+                            Repeater {
+                                model: {
+                                    const invite = root.invite;
+                                    if (!invite || !invite.hasPreview)
+                                        return [];
+                                    const expires = invite.expiresAt;
+                                    const hasExpiry = expires instanceof Date && !isNaN(expires.getTime());
+                                    return [
+                                        { key: "email", label: "Invited email", value: invite.inviteeEmail, always: true },
+                                        { key: "context", label: invite.previewKind === "project" ? "Project" : "Workspace",
+                                          value: invite.contextLabel },
+                                        { key: "role", label: "Role", value: invite.roleLabel },
+                                        { key: "function", label: "Function", value: invite.jobFunctionLabel },
+                                        { key: "inviter", label: "Invited by", value: invite.inviterLabel },
+                                        { key: "expires", label: "Expires", value: hasExpiry
+                                          ? NotificationDrawerTexts.dateTimeLabel(expires, Loc.languageCode, Loc.localePreferences) : "" }
+                                    ].filter(row => row.always || row.value.length > 0);
+                                }
+                                delegate: RowLayout {
+                                    id: detail
+                                    required property var modelData
+                                    objectName: "detail_" + modelData.key
+                                    Layout.fillWidth: true
+                                    spacing: YTheme.spaceXl
+                                    YText {
+                                        Layout.preferredWidth: 104
+                                        Layout.alignment: Qt.AlignBaseline
+                                        text: Loc.t(detail.modelData.label)
+                                        size: 11
+                                        color: YTheme.textTertiary
+                                        elide: Text.ElideRight
+                                    }
+                                    YText {
+                                        Layout.fillWidth: true
+                                        Layout.alignment: Qt.AlignBaseline
+                                        text: Loc.t(detail.modelData.value)
+                                        size: 12.5
+                                        weight: Font.Medium
+                                        wrapMode: Text.WrapAnywhere
+                                    }
+                                }
+                            }
+                        }
+
+                        ColumnLayout {
+                            objectName: "projectSections"
+                            Layout.fillWidth: true
+                            visible: root.invite !== null && root.invite.showsSections
+                            spacing: YTheme.spaceM
+                            YText {
+                                text: Loc.t("Project sections")
+                                size: 11
+                                color: YTheme.textTertiary
+                            }
+                            SectionBadges {
+                                Layout.fillWidth: true
+                                sections: root.invite ? root.invite.sections : null
+                            }
+                        }
+                    }
+
+                    InviteNotice {
+                        objectName: "inviteNotice"
+                        Layout.fillWidth: true
+                        visible: root.invite !== null && root.invite.message.length > 0
+                        message: root.invite ? root.invite.message : ""
+                        tint: root.tintOf(root.invite ? root.invite.messageTintRole : "")
+                    }
+                }
+
+                // Signing in or creating the invited account, without leaving the invite.
+                Card {
+                    objectName: "inviteAuthPanel"
+                    Layout.alignment: Qt.AlignTop
+                    Layout.preferredWidth: 440
+                    Layout.maximumWidth: 440
+                    spacing: 14
+
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: YTheme.spaceXs
+                        YText {
+                            text: Loc.t("Sign in to respond")
+                            size: YTheme.textCardTitle
+                            weight: Font.DemiBold
+                        }
+                        YText {
+                            Layout.fillWidth: true
+                            text: Loc.t("Use the invited email. The invite will stay open after authentication.")
+                            size: YTheme.textCaption
+                            color: YTheme.textTertiary
+                            wrapMode: Text.WordWrap
+                        }
+                    }
+                    RowLayout {
+                        spacing: YTheme.spaceM
+                        PanelButton {
+                            objectName: "inviteSignIn"
+                            text: Loc.t("Sign in")
+                            symbol: "person.crop.circle"
+                            tint: root.route === "login" ? YTheme.accent : YTheme.textSecondary
+                            onClicked: root.appState.showInviteSignIn("login")
+                        }
+                        PanelButton {
+                            objectName: "inviteSignUp"
+                            text: Loc.t("Create account")
+                            symbol: "person.badge.plus"
+                            tint: root.route === "signup" ? YTheme.accent : YTheme.textSecondary
+                            onClicked: root.appState.showInviteSignIn("signup")
+                        }
+                    }
+                    Loader {
+                        id: screen
+                        objectName: "inviteAuthScreen"
+                        Layout.fillWidth: true
+                        sourceComponent: {
+                            switch (root.route) {
+                            case "signup": return signup;
+                            case "forgotPassword": return forgotPassword;
+                            case "emailVerification": return emailVerification;
+                            default: return login;
+                            }
+                        }
+                    }
                 }
             }
         }
+    }
 
-        AuthFlowView {
-            Layout.fillWidth: true
-            Layout.minimumWidth: YTheme.drawerWidth
-            Layout.fillHeight: true
-            flow: root.appState ? root.appState.session : null
+    Binding {
+        target: screen.item
+        property: "flow"
+        value: root.flow
+        when: screen.item !== null
+    }
+
+    Component { id: login; LoginView {} }
+    Component { id: signup; SignupView {} }
+    Component { id: forgotPassword; ForgotPasswordView {} }
+    Component { id: emailVerification; EmailVerificationView {} }
+
+    // The frame both cards share: a column on the design's rounded surface.
+    component Card: Item {
+        id: card
+        default property alias content: column.data
+        property alias spacing: column.spacing
+        implicitWidth: column.implicitWidth + 2 * 18
+        implicitHeight: column.implicitHeight + 2 * 18
+        YSurface {
+            anchors.fill: parent
+            radius: YTheme.radiusCard
+        }
+        ColumnLayout {
+            id: column
+            x: 18
+            y: 18
+            width: card.width - 2 * 18
+        }
+    }
+
+    component PanelButton: AbstractButton {
+        id: button
+        property string symbol
+        property color tint: YTheme.accent
+        leftPadding: YTheme.spaceL
+        rightPadding: YTheme.spaceL
+        implicitWidth: implicitContentWidth + leftPadding + rightPadding
+        implicitHeight: YTheme.actionButtonHeight
+        hoverEnabled: true
+        background: Rectangle {
+            radius: YTheme.radiusControl
+            color: YTheme.opacity(button.tint, button.hovered ? 0.14 : 0.08)
+            border.width: 0.55
+            border.color: YTheme.opacity(button.tint, 0.4)
+        }
+        contentItem: RowLayout {
+            spacing: 5
+            YIcon {
+                name: button.symbol
+                size: 11
+                color: button.tint
+            }
+            YText {
+                text: button.text
+                size: 11.5
+                weight: Font.DemiBold
+                color: button.tint
+            }
         }
     }
 }

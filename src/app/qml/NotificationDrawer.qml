@@ -18,7 +18,7 @@ Item {
     readonly property string segment: centre ? centre.segment : "unread"
     readonly property int totalUnread: centre ? centre.totalUnread : 0
     readonly property int pendingInvites: centre ? centre.pendingInvites : 0
-    readonly property var items: centre ? centre.items : []
+    readonly property int itemCount: centre ? centre.list.count : 0
     readonly property bool loading: centre ? centre.loading : false
     readonly property var segments: tab === "invites"
                                     ? [{ value: "pendingInvites", title: "Pending Invites" }, { value: "pastInvites", title: "Past Invites" }]
@@ -36,12 +36,31 @@ Item {
         onWheel: (wheel) => wheel.accepted = true
     }
 
+    // A soft shadow cast on the content beside the drawer.
+    Rectangle {
+        x: -YTheme.spaceXl - YTheme.spaceS
+        width: -x
+        height: parent.height
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: "transparent" }
+            GradientStop { position: 1; color: Qt.rgba(0, 0, 0, YTheme.dark ? 0.26 : 0.10) }
+        }
+    }
+
     Rectangle {
         anchors.fill: parent
         color: YTheme.dark ? "#2F3437" : "#FFFFFF"
         Rectangle {
             anchors.fill: parent
             color: YTheme.surfaceRaised
+        }
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            height: 1
+            color: Qt.rgba(1, 1, 1, YTheme.dark ? 0.035 : 0.52)
         }
         Rectangle {
             anchors.left: parent.left
@@ -58,24 +77,45 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.margins: YTheme.popoverPadding
-            spacing: YTheme.spaceM
+            Layout.leftMargin: YTheme.popoverPadding
+            Layout.rightMargin: YTheme.popoverPadding
+            Layout.topMargin: YTheme.spaceXl
+            Layout.bottomMargin: YTheme.spaceXl
+            spacing: YTheme.spaceL
 
+            Item {
+                implicitWidth: YTheme.actionButtonHeight
+                implicitHeight: YTheme.actionButtonHeight
+                YCircleSurfaceBackground {
+                    anchors.fill: parent
+                    kind: YTheme.Control
+                    stroke: true
+                    lineWidth: 0.6
+                }
+                YIcon {
+                    anchors.centerIn: parent
+                    name: "bell.badge"
+                    size: YTheme.iconM
+                    color: YTheme.accent
+                }
+            }
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: YTheme.spaceXxs
+                spacing: 1
                 YText {
                     text: Loc.t("Notifications")
-                    size: YTheme.textHeading
+                    size: 18
                     weight: Font.DemiBold
                 }
                 YText {
                     objectName: "headerSubtitle"
                     Layout.fillWidth: true
+                    // Shown as written, like the summary lines.
                     text: drawer.appState && drawer.appState.authenticated
-                          ? Loc.t("Invites, reminders, billing and work updates.")
-                          : Loc.t("Sign in to read notifications.")
-                    size: YTheme.textCaption
+                          ? "Invites, reminders, billing and work updates."
+                          : "Sign in to read notifications."
+                    size: YTheme.textAction
+                    weight: Font.Medium
                     color: YTheme.textTertiary
                     elide: Text.ElideRight
                 }
@@ -115,174 +155,281 @@ Item {
                 width: parent.width - 2 * YTheme.popoverPadding
                 spacing: YTheme.spaceXl
 
-                // Summary
-                YSurface {
+                ColumnLayout {
+                    objectName: "controls"
                     Layout.fillWidth: true
-                    kind: YTheme.Control
-                    radius: YTheme.radiusControl
-                    shadow: false
-                    implicitHeight: summary.implicitHeight + 2 * YTheme.spaceL
-                    RowLayout {
-                        id: summary
-                        anchors.fill: parent
-                        anchors.margins: YTheme.spaceL
-                        spacing: YTheme.spaceM
-                        YIcon {
-                            name: drawer.tab === "invites" ? "envelope.badge" : "bell"
-                            size: YTheme.iconM
-                            color: drawer.tab === "invites" ? YTheme.success : YTheme.textSecondary
+                    spacing: YTheme.spaceL
+
+                    // Summary
+                    Item {
+                        Layout.fillWidth: true
+                        implicitHeight: summary.implicitHeight + 2 * YTheme.spaceL
+                        YRoundedSurfaceBackground {
+                            anchors.fill: parent
+                            kind: YTheme.Control
+                            radius: YTheme.radiusControl + 2
+                            stroke: true
+                            lineWidth: 0.5
                         }
-                        ColumnLayout {
-                            Layout.fillWidth: true
-                            spacing: YTheme.spaceXxs
-                            YText {
-                                objectName: "summaryTitle"
-                                Layout.fillWidth: true
-                                text: NotificationDrawerTexts.summaryTitle(drawer.tab, drawer.segment, drawer.totalUnread, drawer.pendingInvites)
+                        RowLayout {
+                            id: summary
+                            anchors.fill: parent
+                            anchors.margins: YTheme.spaceL
+                            spacing: YTheme.spaceM + 1
+                            YIcon {
+                                Layout.preferredWidth: 18
+                                name: drawer.tab === "invites" ? "envelope.badge" : "bell"
                                 size: YTheme.textSubtitle
-                                weight: Font.DemiBold
-                                color: YTheme.textSecondary
-                                elide: Text.ElideRight
+                                color: drawer.tab === "invites" ? YTheme.success : YTheme.textSecondary
                             }
-                            YText {
-                                objectName: "summarySubtitle"
+                            ColumnLayout {
                                 Layout.fillWidth: true
-                                text: NotificationDrawerTexts.summarySubtitle(drawer.tab, drawer.segment, drawer.totalUnread, drawer.pendingInvites)
-                                size: YTheme.textSectionTitle
-                                weight: Font.Medium
-                                color: YTheme.textTertiary
-                                elide: Text.ElideRight
+                                Layout.leftMargin: -YTheme.spaceXxs
+                                spacing: YTheme.spaceXxs
+                                YText {
+                                    objectName: "summaryTitle"
+                                    Layout.fillWidth: true
+                                    text: NotificationDrawerTexts.summaryTitle(drawer.tab, drawer.segment, drawer.totalUnread, drawer.pendingInvites)
+                                    size: YTheme.textSubtitle
+                                    weight: Font.DemiBold
+                                    color: YTheme.textSecondary
+                                    maximumLineCount: 1
+                                    elide: Text.ElideRight
+                                }
+                                YText {
+                                    objectName: "summarySubtitle"
+                                    Layout.fillWidth: true
+                                    text: NotificationDrawerTexts.summarySubtitle(drawer.tab, drawer.segment, drawer.totalUnread, drawer.pendingInvites)
+                                    size: YTheme.textSectionTitle
+                                    weight: Font.Medium
+                                    color: YTheme.textTertiary
+                                    maximumLineCount: 1
+                                    elide: Text.ElideRight
+                                }
+                            }
+                            BusyIndicator {
+                                objectName: "summaryBusy"
+                                visible: drawer.loading
+                                running: visible
+                                implicitWidth: YTheme.iconFrameSize
+                                implicitHeight: YTheme.iconFrameSize
+                            }
+                            RoundIconButton {
+                                objectName: "refresh"
+                                symbol: "arrow.clockwise"
+                                iconColor: YTheme.accent
+                                tip: Loc.t("Refresh")
+                                enabled: !drawer.loading
+                                onClicked: drawer.centre.load(false)
+                            }
+                            AbstractButton {
+                                id: markTabRead
+                                objectName: "markTabRead"
+                                visible: drawer.tab === "notifications" && drawer.segment === "unread" && drawer.totalUnread > 0
+                                enabled: drawer.centre !== null && drawer.centre.mutatingItemId.length === 0
+                                leftPadding: YTheme.spaceM + 1
+                                rightPadding: YTheme.spaceM + 1
+                                implicitWidth: implicitContentWidth + leftPadding + rightPadding
+                                implicitHeight: YTheme.toggleHeight
+                                opacity: enabled ? 1 : 0.55
+                                onClicked: drawer.centre.markTabRead()
+                                background: YRoundedSurfaceBackground {
+                                    kind: YTheme.Control
+                                    radius: YTheme.radiusControl
+                                    stroke: true
+                                    lineWidth: 0.5
+                                }
+                                contentItem: RowLayout {
+                                    spacing: YTheme.spaceXs
+                                    YIcon {
+                                        name: "checkmark"
+                                        size: YTheme.textAction
+                                        color: YTheme.textSecondary
+                                    }
+                                    YText {
+                                        // Shown as it stands in every language.
+                                        text: "Read"
+                                        size: YTheme.textAction
+                                        weight: Font.DemiBold
+                                        color: YTheme.textSecondary
+                                    }
+                                }
                             }
                         }
-                        BusyIndicator {
-                            visible: drawer.loading
-                            running: visible
-                            implicitWidth: YTheme.navButtonSize
-                            implicitHeight: YTheme.navButtonSize
-                        }
-                        RoundIconButton {
-                            objectName: "refresh"
-                            symbol: "arrow.clockwise"
-                            iconColor: YTheme.accent
-                            tip: Loc.t("Refresh")
-                            enabled: !drawer.loading
-                            onClicked: drawer.centre.load(false)
-                        }
-                        YButton {
-                            objectName: "markTabRead"
-                            visible: drawer.tab === "notifications" && drawer.segment === "unread" && drawer.totalUnread > 0
-                            enabled: drawer.centre !== null && drawer.centre.mutatingItemId.length === 0
-                            controlSize: YButtonStyle.Small
-                            variant: YButtonStyle.Secondary
-                            // Shown as it stands in every language.
-                            text: "Read"
-                            onClicked: drawer.centre.markTabRead()
-                        }
+                    }
+
+                    // Tabs
+                    BarOf {
+                        Layout.fillWidth: true
+                        model: [{ value: "notifications", title: "Notifications", icon: "bell", badge: 0 },
+                                { value: "invites", title: "Invites", icon: "envelope.badge", badge: drawer.pendingInvites }]
+                        selected: drawer.tab
+                        tabHeight: 33
+                        inset: YTheme.spaceXs + 1
+                        selectedRadius: YTheme.radiusControl + 2
+                        titleSize: 12.2
+                        onPicked: (value) => drawer.centre.selectTab(value)
+                    }
+                    // Segments
+                    BarOf {
+                        objectName: "segmentBar"
+                        Layout.fillWidth: true
+                        model: drawer.segments.map(s => ({
+                            value: s.value, title: s.title, icon: "",
+                            badge: NotificationDrawerTexts.segmentBadge(drawer.tab, s.value, drawer.totalUnread, drawer.pendingInvites)
+                        }))
+                        selected: drawer.segment
+                        tabHeight: YTheme.actionButtonHeight
+                        inset: YTheme.spaceXs
+                        selectedRadius: YTheme.radiusControl
+                        titleSize: 11.4
+                        titleAlwaysBold: true
+                        barFill: YTheme.opacity(YTheme.controlSurface, 0.72)
+                        onPicked: (value) => drawer.centre.selectSegment(value)
                     }
                 }
 
-                // Tabs
-                BarOf {
-                    Layout.fillWidth: true
-                    model: [{ value: "notifications", title: "Notifications", icon: "bell", badge: 0 },
-                            { value: "invites", title: "Invites", icon: "envelope.badge", badge: drawer.pendingInvites }]
-                    selected: drawer.tab
-                    tabHeight: YTheme.actionButtonHeight + YTheme.spaceS
-                    onPicked: (value) => drawer.centre.selectTab(value)
-                }
-                // Segments
-                BarOf {
-                    Layout.fillWidth: true
-                    model: drawer.segments.map(s => ({
-                        value: s.value, title: s.title, icon: "",
-                        badge: NotificationDrawerTexts.segmentBadge(drawer.tab, s.value, drawer.totalUnread, drawer.pendingInvites)
-                    }))
-                    selected: drawer.segment
-                    tabHeight: YTheme.actionButtonHeight
-                    onPicked: (value) => drawer.centre.selectSegment(value)
-                }
-
-                YText {
+                InviteNotice {
                     objectName: "actionMessage"
                     Layout.fillWidth: true
                     visible: drawer.centre !== null && drawer.centre.actionMessage.length > 0
-                    text: drawer.centre ? drawer.centre.actionMessage : ""
-                    readonly property string tint: NotificationDrawerTexts.messageTint(text)
-                    color: tint === "success" ? YTheme.success : (tint === "warning" ? YTheme.warning : YTheme.info)
-                    size: YTheme.textCaption
-                    wrapMode: Text.WordWrap
+                    message: drawer.centre ? drawer.centre.actionMessage : ""
+                    readonly property string tintName: NotificationDrawerTexts.messageTint(message)
+                    tint: tintName === "success" ? YTheme.success : (tintName === "warning" ? YTheme.warning : YTheme.info)
                 }
 
                 // Content
-                RowLayout {
-                    objectName: "loadingState"
-                    visible: drawer.loading && drawer.items.length === 0
-                    spacing: YTheme.spaceM
-                    BusyIndicator {
-                        running: parent.visible
-                        implicitWidth: YTheme.navButtonSize
-                        implicitHeight: YTheme.navButtonSize
-                    }
-                    YText {
-                        text: Loc.t("Loading notifications")
-                        size: YTheme.textCaption
-                        color: YTheme.textTertiary
-                    }
-                }
-                Repeater {
-                    model: drawer.items
-                    delegate: NotificationRow {
-                        required property var modelData
+                ColumnLayout {
+                    objectName: "content"
+                    Layout.fillWidth: true
+                    spacing: YTheme.spaceM + 1
+
+                    Item {
+                        objectName: "loadingState"
                         Layout.fillWidth: true
-                        appState: drawer.appState
-                        item: modelData
+                        visible: drawer.loading && drawer.itemCount === 0
+                        implicitHeight: loadingRow.implicitHeight + 2 * YTheme.spaceXl
+                        YRoundedSurfaceBackground {
+                            anchors.fill: parent
+                            kind: YTheme.Control
+                            radius: YTheme.radiusControl + 2
+                            stroke: true
+                            lineWidth: 0.45
+                        }
+                        RowLayout {
+                            id: loadingRow
+                            anchors.fill: parent
+                            anchors.margins: YTheme.spaceXl
+                            spacing: YTheme.spaceM
+                            BusyIndicator {
+                                running: parent.visible
+                                implicitWidth: YTheme.iconFrameSize
+                                implicitHeight: YTheme.iconFrameSize
+                            }
+                            YText {
+                                Layout.fillWidth: true
+                                text: Loc.t("Loading notifications")
+                                size: YTheme.textCaption
+                                weight: Font.Medium
+                                color: YTheme.textTertiary
+                            }
+                        }
                     }
-                }
-                YButton {
-                    objectName: "loadMore"
-                    Layout.fillWidth: true
-                    visible: drawer.items.length > 0 && drawer.centre.hasMore
-                    enabled: !drawer.loading
-                    variant: YButtonStyle.Secondary
-                    text: Loc.t("Load more")
-                    onClicked: drawer.centre.loadMore()
-                }
-                YSurface {
-                    id: emptyBox
-                    objectName: "emptyState"
-                    Layout.fillWidth: true
-                    visible: !drawer.loading && drawer.items.length === 0
-                    readonly property bool failed: drawer.centre !== null && drawer.centre.status === "error"
-                    kind: YTheme.Control
-                    radius: YTheme.radiusControl
-                    shadow: false
-                    implicitHeight: empty.implicitHeight + 2 * YTheme.spaceXl
-                    ColumnLayout {
-                        id: empty
-                        anchors.fill: parent
-                        anchors.margins: YTheme.spaceXl
-                        spacing: YTheme.spaceS
-                        YIcon {
-                            name: emptyBox.failed ? "exclamationmark.triangle" : "bell.badge"
-                            size: YTheme.iconTile
-                            color: YTheme.textTertiary
-                        }
-                        YText {
-                            objectName: "emptyTitle"
-                            text: emptyBox.failed ? Loc.t("Notifications unavailable")
-                                                       : Loc.t(NotificationDrawerTexts.emptyTitle(drawer.tab, drawer.segment))
-                            size: YTheme.textSubtitle
-                            weight: Font.DemiBold
-                            color: YTheme.textSecondary
-                        }
-                        YText {
-                            objectName: "emptyMessage"
+                    Repeater {
+                        model: drawer.centre ? drawer.centre.list : null
+                        delegate: NotificationRow {
+                            required property var modelData
                             Layout.fillWidth: true
-                            text: emptyBox.failed ? drawer.centre.message
-                                                       : Loc.t(NotificationDrawerTexts.emptyMessage(drawer.tab, drawer.segment))
-                            size: YTheme.textCaption
-                            color: YTheme.textTertiary
-                            wrapMode: Text.WordWrap
+                            appState: drawer.appState
+                            item: modelData
+                        }
+                    }
+                    AbstractButton {
+                        id: loadMore
+                        objectName: "loadMore"
+                        Layout.alignment: Qt.AlignLeft
+                        visible: drawer.itemCount > 0 && drawer.centre.hasMore
+                        enabled: !drawer.loading
+                        leftPadding: YTheme.spaceL
+                        rightPadding: YTheme.spaceL
+                        implicitWidth: implicitContentWidth + leftPadding + rightPadding
+                        implicitHeight: YTheme.actionButtonHeight
+                        opacity: enabled ? 1 : 0.55
+                        onClicked: drawer.centre.loadMore()
+                        background: Rectangle {
+                            radius: YTheme.radiusControl
+                            color: YTheme.controlSurface
+                            border.width: 0.55
+                            border.color: YTheme.opacity(YTheme.accent, 0.4)
+                        }
+                        contentItem: RowLayout {
+                            spacing: YTheme.spaceXs
+                            YIcon {
+                                name: "arrow.down.circle"
+                                size: YTheme.textAction
+                                color: YTheme.accent
+                            }
+                            YText {
+                                text: Loc.t("Load more")
+                                size: YTheme.textAction
+                                weight: Font.DemiBold
+                                color: YTheme.accent
+                            }
+                        }
+                    }
+                    Item {
+                        id: emptyBox
+                        objectName: "emptyState"
+                        Layout.fillWidth: true
+                        visible: !drawer.loading && drawer.itemCount === 0
+                        readonly property bool failed: drawer.centre !== null && drawer.centre.status === "error"
+                        implicitHeight: empty.implicitHeight + 2 * YTheme.spaceXl
+                        YRoundedSurfaceBackground {
+                            anchors.fill: parent
+                            kind: YTheme.Control
+                            radius: YTheme.radiusControl + 2
+                            stroke: true
+                            lineWidth: 0.45
+                        }
+                        ColumnLayout {
+                            id: empty
+                            anchors.fill: parent
+                            anchors.margins: YTheme.spaceXl
+                            spacing: YTheme.spaceS + 1
+                            Item {
+                                implicitWidth: YTheme.actionButtonHeight
+                                implicitHeight: YTheme.actionButtonHeight
+                                YCircleSurfaceBackground {
+                                    anchors.fill: parent
+                                    kind: YTheme.Control
+                                    stroke: true
+                                    lineWidth: 0.6
+                                }
+                                YIcon {
+                                    anchors.centerIn: parent
+                                    name: emptyBox.failed ? "exclamationmark.triangle" : "bell.badge"
+                                    size: YTheme.iconTile
+                                    color: YTheme.textTertiary
+                                }
+                            }
+                            YText {
+                                objectName: "emptyTitle"
+                                Layout.fillWidth: true
+                                text: emptyBox.failed ? Loc.t("Notifications unavailable")
+                                                      : Loc.t(NotificationDrawerTexts.emptyTitle(drawer.tab, drawer.segment))
+                                size: 12.4
+                                weight: Font.DemiBold
+                                color: YTheme.textSecondary
+                            }
+                            YText {
+                                objectName: "emptyMessage"
+                                Layout.fillWidth: true
+                                text: emptyBox.failed ? Loc.t(drawer.centre.displayMessage)
+                                                      : Loc.t(NotificationDrawerTexts.emptyMessage(drawer.tab, drawer.segment))
+                                size: 11
+                                color: YTheme.textTertiary
+                                wrapMode: Text.WordWrap
+                            }
                         }
                     }
                 }
@@ -317,10 +464,11 @@ Item {
     }
 
     component CountBadge: Rectangle {
-        property alias text: label.text
+        id: countBadge
+        property string text
         property color tint: YTheme.accent
         implicitWidth: label.implicitWidth + 2 * YTheme.badgePaddingX
-        implicitHeight: label.implicitHeight + 2 * YTheme.badgePaddingY
+        implicitHeight: Math.max(16, label.implicitHeight + 2 * YTheme.badgePaddingY)
         radius: height / 2
         color: YTheme.opacity(tint, YTheme.dark ? 0.18 : 0.13)
         border.width: YTheme.strokeHairline
@@ -328,26 +476,38 @@ Item {
         YText {
             id: label
             anchors.centerIn: parent
+            text: Loc.t(countBadge.text)
             size: YTheme.textBadge
             weight: Font.Bold
-            color: parent.tint
+            color: countBadge.tint
         }
     }
 
-    component BarOf: YSurface {
+    component BarOf: Item {
         id: barOf
         property var model: []
         property string selected
         property real tabHeight
+        property real inset: YTheme.spaceXs
+        property real selectedRadius: YTheme.radiusControl
+        property real titleSize: YTheme.textSubtitle
+        property bool titleAlwaysBold: false
+        property var barFill: undefined
+        readonly property bool segments: barFill !== undefined
         signal picked(string value)
-        kind: YTheme.Control
-        radius: YTheme.radiusControl
-        shadow: false
-        implicitHeight: tabHeight + 2 * YTheme.spaceXs
+        implicitHeight: tabHeight + 2 * inset
+        YRoundedSurfaceBackground {
+            anchors.fill: parent
+            kind: YTheme.Control
+            radius: YTheme.radiusControl + 2
+            fill: barOf.barFill
+            stroke: true
+            lineWidth: barOf.segments ? 0.45 : 0.5
+        }
         RowLayout {
             anchors.fill: parent
-            anchors.margins: YTheme.spaceXs
-            spacing: YTheme.spaceXs
+            anchors.margins: barOf.inset
+            spacing: YTheme.spaceXs + 1
             Repeater {
                 model: barOf.model
                 delegate: AbstractButton {
@@ -360,32 +520,36 @@ Item {
                     Layout.preferredHeight: barOf.tabHeight
                     onClicked: barOf.picked(modelData.value)
                     background: Rectangle {
-                        radius: YTheme.radiusControl
-                        color: tabButton.isSelected ? YTheme.opacity(YTheme.controlSurface, 0.94) : "transparent"
-                        border.width: YTheme.strokeHairline
-                        border.color: tabButton.isSelected ? YTheme.opacity(YTheme.border, 0.85) : "transparent"
+                        radius: barOf.selectedRadius
+                        color: tabButton.isSelected ? YTheme.opacity(YTheme.controlSurface, barOf.segments ? 1 : 0.94) : "transparent"
+                        border.width: barOf.segments ? 0.5 : 0.55
+                        border.color: tabButton.isSelected ? YTheme.opacity(YTheme.border, barOf.segments ? 0.75 : 0.85) : "transparent"
                     }
                     contentItem: Item {
                         RowLayout {
                             anchors.centerIn: parent
-                            spacing: YTheme.spaceS
+                            width: Math.min(implicitWidth, parent.width)
+                            spacing: barOf.segments ? YTheme.spaceS : YTheme.spaceS + 1
                             YIcon {
                                 visible: tabButton.modelData.icon.length > 0
                                 name: tabButton.modelData.icon
-                                size: YTheme.iconM
+                                size: YTheme.textSubtitle
                                 color: tabButton.isSelected ? YTheme.textPrimary : YTheme.textSecondary
                             }
                             YText {
+                                Layout.fillWidth: true
                                 text: Loc.t(tabButton.modelData.title)
-                                size: YTheme.textSubtitle
-                                weight: tabButton.isSelected ? Font.DemiBold : Font.Medium
+                                size: barOf.titleSize
+                                weight: tabButton.isSelected || barOf.titleAlwaysBold ? Font.DemiBold : Font.Medium
                                 color: tabButton.isSelected ? YTheme.textPrimary : YTheme.textSecondary
+                                maximumLineCount: 1
+                                elide: Text.ElideRight
                             }
                             CountBadge {
                                 objectName: "badge"
                                 visible: tabButton.modelData.badge >= 1
                                 text: NotificationDrawerTexts.badgeText(tabButton.modelData.badge)
-                                tint: tabButton.modelData.value === "invites" ? YTheme.success : YTheme.accent
+                                tint: barOf.segments ? YTheme.accent : YTheme.success
                             }
                         }
                     }

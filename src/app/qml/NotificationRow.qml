@@ -1,115 +1,270 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.App
 
-// One notification or invite of the drawer: its kind, title, message and time, with the invite's answers or
-// the way to its destination.
-YSurface {
+// One notification or invite of the drawer: its kind, title, message, time and place, its category and status,
+// for an invite the sections it grants, and the answers or the way to its destination that came with it.
+Item {
     id: row
 
     property var appState: null
     property var item
-    readonly property bool isInvite: item.type === "project_invite" || item.type === "enterprise_invite"
-    readonly property bool busy: appState && appState.notifications.mutatingItemId.length > 0
+
+    readonly property string mutatingId: appState ? appState.notifications.mutatingItemId : ""
+    readonly property bool isMutating: mutatingId.length > 0 && (mutatingId === item.id || mutatingId === "__category__")
+    readonly property string userEmail: appState ? appState.preferences.user.email : ""
+    readonly property string inviteEmailWarning: item.inviteEmailWarning(userEmail)
+    readonly property bool canAnswer: item.canRespond && inviteEmailWarning.length === 0 && mutatingId.length === 0
 
     objectName: "notification_" + item.id
-    kind: YTheme.Control
-    radius: YTheme.radiusSurface
-    shadow: false
     implicitHeight: content.implicitHeight + 2 * YTheme.spaceL
+    opacity: isMutating ? 0.72 : 1
+
+    YRoundedSurfaceBackground {
+        anchors.fill: parent
+        kind: YTheme.Control
+        radius: YTheme.radiusControl + 2
+        stroke: true
+        lineWidth: 0.5
+    }
 
     ColumnLayout {
         id: content
         anchors.fill: parent
         anchors.margins: YTheme.spaceL
-        spacing: YTheme.spaceS
+        spacing: YTheme.spaceL
 
+        // Main line: a click opens the notification's destination.
         RowLayout {
+            id: mainLine
             Layout.fillWidth: true
             spacing: YTheme.spaceM
 
-            YIcon {
+            Item {
                 Layout.alignment: Qt.AlignTop
-                name: row.isInvite ? "envelope.badge" : (row.item.category === "reminders" ? "alarm" : "bell")
-                size: YTheme.iconM
-                color: row.isInvite ? YTheme.success : YTheme.accent
+                implicitWidth: YTheme.actionButtonHeight
+                implicitHeight: YTheme.actionButtonHeight
+                YCircleSurfaceBackground {
+                    anchors.fill: parent
+                    kind: YTheme.Control
+                    stroke: true
+                    lineWidth: 0.6
+                }
+                YIcon {
+                    objectName: "typeIcon"
+                    anchors.centerIn: parent
+                    name: row.item.symbol
+                    size: YTheme.iconM
+                    color: YTheme[row.item.tintRole]
+                }
             }
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: YTheme.spaceXxs
-                YText {
+                Layout.alignment: Qt.AlignTop
+                spacing: YTheme.spaceXs
+
+                RowLayout {
                     Layout.fillWidth: true
-                    text: row.item.title
-                    size: YTheme.textSubtitle
-                    weight: row.item.unread ? Font.DemiBold : Font.Medium
-                    elide: Text.ElideRight
+                    spacing: YTheme.spaceS
+                    YText {
+                        objectName: "title"
+                        // As wide as its text, so that the unread dot follows it.
+                        Layout.maximumWidth: parent.width - YTheme.spaceS - parent.spacing
+                        text: Loc.t(row.item.title)
+                        size: YTheme.textSubtitle
+                        weight: Font.DemiBold
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                    }
+                    Rectangle {
+                        objectName: "unreadDot"
+                        visible: row.item.unread
+                        implicitWidth: YTheme.spaceS
+                        implicitHeight: YTheme.spaceS
+                        radius: width / 2
+                        color: YTheme.warning
+                    }
+                    Item { Layout.fillWidth: true }
                 }
                 YText {
                     Layout.fillWidth: true
                     visible: text.length > 0
-                    text: row.item.message
-                    size: YTheme.textCaption
+                    text: Loc.t(row.item.message)
+                    size: YTheme.textLabel
                     color: YTheme.textSecondary
                     wrapMode: Text.WordWrap
                     maximumLineCount: 3
                     elide: Text.ElideRight
                 }
                 YText {
+                    objectName: "metaLine"
+                    Layout.fillWidth: true
                     text: NotificationDrawerTexts.dateTimeLabel(row.item.eventAt, Loc.languageCode, Loc.localePreferences)
-                    size: YTheme.textLabel
+                          + (row.item.placeLabel.length > 0 ? "  ·  " + Loc.t(row.item.placeLabel) : "")
+                    size: YTheme.textSectionTitle
                     color: YTheme.textTertiary
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
                 }
             }
-            Rectangle {
-                objectName: "unreadDot"
+            ColumnLayout {
                 Layout.alignment: Qt.AlignTop
-                visible: row.item.unread
-                implicitWidth: YTheme.spaceS
-                implicitHeight: YTheme.spaceS
-                radius: width / 2
-                color: YTheme.accent
+                spacing: YTheme.spaceS
+
+                StatusPill {
+                    objectName: "categoryPill"
+                    Layout.alignment: Qt.AlignRight
+                    label: row.item.categoryLabel
+                    tint: YTheme.textTertiary
+                }
+                StatusPill {
+                    objectName: "statusPill"
+                    Layout.alignment: Qt.AlignRight
+                    label: row.item.statusLabel
+                    tint: YTheme[row.item.statusTintRole]
+                    withDot: row.item.unread
+                }
+                BusyIndicator {
+                    objectName: "rowBusy"
+                    Layout.alignment: Qt.AlignRight
+                    visible: row.isMutating
+                    running: visible
+                    implicitWidth: YTheme.iconFrameSize
+                    implicitHeight: YTheme.iconFrameSize
+                }
             }
+        }
+
+        SectionBadges {
+            objectName: "grantedSections"
+            Layout.fillWidth: true
+            visible: row.item.showsSections
+            sections: row.item.sections
+        }
+
+        InviteNotice {
+            objectName: "inviteEmailWarning"
+            Layout.fillWidth: true
+            visible: row.inviteEmailWarning.length > 0
+            message: row.inviteEmailWarning
+            tint: YTheme.warning
         }
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: YTheme.spaceS
+            visible: row.item.canRespond || row.item.canOpen || row.item.canMarkRead
+            spacing: YTheme.spaceM
 
-            YButton {
-                objectName: "accept"
-                visible: row.item.canRespond
-                enabled: !row.busy
-                controlSize: YButtonStyle.Small
-                text: Loc.t("Accept")
-                onClicked: row.appState.respondToNotificationInvite(row.item.id, true)
-            }
-            YButton {
+            RowActionButton {
                 objectName: "decline"
                 visible: row.item.canRespond
-                enabled: !row.busy
-                controlSize: YButtonStyle.Small
-                variant: YButtonStyle.Secondary
-                text: Loc.t("Decline")
+                enabled: row.canAnswer && !row.isMutating
+                text: Loc.t(row.item.declineLabel)
+                symbol: "xmark.circle"
+                tint: row.canAnswer ? YTheme.warning : YTheme.textTertiary
                 onClicked: row.appState.respondToNotificationInvite(row.item.id, false)
             }
-            YButton {
+            RowActionButton {
+                objectName: "accept"
+                visible: row.item.canRespond
+                enabled: row.canAnswer && !row.isMutating
+                text: Loc.t(row.item.acceptLabel)
+                symbol: "checkmark.circle.fill"
+                tint: row.canAnswer ? YTheme.primaryAction : YTheme.textTertiary
+                filled: row.canAnswer
+                onClicked: row.appState.respondToNotificationInvite(row.item.id, true)
+            }
+            RowActionButton {
                 objectName: "open"
                 visible: row.item.canOpen
-                controlSize: YButtonStyle.Small
-                variant: YButtonStyle.Secondary
-                text: Loc.t("Open notification")
+                enabled: !row.isMutating
+                text: Loc.t(row.item.openLabel)
+                symbol: "arrow.up.right"
+                tint: YTheme.accent
                 onClicked: row.appState.openNotification(row.item.id)
             }
-            YButton {
+            Item { Layout.fillWidth: true }
+            AbstractButton {
+                id: markRead
                 objectName: "markRead"
                 visible: row.item.canMarkRead
-                enabled: !row.busy
-                controlSize: YButtonStyle.Small
-                variant: YButtonStyle.Secondary
-                text: Loc.t("Mark read")
+                enabled: !row.isMutating
+                implicitWidth: YTheme.toggleHeight - 1
+                implicitHeight: YTheme.toggleHeight - 1
+                hoverEnabled: true
+                ToolTip.visible: hovered
+                ToolTip.delay: 600
+                ToolTip.text: Loc.t("Mark read")
                 onClicked: row.appState.notifications.markRead(row.item.id)
+                background: YCircleSurfaceBackground {
+                    kind: YTheme.Control
+                    stroke: true
+                    lineWidth: 0.6
+                }
+                contentItem: Item {
+                    YIcon {
+                        anchors.centerIn: parent
+                        name: "checkmark.circle"
+                        size: YTheme.textCaption
+                        color: YTheme.textSecondary
+                    }
+                }
+            }
+        }
+    }
+
+    // Under the main line, whose texts and pills let the click through.
+    MouseArea {
+        objectName: "openArea"
+        z: -1
+        x: content.x
+        y: content.y
+        width: content.width
+        height: mainLine.height
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        ToolTip.visible: containsMouse
+        ToolTip.delay: 800
+        ToolTip.text: Loc.t("Open notification")
+        onClicked: row.appState.openNotification(row.item.id)
+    }
+
+    component RowActionButton: AbstractButton {
+        id: action
+        property string symbol
+        property color tint: YTheme.accent
+        property bool filled: false
+        leftPadding: 9
+        rightPadding: 9
+        implicitWidth: Math.max(84, implicitContentWidth + leftPadding + rightPadding)
+        implicitHeight: YTheme.actionButtonHeight
+        hoverEnabled: true
+        opacity: enabled ? 1 : 0.6
+        background: Rectangle {
+            radius: YTheme.radiusControl
+            color: action.filled ? action.tint : YTheme.controlSurface
+            border.width: 0.55
+            border.color: YTheme.opacity(action.tint, action.filled ? 0.2 : 0.4)
+        }
+        contentItem: RowLayout {
+            spacing: YTheme.spaceXs
+            Item { Layout.fillWidth: true }
+            YIcon {
+                name: action.symbol
+                size: YTheme.textAction
+                color: action.filled ? "white" : action.tint
+            }
+            YText {
+                text: action.text
+                size: YTheme.textAction
+                weight: Font.DemiBold
+                color: action.filled ? "white" : action.tint
+                maximumLineCount: 1
             }
             Item { Layout.fillWidth: true }
         }

@@ -3,7 +3,10 @@
 #include "app/state/account_context.h"
 #include "app/state/backend_outcome.h"
 #include "app/state/invite_links.h"
+#include "model/y_project_access.h"
 
+#include <QDateTime>
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -12,15 +15,48 @@
 
 namespace yorvane {
 
-// What the invite screen shows of an invite.
+// What the invite screen shows of an invite. Texts are trimmed; an optional one that is empty was not sent.
 struct InvitePreview {
     InviteTargetKind kind = InviteTargetKind::unknown;
+    QString token;
     QString inviteeEmail;
     // "pending", "accepted", "declined", "expired", "revoked" or "unknown".
-    QString status;
-    QString title;
+    QString status = QStringLiteral("unknown");
+    QString role;
+    QString jobFunction;
+    QString workspaceName;
+    QString companyName;
+    QString projectName;
+    QString inviterName;
+    QString inviterEmail;
+    std::optional<YProjectSectionPermissions> sections;
+    QDateTime expiresAt;
 
     bool operator==(const InvitePreview&) const = default;
+
+    // The preview of a reply's invite record, read for the kind asked for (or what the record says it is
+    // when that is unknown); nothing when the reply holds no invite record.
+    static std::optional<InvitePreview> fromReply(const QJsonObject& reply, InviteTargetKind kind, const QString& token);
+
+    // The heading: what the invite leads into, else the kind's own name.
+    QString title() const;
+    // The short name of what the invite leads into.
+    QString contextLabel() const;
+    // "Workspace invite", "Project invite" or "Invite".
+    QString kindLine() const;
+    QString statusLabel() const;
+    // The palette role of the status colour.
+    QString statusTintRole() const;
+    // The offered role in words ("Owner", "Team Lead"); empty when none was offered.
+    QString roleLabel() const;
+    QString jobFunctionLabel() const;
+    // "Name <e-mail>", the name, or the e-mail; empty when the invite names no inviter.
+    QString inviterLabel() const;
+    // Whether the person signed in with that e-mail may accept or decline.
+    bool canRespond(const QString& email) const;
+
+    // The palette role of the colour a notice on the invite screen takes: "success", "warning" or "info".
+    static QString noticeTint(const QString& message);
 };
 
 // The one invite being answered, opened from a link or a notification, and its preview.
@@ -37,6 +73,19 @@ class ActiveInviteState : public QObject {
     Q_PROPERTY(QString inviteeEmail READ inviteeEmail NOTIFY changed)
     Q_PROPERTY(QString status READ status NOTIFY changed)
     Q_PROPERTY(QString message READ message NOTIFY changed)
+    // The preview card: the kind of the preview, its lines and the detail rows; an empty value leaves its row out.
+    Q_PROPERTY(QString previewKind READ previewKind NOTIFY changed)
+    Q_PROPERTY(QString kindLine READ kindLine NOTIFY changed)
+    Q_PROPERTY(QString statusLabel READ statusLabel NOTIFY changed)
+    Q_PROPERTY(QString statusTintRole READ statusTintRole NOTIFY changed)
+    Q_PROPERTY(QString contextLabel READ contextLabel NOTIFY changed)
+    Q_PROPERTY(QString roleLabel READ roleLabel NOTIFY changed)
+    Q_PROPERTY(QString jobFunctionLabel READ jobFunctionLabel NOTIFY changed)
+    Q_PROPERTY(QString inviterLabel READ inviterLabel NOTIFY changed)
+    Q_PROPERTY(QDateTime expiresAt READ expiresAt NOTIFY changed)
+    Q_PROPERTY(bool showsSections READ showsSections NOTIFY changed)
+    Q_PROPERTY(yorvane::YProjectSectionPermissions sections READ sections NOTIFY changed)
+    Q_PROPERTY(QString messageTintRole READ messageTintRole NOTIFY changed)
 
 public:
     explicit ActiveInviteState(AccountContext context, QObject* parent = nullptr);
@@ -47,10 +96,28 @@ public:
     QString kindText() const;
     bool isLoading() const { return loading_; }
     bool hasPreview() const { return preview_.has_value(); }
-    QString title() const { return preview_ ? preview_->title : QString(); }
+    QString title() const { return preview_ ? preview_->title() : QString(); }
     QString inviteeEmail() const { return preview_ ? preview_->inviteeEmail : QString(); }
     QString status() const { return preview_ ? preview_->status : QString(); }
     const QString& message() const { return message_; }
+    QString previewKind() const;
+    QString kindLine() const { return preview_ ? preview_->kindLine() : QString(); }
+    QString statusLabel() const { return preview_ ? preview_->statusLabel() : QString(); }
+    QString statusTintRole() const { return preview_ ? preview_->statusTintRole() : QString(); }
+    QString contextLabel() const { return preview_ ? preview_->contextLabel() : QString(); }
+    QString roleLabel() const { return preview_ ? preview_->roleLabel() : QString(); }
+    QString jobFunctionLabel() const { return preview_ ? preview_->jobFunctionLabel() : QString(); }
+    QString inviterLabel() const { return preview_ ? preview_->inviterLabel() : QString(); }
+    QDateTime expiresAt() const { return preview_ ? preview_->expiresAt : QDateTime(); }
+    bool showsSections() const
+    {
+        return preview_ && preview_->kind == InviteTargetKind::project && preview_->sections.has_value();
+    }
+    YProjectSectionPermissions sections() const
+    {
+        return preview_ ? preview_->sections.value_or(YProjectSectionPermissions()) : YProjectSectionPermissions();
+    }
+    QString messageTintRole() const { return InvitePreview::noticeTint(message_); }
 
     // Makes the route the open invite and loads its preview; a blank token changes nothing. Whether it
     // opened.

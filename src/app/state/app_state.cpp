@@ -337,6 +337,12 @@ void AppState::openInvite(const InviteRoute& route)
     }
 }
 
+void AppState::showInviteSignIn(const QString& route)
+{
+    session_->showRoute(route);
+    session_->setLastBackendError(std::nullopt);
+}
+
 void AppState::openNotification(const QString& itemId)
 {
     const std::optional<NotificationItem> item = notifications_->item(itemId);

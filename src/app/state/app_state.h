@@ -122,6 +122,8 @@ public:
     void loadInitialData(bool selectHomeOnSuccess, std::function<void()> done = {});
     Q_INVOKABLE void handleExternalURL(const QString& url);
     void openInvite(const InviteRoute& route);
+    // The invite screen's sign-in panel: "login" or "signup", without the message of an earlier attempt.
+    Q_INVOKABLE void showInviteSignIn(const QString& route);
     // Goes where a notification of the drawer points: its invite, task, reminder or project section.
     Q_INVOKABLE void openNotification(const QString& itemId);
     // Accepts or declines the invite of a notification, then reads the account and the list again.

@@ -67,7 +67,7 @@ NotificationCenterState::Counts countsOf(const QJsonObject& counts)
 } // namespace
 
 NotificationCenterState::NotificationCenterState(AccountContext context, QObject* parent)
-    : QObject(parent), context_(std::move(context))
+    : QObject(parent), context_(std::move(context)), list_(this)
 {
     reset();
 }
@@ -89,6 +89,7 @@ void NotificationCenterState::reset()
     loadedKey_.reset();
     Q_EMIT drawerPresentedChanged();
     Q_EMIT queryChanged();
+    publishItems();
     Q_EMIT statusChanged();
     Q_EMIT actionMessageChanged();
 }
@@ -101,13 +102,35 @@ void NotificationCenterState::setDrawerPresented(bool presented)
     Q_EMIT drawerPresentedChanged();
 }
 
-QVariantList NotificationCenterState::itemValues() const
+void NotificationCenterState::publishItems()
 {
-    QVariantList values;
-    values.reserve(items_.size());
-    for (const NotificationItem& item : items_)
-        values.append(QVariant::fromValue(item));
-    return values;
+    const QList<NotificationItem>& shown = list_.items();
+    const bool sameRows = shown.size() == items_.size()
+        && std::equal(shown.cbegin(), shown.cend(), items_.cbegin(),
+                      [](const NotificationItem& a, const NotificationItem& b) { return a.id == b.id; });
+    if (!sameRows) {
+        list_.setItems(items_);
+        return;
+    }
+    for (int row = 0; row < items_.size(); ++row) {
+        if (!(shown.at(row) == items_.at(row)))
+            list_.replaceAt(row, items_.at(row));
+    }
+}
+
+QString NotificationCenterState::displayMessage() const
+{
+    if (!message_.isEmpty())
+        return message_;
+    if (status_ == u"ready"_s)
+        return items_.isEmpty() ? u"No notifications"_s : QString::number(items_.size()) + u" notifications"_s;
+    if (status_ == u"unavailable"_s)
+        return u"Notifications require Yorvane Cloud."_s;
+    if (status_ == u"error"_s)
+        return u"Notifications could not be loaded."_s;
+    if (status_ == u"idle"_s)
+        return u"Notifications have not been loaded yet."_s;
+    return u"Notification status: "_s + status_ + u"."_s;
 }
 
 void NotificationCenterState::setActionMessage(const QString& text)
@@ -171,6 +194,7 @@ void NotificationCenterState::publishUnavailable(const QString& message)
     status_ = u"unavailable"_s;
     message_ = message;
     loadedKey_ = queryKey();
+    publishItems();
     Q_EMIT statusChanged();
 }
 
@@ -201,6 +225,7 @@ void NotificationCenterState::load(bool append)
         status_ = u"loading"_s;
     }
     loadedKey_ = key;
+    publishItems();
     Q_EMIT statusChanged();
 
     QueryItems query{{u"category"_s, categoryFor(tab_)},
@@ -227,6 +252,7 @@ void NotificationCenterState::load(bool append)
                 const QString text = listErrorText(outcome.failure);
                 status_ = items_.isEmpty() ? u"error"_s : u"ready"_s;
                 message_ = text;
+                publishItems();
                 Q_EMIT statusChanged();
                 // Only a refused sign-in concerns the application; the drawer shows every other failure.
                 if (outcome.failure.authenticationFailure)
@@ -251,6 +277,7 @@ void NotificationCenterState::load(bool append)
             hasMore_ = page.value(u"hasMore"_s).toBool(false);
             status_ = u"ready"_s;
             message_.clear();
+            publishItems();
             Q_EMIT statusChanged();
         },
         [](const QString&) {});
@@ -324,13 +351,14 @@ void NotificationCenterState::markRead(const QString& itemId)
                                              [&](const NotificationItem& item) { return item.id == updated->id; });
                 if (existing != items_.end())
                     *existing = *updated;
-                else if (updated->matches(segment_, tab_))
+                else if ((tab_ != u"invites"_s || updated->category == u"invites"_s) && updated->matches(segment_, tab_))
                     items_.append(*updated);
                 sortForDisplay(items_);
                 counts_ = hasCounts ? countsOf(reply.value(u"counts"_s).toObject()) : recounted();
             } else if (hasCounts) {
                 counts_ = countsOf(reply.value(u"counts"_s).toObject());
             }
+            publishItems();
             Q_EMIT statusChanged();
             finishAction({});
         },
@@ -369,10 +397,13 @@ void NotificationCenterState::markTabRead()
                     continue;
                 }
                 item.unread = false;
+                if (!item.readAt.isValid())
+                    item.readAt = QDateTime::currentDateTimeUtc();
                 if (item.matches(segment, tab))
                     kept.append(item);
             }
             items_ = kept;
+            publishItems();
             Q_EMIT statusChanged();
             finishAction(reply.value(u"updated"_s).toInt() >= 1 ? u"Notifications marked read."_s
                                                                 : u"No unread notifications in this tab."_s);

@@ -3,12 +3,12 @@
 #include "app/state/account_context.h"
 #include "app/state/backend_outcome.h"
 #include "app/state/notification_item.h"
+#include "core/gadget_list_model.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -29,10 +29,13 @@ class NotificationCenterState : public QObject {
     Q_PROPERTY(bool drawerPresented READ isDrawerPresented WRITE setDrawerPresented NOTIFY drawerPresentedChanged)
     Q_PROPERTY(QString tab READ tab NOTIFY queryChanged)
     Q_PROPERTY(QString segment READ segment NOTIFY queryChanged)
-    Q_PROPERTY(QVariantList items READ itemValues NOTIFY statusChanged)
+    // The rows of the current tab and segment, in display order.
+    Q_PROPERTY(yorvane::GadgetListModelBase* list READ list CONSTANT)
     Q_PROPERTY(bool loading READ isLoading NOTIFY statusChanged)
     Q_PROPERTY(QString status READ status NOTIFY statusChanged)
     Q_PROPERTY(QString message READ message NOTIFY statusChanged)
+    // What the centre says of itself: its message, else a sentence for its status.
+    Q_PROPERTY(QString displayMessage READ displayMessage NOTIFY statusChanged)
     Q_PROPERTY(bool hasMore READ hasMore NOTIFY statusChanged)
     Q_PROPERTY(int totalUnread READ totalUnread NOTIFY statusChanged)
     Q_PROPERTY(int invitesUnread READ invitesUnread NOTIFY statusChanged)
@@ -59,10 +62,11 @@ public:
     const QString& tab() const { return tab_; }
     const QString& segment() const { return segment_; }
     const QList<NotificationItem>& items() const { return items_; }
-    QVariantList itemValues() const;
+    GadgetListModelBase* list() { return &list_; }
     bool isLoading() const { return loading_; }
     const QString& status() const { return status_; }
     const QString& message() const { return message_; }
+    QString displayMessage() const;
     bool hasMore() const { return hasMore_; }
     const std::optional<QString>& nextCursor() const { return nextCursor_; }
     const Counts& counts() const { return counts_; }
@@ -106,12 +110,16 @@ private:
     void publishUnavailable(const QString& message);
     void setActionMessage(const QString& text);
     Counts recounted() const;
+    // Hands the items to the list: a row whose item changed in place is updated where it stands, any other
+    // change replaces the list.
+    void publishItems();
 
     AccountContext context_;
     bool drawerPresented_ = false;
     QString tab_;
     QString segment_;
     QList<NotificationItem> items_;
+    GadgetListModel<NotificationItem> list_;
     Counts counts_;
     std::optional<QString> nextCursor_;
     bool hasMore_ = false;

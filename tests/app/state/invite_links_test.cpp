@@ -61,8 +61,9 @@ TEST_F(AppStateTest, AnInviteTokenGoesIntoTheRequestAsOneEncodedSegment)
 TEST_F(AppStateTest, AnInviteOpensItsScreenWhileSignedOutAndTheDrawerWhileSignedIn)
 {
     backend.on("GET", "projects/invites/P1",
-               ScriptedReply::envelope(QJsonObject{{"inviteeEmail", "ann@example.test"}, {"status", "pending"},
-                                                   {"projectName", "Roof"}}));
+               ScriptedReply::envelope(QJsonObject{{"invite", QJsonObject{{"inviteeEmail", "ann@example.test"},
+                                                                          {"status", "pending"},
+                                                                          {"projectName", "Roof"}}}}));
     app().start();
 
     app().handleExternalURL("yorvane://projects/invites/P1");

@@ -1,5 +1,8 @@
 #include "app_state_fixture.h"
 
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
 namespace yorvane::test {
 namespace {
 
@@ -101,6 +104,34 @@ TEST_F(NotificationCenterTest, MarkingReadReplacesTheItemInPlaceAndMarkingTheTab
     EXPECT_EQ(backend.requests("PATCH", "notifications/read").first().json()["category"].toString(), "all");
     EXPECT_TRUE(shownIds().isEmpty());
     EXPECT_EQ(app().notifications()->actionMessage(), "Notifications marked read.");
+}
+
+TEST_F(NotificationCenterTest, TheDrawersListUpdatesAMarkedRowWhereItStandsAndReplacesTheListOnALoad)
+{
+    backend.on("GET", "notifications",
+               ScriptedReply::envelope(page({item("a", true, "2026-03-01T10:00:00Z"), item("b", true, "2026-03-01T09:00:00Z")})));
+    backend.on("PATCH", "notifications/b/read",
+               ScriptedReply::envelope(QJsonObject{{"notification", item("b", false, "2026-03-01T09:00:00Z")},
+                                                   {"counts", QJsonObject{{"total_unread", 7}}}}));
+    app().start();
+    GadgetListModelBase* list = app().notifications()->list();
+    QAbstractItemModelTester tester(list, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_EQ(list->rowCount(), 2);
+    QSignalSpy resets(list, &QAbstractItemModel::modelReset);
+    QSignalSpy changes(list, &QAbstractItemModel::dataChanged);
+
+    app().notifications()->markRead("b");
+
+    EXPECT_EQ(resets.count(), 0);
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.first().first().value<QModelIndex>().row(), 1);
+    EXPECT_FALSE(list->get(1).value<NotificationItem>().unread);
+    EXPECT_EQ(app().notifications()->totalUnread(), 7);
+
+    app().notifications()->selectSegment("read");
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(list->rowCount(), 0);
+    EXPECT_EQ(app().notifications()->displayMessage(), "No notifications");
 }
 
 TEST_F(NotificationCenterTest, AReplyForATabThatWasLeftIsDropped)

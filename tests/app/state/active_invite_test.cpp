@@ -1,0 +1,168 @@
+// The invite screen's preview card: what a preview reply becomes, and the sentences and colours it shows.
+
+#include "app_state_fixture.h"
+
+#include <QJsonArray>
+#include <QTimeZone>
+
+namespace yorvane::test {
+namespace {
+
+struct CardCase {
+    const char* name;
+    InviteTargetKind kind;
+    QJsonObject record;
+    QString title;
+    QString kindLine;
+    QString contextLabel;
+    QString statusLabel;
+    QString statusTint;
+    QString role;
+    QString jobFunction;
+    QString inviter;
+};
+
+void PrintTo(const CardCase& row, std::ostream* os) { *os << row.name; }
+
+class InviteCardTest : public ::testing::TestWithParam<CardCase> {};
+
+TEST_P(InviteCardTest, TheCardReadsThePreviewOfTheReply)
+{
+    const CardCase& row = GetParam();
+    const std::optional<InvitePreview> preview =
+        InvitePreview::fromReply(QJsonObject{{"invite", row.record}}, row.kind, QStringLiteral("tok"));
+    ASSERT_TRUE(preview.has_value());
+    EXPECT_EQ(preview->title(), row.title);
+    EXPECT_EQ(preview->kindLine(), row.kindLine);
+    EXPECT_EQ(preview->contextLabel(), row.contextLabel);
+    EXPECT_EQ(preview->statusLabel(), row.statusLabel);
+    EXPECT_EQ(preview->statusTintRole(), row.statusTint);
+    EXPECT_EQ(preview->roleLabel(), row.role);
+    EXPECT_EQ(preview->jobFunctionLabel(), row.jobFunction);
+    EXPECT_EQ(preview->inviterLabel(), row.inviter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Previews, InviteCardTest,
+    ::testing::Values(
+        CardCase{"companyInviteWithEverything", InviteTargetKind::enterprise,
+                 {{"companyName", " Acme "}, {"workspaceName", "Acme HQ"}, {"status", "Pending"}, {"role", " HR "},
+                  {"jobFunction", "Account-ant"}, {"inviterName", "Ann Lee"}, {"inviterEmail", " ann@acme.test "}},
+                 "Acme", "Workspace invite", "Acme", "Pending", "warning", "HR", "Accountant", "Ann Lee <ann@acme.test>"},
+        CardCase{"companyRoleOutsideTheList", InviteTargetKind::enterprise,
+                 {{"workspace", QJsonObject{{"displayName", "Studio"}}}, {"status", "accepted"}, {"role", "billing"},
+                  {"inviter", QJsonObject{{"email", "boss@acme.test"}}}},
+                 "Studio", "Workspace invite", "Studio", "Accepted", "success", "Member", "", "boss@acme.test"},
+        CardCase{"companyWithoutNames", InviteTargetKind::enterprise, {{"status", "expired"}}, "Workspace invite",
+                 "Workspace invite", "Workspace", "Expired", "warning", "", "", ""},
+        CardCase{"projectManager", InviteTargetKind::project,
+                 {{"project", QJsonObject{{"name", "Roof"}}}, {"status", "declined"}, {"role", "manager"},
+                  {"inviter", QJsonObject{{"name", "Ann"}}}, {"jobFunction", "sound_engineer"}},
+                 "Roof", "Project invite", "Roof", "Declined", "textTertiary", "Manager", "Sound Engineer", "Ann"},
+        CardCase{"projectRoleInWords", InviteTargetKind::project, {{"status", "re-voked"}, {"role", "team_lead"}},
+                 "Project invite", "Project invite", "Project", "Unknown", "textSecondary", "Team Lead", "", ""},
+        CardCase{"unknownKindFromTheRecord", InviteTargetKind::unknown,
+                 {{"kind", "workspace_invite"}, {"companyName", "Acme"}, {"status", "revoked"}}, "Acme",
+                 "Workspace invite", "Acme", "Revoked", "textTertiary", "", "", ""},
+        CardCase{"unknownKindUndecided", InviteTargetKind::unknown, {{"status", "pending"}}, "Invite", "Invite",
+                 "Invite", "Pending", "warning", "", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(InvitePreviewTest, TakesTheFirstInviteRecordAndFallsBackToTheLinksToken)
+{
+    EXPECT_FALSE(InvitePreview::fromReply(QJsonObject{{"other", QJsonObject{}}}, InviteTargetKind::project, "t"));
+
+    const auto preview = InvitePreview::fromReply(
+        QJsonObject{{"invite", QJsonValue::Null},
+                    {"workspaceInvite", QJsonObject{{"invitedEmail", " ann@example.test "},
+                                                    {"permissions", QJsonObject{{"vault", true}}},
+                                                    {"expiresAt", "2026-04-01T09:30:00Z"}}},
+                    {"projectInvite", QJsonObject{{"token", "ignored"}}}},
+        InviteTargetKind::project, "link-token");
+    ASSERT_TRUE(preview.has_value());
+    EXPECT_EQ(preview->token, "link-token");
+    EXPECT_EQ(preview->inviteeEmail, "ann@example.test");
+    ASSERT_TRUE(preview->sections.has_value());
+    EXPECT_TRUE(preview->sections->tasks);
+    EXPECT_TRUE(preview->sections->vault);
+    EXPECT_FALSE(preview->sections->docs);
+    EXPECT_EQ(preview->expiresAt, QDateTime(QDate(2026, 4, 1), QTime(9, 30), QTimeZone::utc()));
+}
+
+TEST(InvitePreviewTest, OnlyThePendingInviteesOwnAddressMayAnswer)
+{
+    InvitePreview preview;
+    preview.status = "pending";
+    preview.inviteeEmail = " Ann@Example.test ";
+    EXPECT_TRUE(preview.canRespond(" ann@example.TEST"));
+    EXPECT_FALSE(preview.canRespond("bob@example.test"));
+    EXPECT_FALSE(preview.canRespond("  "));
+    preview.status = "accepted";
+    EXPECT_FALSE(preview.canRespond("ann@example.test"));
+    preview.status = "pending";
+    preview.inviteeEmail = " ";
+    EXPECT_FALSE(preview.canRespond(" "));
+}
+
+TEST(InvitePreviewTest, NoticesAreTintedByWhatTheyTell)
+{
+    struct Row {
+        QString message;
+        QString tint;
+    };
+    for (const Row& row : {
+             Row{"Invite was not found. It may have expired, been declined, or already been handled.", "warning"},
+             Row{"This invite has expired.", "info"},
+             Row{"Sign in or create an account with the invited email to view this invite.", "info"},
+             Row{"This invite has already been ACCEPTED.", "success"},
+             Row{"Backend membership and access are syncing into your account.", "success"},
+             Row{"This signed-in account cannot respond to the invite. Use the invited email account.", "warning"},
+         })
+        EXPECT_EQ(InvitePreview::noticeTint(row.message), row.tint) << row.message.toStdString();
+}
+
+class ActiveInviteTest : public AppStateTest {};
+
+TEST_F(ActiveInviteTest, ThePublishedCardFollowsTheLoadedPreview)
+{
+    backend.on("GET", "projects/invites/P1",
+               ScriptedReply::envelope(QJsonObject{
+                   {"invite", QJsonObject{{"invitee_email", "ann@example.test"},
+                                          {"status", "pending"},
+                                          {"project_name", "Roof"},
+                                          {"role", "member"},
+                                          {"sections", QJsonObject{{"tasks", false}, {"docs", true}}}}}}));
+    app().start();
+
+    app().handleExternalURL("yorvane://projects/invites/P1");
+
+    ActiveInviteState* invite = app().invite();
+    EXPECT_FALSE(invite->isLoading());
+    EXPECT_EQ(invite->previewKind(), "project");
+    EXPECT_EQ(invite->title(), "Roof");
+    EXPECT_EQ(invite->roleLabel(), "Member");
+    EXPECT_EQ(invite->statusTintRole(), "warning");
+    ASSERT_TRUE(invite->showsSections());
+    EXPECT_FALSE(invite->sections().tasks);
+    EXPECT_TRUE(invite->sections().docs);
+    EXPECT_FALSE(invite->expiresAt().isValid());
+}
+
+TEST_F(ActiveInviteTest, AReplyWithoutAnInviteRecordIsReportedAndKeepsThePreviewShownBefore)
+{
+    backend.onSequence("GET", "enterprise/invites/E1",
+                       {ScriptedReply::envelope(QJsonObject{{"invite", QJsonObject{{"company_name", "Acme"}}}}),
+                        ScriptedReply::envelope(QJsonObject{{"unexpected", true}})});
+    app().start();
+    app().handleExternalURL("yorvane://enterprise/invites/E1");
+    ASSERT_EQ(app().invite()->title(), "Acme");
+
+    app().invite()->refresh();
+
+    EXPECT_EQ(app().invite()->message(), "Enterprise invite response could not be mapped.");
+    EXPECT_EQ(app().invite()->messageTintRole(), "info");
+    EXPECT_EQ(app().invite()->title(), "Acme");
+}
+
+} // namespace
+} // namespace yorvane::test
