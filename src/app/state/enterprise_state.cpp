@@ -4,6 +4,7 @@
 #include "model/current_locale.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -116,54 +117,67 @@ void EnterpriseState::clear()
 
 void EnterpriseState::sortMembers(QList<EnterpriseMember>& members, const QString& localeId)
 {
-    // Keys once per member: the collator is the costly part.
-    std::vector<std::pair<std::pair<int, QByteArray>, EnterpriseMember>> keyed;
-    keyed.reserve(size_t(members.size()));
-    for (EnterpriseMember& member : members)
-        keyed.push_back({{memberStatusRank(member.status), icu::sortKey(member.email, localeId)}, std::move(member)});
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    members.clear();
-    for (auto& entry : keyed)
-        members.append(std::move(entry.second));
+    // Keys once per member (the collator is the costly part); the sort moves indices, the members move once.
+    std::vector<std::pair<int, QByteArray>> keys;
+    keys.reserve(size_t(members.size()));
+    for (const EnterpriseMember& member : std::as_const(members))
+        keys.emplace_back(memberStatusRank(member.status), icu::sortKey(member.email, localeId));
+    std::vector<qsizetype> order(keys.size());
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys[a] < keys[b]; });
+    QList<EnterpriseMember> sorted;
+    sorted.reserve(members.size());
+    for (qsizetype index : order)
+        sorted.append(std::move(members[index]));
+    members = std::move(sorted);
 }
 
 void EnterpriseState::sortPolicies(QList<EnterpriseProjectAccessPolicy>& policies, const QString& localeId)
 {
-    std::vector<std::pair<QByteArray, EnterpriseProjectAccessPolicy>> keyed;
-    keyed.reserve(size_t(policies.size()));
-    for (EnterpriseProjectAccessPolicy& policy : policies)
-        keyed.push_back({icu::sortKey(policyDisplayText(policy), localeId), std::move(policy)});
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<QByteArray> keys;
+    std::vector<QString> texts;
+    keys.reserve(size_t(policies.size()));
+    texts.reserve(size_t(policies.size()));
+    for (const EnterpriseProjectAccessPolicy& policy : std::as_const(policies)) {
+        texts.push_back(policyDisplayText(policy));
+        keys.push_back(icu::sortKey(texts.back(), localeId));
+    }
+    std::vector<qsizetype> order(keys.size());
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return keys[a] < keys[b]; });
     // Texts the collation holds equal keep their order, except that the very same text orders by id: within
     // each run of equal keys, the policies of one text are put in id order on the places they hold.
-    for (size_t runStart = 0; runStart < keyed.size();) {
+    for (size_t runStart = 0; runStart < order.size();) {
         size_t runEnd = runStart + 1;
-        while (runEnd < keyed.size() && keyed[runEnd].first == keyed[runStart].first)
+        while (runEnd < order.size() && keys[order[runEnd]] == keys[order[runStart]])
             ++runEnd;
         std::vector<bool> placed(runEnd - runStart, false);
         for (size_t i = runStart; i < runEnd; ++i) {
             if (placed[i - runStart])
                 continue;
-            const QString text = policyDisplayText(keyed[i].second);
+            const QString& text = texts[order[i]];
             std::vector<size_t> slots;
             for (size_t j = i; j < runEnd; ++j) {
-                if (!placed[j - runStart] && policyDisplayText(keyed[j].second) == text) {
+                if (!placed[j - runStart] && texts[order[j]] == text) {
                     slots.push_back(j);
                     placed[j - runStart] = true;
                 }
             }
-            std::vector<EnterpriseProjectAccessPolicy> group;
+            std::vector<qsizetype> group;
             for (size_t slot : slots)
-                group.push_back(keyed[slot].second);
-            std::stable_sort(group.begin(), group.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+                group.push_back(order[slot]);
+            std::stable_sort(group.begin(), group.end(),
+                             [&](qsizetype a, qsizetype b) { return policies[a].id < policies[b].id; });
             for (size_t k = 0; k < slots.size(); ++k)
-                keyed[slots[k]].second = group[k];
+                order[slots[k]] = group[k];
         }
         runStart = runEnd;
     }
-    policies.clear();
-    for (auto& entry : keyed)
-        policies.append(std::move(entry.second));
+    QList<EnterpriseProjectAccessPolicy> sorted;
+    sorted.reserve(policies.size());
+    for (qsizetype index : order)
+        sorted.append(std::move(policies[index]));
+    policies = std::move(sorted);
 }
 
 } // namespace yorvane
