@@ -5,8 +5,9 @@ import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.App
 
-// The strip across the top of the shell: the sidebar toggle and the selected module on the left, the
-// notification bell and the logo on the right.
+// The strip across the top of the shell: the sidebar toggle and the module on screen over the sidebar; the
+// search field, quick add, the clock and the weather in the middle of the window; where the data lives, the
+// notification bell, the account button and the logo on the right.
 Item {
     id: bar
 
@@ -15,19 +16,36 @@ Item {
     property real sidebarWidth: YTheme.shellSidebarWidth
     readonly property var entry: ShellModules.entry(appState ? appState.navigation.selectedModule : "")
     readonly property int unread: appState ? appState.notifications.totalUnread : 0
+    readonly property bool drawerPresented: appState ? appState.notifications.drawerPresented : false
+
+    // The global search's text and whether it has the keyboard; both start afresh with the shell.
+    property string searchText
+    property bool searchFocused: false
 
     signal toggleSidebar()
+
+    // Going elsewhere, or another theme, takes the keyboard from the search; its text stays.
+    Connections {
+        target: bar.appState ? bar.appState.navigation : null
+        function onSelectedModuleChanged() { bar.searchFocused = false; }
+        function onSettingsPageChanged() { bar.searchFocused = false; }
+    }
+    Connections {
+        target: bar.appState ? bar.appState.preferences : null
+        function onThemeVersionChanged() { bar.searchFocused = false; }
+    }
 
     ShellChromeBackground {
         anchors.fill: parent
     }
 
     RowLayout {
+        objectName: "leadingRegion"
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        anchors.leftMargin: YTheme.spaceL
-        width: bar.sidebarWidth - YTheme.spaceL
+        anchors.leftMargin: YTheme.spaceM
+        width: bar.sidebarWidth - YTheme.spaceM
         spacing: YTheme.spaceM
 
         CollapseToggle {
@@ -38,58 +56,73 @@ Item {
             collapsedIcon: "sidebar.left"
             onToggled: bar.toggleSidebar()
         }
-        YIcon {
+        ToolbarPageContext {
             visible: !bar.sidebarCollapsed
-            name: bar.entry.icon
-            size: YTheme.iconM
-            color: YTheme.accent
+            Layout.maximumWidth: bar.sidebarWidth - 2 * YTheme.spaceM - YTheme.toggleWidth - YTheme.spaceM
+            entry: bar.entry
         }
-        YText {
-            objectName: "pageContext"
-            visible: !bar.sidebarCollapsed
+        Item {
             Layout.fillWidth: true
-            text: Loc.t(bar.entry.title)
-            size: YTheme.textBody
-            weight: Font.DemiBold
-            elide: Text.ElideRight
         }
     }
 
     RowLayout {
+        objectName: "centreRegion"
+        anchors.centerIn: parent
+        spacing: YTheme.spaceM
+
+        ToolbarSearchField {
+            Layout.preferredWidth: 360
+            text: bar.searchText
+            focused: bar.searchFocused
+            onTextChanged: bar.searchText = text
+            onKeyboardTaken: has => bar.searchFocused = has
+        }
+        ToolbarQuickAddPill {
+            appState: bar.appState
+        }
+        ToolbarDateTimePill {}
+        ToolbarWeatherPill {
+            appState: bar.appState
+        }
+    }
+
+    RowLayout {
+        objectName: "trailingRegion"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         anchors.rightMargin: YTheme.popoverPadding
-        spacing: YTheme.spaceS + 1
+        spacing: 7
 
-        AbstractButton {
+        ToolbarSyncPill {
+            appState: bar.appState
+        }
+        ToolbarPill {
             id: bell
             objectName: "notificationButton"
-            implicitWidth: YTheme.stripButtonWidth
-            implicitHeight: YTheme.toggleHeight
-            hoverEnabled: true
+            active: hovered || bar.drawerPresented
+            leftPadding: 0
+            rightPadding: 0
+            implicitWidth: YTheme.toggleHeight + (badge.visible ? badge.width + YTheme.spaceXs : 0)
+            tooltip: Loc.t("Notifications")
             onClicked: bar.appState.notifications.toggleDrawer()
 
-            ToolTip.visible: hovered
-            ToolTip.delay: 600
-            ToolTip.text: Loc.t("Notifications")
-
-            background: Rectangle {
-                radius: YTheme.radiusRow
-                color: bar.appState && bar.appState.notifications.drawerPresented ? YTheme.accentSoft
-                       : (bell.hovered ? YTheme.hover : "transparent")
-            }
             contentItem: Item {
                 YIcon {
-                    anchors.centerIn: parent
+                    anchors.left: parent.left
+                    anchors.leftMargin: (YTheme.toggleHeight - width) / 2
+                    anchors.verticalCenter: parent.verticalCenter
                     name: "bell"
-                    size: YTheme.iconM
-                    color: bell.hovered ? YTheme.accent : YTheme.textSecondary
+                    size: 12.5
+                    color: bar.drawerPresented ? YTheme.accent : YTheme.textSecondary
                 }
                 YText {
+                    id: badge
                     objectName: "unreadBadge"
                     visible: bar.unread > 0
                     anchors.right: parent.right
-                    anchors.top: parent.top
+                    anchors.rightMargin: YTheme.spaceXs
+                    anchors.verticalCenter: parent.verticalCenter
                     leftPadding: YTheme.badgePaddingX
                     rightPadding: YTheme.badgePaddingX
                     topPadding: YTheme.badgePaddingY
@@ -107,8 +140,9 @@ Item {
                 }
             }
         }
-        YorvaneLogoMark {
-            size: YTheme.logoMarkCompact
+        ToolbarAvatar {
+            appState: bar.appState
         }
+        ToolbarLogoMark {}
     }
 }
