@@ -6,7 +6,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
+#include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace yorvane::test {
@@ -59,6 +61,8 @@ public:
     bool shown(const QString& name)
     {
         QCoreApplication::processEvents();
+        // A screen a loader dropped is deleted later; it must not stand in for the one that replaced it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QQuickItem* item = find(name);
         return item && item->isVisible();
     }
@@ -166,6 +170,29 @@ void click(RootViewTest& t, const char* name)
     QMetaObject::invokeMethod(button, "clicked");
 }
 
+// The window as the one the person works in: keys go to it.
+void activate(RootViewTest& t)
+{
+    ASSERT_NE(t.window(), nullptr);
+    t.window()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t.window()));
+}
+
+// Keys as the person presses them.
+void press(RootViewTest& t, const QKeySequence& keys)
+{
+    activate(t);
+    QTest::keySequence(t.window(), keys);
+}
+
+// An entry of a top-bar menu, chosen.
+void choose(RootViewTest& t, const char* entry)
+{
+    QObject* item = t.find<QObject>(QString::fromLatin1(entry));
+    ASSERT_NE(item, nullptr) << entry;
+    QMetaObject::invokeMethod(item, "triggered");
+}
+
 TEST_P(ShellModuleTest, SwitchesTheDetailToTheModuleChosen)
 {
     const ModuleCase& row = GetParam();
@@ -191,23 +218,168 @@ INSTANTIATE_TEST_SUITE_P(
         ModuleCase{"projectsFromTheSidebar", [](RootViewTest& t) { click(t, "module_projects"); }, "projects",
                    "projectsModule"},
         ModuleCase{"allTasksFromTheSidebar", [](RootViewTest& t) { click(t, "module_allTasks"); }, "allTasks",
+                   "moduleEmptyState"},
+        ModuleCase{"homeByCtrl1", [](RootViewTest& t) { press(t, QKeySequence("Ctrl+1")); }, "home",
+                   "moduleEmptyState"},
+        ModuleCase{"profileByCtrl2", [](RootViewTest& t) { press(t, QKeySequence("Ctrl+2")); }, "profile",
+                   "moduleEmptyState"},
+        ModuleCase{"settingsByCtrlComma", [](RootViewTest& t) { press(t, QKeySequence("Ctrl+,")); }, "settings",
+                   "moduleEmptyState"},
+        ModuleCase{"profileFromTheAccountMenu", [](RootViewTest& t) { choose(t, "avatarProfile"); }, "profile",
+                   "moduleEmptyState"},
+        ModuleCase{"settingsFromTheAccountMenu", [](RootViewTest& t) { choose(t, "avatarSettings"); }, "settings",
+                   "moduleEmptyState"},
+        // Quick add opens the module where the thing is made; the projects screen made by that step opens its
+        // new-project sheet.
+        ModuleCase{"projectFromQuickAdd", [](RootViewTest& t) { choose(t, "quickAddProject"); }, "projects",
+                   "nameField"},
+        ModuleCase{"taskFromQuickAdd", [](RootViewTest& t) { choose(t, "quickAddTask"); }, "allTasks",
+                   "moduleEmptyState"},
+        ModuleCase{"reminderFromQuickAdd", [](RootViewTest& t) { choose(t, "quickAddReminder"); }, "allTasks",
                    "moduleEmptyState"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RootViewTest, MenuShortcutsUseCtrl)
+TEST_F(RootViewTest, CtrlQQuits)
 {
-    struct Shortcut {
-        const char* action;
-        QKeySequence keys;
-    };
-    for (const Shortcut& row : {Shortcut{"navigateHome", QKeySequence("Ctrl+1")},
-                                Shortcut{"navigateProfile", QKeySequence("Ctrl+2")},
-                                Shortcut{"navigateSettings", QKeySequence("Ctrl+,")}}) {
-        ASSERT_NE(window(), nullptr);
-        QObject* action = window()->findChild<QObject*>(QString::fromLatin1(row.action));
-        ASSERT_NE(action, nullptr) << row.action;
-        EXPECT_EQ(action->property("shortcut").value<QKeySequence>(), row.keys) << row.action;
-    }
+    ASSERT_NE(window(), nullptr);
+    QSignalSpy quit(&loader.engine(), &QQmlEngine::quit);
+    press(*this, QKeySequence("Ctrl+Q"));
+    EXPECT_EQ(quit.count(), 1);
+}
+
+TEST_F(RootViewTest, QuickAddAsksForTheComposerOnceEachTime)
+{
+    demo = true;
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    const NavigationState& navigation = *app().navigation();
+
+    choose(*this, "quickAddTask");
+    choose(*this, "quickAddReminder");
+    choose(*this, "quickAddReminder");
+    EXPECT_EQ(navigation.quickTaskComposerSignal(), 1);
+    EXPECT_EQ(navigation.quickReminderComposerSignal(), 2);
+    EXPECT_EQ(navigation.quickProjectComposerSignal(), 0);
+    loader.expectClean();
+}
+
+// What the person leaves in a module is there when they come back: the projects screen is made the first
+// time it is chosen, not with the shell, and kept while another module is on screen.
+TEST_F(RootViewTest, TheProjectsScreenIsMadeOnFirstShowAndKeptWhileAway)
+{
+    demo = true;
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    EXPECT_EQ(find("projectsModule"), nullptr);
+
+    click(*this, "module_projects");
+    QQuickItem* projects = find("projectsModule");
+    ASSERT_NE(projects, nullptr);
+    EXPECT_TRUE(shown("projectsModule"));
+    // State of the screen alone: a new screen would start with the list shown.
+    projects->setProperty("projectListCollapsed", true);
+
+    press(*this, QKeySequence("Ctrl+1"));
+    EXPECT_FALSE(shown("projectsModule"));
+    EXPECT_TRUE(shown("moduleEmptyState"));
+
+    click(*this, "module_projects");
+    EXPECT_EQ(find("projectsModule"), projects);
+    EXPECT_TRUE(shown("projectsModule"));
+    EXPECT_FALSE(shown("moduleEmptyState"));
+    EXPECT_TRUE(projects->property("projectListCollapsed").toBool());
+    loader.expectClean();
+}
+
+struct SearchFocusCase {
+    const char* name;
+    std::function<void(RootViewTest&)> act;
+};
+
+void PrintTo(const SearchFocusCase& row, std::ostream* os) { *os << row.name; }
+
+class SearchFocusTest : public RootViewTest, public ::testing::WithParamInterface<SearchFocusCase> {};
+
+TEST_P(SearchFocusTest, GoingElsewhereTakesTheKeyboardButKeepsTheText)
+{
+    demo = true;
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    QQuickItem* field = find("searchField");
+    QQuickItem* bar = find("topBar");
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(bar, nullptr);
+    activate(*this);
+    field->forceActiveFocus();
+    for (char key : std::string("roof"))
+        QTest::keyClick(window(), key);
+    ASSERT_TRUE(field->hasActiveFocus());
+    ASSERT_TRUE(bar->property("searchFocused").toBool());
+
+    GetParam().act(*this);
+
+    EXPECT_FALSE(field->hasActiveFocus());
+    EXPECT_FALSE(bar->property("searchFocused").toBool());
+    EXPECT_EQ(find("searchField"), field);
+    EXPECT_EQ(field->property("text").toString(), "roof");
+    loader.expectClean();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SearchFocusTest,
+    ::testing::Values(
+        SearchFocusCase{"anotherModule", [](RootViewTest& t) { click(t, "module_agenda"); }},
+        SearchFocusCase{"anotherSettingsPage",
+                        [](RootViewTest& t) { t.app().navigation()->setSettingsPage("notifications"); }},
+        SearchFocusCase{"anotherTheme", [](RootViewTest& t) { t.app().preferences()->updateThemePreset("sepia"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RootViewTest, TheTopBarShowsTheAccountWorkspaceAndWeatherOfTheDemo)
+{
+    demo = true;
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    UserProfile user = app().preferences()->user();
+    user.displayName = "Ada  King Lovelace";
+    app().preferences()->setUser(user, true);
+
+    EXPECT_EQ(find("firstName")->property("text").toString(), "Ada");
+    EXPECT_EQ(find("initials")->property("text").toString(), "AK");
+    EXPECT_EQ(find("weatherHeadline")->property("text").toString(), QString::fromUtf8("22°C"));
+    EXPECT_EQ(find("weatherSubline")->property("text").toString(), "Partly cloudy");
+    EXPECT_EQ(find("syncLabel")->property("text").toString(),
+              app().workspace()->dataMode() == SyncMode::local ? "Local" : "Cloud");
+    EXPECT_FALSE(find("dateLine")->property("text").toString().isEmpty());
+    EXPECT_FALSE(find("timeLine")->property("text").toString().isEmpty());
+    loader.expectClean();
+}
+
+TEST_F(RootViewTest, TheWindowSpeaksThePersonsLanguage)
+{
+    demo = true;
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    app().navigation()->setSelectedModule("allTasks");
+    EXPECT_EQ(find("pageTitle")->property("text").toString(), "All Tasks");
+
+    UserProfile user = app().preferences()->user();
+    user.language = "German";
+    app().preferences()->setUser(user, true);
+    EXPECT_EQ(find("pageTitle")->property("text").toString(), "Alle Aufgaben");
+    loader.expectClean();
+}
+
+TEST_F(RootViewTest, SigningOutFromTheAccountMenuLeavesTheShell)
+{
+    startSignedIn();
+    backend.on("POST", "auth/sign-out", ScriptedReply::envelope(QJsonObject{}));
+    ASSERT_NE(window(), nullptr);
+    ASSERT_TRUE(shown("mainShell"));
+
+    choose(*this, "signOut");
+    EXPECT_TRUE(appears("signIn"));
+    EXPECT_FALSE(shown("mainShell"));
+    loader.expectClean();
 }
 
 TEST_F(RootViewTest, TheBellOpensTheDrawerAndItsCloseButtonClosesIt)

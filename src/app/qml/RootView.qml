@@ -25,14 +25,8 @@ Item {
         id: screenLoader
         objectName: "screen"
         anchors.fill: parent
-        // The whole tree is made anew when the theme changes, so everything reads the new preset.
-        readonly property int themeVersion: root.appState ? root.appState.preferences.themeVersion : 0
-        onThemeVersionChanged: {
-            if (status === Loader.Ready) {
-                active = false;
-                active = true;
-            }
-        }
+        // A new theme reaches every view through its bindings to the theme's tokens; the screen is not made
+        // anew for it, since that would throw away what the person has typed and not yet saved.
         sourceComponent: {
             switch (root.screen) {
             case "startup": return startup;

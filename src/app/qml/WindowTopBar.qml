@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
@@ -15,8 +14,6 @@ Item {
     property bool sidebarCollapsed: false
     property real sidebarWidth: YTheme.shellSidebarWidth
     readonly property var entry: ShellModules.entry(appState ? appState.navigation.selectedModule : "")
-    readonly property int unread: appState ? appState.notifications.totalUnread : 0
-    readonly property bool drawerPresented: appState ? appState.notifications.drawerPresented : false
 
     // The global search's text and whether it has the keyboard; both start afresh with the shell.
     property string searchText
@@ -97,48 +94,8 @@ Item {
         ToolbarSyncPill {
             appState: bar.appState
         }
-        ToolbarPill {
-            id: bell
-            objectName: "notificationButton"
-            active: hovered || bar.drawerPresented
-            leftPadding: 0
-            rightPadding: 0
-            implicitWidth: YTheme.toggleHeight + (badge.visible ? badge.width + YTheme.spaceXs : 0)
-            tooltip: Loc.t("Notifications")
-            onClicked: bar.appState.notifications.toggleDrawer()
-
-            contentItem: Item {
-                YIcon {
-                    anchors.left: parent.left
-                    anchors.leftMargin: (YTheme.toggleHeight - width) / 2
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: "bell"
-                    size: 12.5
-                    color: bar.drawerPresented ? YTheme.accent : YTheme.textSecondary
-                }
-                YText {
-                    id: badge
-                    objectName: "unreadBadge"
-                    visible: bar.unread > 0
-                    anchors.right: parent.right
-                    anchors.rightMargin: YTheme.spaceXs
-                    anchors.verticalCenter: parent.verticalCenter
-                    leftPadding: YTheme.badgePaddingX
-                    rightPadding: YTheme.badgePaddingX
-                    topPadding: YTheme.badgePaddingY
-                    bottomPadding: YTheme.badgePaddingY
-                    text: NotificationDrawerTexts.badgeText(bar.unread)
-                    size: YTheme.textBadge
-                    weight: Font.DemiBold
-                    color: "white"
-                    Rectangle {
-                        z: -1
-                        anchors.fill: parent
-                        radius: height / 2
-                        color: YTheme.danger
-                    }
-                }
-            }
+        ToolbarNotificationButton {
+            appState: bar.appState
         }
         ToolbarAvatar {
             appState: bar.appState
