@@ -334,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
         SearchFocusCase{"anotherTheme", [](RootViewTest& t) { t.app().preferences()->updateThemePreset("sepia"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RootViewTest, TheTopBarShowsTheAccountWorkspaceAndWeatherOfTheDemo)
+TEST_F(RootViewTest, TheChromeShowsTheAccountWorkspaceAndWeatherOfTheDemo)
 {
     demo = true;
     app().start();
@@ -351,6 +351,17 @@ TEST_F(RootViewTest, TheTopBarShowsTheAccountWorkspaceAndWeatherOfTheDemo)
               app().workspace()->dataMode() == SyncMode::local ? "Local" : "Cloud");
     EXPECT_FALSE(find("dateLine")->property("text").toString().isEmpty());
     EXPECT_FALSE(find("timeLine")->property("text").toString().isEmpty());
+
+    // The workspace's own symbol and colour stand in the footer once it has them.
+    QQuickItem* footer = find("workspaceFooter");
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(footer->property("iconSymbol").toString(), "square.grid.2x2.fill");
+    Workspace workspace = app().workspace()->workspace();
+    workspace.icon.key = "folder";
+    workspace.icon.colorHex = "#FF8800";
+    app().workspace()->setWorkspace(workspace);
+    EXPECT_EQ(footer->property("iconSymbol").toString(), "folder");
+    EXPECT_EQ(footer->property("iconColor").value<QColor>(), QColor("#FF8800"));
     loader.expectClean();
 }
 
@@ -440,7 +451,9 @@ TEST_F(RootViewTest, TheDrawerListsTheRowsWithTheirAnswersAndTheHeaderCount)
     loader.expectClean();
 }
 
-TEST_F(RootViewTest, CollapsingTheSidebarLeavesTheRail)
+class SidebarToggleTest : public RootViewTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SidebarToggleTest, CollapsingTheSidebarLeavesTheRailAndExpandingBringsItBack)
 {
     demo = true;
     app().start();
@@ -448,12 +461,27 @@ TEST_F(RootViewTest, CollapsingTheSidebarLeavesTheRail)
     auto* sidebar = find("sidebar");
     ASSERT_NE(sidebar, nullptr);
     const qreal expanded = sidebar->width();
+    const auto toggle = [&] {
+        if (QString::fromLatin1(GetParam()) == "toggleSidebar")
+            trigger(*this, GetParam());
+        else
+            click(*this, GetParam());
+    };
 
-    click(*this, "sidebarToggle");
+    toggle();
     EXPECT_TRUE(QTest::qWaitFor([&] { return sidebar->width() < expanded; }));
     EXPECT_TRUE(shown("rail"));
+    EXPECT_FALSE(shown("pageContext"));
+
+    toggle();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sidebar->width() == expanded; }));
+    EXPECT_FALSE(shown("rail"));
+    EXPECT_TRUE(shown("pageContext"));
     loader.expectClean();
 }
+
+// The top bar's toggle and the View menu's entry.
+INSTANTIATE_TEST_SUITE_P(Ways, SidebarToggleTest, ::testing::Values("sidebarToggle", "toggleSidebar"));
 
 } // namespace
 } // namespace yorvane::test

@@ -64,6 +64,8 @@ ApplicationWindow {
         appState: window.appState
         onQuitRequested: Qt.quit()
         onAboutRequested: about.open()
+        shellShown: rootView.screen === "shell"
+        onSidebarToggleRequested: rootView.toggleSidebar()
     }
 
     Dialog {
@@ -76,6 +78,7 @@ ApplicationWindow {
     }
 
     RootView {
+        id: rootView
         anchors.fill: parent
         appState: window.appState
     }

@@ -16,6 +16,12 @@ Item {
     // "startup", "invite", "setupWizard", "signIn" or "shell"; nothing until there is a state.
     readonly property string screen: appState ? appState.screen : ""
 
+    // Collapses or expands the shell's sidebar, when the shell is on screen.
+    function toggleSidebar() {
+        if (screen === "shell" && screenLoader.item)
+            screenLoader.item.sidebarCollapsed = !screenLoader.item.sidebarCollapsed;
+    }
+
     YPageBackground {
         anchors.fill: parent
         allowsCustomImage: false
