@@ -1,4 +1,5 @@
 #include "app/qml_plugins.h"
+#include "app/theme_menu.h"
 #include "app/state/app_state_fixture.h"
 #include "features/auth/auth_flow_model.h"
 #include "support/qml_loader.h"
@@ -333,6 +334,29 @@ INSTANTIATE_TEST_SUITE_P(
                         [](RootViewTest& t) { t.app().navigation()->setSettingsPage("notifications"); }},
         SearchFocusCase{"anotherTheme", [](RootViewTest& t) { t.app().preferences()->updateThemePreset("sepia"); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RootViewTest, TheThemeMenuOffersTheNinePresetsAndNotTheOneInUse)
+{
+    QStringList offered;
+    for (const QVariant& preset : ThemeMenu::presets())
+        offered.append(preset.toMap().value("value").toString());
+    EXPECT_EQ(offered, (QStringList{"yorvaneLightGlassy", "yorvaneDarkGlassy", "lightCalm", "dark", "midnight", "sepia",
+                                    "forest", "graphite", "yorvaneFullGlassy"}));
+
+    demo = true;
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    const QString current = app().preferences()->user().themePresetText();
+    ASSERT_NE(current, "sepia");
+    EXPECT_FALSE(find<QObject>("theme_" + current)->property("enabled").toBool());
+    EXPECT_TRUE(find<QObject>("theme_sepia")->property("enabled").toBool());
+
+    QMetaObject::invokeMethod(find<QObject>("theme_sepia"), "triggered");
+    EXPECT_EQ(app().preferences()->user().themePresetText(), "sepia");
+    EXPECT_FALSE(find<QObject>("theme_sepia")->property("enabled").toBool());
+    EXPECT_TRUE(find<QObject>("theme_" + current)->property("enabled").toBool());
+    loader.expectClean();
+}
 
 TEST_F(RootViewTest, TheChromeShowsTheAccountWorkspaceAndWeatherOfTheDemo)
 {

@@ -72,6 +72,7 @@ MenuBar {
                 model: ThemeMenu.presets
                 delegate: MenuItem {
                     required property var modelData
+                    objectName: "theme_" + modelData.value
                     text: modelData.label
                     enabled: modelData.value !== bar.currentPreset
                     onTriggered: {
