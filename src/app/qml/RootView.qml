@@ -18,8 +18,9 @@ Item {
 
     // Collapses or expands the shell's sidebar, when the shell is on screen.
     function toggleSidebar() {
-        if (screen === "shell" && screenLoader.item)
-            screenLoader.item.sidebarCollapsed = !screenLoader.item.sidebarCollapsed;
+        const shell = screenLoader.item as MainShell;
+        if (shell)
+            shell.sidebarCollapsed = !shell.sidebarCollapsed;
     }
 
     YPageBackground {
