@@ -65,7 +65,7 @@ ApplicationWindow {
         onQuitRequested: Qt.quit()
         onAboutRequested: about.open()
         shellShown: rootView.screen === "shell"
-        onSidebarToggleRequested: rootView.toggleSidebar()
+        onSidebarToggleRequested: rootView.sidebarToggleRequested()
     }
 
     Dialog {

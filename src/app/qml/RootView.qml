@@ -16,12 +16,8 @@ Item {
     // "startup", "invite", "setupWizard", "signIn" or "shell"; nothing until there is a state.
     readonly property string screen: appState ? appState.screen : ""
 
-    // Collapses or expands the shell's sidebar, when the shell is on screen.
-    function toggleSidebar() {
-        const shell = screenLoader.item as MainShell;
-        if (shell)
-            shell.sidebarCollapsed = !shell.sidebarCollapsed;
-    }
+    // Asks the shell, when it is on screen, to collapse or expand its sidebar.
+    signal sidebarToggleRequested()
 
     YPageBackground {
         anchors.fill: parent
@@ -74,6 +70,15 @@ Item {
     }
     Component {
         id: shell
-        MainShell { appState: root.appState }
+        MainShell {
+            id: mainShell
+            appState: root.appState
+            Connections {
+                target: root
+                function onSidebarToggleRequested() {
+                    mainShell.sidebarCollapsed = !mainShell.sidebarCollapsed;
+                }
+            }
+        }
     }
 }
