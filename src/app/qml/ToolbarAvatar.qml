@@ -39,9 +39,10 @@ ToolbarPill {
 
     ToolbarMenu {
         id: menu
-        MenuItem {
+        alignTrailing: true
+        ToolbarMenuItem {
             objectName: "avatarName"
-            enabled: false
+            informational: true
             text: pill.displayName
         }
         ToolbarMenuItem {

@@ -40,13 +40,14 @@ ToolbarPill {
 
     ToolbarMenu {
         id: menu
-        MenuItem {
-            enabled: false
+        alignTrailing: true
+        ToolbarMenuItem {
+            informational: true
             text: Loc.t("Storage settings are being simplified.")
         }
-        MenuItem {
+        ToolbarMenuItem {
             objectName: "syncDetail"
-            enabled: false
+            informational: true
             text: TopBarTexts.syncDetail(pill.syncMode, pill.appState ? pill.appState.session.connectionText : "")
         }
     }
