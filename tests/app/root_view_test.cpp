@@ -404,6 +404,33 @@ TEST_F(RootViewTest, TheWindowSpeaksThePersonsLanguage)
     loader.expectClean();
 }
 
+// At the narrowest window, in a language with long labels, the middle group of the top bar still fits between
+// the page title and the right-hand group.
+TEST_F(RootViewTest, TheTopBarsGroupsDoNotOverlapAtTheNarrowestWindow)
+{
+    demo = true;
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    window()->resize(window()->minimumSize());
+    UserProfile user = app().preferences()->user();
+    user.language = "German";
+    app().preferences()->setUser(user, true);
+    QCoreApplication::processEvents();
+
+    QQuickItem* context = find("pageContext");
+    QQuickItem* centre = find("centreRegion");
+    QQuickItem* trailing = find("trailingRegion");
+    ASSERT_NE(context, nullptr);
+    ASSERT_NE(centre, nullptr);
+    ASSERT_NE(trailing, nullptr);
+    const QRectF contextBox = context->mapRectToScene(context->boundingRect());
+    const QRectF centreBox = centre->mapRectToScene(centre->boundingRect());
+    const QRectF trailingBox = trailing->mapRectToScene(trailing->boundingRect());
+    EXPECT_LT(contextBox.right(), centreBox.left());
+    EXPECT_LT(centreBox.right(), trailingBox.left());
+    loader.expectClean();
+}
+
 TEST_F(RootViewTest, SigningOutFromTheAccountMenuLeavesTheShell)
 {
     startSignedIn();

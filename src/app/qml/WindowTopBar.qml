@@ -36,7 +36,17 @@ Item {
         anchors.fill: parent
     }
 
+    // The middle group is centred on the window; its search field gives up width before the group would
+    // run into what stands on either side.
+    readonly property real leadingExtent: leading.x + (sidebarCollapsed ? toggle.x + toggle.width : context.x + context.width)
+    readonly property real trailingExtent: bar.width - trailing.x
+    readonly property real centreRoom: bar.width - 2 * (Math.max(leadingExtent, trailingExtent) + YTheme.spaceM)
+    readonly property real searchWidth: Math.max(140, Math.min(360, centreRoom - quickAdd.implicitWidth
+                                                                    - dateTime.implicitWidth - weather.implicitWidth
+                                                                    - 3 * centre.spacing))
+
     RowLayout {
+        id: leading
         objectName: "leadingRegion"
         anchors.left: parent.left
         anchors.top: parent.top
@@ -46,6 +56,7 @@ Item {
         spacing: YTheme.spaceM
 
         CollapseToggle {
+            id: toggle
             objectName: "sidebarToggle"
             collapsed: bar.sidebarCollapsed
             helpText: Loc.t("Collapse sidebar")
@@ -54,6 +65,7 @@ Item {
             onToggled: bar.toggleSidebar()
         }
         ToolbarPageContext {
+            id: context
             visible: !bar.sidebarCollapsed
             Layout.maximumWidth: bar.sidebarWidth - 2 * YTheme.spaceM - YTheme.toggleWidth - YTheme.spaceM
             entry: bar.entry
@@ -64,27 +76,33 @@ Item {
     }
 
     RowLayout {
+        id: centre
         objectName: "centreRegion"
         anchors.centerIn: parent
         spacing: YTheme.spaceM
 
         ToolbarSearchField {
-            Layout.preferredWidth: 360
+            Layout.preferredWidth: bar.searchWidth
             text: bar.searchText
             focused: bar.searchFocused
             onTextChanged: bar.searchText = text
             onKeyboardTaken: has => bar.searchFocused = has
         }
         ToolbarQuickAddPill {
+            id: quickAdd
             appState: bar.appState
         }
-        ToolbarDateTimePill {}
+        ToolbarDateTimePill {
+            id: dateTime
+        }
         ToolbarWeatherPill {
+            id: weather
             appState: bar.appState
         }
     }
 
     RowLayout {
+        id: trailing
         objectName: "trailingRegion"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
