@@ -121,7 +121,25 @@ INSTANTIATE_TEST_SUITE_P(
                        t.app().session()->setAuthRoute(AuthRoute::setupWizard());
                    },
                    "setupWizard", "setupWizard"},
+        // The sign-in flow handles the setup route itself while nobody is signed in.
+        ScreenCase{"setupRouteWhileSignedOut",
+                   [](RootViewTest& t) {
+                       t.app().start();
+                       t.app().session()->setAuthRoute(AuthRoute::setupWizard());
+                   },
+                   "signIn", "signIn"},
         ScreenCase{"signedIn", [](RootViewTest& t) { t.startSignedIn(); }, "shell", "mainShell"},
+        // A signed-in person answers an invite in the drawer over the shell.
+        ScreenCase{"inviteWhileSignedIn",
+                   [](RootViewTest& t) {
+                       t.backend.on("GET", "projects/invites/P1",
+                                    ScriptedReply::envelope(QJsonObject{{"inviteeEmail", "ann@example.test"},
+                                                                        {"status", "pending"},
+                                                                        {"projectName", "Roof"}}));
+                       t.startSignedIn();
+                       t.app().handleExternalURL("yorvane://projects/invites/P1");
+                   },
+                   "shell", "mainShell"},
         ScreenCase{"demoWorkspace",
                    [](RootViewTest& t) {
                        t.demo = true;
