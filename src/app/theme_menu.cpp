@@ -9,8 +9,14 @@ namespace yorvane {
 
 QVariantList ThemeMenu::presets()
 {
+    // The presets a person chooses from; the older ones a stored profile may still name are not offered.
+    static constexpr ThemePreset selectable[] = {
+        ThemePreset::yorvaneLightGlassy, ThemePreset::yorvaneDarkGlassy, ThemePreset::lightCalm,
+        ThemePreset::dark,               ThemePreset::midnight,          ThemePreset::sepia,
+        ThemePreset::forest,             ThemePreset::graphite,          ThemePreset::yorvaneFullGlassy,
+    };
     QVariantList list;
-    for (const ThemePreset preset : allCases<ThemePreset>())
+    for (const ThemePreset preset : selectable)
         list.append(QVariantMap{{QStringLiteral("value"), wireString(preset)},
                                 {QStringLiteral("label"), presetLabel(preset)}});
     return list;

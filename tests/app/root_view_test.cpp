@@ -1,4 +1,5 @@
 #include "app/qml_plugins.h"
+#include "app/theme_menu.h"
 #include "app/state/app_state_fixture.h"
 #include "features/auth/auth_flow_model.h"
 #include "support/qml_loader.h"
@@ -6,7 +7,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
+#include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace yorvane::test {
@@ -59,6 +62,8 @@ public:
     bool shown(const QString& name)
     {
         QCoreApplication::processEvents();
+        // A screen a loader dropped is deleted later; it must not stand in for the one that replaced it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QQuickItem* item = find(name);
         return item && item->isVisible();
     }
@@ -116,7 +121,25 @@ INSTANTIATE_TEST_SUITE_P(
                        t.app().session()->setAuthRoute(AuthRoute::setupWizard());
                    },
                    "setupWizard", "setupWizard"},
+        // The sign-in flow handles the setup route itself while nobody is signed in.
+        ScreenCase{"setupRouteWhileSignedOut",
+                   [](RootViewTest& t) {
+                       t.app().start();
+                       t.app().session()->setAuthRoute(AuthRoute::setupWizard());
+                   },
+                   "signIn", "signIn"},
         ScreenCase{"signedIn", [](RootViewTest& t) { t.startSignedIn(); }, "shell", "mainShell"},
+        // A signed-in person answers an invite in the drawer over the shell.
+        ScreenCase{"inviteWhileSignedIn",
+                   [](RootViewTest& t) {
+                       t.backend.on("GET", "projects/invites/P1",
+                                    ScriptedReply::envelope(QJsonObject{{"inviteeEmail", "ann@example.test"},
+                                                                        {"status", "pending"},
+                                                                        {"projectName", "Roof"}}));
+                       t.startSignedIn();
+                       t.app().handleExternalURL("yorvane://projects/invites/P1");
+                   },
+                   "shell", "mainShell"},
         ScreenCase{"demoWorkspace",
                    [](RootViewTest& t) {
                        t.demo = true;
@@ -166,6 +189,29 @@ void click(RootViewTest& t, const char* name)
     QMetaObject::invokeMethod(button, "clicked");
 }
 
+// The window as the one the person works in: keys go to it.
+void activate(RootViewTest& t)
+{
+    ASSERT_NE(t.window(), nullptr);
+    t.window()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t.window()));
+}
+
+// Keys as the person presses them.
+void press(RootViewTest& t, const QKeySequence& keys)
+{
+    activate(t);
+    QTest::keySequence(t.window(), keys);
+}
+
+// An entry of a top-bar menu, chosen.
+void choose(RootViewTest& t, const char* entry)
+{
+    QObject* item = t.find<QObject>(QString::fromLatin1(entry));
+    ASSERT_NE(item, nullptr) << entry;
+    QMetaObject::invokeMethod(item, "triggered");
+}
+
 TEST_P(ShellModuleTest, SwitchesTheDetailToTheModuleChosen)
 {
     const ModuleCase& row = GetParam();
@@ -191,23 +237,229 @@ INSTANTIATE_TEST_SUITE_P(
         ModuleCase{"projectsFromTheSidebar", [](RootViewTest& t) { click(t, "module_projects"); }, "projects",
                    "projectsModule"},
         ModuleCase{"allTasksFromTheSidebar", [](RootViewTest& t) { click(t, "module_allTasks"); }, "allTasks",
+                   "moduleEmptyState"},
+        ModuleCase{"homeByCtrl1", [](RootViewTest& t) { press(t, QKeySequence("Ctrl+1")); }, "home",
+                   "moduleEmptyState"},
+        ModuleCase{"profileByCtrl2", [](RootViewTest& t) { press(t, QKeySequence("Ctrl+2")); }, "profile",
+                   "moduleEmptyState"},
+        ModuleCase{"settingsByCtrlComma", [](RootViewTest& t) { press(t, QKeySequence("Ctrl+,")); }, "settings",
+                   "moduleEmptyState"},
+        ModuleCase{"profileFromTheAccountMenu", [](RootViewTest& t) { choose(t, "avatarProfile"); }, "profile",
+                   "moduleEmptyState"},
+        ModuleCase{"settingsFromTheAccountMenu", [](RootViewTest& t) { choose(t, "avatarSettings"); }, "settings",
+                   "moduleEmptyState"},
+        // Quick add opens the module where the thing is made; the projects screen made by that step opens its
+        // new-project sheet.
+        ModuleCase{"projectFromQuickAdd", [](RootViewTest& t) { choose(t, "quickAddProject"); }, "projects",
+                   "nameField"},
+        ModuleCase{"taskFromQuickAdd", [](RootViewTest& t) { choose(t, "quickAddTask"); }, "allTasks",
+                   "moduleEmptyState"},
+        ModuleCase{"reminderFromQuickAdd", [](RootViewTest& t) { choose(t, "quickAddReminder"); }, "allTasks",
                    "moduleEmptyState"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RootViewTest, MenuShortcutsUseCtrl)
+TEST_F(RootViewTest, CtrlQQuits)
 {
-    struct Shortcut {
-        const char* action;
-        QKeySequence keys;
-    };
-    for (const Shortcut& row : {Shortcut{"navigateHome", QKeySequence("Ctrl+1")},
-                                Shortcut{"navigateProfile", QKeySequence("Ctrl+2")},
-                                Shortcut{"navigateSettings", QKeySequence("Ctrl+,")}}) {
-        ASSERT_NE(window(), nullptr);
-        QObject* action = window()->findChild<QObject*>(QString::fromLatin1(row.action));
-        ASSERT_NE(action, nullptr) << row.action;
-        EXPECT_EQ(action->property("shortcut").value<QKeySequence>(), row.keys) << row.action;
-    }
+    ASSERT_NE(window(), nullptr);
+    QSignalSpy quit(&loader.engine(), &QQmlEngine::quit);
+    press(*this, QKeySequence("Ctrl+Q"));
+    EXPECT_EQ(quit.count(), 1);
+}
+
+TEST_F(RootViewTest, QuickAddAsksForTheComposerOnceEachTime)
+{
+    demo = true;
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    const NavigationState& navigation = *app().navigation();
+
+    choose(*this, "quickAddTask");
+    choose(*this, "quickAddReminder");
+    choose(*this, "quickAddReminder");
+    EXPECT_EQ(navigation.quickTaskComposerSignal(), 1);
+    EXPECT_EQ(navigation.quickReminderComposerSignal(), 2);
+    EXPECT_EQ(navigation.quickProjectComposerSignal(), 0);
+    loader.expectClean();
+}
+
+// What the person leaves in a module is there when they come back: the projects screen is made the first
+// time it is chosen, not with the shell, and kept while another module is on screen.
+TEST_F(RootViewTest, TheProjectsScreenIsMadeOnFirstShowAndKeptWhileAway)
+{
+    demo = true;
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    EXPECT_EQ(find("projectsModule"), nullptr);
+
+    click(*this, "module_projects");
+    QQuickItem* projects = find("projectsModule");
+    ASSERT_NE(projects, nullptr);
+    EXPECT_TRUE(shown("projectsModule"));
+    // State of the screen alone: a new screen would start with the list shown.
+    projects->setProperty("projectListCollapsed", true);
+
+    press(*this, QKeySequence("Ctrl+1"));
+    EXPECT_FALSE(shown("projectsModule"));
+    EXPECT_TRUE(shown("moduleEmptyState"));
+
+    click(*this, "module_projects");
+    EXPECT_EQ(find("projectsModule"), projects);
+    EXPECT_TRUE(shown("projectsModule"));
+    EXPECT_FALSE(shown("moduleEmptyState"));
+    EXPECT_TRUE(projects->property("projectListCollapsed").toBool());
+    loader.expectClean();
+}
+
+struct SearchFocusCase {
+    const char* name;
+    std::function<void(RootViewTest&)> act;
+};
+
+void PrintTo(const SearchFocusCase& row, std::ostream* os) { *os << row.name; }
+
+class SearchFocusTest : public RootViewTest, public ::testing::WithParamInterface<SearchFocusCase> {};
+
+TEST_P(SearchFocusTest, GoingElsewhereTakesTheKeyboardButKeepsTheText)
+{
+    demo = true;
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    QQuickItem* field = find("searchField");
+    QQuickItem* bar = find("topBar");
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(bar, nullptr);
+    activate(*this);
+    field->forceActiveFocus();
+    for (char key : std::string("roof"))
+        QTest::keyClick(window(), key);
+    ASSERT_TRUE(field->hasActiveFocus());
+    ASSERT_TRUE(bar->property("searchFocused").toBool());
+
+    GetParam().act(*this);
+
+    EXPECT_FALSE(field->hasActiveFocus());
+    EXPECT_FALSE(bar->property("searchFocused").toBool());
+    EXPECT_EQ(find("searchField"), field);
+    EXPECT_EQ(field->property("text").toString(), "roof");
+    loader.expectClean();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SearchFocusTest,
+    ::testing::Values(
+        SearchFocusCase{"anotherModule", [](RootViewTest& t) { click(t, "module_agenda"); }},
+        SearchFocusCase{"anotherSettingsPage",
+                        [](RootViewTest& t) { t.app().navigation()->setSettingsPage("notifications"); }},
+        SearchFocusCase{"anotherTheme", [](RootViewTest& t) { t.app().preferences()->updateThemePreset("sepia"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RootViewTest, TheThemeMenuOffersTheNinePresetsAndNotTheOneInUse)
+{
+    QStringList offered;
+    for (const QVariant& preset : ThemeMenu::presets())
+        offered.append(preset.toMap().value("value").toString());
+    EXPECT_EQ(offered, (QStringList{"yorvaneLightGlassy", "yorvaneDarkGlassy", "lightCalm", "dark", "midnight", "sepia",
+                                    "forest", "graphite", "yorvaneFullGlassy"}));
+
+    demo = true;
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    const QString current = app().preferences()->user().themePresetText();
+    ASSERT_NE(current, "sepia");
+    EXPECT_FALSE(find<QObject>("theme_" + current)->property("enabled").toBool());
+    EXPECT_TRUE(find<QObject>("theme_sepia")->property("enabled").toBool());
+
+    QMetaObject::invokeMethod(find<QObject>("theme_sepia"), "triggered");
+    EXPECT_EQ(app().preferences()->user().themePresetText(), "sepia");
+    EXPECT_FALSE(find<QObject>("theme_sepia")->property("enabled").toBool());
+    EXPECT_TRUE(find<QObject>("theme_" + current)->property("enabled").toBool());
+    loader.expectClean();
+}
+
+TEST_F(RootViewTest, TheChromeShowsTheAccountWorkspaceAndWeatherOfTheDemo)
+{
+    demo = true;
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    UserProfile user = app().preferences()->user();
+    user.displayName = "Ada  King Lovelace";
+    app().preferences()->setUser(user, true);
+
+    EXPECT_EQ(find("firstName")->property("text").toString(), "Ada");
+    EXPECT_EQ(find("initials")->property("text").toString(), "AK");
+    EXPECT_EQ(find("weatherHeadline")->property("text").toString(), QString::fromUtf8("22°C"));
+    EXPECT_EQ(find("weatherSubline")->property("text").toString(), "Partly cloudy");
+    EXPECT_EQ(find("syncLabel")->property("text").toString(),
+              app().workspace()->dataMode() == SyncMode::local ? "Local" : "Cloud");
+    EXPECT_FALSE(find("dateLine")->property("text").toString().isEmpty());
+    EXPECT_FALSE(find("timeLine")->property("text").toString().isEmpty());
+
+    // The workspace's own symbol and colour stand in the footer once it has them.
+    QQuickItem* footer = find("workspaceFooter");
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(footer->property("iconSymbol").toString(), "square.grid.2x2.fill");
+    Workspace workspace = app().workspace()->workspace();
+    workspace.icon.key = "folder";
+    workspace.icon.colorHex = "#FF8800";
+    app().workspace()->setWorkspace(workspace);
+    EXPECT_EQ(footer->property("iconSymbol").toString(), "folder");
+    EXPECT_EQ(footer->property("iconColor").value<QColor>(), QColor("#FF8800"));
+    loader.expectClean();
+}
+
+TEST_F(RootViewTest, TheWindowSpeaksThePersonsLanguage)
+{
+    demo = true;
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    app().navigation()->setSelectedModule("allTasks");
+    EXPECT_EQ(find("pageTitle")->property("text").toString(), "All Tasks");
+
+    UserProfile user = app().preferences()->user();
+    user.language = "German";
+    app().preferences()->setUser(user, true);
+    EXPECT_EQ(find("pageTitle")->property("text").toString(), "Alle Aufgaben");
+    loader.expectClean();
+}
+
+// At the narrowest window, in a language with long labels, the middle group of the top bar still fits between
+// the page title and the right-hand group.
+TEST_F(RootViewTest, TheTopBarsGroupsDoNotOverlapAtTheNarrowestWindow)
+{
+    demo = true;
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    window()->resize(window()->minimumSize());
+    UserProfile user = app().preferences()->user();
+    user.language = "German";
+    app().preferences()->setUser(user, true);
+    QCoreApplication::processEvents();
+
+    QQuickItem* context = find("pageContext");
+    QQuickItem* centre = find("centreRegion");
+    QQuickItem* trailing = find("trailingRegion");
+    ASSERT_NE(context, nullptr);
+    ASSERT_NE(centre, nullptr);
+    ASSERT_NE(trailing, nullptr);
+    const QRectF contextBox = context->mapRectToScene(context->boundingRect());
+    const QRectF centreBox = centre->mapRectToScene(centre->boundingRect());
+    const QRectF trailingBox = trailing->mapRectToScene(trailing->boundingRect());
+    EXPECT_LT(contextBox.right(), centreBox.left());
+    EXPECT_LT(centreBox.right(), trailingBox.left());
+    loader.expectClean();
+}
+
+TEST_F(RootViewTest, SigningOutFromTheAccountMenuLeavesTheShell)
+{
+    startSignedIn();
+    backend.on("POST", "auth/sign-out", ScriptedReply::envelope(QJsonObject{}));
+    ASSERT_NE(window(), nullptr);
+    ASSERT_TRUE(shown("mainShell"));
+
+    choose(*this, "signOut");
+    EXPECT_TRUE(appears("signIn"));
+    EXPECT_FALSE(shown("mainShell"));
+    loader.expectClean();
 }
 
 TEST_F(RootViewTest, TheBellOpensTheDrawerAndItsCloseButtonClosesIt)
@@ -268,7 +520,9 @@ TEST_F(RootViewTest, TheDrawerListsTheRowsWithTheirAnswersAndTheHeaderCount)
     loader.expectClean();
 }
 
-TEST_F(RootViewTest, CollapsingTheSidebarLeavesTheRail)
+class SidebarToggleTest : public RootViewTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SidebarToggleTest, CollapsingTheSidebarLeavesTheRailAndExpandingBringsItBack)
 {
     demo = true;
     app().start();
@@ -276,12 +530,27 @@ TEST_F(RootViewTest, CollapsingTheSidebarLeavesTheRail)
     auto* sidebar = find("sidebar");
     ASSERT_NE(sidebar, nullptr);
     const qreal expanded = sidebar->width();
+    const auto toggle = [&] {
+        if (QString::fromLatin1(GetParam()) == "toggleSidebar")
+            trigger(*this, GetParam());
+        else
+            click(*this, GetParam());
+    };
 
-    click(*this, "sidebarToggle");
+    toggle();
     EXPECT_TRUE(QTest::qWaitFor([&] { return sidebar->width() < expanded; }));
     EXPECT_TRUE(shown("rail"));
+    EXPECT_FALSE(shown("pageContext"));
+
+    toggle();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sidebar->width() == expanded; }));
+    EXPECT_FALSE(shown("rail"));
+    EXPECT_TRUE(shown("pageContext"));
     loader.expectClean();
 }
+
+// The top bar's toggle and the View menu's entry.
+INSTANTIATE_TEST_SUITE_P(Ways, SidebarToggleTest, ::testing::Values("sidebarToggle", "toggleSidebar"));
 
 } // namespace
 } // namespace yorvane::test

@@ -4,15 +4,19 @@ import QtQuick.Controls.Basic
 import Yorvane.Localization
 import Yorvane.App
 
-// The window's menus: File, Navigate, Appearance and Help.
+// The window's menus: File, View, Navigate, Appearance and Help.
 MenuBar {
     id: bar
 
     property var appState: null
     readonly property string currentPreset: appState ? appState.preferences.user.themePreset : ""
 
+    // Whether the signed-in shell, and with it its sidebar, is on screen.
+    property bool shellShown: false
+
     signal quitRequested()
     signal aboutRequested()
+    signal sidebarToggleRequested()
 
     function select(module) {
         if (appState)
@@ -26,6 +30,15 @@ MenuBar {
             text: Loc.t("Quit")
             shortcut: "Ctrl+Q"
             onTriggered: bar.quitRequested()
+        }
+    }
+    Menu {
+        title: Loc.t("View")
+        Action {
+            objectName: "toggleSidebar"
+            text: Loc.t("Toggle Sidebar")
+            enabled: bar.shellShown
+            onTriggered: bar.sidebarToggleRequested()
         }
     }
     Menu {
@@ -59,6 +72,7 @@ MenuBar {
                 model: ThemeMenu.presets
                 delegate: MenuItem {
                     required property var modelData
+                    objectName: "theme_" + modelData.value
                     text: modelData.label
                     enabled: modelData.value !== bar.currentPreset
                     onTriggered: {

@@ -8,13 +8,21 @@ import Yorvane.UI
 import Yorvane.Projects
 import Yorvane.App
 
-// The selected module's screen. A module this build does not have yet shows its name and symbol.
+// The selected module's screen. A screen where the person types (a sheet, an editor, a form) is made the
+// first time its module is chosen and then kept, hidden while another module is on screen, so that leaving
+// it loses nothing typed; it reloads its data each time it comes back. Any other screen is made afresh each
+// time. A module this build does not have yet shows its name and symbol.
 Item {
     id: container
 
     property var appState: null
     readonly property string module: appState ? appState.navigation.selectedModule : ""
     readonly property var entry: ShellModules.entry(module)
+    // Whether the projects screen was asked for once; from then on it stays.
+    property bool projectsMade: false
+
+    onModuleChanged: if (module === "projects") projectsMade = true
+    Component.onCompleted: if (module === "projects") projectsMade = true
 
     YPageBackground {
         anchors.fill: parent
@@ -22,10 +30,19 @@ Item {
     }
 
     Loader {
+        id: projectsLoader
+        objectName: "projectsLoader"
+        anchors.fill: parent
+        active: container.projectsMade
+        visible: container.module === "projects"
+        sourceComponent: projects
+    }
+
+    Loader {
         id: moduleLoader
         objectName: "module"
         anchors.fill: parent
-        sourceComponent: container.module === "projects" ? projects : notBuilt
+        sourceComponent: container.module === "projects" ? null : notBuilt
     }
 
     Component {

@@ -37,6 +37,19 @@ ApplicationWindow {
     palette.highlight: YTheme.accentSoft
     palette.highlightedText: YTheme.textPrimary
 
+    // Every view reads the person's language and locale preferences from here.
+    Binding {
+        target: Loc
+        property: "languageCode"
+        value: window.appState ? window.appState.preferences.user.language : "en"
+    }
+    Binding {
+        target: Loc
+        property: "localePreferences"
+        value: window.appState ? window.appState.preferences.user.locale : Loc.localePreferences
+        when: window.appState !== null
+    }
+
     // Coming back to the window reads the account again when it is old; the first activation is the start.
     property bool activatedBefore: false
     onActiveChanged: {
@@ -51,6 +64,8 @@ ApplicationWindow {
         appState: window.appState
         onQuitRequested: Qt.quit()
         onAboutRequested: about.open()
+        shellShown: rootView.screen === "shell"
+        onSidebarToggleRequested: rootView.sidebarToggleRequested()
     }
 
     Dialog {
@@ -63,6 +78,7 @@ ApplicationWindow {
     }
 
     RootView {
+        id: rootView
         anchors.fill: parent
         appState: window.appState
     }

@@ -16,6 +16,9 @@ Item {
     // "startup", "invite", "setupWizard", "signIn" or "shell"; nothing until there is a state.
     readonly property string screen: appState ? appState.screen : ""
 
+    // Asks the shell, when it is on screen, to collapse or expand its sidebar.
+    signal sidebarToggleRequested()
+
     YPageBackground {
         anchors.fill: parent
         allowsCustomImage: false
@@ -25,14 +28,8 @@ Item {
         id: screenLoader
         objectName: "screen"
         anchors.fill: parent
-        // The whole tree is made anew when the theme changes, so everything reads the new preset.
-        readonly property int themeVersion: root.appState ? root.appState.preferences.themeVersion : 0
-        onThemeVersionChanged: {
-            if (status === Loader.Ready) {
-                active = false;
-                active = true;
-            }
-        }
+        // A new theme reaches every view through its bindings to the theme's tokens; the screen is not made
+        // anew for it, since that would throw away what the person has typed and not yet saved.
         sourceComponent: {
             switch (root.screen) {
             case "startup": return startup;
@@ -73,6 +70,15 @@ Item {
     }
     Component {
         id: shell
-        MainShell { appState: root.appState }
+        MainShell {
+            id: mainShell
+            appState: root.appState
+            Connections {
+                target: root
+                function onSidebarToggleRequested() {
+                    mainShell.sidebarCollapsed = !mainShell.sidebarCollapsed;
+                }
+            }
+        }
     }
 }

@@ -79,6 +79,7 @@ Item {
             Layout.margins: YTheme.spaceL
             workspaceName: sidebar.appState ? sidebar.appState.workspace.name : ""
             userDisplayName: sidebar.appState ? sidebar.appState.preferences.user.displayName : ""
+            workspaceIcon: sidebar.appState ? sidebar.appState.workspace.workspace.icon : null
         }
     }
 
@@ -89,33 +90,34 @@ Item {
         spacing: YTheme.spaceS + 1
 
         Repeater {
-            model: ShellModules.workspace
-            delegate: SidebarRow {
+            model: [ShellModules.workspace, ShellModules.account]
+            delegate: ColumnLayout {
+                id: railGroup
                 required property var modelData
+                required property int index
                 Layout.alignment: Qt.AlignHCenter
-                compact: true
-                entry: modelData
-                selected: sidebar.selectedModule === modelData.module
-                onClicked: sidebar.select(modelData.module)
-            }
-        }
-        Rectangle {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: YTheme.spaceS
-            Layout.bottomMargin: YTheme.spaceS
-            implicitWidth: YTheme.navButtonSize
-            implicitHeight: 1
-            color: YTheme.opacity(YTheme.divider, YTheme.dark ? 0.35 : 0.22)
-        }
-        Repeater {
-            model: ShellModules.account
-            delegate: SidebarRow {
-                required property var modelData
-                Layout.alignment: Qt.AlignHCenter
-                compact: true
-                entry: modelData
-                selected: sidebar.selectedModule === modelData.module
-                onClicked: sidebar.select(modelData.module)
+                spacing: YTheme.spaceS
+
+                Rectangle {
+                    visible: railGroup.index > 0
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: YTheme.spaceS
+                    Layout.bottomMargin: YTheme.spaceS + 1
+                    implicitWidth: YTheme.navButtonSize
+                    implicitHeight: 1
+                    color: YTheme.opacity(YTheme.divider, YTheme.dark ? 0.35 : 0.22)
+                }
+                Repeater {
+                    model: railGroup.modelData
+                    delegate: SidebarRow {
+                        required property var modelData
+                        Layout.alignment: Qt.AlignHCenter
+                        compact: true
+                        entry: modelData
+                        selected: sidebar.selectedModule === modelData.module
+                        onClicked: sidebar.select(modelData.module)
+                    }
+                }
             }
         }
     }

@@ -1,12 +1,12 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.App
 
-// The strip across the top of the shell: the sidebar toggle and the selected module on the left, the
-// notification bell and the logo on the right.
+// The strip across the top of the shell: the sidebar toggle and the module on screen over the sidebar; the
+// search field, quick add, the clock and the weather in the middle of the window; where the data lives, the
+// notification bell, the account button and the logo on the right.
 Item {
     id: bar
 
@@ -14,23 +14,49 @@ Item {
     property bool sidebarCollapsed: false
     property real sidebarWidth: YTheme.shellSidebarWidth
     readonly property var entry: ShellModules.entry(appState ? appState.navigation.selectedModule : "")
-    readonly property int unread: appState ? appState.notifications.totalUnread : 0
+
+    // The global search's text and whether it has the keyboard; both start afresh with the shell.
+    property string searchText
+    property bool searchFocused: false
 
     signal toggleSidebar()
+
+    // Going elsewhere, or another theme, takes the keyboard from the search; its text stays.
+    Connections {
+        target: bar.appState ? bar.appState.navigation : null
+        function onSelectedModuleChanged() { bar.searchFocused = false; }
+        function onSettingsPageChanged() { bar.searchFocused = false; }
+    }
+    Connections {
+        target: bar.appState ? bar.appState.preferences : null
+        function onThemeVersionChanged() { bar.searchFocused = false; }
+    }
 
     ShellChromeBackground {
         anchors.fill: parent
     }
 
+    // The middle group is centred on the window; its search field gives up width before the group would
+    // run into what stands on either side.
+    readonly property real leadingExtent: leading.x + (sidebarCollapsed ? toggle.x + toggle.width : context.x + context.width)
+    readonly property real trailingExtent: bar.width - trailing.x
+    readonly property real centreRoom: bar.width - 2 * (Math.max(leadingExtent, trailingExtent) + YTheme.spaceM)
+    readonly property real searchWidth: Math.max(140, Math.min(360, centreRoom - quickAdd.implicitWidth
+                                                                    - dateTime.implicitWidth - weather.implicitWidth
+                                                                    - 3 * centre.spacing))
+
     RowLayout {
+        id: leading
+        objectName: "leadingRegion"
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        anchors.leftMargin: YTheme.spaceL
-        width: bar.sidebarWidth - YTheme.spaceL
+        anchors.leftMargin: YTheme.spaceM
+        width: bar.sidebarWidth - YTheme.spaceM
         spacing: YTheme.spaceM
 
         CollapseToggle {
+            id: toggle
             objectName: "sidebarToggle"
             collapsed: bar.sidebarCollapsed
             helpText: Loc.t("Collapse sidebar")
@@ -38,77 +64,60 @@ Item {
             collapsedIcon: "sidebar.left"
             onToggled: bar.toggleSidebar()
         }
-        YIcon {
+        ToolbarPageContext {
+            id: context
             visible: !bar.sidebarCollapsed
-            name: bar.entry.icon
-            size: YTheme.iconM
-            color: YTheme.accent
+            Layout.maximumWidth: bar.sidebarWidth - 2 * YTheme.spaceM - YTheme.toggleWidth - YTheme.spaceM
+            entry: bar.entry
         }
-        YText {
-            objectName: "pageContext"
-            visible: !bar.sidebarCollapsed
+        Item {
             Layout.fillWidth: true
-            text: Loc.t(bar.entry.title)
-            size: YTheme.textBody
-            weight: Font.DemiBold
-            elide: Text.ElideRight
         }
     }
 
     RowLayout {
+        id: centre
+        objectName: "centreRegion"
+        anchors.centerIn: parent
+        spacing: YTheme.spaceM
+
+        ToolbarSearchField {
+            Layout.preferredWidth: bar.searchWidth
+            text: bar.searchText
+            focused: bar.searchFocused
+            onTextChanged: bar.searchText = text
+            onKeyboardTaken: has => bar.searchFocused = has
+        }
+        ToolbarQuickAddPill {
+            id: quickAdd
+            appState: bar.appState
+        }
+        ToolbarDateTimePill {
+            id: dateTime
+        }
+        ToolbarWeatherPill {
+            id: weather
+            appState: bar.appState
+        }
+    }
+
+    RowLayout {
+        id: trailing
+        objectName: "trailingRegion"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         anchors.rightMargin: YTheme.popoverPadding
-        spacing: YTheme.spaceS + 1
+        spacing: 7
 
-        AbstractButton {
-            id: bell
-            objectName: "notificationButton"
-            implicitWidth: YTheme.stripButtonWidth
-            implicitHeight: YTheme.toggleHeight
-            hoverEnabled: true
-            onClicked: bar.appState.notifications.toggleDrawer()
-
-            ToolTip.visible: hovered
-            ToolTip.delay: 600
-            ToolTip.text: Loc.t("Notifications")
-
-            background: Rectangle {
-                radius: YTheme.radiusRow
-                color: bar.appState && bar.appState.notifications.drawerPresented ? YTheme.accentSoft
-                       : (bell.hovered ? YTheme.hover : "transparent")
-            }
-            contentItem: Item {
-                YIcon {
-                    anchors.centerIn: parent
-                    name: "bell"
-                    size: YTheme.iconM
-                    color: bell.hovered ? YTheme.accent : YTheme.textSecondary
-                }
-                YText {
-                    objectName: "unreadBadge"
-                    visible: bar.unread > 0
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    leftPadding: YTheme.badgePaddingX
-                    rightPadding: YTheme.badgePaddingX
-                    topPadding: YTheme.badgePaddingY
-                    bottomPadding: YTheme.badgePaddingY
-                    text: NotificationDrawerTexts.badgeText(bar.unread)
-                    size: YTheme.textBadge
-                    weight: Font.DemiBold
-                    color: "white"
-                    Rectangle {
-                        z: -1
-                        anchors.fill: parent
-                        radius: height / 2
-                        color: YTheme.danger
-                    }
-                }
-            }
+        ToolbarSyncPill {
+            appState: bar.appState
         }
-        YorvaneLogoMark {
-            size: YTheme.logoMarkCompact
+        ToolbarNotificationButton {
+            appState: bar.appState
         }
+        ToolbarAvatar {
+            appState: bar.appState
+        }
+        ToolbarLogoMark {}
     }
 }

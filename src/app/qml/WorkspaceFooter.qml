@@ -10,12 +10,16 @@ AbstractButton {
 
     property string workspaceName
     property string userDisplayName
+    // The workspace's icon (mode, key, colorHex): its own symbol and colour when it has them.
+    property var workspaceIcon: null
+    readonly property string iconSymbol: workspaceIcon && workspaceIcon.key ? workspaceIcon.key : "square.grid.2x2.fill"
+    readonly property color iconColor: workspaceIcon && workspaceIcon.colorHex ? YTheme.color(workspaceIcon.colorHex) : YTheme.accent
 
     padding: YTheme.spaceM
 
     background: YSurface {
         kind: YTheme.Control
-        radius: YTheme.radiusControl
+        radius: 10
         shadow: false
     }
 
@@ -26,10 +30,10 @@ AbstractButton {
                 Layout.preferredWidth: YTheme.stripButtonWidth
                 Layout.preferredHeight: width
                 radius: YTheme.radiusRow
-                color: YTheme.accent
+                color: footer.iconColor
                 YIcon {
                     anchors.centerIn: parent
-                    name: "square.grid.2x2.fill"
+                    name: footer.iconSymbol
                     size: YTheme.iconM
                     color: "white"
                 }
@@ -40,14 +44,14 @@ AbstractButton {
                 YText {
                     Layout.fillWidth: true
                     text: footer.workspaceName
-                    size: YTheme.textSubtitle
+                    size: 12.5
                     weight: Font.DemiBold
                     elide: Text.ElideRight
                 }
                 YText {
                     Layout.fillWidth: true
                     text: footer.userDisplayName
-                    size: YTheme.textCaption
+                    size: 11
                     color: YTheme.textTertiary
                     elide: Text.ElideRight
                 }

@@ -90,6 +90,8 @@ class AppState : public QObject {
     Q_PROPERTY(QString screen READ screen NOTIFY screenChanged)
     Q_PROPERTY(int calendarCallbackRevision READ calendarCallbackRevision NOTIFY calendarCallbackChanged)
     Q_PROPERTY(QString calendarCallbackMessage READ calendarCallbackMessage NOTIFY calendarCallbackChanged)
+    // Whether the process runs the demo workspace; it does not change while the process runs.
+    Q_PROPERTY(bool demoMode READ isDemoMode CONSTANT)
 
 public:
     explicit AppState(AppStateSetup setup, QObject* parent = nullptr);
@@ -112,6 +114,7 @@ public:
     QString screen() const;
     int calendarCallbackRevision() const { return calendarRevision_; }
     const QString& calendarCallbackMessage() const { return calendarMessage_; }
+    bool isDemoMode() const { return isDemo(); }
 
     // The start-up load of the account; the start-up status shows until it ends.
     void start();

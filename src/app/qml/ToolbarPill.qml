@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Yorvane.UI
+
+// A control of the top bar: 26 high on the glass plate, active while the pointer is over it unless the owner
+// says otherwise, and its tooltip after the usual delay.
+AbstractButton {
+    id: pill
+
+    property bool active: hovered
+    property string tooltip
+
+    implicitHeight: YTheme.toggleHeight
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    leftPadding: YTheme.spaceL
+    rightPadding: YTheme.spaceL
+    topPadding: 0
+    bottomPadding: 0
+    hoverEnabled: true
+    focusPolicy: Qt.NoFocus
+
+    ToolTip.visible: tooltip.length > 0 && hovered
+    ToolTip.delay: 600
+    ToolTip.text: tooltip
+
+    background: ToolbarGlass {
+        active: pill.active
+    }
+}

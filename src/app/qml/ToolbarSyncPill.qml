@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.App
+
+// Where the workspace keeps its data, on this computer or in the cloud; its menu only informs.
+ToolbarPill {
+    id: pill
+    objectName: "syncPill"
+
+    property var appState: null
+    readonly property string syncMode: appState ? appState.workspace.dataMode : "local"
+
+    onClicked: menu.openBelow(pill)
+
+    contentItem: RowLayout {
+        spacing: YTheme.spaceS
+        Rectangle {
+            implicitWidth: 6
+            implicitHeight: 6
+            radius: 3
+            color: pill.syncMode === "local" ? YTheme.warning : YTheme.success
+        }
+        YIcon {
+            name: TopBarTexts.syncSymbol(pill.syncMode)
+            size: 11
+            color: YTheme.textSecondary
+        }
+        YText {
+            objectName: "syncLabel"
+            // A name, the same in every language.
+            text: TopBarTexts.syncLabel(pill.syncMode)
+            size: YTheme.textSubtitle
+            weight: Font.Medium
+            color: YTheme.textSecondary
+        }
+    }
+
+    ToolbarMenu {
+        id: menu
+        alignTrailing: true
+        ToolbarMenuItem {
+            informational: true
+            text: Loc.t("Storage settings are being simplified.")
+        }
+        ToolbarMenuItem {
+            objectName: "syncDetail"
+            informational: true
+            text: TopBarTexts.syncDetail(pill.syncMode, pill.appState ? pill.appState.session.connectionText : "")
+        }
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "model/locale_preferences.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QTimeZone>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+namespace yorvane {
+
+// What the pills of the window's top bar show, worked out from the state they are given: the account
+// button's name and initials, the clock, the weather read-out and where the workspace keeps its data.
+class TopBarTexts : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    // The display name's first word (words split at spaces only); the name itself when it has none.
+    Q_INVOKABLE static QString firstName(const QString& displayName);
+    // The upper-cased first letters of the name's first two words; empty for a blank name.
+    Q_INVOKABLE static QString initials(const QString& name);
+
+    // The clock pill's two lines: abbreviated weekday, day and month; hour and minute in the person's hour
+    // cycle. Both in the person's language and country, in this computer's time zone.
+    Q_INVOKABLE static QString dateLine(const QDateTime& now, const QString& languageCode,
+                                        const yorvane::LocalePreferences& preferences);
+    Q_INVOKABLE static QString timeLine(const QDateTime& now, const QString& languageCode,
+                                        const yorvane::LocalePreferences& preferences);
+    static QString dateLine(const QDateTime& now, const QString& localeId, const QTimeZone& zone);
+    static QString timeLine(const QDateTime& now, const QString& localeId, const QTimeZone& zone);
+
+    // The weather the pill starts with: the fixed reading of the demo workspace, else the reading that
+    // stands while local weather is being checked. Keys: state ("loading", "ready", "locationPermissionNeeded",
+    // "unavailable", "providerUnavailable"), systemImage, temperature, condition, detail, locationLabel.
+    Q_INVOKABLE static QVariantMap initialWeather(bool demo);
+    // The pill's lines, tint role ("info", "success" or "warning") and tooltip for a reading.
+    Q_INVOKABLE static QString weatherHeadline(const QVariantMap& weather, const QString& languageCode);
+    Q_INVOKABLE static QString weatherSubline(const QVariantMap& weather, const QString& languageCode);
+    Q_INVOKABLE static QString weatherTint(const QVariantMap& weather);
+    Q_INVOKABLE static QString weatherTooltip(const QVariantMap& weather);
+
+    // The sync pill for a workspace sync mode ("local" or "yorvaneCloud"): its label and symbol, and the
+    // menu's detail line: the connection's message while there is one, else where the data lives.
+    Q_INVOKABLE static QString syncLabel(const QString& syncMode);
+    Q_INVOKABLE static QString syncSymbol(const QString& syncMode);
+    Q_INVOKABLE static QString syncDetail(const QString& syncMode, const QString& connectionMessage);
+};
+
+} // namespace yorvane

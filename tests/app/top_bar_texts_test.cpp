@@ -1,0 +1,122 @@
+#include "app/top_bar_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <QTimeZone>
+
+namespace yorvane {
+namespace {
+
+using Texts = TopBarTexts;
+
+struct NameCase {
+    const char* name;
+    QString displayName;
+    QString firstName;
+    QString initials;
+};
+
+void PrintTo(const NameCase& row, std::ostream* os) { *os << row.name; }
+
+class AccountNameTest : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(AccountNameTest, FirstNameAndInitialsSplitAtSpacesOnly)
+{
+    const NameCase& row = GetParam();
+    EXPECT_EQ(Texts::firstName(row.displayName), row.firstName);
+    EXPECT_EQ(Texts::initials(row.displayName), row.initials);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, AccountNameTest,
+    ::testing::Values(NameCase{"threeWords", "ada king lovelace", "ada", "AK"},
+                      NameCase{"runsOfSpaces", "  ada   king  lovelace ", "ada", "AK"},
+                      NameCase{"oneWord", "Ada", "Ada", "A"},
+                      NameCase{"empty", "", "", ""},
+                      NameCase{"spacesOnly", "   ", "   ", ""},
+                      // A tab joins the words it stands between.
+                      NameCase{"tabIsNoSeparator", "Ada\tKing", "Ada\tKing", "A"},
+                      NameCase{"letterOutsideTheBasicPlane", QString::fromUtf8("\xF0\x9D\x90\x80nna Berg"),
+                               QString::fromUtf8("\xF0\x9D\x90\x80nna"), QString::fromUtf8("\xF0\x9D\x90\x80") + "B"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TopBarClock, FollowsTheLanguageCountryAndHourCycle)
+{
+    // 15:05 in Berlin on a Thursday.
+    const QDateTime now(QDate(2026, 3, 5), QTime(14, 5), QTimeZone::utc());
+    const QTimeZone berlin("Europe/Berlin");
+    EXPECT_EQ(Texts::timeLine(now, "en_US@hours=h12", berlin), QString::fromUtf8("3:05\u202fPM"));
+    EXPECT_EQ(Texts::timeLine(now, "en_US@hours=h23", berlin), "15:05");
+    EXPECT_EQ(Texts::dateLine(now, "en_US", berlin), "Thu, Mar 5");
+    EXPECT_EQ(Texts::dateLine(now, "de_DE", berlin), "Do., 5. März");
+}
+
+struct WeatherCase {
+    const char* name;
+    QVariantMap weather;
+    QString headline;
+    QString subline;
+    QString tint;
+    QString tooltip;
+};
+
+void PrintTo(const WeatherCase& row, std::ostream* os) { *os << row.name; }
+
+class WeatherPillTest : public ::testing::TestWithParam<WeatherCase> {};
+
+TEST_P(WeatherPillTest, LinesTintAndTooltipFollowTheReading)
+{
+    const WeatherCase& row = GetParam();
+    EXPECT_EQ(Texts::weatherHeadline(row.weather, "en"), row.headline);
+    EXPECT_EQ(Texts::weatherSubline(row.weather, "en"), row.subline);
+    EXPECT_EQ(Texts::weatherTint(row.weather), row.tint);
+    EXPECT_EQ(Texts::weatherTooltip(row.weather), row.tooltip);
+}
+
+QVariantMap reading(const QString& state, const QString& temperature, const QString& condition)
+{
+    QVariantMap weather{{"state", state}, {"detail", "Detail."}, {"locationLabel", "Oslo, NO"}};
+    if (!temperature.isEmpty())
+        weather.insert("temperature", temperature);
+    if (!condition.isEmpty())
+        weather.insert("condition", condition);
+    return weather;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, WeatherPillTest,
+    ::testing::Values(
+        WeatherCase{"beingChecked", Texts::initialWeather(false), "Weather", "Checking", "info",
+                    QString::fromUtf8("Checking · Checking local weather.")},
+        WeatherCase{"demo", Texts::initialWeather(true), QString::fromUtf8("22°C"), "Partly cloudy", "success",
+                    QString::fromUtf8("New York, US · Partly cloudy")},
+        WeatherCase{"readyWithoutCondition", reading("ready", "4°C", ""), "4°C", "Oslo, NO", "success",
+                    QString::fromUtf8("Oslo, NO · Detail.")},
+        WeatherCase{"needsLocation", reading("locationPermissionNeeded", "", ""), "Weather", "Set location", "warning",
+                    QString::fromUtf8("Oslo, NO · Detail.")},
+        WeatherCase{"unavailable", reading("unavailable", "", ""), "Weather", "Unavailable", "warning",
+                    QString::fromUtf8("Oslo, NO · Detail.")},
+        WeatherCase{"providerIssue", reading("providerUnavailable", "", ""), "Weather", "Provider issue", "warning",
+                    QString::fromUtf8("Oslo, NO · Detail.")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WeatherPill, LinesAreTranslatedButTheReadingIsShownAsGiven)
+{
+    EXPECT_EQ(Texts::weatherHeadline(Texts::initialWeather(false), "de"), "Wetter");
+    EXPECT_EQ(Texts::weatherSubline(reading("providerUnavailable", "", ""), "de"), "Anbieterproblem");
+    EXPECT_EQ(Texts::weatherSubline(Texts::initialWeather(true), "de"), "Partly cloudy");
+}
+
+TEST(SyncPill, LabelSymbolAndDetailFollowTheModeAndTheConnection)
+{
+    EXPECT_EQ(Texts::syncLabel("local"), "Local");
+    EXPECT_EQ(Texts::syncSymbol("local"), "internaldrive");
+    EXPECT_EQ(Texts::syncLabel("yorvaneCloud"), "Cloud");
+    EXPECT_EQ(Texts::syncSymbol("yorvaneCloud"), "icloud");
+    EXPECT_EQ(Texts::syncDetail("local", ""), "This computer only");
+    EXPECT_EQ(Texts::syncDetail("yorvaneCloud", ""), "Across devices");
+    EXPECT_EQ(Texts::syncDetail("local", "Cannot connect."), "Cannot connect.");
+}
+
+} // namespace
+} // namespace yorvane
