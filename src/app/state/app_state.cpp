@@ -117,7 +117,8 @@ AccountContext AppState::accountContext()
 {
     return {client_, [this] { return isDemo(); }, [this] { return isAuthenticated(); },
             [this](const QString& message) { signOutEverywhere(message); },
-            [this](const QString& message) { reportFailure(message); }};
+            [this](const QString& message) { reportFailure(message); },
+            [this] { session_->setLastBackendError(std::nullopt); }};
 }
 
 bool AppState::isDemo() const

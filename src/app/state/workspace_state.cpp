@@ -89,6 +89,7 @@ void WorkspaceState::saveName(const QString& name)
                     renamed.syncMode = previous.syncMode;
                 setWorkspace(renamed);
                 setAction(u"Workspace name saved."_s, false);
+                context_.succeeded();
                 return;
             }
             setWorkspace(previous);

@@ -77,6 +77,27 @@ TEST_F(AppStateTest, SignedInStartUpUsesTheAccountsOwnLocalDataAndLoadsTheNotifi
     EXPECT_EQ(requestsTo("GET", "notifications"), 1);
 }
 
+TEST_F(AppStateTest, TheLoadingTextNamesWhereTheWorkspaceKeepsItsData)
+{
+    QStringList texts;
+    QObject::connect(app().session(), &AuthFlowModel::connectionStateChanged, [&] {
+        if (app().session()->isLoading())
+            texts.append(app().session()->connectionText());
+    });
+    startSignedIn();
+    backend.on("PATCH", "workspaces/current",
+               ScriptedReply::envelope(QJsonObject{{"workspace", QJsonObject{{"id", "5b0e6c4e-3f1d-4c55-9c1a-0b7f0d7e8a11"},
+                                                                             {"name", "Local Desk"},
+                                                                             {"mode", "local_reference"}}}}));
+    app().workspace()->saveName("Local Desk");
+
+    app().handleAppBecameActive();
+
+    EXPECT_EQ(texts, QStringList({"Loading Yorvane Cloud...", "Loading Local..."}));
+    EXPECT_EQ(app().workspace()->dataModeText(), "local");
+    EXPECT_EQ(app().session()->connectionState().kind, BackendConnectionState::Kind::online);
+}
+
 TEST_F(AppStateTest, ARefreshUpdatesInPlaceAndNeverShowsTheStartUpStatusAgain)
 {
     startSignedIn();
