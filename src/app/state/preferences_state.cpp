@@ -279,6 +279,12 @@ void PreferencesState::sendProfile(const ProfileMutationBody& changes, std::func
             return attemptBackend([&] { return YorvaneCloudWriteStore(client).updateProfile(changes); });
         },
         [this, onFailure, onSuccess, failurePrefix](const BackendOutcome<ProfileResponseDTO>& outcome) {
+            // The account signed out while the request ran: neither its answer nor its failure belongs to
+            // whoever is on screen now.
+            if (!context_.signedIn()) {
+                setSetupIsSaving(false);
+                return;
+            }
             if (outcome.ok() && outcome.value->profile) {
                 publish(store_.apply(userProfileFromBackend(std::nullopt, std::nullopt, outcome.value->profile,
                                                             std::nullopt, UserIdRule::randomWhenAbsent)));
