@@ -70,6 +70,7 @@ AppState::AppState(AppStateSetup setup, QObject* parent)
         });
     });
     session_->setInviteOpen([this] { return invite_->isOpen(); });
+    session_->setLocalAccount([this] { return isDemo(); });
     connect(session_, &AuthFlowModel::signedOut, this, [this] {
         clearRuntimeData(false);
         navigation_->select(NavigationState::Module::home);

@@ -31,6 +31,13 @@ TEST_F(AppStateTest, TheDemoWorkspaceRunsWithoutAnyCallToTheBackend)
     EXPECT_EQ(app().preferences()->user().locale.countryCode, "DE");
     // The person's own sign-in is untouched by the demo.
     EXPECT_EQ(storedToken(), kToken);
+
+    // Leaving the demo account is as local as the rest of it.
+    app().session()->signOut();
+    EXPECT_FALSE(app().isAuthenticated());
+    EXPECT_EQ(app().screen(), "invite"); // the link opened above still waits
+    EXPECT_TRUE(backend.requests().isEmpty()) << backend.requests().first().path.toStdString();
+    EXPECT_EQ(storedToken(), kToken);
 }
 
 TEST_F(AppStateTest, AFailedDemoSeedReportsItAndLeavesTheRealSignInAlone)
