@@ -1,6 +1,7 @@
 #include "app_state_fixture.h"
 
 #include "features/auth/auth_flow_model.h"
+#include "ui/y_theme.h"
 
 namespace yorvane::test {
 namespace {
@@ -66,6 +67,27 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "signIn", BackendConnectionState::Kind::offline, kToken, AuthRoute::Kind::signup}),
     [](const ::testing::TestParamInfo<StartUpCase>& info) { return std::string(info.param.name); });
+
+TEST_F(AppStateTest, ANewStateWaitsForItsFirstLoadWithTheDefaultsOfNobodySignedIn)
+{
+    YTheme::setCurrentPreset(ThemePreset::midnight);
+    const AppState& fresh = app();
+
+    EXPECT_TRUE(fresh.isBootstrapping());
+    EXPECT_EQ(fresh.screen(), "startup");
+    EXPECT_FALSE(fresh.isAuthenticated());
+    EXPECT_EQ(fresh.session()->connectionState().kind, BackendConnectionState::Kind::idle);
+    EXPECT_EQ(fresh.session()->authRoute().kind, AuthRoute::Kind::login);
+    EXPECT_EQ(fresh.navigation()->selectedModule(), "home");
+    EXPECT_EQ(fresh.navigation()->settingsPage(), "appearance");
+    EXPECT_EQ(fresh.navigation()->profilePage(), "account");
+    EXPECT_EQ(fresh.preferences()->user().displayName, "Yorvane User");
+    EXPECT_EQ(fresh.preferences()->themeVersion(), 1);
+    EXPECT_EQ(YTheme::currentPreset(), ThemePreset::yorvaneDarkGlassy);
+    EXPECT_EQ(fresh.workspace()->name(), "Yorvane Workspace");
+    EXPECT_EQ(fresh.workspace()->dataModeText(), "yorvaneCloud");
+    EXPECT_TRUE(backend.requests().isEmpty());
+}
 
 TEST_F(AppStateTest, SignedInStartUpUsesTheAccountsOwnLocalDataAndLoadsTheNotifications)
 {
