@@ -19,6 +19,8 @@ struct AccountContext {
     std::function<void(const QString& message)> authenticationFailed;
     // Any other failed request: the connection state goes offline with the text and the text shows.
     std::function<void(const QString& message)> requestFailed;
+    // A change went through (or was kept here only): the text of an earlier failure no longer stands.
+    std::function<void()> requestSucceeded;
 
     bool demo() const { return isDemo && isDemo(); }
     bool signedIn() const { return isAuthenticated && isAuthenticated(); }
@@ -28,6 +30,11 @@ struct AccountContext {
         const auto& receiver = authenticationFailure ? authenticationFailed : requestFailed;
         if (receiver)
             receiver(message);
+    }
+    void succeeded() const
+    {
+        if (requestSucceeded)
+            requestSucceeded();
     }
 };
 

@@ -70,6 +70,7 @@ AppState::AppState(AppStateSetup setup, QObject* parent)
         });
     });
     session_->setInviteOpen([this] { return invite_->isOpen(); });
+    session_->setLocalAccount([this] { return isDemo(); });
     connect(session_, &AuthFlowModel::signedOut, this, [this] {
         clearRuntimeData(false);
         navigation_->select(NavigationState::Module::home);
@@ -117,7 +118,8 @@ AccountContext AppState::accountContext()
 {
     return {client_, [this] { return isDemo(); }, [this] { return isAuthenticated(); },
             [this](const QString& message) { signOutEverywhere(message); },
-            [this](const QString& message) { reportFailure(message); }};
+            [this](const QString& message) { reportFailure(message); },
+            [this] { session_->setLastBackendError(std::nullopt); }};
 }
 
 bool AppState::isDemo() const

@@ -148,8 +148,10 @@ void PreferencesState::updateDisplayName(const QString& displayName)
     changed.displayName = trimmed;
     publish(changed);
     setMessage({});
-    if (context_.demo() || !context_.signedIn())
+    if (context_.demo() || !context_.signedIn()) {
+        context_.succeeded();
         return;
+    }
     ProfileMutationBody body;
     body.name = trimmed;
     sendProfile(body, [this, previous] { publish(previous); });
@@ -176,8 +178,10 @@ void PreferencesState::updateLocale(const QString& language, const QString& time
     publish(changed);
     flush();
     setMessage({});
-    if (context_.demo() || !context_.signedIn())
+    if (context_.demo() || !context_.signedIn()) {
+        context_.succeeded();
         return;
+    }
     ProfileMutationBody body;
     body.language = AppLanguageCatalog::backendCode(changed.language);
     body.timezone = changed.timezone.trimmed();
@@ -204,8 +208,10 @@ void PreferencesState::updateRegionWeatherSetup(const QString& countryCode, cons
     publish(changed);
     flush();
     setMessage({});
-    if (context_.demo() || !context_.signedIn())
+    if (context_.demo() || !context_.signedIn()) {
+        context_.succeeded();
         return;
+    }
     ProfileMutationBody body;
     body.language = AppLanguageCatalog::backendCode(changed.language);
     body.timezone = changed.timezone;
@@ -273,10 +279,17 @@ void PreferencesState::sendProfile(const ProfileMutationBody& changes, std::func
             return attemptBackend([&] { return YorvaneCloudWriteStore(client).updateProfile(changes); });
         },
         [this, onFailure, onSuccess, failurePrefix](const BackendOutcome<ProfileResponseDTO>& outcome) {
+            // The account signed out while the request ran: neither its answer nor its failure belongs to
+            // whoever is on screen now.
+            if (!context_.signedIn()) {
+                setSetupIsSaving(false);
+                return;
+            }
             if (outcome.ok() && outcome.value->profile) {
                 publish(store_.apply(userProfileFromBackend(std::nullopt, std::nullopt, outcome.value->profile,
                                                             std::nullopt, UserIdRule::randomWhenAbsent)));
                 setMessage({});
+                context_.succeeded();
                 if (onSuccess)
                     onSuccess();
                 return;

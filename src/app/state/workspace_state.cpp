@@ -81,6 +81,10 @@ void WorkspaceState::saveName(const QString& name)
             return attemptBackend([&] { return YorvaneCloudWriteStore(client).updateCurrentWorkspace(trimmed); });
         },
         [this, previous](const BackendOutcome<WorkspaceOverviewDTO>& outcome) {
+            // Signed out while the request ran: the placeholder stays, and the sign-out already ended the
+            // rename's progress.
+            if (!context_.signedIn())
+                return;
             if (outcome.ok() && outcome.value->workspace) {
                 const WorkspaceDTO& record = *outcome.value->workspace;
                 Workspace renamed = workspaceFromBackend(record, std::nullopt);
@@ -89,6 +93,7 @@ void WorkspaceState::saveName(const QString& name)
                     renamed.syncMode = previous.syncMode;
                 setWorkspace(renamed);
                 setAction(u"Workspace name saved."_s, false);
+                context_.succeeded();
                 return;
             }
             setWorkspace(previous);

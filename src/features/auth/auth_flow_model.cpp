@@ -288,6 +288,10 @@ void AuthFlowModel::signOut()
         setConnectionState(BackendConnectionState::idle());
         Q_EMIT signedOut();
     };
+    if (localAccount_ && localAccount_()) {
+        finish(std::nullopt);
+        return;
+    }
     runAsync(
         this, [session = session_] { return session->signOut(); }, finish,
         [finish](const QString& message) { finish(message); });

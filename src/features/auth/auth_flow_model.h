@@ -57,6 +57,9 @@ public:
     void setAccountLoad(AccountLoad load) { accountLoad_ = std::move(load); }
     // Whether an invite link is being answered (a sign-up then does not go on to the setup wizard).
     void setInviteOpen(std::function<bool()> inviteOpen) { inviteOpen_ = std::move(inviteOpen); }
+    // Whether the account lives on this computer only (the demo workspace): signing out of it asks no backend
+    // and leaves the session kept on this computer alone.
+    void setLocalAccount(std::function<bool()> localAccount) { localAccount_ = std::move(localAccount); }
 
     QString routeName() const;
     QString routeEmail() const { return route_.email; }
@@ -101,6 +104,7 @@ private:
     QPointer<SocialAuthCoordinator> coordinator_;
     AccountLoad accountLoad_;
     std::function<bool()> inviteOpen_;
+    std::function<bool()> localAccount_;
 
     AuthRoute route_;
     BackendConnectionState connection_;

@@ -31,6 +31,13 @@ TEST_F(AppStateTest, TheDemoWorkspaceRunsWithoutAnyCallToTheBackend)
     EXPECT_EQ(app().preferences()->user().locale.countryCode, "DE");
     // The person's own sign-in is untouched by the demo.
     EXPECT_EQ(storedToken(), kToken);
+
+    // Leaving the demo account is as local as the rest of it.
+    app().session()->signOut();
+    EXPECT_FALSE(app().isAuthenticated());
+    EXPECT_EQ(app().screen(), "invite"); // the link opened above still waits
+    EXPECT_TRUE(backend.requests().isEmpty()) << backend.requests().first().path.toStdString();
+    EXPECT_EQ(storedToken(), kToken);
 }
 
 TEST_F(AppStateTest, AFailedDemoSeedReportsItAndLeavesTheRealSignInAlone)
@@ -73,18 +80,55 @@ TEST_F(AppStateTest, TheAccountReceivesTheCountryCodeWhateverTheCountryWasChosen
     }
 }
 
-TEST_F(AppStateTest, AFailedProfileChangeRestoresThePreviousProfile)
+struct ProfileChangeCase {
+    const char* name;
+    std::function<void(PreferencesState&)> change;
+    // The keys of the body the account receives.
+    QStringList sentKeys;
+};
+
+TEST_F(AppStateTest, AFailedProfileChangeRestoresThePreviousProfileAndTheNextThatWorksClearsItsText)
 {
-    startSignedIn();
-    const QString before = app().preferences()->user().displayName;
-    backend.on("PATCH", "profile", ScriptedReply::failure(500, "INTERNAL", "boom"));
+    const ProfileChangeCase cases[] = {
+        {"displayName", [](PreferencesState& p) { p.updateDisplayName("  Someone Else "); }, {"name"}},
+        // The locale page changes one of the three; the account always gets all three.
+        {"language", [](PreferencesState& p) { p.updateLocale("de", {}, {}); }, {"country", "language", "timezone"}},
+    };
+    for (const ProfileChangeCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        state.reset();
+        startSignedIn();
+        app().preferences()->flush();
+        const UserProfile before = app().preferences()->user();
+        const LocalPreferencesStore kept(path(QStringLiteral("preferences.ini")));
+        backend.on("PATCH", "profile", ScriptedReply::failure(500, "INTERNAL", "boom"));
+        backend.clearRequests();
 
-    app().preferences()->updateDisplayName("  Someone Else ");
+        row.change(*app().preferences());
 
-    EXPECT_EQ(backend.requests("PATCH", "profile").first().json()["name"].toString(), "Someone Else");
-    EXPECT_EQ(app().preferences()->user().displayName, before);
-    EXPECT_TRUE(app().isAuthenticated());
-    EXPECT_EQ(app().session()->connectionState().kind, BackendConnectionState::Kind::offline);
+        const auto sent = backend.requests("PATCH", "profile");
+        ASSERT_EQ(sent.size(), 1);
+        const QJsonObject body = sent.first().json().toObject();
+        EXPECT_EQ(body.keys(), row.sentKeys);
+        if (body.contains("name")) {
+            EXPECT_EQ(body["name"].toString(), "Someone Else");
+        }
+        if (body.contains("language")) {
+            EXPECT_EQ(body["language"].toString(), "de");
+        }
+        EXPECT_EQ(app().preferences()->user(), before);
+        ASSERT_TRUE(kept.load(before).has_value());
+        EXPECT_EQ(kept.load(before)->language, before.language);
+        EXPECT_TRUE(app().isAuthenticated());
+        EXPECT_EQ(app().session()->connectionState().kind, BackendConnectionState::Kind::offline);
+        EXPECT_EQ(app().session()->lastBackendError(), "HTTP 500: boom");
+
+        backend.on("PATCH", "profile",
+                   ScriptedReply::envelope(QJsonObject{{"profile", QJsonObject{{"id", kUserId}, {"email", "ann@example.test"},
+                                                                               {"name", "Someone Else"}}}}));
+        row.change(*app().preferences());
+        EXPECT_EQ(app().session()->lastBackendError(), std::nullopt);
+    }
 }
 
 struct RenameCase {
@@ -118,6 +162,58 @@ TEST_F(AppStateTest, WorkspaceRenameIsRefusedBeforeAnyRequestWhenItCannotApply)
         EXPECT_EQ(app().workspace()->actionMessage(), row.message);
         EXPECT_EQ(app().workspace()->name(), row.workspaceName);
         EXPECT_TRUE(backend.requests("PATCH", "workspaces/current").isEmpty());
+    }
+}
+
+struct RenameReplyCase {
+    const char* name;
+    ScriptedReply reply;
+    QString workspaceName;
+    QString dataMode;
+    QString message;
+    // The text left for the sign-in screen: none once a rename went through.
+    std::optional<QString> lastError;
+};
+
+TEST_F(AppStateTest, ARenameShowsTheWorkspaceTheBackendAnsweredOrPutsThePreviousOneBack)
+{
+    const QString id = QStringLiteral("5b0e6c4e-3f1d-4c55-9c1a-0b7f0d7e8a11");
+    const auto answer = [](const QJsonObject& workspace) {
+        return ScriptedReply::envelope(QJsonObject{{"workspace", workspace}});
+    };
+    const RenameReplyCase cases[] = {
+        // A reply that names no mode leaves the workspace where it keeps its data.
+        {"noMode", answer({{"id", id}, {"name", "Studio"}}), "Studio", "local", "Workspace name saved.", std::nullopt},
+        {"cloudMode", answer({{"id", id}, {"name", "Studio"}, {"sync_mode", "cloud_sync"}}), "Studio", "yorvaneCloud",
+         "Workspace name saved.", std::nullopt},
+        {"noWorkspace", ScriptedReply::envelope(QJsonObject{}), "Local Desk", "local",
+         "Workspace response did not include a workspace.", "Workspace response did not include a workspace."},
+        {"failed", ScriptedReply::failure(500, "INTERNAL", "boom"), "Local Desk", "local", "HTTP 500: boom",
+         "HTTP 500: boom"},
+    };
+    for (const RenameReplyCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        state.reset();
+        startSignedIn();
+        // An earlier rename moved the workspace's data to this computer.
+        backend.on("PATCH", "workspaces/current",
+                   answer({{"id", id}, {"name", "Local Desk"}, {"workspace_mode", "local_only"}}));
+        app().workspace()->saveName("Local Desk");
+        ASSERT_EQ(app().workspace()->dataModeText(), "local");
+        app().session()->setLastBackendError(QStringLiteral("An earlier failure."));
+        backend.on("PATCH", "workspaces/current", row.reply);
+
+        app().workspace()->saveName(" Studio ");
+
+        EXPECT_EQ(backend.requests("PATCH", "workspaces/current").last().json(), QJsonValue(QJsonObject{{"name", "Studio"}}));
+        EXPECT_EQ(app().workspace()->name(), row.workspaceName);
+        EXPECT_EQ(app().workspace()->dataModeText(), row.dataMode);
+        EXPECT_EQ(app().workspace()->actionMessage(), row.message);
+        EXPECT_FALSE(app().workspace()->actionIsLoading());
+        EXPECT_EQ(app().session()->lastBackendError(), row.lastError);
+        EXPECT_EQ(app().session()->connectionState().kind, row.lastError ? BackendConnectionState::Kind::offline
+                                                                         : BackendConnectionState::Kind::online);
+        EXPECT_TRUE(app().isAuthenticated());
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace yorvane::test {
 
 inline const QString kUserId = QStringLiteral("7d444840-9dc0-11d1-b245-5ffdce74fad2");
@@ -89,7 +91,8 @@ public:
         return static_cast<int>(backend.requests(method, path).size());
     }
 
-    InlineAsyncScope inlineAsync;
+    // Reset by a test that lets requests run on the worker pool, to overlap them.
+    std::optional<InlineAsyncScope> inlineAsync{std::in_place};
     bool demo = false;
     int demoSeeds = 0;
     bool notificationServiceRuns = true;

@@ -2,6 +2,11 @@
 
 #include "features/auth/auth_flow_model.h"
 
+#include <QTest>
+#include <QThreadPool>
+
+#include <chrono>
+
 namespace yorvane::test {
 namespace {
 
@@ -81,6 +86,37 @@ TEST_F(AppStateTest, SigningOutFromTheFlowClearsTheAccountEvenWhenTheBackendIsUn
     EXPECT_EQ(app().navigation()->selectedModule(), "home");
     EXPECT_TRUE(app().session()->lastBackendError().has_value());
     EXPECT_EQ(scopes.last(), "signed-out");
+}
+
+TEST_F(AppStateTest, AnswersArrivingAfterTheAccountSignedOutChangeNothing)
+{
+    using namespace std::chrono_literals;
+    startSignedIn();
+    const QJsonObject profile{{"id", kUserId}, {"email", "ann@example.test"}, {"name", "Ann Late"}};
+    backend.on("PATCH", "profile", ScriptedReply::envelope(QJsonObject{{"profile", profile}}).withDelay(300ms));
+    const QJsonObject workspace{{"id", "5b0e6c4e-3f1d-4c55-9c1a-0b7f0d7e8a11"}, {"name", "Late Desk"}};
+    backend.on("PATCH", "workspaces/current",
+               ScriptedReply::envelope(QJsonObject{{"workspace", workspace}}).withDelay(300ms));
+    backend.on("POST", "auth/sign-out", ScriptedReply::envelope(QJsonObject{}));
+    // From here on the requests overlap as they do for a person.
+    inlineAsync.reset();
+
+    app().preferences()->updateDisplayName("Ann Late");
+    app().workspace()->saveName("Late Desk");
+    app().session()->signOut();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !app().isAuthenticated(); }, 5000));
+    ASSERT_TRUE(asyncPool().waitForDone(5000));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+
+    ASSERT_EQ(requestsTo("PATCH", "profile"), 1);
+    ASSERT_EQ(requestsTo("PATCH", "workspaces/current"), 1);
+    EXPECT_EQ(app().screen(), "signIn");
+    EXPECT_TRUE(app().preferences()->user().email.isEmpty());
+    EXPECT_EQ(app().preferences()->user().displayName, UserProfile::empty().displayName);
+    EXPECT_EQ(app().workspace()->name(), "Yorvane Workspace");
+    EXPECT_FALSE(app().workspace()->actionIsLoading());
+    EXPECT_EQ(app().session()->lastBackendError(), std::nullopt);
 }
 
 TEST_F(AppStateTest, ASignInThroughTheFlowLoadsAndShowsTheAccount)

@@ -1,6 +1,7 @@
 #include "app_state_fixture.h"
 
 #include "features/auth/auth_flow_model.h"
+#include "ui/y_theme.h"
 
 namespace yorvane::test {
 namespace {
@@ -67,6 +68,27 @@ INSTANTIATE_TEST_SUITE_P(
                     "signIn", BackendConnectionState::Kind::offline, kToken, AuthRoute::Kind::signup}),
     [](const ::testing::TestParamInfo<StartUpCase>& info) { return std::string(info.param.name); });
 
+TEST_F(AppStateTest, ANewStateWaitsForItsFirstLoadWithTheDefaultsOfNobodySignedIn)
+{
+    YTheme::setCurrentPreset(ThemePreset::midnight);
+    const AppState& fresh = app();
+
+    EXPECT_TRUE(fresh.isBootstrapping());
+    EXPECT_EQ(fresh.screen(), "startup");
+    EXPECT_FALSE(fresh.isAuthenticated());
+    EXPECT_EQ(fresh.session()->connectionState().kind, BackendConnectionState::Kind::idle);
+    EXPECT_EQ(fresh.session()->authRoute().kind, AuthRoute::Kind::login);
+    EXPECT_EQ(fresh.navigation()->selectedModule(), "home");
+    EXPECT_EQ(fresh.navigation()->settingsPage(), "appearance");
+    EXPECT_EQ(fresh.navigation()->profilePage(), "account");
+    EXPECT_EQ(fresh.preferences()->user().displayName, "Yorvane User");
+    EXPECT_EQ(fresh.preferences()->themeVersion(), 1);
+    EXPECT_EQ(YTheme::currentPreset(), ThemePreset::yorvaneDarkGlassy);
+    EXPECT_EQ(fresh.workspace()->name(), "Yorvane Workspace");
+    EXPECT_EQ(fresh.workspace()->dataModeText(), "yorvaneCloud");
+    EXPECT_TRUE(backend.requests().isEmpty());
+}
+
 TEST_F(AppStateTest, SignedInStartUpUsesTheAccountsOwnLocalDataAndLoadsTheNotifications)
 {
     startSignedIn();
@@ -75,6 +97,27 @@ TEST_F(AppStateTest, SignedInStartUpUsesTheAccountsOwnLocalDataAndLoadsTheNotifi
     ASSERT_FALSE(scopes.isEmpty());
     EXPECT_EQ(scopes.last(), "email-ann@example.test");
     EXPECT_EQ(requestsTo("GET", "notifications"), 1);
+}
+
+TEST_F(AppStateTest, TheLoadingTextNamesWhereTheWorkspaceKeepsItsData)
+{
+    QStringList texts;
+    QObject::connect(app().session(), &AuthFlowModel::connectionStateChanged, [&] {
+        if (app().session()->isLoading())
+            texts.append(app().session()->connectionText());
+    });
+    startSignedIn();
+    backend.on("PATCH", "workspaces/current",
+               ScriptedReply::envelope(QJsonObject{{"workspace", QJsonObject{{"id", "5b0e6c4e-3f1d-4c55-9c1a-0b7f0d7e8a11"},
+                                                                             {"name", "Local Desk"},
+                                                                             {"mode", "local_reference"}}}}));
+    app().workspace()->saveName("Local Desk");
+
+    app().handleAppBecameActive();
+
+    EXPECT_EQ(texts, QStringList({"Loading Yorvane Cloud...", "Loading Local..."}));
+    EXPECT_EQ(app().workspace()->dataModeText(), "local");
+    EXPECT_EQ(app().session()->connectionState().kind, BackendConnectionState::Kind::online);
 }
 
 TEST_F(AppStateTest, ARefreshUpdatesInPlaceAndNeverShowsTheStartUpStatusAgain)
