@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
+import Yorvane.App
 
 // The workspace at the foot of the sidebar: its icon, its name and who is signed in.
 AbstractButton {
@@ -10,10 +11,12 @@ AbstractButton {
 
     property string workspaceName
     property string userDisplayName
-    // The workspace's icon (mode, key, colorHex): its own symbol and colour when it has them.
-    property var workspaceIcon: null
-    readonly property string iconSymbol: workspaceIcon && workspaceIcon.key ? workspaceIcon.key : "square.grid.2x2.fill"
+    // The current workspace (WorkspaceState): its symbol and colour, or the image uploaded for it.
+    property var workspaceState: null
+    readonly property var workspaceIcon: workspaceState ? workspaceState.workspace.icon : null
+    readonly property string iconSymbol: TopBarTexts.workspaceSymbol(workspaceIcon && workspaceIcon.key ? workspaceIcon.key : "")
     readonly property color iconColor: workspaceIcon && workspaceIcon.colorHex ? YTheme.color(workspaceIcon.colorHex) : YTheme.accent
+    readonly property bool showsImage: iconImage.loaded
 
     padding: YTheme.spaceM
 
@@ -26,16 +29,28 @@ AbstractButton {
     contentItem: RowLayout {
             spacing: YTheme.spaceL
 
-            Rectangle {
+            Item {
                 Layout.preferredWidth: YTheme.stripButtonWidth
                 Layout.preferredHeight: width
-                radius: YTheme.radiusRow
-                color: footer.iconColor
-                YIcon {
-                    anchors.centerIn: parent
-                    name: footer.iconSymbol
-                    size: YTheme.iconM
-                    color: "white"
+
+                Rectangle {
+                    anchors.fill: parent
+                    visible: !footer.showsImage
+                    radius: YTheme.radiusRow
+                    color: footer.iconColor
+                    YIcon {
+                        anchors.centerIn: parent
+                        name: footer.iconSymbol
+                        size: YTheme.iconM
+                        color: "white"
+                    }
+                }
+                WorkspaceIconImage {
+                    id: iconImage
+                    objectName: "workspaceImage"
+                    anchors.fill: parent
+                    radius: YTheme.radiusRow
+                    workspace: footer.workspaceState
                 }
             }
             ColumnLayout {
