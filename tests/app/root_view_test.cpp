@@ -739,5 +739,71 @@ TEST_F(RootViewTest, TheFooterLoadsEachUploadOnceAndDropsTheImageWhenItIsRemoved
     loader.expectClean();
 }
 
+// The bell's badge: the unread count, else a "!" while the connection has something to tell.
+struct BellCase {
+    const char* name;
+    int unread;
+    std::function<void(AuthFlowModel&)> connection;
+    // The count badge's text; no count badge when empty.
+    QString count;
+    bool issueBadge;
+    // Whether the tooltip tells of the connection; it does even while the count stands in the badge.
+    bool connectionTooltip;
+};
+
+void PrintTo(const BellCase& row, std::ostream* os) { *os << row.name; }
+
+class BellBadgeTest : public RootViewTest, public ::testing::WithParamInterface<BellCase> {};
+
+TEST_P(BellBadgeTest, ShowsTheCountOrTheConnectionIssue)
+{
+    const BellCase& row = GetParam();
+    backend.on("GET", "notifications",
+               ScriptedReply::envelope(QJsonObject{{"notifications", QJsonArray{}},
+                                                   {"counts", QJsonObject{{"total_unread", row.unread}}}}));
+    startSignedIn();
+    ASSERT_NE(window(), nullptr);
+    ASSERT_EQ(app().notifications()->totalUnread(), row.unread);
+
+    row.connection(*app().session());
+
+    EXPECT_EQ(shown("unreadBadge"), !row.count.isEmpty());
+    if (!row.count.isEmpty()) {
+        EXPECT_EQ(find("unreadBadge")->property("text").toString(), row.count);
+    }
+    EXPECT_EQ(shown("issueBadge"), row.issueBadge);
+    EXPECT_EQ(find("notificationButton")->property("helpText").toString(),
+              row.connectionTooltip ? "There is a connection message" : "Notifications");
+    loader.expectClean();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Badges, BellBadgeTest,
+    ::testing::Values(
+        BellCase{"allWell", 0, [](AuthFlowModel&) {}, {}, false, false},
+        BellCase{"sevenUnread", 7, [](AuthFlowModel&) {}, "7", false, false},
+        BellCase{"aHundredUnread", 100, [](AuthFlowModel&) {}, "99+", false, false},
+        BellCase{"offline", 0,
+                 [](AuthFlowModel& s) { s.setConnectionState(BackendConnectionState::offline("No network.")); }, {},
+                 true, true},
+        BellCase{"offlineWithUnread", 3,
+                 [](AuthFlowModel& s) { s.setConnectionState(BackendConnectionState::offline("No network.")); }, "3",
+                 false, true},
+        BellCase{"unavailable", 0,
+                 [](AuthFlowModel& s) {
+                     s.setConnectionState(BackendConnectionState::unavailable(SyncMode::local, "Not reachable."));
+                 },
+                 {}, true, true},
+        BellCase{"backendMessageWhileOnline", 0,
+                 [](AuthFlowModel& s) {
+                     s.setConnectionState(BackendConnectionState::online());
+                     s.setLastBackendError(QString());
+                 },
+                 {}, true, true},
+        BellCase{"loading", 0,
+                 [](AuthFlowModel& s) { s.setConnectionState(BackendConnectionState::loading("Connecting")); }, {},
+                 false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace yorvane::test
