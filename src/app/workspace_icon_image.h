@@ -19,7 +19,8 @@ namespace yorvane {
 class WorkspaceIconImage : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(yorvane::WorkspaceState* workspace READ workspace WRITE setWorkspace NOTIFY workspaceChanged)
+    // The WorkspaceState to follow; typed as an object, as QML knows the state's classes only as objects.
+    Q_PROPERTY(QObject* workspace READ workspaceObject WRITE setWorkspaceObject NOTIFY workspaceChanged)
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
     Q_PROPERTY(bool loaded READ isLoaded NOTIFY loadedChanged)
 
@@ -28,6 +29,8 @@ public:
 
     WorkspaceState* workspace() const { return workspace_; }
     void setWorkspace(WorkspaceState* workspace);
+    QObject* workspaceObject() const { return workspace_; }
+    void setWorkspaceObject(QObject* workspace) { setWorkspace(qobject_cast<WorkspaceState*>(workspace)); }
     qreal radius() const { return radius_; }
     void setRadius(qreal radius);
     bool isLoaded() const { return !image_.isNull(); }

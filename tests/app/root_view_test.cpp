@@ -679,8 +679,8 @@ TEST_P(FooterIconTest, DrawsTheUploadedImageOrTheSymbol)
         backend.on("GET", kImagePath, *row.image);
     startSignedIn();
     ASSERT_NE(window(), nullptr);
-    QQuickItem* footer = find("workspaceFooter");
-    ASSERT_NE(footer, nullptr);
+    QQuickItem* icon = find("workspaceIcon");
+    ASSERT_NE(icon, nullptr);
 
     Workspace workspace = app().workspace()->workspace();
     workspace.icon = row.icon;
@@ -688,9 +688,9 @@ TEST_P(FooterIconTest, DrawsTheUploadedImageOrTheSymbol)
 
     EXPECT_EQ(requestsTo("GET", kImagePath), row.icon.mode == EntityIconMode::custom ? 1 : 0);
     EXPECT_EQ(find("workspaceImage")->property("loaded").toBool(), row.showsImage);
-    EXPECT_EQ(footer->property("showsImage").toBool(), row.showsImage);
-    EXPECT_EQ(footer->property("iconSymbol").toString(), row.symbol);
-    EXPECT_EQ(footer->property("iconColor").value<QColor>(), row.colour.isValid() ? row.colour : YTheme::palette().accent);
+    EXPECT_EQ(icon->property("showsImage").toBool(), row.showsImage);
+    EXPECT_EQ(icon->property("iconSymbol").toString(), row.symbol);
+    EXPECT_EQ(icon->property("iconColor").value<QColor>(), row.colour.isValid() ? row.colour : YTheme::palette().accent);
     loader.expectClean();
 }
 
@@ -735,7 +735,7 @@ TEST_F(RootViewTest, TheFooterLoadsEachUploadOnceAndDropsTheImageWhenItIsRemoved
 
     change([](Workspace& w) { w.icon = EntityIconState::empty(); });
     EXPECT_FALSE(image->property("loaded").toBool());
-    EXPECT_FALSE(find("workspaceFooter")->property("showsImage").toBool());
+    EXPECT_FALSE(find("workspaceIcon")->property("showsImage").toBool());
     loader.expectClean();
 }
 

@@ -11,12 +11,8 @@ AbstractButton {
 
     property string workspaceName
     property string userDisplayName
-    // The current workspace (WorkspaceState): its symbol and colour, or the image uploaded for it.
+    // The current workspace (WorkspaceState), whose icon leads the footer.
     property var workspaceState: null
-    readonly property var workspaceIcon: workspaceState ? workspaceState.workspace.icon : null
-    readonly property string iconSymbol: TopBarTexts.workspaceSymbol(workspaceIcon && workspaceIcon.key ? workspaceIcon.key : "")
-    readonly property color iconColor: workspaceIcon && workspaceIcon.colorHex ? YTheme.color(workspaceIcon.colorHex) : YTheme.accent
-    readonly property bool showsImage: iconImage.loaded
 
     padding: YTheme.spaceM
 
@@ -29,29 +25,11 @@ AbstractButton {
     contentItem: RowLayout {
             spacing: YTheme.spaceL
 
-            Item {
+            WorkspaceIconView {
+                objectName: "workspaceIcon"
                 Layout.preferredWidth: YTheme.stripButtonWidth
-                Layout.preferredHeight: width
-
-                Rectangle {
-                    anchors.fill: parent
-                    visible: !footer.showsImage
-                    radius: YTheme.radiusRow
-                    color: footer.iconColor
-                    YIcon {
-                        anchors.centerIn: parent
-                        name: footer.iconSymbol
-                        size: YTheme.iconM
-                        color: "white"
-                    }
-                }
-                WorkspaceIconImage {
-                    id: iconImage
-                    objectName: "workspaceImage"
-                    anchors.fill: parent
-                    radius: YTheme.radiusRow
-                    workspace: footer.workspaceState
-                }
+                Layout.preferredHeight: YTheme.stripButtonWidth
+                workspaceState: footer.workspaceState
             }
             ColumnLayout {
                 Layout.fillWidth: true
