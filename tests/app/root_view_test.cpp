@@ -3,7 +3,10 @@
 #include "app/state/app_state_fixture.h"
 #include "features/auth/auth_flow_model.h"
 #include "support/qml_loader.h"
+#include "ui/y_theme.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
@@ -393,17 +396,6 @@ TEST_F(RootViewTest, TheChromeShowsTheAccountWorkspaceAndWeatherOfTheDemo)
               app().workspace()->dataMode() == SyncMode::local ? "Local" : "Cloud");
     EXPECT_FALSE(find("dateLine")->property("text").toString().isEmpty());
     EXPECT_FALSE(find("timeLine")->property("text").toString().isEmpty());
-
-    // The workspace's own symbol and colour stand in the footer once it has them.
-    QQuickItem* footer = find("workspaceFooter");
-    ASSERT_NE(footer, nullptr);
-    EXPECT_EQ(footer->property("iconSymbol").toString(), "square.grid.2x2.fill");
-    Workspace workspace = app().workspace()->workspace();
-    workspace.icon.key = "folder";
-    workspace.icon.colorHex = "#FF8800";
-    app().workspace()->setWorkspace(workspace);
-    EXPECT_EQ(footer->property("iconSymbol").toString(), "folder");
-    EXPECT_EQ(footer->property("iconColor").value<QColor>(), QColor("#FF8800"));
     loader.expectClean();
 }
 
@@ -551,6 +543,267 @@ TEST_P(SidebarToggleTest, CollapsingTheSidebarLeavesTheRailAndExpandingBringsItB
 
 // The top bar's toggle and the View menu's entry.
 INSTANTIATE_TEST_SUITE_P(Ways, SidebarToggleTest, ::testing::Values("sidebarToggle", "toggleSidebar"));
+
+// The company's management is offered exactly while the person belongs to a company, named after it.
+struct EnterpriseCase {
+    const char* name;
+    std::optional<EnterpriseBillingSummary> membership;
+    std::optional<EnterpriseAccountProfile> account;
+    // The company named under the shortcut; no shortcut when empty.
+    QString companyShown;
+};
+
+void PrintTo(const EnterpriseCase& row, std::ostream* os) { *os << row.name; }
+
+EnterpriseBillingSummary membershipOf(const QString& company)
+{
+    EnterpriseBillingSummary summary;
+    summary.accountId = QStringLiteral("acct-1");
+    summary.companyName = company;
+    return summary;
+}
+
+EnterpriseAccountProfile accountOf(const QString& company)
+{
+    EnterpriseAccountProfile profile;
+    profile.accountId = QStringLiteral("acct-1");
+    profile.displayName = company;
+    return profile;
+}
+
+class EnterpriseShortcutTest : public RootViewTest, public ::testing::WithParamInterface<EnterpriseCase> {
+public:
+    void belongTo(const EnterpriseCase& row)
+    {
+        app().enterprise()->applyMembership(row.membership);
+        app().enterprise()->setAccount(row.account, {});
+    }
+};
+
+TEST_P(EnterpriseShortcutTest, ShowsTheShortcutInBothSidebarsOnlyForACompanyMember)
+{
+    const EnterpriseCase& row = GetParam();
+    startSignedIn();
+    belongTo(row);
+    ASSERT_NE(window(), nullptr);
+    const bool member = !row.companyShown.isEmpty();
+
+    EXPECT_EQ(shown("enterpriseShortcut"), member);
+    if (member) {
+        EXPECT_EQ(find("enterpriseCompanyName")->property("text").toString(), row.companyShown);
+    }
+
+    click(*this, "sidebarToggle");
+    ASSERT_TRUE(appears("rail"));
+    EXPECT_EQ(shown("enterpriseRailShortcut"), member);
+    EXPECT_FALSE(shown("enterpriseShortcut"));
+    loader.expectClean();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Memberships, EnterpriseShortcutTest,
+    ::testing::Values(EnterpriseCase{"noCompany", std::nullopt, std::nullopt, {}},
+                      EnterpriseCase{"membershipOnly", membershipOf("Northwind"), std::nullopt, "Northwind"},
+                      EnterpriseCase{"companyProfileOnly", std::nullopt, accountOf("Northwind Ltd"), "Northwind Ltd"},
+                      EnterpriseCase{"both", membershipOf("Northwind"), accountOf("Northwind Ltd"), "Northwind"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RootViewTest, TheEnterpriseShortcutOpensTheCompanyPageOfSettingsAndIsSelectedWhileItShows)
+{
+    startSignedIn();
+    app().enterprise()->applyMembership(membershipOf("Northwind"));
+    ASSERT_NE(window(), nullptr);
+    QQuickItem* shortcut = find("enterpriseShortcut");
+    QQuickItem* settings = find("module_settings");
+    ASSERT_NE(shortcut, nullptr);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(shortcut->property("selected").toBool());
+
+    click(*this, "enterpriseShortcut");
+    EXPECT_EQ(app().navigation()->selectedModule(), "settings");
+    EXPECT_EQ(app().navigation()->settingsPage(), "enterprise");
+    EXPECT_TRUE(shown("moduleEmptyState"));
+    EXPECT_TRUE(shortcut->property("selected").toBool());
+    EXPECT_TRUE(settings->property("selected").toBool());
+
+    app().navigation()->setSettingsPage("notifications");
+    EXPECT_FALSE(shortcut->property("selected").toBool());
+    EXPECT_TRUE(settings->property("selected").toBool());
+    loader.expectClean();
+}
+
+QByteArray pngOfSide(int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(QColor("#3366CC"));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+const QString kImagePath = QStringLiteral("icons/workspace/5b0e6c4e-3f1d-4c55-9c1a-0b7f0d7e8a11/image");
+
+// The workspace footer draws the uploaded image when one loads, else the workspace's symbol on its colour.
+struct FooterIconCase {
+    const char* name;
+    EntityIconState icon;
+    // What the backend answers for the uploaded image; nothing is asked without an upload.
+    std::optional<ScriptedReply> image;
+    bool showsImage;
+    QString symbol;
+    // The preset's accent when not given.
+    QColor colour;
+};
+
+void PrintTo(const FooterIconCase& row, std::ostream* os) { *os << row.name; }
+
+class FooterIconTest : public RootViewTest, public ::testing::WithParamInterface<FooterIconCase> {};
+
+EntityIconState iconOf(EntityIconMode mode, std::optional<QString> key, std::optional<QString> colour)
+{
+    EntityIconState icon;
+    icon.mode = mode;
+    icon.key = std::move(key);
+    icon.colorHex = std::move(colour);
+    if (mode == EntityIconMode::custom)
+        icon.customUpdatedAt = QDateTime(QDate(2026, 3, 1), QTime(8, 0), Qt::UTC);
+    return icon;
+}
+
+TEST_P(FooterIconTest, DrawsTheUploadedImageOrTheSymbol)
+{
+    const FooterIconCase& row = GetParam();
+    if (row.image)
+        backend.on("GET", kImagePath, *row.image);
+    startSignedIn();
+    ASSERT_NE(window(), nullptr);
+    QQuickItem* icon = find("workspaceIcon");
+    ASSERT_NE(icon, nullptr);
+
+    Workspace workspace = app().workspace()->workspace();
+    workspace.icon = row.icon;
+    app().workspace()->setWorkspace(workspace);
+
+    EXPECT_EQ(requestsTo("GET", kImagePath), row.icon.mode == EntityIconMode::custom ? 1 : 0);
+    EXPECT_EQ(find("workspaceImage")->property("loaded").toBool(), row.showsImage);
+    EXPECT_EQ(icon->property("showsImage").toBool(), row.showsImage);
+    EXPECT_EQ(icon->property("iconSymbol").toString(), row.symbol);
+    EXPECT_EQ(icon->property("iconColor").value<QColor>(), row.colour.isValid() ? row.colour : YTheme::palette().accent);
+    loader.expectClean();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Icons, FooterIconTest,
+    ::testing::Values(
+        FooterIconCase{"defaultSymbol", EntityIconState::empty(), std::nullopt, false, "square.grid.2x2.fill", {}},
+        FooterIconCase{"ownSymbolAndColour", iconOf(EntityIconMode::defaultIcon, "folder", "#FF8800"), std::nullopt,
+                       false, "folder", QColor("#FF8800")},
+        FooterIconCase{"symbolThisBuildCannotDraw", iconOf(EntityIconMode::defaultIcon, "no.such.symbol", std::nullopt),
+                       std::nullopt, false, "square.grid.2x2.fill", {}},
+        FooterIconCase{"uploadedImage", iconOf(EntityIconMode::custom, "folder", std::nullopt),
+                       ScriptedReply::text(200, pngOfSide(64), "image/png"), true, "folder", {}},
+        FooterIconCase{"unreadableImage", iconOf(EntityIconMode::custom, std::nullopt, std::nullopt),
+                       ScriptedReply::text(200, "not an image", "image/png"), false, "square.grid.2x2.fill", {}},
+        FooterIconCase{"imageNotFound", iconOf(EntityIconMode::custom, std::nullopt, std::nullopt),
+                       ScriptedReply::failure(404, "not_found", "No icon."), false, "square.grid.2x2.fill", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RootViewTest, TheFooterLoadsEachUploadOnceAndDropsTheImageWhenItIsRemoved)
+{
+    backend.on("GET", kImagePath, ScriptedReply::text(200, pngOfSide(64), "image/png"));
+    startSignedIn();
+    ASSERT_NE(window(), nullptr);
+    QQuickItem* image = find("workspaceImage");
+    ASSERT_NE(image, nullptr);
+    const auto change = [&](const std::function<void(Workspace&)>& edit) {
+        Workspace workspace = app().workspace()->workspace();
+        edit(workspace);
+        app().workspace()->setWorkspace(workspace);
+    };
+
+    change([](Workspace& w) { w.icon = iconOf(EntityIconMode::custom, std::nullopt, std::nullopt); });
+    EXPECT_TRUE(image->property("loaded").toBool());
+    change([](Workspace& w) { w.name = "Renamed"; });
+    EXPECT_EQ(requestsTo("GET", kImagePath), 1);
+    EXPECT_TRUE(image->property("loaded").toBool());
+
+    change([](Workspace& w) { w.icon.customUpdatedAt = w.icon.customUpdatedAt->addSecs(60); });
+    EXPECT_EQ(requestsTo("GET", kImagePath), 2);
+    EXPECT_TRUE(image->property("loaded").toBool());
+
+    change([](Workspace& w) { w.icon = EntityIconState::empty(); });
+    EXPECT_FALSE(image->property("loaded").toBool());
+    EXPECT_FALSE(find("workspaceIcon")->property("showsImage").toBool());
+    loader.expectClean();
+}
+
+// The bell's badge: the unread count, else a "!" while the connection has something to tell.
+struct BellCase {
+    const char* name;
+    int unread;
+    std::function<void(AuthFlowModel&)> connection;
+    // The count badge's text; no count badge when empty.
+    QString count;
+    bool issueBadge;
+    // Whether the tooltip tells of the connection; it does even while the count stands in the badge.
+    bool connectionTooltip;
+};
+
+void PrintTo(const BellCase& row, std::ostream* os) { *os << row.name; }
+
+class BellBadgeTest : public RootViewTest, public ::testing::WithParamInterface<BellCase> {};
+
+TEST_P(BellBadgeTest, ShowsTheCountOrTheConnectionIssue)
+{
+    const BellCase& row = GetParam();
+    backend.on("GET", "notifications",
+               ScriptedReply::envelope(QJsonObject{{"notifications", QJsonArray{}},
+                                                   {"counts", QJsonObject{{"total_unread", row.unread}}}}));
+    startSignedIn();
+    ASSERT_NE(window(), nullptr);
+    ASSERT_EQ(app().notifications()->totalUnread(), row.unread);
+
+    row.connection(*app().session());
+
+    EXPECT_EQ(shown("unreadBadge"), !row.count.isEmpty());
+    if (!row.count.isEmpty()) {
+        EXPECT_EQ(find("unreadBadge")->property("text").toString(), row.count);
+    }
+    EXPECT_EQ(shown("issueBadge"), row.issueBadge);
+    EXPECT_EQ(find("notificationButton")->property("helpText").toString(),
+              row.connectionTooltip ? "There is a connection message" : "Notifications");
+    loader.expectClean();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Badges, BellBadgeTest,
+    ::testing::Values(
+        BellCase{"allWell", 0, [](AuthFlowModel&) {}, {}, false, false},
+        BellCase{"sevenUnread", 7, [](AuthFlowModel&) {}, "7", false, false},
+        BellCase{"aHundredUnread", 100, [](AuthFlowModel&) {}, "99+", false, false},
+        BellCase{"offline", 0,
+                 [](AuthFlowModel& s) { s.setConnectionState(BackendConnectionState::offline("No network.")); }, {},
+                 true, true},
+        BellCase{"offlineWithUnread", 3,
+                 [](AuthFlowModel& s) { s.setConnectionState(BackendConnectionState::offline("No network.")); }, "3",
+                 false, true},
+        BellCase{"unavailable", 0,
+                 [](AuthFlowModel& s) {
+                     s.setConnectionState(BackendConnectionState::unavailable(SyncMode::local, "Not reachable."));
+                 },
+                 {}, true, true},
+        BellCase{"backendMessageWhileOnline", 0,
+                 [](AuthFlowModel& s) {
+                     s.setConnectionState(BackendConnectionState::online());
+                     s.setLastBackendError(QString());
+                 },
+                 {}, true, true},
+        BellCase{"loading", 0,
+                 [](AuthFlowModel& s) { s.setConnectionState(BackendConnectionState::loading("Connecting")); }, {},
+                 false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace yorvane::test

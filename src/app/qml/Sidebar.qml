@@ -13,6 +13,10 @@ Item {
     property var appState: null
     property bool collapsed: false
     readonly property string selectedModule: appState ? appState.navigation.selectedModule : ""
+    // The company's management is offered to a person who belongs to a company; it is a page of Settings.
+    readonly property bool hasEnterpriseSurface: appState ? appState.enterprise.canOpenManagement : false
+    readonly property bool enterpriseSelected: selectedModule === "settings"
+                                               && appState && appState.navigation.settingsPage === "enterprise"
 
     function select(module) {
         appState.navigation.selectedModule = module;
@@ -74,12 +78,24 @@ Item {
             }
         }
 
+        SidebarEnterpriseShortcut {
+            objectName: "enterpriseShortcut"
+            visible: sidebar.hasEnterpriseSurface
+            Layout.fillWidth: true
+            Layout.leftMargin: YTheme.spaceL
+            Layout.rightMargin: YTheme.spaceL
+            Layout.bottomMargin: YTheme.spaceS
+            companyName: sidebar.appState ? sidebar.appState.enterprise.companyName : ""
+            selected: sidebar.enterpriseSelected
+            onClicked: sidebar.appState.openEnterpriseManagement()
+        }
+
         WorkspaceFooter {
             Layout.fillWidth: true
             Layout.margins: YTheme.spaceL
             workspaceName: sidebar.appState ? sidebar.appState.workspace.name : ""
             userDisplayName: sidebar.appState ? sidebar.appState.preferences.user.displayName : ""
-            workspaceIcon: sidebar.appState ? sidebar.appState.workspace.workspace.icon : null
+            workspaceState: sidebar.appState ? sidebar.appState.workspace : null
         }
     }
 
@@ -119,6 +135,15 @@ Item {
                     }
                 }
             }
+        }
+
+        SidebarEnterpriseShortcut {
+            objectName: "enterpriseRailShortcut"
+            visible: sidebar.hasEnterpriseSurface
+            Layout.alignment: Qt.AlignHCenter
+            compact: true
+            selected: sidebar.enterpriseSelected
+            onClicked: sidebar.appState.openEnterpriseManagement()
         }
     }
 }

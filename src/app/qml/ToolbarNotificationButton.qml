@@ -13,6 +13,8 @@ AbstractButton {
     property var appState: null
     readonly property int unread: appState ? appState.notifications.totalUnread : 0
     readonly property bool drawerPresented: appState ? appState.notifications.drawerPresented : false
+    readonly property bool hasIssue: appState ? appState.hasConnectionIssue : false
+    readonly property string helpText: hasIssue ? Loc.t("There is a connection message") : Loc.t("Notifications")
 
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
@@ -21,7 +23,7 @@ AbstractButton {
 
     ToolTip.visible: hovered
     ToolTip.delay: 600
-    ToolTip.text: Loc.t("Notifications")
+    ToolTip.text: helpText
 
     contentItem: RowLayout {
         spacing: YTheme.spaceXs
@@ -39,22 +41,45 @@ AbstractButton {
                 color: button.drawerPresented ? YTheme.accent : YTheme.textSecondary
             }
         }
+        // The unread count, or, with nothing unread, a "!" while the connection has something to tell.
         YText {
             objectName: "unreadBadge"
             visible: button.unread > 0
+            Layout.preferredHeight: 17
             leftPadding: YTheme.badgePaddingX
             rightPadding: YTheme.badgePaddingX
-            topPadding: YTheme.badgePaddingY
-            bottomPadding: YTheme.badgePaddingY
+            verticalAlignment: Text.AlignVCenter
             text: NotificationDrawerTexts.badgeText(button.unread)
             size: YTheme.textBadge
-            weight: Font.DemiBold
-            color: "white"
+            weight: Font.Bold
+            color: YTheme.warning
             Rectangle {
                 z: -1
                 anchors.fill: parent
                 radius: height / 2
-                color: YTheme.danger
+                color: YTheme.opacity(YTheme.warning, YTheme.dark ? 0.18 : 0.12)
+                border.width: 0.45
+                border.color: YTheme.opacity(YTheme.warning, 0.34)
+            }
+        }
+        YText {
+            objectName: "issueBadge"
+            visible: button.unread < 1 && button.hasIssue
+            Layout.preferredWidth: 17
+            Layout.preferredHeight: 17
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: "!"
+            size: YTheme.textBadge
+            weight: Font.Bold
+            color: YTheme.danger
+            Rectangle {
+                z: -1
+                anchors.fill: parent
+                radius: height / 2
+                color: YTheme.opacity(YTheme.danger, YTheme.dark ? 0.18 : 0.12)
+                border.width: 0.45
+                border.color: YTheme.opacity(YTheme.danger, 0.34)
             }
         }
     }

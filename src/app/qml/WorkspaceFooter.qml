@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
+import Yorvane.App
 
 // The workspace at the foot of the sidebar: its icon, its name and who is signed in.
 AbstractButton {
@@ -10,10 +11,8 @@ AbstractButton {
 
     property string workspaceName
     property string userDisplayName
-    // The workspace's icon (mode, key, colorHex): its own symbol and colour when it has them.
-    property var workspaceIcon: null
-    readonly property string iconSymbol: workspaceIcon && workspaceIcon.key ? workspaceIcon.key : "square.grid.2x2.fill"
-    readonly property color iconColor: workspaceIcon && workspaceIcon.colorHex ? YTheme.color(workspaceIcon.colorHex) : YTheme.accent
+    // The current workspace (WorkspaceState), whose icon leads the footer.
+    property var workspaceState: null
 
     padding: YTheme.spaceM
 
@@ -26,17 +25,11 @@ AbstractButton {
     contentItem: RowLayout {
             spacing: YTheme.spaceL
 
-            Rectangle {
+            WorkspaceIconView {
+                objectName: "workspaceIcon"
                 Layout.preferredWidth: YTheme.stripButtonWidth
-                Layout.preferredHeight: width
-                radius: YTheme.radiusRow
-                color: footer.iconColor
-                YIcon {
-                    anchors.centerIn: parent
-                    name: footer.iconSymbol
-                    size: YTheme.iconM
-                    color: "white"
-                }
+                Layout.preferredHeight: YTheme.stripButtonWidth
+                workspaceState: footer.workspaceState
             }
             ColumnLayout {
                 Layout.fillWidth: true

@@ -76,6 +76,8 @@ AppState::AppState(AppStateSetup setup, QObject* parent)
         navigation_->select(NavigationState::Module::home);
     });
     connect(session_, &AuthFlowModel::authenticatedChanged, this, &AppState::screenChanged);
+    connect(session_, &AuthFlowModel::connectionStateChanged, this, &AppState::connectionIssueChanged);
+    connect(session_, &AuthFlowModel::lastBackendErrorChanged, this, &AppState::connectionIssueChanged);
     connect(session_, &AuthFlowModel::routeChanged, this, [this] {
         // A new account goes through the setup wizard first; the region sheet waits for another start.
         if (session_->authRoute().kind == AuthRoute::Kind::setupWizard)
@@ -294,6 +296,14 @@ void AppState::signOutEverywhere(const QString& message)
     session_->setConnectionState(BackendConnectionState::idle());
     session_->setLastBackendError(message);
     navigation_->select(NavigationState::Module::home);
+}
+
+bool AppState::hasConnectionIssue() const
+{
+    using Kind = BackendConnectionState::Kind;
+    const Kind kind = session_->connectionState().kind;
+    // An empty backend message still counts: it was set, so something went wrong.
+    return kind == Kind::offline || kind == Kind::unavailable || session_->lastBackendError().has_value();
 }
 
 void AppState::openEnterpriseManagement()

@@ -92,6 +92,9 @@ class AppState : public QObject {
     Q_PROPERTY(QString calendarCallbackMessage READ calendarCallbackMessage NOTIFY calendarCallbackChanged)
     // Whether the process runs the demo workspace; it does not change while the process runs.
     Q_PROPERTY(bool demoMode READ isDemoMode CONSTANT)
+    // Whether the backend connection has something to tell: it is offline or unavailable, or a backend message
+    // stands.
+    Q_PROPERTY(bool hasConnectionIssue READ hasConnectionIssue NOTIFY connectionIssueChanged)
 
 public:
     explicit AppState(AppStateSetup setup, QObject* parent = nullptr);
@@ -115,6 +118,7 @@ public:
     int calendarCallbackRevision() const { return calendarRevision_; }
     const QString& calendarCallbackMessage() const { return calendarMessage_; }
     bool isDemoMode() const { return isDemo(); }
+    bool hasConnectionIssue() const;
 
     // The start-up load of the account; the start-up status shows until it ends.
     void start();
@@ -139,6 +143,7 @@ public:
 Q_SIGNALS:
     void screenChanged();
     void calendarCallbackChanged();
+    void connectionIssueChanged();
 
 private:
     bool isDemo() const;

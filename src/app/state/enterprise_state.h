@@ -25,6 +25,7 @@ class EnterpriseState : public QObject {
     QML_UNCREATABLE("The application state owns the company state.")
     Q_PROPERTY(bool hasMembership READ hasMembership NOTIFY changed)
     Q_PROPERTY(QString companyName READ companyName NOTIFY changed)
+    Q_PROPERTY(bool canOpenManagement READ canOpenManagement NOTIFY changed)
     // The company screens apply these once and clear them.
     Q_PROPERTY(QString requestedTab READ requestedTab WRITE setRequestedTab NOTIFY changed)
     Q_PROPERTY(QString memberPrefillEmail READ memberPrefillEmail WRITE setMemberPrefillEmail NOTIFY changed)
