@@ -9,6 +9,8 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
     QGuiApplication app(argc, argv);
@@ -40,15 +42,19 @@ int main(int argc, char* argv[])
     });
     links.setReceiver([&state](const QString& link) { state.handleExternalURL(link); });
 
-    // For start-up measurements: quit at the first frame drawn once the start-up load has finished.
+    // For start-up measurements: at the first frame drawn once the start-up load has finished, say so on the
+    // standard output (the moment a measurement stops its clock) and quit.
     if (QGuiApplication::arguments().contains(QStringLiteral("--first-frame-exit"))) {
         auto* window = engine.rootObjects().isEmpty() ? nullptr
                                                       : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
         if (!window)
             return 2;
         QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&state, window] {
-            if (!state.isBootstrapping())
+            if (!state.isBootstrapping()) {
+                std::fputs("first frame\n", stdout);
+                std::fflush(stdout);
                 QCoreApplication::exit(0);
+            }
         });
         QObject::connect(&state, &yorvane::AppState::screenChanged, window, &QQuickWindow::update);
     }
