@@ -118,31 +118,29 @@ void SurfacePainter::paint(QPainter* painter)
     const QSizeF size(width(), height());
     if (size.isEmpty())
         return;
+    // The page is painted as it is: a cached image of it would hold one more copy of the window's size for
+    // each size the window has had.
+    if (style_ == Page) {
+        paintPageBackground(*painter, size);
+        return;
+    }
     const double dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const ThemePreset preset = YTheme::currentPreset();
-    QString key;
-    if (style_ == Page) {
-        key = u"page|%1|%2x%3@%4"_s.arg(int(preset)).arg(size.width()).arg(size.height()).arg(dpr);
-    } else {
-        const SurfaceLayers l = layers();
-        key = u"%1|%2|%3|%4|%5x%6@%7|%8|"_s.arg(int(style_))
-                  .arg(int(preset))
-                  .arg(int(shape_))
-                  .arg(radius_)
-                  .arg(size.width())
-                  .arg(size.height())
-                  .arg(dpr)
-                  .arg(margin_)
-              + layersKey(l) + u"|%1"_s.arg(int(kind_));
-    }
+    const QString key = u"%1|%2|%3|%4|%5x%6@%7|%8|"_s.arg(int(style_))
+                            .arg(int(preset))
+                            .arg(int(shape_))
+                            .arg(radius_)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(dpr)
+                            .arg(margin_)
+        + layersKey(layers()) + u"|%1"_s.arg(int(kind_));
     if (const QImage* cached = imageCache().object(key)) {
         painter->drawImage(QRectF(QPointF(0, 0), size), *cached);
         return;
     }
     QImage image;
-    if (style_ == Page) {
-        image = renderPageBackground(size, dpr);
-    } else if (style_ == Panel) {
+    if (style_ == Panel) {
         image = renderPanel(layers(), YSurfaceKind(int(kind_)), size, dpr);
     } else {
         const QSizeF shapeSize(size.width() - 2 * margin_, size.height() - 2 * margin_);
