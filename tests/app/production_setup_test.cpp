@@ -1,8 +1,15 @@
 #include "app/production_setup.h"
 #include "backend/api_client.h"
+#include "demo/marketing_demo_mode.h"
 #include "platform/in_memory_secret_store.h"
+#include "store/local/local_data_scope.h"
+#include "store/project_data_store.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QScopeGuard>
 
 #include <atomic>
 #include <optional>
@@ -69,6 +76,25 @@ TEST(ProductionSetupTest, OnlyAStartOutsideTheDemoUsesTheKeyring)
         }
         EXPECT_EQ(keyring->InMemorySecretStore::load(key), row.kept);
     }
+}
+
+class ProductionStoreTest : public test::TempDirTest {};
+
+// A demo start switches the routing store to the demo scope on the GUI thread before the seeding runs on a
+// worker: the switch opens no file, and once seeded the workspace is read through the routing store.
+TEST_F(ProductionStoreTest, TheDemoScopeOpensAtItsFirstUseAndReadsTheSeededWorkspace)
+{
+    qputenv("YORVANE_MARKETING_DEMO", "1");
+    const auto restore = qScopeGuard([] { qunsetenv("YORVANE_MARKETING_DEMO"); });
+    const AppStateSetup setup = productionSetup();
+    const ProjectDataBinding data = setup.makeProjectData(setup.client);
+    const QString folder = LocalDataScope::defaultDirectory(MarketingDemoMode::localScopeKey());
+
+    data.configureLocalDataScope(setup.demo.scopeKey);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+
+    setup.demo.seed();
+    EXPECT_EQ(data.store->listProjects().size(), 6);
 }
 
 } // namespace
