@@ -5,7 +5,6 @@
 
 import QtQuick
 import Yorvane.UI
-import Yorvane.Projects
 import Yorvane.App
 
 // The selected module's screen. A module this build does not have yet shows its name and symbol.
@@ -25,21 +24,24 @@ Item {
         id: moduleLoader
         objectName: "module"
         anchors.fill: parent
-        sourceComponent: container.module === "projects" ? projects : notBuilt
+        // The module it was last given.
+        property string shown: ""
     }
 
-    Component {
-        id: projects
-        ProjectsModuleScreen {
-            objectName: "projectsModule"
-            store: container.appState.store
-            navigationTargetId: container.appState.navigation.projectTargetIdText
-            navigationTargetTab: container.appState.navigation.projectTargetTab
-            quickProjectComposerSignal: container.appState.navigation.quickProjectComposerSignal
-            onNavigationTargetIdHandled: container.appState.navigation.clearProjectTargetId()
-            onNavigationTargetTabHandled: container.appState.navigation.projectTargetTab = ""
-        }
+    // A module with a screen is made from its file when it is shown, so that its views are compiled then
+    // rather than with the shell.
+    function showModule() {
+        // Given again (once when made, once when the state arrives), a screen file would be made anew.
+        if (moduleLoader.shown === container.module)
+            return;
+        moduleLoader.shown = container.module;
+        if (container.module === "projects")
+            moduleLoader.setSource("ProjectsModuleHost.qml", { appState: container.appState });
+        else
+            moduleLoader.sourceComponent = notBuilt;
     }
+    onModuleChanged: showModule()
+    Component.onCompleted: showModule()
     Component {
         id: notBuilt
         EmptyState {
