@@ -3,6 +3,9 @@
 #include <QCache>
 #include <QPainter>
 #include <QQuickWindow>
+#include <QSGImageNode>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -118,8 +121,8 @@ void SurfacePainter::paint(QPainter* painter)
     const QSizeF size(width(), height());
     if (size.isEmpty())
         return;
-    // The page is painted as it is: a cached image of it would hold one more copy of the window's size for
-    // each size the window has had.
+    // A page is not cached: an image of it would hold one more copy of the window's size for each size the
+    // window has had.
     if (style_ == Page) {
         paintPageBackground(*painter, size);
         return;
@@ -149,6 +152,35 @@ void SurfacePainter::paint(QPainter* painter)
     painter->drawImage(QRectF(QPointF(0, 0), size), image);
     const qsizetype cost = image.sizeInBytes();
     imageCache().insert(key, new QImage(std::move(image)), cost);
+}
+
+QSGNode* SurfacePainter::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data)
+{
+    if (style_ != Page)
+        return QQuickPaintedItem::updatePaintNode(oldNode, data);
+    const QSizeF size(width(), height());
+    if (size.isEmpty() || !window()) {
+        delete oldNode;
+        return nullptr;
+    }
+    const double dpr = window()->effectiveDevicePixelRatio();
+    QImage image(QSize(int(std::ceil(size.width() * dpr)), int(std::ceil(size.height() * dpr))),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        paintPageBackground(painter, size);
+    }
+    // A new node with each new canvas (the size or the preset changed), which takes its texture along when
+    // it goes. The texture keeps its own copy; the image goes when this returns.
+    delete oldNode;
+    QSGImageNode* node = window()->createImageNode();
+    node->setOwnsTexture(true);
+    node->setTexture(window()->createTextureFromImage(image));
+    node->setRect(QRectF(QPointF(0, 0), size));
+    node->setFiltering(QSGTexture::Linear);
+    return node;
 }
 
 void SurfacePainter::setStyle(Style style)
