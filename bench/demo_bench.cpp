@@ -3,9 +3,9 @@
 // same rows (bound column by column from a copy taken once) in one transaction, and writing the same
 // fourteen files the same way (plainly, without waiting for the disk). Three sizes: the store holds the
 // previous demo workspace and 0, 2,000 or 20,000 further tasks someone added during a demo run (an imported
-// CSV file). Goal: at most 50 ms for a start, and time that grows no faster than what is cleared. Both
-// sides wait for the disk once, at their commit (synchronous FULL): on a busy disk that wait is most of the
-// wall time, so compare the CPU times too.
+// CSV file). Goal: at most 50 ms for a start, and time that grows no faster than what is cleared. Neither
+// side waits for the disk at its commit (synchronous NORMAL in WAL mode, as the demo's commit); the
+// checkpoints of a large clearing still do, so compare the CPU times too.
 
 #include "demo/demo_workspace.h"
 #include "demo/marketing_demo_mode.h"
@@ -104,6 +104,7 @@ void BM_DemoPrepareBaseline(benchmark::State& state)
     };
     std::vector<Table> tables;
     sqlite3* db = openRaw(folder.storeFile);
+    exec(db, "PRAGMA synchronous = NORMAL");
     for (const char* name : kTables) {
         Table table{QString::fromLatin1(name), 0, {}};
         sqlite3_stmt* select = nullptr;

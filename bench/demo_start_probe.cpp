@@ -1,5 +1,6 @@
 // One of the programs bench_demo_start starts and measures: it shows a bare Qt Quick window of the
-// application's size and quits when its first frame has been drawn; with "--seed-only" it first clears and
+// application's size and, when its first frame has been drawn, prints "first frame" and quits, as the
+// application does with --first-frame-exit; with "--seed-only" it first clears and
 // seeds the demo workspace on a worker thread (as the application does) and counts the first frame drawn
 // once that is done, to tell how much of a demo start the seeding is.
 
@@ -14,6 +15,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <cstdio>
 #include <thread>
 
 int main(int argc, char* argv[])
@@ -40,8 +42,11 @@ int main(int argc, char* argv[])
     if (!window)
         return 2;
     QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&ready, window] {
-        if (ready)
+        if (ready) {
+            std::fputs("first frame\n", stdout);
+            std::fflush(stdout);
             QCoreApplication::exit(0);
+        }
         else
             QTimer::singleShot(1, window, &QQuickWindow::update);
     });

@@ -4,10 +4,17 @@
 #include "app/state/app_state.h"
 #include "platform/link_intake.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
+#include <QImageReader>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QThreadPool>
+
+#include <cstdio>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -22,33 +29,48 @@ int main(int argc, char* argv[])
     if (links.start(yorvane::LinkIntake::linksIn(QGuiApplication::arguments())) == yorvane::LinkIntake::Role::forwarded)
         return 0;
 
+    // What the first frame needs and the window's QML does not wait for is made ready on a worker meanwhile:
+    // the font list (read from the system's font configuration) and the image readers (the controls draw a
+    // few images).
+    QThreadPool::globalInstance()->start([] {
+        QFontDatabase::families();
+        QImageReader::supportedImageFormats();
+    });
+
     // The state begins its start-up load here; the links that came with this start wait until the window
     // is up, as do those of later starts.
     yorvane::AppState state(yorvane::productionSetup());
     state.start();
 
-    QQmlApplicationEngine engine;
-    QObject::connect(
-        &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
-        Qt::QueuedConnection);
-    engine.setInitialProperties({{QStringLiteral("appState"), QVariant::fromValue(&state)}});
-    engine.load(QUrl(QString::fromLatin1(yorvane::mainWindowUrl)));
+    // A plain engine: the application engine's file selectors would look for variants of every QML file,
+    // and there are none.
+    QQmlEngine engine;
+    QObject::connect(&engine, &QQmlEngine::quit, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&engine, &QQmlEngine::exit, &app, &QCoreApplication::exit, Qt::QueuedConnection);
+    QQmlComponent component(&engine, QUrl(QString::fromLatin1(yorvane::mainWindowUrl)));
+    std::unique_ptr<QObject> root(
+        component.createWithInitialProperties({{QStringLiteral("appState"), QVariant::fromValue(&state)}}));
+    if (!root) {
+        qCritical().noquote() << component.errorString();
+        return 1;
+    }
     // Another start of the application brings the window forward.
-    QObject::connect(&links, &yorvane::LinkIntake::activated, &engine, [&engine] {
-        for (QObject* root : engine.rootObjects())
-            QMetaObject::invokeMethod(root, "bringForward");
-    });
+    QObject::connect(&links, &yorvane::LinkIntake::activated, root.get(),
+                     [window = root.get()] { QMetaObject::invokeMethod(window, "bringForward"); });
     links.setReceiver([&state](const QString& link) { state.handleExternalURL(link); });
 
-    // For start-up measurements: quit at the first frame drawn once the start-up load has finished.
+    // For start-up measurements: at the first frame drawn once the start-up load has finished, say so on the
+    // standard output (the moment a measurement stops its clock) and quit.
     if (QGuiApplication::arguments().contains(QStringLiteral("--first-frame-exit"))) {
-        auto* window = engine.rootObjects().isEmpty() ? nullptr
-                                                      : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+        auto* window = qobject_cast<QQuickWindow*>(root.get());
         if (!window)
             return 2;
         QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&state, window] {
-            if (!state.isBootstrapping())
+            if (!state.isBootstrapping()) {
+                std::fputs("first frame\n", stdout);
+                std::fflush(stdout);
                 QCoreApplication::exit(0);
+            }
         });
         QObject::connect(&state, &yorvane::AppState::screenChanged, window, &QQuickWindow::update);
     }

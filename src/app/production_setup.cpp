@@ -5,15 +5,76 @@
 #include "demo/marketing_demo_content.h"
 #include "demo/marketing_demo_mode.h"
 #include "model/current_locale.h"
+#include "platform/in_memory_secret_store.h"
+#include "platform/secret_service_store.h"
 #include "session/social_auth_coordinator.h"
 #include "store/cloud/cloud_project_data_store.h"
+#include "store/hybrid/cloud_store_side.h"
 #include "store/hybrid/hybrid_project_data_store.h"
+#include "store/hybrid/local_store_scope.h"
 #include "store/local/local_data_scope.h"
 #include "store/local/local_project_data_store.h"
 
 #include <QDesktopServices>
 
+#include <mutex>
+
 namespace yorvane {
+
+namespace {
+
+// The half of a data scope on this computer, opened by the first call that needs it: the state switches
+// scopes on the GUI thread (at start, at sign-in and sign-out), while the calls come from the worker pool.
+// Making a new store file takes tens of milliseconds, and at a demo start the seeding makes it meanwhile.
+class LocalScopeOpenedOnFirstUse : public HybridLocalScope {
+public:
+    explicit LocalScopeOpenedOnFirstUse(QString scopeKey) : scopeKey_(std::move(scopeKey)) {}
+
+    ProjectDataStore& store() override { return opened().store(); }
+    LocalFinanceCacheStore& financeCache() override { return opened().financeCache(); }
+    bool contains(RoutedRecord kind, const QUuid& id) override { return opened().contains(kind, id); }
+    LocalProjectExportSnapshot exportProjectSnapshot(const QUuid& id) override
+    {
+        return opened().exportProjectSnapshot(id);
+    }
+    LocalProjectImport importCloudProjectSnapshot(const LocalProjectExportSnapshot& snapshot) override
+    {
+        return opened().importCloudProjectSnapshot(snapshot);
+    }
+    void setLocaleId(const QString& localeId) override
+    {
+        std::lock_guard lock(mutex_);
+        localeId_ = localeId;
+        if (scope_)
+            scope_->setLocaleId(localeId);
+    }
+
+private:
+    LocalStoreScope& opened()
+    {
+        std::lock_guard lock(mutex_);
+        if (!scope_) {
+            scope_ = std::make_unique<LocalStoreScope>(scopeKey_);
+            if (localeId_)
+                scope_->setLocaleId(*localeId_);
+        }
+        return *scope_;
+    }
+
+    const QString scopeKey_;
+    std::mutex mutex_;
+    std::optional<QString> localeId_;
+    std::unique_ptr<LocalStoreScope> scope_;
+};
+
+} // namespace
+
+std::shared_ptr<APIClient> backendClient(bool demo, const std::shared_ptr<SecretStore>& keyring)
+{
+    return std::make_shared<APIClient>(
+        APIConfiguration::fromUserConfiguration(), std::make_shared<HttpSession>(),
+        KeychainSessionTokenStore(demo ? std::make_shared<InMemorySecretStore>() : keyring));
+}
 
 DemoWorkspaceHooks demoWorkspaceHooks(const std::optional<QString>& storeFilePath)
 {
@@ -33,10 +94,14 @@ DemoWorkspaceHooks demoWorkspaceHooks(const std::optional<QString>& storeFilePat
 AppStateSetup productionSetup()
 {
     AppStateSetup setup;
-    setup.client = APIClient::createDefault();
+    const bool demo = MarketingDemoMode::isEnabled();
+    // The system keyring is reached only outside the demo.
+    setup.client = backendClient(demo, demo ? nullptr : std::make_shared<SecretServiceStore>());
     setup.makeProjectData = [](const std::shared_ptr<APIClient>& client) {
-        auto store = std::make_shared<HybridProjectDataStore>(std::make_shared<CloudProjectDataStore>(client),
-                                                              LocalDataScope::signedOutKey());
+        auto store = std::make_shared<HybridProjectDataStore>(
+            std::make_shared<CloudStoreSide>(std::make_shared<CloudProjectDataStore>(client)),
+            [](const QString& key) { return std::make_shared<LocalScopeOpenedOnFirstUse>(key); },
+            LocalDataScope::signedOutKey());
         // Made on the GUI thread, the one place the default locale may be read.
         store->setLocaleId(currentLocaleId());
         return ProjectDataBinding{store, [store](const QString& key) { store->configureLocalDataScope(key); },

@@ -631,11 +631,14 @@ void DemoWorkspace::prepare(LocalProjectDataStore& store, const DemoWorkspaceOpt
     const Clock& clock = options.clock ? *options.clock : Clock::current();
     const QTimeZone zone = options.zone.value_or(DeviceTimeZone::current());
     const std::function<QUuid()> newId = options.newId ? options.newId : [] { return QUuid::createUuid(); };
-    store.performRecordWork([&](LocalStoreContext& ctx) {
-        DemoDocumentFolder documents(ctx, scopeDirectory);
-        clearDemoRecords(ctx);
-        Seeding(ctx, documents, texts, clock, zone, newId).run();
-    });
+    // The workspace is written anew at every start, so its commit need not wait for the disk.
+    store.performRecordWork(
+        [&](LocalStoreContext& ctx) {
+            DemoDocumentFolder documents(ctx, scopeDirectory);
+            clearDemoRecords(ctx);
+            Seeding(ctx, documents, texts, clock, zone, newId).run();
+        },
+        LocalProjectDataStore::CommitDurability::rebuiltAtStart);
 }
 
 } // namespace yorvane

@@ -39,7 +39,8 @@ public:
     // workspace, in one transaction, and replaces the scope's documents folder with the new documents. A
     // failure throws (a yorvane::Error with the sentence to show) and leaves the store and the documents
     // folder as they were before the call. Refuses a store of any other scope, so a real account's data can
-    // never be cleared by it. Runs on the calling thread; it blocks until done (a few tens of milliseconds).
+    // never be cleared by it. The commit does not wait for the disk: a power cut may undo it whole, and the
+    // next start seeds again. Runs on the calling thread; it blocks until done (a few tens of milliseconds).
     static void prepare(LocalProjectDataStore& store, const DemoWorkspaceOptions& options = {});
 };
 

@@ -3,6 +3,9 @@
 #include <QCache>
 #include <QPainter>
 #include <QQuickWindow>
+#include <QSGImageNode>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -118,31 +121,29 @@ void SurfacePainter::paint(QPainter* painter)
     const QSizeF size(width(), height());
     if (size.isEmpty())
         return;
+    // A page is not cached: an image of it would hold one more copy of the window's size for each size the
+    // window has had.
+    if (style_ == Page) {
+        paintPageBackground(*painter, size);
+        return;
+    }
     const double dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const ThemePreset preset = YTheme::currentPreset();
-    QString key;
-    if (style_ == Page) {
-        key = u"page|%1|%2x%3@%4"_s.arg(int(preset)).arg(size.width()).arg(size.height()).arg(dpr);
-    } else {
-        const SurfaceLayers l = layers();
-        key = u"%1|%2|%3|%4|%5x%6@%7|%8|"_s.arg(int(style_))
-                  .arg(int(preset))
-                  .arg(int(shape_))
-                  .arg(radius_)
-                  .arg(size.width())
-                  .arg(size.height())
-                  .arg(dpr)
-                  .arg(margin_)
-              + layersKey(l) + u"|%1"_s.arg(int(kind_));
-    }
+    const QString key = u"%1|%2|%3|%4|%5x%6@%7|%8|"_s.arg(int(style_))
+                            .arg(int(preset))
+                            .arg(int(shape_))
+                            .arg(radius_)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(dpr)
+                            .arg(margin_)
+        + layersKey(layers()) + u"|%1"_s.arg(int(kind_));
     if (const QImage* cached = imageCache().object(key)) {
         painter->drawImage(QRectF(QPointF(0, 0), size), *cached);
         return;
     }
     QImage image;
-    if (style_ == Page) {
-        image = renderPageBackground(size, dpr);
-    } else if (style_ == Panel) {
+    if (style_ == Panel) {
         image = renderPanel(layers(), YSurfaceKind(int(kind_)), size, dpr);
     } else {
         const QSizeF shapeSize(size.width() - 2 * margin_, size.height() - 2 * margin_);
@@ -151,6 +152,35 @@ void SurfacePainter::paint(QPainter* painter)
     painter->drawImage(QRectF(QPointF(0, 0), size), image);
     const qsizetype cost = image.sizeInBytes();
     imageCache().insert(key, new QImage(std::move(image)), cost);
+}
+
+QSGNode* SurfacePainter::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data)
+{
+    if (style_ != Page)
+        return QQuickPaintedItem::updatePaintNode(oldNode, data);
+    const QSizeF size(width(), height());
+    if (size.isEmpty() || !window()) {
+        delete oldNode;
+        return nullptr;
+    }
+    const double dpr = window()->effectiveDevicePixelRatio();
+    QImage image(QSize(int(std::ceil(size.width() * dpr)), int(std::ceil(size.height() * dpr))),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        paintPageBackground(painter, size);
+    }
+    // A new node with each new canvas (the size or the preset changed), which takes its texture along when
+    // it goes. The texture keeps its own copy; the image goes when this returns.
+    delete oldNode;
+    QSGImageNode* node = window()->createImageNode();
+    node->setOwnsTexture(true);
+    node->setTexture(window()->createTextureFromImage(image));
+    node->setRect(QRectF(QPointF(0, 0), size));
+    node->setFiltering(QSGTexture::Linear);
+    return node;
 }
 
 void SurfacePainter::setStyle(Style style)

@@ -75,6 +75,11 @@ Q_SIGNALS:
     void appearanceChanged();
     void marginChanged();
 
+protected:
+    // The page canvas is drawn into an image that becomes the item's texture: painted through the painter, a
+    // window-sized surface would be held twice over. A surface keeps the style it was made with.
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
+
 private:
     void refresh();
 

@@ -6,6 +6,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -377,16 +378,13 @@ QImage renderPanel(const SurfaceLayers& layers, YSurfaceKind kind, QSizeF size, 
     return image;
 }
 
-QImage renderPageBackground(QSizeF size, double dpr)
+void paintPageBackground(QPainter& painter, QSizeF size)
 {
-    const QSize pixels(std::max(1, int(std::ceil(size.width() * dpr))), std::max(1, int(std::ceil(size.height() * dpr))));
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
-    image.fill(Qt::transparent);
     const ThemePalette p = YTheme::palette();
     const YPageBackgroundValues v = YPageBackgroundValues::current();
     const QRectF rect(QPointF(0, 0), size);
-    QPainter painter(&image);
+    painter.save();
+    const auto restore = qScopeGuard([&painter] { painter.restore(); });
     painter.setRenderHint(QPainter::Antialiasing);
     if (v.materialLayer) {
         // Nothing shows through the window here, so the frosted layer is laid down opaque.
@@ -401,7 +399,7 @@ QImage renderPageBackground(QSizeF size, double dpr)
     }
     painter.fillRect(rect, withOpacity(p.background, v.backgroundOpacity));
     if (!v.gradients)
-        return image;
+        return;
 
     painter.fillRect(rect, diagonal(rect, {withOpacity(kWhite, v.e), withOpacity(p.accent, v.w),
                                            withOpacity(p.info, v.v), withOpacity(kWhite, v.u)}));
@@ -430,7 +428,6 @@ QImage renderPageBackground(QSizeF size, double dpr)
         painter.fillRect(rect, g);
         painter.restore();
     }
-    return image;
 }
 
 } // namespace yorvane

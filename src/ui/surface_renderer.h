@@ -25,8 +25,9 @@ QImage renderSurface(const SurfaceLayers& layers, SurfaceShape shape, QSizeF sha
 // A full-size panel: material and fill of `kind`, with the hairlines of glass panels.
 QImage renderPanel(const SurfaceLayers& layers, YSurfaceKind kind, QSizeF size, double dpr);
 
-// The page canvas of the current preset.
-QImage renderPageBackground(QSizeF size, double dpr);
+// The page canvas of the current preset, painted straight onto `painter` over the rectangle of `size` at its
+// origin: a page fills the window, so an image of it would be one more window-sized copy.
+void paintPageBackground(QPainter& painter, QSizeF size);
 
 // The frosted materials have no blur on this platform: they become a translucent vertical gradient that
 // keeps the palette's hue and the contrast of the layers laid over it.

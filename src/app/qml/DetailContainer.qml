@@ -5,7 +5,6 @@
 
 import QtQuick
 import Yorvane.UI
-import Yorvane.Projects
 import Yorvane.App
 
 // The selected module's screen. A screen where the person types (a sheet, an editor, a form) is made the
@@ -21,8 +20,16 @@ Item {
     // Whether the projects screen was asked for once; from then on it stays.
     property bool projectsMade: false
 
-    onModuleChanged: if (module === "projects") projectsMade = true
-    Component.onCompleted: if (module === "projects") projectsMade = true
+    // The projects screen is made from its own file, so that its views are compiled when it is first shown
+    // rather than with the shell.
+    function makeProjects() {
+        if (container.module !== "projects" || container.projectsMade)
+            return;
+        container.projectsMade = true;
+        projectsLoader.setSource("ProjectsModuleHost.qml", { appState: container.appState });
+    }
+    onModuleChanged: makeProjects()
+    Component.onCompleted: makeProjects()
 
     YPageBackground {
         anchors.fill: parent
@@ -33,9 +40,7 @@ Item {
         id: projectsLoader
         objectName: "projectsLoader"
         anchors.fill: parent
-        active: container.projectsMade
         visible: container.module === "projects"
-        sourceComponent: projects
     }
 
     Loader {
@@ -45,18 +50,6 @@ Item {
         sourceComponent: container.module === "projects" ? null : notBuilt
     }
 
-    Component {
-        id: projects
-        ProjectsModuleScreen {
-            objectName: "projectsModule"
-            store: container.appState.store
-            navigationTargetId: container.appState.navigation.projectTargetIdText
-            navigationTargetTab: container.appState.navigation.projectTargetTab
-            quickProjectComposerSignal: container.appState.navigation.quickProjectComposerSignal
-            onNavigationTargetIdHandled: container.appState.navigation.clearProjectTargetId()
-            onNavigationTargetTabHandled: container.appState.navigation.projectTargetTab = ""
-        }
-    }
     Component {
         id: notBuilt
         EmptyState {

@@ -18,10 +18,7 @@ Item {
     readonly property real sidebarWidth: sidebarCollapsed ? YTheme.subSidebarCollapsedWidth : YTheme.shellSidebarWidth
     readonly property bool drawerPresented: appState ? appState.notifications.drawerPresented : false
 
-    YPageBackground {
-        anchors.fill: parent
-        allowsCustomImage: false
-    }
+    // The page canvas is the root view's, right behind the shell at the same place and size.
 
     Sidebar {
         id: sidebar

@@ -5,7 +5,6 @@
 
 import QtQuick
 import Yorvane.UI
-import Yorvane.Auth
 import Yorvane.App
 
 // The window's content: exactly one screen, chosen from the application state's `screen`.
@@ -30,27 +29,44 @@ Item {
         anchors.fill: parent
         // A new theme reaches every view through its bindings to the theme's tokens; the screen is not made
         // anew for it, since that would throw away what the person has typed and not yet saved.
-        sourceComponent: {
-            switch (root.screen) {
-            case "startup": return startup;
-            case "invite": return invite;
-            case "setupWizard": return setupWizard;
-            case "signIn": return signIn;
-            case "shell": return shell;
-            }
-            return null;
-        }
+        // The screen it was last given.
+        property string shown: ""
         opacity: status === Loader.Ready ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.InOutQuad } }
     }
 
+    // The screens of the sign-in and of an invite are made from their files when shown, so that a start
+    // into the shell does not compile their views.
+    function showScreen() {
+        // Given again (once when made, once when the state arrives), a screen file would be made anew.
+        if (screenLoader.shown === root.screen)
+            return;
+        screenLoader.shown = root.screen;
+        switch (root.screen) {
+        case "startup":
+            screenLoader.sourceComponent = startup;
+            return;
+        case "invite":
+            screenLoader.setSource("InviteResponseView.qml", { appState: root.appState });
+            return;
+        case "setupWizard":
+            screenLoader.sourceComponent = setupWizard;
+            return;
+        case "signIn":
+            screenLoader.setSource("SignInScreen.qml", { appState: root.appState });
+            return;
+        case "shell":
+            screenLoader.sourceComponent = shell;
+            return;
+        }
+        screenLoader.sourceComponent = null;
+    }
+    onScreenChanged: showScreen()
+    Component.onCompleted: showScreen()
+
     Component {
         id: startup
         StartupStatusView { appState: root.appState }
-    }
-    Component {
-        id: invite
-        InviteResponseView { appState: root.appState }
     }
     Component {
         id: setupWizard
@@ -59,13 +75,6 @@ Item {
             objectName: "setupWizard"
             systemImage: "gearshape"
             title: "Settings"
-        }
-    }
-    Component {
-        id: signIn
-        AuthFlowView {
-            objectName: "signIn"
-            flow: root.appState.session
         }
     }
     Component {

@@ -48,6 +48,28 @@ LocalProjectDataStore::LocalProjectDataStore(const QString& dataScopeKey, const 
 
 LocalProjectDataStore::~LocalProjectDataStore() = default;
 
+LocalProjectDataStore::CommitDurabilityScope::CommitDurabilityScope(SqliteDatabase& database,
+                                                                    CommitDurability durability)
+{
+    if (durability == CommitDurability::full)
+        return;
+    // In WAL mode NORMAL skips the wait at commit and keeps the file consistent; the checkpoints still wait.
+    database.exec(u"PRAGMA synchronous = NORMAL");
+    relaxed_ = &database;
+}
+
+LocalProjectDataStore::CommitDurabilityScope::~CommitDurabilityScope()
+{
+    if (!relaxed_)
+        return;
+    try {
+        relaxed_->exec(u"PRAGMA synchronous = FULL");
+    } catch (const std::exception& error) {
+        // The connection then keeps the lower level: its next commits could be undone by a power cut.
+        qCWarning(lcLocalStore) << "The store could not return to waiting for the disk at commit:" << error.what();
+    }
+}
+
 void LocalProjectDataStore::open()
 {
     retryOpening_ = false;

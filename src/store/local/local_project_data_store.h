@@ -103,11 +103,21 @@ public:
 
     // ---- Records written directly, as one operation ----
 
+    // How the commit of performRecordWork() reaches the disk. `full`: as every operation's, it survives a
+    // power cut. `rebuiltAtStart`: for records written anew at every start (the demo workspace), the commit
+    // does not wait for the disk: a power cut may undo it whole, never half of it, and the next start writes
+    // it again. Only this one commit is affected; the store's other operations stay `full`.
+    enum class CommitDurability { full, rebuiltAtStart };
+
     // Runs `work` exactly like an operation of the store (perform()): under its mutex, in one immediate
     // transaction committed when `work` returns and rolled back, rollback actions included, on any exception.
     // For a layer above that writes many records at once (the demo workspace is cleared and seeded this way,
     // so a failure leaves the previous content). `work` must not call the store's operations.
-    void performRecordWork(const std::function<void(LocalStoreContext&)>& work) { perform(work); }
+    void performRecordWork(const std::function<void(LocalStoreContext&)>& work,
+                           CommitDurability durability = CommitDurability::full)
+    {
+        run(SqliteTransaction::Mode::immediate, work, durability);
+    }
 
     // ---- ProjectDataStore ----
 
@@ -323,13 +333,28 @@ protected:
     LocalStoreContext& context();
 
 private:
+    // Lowers the connection's wait for the disk to what `durability` asks while it lives. It is made before
+    // the transaction begins and ends after it, as SQLite refuses to change the level inside a transaction.
+    class CommitDurabilityScope {
+    public:
+        CommitDurabilityScope(SqliteDatabase& database, CommitDurability durability);
+        ~CommitDurabilityScope();
+        CommitDurabilityScope(const CommitDurabilityScope&) = delete;
+        CommitDurabilityScope& operator=(const CommitDurabilityScope&) = delete;
+
+    private:
+        SqliteDatabase* relaxed_ = nullptr;
+    };
+
     template <class Work>
-    auto run(SqliteTransaction::Mode mode, Work&& work) -> std::invoke_result_t<Work&, LocalStoreContext&>
+    auto run(SqliteTransaction::Mode mode, Work&& work, CommitDurability durability = CommitDurability::full)
+        -> std::invoke_result_t<Work&, LocalStoreContext&>
     {
         using Result = std::invoke_result_t<Work&, LocalStoreContext&>;
         std::lock_guard lock(mutex_);
         LocalStoreContext& ctx = context();
         try {
+            const CommitDurabilityScope level(ctx.database(), durability);
             LocalStoreTransaction transaction(ctx, mode);
             if constexpr (std::is_void_v<Result>) {
                 work(ctx);

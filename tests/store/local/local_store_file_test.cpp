@@ -425,5 +425,33 @@ TEST_F(LocalStoreFileTest, ManyCopiesMakingANewFileAtOnceAllOpen)
     EXPECT_EQ(files, QStringList{"local-projects-v2.store"});
 }
 
+// A commit that need not wait for the disk (the demo workspace's) lowers the level for itself only: every
+// later operation of the connection waits again, also after such a work failed.
+TEST_F(LocalStoreFileTest, ARelaxedCommitLeavesTheOperationsAfterItWaitingForTheDisk)
+{
+    using Durability = LocalProjectDataStore::CommitDurability;
+    constexpr qint64 normal = 1;
+    constexpr qint64 full = 2;
+    OpenLocalStore store("relaxed@example.com");
+    ASSERT_TRUE(store.isAvailable());
+    const auto levelIn = [&](Durability durability) {
+        qint64 level = -1;
+        store.performRecordWork(
+            [&](LocalStoreContext& ctx) {
+                SqliteStatement statement = ctx.database().prepare(u"PRAGMA synchronous");
+                ASSERT_TRUE(statement.step());
+                level = statement.int64(0);
+            },
+            durability);
+        return level;
+    };
+    EXPECT_EQ(levelIn(Durability::rebuiltAtStart), normal);
+    EXPECT_EQ(levelIn(Durability::full), full);
+    EXPECT_THROW(store.performRecordWork([](LocalStoreContext&) { throw std::runtime_error("stopped"); },
+                                         Durability::rebuiltAtStart),
+                 std::runtime_error);
+    EXPECT_EQ(levelIn(Durability::full), full);
+}
+
 } // namespace
 } // namespace yorvane

@@ -1,0 +1,101 @@
+#include "app/production_setup.h"
+#include "backend/api_client.h"
+#include "demo/marketing_demo_mode.h"
+#include "platform/in_memory_secret_store.h"
+#include "store/local/local_data_scope.h"
+#include "store/project_data_store.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QScopeGuard>
+
+#include <atomic>
+#include <optional>
+
+namespace yorvane {
+namespace {
+
+// A keyring that counts every call made to it.
+class CountingSecretStore : public InMemorySecretStore {
+public:
+    std::optional<QString> load(const SecretKey& key) override
+    {
+        ++calls;
+        return InMemorySecretStore::load(key);
+    }
+    void save(const SecretKey& key, const QString& secret) override
+    {
+        ++calls;
+        InMemorySecretStore::save(key, secret);
+    }
+    void remove(const SecretKey& key) override
+    {
+        ++calls;
+        InMemorySecretStore::remove(key);
+    }
+
+    std::atomic<int> calls = 0;
+};
+
+struct KeyringCase {
+    const char* name;
+    bool demo;
+    QString stored;
+    std::optional<QString> bearer;
+    // What the keyring holds once the client has started.
+    std::optional<QString> kept;
+};
+
+// A demo start reads, writes and clears nothing in the keyring, so a real sign-in kept there outlives it;
+// any other start reads the token kept there (and drops one that is no token).
+TEST(ProductionSetupTest, OnlyAStartOutsideTheDemoUsesTheKeyring)
+{
+    const QString token = "header.payload.signature";
+    const SecretKey key{KeychainSessionTokenStore::kService, KeychainSessionTokenStore::kAccount};
+    const KeyringCase cases[] = {
+        {"account, a token kept", false, token, token, token},
+        {"account, no token kept", false, "not a token", std::nullopt, std::nullopt},
+        {"demo, a token kept", true, token, std::nullopt, token},
+        {"demo, no token kept", true, "not a token", std::nullopt, "not a token"},
+    };
+    for (const KeyringCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        auto keyring = std::make_shared<CountingSecretStore>();
+        keyring->InMemorySecretStore::save(key, row.stored);
+
+        const std::shared_ptr<APIClient> client = backendClient(row.demo, keyring);
+        EXPECT_EQ(client->bearerToken(), row.bearer);
+        if (row.demo) {
+            // Signing in during the demo keeps the token for this run only.
+            EXPECT_FALSE(client->setBearerToken("other.signed.token").has_value());
+            EXPECT_EQ(client->bearerToken(), "other.signed.token");
+            client->setBearerToken(std::nullopt);
+            EXPECT_EQ(keyring->calls, 0);
+        }
+        EXPECT_EQ(keyring->InMemorySecretStore::load(key), row.kept);
+    }
+}
+
+class ProductionStoreTest : public test::TempDirTest {};
+
+// A demo start switches the routing store to the demo scope on the GUI thread before the seeding runs on a
+// worker: the switch opens no file, and once seeded the workspace is read through the routing store.
+TEST_F(ProductionStoreTest, TheDemoScopeOpensAtItsFirstUseAndReadsTheSeededWorkspace)
+{
+    qputenv("YORVANE_MARKETING_DEMO", "1");
+    const auto restore = qScopeGuard([] { qunsetenv("YORVANE_MARKETING_DEMO"); });
+    const AppStateSetup setup = productionSetup();
+    const ProjectDataBinding data = setup.makeProjectData(setup.client);
+    const QString folder = LocalDataScope::defaultDirectory(MarketingDemoMode::localScopeKey());
+
+    data.configureLocalDataScope(setup.demo.scopeKey);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+
+    setup.demo.seed();
+    EXPECT_EQ(data.store->listProjects().size(), 6);
+}
+
+} // namespace
+} // namespace yorvane
