@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace yorvane {
 
@@ -39,40 +40,69 @@ QLinearGradient diagonal(const QRectF& rect, const QList<QColor>& colors)
 // Blur sigma for the design's blur and shadow radii.
 double sigmaFor(double radius) { return radius / 2.0; }
 
-// One box pass along rows (horizontal) of a premultiplied ARGB32 image.
+// One box pass along rows (horizontal) or columns of a premultiplied ARGB32 image; outside the image counts
+// as transparent.
+// Both passes walk memory row by row: a column pass keeps one running sum per column, so it reads whole rows
+// instead of striding down each column.
 void boxPass(const QImage& src, QImage& dst, int radius, bool horizontal)
 {
     const int w = src.width();
     const int h = src.height();
-    const int lines = horizontal ? h : w;
-    const int length = horizontal ? w : h;
-    const int window = 2 * radius + 1;
-    for (int line = 0; line < lines; ++line) {
-        auto at = [&](const QImage& img, int i) -> const QRgb* {
-            return horizontal ? reinterpret_cast<const QRgb*>(img.constScanLine(line)) + i
-                              : reinterpret_cast<const QRgb*>(img.constScanLine(i)) + line;
-        };
-        auto out = [&](int i) -> QRgb* {
-            return horizontal ? reinterpret_cast<QRgb*>(dst.scanLine(line)) + i
-                              : reinterpret_cast<QRgb*>(dst.scanLine(i)) + line;
-        };
-        int sa = 0, sr = 0, sg = 0, sb = 0;
-        auto add = [&](int i, int sign) {
-            if (i < 0 || i >= length)
-                return;
-            const QRgb p = *at(src, i);
-            sa += sign * qAlpha(p);
-            sr += sign * qRed(p);
-            sg += sign * qGreen(p);
-            sb += sign * qBlue(p);
-        };
-        for (int i = -radius; i <= radius; ++i)
-            add(i, 1);
-        for (int i = 0; i < length; ++i) {
-            *out(i) = qRgba(sr / window, sg / window, sb / window, sa / window);
-            add(i - radius, -1);
-            add(i + radius + 1, 1);
+    // Dividing by the window is a multiply and a shift: with the divisor rounded up, the quotient is exact for
+    // every sum a window of 8-bit channels can reach.
+    const quint64 reciprocal = ((quint64(1) << 32) + quint64(2 * radius)) / quint64(2 * radius + 1);
+    auto divide = [reciprocal](int sum) { return int((quint64(sum) * reciprocal) >> 32); };
+    const qsizetype srcStride = src.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const qsizetype dstStride = dst.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const QRgb* in = reinterpret_cast<const QRgb*>(src.constBits());
+    QRgb* out = reinterpret_cast<QRgb*>(dst.bits());
+    if (horizontal) {
+        for (int y = 0; y < h; ++y) {
+            const QRgb* row = in + y * srcStride;
+            QRgb* target = out + y * dstStride;
+            int sa = 0, sr = 0, sg = 0, sb = 0;
+            auto add = [&](int x, int sign) {
+                if (x < 0 || x >= w)
+                    return;
+                const QRgb p = row[x];
+                sa += sign * qAlpha(p);
+                sr += sign * qRed(p);
+                sg += sign * qGreen(p);
+                sb += sign * qBlue(p);
+            };
+            for (int x = -radius; x <= radius; ++x)
+                add(x, 1);
+            for (int x = 0; x < w; ++x) {
+                target[x] = qRgba(divide(sr), divide(sg), divide(sb), divide(sa));
+                add(x - radius, -1);
+                add(x + radius + 1, 1);
+            }
         }
+        return;
+    }
+    std::vector<int> sums(size_t(w) * 4, 0);
+    auto addRow = [&](int y, int sign) {
+        if (y < 0 || y >= h)
+            return;
+        const QRgb* row = in + y * srcStride;
+        int* s = sums.data();
+        for (int x = 0; x < w; ++x, s += 4) {
+            const QRgb p = row[x];
+            s[0] += sign * qAlpha(p);
+            s[1] += sign * qRed(p);
+            s[2] += sign * qGreen(p);
+            s[3] += sign * qBlue(p);
+        }
+    };
+    for (int y = -radius; y <= radius; ++y)
+        addRow(y, 1);
+    for (int y = 0; y < h; ++y) {
+        QRgb* target = out + y * dstStride;
+        const int* s = sums.data();
+        for (int x = 0; x < w; ++x, s += 4)
+            target[x] = qRgba(divide(s[1]), divide(s[2]), divide(s[3]), divide(s[0]));
+        addRow(y - radius, -1);
+        addRow(y + radius + 1, 1);
     }
 }
 
