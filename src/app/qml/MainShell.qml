@@ -85,4 +85,14 @@ Item {
             appState: shell.appState
         }
     }
+
+    // The one-time region sheet, made afresh each time the account is asked for it; it has no way out but
+    // confirming.
+    Loader {
+        objectName: "regionSheet"
+        active: shell.appState ? shell.appState.preferences.regionSheetPresented : false
+        sourceComponent: RegionWeatherSetupSheet {
+            appState: shell.appState
+        }
+    }
 }
