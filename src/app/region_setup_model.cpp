@@ -133,9 +133,10 @@ QString RegionSetupModel::dateSample(DateFormatStyle style, const QString& langu
                                      TimeFormatStyle timeFormat)
 {
     static const QDateTime sample(QDate(2026, 5, 15), QTime(13, 0), QTimeZone::utc());
-    return icu::formatPattern(sample, sampleDatePattern(style),
-                              AppLocalization::localeIdentifier(languageValue, countryCode, timeFormat),
-                              QTimeZone::utc());
+    // The styles are Gregorian whatever calendar the country keeps (Afghanistan's would write 25 Ordibehesht).
+    QString localeId = AppLocalization::localeIdentifier(languageValue, countryCode, timeFormat);
+    localeId += localeId.contains(u'@') ? u";calendar=gregorian"_s : u"@calendar=gregorian"_s;
+    return icu::formatPattern(sample, sampleDatePattern(style), localeId, QTimeZone::utc());
 }
 
 void RegionSetupModel::setDateFormat(const QString& wireName)

@@ -31,8 +31,9 @@ struct ComputerRegion {
 class RegionSetupModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    // Set once by the sheet; the proposals are made from this computer when it arrives.
-    Q_PROPERTY(yorvane::PreferencesState* preferences READ preferences WRITE setPreferences NOTIFY preferencesChanged)
+    // The application state's preferences, set once by the sheet; the proposals are made from this computer when
+    // they arrive. Typed loosely for QML, which does not know the state's types.
+    Q_PROPERTY(QObject* preferences READ preferencesObject WRITE setPreferencesObject NOTIFY preferencesChanged)
     Q_PROPERTY(QString countryCode READ countryCode NOTIFY selectionChanged)
     Q_PROPERTY(QString countryName READ countryName NOTIFY selectionChanged)
     Q_PROPERTY(QString timezone READ timezone NOTIFY selectionChanged)
@@ -49,6 +50,8 @@ public:
 
     PreferencesState* preferences() const { return preferences_; }
     void setPreferences(PreferencesState* preferences);
+    QObject* preferencesObject() const { return preferences_; }
+    void setPreferencesObject(QObject* preferences) { setPreferences(qobject_cast<PreferencesState*>(preferences)); }
 
     QString countryCode() const { return country_.code; }
     QString countryName() const { return country_.name; }

@@ -8,14 +8,15 @@ import Yorvane.Localization
 import Yorvane.App
 
 // A button naming the chosen option that opens the list of options under it, with a search field over the
-// list when `searchable`. The options come from `optionsFor(query)` as {value, title, subtitle}.
+// list when `searchable`. The owner gives the options ({value, title, subtitle}) that match `query`.
 Item {
     id: root
 
     property string selectedValue
     property string selectedTitle
     property bool searchable: true
-    property var optionsFor: function(query) { return []; }
+    property var options: []
+    readonly property string query: search.text
     property real minWidth: RegionSetupMetrics.pickerMinWidth
     property real maxWidth: RegionSetupMetrics.countryPickerMaxWidth
     property real popoverWidth: RegionSetupMetrics.popoverWidth
@@ -53,7 +54,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: YTheme.spaceL
         anchors.verticalCenter: parent.verticalCenter
-        name: "chevron.up.chevron.down"
+        name: "chevron.down"
         size: YTheme.iconS
         color: YTheme.textTertiary
     }
@@ -128,7 +129,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredHeight: Math.min(contentHeight, RegionSetupMetrics.popoverListHeight)
                 clip: true
-                model: root.optionsFor(search.text)
+                model: root.options
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
 

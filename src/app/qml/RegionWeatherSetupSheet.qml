@@ -154,10 +154,11 @@ Popup {
                                 }
                             }
                             RegionSetupPicker {
+                                id: countryPicker
                                 objectName: "countryPicker"
                                 selectedValue: sheet.setup.countryCode
                                 selectedTitle: sheet.setup.countryName
-                                optionsFor: query => sheet.setup.countryOptions(query)
+                                options: sheet.setup.countryOptions(countryPicker.query)
                                 maxWidth: RegionSetupMetrics.countryPickerMaxWidth
                                 onPicked: value => sheet.setup.selectCountry(value)
                             }
@@ -175,10 +176,11 @@ Popup {
                             subtitle: "Yorvane can use this computer's timezone or a manually selected timezone."
 
                             RegionSetupPicker {
+                                id: timezonePicker
                                 objectName: "timezonePicker"
                                 selectedValue: sheet.setup.timezone
                                 selectedTitle: sheet.setup.timezone
-                                optionsFor: query => sheet.setup.timezoneOptions(query)
+                                options: sheet.setup.timezoneOptions(timezonePicker.query)
                                 maxWidth: RegionSetupMetrics.timezonePickerMaxWidth
                                 onPicked: value => sheet.setup.selectTimezone(value)
                             }
@@ -245,7 +247,7 @@ Popup {
                                     }
                                     return "";
                                 }
-                                optionsFor: () => sheet.setup.dateFormatOptions
+                                options: sheet.setup.dateFormatOptions
                                 minWidth: 0
                                 popoverWidth: RegionSetupMetrics.pickerMinWidth
                                 onPicked: value => sheet.setup.dateFormat = value
