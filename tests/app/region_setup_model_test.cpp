@@ -201,7 +201,16 @@ private:
     QQuickWindow* window_ = nullptr;
 };
 
-TEST_F(RegionSheetViewTest, StaysUntilConfirmedAndThenGoes)
+struct ConfirmCase {
+    const char* name;
+    std::function<void(QQuickWindow*, QQuickItem* confirm)> confirm;
+};
+
+void PrintTo(const ConfirmCase& row, std::ostream* os) { *os << row.name; }
+
+class RegionSheetConfirmTest : public RegionSheetViewTest, public ::testing::WithParamInterface<ConfirmCase> {};
+
+TEST_P(RegionSheetConfirmTest, StaysUntilConfirmedAndThenGoes)
 {
     startSignedIn();
     ASSERT_NE(window(), nullptr);
@@ -214,15 +223,28 @@ TEST_F(RegionSheetViewTest, StaysUntilConfirmedAndThenGoes)
     QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(5, window()->height() - 5));
     QTest::qWait(50);
     EXPECT_NE(openSheet(), nullptr);
+    EXPECT_TRUE(prefs().regionSheetPresented());
 
     auto* confirm = window()->findChild<QQuickItem*>("confirmSetup");
     ASSERT_NE(confirm, nullptr);
-    QTest::mouseClick(window(), Qt::LeftButton, {},
-                      confirm->mapToScene(QPointF(confirm->width() / 2, confirm->height() / 2)).toPoint());
+    GetParam().confirm(window(), confirm);
     EXPECT_FALSE(prefs().regionSheetPresented());
     EXPECT_TRUE(QTest::qWaitFor([&] { return openSheet() == nullptr; }, 2000));
     loader.expectClean();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, RegionSheetConfirmTest,
+    ::testing::Values(ConfirmCase{"click",
+                                  [](QQuickWindow* window, QQuickItem* confirm) {
+                                      QTest::mouseClick(window, Qt::LeftButton, {},
+                                                        confirm->mapToScene(QPointF(confirm->width() / 2,
+                                                                                    confirm->height() / 2))
+                                                            .toPoint());
+                                  }},
+                      ConfirmCase{"returnKey",
+                                  [](QQuickWindow* window, QQuickItem*) { QTest::keyClick(window, Qt::Key_Return); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace yorvane::test

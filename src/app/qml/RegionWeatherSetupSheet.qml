@@ -358,20 +358,26 @@ Popup {
                 elide: Text.ElideRight
             }
 
-            Item {
+            // The sheet's default button: it holds the keyboard, so Return confirms as a click does.
+            Button {
                 id: confirm
                 objectName: "confirmSetup"
-                implicitWidth: confirmRow.implicitWidth + 2 * RegionSetupMetrics.confirmPaddingX
-                implicitHeight: confirmRow.implicitHeight + 2 * RegionSetupMetrics.confirmPaddingY
-                YCapsuleSurfaceBackground {
-                    anchors.fill: parent
+                focus: true
+                hoverEnabled: true
+                leftPadding: RegionSetupMetrics.confirmPaddingX
+                rightPadding: RegionSetupMetrics.confirmPaddingX
+                topPadding: RegionSetupMetrics.confirmPaddingY
+                bottomPadding: RegionSetupMetrics.confirmPaddingY
+                text: Loc.t("Confirm setup")
+                onClicked: sheet.setup.confirm()
+                Keys.onReturnPressed: confirm.clicked()
+                Keys.onEnterPressed: confirm.clicked()
+                background: YCapsuleSurfaceBackground {
                     kind: YTheme.Control
                     fill: YTheme.primaryAction
-                    fillOpacity: confirmArea.pressed ? 0.85 : 1
+                    fillOpacity: confirm.down ? 0.85 : 1
                 }
-                Row {
-                    id: confirmRow
-                    anchors.centerIn: parent
+                contentItem: Row {
                     spacing: YTheme.spaceS
                     YIcon {
                         anchors.verticalCenter: parent.verticalCenter
@@ -381,17 +387,11 @@ Popup {
                     }
                     YText {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: Loc.t("Confirm setup")
+                        text: confirm.text
                         size: RegionSetupMetrics.lineText
                         weight: Font.DemiBold
                         color: "white"
                     }
-                }
-                MouseArea {
-                    id: confirmArea
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: sheet.setup.confirm()
                 }
             }
         }
