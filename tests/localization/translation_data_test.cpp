@@ -68,9 +68,9 @@ bool sameAsEnglish(const QString& language, const QString& key)
         {"es", {"Agenda", "Personal"}},
         {"fr", {"Agenda", "Date", "Info", "Local / Cloud", "Mode", "Notes", "Notifications"}},
         {"it", {"Account", "Agenda", "File", "Home", "Password", "Roadmap"}},
-        {"pl", {"Agenda", "Status"}},
+        {"pl", {"Agenda", "Region", "Status"}},
         {"pt", {"Agenda"}},
-        {"sv", {"Agenda", "Status"}},
+        {"sv", {"Agenda", "Region", "Status"}},
         {"tr", {"Beta"}},
     };
     return words.value(language).contains(key);

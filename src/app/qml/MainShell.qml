@@ -82,4 +82,20 @@ Item {
             appState: shell.appState
         }
     }
+
+    // The one-time region sheet, made afresh each time the account is asked for it; it has no way out but
+    // confirming. Made from its file, so that a start without it does not compile its views.
+    Loader {
+        id: regionSheet
+        objectName: "regionSheet"
+        readonly property bool wanted: shell.appState ? shell.appState.preferences.regionSheetPresented : false
+        function follow() {
+            if (wanted)
+                setSource("RegionWeatherSetupSheet.qml", { appState: shell.appState });
+            else
+                source = "";
+        }
+        onWantedChanged: follow()
+        Component.onCompleted: follow()
+    }
 }

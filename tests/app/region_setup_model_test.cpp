@@ -1,0 +1,250 @@
+#include "app/qml_plugins.h"
+#include "app/region_setup_model.h"
+#include "app/state/app_state_fixture.h"
+#include "model/app_timezone_catalog.h"
+#include "support/printers.h"
+#include "support/qml_loader.h"
+
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace yorvane::test {
+namespace {
+
+QStringList values(const QVariantList& options)
+{
+    QStringList out;
+    for (const QVariant& option : options)
+        out.append(option.toMap().value("value").toString());
+    return out;
+}
+
+struct ProposalCase {
+    const char* name;
+    ComputerRegion computer;
+    QString countryCode;
+    QString countryName;
+    QString dateFormat;
+    QString timeFormat;
+};
+
+void PrintTo(const ProposalCase& row, std::ostream* os) { *os << row.name; }
+
+class RegionProposalTest : public ::testing::TestWithParam<ProposalCase> {};
+
+TEST_P(RegionProposalTest, ComesFromThisComputersLocaleAndZone)
+{
+    const ProposalCase& row = GetParam();
+    const RegionSetupModel model(nullptr, row.computer);
+    EXPECT_EQ(model.countryCode(), row.countryCode);
+    EXPECT_EQ(model.countryName(), row.countryName);
+    EXPECT_EQ(model.timezone(), row.computer.timezone);
+    EXPECT_EQ(model.dateFormat(), row.dateFormat);
+    EXPECT_EQ(model.timeFormat(), row.timeFormat);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Computers, RegionProposalTest,
+    ::testing::Values(
+        ProposalCase{"unitedStates", {"en_US.UTF-8", "America/New_York"}, "US", "United States", "mdy", "h12"},
+        ProposalCase{"regionInLowerCase", {"en_us", "America/Chicago"}, "US", "United States", "mdy", "h12"},
+        ProposalCase{"germany", {"de_DE.UTF-8@euro", "Europe/Berlin"}, "DE", "Germany", "longDMY", "h24"},
+        ProposalCase{"britain", {"en_GB.UTF-8", "Europe/London"}, "GB", "United Kingdom", "longDMY", "h24"},
+        ProposalCase{"japan", {"ja_JP.UTF-8", "Asia/Tokyo"}, "JP", "Japan", "ymd", "h24"},
+        ProposalCase{"philippines", {"fil_PH", "Asia/Manila"}, "PH", "Philippines", "mdy", "h12"},
+        // A region that is no country code stands as both code and name.
+        ProposalCase{"numericRegion", {"es_419", "America/Mexico_City"}, "419", "419", "longDMY", "h24"},
+        // No region: the first country of the list.
+        ProposalCase{"noRegion", {"C", "UTC"}, "AF", "Afghanistan", "longDMY", "h24"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SampleCase {
+    const char* name;
+    QString language;
+    QString country;
+    TimeFormatStyle timeFormat;
+    QStringList samples; // dmy, mdy, ymd, longDMY
+};
+
+void PrintTo(const SampleCase& row, std::ostream* os) { *os << row.name; }
+
+class DateSampleTest : public ::testing::TestWithParam<SampleCase> {};
+
+TEST_P(DateSampleTest, WritesTheFifteenthOfMayInEachStyle)
+{
+    const SampleCase& row = GetParam();
+    const DateFormatStyle styles[] = {DateFormatStyle::dmy, DateFormatStyle::mdy, DateFormatStyle::ymd,
+                                      DateFormatStyle::longDMY};
+    QStringList written;
+    for (const DateFormatStyle style : styles)
+        written.append(RegionSetupModel::dateSample(style, row.language, row.country, row.timeFormat));
+    EXPECT_EQ(written, row.samples);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, DateSampleTest,
+    ::testing::Values(
+        SampleCase{"english", "English", "US", TimeFormatStyle::h12,
+                   {"15/05/2026", "05/15/2026", "2026-05-15", "15 May 2026"}},
+        SampleCase{"german", "de", "CH", TimeFormatStyle::h24, {"15/05/2026", "05/15/2026", "2026-05-15", "15 Mai 2026"}},
+        // Countries whose own calendar is not the Gregorian one.
+        SampleCase{"persianCalendar", "English", "AF", TimeFormatStyle::h24,
+                   {"15/05/2026", "05/15/2026", "2026-05-15", "15 May 2026"}},
+        SampleCase{"buddhistCalendar", "English", "TH", TimeFormatStyle::h12,
+                   {"15/05/2026", "05/15/2026", "2026-05-15", "15 May 2026"}},
+        // Far east of GMT, where 13:00 UTC is already the next day's night hours, the day stays the 15th.
+        SampleCase{"japanese", "ja", "NZ", TimeFormatStyle::h12,
+                   {"15/05/2026", "05/15/2026", "2026-05-15", QString::fromUtf8("15 5月 2026")}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RegionPickerSearch, MatchesTitleOrSubtitleIgnoringCaseAndAccents)
+{
+    const RegionSetupModel model(nullptr, {"en_US", "America/New_York"});
+    const qsizetype countries = model.countryOptions({}).size();
+    EXPECT_GT(countries, 200);
+    EXPECT_EQ(model.countryOptions("   ").size(), countries);
+    EXPECT_TRUE(values(model.countryOptions("GERM")).contains("DE"));
+    // By code as well as by name.
+    EXPECT_TRUE(values(model.countryOptions("ch")).contains("CH"));
+    EXPECT_TRUE(values(model.countryOptions("sao tome")).contains("ST"));
+    EXPECT_TRUE(model.countryOptions("zzqx").isEmpty());
+
+    const QVariantList buenosAires = model.timezoneOptions("buenos");
+    ASSERT_EQ(values(buenosAires), QStringList{"America/Argentina/Buenos_Aires"});
+    EXPECT_EQ(buenosAires.first().toMap().value("subtitle").toString(), QString::fromUtf8("Buenos Aires · GMT-03:00"));
+    EXPECT_TRUE(values(model.timezoneOptions("gmt+05:30")).contains("Asia/Kolkata"));
+    EXPECT_EQ(model.timezoneOptions({}).size(), commonTimezones().size());
+}
+
+class RegionSetupTest : public AppStateTest {
+public:
+    PreferencesState& prefs() { return *app().preferences(); }
+};
+
+TEST_F(RegionSetupTest, ConfirmingSavesTheChoicesAndTheSheetDoesNotComeBack)
+{
+    startSignedIn();
+    ASSERT_TRUE(prefs().regionSheetPresented());
+    // Saved choices of the account are not what the sheet proposes.
+    prefs().updateRegionWeatherSetup("FR", "France", "Europe/Paris", "dmy", "h24");
+    backend.on("PATCH", "profile",
+               ScriptedReply::envelope(QJsonObject{{"profile", QJsonObject{{"id", kUserId}, {"email", "ann@example.test"}}}}));
+    backend.clearRequests();
+
+    RegionSetupModel model(&prefs(), {"de_DE.UTF-8", "Europe/Berlin"});
+    EXPECT_EQ(model.countryCode(), "DE");
+    EXPECT_EQ(model.timezone(), "Europe/Berlin");
+    EXPECT_EQ(model.dateFormat(), "longDMY");
+
+    model.selectCountry("ch");
+    model.selectTimezone("Asia/Tokyo");
+    model.useComputerTimezone();
+    model.setDateFormat("ymd");
+    model.setTimeFormat("h12");
+    model.setTimeFormat("h36"); // not a time format: no change
+    EXPECT_EQ(values(model.dateFormatOptions()), (QStringList{"dmy", "mdy", "ymd", "longDMY"}));
+    model.confirm();
+
+    const UserProfile& user = prefs().user();
+    EXPECT_EQ(user.locale.countryCode, "CH");
+    EXPECT_EQ(user.country, "Switzerland");
+    EXPECT_EQ(user.timezone, "Europe/Berlin");
+    EXPECT_EQ(user.locale.dateFormat, DateFormatStyle::ymd);
+    EXPECT_EQ(user.locale.timeFormat, TimeFormatStyle::h12);
+    const auto sent = backend.requests("PATCH", "profile");
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.first().json(),
+              QJsonValue(QJsonObject{{"language", "en"}, {"timezone", "Europe/Berlin"}, {"country", "CH"}}));
+    EXPECT_FALSE(prefs().regionSheetPresented());
+
+    // The account's next start on this computer, and the demo workspace, do without it.
+    struct Start {
+        const char* name;
+        bool demo;
+    };
+    for (const Start& start : {Start{"nextStart", false}, Start{"demo", true}}) {
+        SCOPED_TRACE(start.name);
+        state.reset();
+        demo = start.demo;
+        app().start();
+        EXPECT_TRUE(app().isAuthenticated());
+        EXPECT_FALSE(prefs().regionSheetPresented());
+    }
+}
+
+// The shell over a signed-in account that has not done the setup.
+class RegionSheetViewTest : public RegionSetupTest {
+public:
+    QQuickWindow* window()
+    {
+        if (!window_) {
+            loader.setInitialProperties({{"appState", QVariant::fromValue(&app())}});
+            window_ = qobject_cast<QQuickWindow*>(loader.load(QUrl(QString::fromLatin1(mainWindowUrl))));
+        }
+        return window_;
+    }
+
+    // The sheet while it is open; none once it is gone.
+    QObject* openSheet()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QObject* sheet = window()->findChild<QObject*>("regionWeatherSetupSheet");
+        return sheet && sheet->property("opened").toBool() ? sheet : nullptr;
+    }
+
+    QmlLoader loader;
+
+private:
+    QQuickWindow* window_ = nullptr;
+};
+
+struct ConfirmCase {
+    const char* name;
+    std::function<void(QQuickWindow*, QQuickItem* confirm)> confirm;
+};
+
+void PrintTo(const ConfirmCase& row, std::ostream* os) { *os << row.name; }
+
+class RegionSheetConfirmTest : public RegionSheetViewTest, public ::testing::WithParamInterface<ConfirmCase> {};
+
+TEST_P(RegionSheetConfirmTest, StaysUntilConfirmedAndThenGoes)
+{
+    startSignedIn();
+    ASSERT_NE(window(), nullptr);
+    window()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openSheet() != nullptr; }, 2000));
+
+    // Escape and a click beside it leave it open.
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(5, window()->height() - 5));
+    QTest::qWait(50);
+    EXPECT_NE(openSheet(), nullptr);
+    EXPECT_TRUE(prefs().regionSheetPresented());
+
+    auto* confirm = window()->findChild<QQuickItem*>("confirmSetup");
+    ASSERT_NE(confirm, nullptr);
+    GetParam().confirm(window(), confirm);
+    EXPECT_FALSE(prefs().regionSheetPresented());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return openSheet() == nullptr; }, 2000));
+    loader.expectClean();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, RegionSheetConfirmTest,
+    ::testing::Values(ConfirmCase{"click",
+                                  [](QQuickWindow* window, QQuickItem* confirm) {
+                                      QTest::mouseClick(window, Qt::LeftButton, {},
+                                                        confirm->mapToScene(QPointF(confirm->width() / 2,
+                                                                                    confirm->height() / 2))
+                                                            .toPoint());
+                                  }},
+                      ConfirmCase{"returnKey",
+                                  [](QQuickWindow* window, QQuickItem*) { QTest::keyClick(window, Qt::Key_Return); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace yorvane::test
