@@ -369,6 +369,15 @@ TEST_F(RootViewTest, TheThemeMenuOffersTheNinePresetsAndNotTheOneInUse)
     ASSERT_NE(window(), nullptr);
     const QString current = app().preferences()->user().themePresetText();
     ASSERT_NE(current, "sepia");
+    // The items are made when the menu first opens.
+    auto* appearanceMenu = find<QObject>("appearanceMenu");
+    auto* themeMenu = find<QObject>("themeMenu");
+    ASSERT_NE(appearanceMenu, nullptr);
+    ASSERT_NE(themeMenu, nullptr);
+    EXPECT_EQ(find<QObject>("theme_sepia"), nullptr);
+    QMetaObject::invokeMethod(appearanceMenu, "open");
+    QMetaObject::invokeMethod(themeMenu, "open");
+    ASSERT_NE(find<QObject>("theme_sepia"), nullptr);
     EXPECT_FALSE(find<QObject>("theme_" + current)->property("enabled").toBool());
     EXPECT_TRUE(find<QObject>("theme_sepia")->property("enabled").toBool());
 
