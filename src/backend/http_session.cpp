@@ -276,14 +276,22 @@ HttpSession::HttpSession()
 }
 
 HttpSession::HttpSession(Options options)
-    : state_(std::make_unique<State>(options))
+    : options_(options)
 {
+}
+
+HttpSession::State& HttpSession::state() const
+{
+    std::call_once(stateMade_, [this] { state_ = std::make_unique<State>(options_); });
+    return *state_;
 }
 
 HttpSession::~HttpSession() = default;
 
 HttpResponse HttpSession::perform(const HttpRequest& request, const CancellationToken& cancel) const
 {
+    // libcurl is started before its first handle.
+    State& shared = state();
     const Easy easy(curl_easy_init());
     CURL* h = easy.get();
     Transfer transfer;
@@ -297,7 +305,7 @@ HttpResponse HttpSession::perform(const HttpRequest& request, const Cancellation
     // Paths go out exactly as built: an encoded "%2E%2E" segment must not be folded into the path.
     curl_easy_setopt(h, CURLOPT_PATH_AS_IS, 1L);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(state_->options.timeout.count()));
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(shared.options.timeout.count()));
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(h, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_2TLS));
@@ -315,10 +323,10 @@ HttpResponse HttpSession::perform(const HttpRequest& request, const Cancellation
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &progress);
     curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
     if (request.withCookies) {
-        curl_easy_setopt(h, CURLOPT_SHARE, state_->cookieShare->handle());
+        curl_easy_setopt(h, CURLOPT_SHARE, shared.cookieShare->handle());
         curl_easy_setopt(h, CURLOPT_COOKIEFILE, "");
     } else {
-        curl_easy_setopt(h, CURLOPT_SHARE, state_->plainShare->handle());
+        curl_easy_setopt(h, CURLOPT_SHARE, shared.plainShare->handle());
     }
 
     const bool sendsBody = request.body.has_value() || request.bodySource || request.method == "POST"
@@ -371,21 +379,21 @@ HttpResponse HttpSession::perform(const HttpRequest& request, const Cancellation
     transfer.response.status = int(status);
 
     if (request.withCookies && transfer.setsCookies) {
-        const std::lock_guard lock(state_->fileMutex);
-        state_->saveCookies();
+        const std::lock_guard lock(shared.fileMutex);
+        shared.saveCookies();
     }
     return std::move(transfer.response);
 }
 
 void HttpSession::openCookieFile(const QString& path)
 {
-    const std::lock_guard lock(state_->fileMutex);
-    state_->eraseCookies();
-    state_->cookieFile = path;
+    const std::lock_guard lock(state().fileMutex);
+    state().eraseCookies();
+    state().cookieFile = path;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const Easy handle = state_->cookieHandle();
+    const Easy handle = state().cookieHandle();
     while (!file.atEnd()) {
         const QByteArray line = file.readLine().trimmed();
         if (line.isEmpty() || (line.startsWith('#') && !line.startsWith("#HttpOnly_")))
@@ -396,19 +404,19 @@ void HttpSession::openCookieFile(const QString& path)
 
 void HttpSession::keepCookiesIn(const QString& path)
 {
-    const std::lock_guard lock(state_->fileMutex);
-    state_->cookieFile = path;
-    state_->saveCookies();
+    const std::lock_guard lock(state().fileMutex);
+    state().cookieFile = path;
+    state().saveCookies();
 }
 
 void HttpSession::clearCookies()
 {
-    const std::lock_guard lock(state_->fileMutex);
-    state_->eraseCookies();
-    if (state_->cookieFile)
-        QFile::remove(*state_->cookieFile);
+    const std::lock_guard lock(state().fileMutex);
+    state().eraseCookies();
+    if (state().cookieFile)
+        QFile::remove(*state().cookieFile);
 }
 
-QStringList HttpSession::cookies() const { return state_->cookieLines(); }
+QStringList HttpSession::cookies() const { return state().cookieLines(); }
 
 } // namespace yorvane

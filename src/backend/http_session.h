@@ -12,6 +12,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -85,7 +86,13 @@ public:
 
 private:
     struct State;
-    std::unique_ptr<State> state_;
+    // Made at the first request or cookie call, so that a session that never sends anything (a demo start)
+    // leaves libcurl and its TLS library unstarted.
+    State& state() const;
+
+    Options options_;
+    mutable std::once_flag stateMade_;
+    mutable std::unique_ptr<State> state_;
 };
 
 } // namespace yorvane

@@ -1,11 +1,14 @@
 #include "ui/surface_painter.h"
 
 #include <QCache>
+#include <QHash>
 #include <QPainter>
 #include <QQuickWindow>
+#include <QRegion>
 #include <QSGImageNode>
 
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -61,6 +64,13 @@ QString layersKey(const SurfaceLayers& l)
         + u"|%1|%2|%3"_s.arg(l.shadowColor.name(QColor::HexArgb)).arg(l.shadowRadius).arg(l.shadowY);
 }
 
+// The page canvases of each window that are no inset, in the order they came; an inset is drawn by the first.
+QHash<QQuickWindow*, QList<SurfacePainter*>>& pageCanvasesByWindow()
+{
+    static QHash<QQuickWindow*, QList<SurfacePainter*>> canvases;
+    return canvases;
+}
+
 // Rendered images shared by equal surfaces; keyed by everything that reaches the pixels.
 QCache<QString, QImage>& imageCache()
 {
@@ -79,6 +89,107 @@ SurfacePainter::SurfacePainter(QQuickItem* parent)
     connect(YTheme::notifier(), &YTheme::presetChanged, this, &SurfacePainter::refresh);
     connect(this, &SurfacePainter::appearanceChanged, this, &SurfacePainter::refresh);
     refresh();
+}
+
+SurfacePainter::~SurfacePainter()
+{
+    settle(nullptr);
+}
+
+void SurfacePainter::setInset(bool inset)
+{
+    if (inset_ == inset)
+        return;
+    inset_ = inset;
+    Q_EMIT appearanceChanged();
+}
+
+void SurfacePainter::settle(QQuickWindow* window)
+{
+    const bool page = style_ == Page && window;
+    QQuickWindow* canvasOf = page && !inset_ ? window : nullptr;
+    if (canvasOf_ != canvasOf) {
+        if (canvasOf_) {
+            auto& canvases = pageCanvasesByWindow();
+            canvases[canvasOf_].removeOne(this);
+            if (canvases[canvasOf_].isEmpty())
+                canvases.remove(canvasOf_);
+            // Its insets draw themselves, or find another canvas.
+            const auto insets = std::exchange(insets_, {});
+            for (const QPointer<SurfacePainter>& inset : insets) {
+                if (!inset)
+                    continue;
+                inset->canvas_ = nullptr;
+                inset->update();
+                inset->polish();
+            }
+        }
+        canvasOf_ = canvasOf;
+        if (canvasOf_)
+            pageCanvasesByWindow()[canvasOf_].append(this);
+    }
+    if (page && inset_)
+        polish();
+    else
+        detachInset();
+}
+
+void SurfacePainter::detachInset()
+{
+    for (const QMetaObject::Connection& c : std::exchange(ancestorConnections_, {}))
+        disconnect(c);
+    if (!canvas_)
+        return;
+    canvas_->insets_.removeAll(QPointer<SurfacePainter>(this));
+    canvas_->update();
+    canvas_ = nullptr;
+    update();
+}
+
+void SurfacePainter::followAncestors()
+{
+    for (const QMetaObject::Connection& c : std::exchange(ancestorConnections_, {}))
+        disconnect(c);
+    for (QQuickItem* item = this; item; item = item->parentItem()) {
+        for (auto changed : {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged,
+                             &QQuickItem::heightChanged, &QQuickItem::visibleChanged})
+            ancestorConnections_.append(connect(item, changed, this, &QQuickItem::polish));
+        ancestorConnections_.append(connect(item, &QQuickItem::parentChanged, this, [this] {
+            followAncestors();
+            polish();
+        }));
+    }
+}
+
+void SurfacePainter::updatePolish()
+{
+    if (style_ != Page || !inset_ || !window())
+        return;
+    if (!canvas_) {
+        const QList<SurfacePainter*> canvases = pageCanvasesByWindow().value(window());
+        if (canvases.isEmpty())
+            return;
+        canvas_ = canvases.first();
+        canvas_->insets_.append(QPointer<SurfacePainter>(this));
+        insetShown_ = false;
+        followAncestors();
+        // It stops drawing itself.
+        update();
+    }
+    const QRectF rect = mapRectToItem(canvas_, QRectF(0, 0, width(), height()));
+    const bool shown = isVisible() && !rect.isEmpty();
+    if (rect == insetRect_ && shown == insetShown_)
+        return;
+    insetRect_ = rect;
+    insetShown_ = shown;
+    canvas_->update();
+}
+
+void SurfacePainter::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    if (change == ItemSceneChange)
+        settle(value.window);
+    QQuickPaintedItem::itemChange(change, value);
 }
 
 SurfaceLayers SurfacePainter::layers() const
@@ -108,6 +219,7 @@ SurfaceLayers SurfacePainter::layers() const
 
 void SurfacePainter::refresh()
 {
+    settle(window());
     const double m = style_ == Page || style_ == Panel ? 0.0 : surfaceMargin(layers());
     if (m != margin_) {
         margin_ = m;
@@ -159,7 +271,7 @@ QSGNode* SurfacePainter::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* 
     if (style_ != Page)
         return QQuickPaintedItem::updatePaintNode(oldNode, data);
     const QSizeF size(width(), height());
-    if (size.isEmpty() || !window()) {
+    if (size.isEmpty() || !window() || canvas_) {
         delete oldNode;
         return nullptr;
     }
@@ -170,7 +282,29 @@ QSGNode* SurfacePainter::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* 
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
+        QList<QRectF> shown;
+        for (const QPointer<SurfacePainter>& inset : std::as_const(insets_)) {
+            if (inset && inset->insetShown_)
+                shown.append(inset->insetRect_);
+        }
+        // Where the canvas is opaque, what an inset covers whole pixels of is left to the inset.
+        const YPageBackgroundValues page = YPageBackgroundValues::current();
+        const bool opaque = (page.materialLayer || page.backgroundOpacity >= 1) && YTheme::palette().background.alpha() == 255;
+        QRegion own(QRect(QPoint(0, 0), size.toSize() + QSize(1, 1)));
+        for (const QRectF& r : opaque ? shown : QList<QRectF>()) {
+            const QPoint topLeft(int(std::ceil(r.left())), int(std::ceil(r.top())));
+            const QPoint bottomRight(int(std::floor(r.right())) - 1, int(std::floor(r.bottom())) - 1);
+            own -= QRegion(QRect(topLeft, bottomRight));
+        }
+        painter.setClipRegion(own);
         paintPageBackground(painter, size);
+        for (const QRectF& r : std::as_const(shown)) {
+            painter.setClipRect(r);
+            painter.save();
+            painter.translate(r.topLeft());
+            paintPageBackground(painter, r.size());
+            painter.restore();
+        }
     }
     // A new node with each new canvas (the size or the preset changed), which takes its texture along when
     // it goes. The texture keeps its own copy; the image goes when this returns.

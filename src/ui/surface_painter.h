@@ -4,6 +4,8 @@
 #include "ui/surface_renderer.h"
 #include "ui/y_theme.h"
 
+#include <QList>
+#include <QPointer>
 #include <QQuickPaintedItem>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -31,6 +33,10 @@ class SurfacePainter : public QQuickPaintedItem {
     Q_PROPERTY(QVariant strokeColor READ strokeColor WRITE setStrokeColor NOTIFY appearanceChanged)
     Q_PROPERTY(double lineWidth READ lineWidth WRITE setLineWidth NOTIFY appearanceChanged)
     Q_PROPERTY(double margin READ margin NOTIFY marginChanged)
+    // A page canvas of its own over part of the window's (the detail area's): the window's page canvas draws
+    // it into its own texture, so that the window holds one canvas texture rather than two. With no window
+    // canvas beneath it, it draws itself.
+    Q_PROPERTY(bool inset READ inset WRITE setInset NOTIFY appearanceChanged)
 
 public:
     // surface: standard card and panel surface; shape: background of a rounded rectangle, capsule or circle;
@@ -41,6 +47,7 @@ public:
     Q_ENUM(Shape)
 
     explicit SurfacePainter(QQuickItem* parent = nullptr);
+    ~SurfacePainter() override;
 
     void paint(QPainter* painter) override;
 
@@ -67,6 +74,8 @@ public:
     double lineWidth() const { return lineWidth_; }
     void setLineWidth(double width);
     double margin() const { return margin_; }
+    bool inset() const { return inset_; }
+    void setInset(bool inset);
 
     // The layers this item draws with the current preset (what tests check).
     SurfaceLayers layers() const;
@@ -79,9 +88,27 @@ protected:
     // The page canvas is drawn into an image that becomes the item's texture: painted through the painter, a
     // window-sized surface would be held twice over. A surface keeps the style it was made with.
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+    // An inset finds the window's canvas and tells it where it now lies.
+    void updatePolish() override;
 
 private:
     void refresh();
+    // Joins the window's page canvases (a page that is no inset) or leaves them, as style, inset and window say.
+    void settle(QQuickWindow* window);
+    void detachInset();
+    // An inset lies where its ancestors put it: any of them moving or hiding moves or hides it.
+    void followAncestors();
+
+    bool inset_ = false;
+    // Of a window canvas: the window it is one of the page canvases of, and the insets it draws.
+    QQuickWindow* canvasOf_ = nullptr;
+    QList<QPointer<SurfacePainter>> insets_;
+    // Of an inset: the canvas drawing it, and where it lies in that canvas when shown.
+    QPointer<SurfacePainter> canvas_;
+    QRectF insetRect_;
+    bool insetShown_ = false;
+    QList<QMetaObject::Connection> ancestorConnections_;
 
     Style style_ = Surface;
     YTheme::SurfaceKind kind_ = YTheme::Card;

@@ -208,8 +208,10 @@ void press(RootViewTest& t, const QKeySequence& keys)
 }
 
 // An entry of a top-bar menu, chosen.
-void choose(RootViewTest& t, const char* entry)
+// Opens the menu of a top-bar pill and chooses one of its entries.
+void choose(RootViewTest& t, const char* pill, const char* entry)
 {
+    click(t, pill);
     QObject* item = t.find<QObject>(QString::fromLatin1(entry));
     ASSERT_NE(item, nullptr) << entry;
     QMetaObject::invokeMethod(item, "triggered");
@@ -247,17 +249,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "moduleEmptyState"},
         ModuleCase{"settingsByCtrlComma", [](RootViewTest& t) { press(t, QKeySequence("Ctrl+,")); }, "settings",
                    "moduleEmptyState"},
-        ModuleCase{"profileFromTheAccountMenu", [](RootViewTest& t) { choose(t, "avatarProfile"); }, "profile",
+        ModuleCase{"profileFromTheAccountMenu", [](RootViewTest& t) { choose(t, "avatarButton", "avatarProfile"); }, "profile",
                    "moduleEmptyState"},
-        ModuleCase{"settingsFromTheAccountMenu", [](RootViewTest& t) { choose(t, "avatarSettings"); }, "settings",
+        ModuleCase{"settingsFromTheAccountMenu", [](RootViewTest& t) { choose(t, "avatarButton", "avatarSettings"); }, "settings",
                    "moduleEmptyState"},
         // Quick add opens the module where the thing is made; the projects screen made by that step opens its
         // new-project sheet.
-        ModuleCase{"projectFromQuickAdd", [](RootViewTest& t) { choose(t, "quickAddProject"); }, "projects",
+        ModuleCase{"projectFromQuickAdd", [](RootViewTest& t) { choose(t, "quickAdd", "quickAddProject"); }, "projects",
                    "nameField"},
-        ModuleCase{"taskFromQuickAdd", [](RootViewTest& t) { choose(t, "quickAddTask"); }, "allTasks",
+        ModuleCase{"taskFromQuickAdd", [](RootViewTest& t) { choose(t, "quickAdd", "quickAddTask"); }, "allTasks",
                    "moduleEmptyState"},
-        ModuleCase{"reminderFromQuickAdd", [](RootViewTest& t) { choose(t, "quickAddReminder"); }, "allTasks",
+        ModuleCase{"reminderFromQuickAdd", [](RootViewTest& t) { choose(t, "quickAdd", "quickAddReminder"); }, "allTasks",
                    "moduleEmptyState"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -276,9 +278,9 @@ TEST_F(RootViewTest, QuickAddAsksForTheComposerOnceEachTime)
     ASSERT_NE(window(), nullptr);
     const NavigationState& navigation = *app().navigation();
 
-    choose(*this, "quickAddTask");
-    choose(*this, "quickAddReminder");
-    choose(*this, "quickAddReminder");
+    choose(*this, "quickAdd", "quickAddTask");
+    choose(*this, "quickAdd", "quickAddReminder");
+    choose(*this, "quickAdd", "quickAddReminder");
     EXPECT_EQ(navigation.quickTaskComposerSignal(), 1);
     EXPECT_EQ(navigation.quickReminderComposerSignal(), 2);
     EXPECT_EQ(navigation.quickProjectComposerSignal(), 0);
@@ -369,6 +371,15 @@ TEST_F(RootViewTest, TheThemeMenuOffersTheNinePresetsAndNotTheOneInUse)
     ASSERT_NE(window(), nullptr);
     const QString current = app().preferences()->user().themePresetText();
     ASSERT_NE(current, "sepia");
+    // The items are made when the menu first opens.
+    auto* appearanceMenu = find<QObject>("appearanceMenu");
+    auto* themeMenu = find<QObject>("themeMenu");
+    ASSERT_NE(appearanceMenu, nullptr);
+    ASSERT_NE(themeMenu, nullptr);
+    EXPECT_EQ(find<QObject>("theme_sepia"), nullptr);
+    QMetaObject::invokeMethod(appearanceMenu, "open");
+    QMetaObject::invokeMethod(themeMenu, "open");
+    ASSERT_NE(find<QObject>("theme_sepia"), nullptr);
     EXPECT_FALSE(find<QObject>("theme_" + current)->property("enabled").toBool());
     EXPECT_TRUE(find<QObject>("theme_sepia")->property("enabled").toBool());
 
@@ -448,7 +459,7 @@ TEST_F(RootViewTest, SigningOutFromTheAccountMenuLeavesTheShell)
     ASSERT_NE(window(), nullptr);
     ASSERT_TRUE(shown("mainShell"));
 
-    choose(*this, "signOut");
+    choose(*this, "avatarButton", "signOut");
     EXPECT_TRUE(appears("signIn"));
     EXPECT_FALSE(shown("mainShell"));
     loader.expectClean();

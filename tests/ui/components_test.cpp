@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QDir>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -185,8 +187,9 @@ protected:
         DeviceTimeZone::setOverride(std::nullopt);
     }
 
-    // Loads the scene, fails on any QML warning, renders it and returns the picture.
-    QImage render(const Scene& scene)
+    // Loads the scene, fails on any QML warning, renders it and returns the picture; `change`, when given, is
+    // made to the shown scene before the picture is taken.
+    QImage render(const Scene& scene, const std::function<void(QQuickItem*)>& change = {})
     {
         test::QmlLoader loader;
         const QByteArray qml = QByteArray("import QtQuick\nimport QtQuick.Controls.Basic\nimport QtQuick.Layouts\n"
@@ -204,6 +207,11 @@ protected:
         root->setParentItem(window.contentItem());
         window.show();
         QCoreApplication::processEvents();
+        if (change) {
+            window.grabWindow();
+            change(root);
+            QCoreApplication::processEvents();
+        }
         QImage image = window.grabWindow();
         root->setParentItem(nullptr);
         loader.expectClean();
@@ -272,6 +280,58 @@ TEST_F(Components, AGlassPagePaintsItsGradientsOverTheBackground)
     ASSERT_FALSE(image.isNull());
     EXPECT_NE(image.pixelColor(2, 2).rgb(), image.pixelColor(397, 297).rgb());
     EXPECT_NE(image.pixelColor(200, 150).rgb(), YTheme::palette().background.rgb());
+}
+
+TEST_F(Components, AnInsetCanvasLooksAsACanvasOfItsOwnWhereverItsAncestorsPutIt)
+{
+    // The box is the ancestor that moves, grows or hides; the canvas fills it.
+    const auto scene = [](const char* inset) {
+        return QByteArray("Item { objectName: \"box\"; x: 70; y: 40; width: 220; height: 150\n"
+                          " YPageBackground { anchors.fill: parent; inset: ") + inset + " } }";
+    };
+    const QByteArray own = scene("false");
+    const QByteArray inset = scene("true");
+    const auto box = [](QQuickItem* root) { return root->findChild<QQuickItem*>(QStringLiteral("box")); };
+    struct Case {
+        const char* name;
+        std::function<void(QQuickItem*)> change;
+    };
+    const Case cases[] = {
+        {"as placed", {}},
+        {"moved", [&](QQuickItem* root) { box(root)->setPosition(QPointF(20, 90)); }},
+        {"grown", [&](QQuickItem* root) { box(root)->setWidth(330); }},
+        {"hidden", [&](QQuickItem* root) { box(root)->setVisible(false); }},
+    };
+    // A light glass canvas has strong gradients; the dark glassy one lies on an opaque frosted layer.
+    for (ThemePreset preset : {ThemePreset::glassy, ThemePreset::yorvaneDarkGlassy}) {
+        ScopedPreset scoped(preset);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(wireString(preset).toStdString() + ", " + c.name);
+            const QImage expected = render({"own-canvas", 400, 300, own.constData()}, c.change);
+            const QImage actual = render({"inset-canvas", 400, 300, inset.constData()}, c.change);
+            ASSERT_FALSE(expected.isNull());
+            ASSERT_EQ(actual.size(), expected.size());
+            int worst = 0;
+            for (int y = 0; y < actual.height(); ++y) {
+                for (int x = 0; x < actual.width(); ++x) {
+                    const QRgb a = actual.pixel(x, y);
+                    const QRgb e = expected.pixel(x, y);
+                    worst = std::max({worst, std::abs(qRed(a) - qRed(e)), std::abs(qGreen(a) - qGreen(e)),
+                                      std::abs(qBlue(a) - qBlue(e))});
+                }
+            }
+            EXPECT_LE(worst, 1);
+        }
+    }
+
+    // The window's canvas draws it, so an item made between the two shows through where it would be hidden.
+    const QByteArray between("Rectangle { x: 100; y: 60; width: 10; height: 10; color: \"red\" }\n");
+    const QImage drawnByWindow = render({"inset-over-marker", 400, 300, (between + inset).constData()});
+    const QImage drawnByItself = render({"own-over-marker", 400, 300, (between + own).constData()});
+    ASSERT_FALSE(drawnByWindow.isNull());
+    ASSERT_FALSE(drawnByItself.isNull());
+    EXPECT_EQ(drawnByWindow.pixelColor(105, 65), QColor(Qt::red));
+    EXPECT_NE(drawnByItself.pixelColor(105, 65), QColor(Qt::red));
 }
 
 TEST_F(Components, PrimaryButtonFillsWithThePresetsActionColour)

@@ -64,11 +64,17 @@ MenuBar {
         }
     }
     Menu {
+        objectName: "appearanceMenu"
         title: Loc.t("Appearance")
         Menu {
-            title: Loc.t("Theme")
             id: themeMenu
+            objectName: "themeMenu"
+            title: Loc.t("Theme")
+            // Its items are made the first time it opens, not with the window.
+            property bool everOpened: false
+            onAboutToShow: everOpened = true
             Instantiator {
+                active: themeMenu.everOpened
                 model: ThemeMenu.presets
                 delegate: MenuItem {
                     required property var modelData

@@ -31,9 +31,11 @@ Item {
     onModuleChanged: makeProjects()
     Component.onCompleted: makeProjects()
 
+    // Its own canvas, drawn by the window's canvas beneath it.
     YPageBackground {
         anchors.fill: parent
         allowsCustomImage: true
+        inset: true
     }
 
     Loader {

@@ -63,18 +63,28 @@ ApplicationWindow {
     menuBar: AppMenuBar {
         appState: window.appState
         onQuitRequested: Qt.quit()
-        onAboutRequested: about.open()
+        onAboutRequested: window.showAbout()
         shellShown: rootView.screen === "shell"
         onSidebarToggleRequested: rootView.sidebarToggleRequested()
     }
 
-    Dialog {
-        id: about
-        anchors.centerIn: parent
-        modal: true
-        title: Loc.t("About Yorvane")
-        standardButtons: Dialog.Ok
-        YorvaneLogo {}
+    // The About dialog is made the first time it is asked for, not with the window, and then kept.
+    property var about: null
+    function showAbout() {
+        if (!about)
+            about = aboutDialog.createObject(window.contentItem);
+        about.open();
+    }
+    Component {
+        id: aboutDialog
+        Dialog {
+            objectName: "about"
+            anchors.centerIn: parent
+            modal: true
+            title: Loc.t("About Yorvane")
+            standardButtons: Dialog.Ok
+            YorvaneLogo {}
+        }
     }
 
     RootView {

@@ -75,12 +75,20 @@ Item {
         x: shell.drawerPresented ? shell.width - width : shell.width
         opacity: shell.drawerPresented ? 1 : 0
         visible: opacity > 0
-        active: shell.drawerPresented || opacity > 0
         Behavior on x { NumberAnimation { duration: 180; easing.type: Easing.InOutQuad } }
         Behavior on opacity { NumberAnimation { duration: 180; easing.type: Easing.InOutQuad } }
-        sourceComponent: NotificationDrawer {
-            appState: shell.appState
+
+        // The drawer is made from its own file while it is on screen or sliding, so that a start compiles
+        // none of its views; it goes once it has slid out.
+        readonly property bool wanted: shell.drawerPresented || opacity > 0
+        function follow() {
+            if (!wanted)
+                source = "";
+            else if (status === Loader.Null)
+                setSource("NotificationDrawer.qml", { appState: shell.appState });
         }
+        onWantedChanged: follow()
+        Component.onCompleted: follow()
     }
 
     // The one-time region sheet, made afresh each time the account is asked for it; it has no way out but

@@ -99,51 +99,18 @@ Item {
         }
     }
 
-    ColumnLayout {
-        objectName: "rail"
+    // The rail is made from its own file while the sidebar is collapsed, so that a start makes none of its
+    // rows.
+    Loader {
         anchors.centerIn: parent
-        visible: sidebar.collapsed
-        spacing: YTheme.spaceS + 1
-
-        Repeater {
-            model: [ShellModules.workspace, ShellModules.account]
-            delegate: ColumnLayout {
-                id: railGroup
-                required property var modelData
-                required property int index
-                Layout.alignment: Qt.AlignHCenter
-                spacing: YTheme.spaceS
-
-                Rectangle {
-                    visible: railGroup.index > 0
-                    Layout.alignment: Qt.AlignHCenter
-                    Layout.topMargin: YTheme.spaceS
-                    Layout.bottomMargin: YTheme.spaceS + 1
-                    implicitWidth: YTheme.navButtonSize
-                    implicitHeight: 1
-                    color: YTheme.opacity(YTheme.divider, YTheme.dark ? 0.35 : 0.22)
-                }
-                Repeater {
-                    model: railGroup.modelData
-                    delegate: SidebarRow {
-                        required property var modelData
-                        Layout.alignment: Qt.AlignHCenter
-                        compact: true
-                        entry: modelData
-                        selected: sidebar.selectedModule === modelData.module
-                        onClicked: sidebar.select(modelData.module)
-                    }
-                }
-            }
+        readonly property bool wanted: sidebar.collapsed
+        function follow() {
+            if (!wanted)
+                source = "";
+            else if (status === Loader.Null)
+                setSource("SidebarRail.qml", { sidebar: sidebar });
         }
-
-        SidebarEnterpriseShortcut {
-            objectName: "enterpriseRailShortcut"
-            visible: sidebar.hasEnterpriseSurface
-            Layout.alignment: Qt.AlignHCenter
-            compact: true
-            selected: sidebar.enterpriseSelected
-            onClicked: sidebar.appState.openEnterpriseManagement()
-        }
+        onWantedChanged: follow()
+        Component.onCompleted: follow()
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -15,7 +16,7 @@ ToolbarPill {
 
     leftPadding: 5
     rightPadding: 9
-    onClicked: menu.openBelow(pill)
+    onClicked: openMenu()
 
     contentItem: RowLayout {
         spacing: 7
@@ -37,8 +38,7 @@ ToolbarPill {
         }
     }
 
-    ToolbarMenu {
-        id: menu
+    menu: ToolbarMenu {
         alignTrailing: true
         ToolbarMenuItem {
             objectName: "avatarName"

@@ -9,6 +9,18 @@ AbstractButton {
 
     property bool active: hovered
     property string tooltip
+    // The menu it opens under itself (a ToolbarMenu), made the first time it is asked for rather than with
+    // the bar, and then kept.
+    property Component menu: null
+    property var madeMenu: null
+
+    function openMenu() {
+        if (!menu)
+            return;
+        if (!madeMenu)
+            madeMenu = menu.createObject(pill);
+        madeMenu.openBelow(pill);
+    }
 
     implicitHeight: YTheme.toggleHeight
     implicitWidth: implicitContentWidth + leftPadding + rightPadding

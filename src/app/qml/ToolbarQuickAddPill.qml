@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -21,7 +22,7 @@ ToolbarPill {
     }
 
     tooltip: Loc.t("Quickly add a task, reminder, or project")
-    onClicked: menu.openBelow(pill)
+    onClicked: openMenu()
 
     contentItem: RowLayout {
         spacing: YTheme.spaceS
@@ -42,8 +43,7 @@ ToolbarPill {
         }
     }
 
-    ToolbarMenu {
-        id: menu
+    menu: ToolbarMenu {
         ToolbarMenuItem {
             objectName: "quickAddTask"
             symbol: "checkmark.square"

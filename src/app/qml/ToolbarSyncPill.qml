@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Yorvane.UI
@@ -12,7 +13,7 @@ ToolbarPill {
     property var appState: null
     readonly property string syncMode: appState ? appState.workspace.dataMode : "local"
 
-    onClicked: menu.openBelow(pill)
+    onClicked: openMenu()
 
     contentItem: RowLayout {
         spacing: YTheme.spaceS
@@ -37,8 +38,7 @@ ToolbarPill {
         }
     }
 
-    ToolbarMenu {
-        id: menu
+    menu: ToolbarMenu {
         alignTrailing: true
         ToolbarMenuItem {
             informational: true

@@ -7,9 +7,12 @@ Item {
     id: root
 
     property bool allowsCustomImage: false
+    // A canvas of its own over part of the window's canvas, which draws it (see SurfacePainter.inset).
+    property bool inset: false
 
     SurfacePainter {
         anchors.fill: parent
         style: SurfacePainter.Page
+        inset: root.inset
     }
 }
