@@ -175,22 +175,34 @@ void PreferencesState::updateLocale(const QString& language, const QString& time
         changed.locale.countryCode = option.code;
     }
     const UserProfile previous = user_;
+    if (!keepLocaleHere(changed))
+        return;
+    sendProfile(localeBody(changed), [this, previous] {
+        publish(previous);
+        flush();
+    });
+}
+
+bool PreferencesState::keepLocaleHere(const UserProfile& changed)
+{
     publish(changed);
     flush();
     setMessage({});
     if (context_.demo() || !context_.signedIn()) {
         context_.succeeded();
-        return;
+        return false;
     }
+    return true;
+}
+
+ProfileMutationBody PreferencesState::localeBody(const UserProfile& changed)
+{
     ProfileMutationBody body;
     body.language = AppLanguageCatalog::backendCode(changed.language);
     body.timezone = changed.timezone.trimmed();
     // The account keeps the country's code: a name is in the language of whoever chose it.
     body.country = changed.locale.countryCode;
-    sendProfile(body, [this, previous] {
-        publish(previous);
-        flush();
-    });
+    return body;
 }
 
 void PreferencesState::updateRegionWeatherSetup(const QString& countryCode, const QString& countryName,
@@ -205,19 +217,11 @@ void PreferencesState::updateRegionWeatherSetup(const QString& countryCode, cons
         changed.locale.dateFormat = *style;
     if (const auto style = fromWireString<TimeFormatStyle>(timeFormat))
         changed.locale.timeFormat = *style;
-    publish(changed);
-    flush();
-    setMessage({});
-    if (context_.demo() || !context_.signedIn()) {
-        context_.succeeded();
+    if (!keepLocaleHere(changed))
         return;
-    }
-    ProfileMutationBody body;
-    body.language = AppLanguageCatalog::backendCode(changed.language);
-    body.timezone = changed.timezone;
-    body.country = countryCode;
     // What was chosen holds here whatever the account answers.
-    sendProfile(body, [] {}, {}, u"Region settings were saved on this computer, but Cloud sync failed: "_s);
+    sendProfile(localeBody(changed), [] {}, {},
+                u"Region settings were saved on this computer, but Cloud sync failed: "_s);
 }
 
 void PreferencesState::setSetupIsSaving(bool saving)

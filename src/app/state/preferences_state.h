@@ -89,6 +89,9 @@ private:
     void publish(const UserProfile& user);
     void applyTheme();
     void setMessage(const QString& text);
+    // Shows and saves a locale change here; false when it goes no further (the demo, or nobody signed in).
+    bool keepLocaleHere(const UserProfile& changed);
+    static ProfileMutationBody localeBody(const UserProfile& changed);
     // Sends the changes to the account; on failure `onFailure` runs before the failure is reported.
     void sendProfile(const ProfileMutationBody& changes, std::function<void()> onFailure,
                      std::function<void()> onSuccess = {}, const QString& failurePrefix = {});
