@@ -301,6 +301,20 @@ void blurImage(QImage& image, double sigma)
         return;
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // A wide blur keeps no detail finer than a few pixels, so it is done on a smaller copy and scaled back:
+    // the work falls with the square of the factor and the result cannot be told apart.
+    const int factor = std::clamp(int(sigma / 2), 1, 4);
+    if (factor > 1 && image.width() >= 4 * factor && image.height() >= 4 * factor) {
+        const QSize full = image.size();
+        const double dpr = image.devicePixelRatio();
+        QImage small = image.scaled((full.width() + factor - 1) / factor, (full.height() + factor - 1) / factor,
+                                    Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        blurImage(small, sigma / factor);
+        image = small.scaled(full, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        return;
+    }
     // Three box passes whose widths approximate a Gaussian of this sigma.
     const int passes = 3;
     const double ideal = std::sqrt(12.0 * sigma * sigma / passes + 1);

@@ -35,7 +35,7 @@ TEST(SurfaceBlurTest, ASquareSpreadsAlikeAlongRowsAndColumnsAndKeepsItsWeight)
         for (int x = 33; x < 48; ++x)
             reinterpret_cast<QRgb*>(image.scanLine(y))[x] = qRgba(255, 255, 255, 255);
     const int before = alphaSum(image);
-    blurImage(image, 4.0);
+    blurImage(image, 3.0);
     for (int d = 0; d <= 20; ++d) {
         SCOPED_TRACE(d);
         EXPECT_EQ(raw(image, 40 + d, 30), raw(image, 40 - d, 30));
@@ -58,6 +58,31 @@ TEST(SurfaceBlurTest, AnEvenAreaStaysEvenInsideAndFadesAtTheImageEdge)
     EXPECT_LT(qAlpha(raw(image, 0, 25)), 200);
     EXPECT_LT(qAlpha(raw(image, 40, 49)), 200);
     EXPECT_EQ(raw(image, 0, 25), raw(image, 79, 25));
+}
+
+// A wide blur works on a smaller copy: what comes back must have the image's size, pixel ratio and format,
+// and spread alike in every direction with its weight kept.
+TEST(SurfaceBlurTest, AWideBlurKeepsTheImageItsShapeAndItsWeight)
+{
+    QImage image = transparent(161, 121);
+    image.setDevicePixelRatio(2.0);
+    for (int y = 40; y < 81; ++y)
+        for (int x = 60; x < 101; ++x)
+            reinterpret_cast<QRgb*>(image.scanLine(y))[x] = qRgba(200, 100, 50, 255);
+    const int before = alphaSum(image);
+    blurImage(image, 8.0);
+    EXPECT_EQ(image.size(), QSize(161, 121));
+    EXPECT_EQ(image.devicePixelRatio(), 2.0);
+    EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
+    for (int d = 0; d <= 40; d += 4) {
+        SCOPED_TRACE(d);
+        EXPECT_NEAR(qAlpha(raw(image, 80 + d, 60)), qAlpha(raw(image, 80 - d, 60)), 3);
+        EXPECT_NEAR(qAlpha(raw(image, 80, 60 + d)), qAlpha(raw(image, 80, 60 - d)), 3);
+        EXPECT_NEAR(qAlpha(raw(image, 80 + d, 60)), qAlpha(raw(image, 80, 60 + d)), 3);
+    }
+    EXPECT_GT(qAlpha(raw(image, 80, 60)), qAlpha(raw(image, 100, 60)));
+    EXPECT_GT(qAlpha(raw(image, 115, 60)), 0);
+    EXPECT_NEAR(double(alphaSum(image)), double(before), before * 0.05);
 }
 
 } // namespace
