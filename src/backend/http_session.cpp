@@ -387,13 +387,14 @@ HttpResponse HttpSession::perform(const HttpRequest& request, const Cancellation
 
 void HttpSession::openCookieFile(const QString& path)
 {
-    const std::lock_guard lock(state().fileMutex);
-    state().eraseCookies();
-    state().cookieFile = path;
+    State& shared = state();
+    const std::lock_guard lock(shared.fileMutex);
+    shared.eraseCookies();
+    shared.cookieFile = path;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const Easy handle = state().cookieHandle();
+    const Easy handle = shared.cookieHandle();
     while (!file.atEnd()) {
         const QByteArray line = file.readLine().trimmed();
         if (line.isEmpty() || (line.startsWith('#') && !line.startsWith("#HttpOnly_")))
@@ -404,17 +405,19 @@ void HttpSession::openCookieFile(const QString& path)
 
 void HttpSession::keepCookiesIn(const QString& path)
 {
-    const std::lock_guard lock(state().fileMutex);
-    state().cookieFile = path;
-    state().saveCookies();
+    State& shared = state();
+    const std::lock_guard lock(shared.fileMutex);
+    shared.cookieFile = path;
+    shared.saveCookies();
 }
 
 void HttpSession::clearCookies()
 {
-    const std::lock_guard lock(state().fileMutex);
-    state().eraseCookies();
-    if (state().cookieFile)
-        QFile::remove(*state().cookieFile);
+    State& shared = state();
+    const std::lock_guard lock(shared.fileMutex);
+    shared.eraseCookies();
+    if (shared.cookieFile)
+        QFile::remove(*shared.cookieFile);
 }
 
 QStringList HttpSession::cookies() const { return state().cookieLines(); }
