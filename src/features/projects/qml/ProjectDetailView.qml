@@ -327,6 +327,7 @@ Item {
 
     FileDialog {
         id: exportDialog
+        objectName: "projectJsonExportDialog"
         function openFor() {
             selectedFile = currentFolder + "/" + root.listModel.exportFileName(root.projectId);
             open();
