@@ -200,6 +200,43 @@ TEST_F(ProjectsViews, TheListFollowsALoadAndProgressThatArriveAfterItIsShown)
     loader.expectClean();
 }
 
+TEST_F(ProjectsViews, TheSharePaneOpensWithItsContent)
+{
+    model->load();
+    model->setSelectedProjectId(launch.id);
+    QmlLoader loader;
+    loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())}});
+    auto* root = qobject_cast<QQuickItem*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.Projects\nItem {\n width: 1280; height: 820\n"
+        " property ProjectsListModel fixture\n"
+        " ProjectDetailView { objectName: \"detail\"; anchors.fill: parent; project: fixture.selectedProject; listModel: fixture }\n}\n"));
+    ASSERT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
+    QQuickWindow window;
+    window.resize(1280, 820);
+    root->setParentItem(window.contentItem());
+    window.show();
+    auto* detail = root->findChild<QQuickItem*>("detail");
+    ASSERT_NE(detail, nullptr);
+    QMetaObject::invokeMethod(detail, "toggleSharePane");
+    window.grabWindow();
+
+    std::function<bool(QQuickItem*)> showsTitle = [&](QQuickItem* item) {
+        if (item->isVisible() && item->property("text").toString() == "Share Project")
+            return true;
+        for (QQuickItem* child : item->childItems()) {
+            if (showsTitle(child))
+                return true;
+        }
+        return false;
+    };
+    auto* pane = detail->findChild<QQuickItem*>("sharePane");
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->isVisible());
+    EXPECT_TRUE(showsTitle(pane));
+    root->setParentItem(nullptr);
+    loader.expectClean();
+}
+
 TEST_F(ProjectsViews, EveryViewLoadsOnItsOwnWithoutWarnings)
 {
     const char* views[] = {

@@ -250,17 +250,16 @@ Item {
                 color: YTheme.divider
             }
 
-            Loader {
+            // A plain item, not a Loader: Qt 6.4 refuses to create this file's bound components through one.
+            EmptyState {
                 objectName: "sharePane"
-                active: root.sharePaneOpen
+                visible: root.sharePaneOpen
                 x: area.width - area.panelWidth
                 width: area.panelWidth
                 height: area.height
-                sourceComponent: EmptyState {
-                    systemImage: "person.2"
-                    title: "Share Project"
-                    message: "Coming soon"
-                }
+                systemImage: "person.2"
+                title: "Share Project"
+                message: "Coming soon"
             }
         }
     }
