@@ -176,6 +176,18 @@ Item {
             }
         }
 
+        // The outcome of a move asked for from this project's menu shows here, where it was asked for.
+        ErrorBanner {
+            objectName: "moveMessage"
+            Layout.fillWidth: true
+            Layout.leftMargin: header.sidePadding
+            Layout.rightMargin: header.sidePadding
+            Layout.bottomMargin: YTheme.spaceL
+            visible: root.listModel !== null && root.listModel.moveMessage.length > 0
+                     && root.listModel.moveMessageProjectId === root.projectId
+            message: root.listModel ? root.listModel.moveMessage : ""
+        }
+
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 1
