@@ -54,6 +54,10 @@ QString textOf(const std::optional<QUuid>& id) { return id ? ids::lower(*id) : Q
 QString TaskBoardModel::noOccurrenceMessage() { return u"No occurrence is available for this recurring task."_s; }
 QString TaskBoardModel::foreignCategoryMessage() { return u"Choose a category from this list."_s; }
 QString TaskBoardModel::duplicateCategoryMessage() { return u"A category with this name already exists."_s; }
+QString TaskBoardModel::assigneeNotKeptMessage()
+{
+    return u"Tasks kept on this computer have no assignee, so the choice was not saved."_s;
+}
 
 TaskBoardModel::TaskBoardModel(QObject* parent)
     : QObject(parent)

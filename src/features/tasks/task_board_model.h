@@ -84,6 +84,8 @@ public:
     static QString foreignCategoryMessage();
     // The refusal of a category label that another category of the list already has.
     static QString duplicateCategoryMessage();
+    // The refusal of an assignee that the task's store does not keep (tasks kept on this computer).
+    static QString assigneeNotKeptMessage();
 
     explicit TaskBoardModel(QObject* parent = nullptr);
     TaskBoardModel(const TaskListContext& context, std::shared_ptr<TaskStore> tasks, std::shared_ptr<TeamStore> team,

@@ -256,11 +256,20 @@ void TaskBoardModel::updateCategory(const YTask& task, const std::optional<QUuid
 
 void TaskBoardModel::updateAssignee(const YTask& task, const std::optional<QUuid>& assigneeUserId)
 {
-    if (task.scope != YTaskScope::project)
+    if (task.scope != YTaskScope::project || !hasStore())
         return;
     UpdateTaskBody body;
     body.assigneeUserId = Patch<QUuid>::fromOptional(assigneeUserId);
-    applyUpdate(task.id, body);
+    runAsync(
+        this, [store = taskStore_, id = task.id, body] { return store->updateTask(id, body); },
+        [this, assigneeUserId](const YTask& updated) {
+            replace(updated);
+            // The store of this computer keeps no assignee and answers with the task as it was: the person
+            // is told so rather than left to watch the choice vanish.
+            setErrorMessage(updated.assigneeUserId == assigneeUserId ? std::nullopt
+                                                                     : std::optional(assigneeNotKeptMessage()));
+        },
+        [this](const QString& message) { setErrorMessage(message); });
 }
 
 void TaskBoardModel::updateSchedule(const YTask& task, const std::optional<QDateTime>& dueAt,

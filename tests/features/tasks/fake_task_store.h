@@ -25,6 +25,8 @@ public:
     QList<YTask> tasks;
     QList<YTaskCategory> categories;
     YImportApplyResult importResult;
+    // False: like the store of this computer, updates leave the assignee as it was.
+    bool keepsAssignees = true;
     // Runs at the start of every call with the operation's name, outside the store's lock.
     std::function<void(const QString& operation)> gate;
 
@@ -82,7 +84,8 @@ public:
         if (body.position)
             task.position = *body.position;
         apply(body.categoryId, task.categoryId);
-        apply(body.assigneeUserId, task.assigneeUserId);
+        if (keepsAssignees)
+            apply(body.assigneeUserId, task.assigneeUserId);
         apply(body.description, task.description);
         apply(body.dueAt, task.dueAt);
         apply(body.recurrence, task.recurrence);

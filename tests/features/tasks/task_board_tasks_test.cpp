@@ -153,6 +153,7 @@ TEST_F(TaskBoardTest, EditsSendOnlyTheirFields)
         Edit edit;
         QStringList calls;
         std::optional<QString> message;
+        bool storeKeepsAssignees = true;
     };
     const Case cases[] = {
         {"title trimmed", T("Old"), [](auto& b, auto& t) { b.updateTitle(t, " New "); },
@@ -169,6 +170,13 @@ TEST_F(TaskBoardTest, EditsSendOnlyTheirFields)
          {R"(updateTask t {"assigneeUserId":"0f8fad5b-d9cb-469f-a165-70867728950e"})"}, std::nullopt},
         {"assignee cleared", T("t").project(project), [](auto& b, auto& t) { b.updateAssignee(t, std::nullopt); },
          {R"(updateTask t {"assigneeUserId":null})"}, std::nullopt},
+        {"assignee the store does not keep", T("t").project(project),
+         [&](auto& b, auto& t) { b.updateAssignee(t, person); },
+         {R"(updateTask t {"assigneeUserId":"0f8fad5b-d9cb-469f-a165-70867728950e"})"},
+         TaskBoardModel::assigneeNotKeptMessage(), false},
+        {"no assignee where none is kept", T("t").project(project),
+         [](auto& b, auto& t) { b.updateAssignee(t, std::nullopt); }, {R"(updateTask t {"assigneeUserId":null})"},
+         std::nullopt, false},
         {"no assignee on a personal task", T("t"), [&](auto& b, auto& t) { b.updateAssignee(t, person); }, {}, "earlier"},
         {"a rule reopens a done task", T("t").status(YTaskStatus::done),
          [&](auto& b, auto& t) { b.updateSchedule(t, due, QStringLiteral("FREQ=DAILY")); },
@@ -188,6 +196,7 @@ TEST_F(TaskBoardTest, EditsSendOnlyTheirFields)
         SCOPED_TRACE(c.name);
         store->tasks = {c.task};
         store->categories = {work};
+        store->keepsAssignees = c.storeKeepsAssignees;
         TaskBoardModel& b = board();
         // A message left by an earlier failure, which a success clears.
         store->failOn("deleteTask", 1, "earlier");
