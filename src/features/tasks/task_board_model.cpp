@@ -59,6 +59,32 @@ QString TaskBoardModel::assigneeNotKeptMessage()
     return u"Tasks kept on this computer have no assignee, so the choice was not saved."_s;
 }
 
+std::optional<QString> TaskBoardModel::importRowErrorsMessage(const YImportApplyResult& result)
+{
+    constexpr qsizetype shownRows = 3;
+    QStringList rows;
+    qsizetype failed = 0;
+    for (const YImportRowReport& row : result.rows) {
+        if (row.errors.isEmpty())
+            continue;
+        if (++failed > shownRows)
+            continue;
+        QStringList problems;
+        for (const YImportRowIssue& issue : row.errors)
+            problems.append(issue.message.trimmed());
+        rows.append(u"Row %1: %2"_s.arg(row.row).arg(problems.join(u' ')));
+    }
+    if (rows.isEmpty())
+        return std::nullopt;
+    QString text = rows.join(u' ');
+    const qsizetype more = failed - shownRows;
+    if (more == 1)
+        text += u" 1 more row needs fixes."_s;
+    else if (more > 1)
+        text += u" %1 more rows need fixes."_s.arg(more);
+    return text;
+}
+
 TaskBoardModel::TaskBoardModel(QObject* parent)
     : QObject(parent)
     , today_(todayKey())

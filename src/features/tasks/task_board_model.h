@@ -86,6 +86,9 @@ public:
     static QString duplicateCategoryMessage();
     // The refusal of an assignee that the task's store does not keep (tasks kept on this computer).
     static QString assigneeNotKeptMessage();
+    // The rows of an import that need fixes, for the error banner (the first few rows, each with its
+    // problems, then how many more); none when every row went in.
+    static std::optional<QString> importRowErrorsMessage(const YImportApplyResult& result);
 
     explicit TaskBoardModel(QObject* parent = nullptr);
     TaskBoardModel(const TaskListContext& context, std::shared_ptr<TaskStore> tasks, std::shared_ptr<TeamStore> team,

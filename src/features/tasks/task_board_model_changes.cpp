@@ -589,8 +589,11 @@ void TaskBoardModel::importTasksCSV(const QString& csv)
         this, [store = taskStore_, context = context_, csv] { return store->importTasksCSV(context, csv); },
         [this](const YImportApplyResult& result) {
             setImportMessage(result.summaryLabel());
-            // Created tasks and categories show whatever the counts say.
-            load();
+            // Created tasks and categories show whatever the counts say; the rows that need fixes stay in the
+            // error banner through that reload.
+            const std::optional<QString> rowErrors = importRowErrorsMessage(result);
+            setErrorMessage(rowErrors);
+            startLoad(rowErrors.has_value());
         },
         [this](const QString& message) { setErrorMessage(message); });
 }

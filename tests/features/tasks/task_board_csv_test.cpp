@@ -105,17 +105,40 @@ TEST(TaskCsvField, QuotesWhatNeedsItAndGuardsFormulaTexts)
         EXPECT_EQ(TaskCsv::field(QString::fromUtf8(c.value), c.personText), QString::fromUtf8(c.written)) << c.value;
 }
 
+// A row report with these problems, each a sentence of the importer.
+YImportRowReport rowReport(qint64 row, QStringList problems)
+{
+    YImportRowReport report;
+    report.row = row;
+    report.status = problems.isEmpty() ? YImportRowStatus::imported : YImportRowStatus::error;
+    for (const QString& problem : problems)
+        report.errors.append(YImportRowIssue{std::nullopt, QStringLiteral("invalid"), problem});
+    return report;
+}
+
 TEST_F(TaskBoardTest, AnImportShowsTheStoresSummaryAndReloads)
 {
     struct Case {
         const char* name;
         int imported, errors, warnings;
+        QList<YImportRowReport> rows;
         const char* message;
+        std::optional<QString> banner; // the rows that need fixes, still shown after the reload
     };
     const Case cases[] = {
-        {"one row", 1, 0, 0, "Imported 1 row. 0 errors, 0 warnings."},
-        {"every row has errors", 0, 2, 0, "No rows imported. 2 rows need fixes."},
-        {"nothing", 0, 0, 0, "No rows imported."},
+        {"one row", 1, 0, 0, {rowReport(2, {})}, "Imported 1 row. 0 errors, 0 warnings.", std::nullopt},
+        {"every row has errors", 0, 2, 0,
+         {rowReport(2, {"Title is required."}), rowReport(3, {"Status is not one of todo, in_progress, done.", " Due date is not a date. "})},
+         "No rows imported. 2 rows need fixes.",
+         "Row 2: Title is required. Row 3: Status is not one of todo, in_progress, done. Due date is not a date."},
+        {"five rows with errors", 1, 5, 0,
+         {rowReport(2, {"a."}), rowReport(3, {}), rowReport(4, {"b."}), rowReport(5, {"c."}), rowReport(6, {"d."}),
+          rowReport(9, {"e."})},
+         "Imported 1 row. 5 errors, 0 warnings.", "Row 2: a. Row 4: b. Row 5: c. 2 more rows need fixes."},
+        {"four rows with errors", 0, 4, 0,
+         {rowReport(2, {"a."}), rowReport(4, {"b."}), rowReport(5, {"c."}), rowReport(6, {"d."})},
+         "No rows imported. 4 rows need fixes.", "Row 2: a. Row 4: b. Row 5: c. 1 more row needs fixes."},
+        {"nothing", 0, 0, 0, {}, "No rows imported.", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,10 +146,12 @@ TEST_F(TaskBoardTest, AnImportShowsTheStoresSummaryAndReloads)
         store->importResult.summary.importedRows = c.imported;
         store->importResult.summary.errorRows = c.errors;
         store->importResult.summary.warningRows = c.warnings;
+        store->importResult.rows = c.rows;
         store->tasks = {T("Imported")};
         b.importTasksCSV("title\nImported\n");
         EXPECT_EQ(store->calls(), (QStringList{"importTasksCSV title\nImported\n", "listTasks", "listCategories"}));
         EXPECT_EQ(b.importMessage(), c.message);
+        EXPECT_EQ(b.errorMessage(), c.banner);
         EXPECT_EQ(titles(b.tasks()), QStringList{"Imported"});
     }
 
