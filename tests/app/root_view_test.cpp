@@ -166,6 +166,23 @@ TEST_F(RootViewTest, TheScreenFollowsTheStateWhenItChanges)
     loader.expectClean();
 }
 
+// An invite opened while the sign-in is on screen takes the window over, the screen changing only once.
+TEST_F(RootViewTest, AnInviteOpenedOverTheSignInTakesTheWindowCleanly)
+{
+    backend.on("GET", "projects/invites/P1",
+               ScriptedReply::envelope(QJsonObject{{"inviteeEmail", "ann@example.test"},
+                                                   {"status", "pending"},
+                                                   {"projectName", "Roof"}}));
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    ASSERT_TRUE(appears("signIn"));
+
+    app().handleExternalURL("yorvane://projects/invites/P1");
+    EXPECT_TRUE(appears("inviteResponse"));
+    EXPECT_FALSE(shown("signIn"));
+    loader.expectClean();
+}
+
 struct ModuleCase {
     const char* name;
     std::function<void(RootViewTest&)> act;

@@ -61,7 +61,9 @@ Item {
         }
         screenLoader.sourceComponent = null;
     }
-    onScreenChanged: showScreen()
+    // A later turn, not inside the change: a screen made here may change the state at once (an invite reads
+    // itself afresh), which would re-enter the binding of `screen` while it is still being written.
+    onScreenChanged: Qt.callLater(root.showScreen)
     Component.onCompleted: showScreen()
 
     Component {
