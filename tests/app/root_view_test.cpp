@@ -375,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(
         SearchFocusCase{"anotherTheme", [](RootViewTest& t) { t.app().preferences()->updateThemePreset("sepia"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RootViewTest, TheThemeMenuOffersTheNinePresetsAndNotTheOneInUse)
+TEST_F(RootViewTest, TheThemeMenuOffersTheNinePresetsAndMarksTheOneInUse)
 {
     QStringList offered;
     for (const QVariant& preset : ThemeMenu::presets())
@@ -397,13 +397,30 @@ TEST_F(RootViewTest, TheThemeMenuOffersTheNinePresetsAndNotTheOneInUse)
     QMetaObject::invokeMethod(appearanceMenu, "open");
     QMetaObject::invokeMethod(themeMenu, "open");
     ASSERT_NE(find<QObject>("theme_sepia"), nullptr);
-    EXPECT_FALSE(find<QObject>("theme_" + current)->property("enabled").toBool());
-    EXPECT_TRUE(find<QObject>("theme_sepia")->property("enabled").toBool());
+    // The preset in use is marked and cannot be chosen again; every other one can.
+    auto expectInUse = [&](const QString& inUse) {
+        for (const QString& preset : offered) {
+            SCOPED_TRACE(preset.toStdString());
+            QObject* item = find<QObject>("theme_" + preset);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->property("checked").toBool(), preset == inUse);
+            EXPECT_EQ(item->property("enabled").toBool(), preset != inUse);
+        }
+    };
+    expectInUse(current);
 
-    QMetaObject::invokeMethod(find<QObject>("theme_sepia"), "triggered");
+    // Chosen as a click chooses it, the item's own check toggled first: that must not leave a mark behind.
+    auto choose = [&](const QString& preset) {
+        QObject* item = find<QObject>("theme_" + preset);
+        ASSERT_NE(item, nullptr);
+        QMetaObject::invokeMethod(item, "toggle");
+        QMetaObject::invokeMethod(item, "triggered");
+    };
+    choose("sepia");
     EXPECT_EQ(app().preferences()->user().themePresetText(), "sepia");
-    EXPECT_FALSE(find<QObject>("theme_sepia")->property("enabled").toBool());
-    EXPECT_TRUE(find<QObject>("theme_" + current)->property("enabled").toBool());
+    expectInUse("sepia");
+    choose(current);
+    expectInUse(current);
     loader.expectClean();
 }
 

@@ -80,7 +80,10 @@ MenuBar {
                     required property var modelData
                     objectName: "theme_" + modelData.value
                     text: modelData.label
-                    enabled: modelData.value !== bar.currentPreset
+                    // The preset in use is marked, and choosing it again would change nothing.
+                    checkable: true
+                    checked: modelData.value === bar.currentPreset
+                    enabled: !checked
                     onTriggered: {
                         if (bar.appState)
                             bar.appState.preferences.updateThemePreset(modelData.value);
