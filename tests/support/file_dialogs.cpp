@@ -109,7 +109,11 @@ bool typeFileNameAndAccept(QQuickWindow* window, const QString& fileName)
     window->requestActivate();
     if (!QTest::qWaitForWindowActive(window))
         return false;
-    click(window, field);
+    // The dialog gives its list the focus as it opens; the person then goes to the name field.
+    QTest::qWait(100);
+    field->forceActiveFocus();
+    if (!field->hasActiveFocus())
+        return false;
     QMetaObject::invokeMethod(field, "selectAll");
     for (const QChar c : fileName)
         QTest::keyClick(window, c.toLatin1());

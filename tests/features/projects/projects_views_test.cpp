@@ -6,6 +6,7 @@
 
 #include "core/ids.h"
 #include "model/wire_enum.h"
+#include "support/file_dialogs.h"
 #include "support/qml_loader.h"
 #include "ui/y_theme.h"
 
@@ -14,6 +15,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -197,6 +199,44 @@ TEST_F(ProjectsViews, TheListFollowsALoadAndProgressThatArriveAfterItIsShown)
     model->loadStats();
     EXPECT_EQ(summaryOfFirstCard(), QStringLiteral("No tasks yet"));
     root->setParentItem(nullptr);
+    loader.expectClean();
+}
+
+// Qt's own save dialog with a file name typed over the proposed one: the export writes the file of that name.
+TEST_F(ProjectsViews, TheJsonExportWritesTheFileNamedInTheDialog)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    EXPECT_CALL(*projects, exportProjectJSON(site.id))
+        .Times(::testing::AnyNumber())
+        .WillRepeatedly(Return(QByteArray(R"({"project":{}})")));
+    model->load();
+    model->setSelectedProjectId(site.id);
+    QmlLoader loader;
+    loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())}});
+    // In a window from the start, as the application's views are: a dialog finds its window when it is made.
+    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.Projects\nWindow {\n width: 1280; height: 820; visible: true\n"
+        " property ProjectsListModel fixture\n"
+        " ProjectDetailView { objectName: \"detail\"; anchors.fill: parent; project: fixture.selectedProject; listModel: fixture }\n}\n"));
+    ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+    QCoreApplication::processEvents();
+    QObject* exportDialog = nullptr;
+    for (QObject* dialog : file_dialogs::declaredIn(window->findChild<QObject*>("detail"))) {
+        if (dialog->objectName() == "projectJsonExportDialog")
+            exportDialog = dialog;
+    }
+    ASSERT_NE(exportDialog, nullptr);
+    exportDialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
+
+    for (const QString& name : {QStringLiteral("harbour-site.json"), QStringLiteral("Harbour Site at 100%.json")}) {
+        SCOPED_TRACE(name.toStdString());
+        QMetaObject::invokeMethod(exportDialog, "openFor");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return file_dialogs::shownList(window) != nullptr; }, 2000));
+        ASSERT_TRUE(file_dialogs::typeFileNameAndAccept(window, name));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(folder.filePath(name)); }, 2000))
+            << model->errorMessage().value_or(QString()).toStdString();
+    }
     loader.expectClean();
 }
 

@@ -9,6 +9,7 @@
 #include "features/tasks/checklist_row_model.h"
 #include "features/tasks/task_board_presentation.h"
 #include "model/task_category_policy.h"
+#include "support/file_dialogs.h"
 #include "support/qml_loader.h"
 #include "ui/y_theme.h"
 
@@ -17,6 +18,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -224,6 +226,46 @@ TEST(TaskBoardPresentationTexts, TextsOfTheCardChipsAndStates)
     EXPECT_EQ(p.progressFillWidth(0, 5, 126), 7) << "never thinner than 7 once there is a task";
     EXPECT_EQ(p.progressFillWidth(5, 5, 126), 126);
     EXPECT_EQ(p.progressFillWidth(1, 2, 126), 63);
+}
+
+// Qt's own save dialog with a file name typed over the proposed one: the board writes the file of that name.
+TEST_F(TaskBoardViews, TheCsvExportWritesTheFileNamedInTheDialog)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QmlLoader loader;
+    loader.setInitialProperties({{"board", QVariant::fromValue<QObject*>(model.get())}});
+    // In a window from the start, as the application's views are: a dialog finds its window when it is made.
+    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(R"(
+        import QtQuick
+        import Yorvane.Tasks
+        Window {
+            width: 1280; height: 820; visible: true
+            property TaskBoardModel board
+            TaskCsvFileDialogs { objectName: "dialogs"; model: board }
+        })"));
+    ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+    QCoreApplication::processEvents();
+    auto* dialogs = window->findChild<QObject*>("dialogs");
+    ASSERT_NE(dialogs, nullptr);
+    QObject* exportDialog = nullptr;
+    for (QObject* dialog : file_dialogs::declaredIn(dialogs)) {
+        if (dialog->objectName() == "taskCsvExportDialog")
+            exportDialog = dialog;
+    }
+    ASSERT_NE(exportDialog, nullptr);
+    exportDialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
+
+    for (const QString& name : {QStringLiteral("project-tasks.csv"), QStringLiteral("Week 12 at 100%.csv")}) {
+        SCOPED_TRACE(name.toStdString());
+        QMetaObject::invokeMethod(dialogs, "chooseExportFile");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return file_dialogs::shownList(window) != nullptr; }, 2000));
+        ASSERT_TRUE(file_dialogs::typeFileNameAndAccept(window, name));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(folder.filePath(name)); }, 2000))
+            << model->errorMessage().value_or(QString()).toStdString();
+        EXPECT_EQ(model->errorMessage(), std::nullopt);
+    }
+    loader.expectClean();
 }
 
 // The pointer arrives on a checklist row's box and clicks at once, before the window lays anything out again:
