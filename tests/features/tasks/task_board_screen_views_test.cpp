@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QScopeGuard>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace yorvane::test {
@@ -162,6 +164,61 @@ TEST_F(TaskBoardScreenViews, EverySmallViewLoadsClean)
             << loader.warnings().join(u'\n').toStdString();
         loader.expectClean();
     }
+}
+
+// The board beside an open inspector in the room a project leaves it at 1280 × 820: the table is wider than
+// its column, the sideways bar shows that, and the error banner stays whole in the visible column.
+TEST_F(TaskBoardScreenViews, BesideTheInspectorTheTableShowsItScrollsAndTheBannerStaysWhole)
+{
+    board(project);
+    model->setSelectedTaskId(model->tasks().first().id);
+    store->failOn("deleteTask", 1, "The task could not be deleted: the connection was lost before the server answered.");
+    model->deleteTask(model->tasks().last());
+    ASSERT_TRUE(model->errorMessage());
+    QmlLoader loader;
+    loader.setInitialProperties({{u"board"_s, QVariant::fromValue<QObject*>(model.get())}});
+    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(R"(
+        import QtQuick
+        import Yorvane.UI
+        import Yorvane.Tasks
+        Window {
+            id: shown
+            width: 760; height: 820; visible: true
+            property TaskBoardModel board
+            YPageBackground { anchors.fill: parent }
+            TaskBoardView { anchors.fill: parent; board: shown.board; inspectorPlacement: "board"; insetTop: 16 }
+        })"));
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    QTest::qWait(50);
+    window->grabWindow();
+    auto find = [&](const QString& name) {
+        QQuickItem* found = nullptr;
+        std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
+            if (!found && item->objectName() == name)
+                found = item;
+            for (QQuickItem* child : item->childItems())
+                look(child);
+        };
+        look(window->contentItem());
+        return found;
+    };
+    QQuickItem* bar = find(u"sidewaysScrollBar"_s);
+    QQuickItem* banner = find(u"errorBanner"_s);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_GT(bar->property("opacity").toDouble(), 0.0);
+    EXPECT_TRUE(banner->isVisible());
+    const QRectF column = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+    const QRectF shown = banner->mapRectToScene(QRectF(0, 0, banner->width(), banner->height()));
+    EXPECT_LE(shown.right(), column.right()) << "the banner ends inside the table's column";
+    EXPECT_GE(shown.left(), column.left());
+    const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+    if (!dir.isEmpty()) {
+        QDir().mkpath(dir);
+        window->grabWindow().save(dir + u"/board-760-inspector-banner.png"_s);
+    }
+    loader.expectClean();
 }
 
 TEST_F(TaskBoardScreenViews, ATitleTypedAndLeftIsSaved)

@@ -155,6 +155,7 @@ Item {
         ScrollView {
             Layout.fillWidth: true
             Layout.preferredHeight: Math.min(TaskStyle.pickerListMaxHeight, people.implicitHeight)
+            Layout.maximumHeight: TaskStyle.pickerListMaxHeight
             clip: true
             ColumnLayout {
                 id: people

@@ -121,7 +121,12 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         interactive: contentWidth > width
-        ScrollBar.horizontal: ScrollBar {}
+        // While the table is wider than its column (the inspector beside it at the smaller window sizes) the bar
+        // stays on screen, so that the columns beyond the edge are seen to be there.
+        ScrollBar.horizontal: ScrollBar {
+            objectName: "sidewaysScrollBar"
+            policy: sideways.interactive ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        }
 
         ListView {
             id: table
@@ -208,12 +213,14 @@ Item {
                 screen: screenModel
             }
 
+            // The banner keeps to the visible column whatever the sideways scroll, so that it is read whole.
             footer: Column {
-                x: root.insetLeading
-                width: root.contentWidth - root.insetLeading - root.trailingInset
+                x: root.insetLeading + sideways.contentX
+                width: sideways.width - root.insetLeading - root.trailingInset
                 topPadding: YTheme.cardSpacing
                 bottomPadding: root.insetBottom
                 ErrorBanner {
+                    objectName: "errorBanner"
                     visible: root.board !== null && root.board.errorMessage.length > 0
                     width: parent.width
                     message: root.board ? root.board.errorMessage : ""

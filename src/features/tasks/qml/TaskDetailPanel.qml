@@ -397,6 +397,9 @@ Item {
                     }
                     Popup {
                         id: assigneePopup
+                        objectName: "assigneePopup"
+                        // Kept inside the window: near its bottom the picker opens upwards rather than off screen.
+                        margins: YTheme.spaceM
                         x: assigneeButton.width - width
                         y: assigneeButton.height + TaskStyle.popoverGap
                         padding: 0
