@@ -2,10 +2,12 @@
 #include "app/theme_menu.h"
 #include "app/state/app_state_fixture.h"
 #include "features/auth/auth_flow_model.h"
+#include "support/popup_checks.h"
 #include "support/qml_loader.h"
 #include "ui/y_theme.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -421,6 +423,60 @@ TEST_F(RootViewTest, TheThemeMenuOffersTheNinePresetsAndMarksTheOneInUse)
     expectInUse("sepia");
     choose(current);
     expectInUse(current);
+    loader.expectClean();
+}
+
+// Menus, dialogs and sheets hide what lies under them in every preset, the glass ones too. Pictures of each
+// preset with a menu and with the region sheet open go to YORVANE_UI_RENDER_DIR when it is set.
+TEST_F(RootViewTest, MenusDialogsAndSheetsHideWhatIsUnderThemInEveryPreset)
+{
+    demo = true;
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    ASSERT_TRUE(appears("mainShell"));
+    const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+    auto picture = [&](const QString& name) {
+        if (dir.isEmpty())
+            return;
+        QDir().mkpath(dir);
+        window()->grabWindow().save(dir + u'/' + name + QStringLiteral(".png"));
+    };
+    auto backgroundOf = [](QObject* popup) { return popup->property("background").value<QQuickItem*>(); };
+
+    for (const QVariant& entry : ThemeMenu::presets()) {
+        const QString preset = entry.toMap().value("value").toString();
+        SCOPED_TRACE(preset.toStdString());
+        app().preferences()->updateThemePreset(preset);
+
+        // Each is looked at once its entrance, which fades it in, is over.
+        auto opened = [](QObject* popup) {
+            return QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 2000);
+        };
+        auto* fileMenu = find<QObject>("fileMenu");
+        ASSERT_NE(fileMenu, nullptr);
+        QMetaObject::invokeMethod(fileMenu, "open");
+        ASSERT_TRUE(opened(fileMenu));
+        EXPECT_TRUE(coversWhatIsUnder(window(), backgroundOf(fileMenu))) << "the File menu";
+        picture(QStringLiteral("popup-menu-") + preset);
+        QMetaObject::invokeMethod(fileMenu, "close");
+
+        QMetaObject::invokeMethod(window(), "showAbout");
+        auto* about = find<QObject>("about");
+        ASSERT_NE(about, nullptr);
+        ASSERT_TRUE(opened(about));
+        EXPECT_TRUE(coversWhatIsUnder(window(), backgroundOf(about))) << "the About dialog";
+        QMetaObject::invokeMethod(about, "close");
+
+        app().preferences()->setRegionSheetPresented(true);
+        QObject* sheet = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (sheet = find<QObject>("regionWeatherSetupSheet")) != nullptr; }, 2000));
+        ASSERT_TRUE(opened(sheet));
+        EXPECT_TRUE(coversWhatIsUnder(window(), backgroundOf(sheet))) << "the region sheet";
+        picture(QStringLiteral("popup-sheet-") + preset);
+        app().preferences()->setRegionSheetPresented(false);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     loader.expectClean();
 }
 

@@ -24,6 +24,7 @@ MenuBar {
     }
 
     Menu {
+        objectName: "fileMenu"
         title: Loc.t("File")
         Action {
             objectName: "quit"

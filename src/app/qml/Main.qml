@@ -24,14 +24,16 @@ ApplicationWindow {
     minimumHeight: 820
     visible: true
     color: YTheme.background
-    // The menus and dialogs of the controls draw from the palette: it follows the theme.
-    palette.window: YTheme.sidebar
+    // The menus and dialogs of the controls draw from the palette: it follows the theme. Their surfaces are
+    // the theme's colours laid on the page's, so that nothing shows through a menu or dialog in the glass
+    // presets, whose colours are translucent.
+    palette.window: Qt.tint(YTheme.background, YTheme.sidebar)
     palette.windowText: YTheme.textPrimary
-    palette.base: YTheme.surfaceRaised
+    palette.base: Qt.tint(YTheme.background, YTheme.surfaceRaised)
     palette.text: YTheme.textPrimary
-    palette.button: YTheme.controlSurface
+    palette.button: Qt.tint(YTheme.background, YTheme.controlSurface)
     palette.buttonText: YTheme.textPrimary
-    palette.light: YTheme.surfaceElevated
+    palette.light: Qt.tint(YTheme.background, YTheme.surfaceElevated)
     palette.mid: YTheme.hover
     palette.dark: YTheme.border
     palette.highlight: YTheme.accentSoft

@@ -7,6 +7,7 @@
 #include "core/ids.h"
 #include "model/wire_enum.h"
 #include "support/file_dialogs.h"
+#include "support/popup_checks.h"
 #include "support/qml_loader.h"
 #include "ui/y_theme.h"
 
@@ -335,6 +336,50 @@ TEST_F(ProjectsViews, TheMoveIsOfferedWhereItCanRunAndItsOutcomeShowsOnTheProjec
         loader.expectClean();
     }
     syncing->available = true;
+}
+
+// The project sheets hide what lies under them in every preset a person can choose, the glass ones too.
+TEST_F(ProjectsViews, TheSheetsHideWhatIsUnderThemInEveryPreset)
+{
+    model->load();
+    model->setSelectedProjectId(site.id);
+    const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+    const ThemePreset previous = YTheme::currentPreset();
+    for (ThemePreset preset : {ThemePreset::yorvaneLightGlassy, ThemePreset::yorvaneDarkGlassy, ThemePreset::lightCalm,
+                               ThemePreset::dark, ThemePreset::midnight, ThemePreset::sepia, ThemePreset::forest,
+                               ThemePreset::graphite, ThemePreset::yorvaneFullGlassy}) {
+        SCOPED_TRACE(wireString(preset).toStdString());
+        YTheme::setCurrentPreset(preset);
+        QmlLoader loader;
+        loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())}});
+        auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
+            "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Projects\nWindow {\n width: 1280; height: 820; visible: true\n"
+            " property ProjectsListModel fixture\n"
+            " YPageBackground { anchors.fill: parent }\n"
+            " ProjectsModuleScreen { anchors.fill: parent; model: fixture }\n"
+            " NewProjectSheet { objectName: \"newProject\" }\n"
+            " RenameProjectSheet { objectName: \"rename\" }\n"
+            " ProjectConfirmDialog { objectName: \"confirm\"; title: \"Delete Harbour Site?\"; message: \"Tasks go too.\" }\n}\n"));
+        ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+        QTest::qWait(20);
+        for (const char* name : {"newProject", "rename", "confirm"}) {
+            SCOPED_TRACE(name);
+            auto* sheet = window->findChild<QObject*>(QString::fromLatin1(name));
+            ASSERT_NE(sheet, nullptr);
+            QMetaObject::invokeMethod(sheet, "open");
+            QTest::qWait(300); // the sheet's entrance
+            window->grabWindow();
+            EXPECT_TRUE(coversWhatIsUnder(window, sheet->property("background").value<QQuickItem*>()));
+            if (!dir.isEmpty()) {
+                QDir().mkpath(dir);
+                window->grabWindow().save(dir + QStringLiteral("/sheet-%1-%2.png").arg(QLatin1String(name), wireString(preset)));
+            }
+            QMetaObject::invokeMethod(sheet, "close");
+            QTest::qWait(300);
+        }
+        loader.expectClean();
+    }
+    YTheme::setCurrentPreset(previous);
 }
 
 TEST_F(ProjectsViews, EveryViewLoadsOnItsOwnWithoutWarnings)

@@ -5,6 +5,7 @@
 
 #include "task_board_fixture.h"
 
+#include "support/popup_checks.h"
 #include "support/qml_loader.h"
 #include "ui/y_theme.h"
 
@@ -164,6 +165,68 @@ TEST_F(TaskBoardScreenViews, EverySmallViewLoadsClean)
             << loader.warnings().join(u'\n').toStdString();
         loader.expectClean();
     }
+}
+
+// The board's popovers and its category sheet hide what lies under them in the glass presets, whose surfaces
+// are translucent, and in a plain one. Pictures of each open one go to YORVANE_UI_RENDER_DIR when it is set.
+TEST_F(TaskBoardScreenViews, PopoversAndSheetsHideWhatIsUnderThem)
+{
+    const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+    const ThemePreset previous = YTheme::currentPreset();
+    for (ThemePreset preset : {ThemePreset::yorvaneLightGlassy, ThemePreset::yorvaneDarkGlassy,
+                               ThemePreset::yorvaneFullGlassy, ThemePreset::lightCalm}) {
+        SCOPED_TRACE(wireString(preset).toStdString());
+        YTheme::setCurrentPreset(preset);
+        board(project);
+        model->setSelectedTaskId(model->tasks().first().id);
+        QmlLoader loader;
+        loader.setInitialProperties({{u"board"_s, QVariant::fromValue<QObject*>(model.get())}});
+        auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(R"(
+            import QtQuick
+            import Yorvane.UI
+            import Yorvane.Tasks
+            Window {
+                id: shown
+                width: 1280; height: 820; visible: true
+                property TaskBoardModel board
+                YPageBackground { anchors.fill: parent }
+                TaskBoardView { anchors.fill: parent; board: shown.board; insetTop: 16 }
+            })"));
+        ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+        QTest::qWait(50);
+        window->grabWindow();
+        for (const char* name : {"categorySheet", "assigneePopup", "importPopup", "composerDatePopup", "composerTimePopup"}) {
+            SCOPED_TRACE(name);
+            QObject* popup = nullptr;
+            std::function<void(QObject*)> look = [&](QObject* object) {
+                if (!popup && object->objectName() == QLatin1String(name))
+                    popup = object;
+                for (QObject* child : object->children())
+                    look(child);
+                if (auto* item = qobject_cast<QQuickItem*>(object)) {
+                    for (QQuickItem* child : item->childItems())
+                        look(child);
+                }
+            };
+            look(window->contentItem());
+            ASSERT_NE(popup, nullptr);
+            QMetaObject::invokeMethod(popup, "open");
+            QTest::qWait(250); // the popup's entrance
+            window->grabWindow();
+            auto* surface = popup->property("background").value<QQuickItem*>();
+            EXPECT_TRUE(coversWhatIsUnder(window, surface));
+            const QRectF inWindow = surface->mapRectToScene(QRectF(0, 0, surface->width(), surface->height()));
+            EXPECT_TRUE(QRectF(0, 0, window->width(), window->height()).contains(inWindow)) << "inside the window";
+            if (!dir.isEmpty() && (preset == ThemePreset::yorvaneDarkGlassy || preset == ThemePreset::lightCalm)) {
+                QDir().mkpath(dir);
+                window->grabWindow().save(dir + u"/board-popup-%1-%2.png"_s.arg(QLatin1String(name), wireString(preset)));
+            }
+            QMetaObject::invokeMethod(popup, "close");
+            QTest::qWait(250);
+        }
+        loader.expectClean();
+    }
+    YTheme::setCurrentPreset(previous);
 }
 
 // The board beside an open inspector in the room a project leaves it at 1280 × 820: the table is wider than

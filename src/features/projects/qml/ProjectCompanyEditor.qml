@@ -33,9 +33,12 @@ Popup {
         nameField.forceActiveFocus();
     }
 
+    // The card's colour laid on the page's: nothing shows through a sheet, in the glass presets too.
     background: YRoundedSurfaceBackground {
         kind: YTheme.Card
         radius: YTheme.radiusCard
+        fill: Qt.tint(YTheme.background, YTheme.cardSurface)
+        fillOpacity: 1
         stroke: true
         lineWidth: YTheme.strokeControl
         shadow: true

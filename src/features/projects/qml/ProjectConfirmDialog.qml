@@ -26,9 +26,12 @@ Popup {
     width: ProjectsMetrics.dialogWidth
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
+    // The card's colour laid on the page's: nothing shows through a sheet, in the glass presets too.
     background: YRoundedSurfaceBackground {
         kind: YTheme.Card
         radius: YTheme.radiusCard
+        fill: Qt.tint(YTheme.background, YTheme.cardSurface)
+        fillOpacity: 1
         stroke: true
         lineWidth: YTheme.strokeControl
         shadow: true

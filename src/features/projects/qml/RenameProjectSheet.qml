@@ -35,9 +35,12 @@ Popup {
     width: ProjectsMetrics.renameWidth
     closePolicy: Popup.CloseOnEscape
 
+    // The card's colour laid on the page's: nothing shows through a sheet, in the glass presets too.
     background: YRoundedSurfaceBackground {
         kind: YTheme.Card
         radius: YTheme.radiusCard
+        fill: Qt.tint(YTheme.background, YTheme.cardSurface)
+        fillOpacity: 1
         stroke: true
         lineWidth: YTheme.strokeControl
         shadow: true

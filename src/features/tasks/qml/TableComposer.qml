@@ -197,9 +197,11 @@ Item {
                 }
                 Popup {
                     id: datePopup
+                    objectName: "composerDatePopup"
                     y: dateButton.height + TaskStyle.popoverGap
                     padding: 0
-                    background: Item {}
+                    // Nothing shows through the popover.
+                    background: Rectangle { color: Qt.tint(YTheme.background, YTheme.cardSurface) }
                     ScheduleDatePopover {
                         selection: composer.dueDate
                         onSelectionEdited: selection => composer.setDueDate(selection)
@@ -219,9 +221,11 @@ Item {
                 }
                 Popup {
                     id: timePopup
+                    objectName: "composerTimePopup"
                     y: timeButton.height + TaskStyle.popoverGap
                     padding: 0
-                    background: Item {}
+                    // Nothing shows through the popover.
+                    background: Rectangle { color: Qt.tint(YTheme.background, YTheme.cardSurface) }
                     ScheduleTimePopover {
                         selection: composer.dueDate
                         onSelectionEdited: selection => composer.setDueDate(selection)

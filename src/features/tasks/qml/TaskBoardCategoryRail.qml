@@ -317,10 +317,12 @@ Item {
                 onClicked: importPopup.visible ? importPopup.close() : importPopup.open()
                 Popup {
                     id: importPopup
+                    objectName: "importPopup"
                     y: projectImport.height + TaskStyle.popoverGap
                     x: projectImport.width - width
                     padding: 0
-                    background: Item {}
+                    // Nothing shows through the popover.
+                    background: Rectangle { color: Qt.tint(YTheme.background, YTheme.cardSurface) }
                     TaskImportPopover {
                         onChooseFile: {
                             importPopup.close();

@@ -94,11 +94,16 @@ Item {
 
     Popup {
         id: categorySheet
+        objectName: "categorySheet"
         x: (root.width - width) / 2
         y: (root.height - height) / 2
         modal: true
         padding: 0
-        background: Item {}
+        // The sheet's own card laid on the page's colour: nothing shows through it.
+        background: Rectangle {
+            radius: 14
+            color: Qt.tint(YTheme.background, YTheme.cardSurface)
+        }
         CategoryManagerSheet {
             model: root.board
             onDismissRequested: categorySheet.close()

@@ -403,7 +403,8 @@ Item {
                         x: assigneeButton.width - width
                         y: assigneeButton.height + TaskStyle.popoverGap
                         padding: 0
-                        background: Item {}
+                        // Nothing shows through the popover.
+                        background: Rectangle { color: Qt.tint(YTheme.background, YTheme.cardSurface) }
                         TaskAssigneePickerPopover {
                             panel: panelModel
                             onChosen: userId => {

@@ -345,10 +345,12 @@ Item {
                     onClicked: datePopup.open()
                     Popup {
                         id: datePopup
+                        objectName: "scheduleDatePopup"
                         x: dateField.width - width
                         y: dateField.height + TaskStyle.popoverGap
                         padding: 0
-                        background: Item {}
+                        // Nothing shows through the popover.
+                        background: Rectangle { color: Qt.tint(YTheme.background, YTheme.cardSurface) }
                         ScheduleDatePopover {
                             selection: root.editor ? root.editor.dueDate : new Date()
                             onSelectionEdited: selection => root.editor.setDueDate(selection)
@@ -366,10 +368,12 @@ Item {
                     onClicked: timePopup.open()
                     Popup {
                         id: timePopup
+                        objectName: "scheduleTimePopup"
                         x: timeField.width - width
                         y: timeField.height + TaskStyle.popoverGap
                         padding: 0
-                        background: Item {}
+                        // Nothing shows through the popover.
+                        background: Rectangle { color: Qt.tint(YTheme.background, YTheme.cardSurface) }
                         ScheduleTimePopover {
                             selection: root.editor ? root.editor.dueDate : new Date()
                             onSelectionEdited: selection => root.editor.setDueDate(selection)
