@@ -63,7 +63,12 @@ Item {
     }
     // A later turn, not inside the change: a screen made here may change the state at once (an invite reads
     // itself afresh), which would re-enter the binding of `screen` while it is still being written.
-    onScreenChanged: Qt.callLater(root.showScreen)
+    onScreenChanged: screenChange.restart()
+    Timer {
+        id: screenChange
+        interval: 0
+        onTriggered: root.showScreen()
+    }
     Component.onCompleted: showScreen()
 
     Component {
