@@ -2,6 +2,7 @@
 
 #include "core/days.h"
 #include "core/decimal.h"
+#include "core/file_io.h"
 #include "core/icu_locale.h"
 #include "core/ids.h"
 #include "model/finance/money_format.h"
@@ -37,49 +38,6 @@ void checkSize(QStringView text)
     }
     if (bytes > maxFileBytes)
         throw ParserError(fileTooLargeMessage());
-}
-
-// The offset of the first byte that does not begin a well-formed UTF-8 sequence (no overlong forms, no
-// surrogates, nothing above U+10FFFF, nothing cut off at the end), or -1 when every sequence is well formed.
-qsizetype firstInvalidUtf8(QByteArrayView bytes)
-{
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    const qsizetype size = bytes.size();
-    qsizetype i = 0;
-    while (i < size) {
-        const unsigned char b = data[i];
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        int length = 0;
-        unsigned char low = 0x80, high = 0xBF; // the allowed range of the second byte
-        if (b >= 0xC2 && b <= 0xDF) {
-            length = 2;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            length = 3;
-            if (b == 0xE0)
-                low = 0xA0;
-            else if (b == 0xED)
-                high = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            length = 4;
-            if (b == 0xF0)
-                low = 0x90;
-            else if (b == 0xF4)
-                high = 0x8F;
-        } else {
-            return i;
-        }
-        if (i + length > size || data[i + 1] < low || data[i + 1] > high)
-            return i;
-        for (int k = 2; k < length; ++k) {
-            if (data[i + k] < 0x80 || data[i + k] > 0xBF)
-                return i;
-        }
-        i += length;
-    }
-    return -1;
 }
 
 // Reads records one at a time, so a file's rows never have to be held all at once.
@@ -241,7 +199,7 @@ QString decodeUtf8(QByteArrayView bytes)
         throw ParserError(fileTooLargeMessage());
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
-    const qsizetype invalid = firstInvalidUtf8(bytes);
+    const qsizetype invalid = firstInvalidUtf8Byte(bytes);
     if (invalid >= 0) {
         throw ParserError(u"The CSV file is not UTF-8 text (unreadable byte at offset %1). Save it as UTF-8 and "
                           u"try again."_s.arg(invalid));

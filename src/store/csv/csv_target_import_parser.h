@@ -17,6 +17,7 @@
 #include "core/error.h"
 #include "model/imports/y_import_row_report.h"
 #include "store/csv/parsed_generic_csv_row.h"
+#include "store/csv_import_limits.h"
 
 #include <QByteArrayView>
 #include <QList>
@@ -39,7 +40,7 @@ public:
 };
 
 // The largest CSV file read, in bytes of its UTF-8 form. Beyond it the file is refused before any parsing.
-inline constexpr qsizetype maxFileBytes = qsizetype(64) * 1024 * 1024;
+inline constexpr qsizetype maxFileBytes = maxCsvImportFileBytes;
 
 // The longest name or title a record row may carry, in characters.
 inline constexpr qsizetype maxNameLength = 300;
