@@ -360,14 +360,15 @@ std::optional<qint64> requiredAmountMinor(const CsvRowValues& values, RowIssues&
     }
 
     const QString field = u"amount"_s;
-    QString text = cell(values, kAmount);
-    if (text.isEmpty()) {
+    const QString written = cell(values, kAmount);
+    if (written.isEmpty()) {
         issues.error(field, u"required"_s, u"amount or amountMinor is required."_s);
         return std::nullopt;
     }
     // Spaces group thousands ("1 234,5"). A comma or a point is the decimal separator; with both, or with
     // several, the text could mean amounts a thousand times apart ("1,234.56", "1.234,56"), so it is refused
     // rather than guessed.
+    QString text = written;
     text.remove(u' ');
     if (text.count(u',') + text.count(u'.') > 1) {
         issues.error(field, u"invalid_amount"_s,
@@ -387,13 +388,19 @@ std::optional<qint64> requiredAmountMinor(const CsvRowValues& values, RowIssues&
     if (!currency)
         return std::nullopt;
     const int digits = MoneyFormat::fractionDigits(*currency);
-    const std::optional<Decimal> value = Decimal::fromString(text);
-    if (value && value->rounded(digits, RoundingMode::Down) != *value) {
+    // The digits as written count, not the value: "1,000" in dollars is a thousand written with a grouping
+    // comma far more often than one dollar, so a fraction longer than the currency's is refused even when
+    // its extra digits are zeros.
+    const qsizetype fraction = point < 0 ? 0 : text.size() - point - 1;
+    if (fraction > digits) {
+        const QString quoted = u'"' + written + u'"';
         issues.error(field, u"invalid_amount"_s,
-                     digits == 0 ? u"amount must be a whole number for %1."_s.arg(*currency)
-                                 : u"amount must have at most %1 decimals for %2."_s.arg(digits).arg(*currency));
+                     digits == 0 ? u"amount %1 must be a whole number for %2."_s.arg(quoted, *currency)
+                                 : u"amount %1 must have at most %2 decimals for %3."_s.arg(
+                                       quoted, QString::number(digits), *currency));
         return std::nullopt;
     }
+    const std::optional<Decimal> value = Decimal::fromString(text);
     const std::optional<qint64> minor = value ? value->toMinorUnits(digits, RoundingMode::Down) : std::nullopt;
     if (!minor || *minor == 0) {
         issues.error(field, u"amount_out_of_range"_s, u"amount is out of range."_s);
