@@ -160,6 +160,13 @@ TEST_F(HybridMovesTest, aMoveToThisComputerThatLostRecordsKeepsTheCloudCopy)
     EXPECT_FALSE(cloud().calls().contains(u"completeCloudToLocalTransfer"_s));
 }
 
+TEST_F(HybridMovesTest, movesAreOfferedOutsideTheDemoOnly)
+{
+    EXPECT_TRUE(store->movesAvailable());
+    demo = true;
+    EXPECT_FALSE(store->movesAvailable()) << "every demo project is on this computer and no cloud is reached";
+}
+
 TEST_F(HybridMovesTest, aMoveFromTheWrongPlaceIsRefusedBeforeAnythingIsRead)
 {
     EXPECT_EQ(refusalOf([&] { store->transferLocalProjectToCloud(kCloudProject); }),
