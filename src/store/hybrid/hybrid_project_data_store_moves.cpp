@@ -120,13 +120,14 @@ ProjectTransferResult HybridProjectDataStore::transferLocalProjectToCloud(const 
     copyExtras(extras, localStore, cloud.store(), result.project.id, stayed);
 
     try {
-        localStore.deleteProject(id);
+        local->removeMovedProject(id);
     } catch (const std::exception& error) {
         throw ProjectMoveError(
             u"The project is in the cloud now, but its copy on this computer could not be removed. %1"_s.arg(
                 messageOf(error)));
     }
-    // Linked folders are links to this computer's files, not data: they stay, and the person is told so.
+    // Linked folders are links to this computer's files, not data: they stay linked to the project here (the
+    // local store keeps them when the project leaves), and the person is told so.
     for (const YLocalFolder& folder : folders)
         result.report.warnings.append(u"The linked folder “%1” stays on this computer."_s.arg(folder.name));
     return result;
@@ -154,9 +155,10 @@ CloudProjectToLocalResult HybridProjectDataStore::transferCloudProjectToLocal(co
                 u"%1 Not everything arrived on this computer: %2."_s.arg(stayed, missing.join(u", "_s)));
         copyExtras(extras, cloud.store(), localStore, imported.project.id, stayed);
     } catch (const ProjectMoveError&) {
-        // The cloud copy is whole and stays; the partial copy here would only block the next attempt.
+        // The cloud copy is whole and stays; the partial copy here would only block the next attempt. The
+        // project's linked folders were here before the move and stay.
         try {
-            localStore.deleteProject(imported.project.id);
+            local->removeMovedProject(imported.project.id);
         } catch (const std::exception&) {
             qCWarning(lcProjectMoves) << "A partial local copy of a moved project could not be removed.";
         }

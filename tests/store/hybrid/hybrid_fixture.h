@@ -48,6 +48,7 @@ public:
         recorder.record(QStringLiteral("importCloudProjectSnapshot"));
         return imported;
     }
+    void removeMovedProject(const QUuid&) override { recorder.record(QStringLiteral("removeMovedProject")); }
 
     void hold(RoutedRecord kind, const QUuid& id)
     {

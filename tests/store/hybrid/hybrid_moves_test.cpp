@@ -65,7 +65,7 @@ TEST_F(HybridMovesTest, movingToTheCloudTakesEverythingAndThenDeletesTheLocalCop
 {
     const ProjectTransferResult result = store->transferLocalProjectToCloud(kLocalProject);
     EXPECT_EQ(cloud().calls(), (QStringList{u"importLocalProject"_s, u"createRoadmapItem"_s, u"uploadDocument"_s}));
-    EXPECT_EQ(local().recorder.calls().last(), u"deleteProject"_s);
+    EXPECT_EQ(local().recorder.calls().last(), u"removeMovedProject"_s);
     EXPECT_EQ(result.project.id, kLocalProject);
     EXPECT_EQ(result.report.warnings, QStringList{u"The linked folder “Invoices” stays on this computer."_s});
 }
@@ -90,10 +90,10 @@ TEST_F(HybridMovesTest, aMoveToTheCloudThatStopsKeepsTheLocalProjectWhole)
     for (const Case& c : cases) {
         failAt(c.step);
         EXPECT_EQ(refusalOf([&] { store->transferLocalProjectToCloud(kLocalProject); }), c.error) << c.step.toStdString();
-        EXPECT_FALSE(local().recorder.calls().contains(u"deleteProject"_s)) << c.step.toStdString();
+        EXPECT_FALSE(local().recorder.calls().contains(u"removeMovedProject"_s)) << c.step.toStdString();
     }
 
-    failAt(u"deleteProject"_s);
+    failAt(u"removeMovedProject"_s);
     EXPECT_EQ(refusalOf([&] { store->transferLocalProjectToCloud(kLocalProject); }),
               u"The project is in the cloud now, but its copy on this computer could not be removed. Step failed."_s);
 }
@@ -106,7 +106,7 @@ TEST_F(HybridMovesTest, aConflictInTheCloudKeepsTheLocalProject)
     cloudSide->importResult.report.conflicts = {conflict};
     EXPECT_EQ(refusalOf([&] { store->transferLocalProjectToCloud(kLocalProject); }),
               u"The project is still on this computer. 1 record clashed with one already there. A task with this id exists."_s);
-    EXPECT_FALSE(local().recorder.calls().contains(u"deleteProject"_s));
+    EXPECT_FALSE(local().recorder.calls().contains(u"removeMovedProject"_s));
     EXPECT_FALSE(cloud().calls().contains(u"createRoadmapItem"_s));
 }
 
@@ -144,7 +144,7 @@ TEST_F(HybridMovesTest, aMoveToThisComputerThatStopsKeepsTheCloudCopy)
     for (const Case& c : cases) {
         failAt(c.step);
         EXPECT_EQ(refusalOf([&] { store->transferCloudProjectToLocal(kCloudProject); }), c.error) << c.step.toStdString();
-        EXPECT_EQ(local().recorder.calls().contains(u"deleteProject"_s), c.localCopyRemoved) << c.step.toStdString();
+        EXPECT_EQ(local().recorder.calls().contains(u"removeMovedProject"_s), c.localCopyRemoved) << c.step.toStdString();
         if (c.step != u"completeCloudToLocalTransfer"_s) {
             EXPECT_FALSE(cloud().calls().contains(u"completeCloudToLocalTransfer"_s)) << c.step.toStdString();
         }
@@ -156,7 +156,7 @@ TEST_F(HybridMovesTest, aMoveToThisComputerThatLostRecordsKeepsTheCloudCopy)
     local().imported.report.created.tasks = 1;
     EXPECT_EQ(refusalOf([&] { store->transferCloudProjectToLocal(kCloudProject); }),
               u"The project is still in the cloud. Not everything arrived on this computer: 1 of 2 tasks."_s);
-    EXPECT_TRUE(local().recorder.calls().contains(u"deleteProject"_s));
+    EXPECT_TRUE(local().recorder.calls().contains(u"removeMovedProject"_s));
     EXPECT_FALSE(cloud().calls().contains(u"completeCloudToLocalTransfer"_s));
 }
 
