@@ -67,19 +67,43 @@ void copyExtras(const ProjectExtras& extras, ProjectDataStore& source, ProjectDa
     }
 }
 
-// Whether the local import wrote every record of the kinds it never merges with existing ones.
-QStringList missingAfterImport(const LocalProjectExportSnapshot& snapshot, const ProjectTransferReport& report)
+// What did not arrive, kind by kind: the records sent that the receiving side's report neither created nor,
+// for task categories and companies, found there already. "2 of 5 tasks", in the order of the report.
+QStringList notArrived(const LocalProjectExportSnapshot& sent, const ProjectTransferReport& report)
 {
-    QStringList missing;
-    auto check = [&](qsizetype expected, qint64 created, const QString& what) {
-        if (created < expected)
-            missing.append(u"%1 of %2 %3"_s.arg(expected - created).arg(expected).arg(what));
+    qsizetype checklistItems = 0;
+    qsizetype completions = 0;
+    for (const YTask& task : sent.tasks) {
+        checklistItems += task.checklistItems.size();
+        completions += task.completions.size();
+    }
+    const ProjectTransferReport::Created& created = report.created;
+    const struct {
+        qsizetype sent;
+        qint64 arrived;
+        const char16_t* what;
+    } kinds[] = {
+        {sent.categories.size(), created.categories + report.reused.categories, u"task categories"},
+        {sent.tasks.size(), created.tasks, u"tasks"},
+        {checklistItems, created.checklistItems, u"checklist items"},
+        {completions, created.taskCompletions, u"task completions"},
+        {sent.notes.size(), created.notes, u"notes"},
+        {sent.financeRecords.size(), created.financeRecords, u"finance records"},
+        {sent.subscriptions.size(), created.subscriptions, u"subscriptions"},
+        {sent.subscriptionPrices.size(), created.subscriptionPrices, u"subscription prices"},
+        {sent.subscriptionPaymentOccurrences.size(), created.subscriptionPaymentOccurrences,
+         u"subscription payments"},
+        {sent.companies.size(), created.companies + report.reused.companies.value_or(0), u"companies"},
+        {sent.projectCompanies.size(), created.projectCompanies, u"company links"},
+        {sent.vaultRecords.size(), created.vaultRecords, u"vault records"},
     };
-    check(snapshot.tasks.size(), report.created.tasks, u"tasks"_s);
-    check(snapshot.notes.size(), report.created.notes, u"notes"_s);
-    check(snapshot.financeRecords.size(), report.created.financeRecords, u"finance records"_s);
-    check(snapshot.subscriptions.size(), report.created.subscriptions, u"subscriptions"_s);
-    check(snapshot.vaultRecords.size(), report.created.vaultRecords, u"vault records"_s);
+    QStringList missing;
+    for (const auto& kind : kinds) {
+        if (kind.arrived < kind.sent) {
+            const QString what = QString::fromUtf16(kind.what);
+            missing.append(u"%1 of %2 %3"_s.arg(kind.sent - kind.arrived).arg(kind.sent).arg(what));
+        }
+    }
     return missing;
 }
 
@@ -117,6 +141,8 @@ ProjectTransferResult HybridProjectDataStore::transferLocalProjectToCloud(const 
     }
     if (!result.report.conflicts.isEmpty())
         throw ProjectMoveError(u"%1 %2"_s.arg(stayed, conflictSummary(result.report)));
+    if (const QStringList missing = notArrived(snapshot, result.report); !missing.isEmpty())
+        throw ProjectMoveError(u"%1 Not everything arrived in the cloud: %2."_s.arg(stayed, missing.join(u", "_s)));
     copyExtras(extras, localStore, cloud.store(), result.project.id, stayed);
 
     try {
@@ -147,7 +173,7 @@ CloudProjectToLocalResult HybridProjectDataStore::transferCloudProjectToLocal(co
 
     const QString stayed = u"The project is still in the cloud."_s;
     try {
-        const QStringList missing = missingAfterImport(exported.snapshot, imported.report);
+        const QStringList missing = notArrived(exported.snapshot, imported.report);
         if (!imported.report.conflicts.isEmpty())
             throw ProjectMoveError(u"%1 %2"_s.arg(stayed, conflictSummary(imported.report)));
         if (!missing.isEmpty())

@@ -1,5 +1,7 @@
 #include "hybrid_fixture.h"
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace yorvane::test {
@@ -151,13 +153,80 @@ TEST_F(HybridMovesTest, aMoveToThisComputerThatStopsKeepsTheCloudCopy)
     }
 }
 
-TEST_F(HybridMovesTest, aMoveToThisComputerThatLostRecordsKeepsTheCloudCopy)
+// Each side's report is compared with what was sent, kind by kind, in both directions: records neither
+// created nor found there already did not arrive, and the project stays where it was.
+TEST_F(HybridMovesTest, aMoveThatLostRecordsKeepsTheProjectWhereItWas)
 {
-    local().imported.report.created.tasks = 1;
-    EXPECT_EQ(refusalOf([&] { store->transferCloudProjectToLocal(kCloudProject); }),
-              u"The project is still in the cloud. Not everything arrived on this computer: 1 of 2 tasks."_s);
-    EXPECT_TRUE(local().recorder.calls().contains(u"removeMovedProject"_s));
-    EXPECT_FALSE(cloud().calls().contains(u"completeCloudToLocalTransfer"_s));
+    LocalProjectExportSnapshot sent;
+    YTask task;
+    task.id = QUuid::createUuid();
+    task.checklistItems = {YChecklistItem{QUuid::createUuid(), task.id, u"Dig"_s, false, 0}};
+    sent.tasks = {task, task};
+    sent.categories = {YTaskCategory{}, YTaskCategory{}};
+    sent.companies = {YCompany{}};
+    ProjectTransferReport whole;
+    whole.created.tasks = 2;
+    whole.created.checklistItems = 2;
+    whole.created.categories = 2;
+    whole.created.companies = 1;
+
+    struct Case {
+        const char* name;
+        std::function<void(ProjectTransferReport&)> change;
+        // What did not arrive; empty when the move completes.
+        QString missing;
+    };
+    const QList<Case> cases{
+        {"all there", [](ProjectTransferReport&) {}, {}},
+        {"a task short", [](ProjectTransferReport& r) { r.created.tasks = 1; }, u"1 of 2 tasks"_s},
+        {"a checklist item short", [](ProjectTransferReport& r) { r.created.checklistItems = 1; },
+         u"1 of 2 checklist items"_s},
+        {"a category found there already",
+         [](ProjectTransferReport& r) {
+             r.created.categories = 1;
+             r.reused.categories = 1;
+         },
+         {}},
+        {"a category short", [](ProjectTransferReport& r) { r.created.categories = 1; }, u"1 of 2 task categories"_s},
+        {"the company found there already",
+         [](ProjectTransferReport& r) {
+             r.created.companies = 0;
+             r.reused.companies = 1;
+         },
+         {}},
+        {"several kinds short",
+         [](ProjectTransferReport& r) {
+             r.created.tasks = 0;
+             r.created.companies = 0;
+         },
+         u"2 of 2 tasks, 1 of 1 companies"_s},
+    };
+    local().snapshot = sent;
+    cloudSide->exported.snapshot = sent;
+    cloudSide->exported.snapshot.project.id = kCloudProject;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectTransferReport report = whole;
+        c.change(report);
+        cloudSide->importResult.report = report;
+        local().imported.report = report;
+        failAt({});
+
+        const QString toCloud = refusalOf([&] { store->transferLocalProjectToCloud(kLocalProject); });
+        const QString toHere = refusalOf([&] { store->transferCloudProjectToLocal(kCloudProject); });
+        if (c.missing.isEmpty()) {
+            EXPECT_EQ(toCloud, u"(no error)"_s);
+            EXPECT_EQ(toHere, u"(no error)"_s);
+            continue;
+        }
+        EXPECT_EQ(toCloud, u"The project is still on this computer. Not everything arrived in the cloud: %1."_s.arg(
+                               c.missing));
+        EXPECT_EQ(toHere,
+                  u"The project is still in the cloud. Not everything arrived on this computer: %1."_s.arg(c.missing));
+        EXPECT_EQ(local().recorder.calls().count(u"removeMovedProject"_s), 1) << "only the partial copy here";
+        EXPECT_FALSE(cloud().calls().contains(u"createRoadmapItem"_s));
+        EXPECT_FALSE(cloud().calls().contains(u"completeCloudToLocalTransfer"_s));
+    }
 }
 
 TEST_F(HybridMovesTest, aMoveFromTheWrongPlaceIsRefusedBeforeAnythingIsRead)
