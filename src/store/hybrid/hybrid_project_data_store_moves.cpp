@@ -116,6 +116,20 @@ QString conflictSummary(const ProjectTransferReport& report)
     return text;
 }
 
+// Removes the copy a stopped move to the cloud made there, then throws `stopped`, or says that the copy stayed.
+[[noreturn]] void discardCloudCopy(HybridCloudSide& cloud, const QUuid& cloudId, const ProjectMoveError& stopped)
+{
+    try {
+        cloud.store().deleteProject(cloudId);
+    } catch (const std::exception& error) {
+        qCWarning(lcProjectMoves) << "The cloud copy of a project whose move stopped could not be removed.";
+        throw ProjectMoveError(
+            u"%1 Its partial copy in the cloud could not be removed, so moving it again may be refused. %2"_s.arg(
+                stopped.message(), messageOf(error)));
+    }
+    throw stopped;
+}
+
 } // namespace
 
 ProjectTransferResult HybridProjectDataStore::transferLocalProjectToCloud(const QUuid& id)
@@ -139,18 +153,30 @@ ProjectTransferResult HybridProjectDataStore::transferLocalProjectToCloud(const 
     } catch (const std::exception& error) {
         throw ProjectMoveError(u"%1 The cloud did not take it. %2"_s.arg(stayed, messageOf(error)));
     }
-    if (!result.report.conflicts.isEmpty())
-        throw ProjectMoveError(u"%1 %2"_s.arg(stayed, conflictSummary(result.report)));
-    if (const QStringList missing = notArrived(snapshot, result.report); !missing.isEmpty())
-        throw ProjectMoveError(u"%1 Not everything arrived in the cloud: %2."_s.arg(stayed, missing.join(u", "_s)));
-    copyExtras(extras, localStore, cloud.store(), result.project.id, stayed);
+    // From here the cloud holds a copy. A move that stops takes it away again: left there, it would sit hidden
+    // behind the project on this computer, and the backend would refuse every later move of the same id.
+    try {
+        if (!result.report.conflicts.isEmpty())
+            throw ProjectMoveError(u"%1 %2"_s.arg(stayed, conflictSummary(result.report)));
+        if (const QStringList missing = notArrived(snapshot, result.report); !missing.isEmpty())
+            throw ProjectMoveError(
+                u"%1 Not everything arrived in the cloud: %2."_s.arg(stayed, missing.join(u", "_s)));
+        copyExtras(extras, localStore, cloud.store(), result.project.id, stayed);
+    } catch (const ProjectMoveError& stopped) {
+        discardCloudCopy(cloud, result.project.id, stopped);
+    }
 
     try {
         local->removeMovedProject(id);
     } catch (const std::exception& error) {
-        throw ProjectMoveError(
-            u"The project is in the cloud now, but its copy on this computer could not be removed. %1"_s.arg(
-                messageOf(error)));
+        // The removal is all or nothing, but the cloud copy goes only while the one here is found whole: the
+        // project must never end up in neither place.
+        if (!local->contains(RoutedRecord::project, id))
+            throw ProjectMoveError(
+                u"The project is in the cloud now, but its copy on this computer could not be removed. %1"_s.arg(
+                    messageOf(error)));
+        discardCloudCopy(cloud, result.project.id,
+                         ProjectMoveError(u"%1 It could not be removed from here. %2"_s.arg(stayed, messageOf(error))));
     }
     // Linked folders are links to this computer's files, not data: they stay linked to the project here (the
     // local store keeps them when the project leaves), and the person is told so.

@@ -55,6 +55,11 @@ public:
         QMutexLocker lock(&mutex);
         held.insert(heldKey(kind, id));
     }
+    void forget(RoutedRecord kind, const QUuid& id)
+    {
+        QMutexLocker lock(&mutex);
+        held.remove(heldKey(kind, id));
+    }
 
     QString key;
     RecordingStore recorder;

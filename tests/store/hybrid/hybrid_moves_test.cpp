@@ -72,32 +72,63 @@ TEST_F(HybridMovesTest, movingToTheCloudTakesEverythingAndThenDeletesTheLocalCop
     EXPECT_EQ(result.report.warnings, QStringList{u"The linked folder “Invoices” stays on this computer."_s});
 }
 
-TEST_F(HybridMovesTest, aMoveToTheCloudThatStopsKeepsTheLocalProjectWhole)
+// A move to the cloud that stops keeps the project here; once the cloud has taken it, its copy there is
+// removed again, or the next move of the same id would be refused.
+TEST_F(HybridMovesTest, aMoveToTheCloudThatStopsKeepsTheLocalProjectWholeAndNoCopyInTheCloud)
 {
     struct Case {
         QString step;
         QString error;
+        bool cloudCopyRemoved;
     };
     const QString stayed = u"The project is still on this computer. "_s;
     const QList<Case> cases{
-        {u"exportProjectSnapshot"_s, u"Step failed."_s},
-        {u"listRoadmapItems"_s, u"Step failed."_s},
-        {u"listDocuments"_s, u"Step failed."_s},
-        {u"listLocalFolders"_s, u"Step failed."_s},
-        {u"importLocalProject"_s, stayed + u"The cloud did not take it. Step failed."_s},
-        {u"createRoadmapItem"_s, stayed + u"Its roadmap did not move. Step failed."_s},
-        {u"downloadDocument"_s, stayed + u"The document “Contract.pdf” did not move. Step failed."_s},
-        {u"uploadDocument"_s, stayed + u"The document “Contract.pdf” did not move. Step failed."_s},
+        {u"exportProjectSnapshot"_s, u"Step failed."_s, false},
+        {u"listRoadmapItems"_s, u"Step failed."_s, false},
+        {u"listDocuments"_s, u"Step failed."_s, false},
+        {u"listLocalFolders"_s, u"Step failed."_s, false},
+        {u"importLocalProject"_s, stayed + u"The cloud did not take it. Step failed."_s, false},
+        {u"createRoadmapItem"_s, stayed + u"Its roadmap did not move. Step failed."_s, true},
+        {u"downloadDocument"_s, stayed + u"The document “Contract.pdf” did not move. Step failed."_s, true},
+        {u"uploadDocument"_s, stayed + u"The document “Contract.pdf” did not move. Step failed."_s, true},
+        {u"removeMovedProject"_s, stayed + u"It could not be removed from here. Step failed."_s, true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.step.toStdString());
         failAt(c.step);
-        EXPECT_EQ(refusalOf([&] { store->transferLocalProjectToCloud(kLocalProject); }), c.error) << c.step.toStdString();
-        EXPECT_FALSE(local().recorder.calls().contains(u"removeMovedProject"_s)) << c.step.toStdString();
+        EXPECT_EQ(refusalOf([&] { store->transferLocalProjectToCloud(kLocalProject); }), c.error);
+        if (c.step != u"removeMovedProject"_s) {
+            EXPECT_FALSE(local().recorder.calls().contains(u"removeMovedProject"_s));
+        }
+        EXPECT_EQ(cloud().calls().contains(u"deleteProject"_s), c.cloudCopyRemoved);
     }
+}
 
-    failAt(u"removeMovedProject"_s);
+TEST_F(HybridMovesTest, aCloudCopyThatCannotBeRemovedIsNamed)
+{
+    failAt({});
+    cloud().onCall = [](const QString& called) {
+        if (called == u"createRoadmapItem"_s || called == u"deleteProject"_s)
+            throw Error(u"Step failed."_s);
+    };
+    EXPECT_EQ(refusalOf([&] { store->transferLocalProjectToCloud(kLocalProject); }),
+              u"The project is still on this computer. Its roadmap did not move. Step failed. Its partial copy in the "
+              u"cloud could not be removed, so moving it again may be refused. Step failed."_s);
+}
+
+// The cloud copy goes only while the one here is found: the project never ends up in neither place.
+TEST_F(HybridMovesTest, aRemovalHereThatLeavesNoProjectKeepsTheCloudCopy)
+{
+    failAt({});
+    local().recorder.onCall = [this](const QString& called) {
+        if (called == u"removeMovedProject"_s) {
+            local().forget(RoutedRecord::project, kLocalProject);
+            throw Error(u"Step failed."_s);
+        }
+    };
     EXPECT_EQ(refusalOf([&] { store->transferLocalProjectToCloud(kLocalProject); }),
               u"The project is in the cloud now, but its copy on this computer could not be removed. Step failed."_s);
+    EXPECT_FALSE(cloud().calls().contains(u"deleteProject"_s));
 }
 
 TEST_F(HybridMovesTest, aConflictInTheCloudKeepsTheLocalProject)
@@ -110,6 +141,7 @@ TEST_F(HybridMovesTest, aConflictInTheCloudKeepsTheLocalProject)
               u"The project is still on this computer. 1 record clashed with one already there. A task with this id exists."_s);
     EXPECT_FALSE(local().recorder.calls().contains(u"removeMovedProject"_s));
     EXPECT_FALSE(cloud().calls().contains(u"createRoadmapItem"_s));
+    EXPECT_TRUE(cloud().calls().contains(u"deleteProject"_s));
 }
 
 TEST_F(HybridMovesTest, movingToThisComputerWritesEverythingBeforeTheCloudCopyIsDropped)

@@ -141,6 +141,51 @@ TEST_F(HybridRealMovesTest, aLocalProjectMovesToTheCloudWholeAndItsLinkedFolders
     EXPECT_EQ(result.report.warnings, QStringList{u"The linked folder “Invoices” stays on this computer."_s});
 }
 
+// Whatever stops a move to the cloud, the project stays here whole, the backend holds no copy of it, and
+// the next move of it goes through.
+TEST_F(HybridRealMovesTest, aMoveToTheCloudThatStopsLeavesNoCloudCopyAndTheRetryMovesIt)
+{
+    const QString importPath = u"projects/sync/local-to-cloud"_s;
+    struct Case {
+        const char* name;
+        std::function<void()> fail;
+        std::function<void()> mend;
+        QString error;
+    };
+    const QString stayed = u"The project is still on this computer. "_s;
+    const QList<Case> cases{
+        {"the cloud refuses it",
+         [&] { backend.on(u"POST"_s, importPath, ScriptedReply::failure(503, u"unavailable"_s, u"Busy."_s)); },
+         [&] { backend.off(u"POST"_s, importPath); }, stayed + u"The cloud did not take it. HTTP 503: Busy."_s},
+        {"the report lacks a task", [&] { transfer.createFewer(u"tasks"_s, 1); },
+         [&] { transfer.createFewer(u"tasks"_s, 0); },
+         stayed + u"Not everything arrived in the cloud: 1 of 2 tasks."_s},
+        {"the report lacks the completion", [&] { transfer.createFewer(u"taskCompletions"_s, 1); },
+         [&] { transfer.createFewer(u"taskCompletions"_s, 0); },
+         stayed + u"Not everything arrived in the cloud: 1 of 1 task completions."_s},
+        {"the roadmap does not arrive",
+         [&] { backend.on(u"POST"_s, u"roadmap-items"_s, ScriptedReply::failure(500, u"internal"_s, u"No."_s)); },
+         [&] { backend.off(u"POST"_s, u"roadmap-items"_s); },
+         stayed + u"Its roadmap did not move. HTTP 500: No."_s},
+        {"this computer keeps its copy", [&] { local->failRemoval = true; }, [&] { local->failRemoval = false; },
+         stayed + u"It could not be removed from here. The store file is locked."_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QUuid id = seedLocalProject();
+        c.fail();
+        EXPECT_EQ(refusalOf([&] { store->transferLocalProjectToCloud(id); }), c.error);
+        EXPECT_FALSE(transfer.projects().contains(id));
+        EXPECT_EQ(store->listTasks(TaskListContext::project(id)).size(), 2);
+        EXPECT_EQ(linkedFolders(id), QStringList{u"Invoices"_s});
+
+        c.mend();
+        EXPECT_EQ(store->transferLocalProjectToCloud(id).project.id, id);
+        EXPECT_TRUE(transfer.projects().contains(id));
+        EXPECT_FALSE(local->contains(RoutedRecord::project, id));
+    }
+}
+
 // A move to this computer that stops leaves the cloud copy as it was and this computer as it was, the links
 // to its folders included; a crafted export is refused before anything is written.
 TEST_F(HybridRealMovesTest, aMoveToThisComputerThatStopsLeavesBothSidesAsTheyWere)
