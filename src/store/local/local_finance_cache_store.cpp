@@ -73,7 +73,8 @@ std::optional<QList<YFinanceCatalogItem>> decodeCatalog(const QString& text)
 // be opened) every read finds nothing and every write is dropped.
 class LocalFinanceCacheStore::Connection {
 public:
-    explicit Connection(const QString& path)
+    // `scopeKey` names the cache in the log: its path holds the person's e-mail address.
+    Connection(const QString& path, const QString& scopeKey)
     {
         try {
             if (path.isEmpty())
@@ -88,7 +89,8 @@ public:
             transaction.commit();
             database_ = std::move(database);
         } catch (const std::exception& error) {
-            qCWarning(lcLocalStore) << "The finance cache at" << path << "is unavailable:" << error.what();
+            qCWarning(lcLocalStore) << "The finance cache of" << LocalDataScope::logName(scopeKey) << "is unavailable:"
+                                    << error.what();
         }
     }
 
@@ -128,7 +130,7 @@ LocalFinanceCacheStore::LocalFinanceCacheStore(const QString& dataScopeKey, cons
         if (!folder.isEmpty())
             path = filePathBeside(LocalDataScope::storeFilePath(folder));
     }
-    connection_ = std::make_shared<Connection>(path);
+    connection_ = std::make_shared<Connection>(path, scopeKey_);
 }
 
 QString LocalFinanceCacheStore::filePathBeside(const QString& storeFilePath)
