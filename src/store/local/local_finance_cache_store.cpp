@@ -4,6 +4,7 @@
 #include "core/icu_locale.h"
 #include "model/finance/finance_catalog_defaults.h"
 #include "store/local/local_data_scope.h"
+#include "store/local/local_private_files.h"
 #include "store/local/local_store_log.h"
 #include "store/local/sqlite_database.h"
 
@@ -79,8 +80,10 @@ public:
         try {
             if (path.isEmpty())
                 throw std::runtime_error("no data folder for this scope");
-            if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+            if (!LocalPrivateFiles::makeFolder(QFileInfo(path).absolutePath()))
                 throw std::runtime_error("folder could not be created");
+            LocalPrivateFiles::createFile(path);
+            LocalPrivateFiles::narrowFile(path);
             auto database = std::make_unique<SqliteDatabase>(path);
             database->setBusyTimeout(busyTimeoutMilliseconds);
             database->exec(u"PRAGMA journal_mode = WAL");
