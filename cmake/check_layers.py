@@ -32,7 +32,8 @@ MAY_INCLUDE = {
                      "platform"],
     "session": ["core", "model", "localization", "store/wire", "store", "store/csv", "store/local", "backend",
                 "store/cloud", "store/hybrid", "platform"],
-    "features": ["core", "model", "localization", "ui", "store/wire", "store", "session", "platform"],
+    "weather": ["core", "model", "localization", "platform"],
+    "features": ["core", "model", "localization", "ui", "store/wire", "store", "session", "platform", "weather"],
     "demo": ["core", "model", "localization", "store/wire", "store", "store/csv", "store/local", "backend", "platform"],
 }
 MAY_INCLUDE["app"] = list(MAY_INCLUDE)
