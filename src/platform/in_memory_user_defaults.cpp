@@ -42,8 +42,6 @@ bool InMemoryUserDefaults::replaceTextIf(const QString& key,
                                          const std::function<bool(const std::optional<QString>&)>& condition,
                                          const QString& value)
 {
-    if (beforeReplace)
-        beforeReplace(*this);
     const std::lock_guard lock(mutex_);
     if (!condition(text(key)))
         return false;

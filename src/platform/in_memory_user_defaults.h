@@ -9,8 +9,7 @@
 
 namespace yorvane {
 
-// The user defaults of callers' tests: values live in this object only. `beforeReplace` runs inside
-// replaceTextIf() before the stored text is read, so a test can write in between as another load would.
+// The user defaults of callers' tests: values live in this object only.
 class InMemoryUserDefaults : public UserDefaults {
 public:
     std::optional<QString> text(const QString& key) const override;
@@ -23,7 +22,6 @@ public:
 
     // How many writes (set, remove, successful replace) happened.
     int writes() const;
-    std::function<void(InMemoryUserDefaults&)> beforeReplace;
 
 private:
     mutable std::recursive_mutex mutex_;

@@ -8,8 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace yorvane {
 
-QString HomeWeatherLocationText::trimmed(const QString& text) { return text.trimmed(); }
-
 std::optional<QString> HomeWeatherLocationText::countryName(const std::optional<QString>& isoCountryCode,
                                                             const std::optional<QString>& fallback,
                                                             const QString& localeId)

@@ -19,8 +19,6 @@ public:
     // "City, Country" of a placemark (city: locality, else sub-administrative area, else administrative area);
     // `fallback` when neither is found.
     static QString placeLabel(const Placemark& placemark, const QString& fallback, const QString& localeId);
-    // Trimmed of blanks and line breaks at both ends.
-    static QString trimmed(const QString& text);
 };
 
 } // namespace yorvane
