@@ -1,7 +1,7 @@
 #include "features/projects/projects_list_model.h"
 
 #include "core/days.h"
-#include "core/ids.h"
+#include "features/kit/view_ids.h"
 #include "features/projects/project_tab.h"
 
 #include <QSaveFile>
@@ -14,8 +14,6 @@ namespace yorvane {
 Q_LOGGING_CATEGORY(lcProjects, "yorvane.projects")
 
 namespace {
-
-QString textOf(const std::optional<QUuid>& id) { return id ? ids::lower(*id) : QString(); }
 
 bool keptBy(const QString& filter, const YProject& project)
 {
@@ -185,15 +183,13 @@ void ProjectsListModel::removeStats(const QUuid& id)
 
 bool ProjectsListModel::beginAction(const QUuid& id)
 {
-    if (pending_.contains(id)) {
-        qCDebug(lcProjects) << "Dropped an action on a project whose previous action still runs";
-        return false;
-    }
-    pending_.insert(id);
-    return true;
+    if (pending_.mark(id))
+        return true;
+    qCDebug(lcProjects) << "Dropped an action on a project whose previous action still runs";
+    return false;
 }
 
-void ProjectsListModel::endAction(const QUuid& id) { pending_.remove(id); }
+void ProjectsListModel::endAction(const QUuid& id) { pending_.mark(id, false); }
 
 // ---- Loading ----
 
@@ -512,7 +508,7 @@ namespace {
 template <typename Action>
 void withProject(const ProjectsListModel& model, const QString& idText, Action action)
 {
-    const std::optional<QUuid> id = ids::parse(idText);
+    const std::optional<QUuid> id = idFromView(idText);
     if (const std::optional<YProject> found = id ? model.project(*id) : std::nullopt)
         action(*found);
 }
@@ -551,7 +547,7 @@ void ProjectsListModel::transferCloudToLocal(const QString& projectId)
 
 bool ProjectsListModel::isPending(const QString& projectId) const
 {
-    const std::optional<QUuid> id = ids::parse(projectId);
+    const std::optional<QUuid> id = idFromView(projectId);
     return id && pending_.contains(*id);
 }
 
@@ -565,16 +561,9 @@ QVariantList ProjectsListModel::visibleProjects(const QString& filter) const
     return out;
 }
 
-QVariant ProjectsListModel::projectValue(const QString& projectId) const
-{
-    const std::optional<QUuid> id = ids::parse(projectId);
-    const std::optional<YProject> found = id ? project(*id) : std::nullopt;
-    return found ? QVariant::fromValue(*found) : QVariant();
-}
-
 QVariantMap ProjectsListModel::progress(const QString& projectId) const
 {
-    const std::optional<QUuid> id = ids::parse(projectId);
+    const std::optional<QUuid> id = idFromView(projectId);
     const std::optional<ProjectStats> stats = id ? statsFor(*id) : std::nullopt;
     if (!stats)
         return {{QStringLiteral("hasEntry"), false}};
@@ -586,7 +575,7 @@ QVariantMap ProjectsListModel::progress(const QString& projectId) const
 
 QString ProjectsListModel::exportFileName(const QString& projectId) const
 {
-    const std::optional<QUuid> id = ids::parse(projectId);
+    const std::optional<QUuid> id = idFromView(projectId);
     const std::optional<YProject> found = id ? project(*id) : std::nullopt;
     return yorvane::exportFileName(found ? found->name : QString());
 }
@@ -603,7 +592,7 @@ QVariant ProjectsListModel::applyNavigationTarget(const QString& projectId, cons
                            {QStringLiteral("clearId"), false},
                            {QStringLiteral("clearTab"), !tab.isEmpty()}};
     }
-    const std::optional<QUuid> id = ids::parse(projectId);
+    const std::optional<QUuid> id = idFromView(projectId);
     const std::optional<YProject> target = id ? project(*id) : std::nullopt;
     if (!target)
         return QVariantMap{{QStringLiteral("tab"), QString()}, {QStringLiteral("clearId"), false},
@@ -616,11 +605,11 @@ QVariant ProjectsListModel::applyNavigationTarget(const QString& projectId, cons
 
 // ---- Property plumbing ----
 
-QString ProjectsListModel::selectedProjectIdText() const { return textOf(selectedProjectId_); }
+QString ProjectsListModel::selectedProjectIdText() const { return viewIdText(selectedProjectId_); }
 
 void ProjectsListModel::setSelectedProjectIdText(const QString& id)
 {
-    setSelectedProjectId(id.isEmpty() ? std::nullopt : ids::parse(id));
+    setSelectedProjectId(idFromView(id));
 }
 
 QVariant ProjectsListModel::selectedProjectValue() const
@@ -629,6 +618,6 @@ QVariant ProjectsListModel::selectedProjectValue() const
     return selected ? QVariant::fromValue(*selected) : QVariant();
 }
 
-QString ProjectsListModel::busyProjectIdText() const { return textOf(busyProjectId_); }
+QString ProjectsListModel::busyProjectIdText() const { return viewIdText(busyProjectId_); }
 
 } // namespace yorvane

@@ -2,6 +2,7 @@
 
 #include "core/async.h"
 #include "core/gadget_list_model.h"
+#include "features/kit/busy_ids.h"
 #include "features/projects/project_rules.h"
 #include "model/y_project.h"
 #include "store/data_store_handle.h"
@@ -89,7 +90,7 @@ public:
     const std::optional<QUuid>& busyProjectId() const { return busyProjectId_; }
     const std::optional<QString>& errorMessage() const { return errorMessage_; }
     // Projects with an action running; they take no other action until it ends.
-    const QSet<QUuid>& pendingProjectIds() const { return pending_; }
+    const QSet<QUuid>& pendingProjectIds() const { return pending_.ids(); }
     bool isCreating() const { return creating_; }
     bool canSyncProjects() const { return syncing_ != nullptr; }
 
@@ -124,7 +125,6 @@ public:
     Q_INVOKABLE bool isPending(const QString& projectId) const;
     // Projects the list pane's filter keeps ("all", "active", "archived"), as YProject values in list order.
     Q_INVOKABLE QVariantList visibleProjects(const QString& filter) const;
-    Q_INVOKABLE QVariant projectValue(const QString& projectId) const;
     // Progress of one project: hasEntry, done, total, percent.
     Q_INVOKABLE QVariantMap progress(const QString& projectId) const;
     // The file name the save dialog proposes.
@@ -187,7 +187,7 @@ private:
     bool loading_ = false;
     std::optional<QUuid> busyProjectId_;
     std::optional<QString> errorMessage_;
-    QSet<QUuid> pending_;
+    BusyIds pending_;
     bool creating_ = false;
     Generation loadGeneration_;
 };
