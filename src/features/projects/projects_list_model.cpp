@@ -1,10 +1,9 @@
 #include "features/projects/projects_list_model.h"
 
 #include "core/days.h"
+#include "core/file_io.h"
 #include "features/kit/view_ids.h"
 #include "features/projects/project_tab.h"
-
-#include <QSaveFile>
 
 #include <atomic>
 #include <utility>
@@ -23,14 +22,6 @@ bool keptBy(const QString& filter, const YProject& project)
     if (filter == u"active")
         return !archived && project.status != YProjectStatus::done;
     return !archived;
-}
-
-// Writes the whole file or leaves the old one in place.
-void writeFileAtomically(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw Error(QStringLiteral("The export could not be saved: %1").arg(file.errorString()));
 }
 
 } // namespace
