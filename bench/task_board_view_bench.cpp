@@ -6,11 +6,20 @@
 //   OpenInspector       selecting a task and drawing the frame that shows its inspector.
 //   PlainFrame          one frame of the board with nothing changed: the baseline of the inspector.
 //
+// The change path, on 500, 2,000 and 10,000 tasks, each beside the same change on the board's model with no
+// screen (its lists read once after the change, as any view of it reads them):
+//
+//   MoveLastToTop       the last open task dragged onto the first: the store renumbers every task and the
+//                       board publishes what it returns; the GUI-thread work of the screen and its view.
+//   MoveLastToTopModel  the same on the model alone: the baseline.
+//   Tick                the check button of one task, which goes between done and to do.
+//   TickModel           the same on the model alone: the baseline.
+//
 // Sizes: 1,000, 5,000 and 10,000 tasks; a third repeat, a quarter carry checklists, all have due dates
 // spread over the day and the month.
 
 #include "quick_bench_main.h"
-#include "../tests/features/tasks/fake_task_store.h"
+#include "support/fake_task_store.h"
 
 #include "core/async.h"
 #include "core/days.h"
@@ -31,6 +40,7 @@
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Yorvane_TasksPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_UIPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_LocalizationPlugin)
 
@@ -195,15 +205,85 @@ void BM_PlainFrame(benchmark::State& state)
     }
 }
 
+// What a view of the model without a screen reads after a change.
+void readLists(const TaskBoardModel& model)
+{
+    benchmark::DoNotOptimize(model.openTasks().size());
+    benchmark::DoNotOptimize(model.completedTasks().size());
+    benchmark::DoNotOptimize(model.completionProgress());
+}
+
+void moveLastToTop(TaskBoardModel& model)
+{
+    const QList<YTask>& open = model.openTasks();
+    model.moveTask(open.last().id, open.first().id);
+}
+
+// A plain task in the middle of the list: its tick takes it between the open and the completed rows.
+YTask tickedTask(const TaskBoardModel& model)
+{
+    const QList<YTask>& tasks = model.tasks();
+    for (qsizetype i = tasks.size() / 2; i < tasks.size(); ++i) {
+        if (!tasks.at(i).isRecurring())
+            return tasks.at(i);
+    }
+    return tasks.first();
+}
+
+void BM_MoveLastToTop(benchmark::State& state)
+{
+    Fixture fixture(int(state.range(0)));
+    Screen screen(kBoard, {{QStringLiteral("board"), QVariant::fromValue<QObject*>(fixture.model.get())}});
+    for (auto _ : state)
+        moveLastToTop(*fixture.model);
+}
+
+void BM_MoveLastToTopModel(benchmark::State& state)
+{
+    Fixture fixture(int(state.range(0)));
+    for (auto _ : state) {
+        moveLastToTop(*fixture.model);
+        readLists(*fixture.model);
+    }
+}
+
+void BM_Tick(benchmark::State& state)
+{
+    Fixture fixture(int(state.range(0)));
+    Screen screen(kBoard, {{QStringLiteral("board"), QVariant::fromValue<QObject*>(fixture.model.get())}});
+    const YTask task = tickedTask(*fixture.model);
+    for (auto _ : state)
+        fixture.model->toggleCompletion(task);
+}
+
+void BM_TickModel(benchmark::State& state)
+{
+    Fixture fixture(int(state.range(0)));
+    const YTask task = tickedTask(*fixture.model);
+    for (auto _ : state) {
+        fixture.model->toggleCompletion(task);
+        readLists(*fixture.model);
+    }
+}
+
 void sizes(benchmark::internal::Benchmark* b)
 {
     b->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
+}
+
+void changeSizes(benchmark::internal::Benchmark* b)
+{
+    b->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(BM_BoardScrollFrame)->Apply(sizes);
 BENCHMARK(BM_PlainScrollFrame)->Apply(sizes);
 BENCHMARK(BM_OpenInspector)->Apply(sizes);
 BENCHMARK(BM_PlainFrame)->Apply(sizes);
+BENCHMARK(BM_MoveLastToTop)->Apply(changeSizes);
+BENCHMARK(BM_MoveLastToTopModel)->Apply(changeSizes);
+BENCHMARK(BM_Tick)->Apply(changeSizes);
+BENCHMARK(BM_TickModel)->Apply(changeSizes);
 
 } // namespace
 

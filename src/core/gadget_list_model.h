@@ -15,6 +15,7 @@
 #include <QMetaObject>
 #include <QVariant>
 
+#include <algorithm>
 #include <concepts>
 #include <utility>
 
@@ -75,6 +76,57 @@ public:
         endResetModel();
         if (items_.size() != before)
             Q_EMIT countChanged();
+    }
+
+    // Publishes a new list keeping the rows views hold: rows are matched by `sameRow(shown, next)` (say by
+    // id). When the new list is the shown one with one run of rows inserted or removed, or with one row moved
+    // from one end of the changed run to the other, only that is told; then the rows whose value differs are
+    // replaced, so that views keep their delegates and scroll position. Any other list is set as a whole.
+    template <typename SameRow> void setItemsKeepingRows(QList<T> items, SameRow sameRow)
+    {
+        const int shown = int(items_.size());
+        const int next = int(items.size());
+        int head = 0;
+        while (head < shown && head < next && sameRow(items_.at(head), items.at(head)))
+            ++head;
+        int tail = 0;
+        while (tail < shown - head && tail < next - head
+               && sameRow(items_.at(shown - 1 - tail), items.at(next - 1 - tail)))
+            ++tail;
+        const int removed = shown - head - tail;
+        const int added = next - head - tail;
+        const auto sameRun = [&](int from, int to, int count) {
+            for (int k = 0; k < count; ++k) {
+                if (!sameRow(items_.at(from + k), items.at(to + k)))
+                    return false;
+            }
+            return true;
+        };
+        if (removed > 0 && added == 0) {
+            beginRemoveRows({}, head, head + removed - 1);
+            items_.remove(head, removed);
+            endRemoveRows();
+            Q_EMIT countChanged();
+        } else if (added > 0 && removed == 0) {
+            beginInsertRows({}, head, head + added - 1);
+            for (int k = 0; k < added; ++k)
+                items_.insert(head + k, items.at(head + k));
+            endInsertRows();
+            Q_EMIT countChanged();
+        } else if (removed > 1 && removed == added && sameRow(items_.at(head + removed - 1), items.at(head))
+                   && sameRun(head, head + 1, removed - 1)) {
+            move(head + removed - 1, head);
+        } else if (removed > 1 && removed == added && sameRow(items_.at(head), items.at(head + added - 1))
+                   && sameRun(head + 1, head, removed - 1)) {
+            move(head, head + removed - 1);
+        } else if (removed > 0 || added > 0) {
+            setItems(std::move(items));
+            return;
+        }
+        for (int row = 0; row < next; ++row) {
+            if (!(items_.at(row) == items.at(row)))
+                replaceAt(row, std::move(items[row]));
+        }
     }
 
     void replaceAt(int row, T value)

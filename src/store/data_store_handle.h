@@ -16,6 +16,8 @@ namespace yorvane {
 
 class DataStoreHandle {
     Q_GADGET
+    // A view that makes its own model waits for a handle that holds a store.
+    Q_PROPERTY(bool isNull READ isNull)
 
 public:
     DataStoreHandle() = default;

@@ -112,6 +112,45 @@ TEST_F(GadgetListModelTest, ChangesSignalWhatChanged)
     EXPECT_EQ(model.count(), 4);
 }
 
+// Rows are the same row when their titles match. A list that inserts or removes one run, or moves one row
+// across the changed run, says only that, then replaces the values that differ; any other list resets.
+TEST_F(GadgetListModelTest, KeepingRowsTellsOnlyWhatChanged)
+{
+    const auto sameTitle = [](const TestRow& a, const TestRow& b) { return a.title == b.title; };
+    const TestRow write{"Write", 1, false}, review{"Review", 2, true}, ship{"Ship", 3, false};
+    struct Case {
+        const char* name;
+        QList<TestRow> next;
+        // Signals seen: reset, inserted, removed, moved, changed.
+        QList<int> signals;
+    };
+    const TestRow shipped{"Ship", 3, true};
+    const QList<Case> cases{
+        {"a value changes", {write, review, shipped}, {0, 0, 0, 0, 1}},
+        {"nothing changes", {write, review, ship}, {0, 0, 0, 0, 0}},
+        {"a row goes", {write, ship}, {0, 0, 1, 0, 0}},
+        {"a row comes", {write, review, {"Test", 4, false}, ship}, {0, 1, 0, 0, 0}},
+        {"the last row goes first", {ship, write, review}, {0, 0, 0, 1, 0}},
+        {"the first row goes last and changes", {review, shipped, write}, {0, 0, 0, 1, 1}},
+        {"another row in place of one", {write, {"Other", 2, true}, ship}, {1, 0, 0, 0, 0}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        model.setItems({write, review, ship});
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy moved(&model, &QAbstractItemModel::rowsMoved);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        model.setItemsKeepingRows(row.next, sameTitle);
+        EXPECT_EQ(model.items(), row.next);
+        EXPECT_EQ(model.count(), row.next.size());
+        EXPECT_EQ((QList<int>{int(reset.count()), int(inserted.count()), int(removed.count()), int(moved.count()),
+                              int(changed.count())}),
+                  row.signals);
+    }
+}
+
 TEST_F(GadgetListModelTest, MovesFollowQListMoveAndCarryPersistentIndexes)
 {
     const QList<std::pair<int, int>> moves = {{0, 3}, {3, 0}, {1, 2}, {2, 1}, {0, 1}, {2, 2}};

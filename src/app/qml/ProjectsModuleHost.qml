@@ -14,6 +14,40 @@ ProjectsModuleScreen {
     navigationTargetId: host.appState.navigation.projectTargetIdText
     navigationTargetTab: host.appState.navigation.projectTargetTab
     quickProjectComposerSignal: host.appState.navigation.quickProjectComposerSignal
-    onNavigationTargetIdHandled: host.appState.navigation.clearProjectTargetId()
-    onNavigationTargetTabHandled: host.appState.navigation.projectTargetTab = ""
+    taskNavigationTargetId: host.appState.navigation.taskTargetIdText
+    // The view of each project section whose module this build has, by tab; the others show their empty state.
+    sectionSources: ({
+        tasks: "qrc:/qt-project.org/imports/Yorvane/Tasks/qml/TasksSectionView.qml"
+    })
+    onNavigationTargetIdHandled: {
+        clearing.projectId = true;
+        clearing.start();
+    }
+    onNavigationTargetTabHandled: {
+        clearing.projectTab = true;
+        clearing.start();
+    }
+    onTaskNavigationHandled: {
+        clearing.taskId = true;
+        clearing.start();
+    }
+
+    // Requests are cleared on a later turn: the screen reports one while it still reacts to its change.
+    Timer {
+        id: clearing
+        property bool projectId: false
+        property bool projectTab: false
+        property bool taskId: false
+        interval: 0
+        onTriggered: {
+            const navigation = host.appState.navigation;
+            if (projectId)
+                navigation.clearProjectTargetId();
+            if (projectTab)
+                navigation.projectTargetTab = "";
+            if (taskId)
+                navigation.clearTaskTargetId();
+            projectId = projectTab = taskId = false;
+        }
+    }
 }

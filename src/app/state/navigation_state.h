@@ -25,6 +25,8 @@ class NavigationState : public QObject {
     Q_PROPERTY(QString projectTargetIdText READ projectTargetIdText NOTIFY targetsChanged)
     Q_PROPERTY(QString projectTargetTab READ projectTargetTab WRITE setProjectTargetTab NOTIFY targetsChanged)
     Q_PROPERTY(QUuid taskTargetId READ taskTargetId WRITE setTaskTargetId NOTIFY targetsChanged)
+    // The task target as a task board takes it: the id without braces, empty when none.
+    Q_PROPERTY(QString taskTargetIdText READ taskTargetIdText NOTIFY targetsChanged)
     Q_PROPERTY(QString allTasksTargetId READ allTasksTargetId WRITE setAllTasksTargetId NOTIFY targetsChanged)
     Q_PROPERTY(QString allTasksTargetTab READ allTasksTargetTab WRITE setAllTasksTargetTab NOTIFY targetsChanged)
     Q_PROPERTY(QString personalTargetSection READ personalTargetSection WRITE setPersonalTargetSection NOTIFY targetsChanged)
@@ -62,6 +64,11 @@ public:
     void setProjectTargetTab(const QString& tab);
     QUuid taskTargetId() const { return taskTargetId_; }
     void setTaskTargetId(const QUuid& id);
+    QString taskTargetIdText() const
+    {
+        return taskTargetId_.isNull() ? QString() : taskTargetId_.toString(QUuid::WithoutBraces);
+    }
+    Q_INVOKABLE void clearTaskTargetId() { setTaskTargetId(QUuid()); }
     const QString& allTasksTargetId() const { return allTasksTargetId_; }
     void setAllTasksTargetId(const QString& id);
     const QString& allTasksTargetTab() const { return allTasksTargetTab_; }

@@ -104,18 +104,7 @@ void NotificationCenterState::setDrawerPresented(bool presented)
 
 void NotificationCenterState::publishItems()
 {
-    const QList<NotificationItem>& shown = list_.items();
-    const bool sameRows = shown.size() == items_.size()
-        && std::equal(shown.cbegin(), shown.cend(), items_.cbegin(),
-                      [](const NotificationItem& a, const NotificationItem& b) { return a.id == b.id; });
-    if (!sameRows) {
-        list_.setItems(items_);
-        return;
-    }
-    for (int row = 0; row < items_.size(); ++row) {
-        if (!(shown.at(row) == items_.at(row)))
-            list_.replaceAt(row, items_.at(row));
-    }
+    list_.setItemsKeepingRows(items_, [](const NotificationItem& a, const NotificationItem& b) { return a.id == b.id; });
 }
 
 QString NotificationCenterState::displayMessage() const

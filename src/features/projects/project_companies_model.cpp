@@ -1,6 +1,6 @@
 #include "features/projects/project_companies_model.h"
 
-#include "core/ids.h"
+#include "features/kit/view_ids.h"
 #include "model/wire_enum.h"
 
 #include <utility>
@@ -49,11 +49,11 @@ void ProjectCompaniesModel::setProjectId(const std::optional<QUuid>& id)
     load();
 }
 
-QString ProjectCompaniesModel::projectIdText() const { return projectId_ ? ids::lower(*projectId_) : QString(); }
+QString ProjectCompaniesModel::projectIdText() const { return viewIdText(projectId_); }
 
 void ProjectCompaniesModel::setProjectIdText(const QString& id)
 {
-    setProjectId(id.isEmpty() ? std::nullopt : ids::parse(id));
+    setProjectId(idFromView(id));
 }
 
 void ProjectCompaniesModel::setCompanies(QList<YCompany> companies)

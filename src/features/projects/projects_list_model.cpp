@@ -1,10 +1,9 @@
 #include "features/projects/projects_list_model.h"
 
 #include "core/days.h"
-#include "core/ids.h"
+#include "core/file_io.h"
+#include "features/kit/view_ids.h"
 #include "features/projects/project_tab.h"
-
-#include <QSaveFile>
 
 #include <atomic>
 #include <utility>
@@ -15,8 +14,6 @@ Q_LOGGING_CATEGORY(lcProjects, "yorvane.projects")
 
 namespace {
 
-QString textOf(const std::optional<QUuid>& id) { return id ? ids::lower(*id) : QString(); }
-
 bool keptBy(const QString& filter, const YProject& project)
 {
     const bool archived = project.archivedAt.has_value();
@@ -25,14 +22,6 @@ bool keptBy(const QString& filter, const YProject& project)
     if (filter == u"active")
         return !archived && project.status != YProjectStatus::done;
     return !archived;
-}
-
-// Writes the whole file or leaves the old one in place.
-void writeFileAtomically(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw Error(QStringLiteral("The export could not be saved: %1").arg(file.errorString()));
 }
 
 } // namespace
@@ -179,7 +168,7 @@ void ProjectsListModel::dismissMoveMessage() { setMoveMessage(std::nullopt, std:
 
 QString ProjectsListModel::moveMessageProjectIdText() const
 {
-    return moveMessageProjectId_ ? ids::lower(*moveMessageProjectId_) : QString();
+    return viewIdText(moveMessageProjectId_);
 }
 
 void ProjectsListModel::setStats(const QUuid& id, const ProjectStats& stats)
@@ -202,15 +191,13 @@ void ProjectsListModel::removeStats(const QUuid& id)
 
 bool ProjectsListModel::beginAction(const QUuid& id)
 {
-    if (pending_.contains(id)) {
-        qCDebug(lcProjects) << "Dropped an action on a project whose previous action still runs";
-        return false;
-    }
-    pending_.insert(id);
-    return true;
+    if (pending_.mark(id))
+        return true;
+    qCDebug(lcProjects) << "Dropped an action on a project whose previous action still runs";
+    return false;
 }
 
-void ProjectsListModel::endAction(const QUuid& id) { pending_.remove(id); }
+void ProjectsListModel::endAction(const QUuid& id) { pending_.mark(id, false); }
 
 // ---- Loading ----
 
@@ -526,7 +513,7 @@ namespace {
 template <typename Action>
 void withProject(const ProjectsListModel& model, const QString& idText, Action action)
 {
-    const std::optional<QUuid> id = ids::parse(idText);
+    const std::optional<QUuid> id = idFromView(idText);
     if (const std::optional<YProject> found = id ? model.project(*id) : std::nullopt)
         action(*found);
 }
@@ -565,7 +552,7 @@ void ProjectsListModel::transferCloudToLocal(const QString& projectId)
 
 bool ProjectsListModel::isPending(const QString& projectId) const
 {
-    const std::optional<QUuid> id = ids::parse(projectId);
+    const std::optional<QUuid> id = idFromView(projectId);
     return id && pending_.contains(*id);
 }
 
@@ -579,16 +566,9 @@ QVariantList ProjectsListModel::visibleProjects(const QString& filter) const
     return out;
 }
 
-QVariant ProjectsListModel::projectValue(const QString& projectId) const
-{
-    const std::optional<QUuid> id = ids::parse(projectId);
-    const std::optional<YProject> found = id ? project(*id) : std::nullopt;
-    return found ? QVariant::fromValue(*found) : QVariant();
-}
-
 QVariantMap ProjectsListModel::progress(const QString& projectId) const
 {
-    const std::optional<QUuid> id = ids::parse(projectId);
+    const std::optional<QUuid> id = idFromView(projectId);
     const std::optional<ProjectStats> stats = id ? statsFor(*id) : std::nullopt;
     if (!stats)
         return {{QStringLiteral("hasEntry"), false}};
@@ -600,7 +580,7 @@ QVariantMap ProjectsListModel::progress(const QString& projectId) const
 
 QString ProjectsListModel::exportFileName(const QString& projectId) const
 {
-    const std::optional<QUuid> id = ids::parse(projectId);
+    const std::optional<QUuid> id = idFromView(projectId);
     const std::optional<YProject> found = id ? project(*id) : std::nullopt;
     return yorvane::exportFileName(found ? found->name : QString());
 }
@@ -617,7 +597,7 @@ QVariant ProjectsListModel::applyNavigationTarget(const QString& projectId, cons
                            {QStringLiteral("clearId"), false},
                            {QStringLiteral("clearTab"), !tab.isEmpty()}};
     }
-    const std::optional<QUuid> id = ids::parse(projectId);
+    const std::optional<QUuid> id = idFromView(projectId);
     const std::optional<YProject> target = id ? project(*id) : std::nullopt;
     if (!target)
         return QVariantMap{{QStringLiteral("tab"), QString()}, {QStringLiteral("clearId"), false},
@@ -630,11 +610,11 @@ QVariant ProjectsListModel::applyNavigationTarget(const QString& projectId, cons
 
 // ---- Property plumbing ----
 
-QString ProjectsListModel::selectedProjectIdText() const { return textOf(selectedProjectId_); }
+QString ProjectsListModel::selectedProjectIdText() const { return viewIdText(selectedProjectId_); }
 
 void ProjectsListModel::setSelectedProjectIdText(const QString& id)
 {
-    setSelectedProjectId(id.isEmpty() ? std::nullopt : ids::parse(id));
+    setSelectedProjectId(idFromView(id));
 }
 
 QVariant ProjectsListModel::selectedProjectValue() const
@@ -643,6 +623,6 @@ QVariant ProjectsListModel::selectedProjectValue() const
     return selected ? QVariant::fromValue(*selected) : QVariant();
 }
 
-QString ProjectsListModel::busyProjectIdText() const { return textOf(busyProjectId_); }
+QString ProjectsListModel::busyProjectIdText() const { return viewIdText(busyProjectId_); }
 
 } // namespace yorvane

@@ -2,6 +2,7 @@
 
 #include "core/async.h"
 #include "core/gadget_list_model.h"
+#include "features/kit/busy_ids.h"
 #include "features/projects/project_rules.h"
 #include "model/y_project.h"
 #include "store/data_store_handle.h"
@@ -95,7 +96,7 @@ public:
     const std::optional<QString>& moveMessage() const { return moveMessage_; }
     const std::optional<QUuid>& moveMessageProjectId() const { return moveMessageProjectId_; }
     // Projects with an action running; they take no other action until it ends.
-    const QSet<QUuid>& pendingProjectIds() const { return pending_; }
+    const QSet<QUuid>& pendingProjectIds() const { return pending_.ids(); }
     bool isCreating() const { return creating_; }
     bool canSyncProjects() const { return syncing_ && syncing_->movesAvailable(); }
 
@@ -131,7 +132,6 @@ public:
     Q_INVOKABLE void dismissMoveMessage();
     // Projects the list pane's filter keeps ("all", "active", "archived"), as YProject values in list order.
     Q_INVOKABLE QVariantList visibleProjects(const QString& filter) const;
-    Q_INVOKABLE QVariant projectValue(const QString& projectId) const;
     // Progress of one project: hasEntry, done, total, percent.
     Q_INVOKABLE QVariantMap progress(const QString& projectId) const;
     // The file name the save dialog proposes.
@@ -200,7 +200,7 @@ private:
     std::optional<QString> errorMessage_;
     std::optional<QString> moveMessage_;
     std::optional<QUuid> moveMessageProjectId_;
-    QSet<QUuid> pending_;
+    BusyIds pending_;
     bool creating_ = false;
     Generation loadGeneration_;
 };

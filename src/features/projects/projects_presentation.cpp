@@ -6,7 +6,6 @@
 #include "localization/app_localization.h"
 #include "model/y_project.h"
 
-#include <QFile>
 #include <QStringView>
 #include <QTextBoundaryFinder>
 
@@ -101,12 +100,6 @@ QString ProjectsPresentation::correctedTab(const QString& selected, const QVaria
     return rawValue(correctedProjectTab(tab.value_or(ProjectTab::ai), projectOf(project)));
 }
 
-bool ProjectsPresentation::isTabVisible(const QString& tab, const QVariant& project)
-{
-    const std::optional<ProjectTab> parsed = projectTabFromRawValue(tab);
-    return parsed && isProjectTabVisible(*parsed, projectOf(project));
-}
-
 QString ProjectsPresentation::tabTitle(const QString& tab)
 {
     switch (tabOf(tab)) {
@@ -151,36 +144,12 @@ QString ProjectsPresentation::tabSymbol(const QString& tab)
 
 bool ProjectsPresentation::canAccessTasks(const QVariant& project) { return projectCanAccessTasks(projectOf(project)); }
 
-bool ProjectsPresentation::canAccessNotes(const QVariant& project)
-{
-    const YProject p = projectOf(project);
-    if (p.mode == ProjectMode::local)
-        return true;
-    return p.access && p.access->sections.notes;
-}
-
 bool ProjectsPresentation::showsShare(const QVariant& project) { return projectOf(project).mode == ProjectMode::cloud; }
 
 bool ProjectsPresentation::showsSettings(const QVariant& project)
 {
     const YProject p = projectOf(project);
     return !p.access || p.access->role == YProjectMemberRole::owner;
-}
-
-QString ProjectsPresentation::taskPlaceholder(const QString& projectName)
-{
-    return QStringLiteral("Add a task to ") + projectName + QChar(0x2026);
-}
-
-QString ProjectsPresentation::taskBoardSource()
-{
-    for (const char* name : {"TaskBoardView", "TaskBoardScreen", "TaskBoard"}) {
-        const QString path = QStringLiteral(":/qt-project.org/imports/Yorvane/Tasks/qml/") + QLatin1String(name)
-                             + QStringLiteral(".qml");
-        if (QFile::exists(path))
-            return QStringLiteral("qrc") + path;
-    }
-    return {};
 }
 
 // ---- Dialog texts ----

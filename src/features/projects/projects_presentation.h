@@ -46,18 +46,13 @@ public:
     // Raw values of the tabs the user may open, in strip order.
     Q_INVOKABLE static QStringList visibleTabs(const QVariant& project);
     Q_INVOKABLE static QString correctedTab(const QString& selected, const QVariant& project);
-    Q_INVOKABLE static bool isTabVisible(const QString& tab, const QVariant& project);
     Q_INVOKABLE static QString tabTitle(const QString& tab);
     Q_INVOKABLE static QString tabSymbol(const QString& tab);
     Q_INVOKABLE static bool canAccessTasks(const QVariant& project);
-    Q_INVOKABLE static bool canAccessNotes(const QVariant& project);
     // The share button: cloud projects, for every member.
     Q_INVOKABLE static bool showsShare(const QVariant& project);
     // The settings button: projects without access information, or owned by the user.
     Q_INVOKABLE static bool showsSettings(const QVariant& project);
-    Q_INVOKABLE static QString taskPlaceholder(const QString& projectName);
-    // The task board screen of the tasks module when this build has one, else empty.
-    Q_INVOKABLE static QString taskBoardSource();
 
     // ---- Dialog texts, translated piece by piece around the unchanged name ----
 

@@ -1,6 +1,6 @@
 #include "features/tasks/category_manager_sheet_model.h"
 
-#include "features/tasks/view_ids.h"
+#include "features/kit/view_ids.h"
 #include "features/tasks/task_board_model.h"
 #include "model/task_category_policy.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/days.h"
 #include "features/tasks/task_formats.h"
-#include "features/tasks/view_ids.h"
+#include "features/kit/view_ids.h"
 #include "localization/app_localization.h"
 #include "localization/localization_environment.h"
 

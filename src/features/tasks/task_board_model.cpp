@@ -1,8 +1,8 @@
 #include "features/tasks/task_board_model.h"
 
 #include "core/days.h"
-#include "core/ids.h"
-#include "features/tasks/view_ids.h"
+#include "features/kit/assign.h"
+#include "features/kit/view_ids.h"
 #include "model/task_category_policy.h"
 
 #include <QElapsedTimer>
@@ -37,17 +37,6 @@ template <class T, class F> Read<T> readCatching(F&& read)
         return {std::nullopt, errorMessageFor(std::current_exception())};
     }
 }
-
-// Sets a published field; true when its value changed, so that views hear only of real changes.
-template <class T> bool assign(T& field, const T& value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
-
-QString textOf(const std::optional<QUuid>& id) { return id ? ids::lower(*id) : QString(); }
 
 } // namespace
 
@@ -87,6 +76,14 @@ std::optional<QString> TaskBoardModel::importRowErrorsMessage(const YImportApply
 
 TaskBoardModel::TaskBoardModel(QObject* parent)
     : QObject(parent)
+    , mutatingTaskIds_([this] {
+        Q_EMIT mutatingTaskIdsChanged();
+        publish({.content = true});
+    })
+    , mutatingChecklistItemIds_([this] {
+        Q_EMIT mutatingChecklistItemIdsChanged();
+        publish({.content = true});
+    })
     , today_(todayKey())
 {
     todayTimer_.setInterval(kTodayCheckMs);
@@ -117,7 +114,7 @@ void TaskBoardModel::setStore(const DataStoreHandle& handle)
     Q_EMIT storeChanged();
 }
 
-QString TaskBoardModel::projectIdText() const { return textOf(context_.projectId()); }
+QString TaskBoardModel::projectIdText() const { return viewIdText(context_.projectId()); }
 
 void TaskBoardModel::setProjectIdText(const QString& projectId)
 {
@@ -134,11 +131,12 @@ void TaskBoardModel::setProjectIdText(const QString& projectId)
         return;
     context_ = context;
     Q_EMIT contextChanged();
+    publish({.content = true});
 }
 
-QString TaskBoardModel::selectedTaskIdText() const { return textOf(selectedTaskId_); }
+QString TaskBoardModel::selectedTaskIdText() const { return viewIdText(selectedTaskId_); }
 void TaskBoardModel::setSelectedTaskIdText(const QString& id) { setSelectedTaskId(idFromView(id)); }
-QString TaskBoardModel::categoryFilterText() const { return textOf(categoryFilter_); }
+QString TaskBoardModel::categoryFilterText() const { return viewIdText(categoryFilter_); }
 void TaskBoardModel::setCategoryFilterText(const QString& id) { setCategoryFilter(idFromView(id)); }
 
 QAbstractListModel* TaskBoardModel::categoryRows()
@@ -199,16 +197,50 @@ void TaskBoardModel::syncCategoryRows()
 
 // ---- Published state ----
 
+void TaskBoardModel::publish(const Pending& what)
+{
+    pending_.tasks |= what.tasks;
+    pending_.categories |= what.categories;
+    pending_.members |= what.members;
+    pending_.lists |= what.lists;
+    pending_.content |= what.content;
+    if (publishDepth_ == 0)
+        flush();
+}
+
+void TaskBoardModel::flush()
+{
+    const Pending what = std::exchange(pending_, Pending());
+    if (what.categories) {
+        syncCategoryRows();
+        Q_EMIT categoriesChanged();
+    }
+    if (what.lists)
+        syncTaskRows();
+    if (what.tasks)
+        Q_EMIT tasksChanged();
+    if (what.members)
+        Q_EMIT teamMembersChanged();
+    if (what.lists)
+        Q_EMIT listsChanged();
+    if (what.content)
+        Q_EMIT changed();
+}
+
 void TaskBoardModel::setLoading(bool loading)
 {
-    if (assign(loading_, loading))
-        Q_EMIT isLoadingChanged();
+    if (!assign(loading_, loading))
+        return;
+    Q_EMIT isLoadingChanged();
+    publish({.content = true});
 }
 
 void TaskBoardModel::setErrorMessage(const std::optional<QString>& message)
 {
-    if (assign(errorMessage_, message))
-        Q_EMIT errorMessageChanged();
+    if (!assign(errorMessage_, message))
+        return;
+    Q_EMIT errorMessageChanged();
+    publish({.content = true});
 }
 
 void TaskBoardModel::setCategoryErrorMessage(const std::optional<QString>& message)
@@ -235,16 +267,13 @@ void TaskBoardModel::setCategoryFilter(const std::optional<QUuid>& id)
         return;
     lists_.invalidate();
     Q_EMIT categoryFilterChanged();
-    Q_EMIT listsChanged();
-    syncTaskRows();
+    publish({.lists = true, .content = true});
 }
 
 void TaskBoardModel::tasksDidChange()
 {
     lists_.invalidate();
-    Q_EMIT tasksChanged();
-    Q_EMIT listsChanged();
-    syncTaskRows();
+    publish({.tasks = true, .lists = true, .content = true});
 }
 
 void TaskBoardModel::setTasks(QList<YTask> tasks)
@@ -267,39 +296,13 @@ void TaskBoardModel::setCategories(QList<YTaskCategory> categories)
         }
     }
     lists_.invalidate();
-    Q_EMIT categoriesChanged();
-    Q_EMIT listsChanged();
-    syncCategoryRows();
-    syncTaskRows();
+    publish({.categories = true, .lists = true, .content = true});
 }
 
 void TaskBoardModel::setTeamMembers(QList<YProjectMember> members)
 {
     teamMembers_ = std::move(members);
-    Q_EMIT teamMembersChanged();
-}
-
-bool TaskBoardModel::markInSet(QSet<QUuid>& set, const QUuid& id, bool present)
-{
-    if (set.contains(id) == present)
-        return false;
-    if (present)
-        set.insert(id);
-    else
-        set.remove(id);
-    return true;
-}
-
-void TaskBoardModel::setTaskMutating(const QUuid& id, bool mutating)
-{
-    if (markInSet(mutatingTaskIds_, id, mutating))
-        Q_EMIT mutatingTaskIdsChanged();
-}
-
-void TaskBoardModel::setChecklistItemMutating(const QUuid& id, bool mutating)
-{
-    if (markInSet(mutatingChecklistItemIds_, id, mutating))
-        Q_EMIT mutatingChecklistItemIdsChanged();
+    publish({.members = true, .content = true});
 }
 
 void TaskBoardModel::refreshToday()
@@ -310,8 +313,7 @@ void TaskBoardModel::refreshToday()
     today_ = today;
     lists_.invalidate();
     Q_EMIT todayChanged();
-    Q_EMIT listsChanged();
-    syncTaskRows();
+    publish({.lists = true, .content = true});
 }
 
 bool TaskBoardModel::hasStore() const
@@ -332,6 +334,9 @@ void TaskBoardModel::startLoad(bool keepErrorMessage)
 {
     if (!hasStore())
         return;
+    // What the operation that asked for the load changed is shown before the load begins.
+    flush();
+    const Publication publication(*this);
     const Generation::Ticket ticket = loadGeneration_.next();
     setLoading(true);
     if (!keepErrorMessage)
@@ -361,7 +366,7 @@ void TaskBoardModel::startLoad(bool keepErrorMessage)
 
     runAll(
         this, std::make_tuple(std::move(readTasks), std::move(readCategories), std::move(readMembers)),
-        [this, ticket, clock](Read<QList<YTask>> tasks, Read<QList<YTaskCategory>> categories,
+        once([this, ticket, clock](Read<QList<YTask>> tasks, Read<QList<YTaskCategory>> categories,
                               QList<YProjectMember> members) {
             // A load that a newer one overtook publishes nothing.
             if (!loadGeneration_.isCurrent(ticket))
@@ -383,14 +388,14 @@ void TaskBoardModel::startLoad(bool keepErrorMessage)
                 setCategoryFilter(std::nullopt);
             setTeamMembers(std::move(members));
             setLoading(false);
-        },
-        [this, ticket](const QString& message) {
+        }),
+        once([this, ticket](const QString& message) {
             // Every read above answers with a value; this is only reached if the join itself fails.
             if (!loadGeneration_.isCurrent(ticket))
                 return;
             setErrorMessage(message);
             setLoading(false);
-        });
+        }));
 }
 
 std::optional<YTask> TaskBoardModel::selectedTask() const
@@ -489,8 +494,7 @@ void TaskBoardModel::createCategory(const QString& label)
     }
     if (!hasStore())
         return;
-    runAsync(
-        this,
+    run(
         [store = taskStore_, id = QUuid::createUuid(), context = context_, trimmed] {
             return store->createCategory(id, context, trimmed);
         },
@@ -514,8 +518,7 @@ void TaskBoardModel::renameCategory(const YTaskCategory& category, const QString
     }
     if (!hasStore())
         return;
-    runAsync(
-        this,
+    run(
         [store = taskStore_, id = category.id, context = context_, trimmed] {
             return store->renameCategory(id, context, trimmed);
         },
@@ -536,8 +539,8 @@ void TaskBoardModel::deleteCategory(const YTaskCategory& category)
 {
     if (!hasStore())
         return;
-    runAsync(
-        this, [store = taskStore_, id = category.id, context = context_] { store->deleteCategory(id, context); },
+    run(
+        [store = taskStore_, id = category.id, context = context_] { store->deleteCategory(id, context); },
         [this, id = category.id] {
             // Whether the filter covers it is asked while the category is still listed.
             const std::optional<QSet<QUuid>> covered = TaskBoardLists::categoryFilterIds(categories_, categoryFilter_);
@@ -681,18 +684,6 @@ QString TaskBoardModel::categoryLabel(const QString& categoryId) const
 QString TaskBoardModel::assigneeLabel(const QString& userId) const
 {
     return assigneeLabel(idFromView(userId)).value_or(QString());
-}
-
-bool TaskBoardModel::isTaskMutating(const QString& taskId) const
-{
-    const auto id = idFromView(taskId);
-    return id && mutatingTaskIds_.contains(*id);
-}
-
-bool TaskBoardModel::isChecklistItemMutating(const QString& itemId) const
-{
-    const auto id = idFromView(itemId);
-    return id && mutatingChecklistItemIds_.contains(*id);
 }
 
 bool TaskBoardModel::isCategoryFilterOn(const QString& categoryId) const

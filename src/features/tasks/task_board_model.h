@@ -2,6 +2,7 @@
 
 #include "core/async.h"
 #include "core/gadget_list_model.h"
+#include "features/kit/busy_ids.h"
 #include "features/tasks/task_board_lists.h"
 #include "model/finance/scope_context.h"
 #include "model/y_project_member.h"
@@ -28,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace yorvane {
 
@@ -111,8 +113,8 @@ public:
     void setSelectedTaskId(const std::optional<QUuid>& id);
     const std::optional<QUuid>& categoryFilter() const { return categoryFilter_; }
     void setCategoryFilter(const std::optional<QUuid>& id);
-    const QSet<QUuid>& mutatingTaskIds() const { return mutatingTaskIds_; }
-    const QSet<QUuid>& mutatingChecklistItemIds() const { return mutatingChecklistItemIds_; }
+    const QSet<QUuid>& mutatingTaskIds() const { return mutatingTaskIds_.ids(); }
+    const QSet<QUuid>& mutatingChecklistItemIds() const { return mutatingChecklistItemIds_.ids(); }
 
     // Today's day key as the derived lists use it. Checked every minute, and by refreshToday().
     QString today() const { return today_; }
@@ -224,10 +226,8 @@ public:
     Q_INVOKABLE bool isTaskCompletedForDisplay(const QString& taskId) const;
     Q_INVOKABLE QString categoryLabel(const QString& categoryId) const;
     Q_INVOKABLE QString assigneeLabel(const QString& userId) const;
-    Q_INVOKABLE bool isTaskMutating(const QString& taskId) const;
     // The category's tab is on: the filter is it or another category with the same label.
     Q_INVOKABLE bool isCategoryFilterOn(const QString& categoryId) const;
-    Q_INVOKABLE bool isChecklistItemMutating(const QString& itemId) const;
 
     // ---- Property plumbing ----
 
@@ -251,6 +251,10 @@ public:
     int progressTotal() const;
 
 Q_SIGNALS:
+    // Whatever a screen draws from the board may have changed: the tasks, categories, members, filter, day,
+    // loading state, error or busy marks. Once per operation, however many of them it changed; views that
+    // derive rows listen to this and to selectedTaskIdChanged only.
+    void changed();
     void storeChanged();
     void contextChanged();
     void tasksChanged();
@@ -269,6 +273,22 @@ Q_SIGNALS:
     void todayChanged();
 
 private:
+    // What an operation changed, held back until its outermost Publication ends and then told once.
+    struct Pending {
+        bool tasks = false;
+        bool categories = false;
+        bool members = false;
+        bool lists = false;
+        bool content = false;
+    };
+    class Publication;
+    void publish(const Pending& what);
+    void flush();
+    // A continuation that publishes once whatever it changes.
+    template <class F> auto once(F f);
+    // runAsync with continuations that publish once.
+    template <class Work, class Done, class Failed> void run(Work work, Done done, Failed failed);
+
     const TaskBoardLists::Lists& lists() const;
     void startLoad(bool keepErrorMessage);
     // After a change of several store calls failed part-way: the list as the store now holds it, keeping the
@@ -285,15 +305,12 @@ private:
     void syncTaskRows();
     void syncCategoryRows();
 
-    // A returned task in place of the one with its id, or appended when it is gone.
-    void replace(const YTask& task);
+    // Returned tasks in place of those with their ids, or appended when they are gone.
+    void replace(const QList<YTask>& returned);
+    void replace(const YTask& task) { replace(QList<YTask>{task}); }
     // Runs `change` on the task with this id, if there is one.
     void mutateTask(const QUuid& id, const std::function<void(YTask&)>& change);
     void applyUpdate(const QUuid& taskId, const UpdateTaskBody& body);
-    void setTaskMutating(const QUuid& id, bool mutating);
-    void setChecklistItemMutating(const QUuid& id, bool mutating);
-    // Adds or removes the id; true when the set changed.
-    static bool markInSet(QSet<QUuid>& set, const QUuid& id, bool present);
     // One store call on a task marked busy: publishes the returned task, or the failure, then clears the mark.
     void runBusyTaskChange(const QUuid& id, std::function<YTask()> work);
     // Store calls of one repeating task's status choice, after the busy mark was set.
@@ -321,13 +338,16 @@ private:
     std::optional<QString> importMessage_;
     std::optional<QUuid> selectedTaskId_;
     std::optional<QUuid> categoryFilter_;
-    QSet<QUuid> mutatingTaskIds_;
-    QSet<QUuid> mutatingChecklistItemIds_;
+    BusyIds mutatingTaskIds_;
+    BusyIds mutatingChecklistItemIds_;
 
     QString today_;
     QTimer todayTimer_;
     Generation loadGeneration_;
     mutable TaskBoardLists lists_;
+
+    int publishDepth_ = 0;
+    Pending pending_;
 
     // The rows views read; kept up to date only once a view has asked for them.
     bool taskRowsInUse_ = false;
@@ -337,5 +357,39 @@ private:
     GadgetListModel<YTask> openTaskRows_;
     GadgetListModel<YTask> completedTaskRows_;
 };
+
+// Opened by every operation and continuation of the board: what they change is published when the outermost
+// one ends, once.
+class TaskBoardModel::Publication {
+public:
+    explicit Publication(TaskBoardModel& model)
+        : model_(model)
+    {
+        ++model_.publishDepth_;
+    }
+    ~Publication()
+    {
+        if (--model_.publishDepth_ == 0)
+            model_.flush();
+    }
+    Publication(const Publication&) = delete;
+    Publication& operator=(const Publication&) = delete;
+
+private:
+    TaskBoardModel& model_;
+};
+
+template <class F> auto TaskBoardModel::once(F f)
+{
+    return [this, f = std::move(f)](auto&&... args) {
+        const Publication publication(*this);
+        f(std::forward<decltype(args)>(args)...);
+    };
+}
+
+template <class Work, class Done, class Failed> void TaskBoardModel::run(Work work, Done done, Failed failed)
+{
+    runAsync(this, std::move(work), once(std::move(done)), once(std::move(failed)));
+}
 
 } // namespace yorvane

@@ -8,6 +8,8 @@
 #include "features/tasks/task_csv.h"
 #include "store/csv_import_limits.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <exception>
 #include <utility>
@@ -64,13 +66,29 @@ void replaceItem(YTask& task, const YChecklistItem& item)
 
 // ---- Shared routines ----
 
-void TaskBoardModel::replace(const YTask& task)
+void TaskBoardModel::replace(const QList<YTask>& returned)
 {
-    const auto it = std::find_if(tasks_.begin(), tasks_.end(), [&](const YTask& t) { return t.id == task.id; });
-    if (it != tasks_.end())
-        *it = task;
-    else
-        tasks_.append(task);
+    if (returned.isEmpty())
+        return;
+    // One pass over the list, however many tasks came back: a reorder returns every task it renumbered.
+    QHash<QUuid, qsizetype> pending;
+    pending.reserve(returned.size());
+    for (qsizetype index = 0; index < returned.size(); ++index)
+        pending.insert(returned.at(index).id, index);
+    for (YTask& task : tasks_) {
+        if (pending.isEmpty())
+            break;
+        const auto it = pending.constFind(task.id);
+        if (it == pending.constEnd())
+            continue;
+        task = returned.at(*it);
+        pending.erase(it);
+    }
+    // Tasks the list no longer holds come back at its end, in the order they were returned.
+    QList<qsizetype> missing(pending.cbegin(), pending.cend());
+    std::sort(missing.begin(), missing.end());
+    for (const qsizetype index : std::as_const(missing))
+        tasks_.append(returned.at(index));
     tasksDidChange();
 }
 
@@ -87,8 +105,8 @@ void TaskBoardModel::applyUpdate(const QUuid& taskId, const UpdateTaskBody& body
 {
     if (!hasStore())
         return;
-    runAsync(
-        this, [store = taskStore_, taskId, body] { return store->updateTask(taskId, body); },
+    run(
+        [store = taskStore_, taskId, body] { return store->updateTask(taskId, body); },
         [this](const YTask& task) {
             replace(task);
             setErrorMessage(std::nullopt);
@@ -134,8 +152,7 @@ void TaskBoardModel::createTask(const QString& title, const std::optional<QUuid>
             lines.append({QUuid(), body.id, line, index});
     }
 
-    runAsync(
-        this,
+    run(
         [store = taskStore_, body, lines]() mutable {
             Creation creation;
             creation.task = store->createTask(body);
@@ -207,8 +224,7 @@ void TaskBoardModel::moveTask(const QUuid& draggedTaskId, const QUuid& targetTas
     }
     tasksDidChange();
 
-    runAsync(
-        this,
+    run(
         [store = taskStore_, changes] {
             Steps<YTask> steps;
             for (const auto& [id, position] : changes) {
@@ -228,8 +244,7 @@ void TaskBoardModel::moveTask(const QUuid& draggedTaskId, const QUuid& targetTas
                     reloadAfterPartialChange();
                 return;
             }
-            for (const YTask& task : steps.returned)
-                replace(task);
+            replace(steps.returned);
             setErrorMessage(std::nullopt);
         },
         [](const QString&) {});
@@ -290,8 +305,8 @@ void TaskBoardModel::deleteTask(const YTask& task)
 {
     if (!hasStore())
         return;
-    runAsync(
-        this, [store = taskStore_, id = task.id] { store->deleteTask(id); },
+    run(
+        [store = taskStore_, id = task.id] { store->deleteTask(id); },
         [this, id = task.id] {
             tasks_.removeIf([&](const YTask& t) { return t.id == id; });
             tasksDidChange();
@@ -321,7 +336,8 @@ void TaskBoardModel::toggleCompletion(const YTask& task)
 {
     if (mutatingTaskIds_.contains(task.id) || !hasStore())
         return;
-    setTaskMutating(task.id, true);
+    const Publication publication(*this);
+    mutatingTaskIds_.mark(task.id);
     // A tap on a row drawn from older data acts on the latest state.
     const YTask current = taskWithId(task.id).value_or(task);
 
@@ -333,7 +349,7 @@ void TaskBoardModel::toggleCompletion(const YTask& task)
         const std::optional<QString> target = completionTargetDate(current);
         if (!target) {
             setErrorMessage(noOccurrenceMessage());
-            setTaskMutating(task.id, false);
+            mutatingTaskIds_.mark(task.id, false);
             return;
         }
         if (TaskBoardLists::hasCompletion(current, *target))
@@ -346,16 +362,16 @@ void TaskBoardModel::toggleCompletion(const YTask& task)
 
 void TaskBoardModel::runBusyTaskChange(const QUuid& id, std::function<YTask()> work)
 {
-    runAsync(
-        this, std::move(work),
+    run(
+        std::move(work),
         [this, id](const YTask& returned) {
             replace(returned);
             setErrorMessage(std::nullopt);
-            setTaskMutating(id, false);
+            mutatingTaskIds_.mark(id, false);
         },
         [this, id](const QString& message) {
             setErrorMessage(message);
-            setTaskMutating(id, false);
+            mutatingTaskIds_.mark(id, false);
         });
 }
 
@@ -373,7 +389,8 @@ void TaskBoardModel::setDisplayStatus(const YTask& task, YTaskStatus status)
 {
     if (mutatingTaskIds_.contains(task.id) || !hasStore())
         return;
-    setTaskMutating(task.id, true);
+    const Publication publication(*this);
+    mutatingTaskIds_.mark(task.id);
     const YTask current = taskWithId(task.id).value_or(task);
     if (current.isRecurring()) {
         setRepeatingDisplayStatus(current, status);
@@ -381,7 +398,7 @@ void TaskBoardModel::setDisplayStatus(const YTask& task, YTaskStatus status)
     }
     if (current.status == status) {
         setErrorMessage(std::nullopt);
-        setTaskMutating(task.id, false);
+        mutatingTaskIds_.mark(task.id, false);
         return;
     }
     runBusyTaskChange(current.id,
@@ -394,7 +411,7 @@ void TaskBoardModel::setRepeatingDisplayStatus(const YTask& current, YTaskStatus
     const std::optional<QString> target = completionTargetDate(current);
     if (!target) {
         setErrorMessage(noOccurrenceMessage());
-        setTaskMutating(id, false);
+        mutatingTaskIds_.mark(id, false);
         return;
     }
     const bool completed = TaskBoardLists::hasCompletion(current, *target);
@@ -402,7 +419,7 @@ void TaskBoardModel::setRepeatingDisplayStatus(const YTask& current, YTaskStatus
     if (status == YTaskStatus::done) {
         if (completed) {
             // Already done: nothing to send, and an earlier message stays.
-            setTaskMutating(id, false);
+            mutatingTaskIds_.mark(id, false);
             return;
         }
         work = [store = taskStore_, id, day = *target] {
@@ -420,7 +437,7 @@ void TaskBoardModel::setRepeatingDisplayStatus(const YTask& current, YTaskStatus
         };
     } else if (current.status == status) {
         setErrorMessage(std::nullopt);
-        setTaskMutating(id, false);
+        mutatingTaskIds_.mark(id, false);
         return;
     } else {
         work = [store = taskStore_, id, status] {
@@ -429,18 +446,17 @@ void TaskBoardModel::setRepeatingDisplayStatus(const YTask& current, YTaskStatus
             return steps;
         };
     }
-    runAsync(
-        this, std::move(work),
+    run(
+        std::move(work),
         [this, id](const Steps<YTask>& steps) {
             // What the store returned before a failure is what it holds now.
-            for (const YTask& task : steps.returned)
-                replace(task);
+            replace(steps.returned);
             setErrorMessage(steps.error);
-            setTaskMutating(id, false);
+            mutatingTaskIds_.mark(id, false);
         },
         [this, id](const QString& message) {
             setErrorMessage(message);
-            setTaskMutating(id, false);
+            mutatingTaskIds_.mark(id, false);
         });
 }
 
@@ -476,8 +492,7 @@ void TaskBoardModel::addChecklistItem(const YTask& task, const QString& title)
     qint64 position = 0;
     for (const YChecklistItem& item : task.checklistItems)
         position = std::max(position, item.position + 1);
-    runAsync(
-        this,
+    run(
         [store = taskStore_, body = CreateChecklistItemBody{QUuid::createUuid(), task.id, trimmed, position}] {
             return store->createChecklistItem(body);
         },
@@ -492,20 +507,21 @@ void TaskBoardModel::toggleChecklistItem(const YChecklistItem& item)
 {
     if (mutatingChecklistItemIds_.contains(item.id) || !hasStore())
         return;
+    const Publication publication(*this);
     const YChecklistItem current = checklistItem(item.id).value_or(item);
-    setChecklistItemMutating(item.id, true);
+    mutatingChecklistItemIds_.mark(item.id);
     UpdateChecklistItemBody body;
     body.done = !current.done;
-    runAsync(
-        this, [store = taskStore_, id = current.id, body] { return store->updateChecklistItem(id, body); },
+    run(
+        [store = taskStore_, id = current.id, body] { return store->updateChecklistItem(id, body); },
         [this, id = item.id, taskId = current.taskId](const YChecklistItem& returned) {
             mutateTask(taskId, [&](YTask& t) { replaceItem(t, returned); });
             setErrorMessage(std::nullopt);
-            setChecklistItemMutating(id, false);
+            mutatingChecklistItemIds_.mark(id, false);
         },
         [this, id = item.id](const QString& message) {
             setErrorMessage(message);
-            setChecklistItemMutating(id, false);
+            mutatingChecklistItemIds_.mark(id, false);
         });
 }
 
@@ -516,8 +532,8 @@ void TaskBoardModel::renameChecklistItem(const YChecklistItem& item, const QStri
         return;
     UpdateChecklistItemBody body;
     body.title = trimmed;
-    runAsync(
-        this, [store = taskStore_, id = item.id, body] { return store->updateChecklistItem(id, body); },
+    run(
+        [store = taskStore_, id = item.id, body] { return store->updateChecklistItem(id, body); },
         [this, taskId = item.taskId](const YChecklistItem& returned) {
             mutateTask(taskId, [&](YTask& t) { replaceItem(t, returned); });
             setErrorMessage(std::nullopt);
@@ -539,8 +555,7 @@ void TaskBoardModel::moveChecklistItem(const YChecklistItem& item, bool up)
         return;
     const YChecklistItem neighbour = ordered.at(neighbourIndex);
 
-    runAsync(
-        this,
+    run(
         [store = taskStore_, itemId = item.id, oldPosition = item.position, neighbour] {
             Steps<YChecklistItem> steps;
             UpdateChecklistItemBody first;
@@ -572,8 +587,8 @@ void TaskBoardModel::deleteChecklistItem(const YChecklistItem& item)
 {
     if (!hasStore())
         return;
-    runAsync(
-        this, [store = taskStore_, id = item.id] { store->deleteChecklistItem(id); },
+    run(
+        [store = taskStore_, id = item.id] { store->deleteChecklistItem(id); },
         [this, id = item.id, taskId = item.taskId] {
             mutateTask(taskId, [&](YTask& t) { t.checklistItems.removeIf([&](const YChecklistItem& i) { return i.id == id; }); });
             setErrorMessage(std::nullopt);
@@ -587,8 +602,8 @@ void TaskBoardModel::importTasksCSV(const QString& csv)
 {
     if (!hasStore())
         return;
-    runAsync(
-        this, [store = taskStore_, context = context_, csv] { return store->importTasksCSV(context, csv); },
+    run(
+        [store = taskStore_, context = context_, csv] { return store->importTasksCSV(context, csv); },
         [this](const YImportApplyResult& result) {
             setImportMessage(result.summaryLabel());
             // Created tasks and categories show whatever the counts say; the rows that need fixes stay in the
@@ -610,16 +625,15 @@ void TaskBoardModel::importTasksCSVFile(const QUrl& file)
 {
     if (!hasStore())
         return;
-    runAsync(
-        this, [path = file.toLocalFile()] { return readUtf8File(path, maxCsvImportFileBytes); },
+    run(
+        [path = file.toLocalFile()] { return readUtf8File(path, maxCsvImportFileBytes); },
         [this](const QString& text) { importTasksCSV(text); },
         [this](const QString& message) { setErrorMessage(message); });
 }
 
 void TaskBoardModel::exportTasksCSVFile(const QUrl& file)
 {
-    runAsync(
-        this,
+    run(
         [path = file.toLocalFile(), bytes = exportTasksCSV().toUtf8()] { writeFileAtomically(path, bytes); },
         [this] {
             setImportMessage(u"Tasks CSV exported."_s);

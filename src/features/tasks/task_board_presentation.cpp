@@ -97,6 +97,11 @@ QString TaskBoardPresentation::summaryAccessibleText(int openCount, int doneCoun
         AppLocalization::localized(u"shown in"_s, languageCode), localizedFilterTitle(filter, languageCode));
 }
 
+QString TaskBoardPresentation::projectPlaceholder(const QString& projectName) const
+{
+    return u"Add a task to "_s + projectName + QChar(0x2026);
+}
+
 double TaskBoardPresentation::progressFillWidth(int doneCount, int totalCount, double barWidth) const
 {
     if (totalCount < 1)

@@ -41,6 +41,8 @@ public:
     // The summary read as one sentence: "3 open tasks, 2 of 5 completed, 4 shown in Upcoming".
     Q_INVOKABLE QString summaryAccessibleText(int openCount, int doneCount, int totalCount, int visibleCount,
                                               const QString& filter, const QString& languageCode) const;
+    // The composer's placeholder on a project's board: "Add a task to Site…".
+    Q_INVOKABLE QString projectPlaceholder(const QString& projectName) const;
     // Width of the progress fill: the done share of the bar, at least 7 points once there is a task.
     Q_INVOKABLE double progressFillWidth(int doneCount, int totalCount, double barWidth) const;
 

@@ -1,6 +1,7 @@
 #include "features/tasks/task_board_screen.h"
 
 #include "core/days.h"
+#include "features/kit/view_ids.h"
 #include "features/tasks/task_board_defaults.h"
 #include "features/tasks/task_formats.h"
 #include "localization/app_localization.h"
@@ -56,15 +57,9 @@ void TaskBoardScreen::setBoard(TaskBoardModel* board)
         disconnect(board_, nullptr, this, nullptr);
     board_ = board;
     if (board_) {
-        // A new selection only changes the look of two lines.
+        // A new selection only changes the look of two lines; anything else the board publishes once.
         connect(board_, &TaskBoardModel::selectedTaskIdChanged, this, &TaskBoardScreen::refreshSelection);
-        for (auto signal : {&TaskBoardModel::tasksChanged, &TaskBoardModel::listsChanged,
-                            &TaskBoardModel::categoriesChanged, &TaskBoardModel::teamMembersChanged,
-                            &TaskBoardModel::isLoadingChanged, &TaskBoardModel::errorMessageChanged,
-                            &TaskBoardModel::mutatingTaskIdsChanged,
-                            &TaskBoardModel::categoryFilterChanged, &TaskBoardModel::todayChanged,
-                            &TaskBoardModel::contextChanged})
-            connect(board_, signal, this, &TaskBoardScreen::refresh);
+        connect(board_, &TaskBoardModel::changed, this, &TaskBoardScreen::refresh);
     }
     Q_EMIT boardChanged();
     Q_EMIT optionsChanged();
@@ -169,10 +164,10 @@ void TaskBoardScreen::selectTask(const QString& taskId)
 {
     if (suppressed_ || !board_)
         return;
-    const QUuid id = QUuid::fromString(taskId);
-    if (id.isNull())
+    const std::optional<QUuid> id = idFromView(taskId);
+    if (!id)
         return;
-    board_->setSelectedTaskId(board_->selectedTaskId() == id ? std::nullopt : std::optional<QUuid>(id));
+    board_->setSelectedTaskId(board_->selectedTaskId() == id ? std::nullopt : id);
 }
 
 void TaskBoardScreen::setDraggedTaskId(const QString& id)
@@ -196,9 +191,9 @@ bool TaskBoardScreen::selectIfLoaded(const QString& taskId)
 {
     if (!board_)
         return false;
-    const QUuid id = QUuid::fromString(taskId);
-    const bool loaded = !id.isNull() && std::any_of(board_->tasks().cbegin(), board_->tasks().cend(),
-                                                    [&](const YTask& task) { return task.id == id; });
+    const std::optional<QUuid> id = idFromView(taskId);
+    const bool loaded = id && std::any_of(board_->tasks().cbegin(), board_->tasks().cend(),
+                                          [&](const YTask& task) { return task.id == *id; });
     if (loaded)
         board_->setSelectedTaskId(id);
     return loaded;
@@ -352,20 +347,9 @@ QList<TaskTableEntry> TaskBoardScreen::buildEntries() const
 
 void TaskBoardScreen::publish(QList<TaskTableEntry> entries)
 {
-    const QList<TaskTableEntry>& current = entries_.items();
-    const bool sameShape = current.size() == entries.size()
-                           && std::equal(current.cbegin(), current.cend(), entries.cbegin(),
-                                         [](const TaskTableEntry& a, const TaskTableEntry& b) {
-                                             return a.kind == b.kind && a.task.id == b.task.id && a.bucket == b.bucket;
-                                         });
-    if (!sameShape) {
-        entries_.setItems(std::move(entries));
-        return;
-    }
-    for (int row = 0; row < int(entries.size()); ++row) {
-        if (!(entries_.at(row) == entries.at(row)))
-            entries_.replaceAt(row, std::move(entries[row]));
-    }
+    entries_.setItemsKeepingRows(std::move(entries), [](const TaskTableEntry& a, const TaskTableEntry& b) {
+        return a.kind == b.kind && a.task.id == b.task.id && a.bucket == b.bucket;
+    });
 }
 
 } // namespace yorvane

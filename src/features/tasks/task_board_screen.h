@@ -116,7 +116,6 @@ public:
     Q_INVOKABLE bool selectIfLoaded(const QString& taskId);
 
     Q_INVOKABLE void toggleBucket(const QString& bucket);
-    Q_INVOKABLE bool isBucketExpanded(const QString& bucket) const { return !collapsed_.contains(bucket); }
 
     // Rebuilds the lines from the model now (the model's signals do it on their own).
     void refresh();

@@ -5,7 +5,7 @@
 #include "features/tasks/task_board_defaults.h"
 #include "features/tasks/task_formats.h"
 #include "features/tasks/task_row_presenter.h"
-#include "features/tasks/view_ids.h"
+#include "features/kit/view_ids.h"
 #include "localization/app_localization.h"
 #include "localization/localization_environment.h"
 #include "model/recurrence_spec.h"
@@ -59,12 +59,9 @@ void TaskDetailPanelModel::setBoard(TaskBoardModel* board)
         disconnect(board_, nullptr, this, nullptr);
     board_ = board;
     if (board_) {
-        for (auto signal : {&TaskBoardModel::tasksChanged, &TaskBoardModel::categoriesChanged,
-                            &TaskBoardModel::teamMembersChanged, &TaskBoardModel::mutatingTaskIdsChanged,
-                            &TaskBoardModel::mutatingChecklistItemIdsChanged, &TaskBoardModel::todayChanged})
-            connect(board_, signal, this, &TaskDetailPanelModel::taskChanged);
-        connect(board_, &TaskBoardModel::teamMembersChanged, this, &TaskDetailPanelModel::assigneeSearchChanged);
-        connect(board_, &TaskBoardModel::tasksChanged, this, &TaskDetailPanelModel::assigneeSearchChanged);
+        // Once per change of the board, whatever it changed.
+        connect(board_, &TaskBoardModel::changed, this, &TaskDetailPanelModel::taskChanged);
+        connect(board_, &TaskBoardModel::changed, this, &TaskDetailPanelModel::assigneeSearchChanged);
     }
     Q_EMIT boardChanged();
     syncDrafts();

@@ -138,7 +138,6 @@ TEST(ProjectsPresentationRules, TilesSummariesAndTitles)
     EXPECT_EQ(ProjectsPresentation::deleteTitle("Site", "en"), "Delete \"Site\"?");
     EXPECT_EQ(ProjectsPresentation::moveTitle("Site", true, "en"), "Move \"Site\" to Cloud?");
     EXPECT_EQ(ProjectsPresentation::moveTitle("Site", false, "en"), "Move \"Site\" to Local?");
-    EXPECT_EQ(ProjectsPresentation::taskPlaceholder("Site"), QString::fromUtf8("Add a task to Site\u2026"));
     EXPECT_EQ(ProjectsPresentation::moreCompaniesText(3, "en"), "");
     EXPECT_EQ(ProjectsPresentation::moreCompaniesText(5, "en"), "+2 more in Vault");
 }

@@ -3,7 +3,7 @@
 // Task board tests: tasks and categories built in one line, and a board on the fake store with calls
 // running inline, "today" fixed at 2026-03-10 in Berlin.
 
-#include "fake_task_store.h"
+#include "support/fake_task_store.h"
 
 #include "core/async.h"
 #include "core/days.h"

@@ -175,6 +175,7 @@ TEST_F(TaskBoardTest, AViewMakesTheModelFromTheStoreHandle)
     loader.setInitialProperties({{"storeHandle", QVariant::fromValue(handle)}});
     QObject* root = loader.loadInline(R"(
         import QtQuick
+        import Yorvane.Kit
         import Yorvane.Tasks
         Item {
             id: root

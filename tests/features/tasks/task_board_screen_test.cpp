@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace yorvane::test {
@@ -223,6 +225,44 @@ TEST_F(TaskBoardScreenTest, DraggedRowsDropOnAnother)
     view->dropOn(model->tasks().at(0).id.toString());
     EXPECT_EQ(titles(model->openTasks()), (QStringList{u"c"_s, u"a"_s, u"b"_s}));
     EXPECT_TRUE(view->draggedTaskId().isEmpty());
+}
+
+// One operation is published once: a drop shows at once and then what the store returned, however many tasks
+// it renumbered; a tick marks the task busy, stores it and clears the mark in one publication.
+TEST_F(TaskBoardScreenTest, AnOperationIsPublishedOnce)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TaskBoardModel&, TaskBoardScreen&)> act;
+        QStringList open;
+        int publications;
+    };
+    const QList<Case> cases{
+        {"a drop of the last task on the first",
+         [](TaskBoardModel& board, TaskBoardScreen& view) {
+             view.setDraggedTaskId(board.openTasks().last().id.toString());
+             view.dropOn(board.openTasks().first().id.toString());
+         },
+         {u"d"_s, u"a"_s, u"b"_s, u"c"_s},
+         2},
+        {"a tick", [](TaskBoardModel& board, TaskBoardScreen&) { board.toggleCompletion(board.openTasks().at(1)); },
+         {u"a"_s, u"c"_s, u"d"_s},
+         1},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        tester.reset();
+        view.reset();
+        store->tasks = {T("a", 0), T("b", 1), T("c", 2), T("d", 3)};
+        board();
+        screen();
+        QSignalSpy published(model.get(), &TaskBoardModel::changed);
+        QSignalSpy derived(view.get(), &TaskBoardScreen::summaryChanged);
+        row.act(*model, *view);
+        EXPECT_EQ(titles(model->openTasks()), row.open);
+        EXPECT_EQ(published.count(), row.publications);
+        EXPECT_EQ(derived.count(), row.publications);
+    }
 }
 
 class TableComposer : public TaskBoardTest {};

@@ -24,6 +24,7 @@
 
 // Once for the whole program.
 Q_IMPORT_QML_PLUGIN(Yorvane_TasksPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_UIPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_LocalizationPlugin)
 
@@ -200,6 +201,7 @@ TEST(TaskBoardPresentationTexts, TextsOfTheCardChipsAndStates)
     EXPECT_EQ(p.localizedFilterTitle("overdue", "de"), "Überfällig");
     EXPECT_EQ(p.filterTitle("overdue"), "Overdue") << "token titles and tooltips stay in English";
     EXPECT_EQ(p.summaryAccessibleText(2, 3, 7, 4, "upcoming", "en"), "2 open tasks, 3 of 7 completed, 4 shown in Upcoming");
+    EXPECT_EQ(p.projectPlaceholder("Site"), QString::fromUtf8("Add a task to Site\u2026"));
 
     const struct {
         bool filtered;

@@ -3,7 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
-import Yorvane.Tasks
+import Yorvane.Kit
 import Yorvane.Projects
 
 // One project in the list: icon tile, name, status and storage, task progress; selected and hover looks, and

@@ -5,7 +5,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
-import Yorvane.Tasks
+import Yorvane.Kit
 import Yorvane.Projects
 
 // The companies and clients linked to the selected project, and the button that creates and links one.

@@ -6,7 +6,7 @@ import QtQuick.Dialogs
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
-import Yorvane.Tasks
+import Yorvane.Kit
 import Yorvane.Projects
 
 // The open project: a header with the list toggle, the project's identity, the section tabs and the project
@@ -22,8 +22,10 @@ Item {
     property bool projectListCollapsed: false
     // Owned by the screen, so that it carries over to the next project.
     property string selectedTab: "tasks"
-    // A task another screen asks to open; the board clears it through taskNavigationHandled.
+    // A task another screen asks to open; the section that shows it reports taskNavigationHandled.
     property string taskNavigationTargetId
+    // The URL of each section's view by raw tab value, as ProjectsModuleScreen describes it.
+    property var sectionSources: ({})
 
     signal toggleProjectList()
     signal tabSelected(string tab)
@@ -35,6 +37,8 @@ Item {
     readonly property real contentPadding: ProjectsPresentation.contentPadding(availableWidth, sharePaneOpen)
     readonly property bool showsShare: ProjectsPresentation.showsShare(project)
     readonly property bool showsSettings: ProjectsPresentation.showsSettings(project)
+    readonly property bool sectionBlocked: selectedTab === "tasks" && !ProjectsPresentation.canAccessTasks(project)
+    readonly property string sectionSource: sectionBlocked ? "" : (sectionSources[selectedTab] ?? "")
     property bool sharePaneOpen: false
     // Each increase asks the task board to close its task detail panel.
     property int dismissTaskDetailSignal: 0
@@ -216,38 +220,66 @@ Item {
                     anchors.rightMargin: root.contentPadding
                     anchors.topMargin: YTheme.spaceL
                     anchors.bottomMargin: root.contentPadding
-                    visible: root.selectedTab === "tasks" && !ProjectsPresentation.canAccessTasks(root.project)
+                    visible: root.sectionBlocked
                     title: "Tasks access is off"
                     message: "The project owner turned off Tasks for this member. Yorvane will not request project task endpoints from this screen."
                     systemImage: "checklist"
                 }
 
+                // The selected section's view, made with what every section takes; made anew for another
+                // section. What changes while it shows reaches it through the bindings below.
                 Loader {
-                    id: board
-                    objectName: "taskBoard"
+                    id: sectionView
+                    objectName: "sectionView"
                     anchors.fill: parent
-                    readonly property string source_: ProjectsPresentation.taskBoardSource()
-                    active: root.selectedTab === "tasks" && ProjectsPresentation.canAccessTasks(root.project) && source_.length > 0
-                    source: active ? source_ : ""
-                    onLoaded: {
-                        const settings = {
-                            projectId: root.projectId,
-                            store: root.store,
-                            placeholder: ProjectsPresentation.taskPlaceholder(root.project ? root.project.name : ""),
-                            contentHorizontalPadding: root.contentPadding
-                        };
-                        for (const key in settings) {
-                            if (key in item)
-                                item[key] = settings[key];
+
+                    function make() {
+                        if (root.sectionSource.length === 0) {
+                            source = "";
+                            return;
                         }
+                        setSource(root.sectionSource, {
+                            store: root.store,
+                            projectId: root.projectId,
+                            project: root.project,
+                            contentPadding: root.contentPadding,
+                            taskNavigationTargetId: root.taskNavigationTargetId
+                        });
+                    }
+                    Component.onCompleted: make()
+                    Connections {
+                        target: root
+                        function onSectionSourceChanged() { sectionView.make(); }
+                    }
+                    Binding {
+                        when: sectionView.status === Loader.Ready
+                        target: sectionView.item
+                        property: "project"
+                        value: root.project
+                    }
+                    Binding {
+                        when: sectionView.status === Loader.Ready
+                        target: sectionView.item
+                        property: "contentPadding"
+                        value: root.contentPadding
+                    }
+                    Binding {
+                        when: sectionView.status === Loader.Ready
+                        target: sectionView.item
+                        property: "taskNavigationTargetId"
+                        value: root.taskNavigationTargetId
+                    }
+                    Connections {
+                        target: sectionView.item
+                        ignoreUnknownSignals: true
+                        function onTaskNavigationHandled() { root.taskNavigationHandled(); }
                     }
                 }
 
                 EmptyState {
                     objectName: "sectionPlaceholder"
                     anchors.fill: parent
-                    visible: root.selectedTab !== "tasks"
-                             || (ProjectsPresentation.canAccessTasks(root.project) && board.source_.length === 0)
+                    visible: !root.sectionBlocked && root.sectionSource.length === 0
                     systemImage: ProjectsPresentation.tabSymbol(root.selectedTab)
                     title: ProjectsPresentation.tabTitle(root.selectedTab)
                     message: "Coming soon"

@@ -3,7 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
-import Yorvane.Tasks
+import Yorvane.Kit
 import Yorvane.Projects
 
 // The open project's tile, name and storage ("Cloud Sync" or "Local"); the icon-only variant keeps the name

@@ -1,6 +1,6 @@
 import QtQuick
 import Yorvane.UI
-import Yorvane.Tasks
+import Yorvane.Kit
 import Yorvane.Projects
 
 // The rounded square picture of a project: its uploaded icon, else up to two initials on the colour its name

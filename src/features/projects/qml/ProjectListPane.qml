@@ -5,7 +5,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
-import Yorvane.Tasks
+import Yorvane.Kit
 import Yorvane.Projects
 
 // The left column of the projects screen: title and new-project button, the All / Active / Archived filter,

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Yorvane.UI
-import Yorvane.Tasks
+import Yorvane.Kit
 import Yorvane.Projects
 
 // The projects screen: the project list on the left and the open project on the right, with an empty and an
@@ -21,6 +21,10 @@ Item {
     // Each change asks for the new-project sheet.
     property int quickProjectComposerSignal: 0
     property string taskNavigationTargetId
+    // The URL of each section's view, by raw tab value ("tasks": a view of the tasks module); a section
+    // without one shows its empty state. Every section view takes store, projectId, project, contentPadding
+    // and taskNavigationTargetId, and may signal taskNavigationHandled.
+    property var sectionSources: ({})
 
     // State of the screen only: a new screen starts with the list shown on the Tasks section.
     property string selectedDetailTab: "tasks"
@@ -134,6 +138,7 @@ Item {
                         projectListCollapsed: root.projectListCollapsed
                         selectedTab: root.selectedDetailTab
                         taskNavigationTargetId: root.taskNavigationTargetId
+                        sectionSources: root.sectionSources
                         onToggleProjectList: root.projectListCollapsed = !root.projectListCollapsed
                         onTabSelected: tab => root.selectedDetailTab = tab
                         onTaskNavigationHandled: root.taskNavigationHandled()

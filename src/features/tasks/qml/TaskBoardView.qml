@@ -5,6 +5,7 @@
 
 import QtQuick
 import QtQuick.Controls.Basic
+import Yorvane.Kit
 import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.Tasks
@@ -19,7 +20,7 @@ Item {
     // The board's model; the host may give one, else the screen makes its own from store and projectId.
     property TaskBoardModel board: null
     // A store handle (from the application state); used only when no board is given.
-    property var store
+    property dataStoreHandle store
     property string projectId
     property string placeholder: Loc.t("Add a task")
     // "flat" or "dailyRhythm".
@@ -59,15 +60,21 @@ Item {
         id: boardFactory
         TaskBoardModel {}
     }
-    // A host that loads the view sets its settings after the view is complete, the project before the store:
-    // the board is made once the store is there.
+    // The board is made once the view is complete (every property a host passes at creation is set by then)
+    // and has a store; a store given later makes it then. A task asked for at creation is selected once the
+    // board has loaded it.
+    property bool complete_: false
     function ensureBoard() {
-        if (!board && store !== undefined) {
+        if (complete_ && !board && !store.isNull) {
             board = boardFactory.createObject(root, { store: root.store, projectId: root.projectId });
             board.load();
         }
     }
-    Component.onCompleted: ensureBoard()
+    Component.onCompleted: {
+        complete_ = true;
+        ensureBoard();
+        applyNavigationTarget();
+    }
     onStoreChanged: ensureBoard()
     Connections {
         target: root.board

@@ -17,4 +17,7 @@ inline std::optional<QUuid> idFromView(const QString& text)
     return id;
 }
 
+// An id as views read it: lower case without braces, the form rows carry; empty for none.
+QString viewIdText(const std::optional<QUuid>& id);
+
 } // namespace yorvane

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Yorvane.UI
 
-// The inline warning under a task table. The message is shown as it came, never translated.
+// An inline warning under a table or a header, in every feature that has one. The message is shown as it
+// came, never translated.
 Item {
     id: root
 

@@ -8,7 +8,7 @@
 
 namespace yorvane {
 
-// The store handle as a QML value type of Yorvane.Tasks, so that views can pass it to the model's `store`
+// The store handle as a QML value type of Yorvane.Kit, so that views can pass it to the model's `store`
 // property and the tooling knows the property's type.
 struct DataStoreHandleValueType {
     Q_GADGET

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "store/thing.h"
+#include "features/tasks/task_row.h"
