@@ -61,8 +61,7 @@ template <LocalRecord R> void requireFree(const QList<QUuid>& ids, const QString
 
 } // namespace
 
-void LocalSnapshotImport::validate(const LocalProjectExportSnapshot& snapshot, const QString& localeId,
-                                   LocalStoreContext& ctx)
+void LocalSnapshotImport::validate(const LocalProjectExportSnapshot& snapshot, LocalStoreContext& ctx)
 {
     const QUuid projectId = snapshot.project.id;
     if (snapshot.project.mode != ProjectMode::local)
@@ -129,7 +128,7 @@ void LocalSnapshotImport::validate(const LocalProjectExportSnapshot& snapshot, c
     if (hasDuplicates(categoryIds))
         conflict(u"Snapshot contains duplicate category ids."_s);
     // Labels match as the task screens match them, so the imported list never holds two that look the same.
-    if (LocalDefaultCategories::hasDuplicateCategoryLabels(snapshot.categories, localeId))
+    if (LocalDefaultCategories::hasDuplicateCategoryLabels(snapshot.categories))
         conflict(u"Snapshot contains duplicate category labels."_s);
     if (snapshot.categories.size() > TaskCategoryPolicy::limit)
         conflict(TaskCategoryPolicy::limitMessage());
