@@ -230,14 +230,16 @@ LocalSnapshotImportResult LocalSnapshotImport::write(const LocalProjectExportSna
 
     QHash<QUuid, QUuid> categoryIds;
     for (const YTaskCategory& category : snapshot.categories) {
+        // Stored as the category operations store a label, so that the list shows no stray blanks.
+        const QString label = category.label.trimmed();
         QUuid id = category.id;
         if (ctx.fetchById<LocalTaskCategoryRecord>(id)) {
             id = QUuid::createUuid();
             report.remapped.categories.append(
-                {ids::lower(category.id), ids::lower(id), category.label, u"id_taken_outside_catalog"_s});
+                {ids::lower(category.id), ids::lower(id), label, u"id_taken_outside_catalog"_s});
         }
         categoryIds.insert(category.id, id);
-        ctx.insert(LocalTaskCategoryRecord{id, kProject, projectId, category.label});
+        ctx.insert(LocalTaskCategoryRecord{id, kProject, projectId, label});
     }
     report.created.categories = snapshot.categories.size();
 
