@@ -21,6 +21,18 @@ Q_LOGGING_CATEGORY(lcClient, "yorvane.backend")
 const QByteArray kJsonType = "application/json";
 using TransportFailure = APIClientError::TransportFailure;
 
+// The path as it may be logged or put in a message: the segment after "invites" is an invite's token, as good
+// as the invite itself, and a query may carry one too; both are left out.
+QString shownPath(const QString& path)
+{
+    QStringList segments = path.left(path.indexOf(u'?')).split(u'/');
+    for (qsizetype i = 1; i < segments.size(); ++i) {
+        if (segments[i - 1] == u"invites" && !segments[i].isEmpty())
+            segments[i] = u"***"_s;
+    }
+    return segments.join(u'/');
+}
+
 bool isHex(QChar c)
 {
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
@@ -287,8 +299,9 @@ APIClient::Reply APIClient::unwrapReply(const QByteArray& body, const QString& p
 void APIClient::throwUndecodable(const QString& path, const QString& detail)
 {
     // The detail names a key or a JSON type, never a value: reply bodies stay out of the log.
-    qCDebug(lcClient) << "Undecodable reply for" << path << ":" << detail;
-    throw APIClientError::decoding(u"Could not decode response for "_s + path + u'.');
+    const QString shown = shownPath(path);
+    qCDebug(lcClient) << "Undecodable reply for" << shown << ":" << detail;
+    throw APIClientError::decoding(u"Could not decode response for "_s + shown + u'.');
 }
 
 std::optional<QString> APIClient::decodedErrorMessage(const QByteArray& body)

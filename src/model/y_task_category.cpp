@@ -1,5 +1,6 @@
 #include "model/y_task_category.h"
 
+#include "core/icu_locale.h"
 #include "model/value_json.h"
 
 using namespace Qt::StringLiterals;
@@ -26,5 +27,7 @@ QJsonObject YTaskCategory::toJson() const
 
 QVariant YTaskCategory::scopeValue() const { return scope ? QVariant(wireString(*scope)) : QVariant(); }
 QVariant YTaskCategory::projectIdValue() const { return optionalVariant(projectId); }
+
+QString YTaskCategory::labelKey(const QString& label) { return icu::fold(label.simplified()); }
 
 } // namespace yorvane

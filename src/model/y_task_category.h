@@ -34,6 +34,12 @@ public:
 
     QVariant scopeValue() const;
     QVariant projectIdValue() const;
+
+    // The one key under which two labels name the same category, everywhere labels are matched: white space
+    // trimmed and runs of it joined to one blank, accents dropped and case folded. Folding is the same in
+    // every locale, so a Turkish "I" and "i" give one key like anywhere else, and a list keeps one meaning of
+    // "the same name" whatever language the app shows.
+    static QString labelKey(const QString& label);
 };
 
 } // namespace yorvane

@@ -3,6 +3,7 @@
 #include "backend_fixture.h"
 
 #include "core/days.h"
+#include "support/message_capture.h"
 
 namespace yorvane::test {
 namespace {
@@ -239,6 +240,22 @@ TEST_F(BackendTest, InvitePreviewsThatCannotBeMappedFail)
               QStringLiteral("Project invite response could not be mapped."));
     backend.on(QStringLiteral("GET"), QStringLiteral("projects/invites/t%20k"), ScriptedReply::envelope(object(R"({"invite":"x"})")));
     EXPECT_EQ(store.fetchProjectInvitePreview<Preview>(QStringLiteral(" t k "), 'p'), QStringLiteral("p:t k"));
+}
+
+TEST_F(BackendTest, AnInviteTokenStaysOutOfTheLogAndTheMessage)
+{
+    const QString token = QStringLiteral("s3cret-invite-token");
+    backend.on(QStringLiteral("POST"), "projects/invites/" + token + "/accept", ScriptedReply::text(200, "<html>"));
+    backend.on(QStringLiteral("POST"), "enterprise/invites/" + token + "/decline", ScriptedReply::text(200, "<html>"));
+    const YorvaneCloudWriteStore store = writeStore();
+    const MessageCapture log(MessageCapture::category("yorvane.backend"));
+    EXPECT_EQ(errorOf([&] { store.acceptProjectInvite(token); }),
+              QStringLiteral("Could not decode response for projects/invites/***/accept."));
+    EXPECT_EQ(errorOf([&] { store.declineEnterpriseInvite(token); }),
+              QStringLiteral("Could not decode response for enterprise/invites/***/decline."));
+    ASSERT_EQ(log.messages().size(), 2) << "each undecodable reply is logged with its path";
+    for (const QString& line : log.messages())
+        EXPECT_FALSE(line.contains(token)) << line.toStdString();
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 namespace yorvane {
 namespace {
 
@@ -173,6 +175,33 @@ TEST(TaskValues, CategoryScopeIsOptionalButStrict)
 TEST(TaskValues, CategoryLimitMessage)
 {
     EXPECT_EQ(TaskCategoryPolicy::limitMessage(), "Task category limit reached. You can keep up to 12 categories.");
+}
+
+TEST(TaskValues, CategoryLabelKeyIsTheSameInEveryLocale)
+{
+    const struct {
+        const char* label;
+        const char* key;
+    } cases[] = {
+        {"", ""},
+        {" \t\n ", ""},
+        {"  Über   Café ", "uber cafe"},
+        {"Deep\tWork", "deep work"},
+        {"Straße", "strasse"},
+        // Turkish case rules would lower "I" to a dotless "ı" and keep "İ" apart from "i".
+        {"INVOICES", "invoices"},
+        {"Invoices", "invoices"},
+        {"İstanbul", "istanbul"},
+        {"ISTANBUL", "istanbul"},
+    };
+    const QLocale before;
+    for (const char* locale : {"en_US", "tr_TR", "az_AZ", "de_DE"}) {
+        SCOPED_TRACE(locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        for (const auto& c : cases)
+            EXPECT_EQ(YTaskCategory::labelKey(QString::fromUtf8(c.label)), QString::fromUtf8(c.key)) << c.label;
+    }
+    QLocale::setDefault(before);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "features/tasks/task_board_lists.h"
 
 #include "core/days.h"
-#include "core/icu_locale.h"
 #include "model/local_recurrence_engine.h"
 
 #include <algorithm>
@@ -62,7 +61,7 @@ QList<YTask> pick(const QList<YTask>& tasks, std::vector<OrderKey>& keys)
 
 QString TaskBoardLists::categoryKey(const QString& label)
 {
-    return icu::fold(label.simplified()).toLower();
+    return YTaskCategory::labelKey(label);
 }
 
 std::optional<QSet<QUuid>> TaskBoardLists::categoryFilterIds(const QList<YTaskCategory>& categories,

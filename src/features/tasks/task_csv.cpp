@@ -2,6 +2,7 @@
 
 #include "core/ids.h"
 #include "core/json.h"
+#include "store/csv_formula_guard.h"
 
 #include <algorithm>
 
@@ -12,14 +13,6 @@ namespace yorvane::TaskCsv {
 namespace {
 
 QString instant(const std::optional<QDateTime>& value) { return value ? json::isoMillis(*value) : QString(); }
-
-bool startsLikeFormula(const QString& value)
-{
-    if (value.isEmpty())
-        return false;
-    const QChar first = value.front();
-    return first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' || first == u'\r';
-}
 
 } // namespace
 
@@ -34,7 +27,7 @@ const QStringList& header()
 
 QString field(const QString& value, bool personText)
 {
-    QString text = personText && startsLikeFormula(value) ? u'\'' + value : value;
+    QString text = personText ? CsvFormulaGuard::guarded(value) : value;
     if (text.contains(u',') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r')) {
         text.replace(u"\""_s, u"\"\""_s);
         return u'"' + text + u'"';
@@ -52,7 +45,8 @@ QString row(const YTask& task, const std::optional<QString>& categoryLabel)
         field(task.statusText(), false),
         field(task.description.value_or(QString()), true),
         field(instant(task.dueAt), false),
-        field(task.recurrence.value_or(QString()), true),
+        // The rule is read by the import's rule engine, not shown as a person's text: never guarded.
+        field(task.recurrence.value_or(QString()), false),
         field(categoryLabel.value_or(QString()), true),
         field(task.assigneeUserId ? ids::lower(*task.assigneeUserId) : QString(), false),
         field(QString::number(task.position), false),

@@ -5,9 +5,10 @@
 // Export format: a header of 13 column names, then one line per task; fields separated by commas, lines
 // ended by a line feed (the last one too), no byte-order mark. A field holding a comma, a double quote, a
 // line feed or a carriage return is quoted, with its quotes doubled; other fields are written as they are.
-// A text field (title, description, rule, category) that begins with "=", "+", "-", "@", a tab or a carriage
-// return gets a leading apostrophe first, so that a spreadsheet opening the file shows it instead of running
-// it as a formula.
+// A text field (title, description, category) that begins with "=", "+", "-", "@", a tab, a carriage return
+// or an apostrophe gets a leading apostrophe first (CsvFormulaGuard), so that a spreadsheet opening the file
+// shows it instead of running it as a formula, and the import takes exactly that apostrophe off again. The
+// rule field is left as it is: the import reads it as a rule.
 
 #include "model/y_task.h"
 

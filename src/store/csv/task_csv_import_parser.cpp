@@ -2,6 +2,7 @@
 
 #include "store/wire/backend_values.h"
 #include "core/days.h"
+#include "store/csv_formula_guard.h"
 #include "model/local_recurrence_engine.h"
 
 using namespace Qt::StringLiterals;
@@ -65,10 +66,13 @@ std::pair<std::optional<TaskCSVImportDraft>, YImportRowReport> analyze(const Par
     RowIssues issues;
     TaskCSVImportDraft draft;
     draft.row = row.row;
-    draft.title = cell(row.values, kTitle);
+    // Texts an export guarded against spreadsheets come back without the guard; the rule was never guarded.
+    draft.title = CsvFormulaGuard::unguarded(cell(row.values, kTitle));
     if (draft.title.isEmpty())
         issues.error(u"title"_s, u"required"_s, u"title is required."_s);
     draft.description = optionalText(row.values, kDescription);
+    if (draft.description)
+        draft.description = CsvFormulaGuard::unguarded(*draft.description);
     const std::optional<YTaskStatus> status = statusOf(cell(row.values, kStatus));
     if (status)
         draft.status = *status;
@@ -88,6 +92,8 @@ std::pair<std::optional<TaskCSVImportDraft>, YImportRowReport> analyze(const Par
         }
     }
     draft.categoryLabel = optionalText(row.values, kCategory);
+    if (draft.categoryLabel)
+        draft.categoryLabel = CsvFormulaGuard::unguarded(*draft.categoryLabel);
     if (issues.errors.isEmpty())
         draft.id = freshId();
     return issues.finish(row.row, std::move(draft));

@@ -144,26 +144,12 @@ void LocalDefaultCategories::migrateLegacyTaskCategoriesIfNeeded(LocalStoreConte
     }
 }
 
-bool LocalDefaultCategories::hasDuplicateCategoryLabels(const QList<YTaskCategory>& categories, const QString& localeId)
+bool LocalDefaultCategories::hasDuplicateCategoryLabels(const QList<YTaskCategory>& categories)
 {
     QSet<QString> keys;
     for (const YTaskCategory& category : categories)
-        keys.insert(categoryLabelKey(category.label, localeId));
+        keys.insert(YTaskCategory::labelKey(category.label));
     return keys.size() < categories.size();
-}
-
-QString LocalDefaultCategories::categoryLabelKey(const QString& label, const QString& localeId)
-{
-    const QString joined = label.simplified();
-    // Decomposed, a letter and its accents are separate characters; dropping the marks folds the diacritics.
-    const QString decomposed = joined.normalized(QString::NormalizationForm_D);
-    QString folded;
-    folded.reserve(decomposed.size());
-    for (const QChar ch : decomposed) {
-        if (ch.category() != QChar::Mark_NonSpacing)
-            folded.append(ch);
-    }
-    return QLocale(localeId).toLower(folded.normalized(QString::NormalizationForm_C));
 }
 
 } // namespace yorvane

@@ -41,11 +41,8 @@ public:
     // Whether the migration above would change anything (it only reads).
     static bool legacyTaskCategoryMigrationDue(LocalStoreContext& context);
 
-    // Whether two of the labels have the same key.
-    static bool hasDuplicateCategoryLabels(const QList<YTaskCategory>& categories, const QString& localeId);
-    // Trimmed, inner white space joined to single blanks, diacritics dropped and lower-cased by the rules of
-    // `localeId` (the store's locale: this runs on worker threads, where the default locale is not to be read).
-    static QString categoryLabelKey(const QString& label, const QString& localeId);
+    // Whether two of the labels have the same key (YTaskCategory::labelKey).
+    static bool hasDuplicateCategoryLabels(const QList<YTaskCategory>& categories);
 };
 
 } // namespace yorvane

@@ -26,12 +26,12 @@ LocalProjectStoreError duplicateLabel()
 }
 
 // Whether another category of the list (not `self`) has the label's key.
-bool labelTaken(const QList<LocalTaskCategoryRecord>& categories, const QString& label, const QString& localeId,
+bool labelTaken(const QList<LocalTaskCategoryRecord>& categories, const QString& label,
                 const std::optional<QUuid>& self = std::nullopt)
 {
-    const QString key = LocalDefaultCategories::categoryLabelKey(label, localeId);
+    const QString key = YTaskCategory::labelKey(label);
     return std::any_of(categories.cbegin(), categories.cend(), [&](const LocalTaskCategoryRecord& category) {
-        return category.id != self && LocalDefaultCategories::categoryLabelKey(category.label, localeId) == key;
+        return category.id != self && YTaskCategory::labelKey(category.label) == key;
     });
 }
 
@@ -63,13 +63,12 @@ QList<YTaskCategory> LocalProjectDataStore::listCategories(const TaskListContext
 YTaskCategory LocalProjectDataStore::createCategory(const QUuid& id, const TaskListContext& context,
                                                     const QString& label)
 {
-    const QString locale = localeId();
     return perform([&](LocalStoreContext& ctx) {
         if (ctx.fetchById<LocalTaskCategoryRecord>(id))
             throw LocalProjectStoreError::conflict(u"Category already exists."_s);
         const QList<LocalTaskCategoryRecord> categories = LocalRecordLookup::fetchCategories(ctx, context);
         // A clashing label is named as such even on a full list.
-        if (labelTaken(categories, label, locale))
+        if (labelTaken(categories, label))
             throw duplicateLabel();
         if (categories.size() >= TaskCategoryPolicy::limit)
             throw LocalProjectStoreError::conflict(TaskCategoryPolicy::limitMessage());
@@ -83,10 +82,9 @@ YTaskCategory LocalProjectDataStore::createCategory(const QUuid& id, const TaskL
 YTaskCategory LocalProjectDataStore::renameCategory(const QUuid& id, const TaskListContext& context,
                                                     const QString& label)
 {
-    const QString locale = localeId();
     return perform([&](LocalStoreContext& ctx) {
         LocalTaskCategoryRecord record = listCategory(id, context, ctx);
-        if (labelTaken(LocalRecordLookup::fetchCategories(ctx, context), label, locale, id))
+        if (labelTaken(LocalRecordLookup::fetchCategories(ctx, context), label, id))
             throw duplicateLabel();
         // Scope and project stay: a legacy category stays legacy.
         record.label = label.trimmed();

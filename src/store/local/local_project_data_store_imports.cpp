@@ -40,10 +40,9 @@ template <class Context> QUuid projectOf(const Context& context, const LocalCsvI
 // Writes task rows: the first one checks the project and reads the list's categories and last position.
 class TaskRowWriter {
 public:
-    TaskRowWriter(LocalStoreContext& ctx, const QUuid& projectId, const QString& localeId)
+    TaskRowWriter(LocalStoreContext& ctx, const QUuid& projectId)
         : ctx_(ctx)
         , projectId_(projectId)
-        , localeId_(localeId)
     {
     }
 
@@ -94,7 +93,7 @@ private:
             throw LocalProjectStoreError::conflict(TaskCategoryPolicy::limitMessage());
         // An earlier category keeps a key that a later one repeats.
         for (const LocalTaskCategoryRecord& category : categories)
-            categoryByKey_.insert(LocalDefaultCategories::categoryLabelKey(category.label, localeId_), category.id);
+            categoryByKey_.insert(YTaskCategory::labelKey(category.label), category.id);
         // Imported tasks follow the project's last task (of any status), in row order.
         std::optional<qint64> last;
         for (const LocalTaskRecord& task : ctx_.fetchWhere(&LocalTaskRecord::projectId, projectId_))
@@ -110,7 +109,7 @@ private:
     {
         auto key = keyByLabel_.constFind(label);
         if (key == keyByLabel_.cend())
-            key = keyByLabel_.insert(label, LocalDefaultCategories::categoryLabelKey(label, localeId_));
+            key = keyByLabel_.insert(label, YTaskCategory::labelKey(label));
         if (const auto found = categoryByKey_.constFind(*key); found != categoryByKey_.cend())
             return *found;
         if (categoryCount_ >= TaskCategoryPolicy::limit)
@@ -129,7 +128,6 @@ private:
     QHash<QString, QUuid> categoryByKey_;
     // Each distinct label of the file is folded once.
     QHash<QString, QString> keyByLabel_;
-    QString localeId_;
     // Nothing once the positions ran out.
     std::optional<qint64> nextPosition_ = 0;
     QDateTime now_;
@@ -233,10 +231,9 @@ YImportApplyResult LocalProjectDataStore::importTasksCSV(const TaskListContext& 
 {
     const LocalCsvImport::Target& target = LocalCsvImport::tasks();
     const QUuid projectId = projectOf(context, target);
-    const QString locale = localeId();
     return importRows<TaskCSVImportDraft>(
         target, csv, [this](auto&& work) { return perform(work); },
-        [&](LocalStoreContext& ctx) { return TaskRowWriter(ctx, projectId, locale); },
+        [&](LocalStoreContext& ctx) { return TaskRowWriter(ctx, projectId); },
         TaskCSVImportParser::read, TaskCSVImportParser::parse);
 }
 

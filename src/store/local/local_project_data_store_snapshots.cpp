@@ -15,9 +15,8 @@ LocalProjectExportSnapshot LocalProjectDataStore::exportProjectSnapshot(const QU
 // check, a full disk halfway) leaves no part of the project behind.
 LocalSnapshotImportResult LocalProjectDataStore::importCloudProjectSnapshot(const LocalProjectExportSnapshot& snapshot)
 {
-    const QString locale = localeId();
     return perform([&](LocalStoreContext& ctx) {
-        LocalSnapshotImport::validate(snapshot, locale, ctx);
+        LocalSnapshotImport::validate(snapshot, ctx);
         return LocalSnapshotImport::write(snapshot, ctx);
     });
 }

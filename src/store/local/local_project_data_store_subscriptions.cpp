@@ -62,9 +62,10 @@ QString paymentName(const LocalSubscriptionRecord& subscription, LocalStoreConte
 
 // Marks an occurrence paid and books its expense record, inside the caller's operation.
 //
-// An occurrence already paid and booked (its expense record still live) is refused: paying it again would
-// either book the payment twice or quietly report an old record as a new payment. A paid occurrence whose
-// record is missing or was deleted (or that was stored as paid without one) gets its record now.
+// An occurrence already paid is refused when its expense record is still live, and when it never had one
+// (stored as paid, a payment made before it was recorded here): paying it again would book the payment
+// twice or quietly report an old record as a new payment. A paid occurrence whose booked record was deleted
+// since gets a new record now.
 YSubscriptionPaymentPayResult pay(const QUuid& id, const QUuid& subscriptionId, const std::optional<QString>& paidOn,
                                   LocalStoreContext& ctx)
 {
@@ -78,7 +79,7 @@ YSubscriptionPaymentPayResult pay(const QUuid& id, const QUuid& subscriptionId, 
             linked.reset();
     }
     const bool paid = occurrence.statusRaw == wireString(YSubscriptionPaymentOccurrenceStatus::paid);
-    if (paid && linked)
+    if (paid && (linked || !occurrence.financeRecordId))
         throw LocalProjectStoreError::conflict(u"This payment is already marked as paid."_s);
 
     const QDateTime now = Clock::current().now();

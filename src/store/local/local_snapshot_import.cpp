@@ -61,8 +61,7 @@ template <LocalRecord R> void requireFree(const QList<QUuid>& ids, const QString
 
 } // namespace
 
-void LocalSnapshotImport::validate(const LocalProjectExportSnapshot& snapshot, const QString& localeId,
-                                   LocalStoreContext& ctx)
+void LocalSnapshotImport::validate(const LocalProjectExportSnapshot& snapshot, LocalStoreContext& ctx)
 {
     const QUuid projectId = snapshot.project.id;
     if (snapshot.project.mode != ProjectMode::local)
@@ -129,7 +128,7 @@ void LocalSnapshotImport::validate(const LocalProjectExportSnapshot& snapshot, c
     if (hasDuplicates(categoryIds))
         conflict(u"Snapshot contains duplicate category ids."_s);
     // Labels match as the task screens match them, so the imported list never holds two that look the same.
-    if (LocalDefaultCategories::hasDuplicateCategoryLabels(snapshot.categories, localeId))
+    if (LocalDefaultCategories::hasDuplicateCategoryLabels(snapshot.categories))
         conflict(u"Snapshot contains duplicate category labels."_s);
     if (snapshot.categories.size() > TaskCategoryPolicy::limit)
         conflict(TaskCategoryPolicy::limitMessage());
@@ -231,14 +230,16 @@ LocalSnapshotImportResult LocalSnapshotImport::write(const LocalProjectExportSna
 
     QHash<QUuid, QUuid> categoryIds;
     for (const YTaskCategory& category : snapshot.categories) {
+        // Stored as the category operations store a label, so that the list shows no stray blanks.
+        const QString label = category.label.trimmed();
         QUuid id = category.id;
         if (ctx.fetchById<LocalTaskCategoryRecord>(id)) {
             id = QUuid::createUuid();
             report.remapped.categories.append(
-                {ids::lower(category.id), ids::lower(id), category.label, u"id_taken_outside_catalog"_s});
+                {ids::lower(category.id), ids::lower(id), label, u"id_taken_outside_catalog"_s});
         }
         categoryIds.insert(category.id, id);
-        ctx.insert(LocalTaskCategoryRecord{id, kProject, projectId, category.label});
+        ctx.insert(LocalTaskCategoryRecord{id, kProject, projectId, label});
     }
     report.created.categories = snapshot.categories.size();
 

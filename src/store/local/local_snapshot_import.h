@@ -22,9 +22,8 @@ struct LocalSnapshotImportResult {
 class LocalSnapshotImport {
 public:
     // Throws LocalProjectStoreError (conflict or unsupported) for the first check that fails, or the error
-    // of a repeat rule that does not read. Writes nothing. Category labels match under `localeId`.
-    static void validate(const LocalProjectExportSnapshot& snapshot, const QString& localeId,
-                         LocalStoreContext& context);
+    // of a repeat rule that does not read. Writes nothing.
+    static void validate(const LocalProjectExportSnapshot& snapshot, LocalStoreContext& context);
     // Writes a validated snapshot; the caller's transaction makes it all or nothing.
     static LocalSnapshotImportResult write(const LocalProjectExportSnapshot& snapshot, LocalStoreContext& context);
 };

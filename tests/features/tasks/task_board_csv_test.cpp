@@ -4,6 +4,7 @@
 
 #include "core/ids.h"
 #include "features/tasks/task_csv.h"
+#include "store/csv/task_csv_import_parser.h"
 #include "support/temp_dir.h"
 
 #include <QFile>
@@ -98,7 +99,11 @@ TEST(TaskCsvField, QuotesWhatNeedsItAndGuardsFormulaTexts)
         {"\ta", true, "'\ta"},
         {"\ra", true, "\"'\ra\""},
         {"a=b", true, "a=b"},
+        // An apostrophe of the text itself is guarded too, so that the import can tell it from the guard.
+        {"'quoted", true, "''quoted"},
+        {"'", true, "''"},
         {"-2", false, "-2"},
+        {"=rule", false, "=rule"},
         {"", true, ""},
     };
     for (const auto& c : cases)
@@ -114,6 +119,42 @@ YImportRowReport rowReport(qint64 row, QStringList problems)
     for (const QString& problem : problems)
         report.errors.append(YImportRowIssue{std::nullopt, QStringLiteral("invalid"), problem});
     return report;
+}
+
+TEST(TaskCsvRoundTrip, ImportingAnExportGivesEveryTextBackAsItWas)
+{
+    // Each text in each text column, with the rule beside it: the formula guard's characters, texts that
+    // begin with an apostrophe of their own, and texts the guard leaves alone.
+    const char* const texts[] = {
+        "=SUM(A1:A3)", "+1 call back", "- buy milk", "-minus, and comma", "@home", "\tTabbed", "\rreturn first",
+        "'quoted", "''twice", "'=already guarded", "'", "plain", "a=b", "say \"hi\"", "line one\nline two",
+    };
+    QList<YTask> tasks;
+    QHash<QUuid, QString> labels;
+    for (const char* text : texts) {
+        YTask task;
+        task.id = QUuid::createUuid();
+        task.title = QString::fromUtf8(text);
+        task.description = QString::fromUtf8(text);
+        task.recurrence = QStringLiteral("FREQ=WEEKLY;INTERVAL=2");
+        task.categoryId = QUuid::createUuid();
+        labels.insert(*task.categoryId, QString::fromUtf8(text));
+        tasks.append(task);
+    }
+    const QString csv = TaskCsv::document(tasks, [&](const std::optional<QUuid>& id) {
+        return id ? std::optional(labels.value(*id)) : std::nullopt;
+    });
+
+    const TaskCSVImportParser::ParseResult imported = TaskCSVImportParser::parse(csv);
+    ASSERT_EQ(imported.drafts.size(), tasks.size()) << csv.toStdString();
+    for (qsizetype i = 0; i < tasks.size(); ++i) {
+        const TaskCSVImportDraft& draft = imported.drafts[i];
+        SCOPED_TRACE(tasks[i].title.toStdString());
+        EXPECT_EQ(draft.title, tasks[i].title);
+        EXPECT_EQ(draft.description, tasks[i].description);
+        EXPECT_EQ(draft.categoryLabel, labels.value(*tasks[i].categoryId));
+        EXPECT_EQ(draft.recurrence, tasks[i].recurrence);
+    }
 }
 
 TEST_F(TaskBoardTest, AnImportShowsTheStoresSummaryAndReloads)

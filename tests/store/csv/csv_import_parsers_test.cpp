@@ -127,6 +127,29 @@ TEST(TaskCsvImportParser, MessagesAndFreshIds)
               (QStringList{"Unsupported recurrence rule.", "Recurring tasks cannot be imported as done."}));
 }
 
+TEST(TaskCsvImportParser, TakesOffOnlyTheFormulaGuardsApostrophe)
+{
+    const struct {
+        const char* cell;
+        const char* text;
+    } cases[] = {
+        {"'=1+1", "=1+1"}, {"'-milk", "-milk"}, {"'@home", "@home"}, {"'+1", "+1"}, {"''twice", "'twice"},
+        {"'hello", "'hello"}, {"'", "'"}, {"it's", "it's"}, {"=raw", "=raw"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        const QString cell = QString::fromUtf8(c.cell);
+        const auto result = TaskCSVImportParser::parse(QString("title,description,category\n") + cell + u',' + cell + u',' + cell);
+        ASSERT_EQ(result.drafts.size(), 1);
+        EXPECT_EQ(result.drafts[0].title, QString::fromUtf8(c.text));
+        EXPECT_EQ(result.drafts[0].description, QString::fromUtf8(c.text));
+        EXPECT_EQ(result.drafts[0].categoryLabel, QString::fromUtf8(c.text));
+    }
+    // The rule is read as it stands.
+    const auto rule = TaskCSVImportParser::parse(QString("title,recurrence\nA,'FREQ=DAILY"));
+    EXPECT_EQ(test::reportMessages(rule.reports), QStringList{"Unsupported recurrence rule."});
+}
+
 TEST(FinanceRecordCsvImportParser, Cases)
 {
     runCases(

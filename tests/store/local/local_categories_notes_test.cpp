@@ -55,6 +55,21 @@ TEST_F(LocalCategoriesNotesTest, CategoryLabelsClashByOneKey)
     EXPECT_EQ(labels(kList), (QStringList{"DESIGN", "Web  design"}));
 }
 
+TEST_F(LocalCategoriesNotesTest, CategoryLabelsClashAlikeInEveryLocale)
+{
+    for (const char* locale : {"tr_TR", "en_US"}) {
+        SCOPED_TRACE(locale);
+        store().setLocaleId(QString::fromLatin1(locale));
+        const TaskListContext list = TaskListContext::project(QString::fromLatin1(locale) == "tr_TR" ? kP : kQ);
+        store().createCategory(QUuid::createUuid(), list, "Invoices");
+        for (const char* clash : {"INVOICES", "invoices", "İnvoices"}) {
+            SCOPED_TRACE(clash);
+            expectStoreError([&] { store().createCategory(QUuid::createUuid(), list, QString::fromUtf8(clash)); },
+                             "A category with this name already exists.");
+        }
+    }
+}
+
 TEST_F(LocalCategoriesNotesTest, AListHoldsTwelveCategoriesInLabelOrder)
 {
     for (const char* label : {"marketing", "apps", "Design"})

@@ -80,13 +80,8 @@ TEST(LocalDefaultCategoriesTest, LabelsThatMeanTheSameNameAreDuplicates)
         QList<YTaskCategory> categories;
         for (const QString& label : c.labels)
             categories.append(YTaskCategory{QUuid::createUuid(), std::nullopt, std::nullopt, label});
-        EXPECT_EQ(LocalDefaultCategories::hasDuplicateCategoryLabels(categories, "en_US"), c.duplicate);
+        EXPECT_EQ(LocalDefaultCategories::hasDuplicateCategoryLabels(categories), c.duplicate);
     }
-    EXPECT_EQ(LocalDefaultCategories::categoryLabelKey(" \t\n ", "en_US"), "");
-    EXPECT_EQ(LocalDefaultCategories::categoryLabelKey("  Über   Café ", "en_US"), "uber cafe");
-    // Lower-casing follows the locale given, not the default one: Turkish lowers "I" to a dotless "ı".
-    EXPECT_EQ(LocalDefaultCategories::categoryLabelKey("INVOICES", "en_US"), "invoices");
-    EXPECT_EQ(LocalDefaultCategories::categoryLabelKey("INVOICES", "tr_TR"), "ınvoıces");
 }
 
 class LocalCategorySeedingTest : public LocalStoreTest {

@@ -159,6 +159,17 @@ TEST_F(LocalSnapshotTest, ExportThenImportGivesTheSameProjectWithTakenCategoryId
     EXPECT_EQ(target().exportProjectSnapshot(kP), expected);
 }
 
+TEST_F(LocalSnapshotTest, ImportedCategoryLabelsAreTrimmedAsTheCategoryOperationsTrimThem)
+{
+    LocalProjectExportSnapshot snapshot = exported();
+    ASSERT_EQ(snapshot.categories.size(), 1);
+    snapshot.categories[0].label = QString(" \t Work \n");
+    target().importCloudProjectSnapshot(snapshot);
+    const QList<YTaskCategory> categories = target().listCategories(TaskListContext::project(kP));
+    ASSERT_EQ(categories.size(), 1);
+    EXPECT_EQ(categories.first().label, QString("Work"));
+}
+
 TEST_F(LocalSnapshotTest, ReusedCompanyWithAnotherNameIsReported)
 {
     seed(target(), LocalCompanyRecord{company_, "company", "ACME Ltd", {}, {}, kBefore, kBefore, {}});

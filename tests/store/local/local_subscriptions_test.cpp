@@ -373,7 +373,13 @@ TEST_F(LocalSubscriptionsTest, PayingBooksOneExpenseAndRefusesASecondPayment)
     EXPECT_EQ(again.financeRecord, paid.financeRecord);
     EXPECT_EQ(again.occurrence.paidOn, QString("2025-03-07"));
 
-    // Its record deleted, the occurrence counts as unbooked and gets a new one.
+    // Stored as paid, it was paid before it came here: paying it books nothing.
+    const QUuid storedPaid = occurrence(s, "2025-02-01", YSubscriptionPaymentOccurrenceStatus::paid);
+    expectStoreError([&] { store().paySubscriptionPaymentOccurrence(storedPaid, s, {}); }, refusal);
+    expectStoreError([&] { store().updateSubscriptionPaymentOccurrence(storedPaid, s, markPaid); }, refusal);
+    EXPECT_EQ(financeRecords(FinanceContext::project(kP)).size(), 1);
+
+    // Its booked record deleted, the occurrence counts as unbooked and gets a new one.
     store().deleteFinanceRecord(paid.financeRecord.id);
     markPaid.paidOn = Patch<QString>::value("");
     const YSubscriptionPaymentOccurrence rebooked = store().updateSubscriptionPaymentOccurrence(o, s, markPaid);
@@ -405,8 +411,7 @@ TEST_F(LocalSubscriptionsTest, PaymentTitleAndScopeFollowTheSubscription)
         store().createSubscription(b);
         if (c.deleteVault)
             store().deleteVaultRecord(*b.vaultRecordId);
-        // Stored paid without an expense record: paying books it.
-        const QUuid o = occurrence(b.id, "2025-03-01", YSubscriptionPaymentOccurrenceStatus::paid);
+        const QUuid o = occurrence(b.id, "2025-03-01");
         const YSubscriptionPaymentPayResult paid = store().paySubscriptionPaymentOccurrence(o, b.id, {});
         EXPECT_TRUE(paid.createdFinanceRecord);
         EXPECT_EQ(paid.financeRecord.title, QString(c.title));
