@@ -4,6 +4,7 @@
 #include "core/icu_locale.h"
 #include "model/finance/finance_catalog_defaults.h"
 #include "store/local/local_data_scope.h"
+#include "store/local/local_private_files.h"
 #include "store/local/local_store_log.h"
 #include "store/local/sqlite_database.h"
 
@@ -73,13 +74,16 @@ std::optional<QList<YFinanceCatalogItem>> decodeCatalog(const QString& text)
 // be opened) every read finds nothing and every write is dropped.
 class LocalFinanceCacheStore::Connection {
 public:
-    explicit Connection(const QString& path)
+    // `scopeKey` names the cache in the log: its path holds the person's e-mail address.
+    Connection(const QString& path, const QString& scopeKey)
     {
         try {
             if (path.isEmpty())
                 throw std::runtime_error("no data folder for this scope");
-            if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+            if (!LocalPrivateFiles::makeFolder(QFileInfo(path).absolutePath()))
                 throw std::runtime_error("folder could not be created");
+            LocalPrivateFiles::createFile(path);
+            LocalPrivateFiles::narrowFile(path);
             auto database = std::make_unique<SqliteDatabase>(path);
             database->setBusyTimeout(busyTimeoutMilliseconds);
             database->exec(u"PRAGMA journal_mode = WAL");
@@ -88,19 +92,23 @@ public:
             transaction.commit();
             database_ = std::move(database);
         } catch (const std::exception& error) {
-            qCWarning(lcLocalStore) << "The finance cache at" << path << "is unavailable:" << error.what();
+            qCWarning(lcLocalStore) << "The finance cache of" << LocalDataScope::logName(scopeKey) << "is unavailable:"
+                                    << error.what();
         }
     }
 
-    // Runs `work` on the database inside one immediate transaction; on any failure logs it and returns
-    // `fallback`.
-    template <class Result, class Work> Result run(const char* what, Result fallback, Work&& work)
+    // Runs `work` on the database inside one transaction; on any failure logs it and returns `fallback`.
+    // Writes take the write lock at once; reads (`deferred`) run in a read transaction, which never waits
+    // for the other connection to the file, so a read never falls back to no data while a write runs.
+    template <class Result, class Work>
+    Result run(const char* what, Result fallback, Work&& work,
+               SqliteTransaction::Mode mode = SqliteTransaction::Mode::immediate)
     {
         std::lock_guard lock(mutex_);
         if (!database_)
             return fallback;
         try {
-            SqliteTransaction transaction(*database_);
+            SqliteTransaction transaction(*database_, mode);
             Result result = work(*database_);
             transaction.commit();
             return result;
@@ -128,7 +136,7 @@ LocalFinanceCacheStore::LocalFinanceCacheStore(const QString& dataScopeKey, cons
         if (!folder.isEmpty())
             path = filePathBeside(LocalDataScope::storeFilePath(folder));
     }
-    connection_ = std::make_shared<Connection>(path);
+    connection_ = std::make_shared<Connection>(path, scopeKey_);
 }
 
 QString LocalFinanceCacheStore::filePathBeside(const QString& storeFilePath)
@@ -172,8 +180,9 @@ void writeCatalog(SqliteDatabase& database, YFinanceCatalogKind kind, const QLis
 
 std::optional<QList<YFinanceCatalogItem>> LocalFinanceCacheStore::loadCatalog(YFinanceCatalogKind kind) const
 {
-    return connection_->run("reading the catalog", std::optional<QList<YFinanceCatalogItem>>(),
-                            [&](SqliteDatabase& database) { return readCatalog(database, kind); });
+    return connection_->run(
+        "reading the catalog", std::optional<QList<YFinanceCatalogItem>>(),
+        [&](SqliteDatabase& database) { return readCatalog(database, kind); }, SqliteTransaction::Mode::deferred);
 }
 
 void LocalFinanceCacheStore::saveCatalog(YFinanceCatalogKind kind, const QList<YFinanceCatalogItem>& items) const
@@ -268,7 +277,7 @@ QList<YFxRate> LocalFinanceCacheStore::loadFxRates(const QString& baseCurrency, 
             out.append(std::move(rate));
         }
         return out;
-    });
+    }, SqliteTransaction::Mode::deferred);
 }
 
 } // namespace yorvane

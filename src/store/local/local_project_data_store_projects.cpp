@@ -72,7 +72,7 @@ void removeProject(const QUuid& id, LinkedFolders folders, LocalStoreContext& ct
 
 QList<YProject> LocalProjectDataStore::listProjects()
 {
-    return perform([&](LocalStoreContext& ctx) {
+    return read([&](LocalStoreContext& ctx) {
         QList<YProject> projects;
         for (const LocalProjectRecord& record : ctx.fetchAll<LocalProjectRecord>())
             projects.append(LocalRecordMapper::projectModel(record));
@@ -133,7 +133,7 @@ void LocalProjectDataStore::removeMovedProject(const QUuid& id)
 
 QByteArray LocalProjectDataStore::fetchProjectIcon(const QUuid& id)
 {
-    return perform([&](LocalStoreContext& ctx) {
+    return read([&](LocalStoreContext& ctx) {
         const std::optional<LocalProjectRecord> record = ctx.fetchById<LocalProjectRecord>(id);
         if (!record || !record->iconData)
             throw LocalProjectStoreError::notFound(u"Project icon"_s);
@@ -158,7 +158,7 @@ YProjectTeam LocalProjectDataStore::loadProjectTeam(const QUuid& projectId)
     if (!LocalDemoAccess::isEnabled())
         throw LocalProjectStoreError::unsupported(
             u"Team is available for cloud projects. Move this local project to Cloud first."_s);
-    return perform([&](LocalStoreContext& ctx) {
+    return read([&](LocalStoreContext& ctx) {
         const LocalProjectRecord record = LocalRecordLookup::required<LocalProjectRecord>(projectId, ctx);
         return LocalDemoTeam::build(LocalRecordMapper::projectModel(record), Clock::current().now());
     });

@@ -262,6 +262,13 @@ TEST_F(HybridMovesTest, aMoveThatLostRecordsKeepsTheProjectWhereItWas)
     }
 }
 
+TEST_F(HybridMovesTest, movesAreOfferedOutsideTheDemoOnly)
+{
+    EXPECT_TRUE(store->movesAvailable());
+    demo = true;
+    EXPECT_FALSE(store->movesAvailable()) << "every demo project is on this computer and no cloud is reached";
+}
+
 TEST_F(HybridMovesTest, aMoveFromTheWrongPlaceIsRefusedBeforeAnythingIsRead)
 {
     EXPECT_EQ(refusalOf([&] { store->transferLocalProjectToCloud(kCloudProject); }),

@@ -2,6 +2,9 @@
 #include "local_store_fixture.h"
 
 #include "store/local/local_data_scope.h"
+#include "store/local/local_demo_access.h"
+#include "store/local/local_document_files.h"
+#include "store/local/local_finance_cache_store.h"
 #include "store/local/local_store_failure.h"
 #include "store/local/local_store_schema.h"
 #include "store/local/sqlite_error.h"
@@ -212,6 +215,33 @@ TEST_F(LocalStoreFileTest, FilesItCannotUseAreLeftAsTheyWere)
     }
 }
 
+// The finance cache and the document files name their scope in the log by its short hash, as the store does:
+// the scope's folder is named after the person's e-mail address.
+TEST_F(LocalStoreFileTest, FileFailuresNameTheScopeByItsHash)
+{
+    const QString key = "email-ann@example.com";
+    const QString scope = LocalDataScope::defaultDirectory(key);
+    ASSERT_TRUE(QDir().mkpath(scope));
+    // Files where the cache's and the documents' folders belong: neither can be made.
+    for (const char* blocked : {"/LocalProjects", "/LocalDocuments"}) {
+        QFile file(scope + blocked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString documentFolder = scope + "/LocalDocuments/personal/" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+
+    test::MessageCapture log(test::MessageCapture::category("yorvane.store.local"));
+    EXPECT_FALSE(LocalFinanceCacheStore(key).loadCatalog(YFinanceCatalogKind::expenseCategory));
+    EXPECT_THROW(LocalDocumentFiles::makeFolder(scope, documentFolder), LocalDocumentFileError);
+    EXPECT_THROW(LocalDocumentFiles::PendingFile(documentFolder + "/Notes.txt", "x"), LocalDocumentFileError);
+
+    const QStringList messages = log.messages();
+    ASSERT_EQ(messages.size(), 3) << messages.join('\n').toStdString();
+    for (const QString& message : messages) {
+        EXPECT_FALSE(message.contains("ann@example.com")) << message.toStdString();
+        EXPECT_TRUE(message.contains(LocalDataScope::logName(key))) << message.toStdString();
+    }
+}
+
 // A page found damaged while the store is open: the operation that met it, and every one after it, say so;
 // the file is copied aside and never written again.
 TEST_F(LocalStoreFileTest, ADamagedPageFoundLaterClosesTheStoreForGood)
@@ -247,6 +277,127 @@ TEST_F(LocalStoreFileTest, ADamagedPageFoundLaterClosesTheStoreForGood)
 SqliteDatabase& connectionOf(OpenLocalStore& store)
 {
     return *store.perform([](LocalStoreContext& ctx) { return &ctx.database(); });
+}
+
+// Another copy of Yorvane in the middle of a write on the same files (the store's and the finance cache's):
+// every list and load answers at once with what is committed, and a refused upload gives its own reason.
+// The store is told not to wait for the write lock, so an operation that wanted it fails at once instead of
+// after the busy timeout.
+TEST_F(LocalStoreFileTest, ListsAndLoadsAnswerWhileAnotherCopyWrites)
+{
+    const QUuid p = QUuid::createUuid();
+    const QUuid document = QUuid::createUuid();
+    const QString key = "reader@example.com";
+    test::ScopedClock clock(QDateTime::fromString("2025-03-01T09:00:00Z", Qt::ISODate));
+    OpenLocalStore store(key);
+    ASSERT_TRUE(store.isAvailable());
+    LocalDemoAccess::setDemoProjectIds({p});
+    struct Reset {
+        ~Reset() { LocalDemoAccess::clear(); }
+    } reset;
+
+    store.createProject(p, "Atlas", ProjectMode::local);
+    store.uploadProjectIcon(p, "icon bytes");
+    CreateTaskBody task;
+    task.id = QUuid::createUuid();
+    task.context = TaskListContext::project(p);
+    task.title = "Water the plants";
+    task.dueAt = QDateTime::fromString("2025-03-02T09:00:00Z", Qt::ISODate);
+    store.createTask(task);
+    store.createNote(QUuid::createUuid(), NoteListContext::project(p), "Remember", {}, {});
+    store.createRoadmapItem({QUuid::createUuid(), p, YRoadmapItemKind::milestone, "Launch", {}, {}, {}, {}, {}, {}});
+    store.uploadDocument(document, DocumentContext::project(p), "plan.pdf", "application/pdf", "pdf bytes");
+    QDir().mkpath(path("linked"));
+    store.linkLocalFolder(QUuid::createUuid(), DocumentContext::project(p), QUrl::fromLocalFile(path("linked")));
+    const QUuid company = QUuid::createUuid();
+    store.createCompany(company, YCompanyType::client, "Acme", {}, {}, p);
+    store.linkCompany(QUuid::createUuid(), p, company);
+    CreateVaultRecordBody vault;
+    vault.id = QUuid::createUuid();
+    vault.context = VaultContext::project(p);
+    vault.name = "acme.test";
+    store.createVaultRecord(vault);
+    store.createFinanceCatalogItem(YFinanceCatalogKind::expenseCategory, "Travel", {}, {});
+    const QString cacheFile = LocalFinanceCacheStore::filePathBeside(store.storeFilePath());
+    YFxRate rate;
+    rate.provider = "ecb";
+    rate.baseCurrency = "EUR";
+    rate.quoteCurrency = "USD";
+    rate.rateDate = "2025-03-01";
+    rate.rate = "1.08";
+    rate.fetchedAt = clock.clock().now();
+    LocalFinanceCacheStore(key, cacheFile).saveFxRates({rate}, "EUR");
+
+    const auto texts = [](const auto& values, auto field) {
+        QStringList out;
+        for (const auto& value : values)
+            out.append(value.*field);
+        return out.join(u',');
+    };
+    const struct {
+        const char* name;
+        std::function<QString()> read;
+    } reads[] = {
+        {"projects", [&] { return texts(store.listProjects(), &YProject::name); }},
+        {"project icon", [&] { return QString::fromLatin1(store.fetchProjectIcon(p)); }},
+        {"project team", [&] {
+             const YProjectTeam team = store.loadProjectTeam(p);
+             return team.owner.id + u' ' + team.project.name;
+         }},
+        {"roadmap", [&] { return texts(store.listRoadmapItems(p), &YRoadmapItem::title); }},
+        {"tasks", [&] { return texts(store.listTasks(TaskListContext::project(p)), &YTask::title); }},
+        {"categories", [&] { return texts(store.listCategories(TaskListContext::project(p)), &YTaskCategory::label); }},
+        {"notes", [&] { return texts(store.listNotes(NoteListContext::project(p)), &YNote::body); }},
+        {"project notes",
+         [&] { return texts(store.loadProjectNotes(p, YProjectNotesSourceFilter::all, {}, {}).notes, &YNote::body); }},
+        {"documents",
+         [&] { return texts(store.listDocuments(DocumentContext::project(p)).documents, &YDocument::name); }},
+        {"document bytes", [&] { return QString::fromLatin1(store.downloadDocument(document)); }},
+        {"linked folders",
+         [&] { return texts(store.listLocalFolders(DocumentContext::project(p)), &YLocalFolder::name); }},
+        {"companies", [&] { return texts(store.listCompanies({}, p), &YCompany::name); }},
+        {"vault records",
+         [&] { return texts(store.listVaultRecords(VaultContext::project(p), {}), &YVaultRecord::name); }},
+        {"project export", [&] { return QString::fromUtf8(store.exportProjectJSON(p)); }},
+        {"overview",
+         [&] { return texts(store.loadOverview("2025-03-01", "2025-03-31").items, &YOverviewItem::title); }},
+        {"finance catalog",
+         [&] {
+             return texts(store.listFinanceCatalogItems(YFinanceCatalogKind::expenseCategory),
+                          &YFinanceCatalogItem::label);
+         }},
+        {"exchange rates",
+         [&] { return texts(store.listFxRates("EUR", "2025-03-01", "2025-03-01", {}), &YFxRate::rate); }},
+    };
+    QStringList before;
+    for (const auto& r : reads) {
+        before.append(r.read());
+        EXPECT_FALSE(before.last().isEmpty()) << r.name << ": the read finds nothing to show";
+    }
+
+    connectionOf(store).setBusyTimeout(0);
+    SqliteDatabase other(store.storeFilePath());
+    other.exec(u"BEGIN IMMEDIATE");
+    other.exec(u"UPDATE \"LocalProjectRecord\" SET \"name\" = 'Renamed'");
+    other.exec(u"DELETE FROM \"LocalTaskRecord\"");
+    SqliteDatabase otherCache(cacheFile);
+    otherCache.exec(u"BEGIN IMMEDIATE");
+    otherCache.exec(u"DELETE FROM catalog");
+    otherCache.exec(u"DELETE FROM fx_rates");
+
+    for (size_t i = 0; i < std::size(reads); ++i) {
+        SCOPED_TRACE(reads[i].name);
+        try {
+            EXPECT_EQ(reads[i].read(), before.at(qsizetype(i)));
+        } catch (const Error& error) {
+            ADD_FAILURE() << error.message().toStdString();
+        }
+    }
+    expectStoreError(
+        [&] { store.uploadDocument(document, DocumentContext::project(p), "again.pdf", "application/pdf", "x"); },
+        "Document already exists.");
+    other.exec(u"ROLLBACK");
+    otherCache.exec(u"ROLLBACK");
 }
 
 // SQLite's failures reach callers as sentences that say what happened; the operation leaves nothing behind and
