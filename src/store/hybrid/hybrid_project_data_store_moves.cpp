@@ -2,6 +2,7 @@
 
 #include "store/hybrid/project_move_error.h"
 
+#include <QHash>
 #include <QLoggingCategory>
 
 using namespace Qt::StringLiterals;
@@ -64,6 +65,19 @@ void copyExtras(const ProjectExtras& extras, ProjectDataStore& source, ProjectDa
             throw ProjectMoveError(
                 u"%1 The document “%2” did not move. %3"_s.arg(stayed, document.name, messageOf(error)));
         }
+    }
+}
+
+void attachAssignees(QList<YTask>& exported, const QList<YTask>& listed)
+{
+    QHash<QUuid, QUuid> assignees;
+    for (const YTask& task : listed) {
+        if (task.assigneeUserId)
+            assignees.insert(task.id, *task.assigneeUserId);
+    }
+    for (YTask& task : exported) {
+        if (const auto found = assignees.constFind(task.id); found != assignees.cend())
+            task.assigneeUserId = *found;
     }
 }
 
@@ -193,8 +207,11 @@ CloudProjectToLocalResult HybridProjectDataStore::transferCloudProjectToLocal(co
     HybridCloudSide& cloud = cloudSide();
     ProjectDataStore& localStore = local->store();
 
-    const CloudProjectExport exported = cloud.exportCloudProject(id);
+    CloudProjectExport exported = cloud.exportCloudProject(id);
     const ProjectExtras extras = readExtras(cloud.store(), id);
+    // The export carries no assignees, the backend's task list does: the local import then names what it
+    // cannot keep before the cloud copy is given up.
+    attachAssignees(exported.snapshot.tasks, cloud.store().listTasks(TaskListContext::project(id)));
     const LocalProjectImport imported = local->importCloudProjectSnapshot(exported.snapshot);
 
     const QString stayed = u"The project is still in the cloud."_s;

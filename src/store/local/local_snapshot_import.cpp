@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -43,6 +44,50 @@ template <class T> QList<QUuid> idsOf(const QList<T>& items)
 }
 
 [[noreturn]] void conflict(const QString& message) { throw LocalProjectStoreError::conflict(message); }
+
+// A local note is text alone: a title the note had opens its text, separated by an empty line.
+QString bodyWithTitle(const YNote& note)
+{
+    if (!note.title || note.title->trimmed().isEmpty())
+        return note.body;
+    return note.body.isEmpty() ? *note.title : *note.title + u"\n\n"_s + note.body;
+}
+
+// "1 note …" or "3 notes …": the sentence for one record or for `count`.
+QString counted(qsizetype count, const QString& one, const QString& several)
+{
+    return count == 1 ? one : several.arg(count);
+}
+
+// What the snapshot holds that this store has no place for, each kind said once, so that nothing is lost
+// unseen: assignees (a local project has no team), and the title, pin and category of notes.
+QStringList notKept(const LocalProjectExportSnapshot& snapshot)
+{
+    const qsizetype assigned = std::count_if(snapshot.tasks.cbegin(), snapshot.tasks.cend(),
+                                             [](const YTask& task) { return task.assigneeUserId.has_value(); });
+    qsizetype titled = 0;
+    qsizetype pinned = 0;
+    qsizetype filed = 0;
+    for (const YNote& note : snapshot.notes) {
+        titled += bodyWithTitle(note) != note.body ? 1 : 0;
+        pinned += note.pinned ? 1 : 0;
+        filed += note.categoryId.has_value() ? 1 : 0;
+    }
+    QStringList warnings;
+    if (assigned > 0)
+        warnings.append(counted(assigned, u"1 task lost its assignee: tasks on this computer have no assignees."_s,
+                                u"%1 tasks lost their assignees: tasks on this computer have no assignees."_s));
+    if (titled > 0)
+        warnings.append(counted(titled, u"1 note now begins with its title: notes on this computer have no titles."_s,
+                                u"%1 notes now begin with their titles: notes on this computer have no titles."_s));
+    if (pinned > 0)
+        warnings.append(counted(pinned, u"1 note is no longer pinned: notes on this computer cannot be pinned."_s,
+                                u"%1 notes are no longer pinned: notes on this computer cannot be pinned."_s));
+    if (filed > 0)
+        warnings.append(counted(filed, u"1 note lost its category: notes on this computer have no categories."_s,
+                                u"%1 notes lost their categories: notes on this computer have no categories."_s));
+    return warnings;
+}
 
 // A record of the project: project scope and the project's id.
 bool ofProject(YTaskScope scope, const std::optional<QUuid>& projectId, const QUuid& project)
@@ -290,10 +335,11 @@ LocalSnapshotImportResult LocalSnapshotImport::write(const LocalProjectExportSna
     for (const YNote& note : snapshot.notes) {
         const bool taskNote = note.scope == YNoteScope::task;
         ctx.insert(LocalNoteRecord{note.id, wireString(note.scope), taskNote ? note.taskId : std::nullopt,
-                                   taskNote ? std::nullopt : std::optional(projectId), note.body, note.createdAt,
-                                   note.updatedAt});
+                                   taskNote ? std::nullopt : std::optional(projectId), bodyWithTitle(note),
+                                   note.createdAt, note.updatedAt});
     }
     report.created.notes = snapshot.notes.size();
+    report.warnings.append(notKept(snapshot));
 
     for (const YFinanceRecord& record : snapshot.financeRecords)
         ctx.insert(LocalFinanceRecordRecord{record.id, kProject, projectId, wireString(record.type), record.title,

@@ -4,7 +4,9 @@
 // the whole snapshot is checked against itself and against the store (the first failed check throws its
 // refusal, before anything is written), then every record is written as the snapshot has it, with its own
 // times. A category id that this store already uses gets a new id (the tasks follow it); a company that is
-// already here is reused rather than written again. The report says both.
+// already here is reused rather than written again. The report says both. What this store has no place for
+// is said in the report's warnings, kind by kind: task assignees, and the pins and categories of notes; a
+// note's title is kept as the first line of its text.
 
 #include "model/y_project.h"
 #include "store/local/local_store_context.h"

@@ -168,6 +168,7 @@ TEST_F(HybridMovesTest, aMoveToThisComputerThatStopsKeepsTheCloudCopy)
         {u"exportCloudProject"_s, u"Step failed."_s, false},
         {u"listRoadmapItems"_s, u"Step failed."_s, false},
         {u"listDocuments"_s, u"Step failed."_s, false},
+        {u"listTasks"_s, u"Step failed."_s, false},
         {u"importCloudProjectSnapshot"_s, u"Step failed."_s, false},
         {u"createRoadmapItem"_s, stayed + u"Its roadmap did not move. Step failed."_s, true},
         {u"downloadDocument"_s, stayed + u"The document “Contract.pdf” did not move. Step failed."_s, true},

@@ -141,6 +141,46 @@ TEST_F(HybridRealMovesTest, aLocalProjectMovesToTheCloudWholeAndItsLinkedFolders
     EXPECT_EQ(result.report.warnings, QStringList{u"The linked folder “Invoices” stays on this computer."_s});
 }
 
+// A cloud project comes here with every record; what this computer has no place for is named before the
+// cloud copy is given up.
+TEST_F(HybridRealMovesTest, aCloudProjectMovesHereAndWhatThisComputerCannotHoldIsNamed)
+{
+    using namespace fixture;
+    transfer.serve(project, cloudExport());
+    const auto task = [](const QUuid& id, const std::optional<QUuid>& assignee) {
+        QJsonObject t{{u"id"_s, ids::lower(id)},
+                      {u"scope"_s, u"project"_s},
+                      {u"projectId"_s, ids::lower(project)},
+                      {u"title"_s, u"t"_s},
+                      {u"status"_s, u"todo"_s}};
+        if (assignee)
+            t.insert(u"assigneeUserId"_s, ids::lower(*assignee));
+        return t;
+    };
+    transfer.setCloudTasks(QJsonArray{task(plainTask, QUuid::createUuid()), task(weeklyTask, std::nullopt)});
+    linkFolder(project, u"Drawings"_s);
+
+    const CloudProjectToLocalResult result = store->transferCloudProjectToLocal(project);
+    EXPECT_EQ(result.project.id, project);
+    EXPECT_EQ(result.project.mode, ProjectMode::local);
+    EXPECT_EQ(result.warnings,
+              (QStringList{u"Invites stay in the cloud."_s,
+                           u"1 task lost its assignee: tasks on this computer have no assignees."_s,
+                           u"1 note now begins with its title: notes on this computer have no titles."_s,
+                           u"1 note is no longer pinned: notes on this computer cannot be pinned."_s,
+                           u"1 note lost its category: notes on this computer have no categories."_s}));
+    EXPECT_TRUE(result.softDelete.deleted);
+    EXPECT_TRUE(transfer.markedDeleted(project));
+
+    EXPECT_TRUE(local->contains(RoutedRecord::project, project));
+    EXPECT_EQ(store->listTasks(TaskListContext::project(project)).size(), 3);
+    const QList<YNote> notes = store->listNotes(NoteListContext::project(project));
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_EQ(notes[0].body, u"Plan\n\n# Plan\n- base\n- walls"_s);
+    EXPECT_EQ(store->listNotes(NoteListContext::task(plainTask)).size(), 1);
+    EXPECT_EQ(linkedFolders(project), QStringList{u"Drawings"_s});
+}
+
 // Whatever stops a move to the cloud, the project stays here whole, the backend holds no copy of it, and
 // the next move of it goes through.
 TEST_F(HybridRealMovesTest, aMoveToTheCloudThatStopsLeavesNoCloudCopyAndTheRetryMovesIt)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace yorvane {
@@ -192,6 +193,59 @@ TEST_F(LocalSnapshotTest, ACompanyDeletedHereIsWrittenAgain)
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].name, QString("Acme"));
     EXPECT_EQ(rows[0].deletedAt, std::nullopt);
+}
+
+// What a local project has no place for is named, kind by kind, and a note's title is kept in its text.
+TEST_F(LocalSnapshotTest, WhatThisStoreCannotHoldIsNamedInTheWarnings)
+{
+    LocalProjectExportSnapshot snapshot = exported();
+    for (YTask& task : snapshot.tasks)
+        task.assigneeUserId = QUuid::createUuid();
+    YNote* projectNote = nullptr;
+    for (YNote& note : snapshot.notes) {
+        if (note.scope == YNoteScope::project)
+            projectNote = &note;
+        else
+            note.title = QString(" ");
+    }
+    ASSERT_NE(projectNote, nullptr);
+    const QUuid noteId = projectNote->id;
+    projectNote->title = QString("Plan");
+    projectNote->pinned = true;
+    projectNote->categoryId = QUuid::createUuid();
+
+    const LocalSnapshotImportResult imported = target().importCloudProjectSnapshot(snapshot);
+    EXPECT_EQ(imported.report.warnings,
+              QStringList({"2 tasks lost their assignees: tasks on this computer have no assignees.",
+                           "1 note now begins with its title: notes on this computer have no titles.",
+                           "1 note is no longer pinned: notes on this computer cannot be pinned.",
+                           "1 note lost its category: notes on this computer have no categories."}));
+    const QList<YNote> notes = target().listNotes(NoteListContext::project(kP));
+    const auto kept = std::find_if(notes.cbegin(), notes.cend(), [&](const YNote& n) { return n.id == noteId; });
+    ASSERT_NE(kept, notes.cend());
+    EXPECT_EQ(kept->body, QString("Plan\n\nproject note"));
+
+    // A note with nothing but a title keeps the title as its text.
+    LocalProjectExportSnapshot titleOnly = exported();
+    titleOnly.project.id = QUuid::createUuid();
+    titleOnly.tasks.clear();
+    titleOnly.categories.clear();
+    titleOnly.financeRecords.clear();
+    titleOnly.subscriptions.clear();
+    titleOnly.subscriptionPrices.clear();
+    titleOnly.subscriptionPaymentOccurrences.clear();
+    titleOnly.projectCompanies.clear();
+    titleOnly.vaultRecords.clear();
+    YNote note = *projectNote;
+    note.id = QUuid::createUuid();
+    note.projectId = titleOnly.project.id;
+    note.body.clear();
+    note.pinned = false;
+    note.categoryId.reset();
+    titleOnly.notes = {note};
+    EXPECT_EQ(target().importCloudProjectSnapshot(titleOnly).report.warnings,
+              QStringList({"1 note now begins with its title: notes on this computer have no titles."}));
+    EXPECT_EQ(target().listNotes(NoteListContext::project(titleOnly.project.id)).first().body, QString("Plan"));
 }
 
 // Each broken snapshot is refused with the first failed check's sentence, before anything is written.
