@@ -65,10 +65,7 @@ int main(int argc, char* argv[])
     // Another start of the application brings the window forward.
     QObject::connect(&links, &yorvane::LinkIntake::activated, root.get(),
                      [window = root.get()] { QMetaObject::invokeMethod(window, "bringForward"); });
-    links.setReceiver([&state](const QStringList& received) {
-        for (const QString& link : received)
-            state.handleExternalURL(link);
-    });
+    links.setReceiver([&state](const QStringList& received) { state.handleExternalURLs(received); });
 
     // For start-up measurements: at the first frame drawn once the start-up load has finished, say so on the
     // standard output (the moment a measurement stops its clock) and quit.
