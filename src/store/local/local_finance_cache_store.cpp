@@ -97,15 +97,18 @@ public:
         }
     }
 
-    // Runs `work` on the database inside one immediate transaction; on any failure logs it and returns
-    // `fallback`.
-    template <class Result, class Work> Result run(const char* what, Result fallback, Work&& work)
+    // Runs `work` on the database inside one transaction; on any failure logs it and returns `fallback`.
+    // Writes take the write lock at once; reads (`deferred`) run in a read transaction, which never waits
+    // for the other connection to the file, so a read never falls back to no data while a write runs.
+    template <class Result, class Work>
+    Result run(const char* what, Result fallback, Work&& work,
+               SqliteTransaction::Mode mode = SqliteTransaction::Mode::immediate)
     {
         std::lock_guard lock(mutex_);
         if (!database_)
             return fallback;
         try {
-            SqliteTransaction transaction(*database_);
+            SqliteTransaction transaction(*database_, mode);
             Result result = work(*database_);
             transaction.commit();
             return result;
@@ -177,8 +180,9 @@ void writeCatalog(SqliteDatabase& database, YFinanceCatalogKind kind, const QLis
 
 std::optional<QList<YFinanceCatalogItem>> LocalFinanceCacheStore::loadCatalog(YFinanceCatalogKind kind) const
 {
-    return connection_->run("reading the catalog", std::optional<QList<YFinanceCatalogItem>>(),
-                            [&](SqliteDatabase& database) { return readCatalog(database, kind); });
+    return connection_->run(
+        "reading the catalog", std::optional<QList<YFinanceCatalogItem>>(),
+        [&](SqliteDatabase& database) { return readCatalog(database, kind); }, SqliteTransaction::Mode::deferred);
 }
 
 void LocalFinanceCacheStore::saveCatalog(YFinanceCatalogKind kind, const QList<YFinanceCatalogItem>& items) const
@@ -273,7 +277,7 @@ QList<YFxRate> LocalFinanceCacheStore::loadFxRates(const QString& baseCurrency, 
             out.append(std::move(rate));
         }
         return out;
-    });
+    }, SqliteTransaction::Mode::deferred);
 }
 
 } // namespace yorvane

@@ -13,9 +13,12 @@
 // damaged later (SQLITE_CORRUPT, confirmed by a check) closes the store for good; it is never written again.
 //
 // Threads: one connection and one mutex per store. Every operation holds the mutex from its first read to
-// its commit and runs in one transaction (perform()), so operations from any thread run one after another
-// and a failed one leaves no trace. SQLite's failures leave an operation as LocalProjectStoreError with a
-// sentence that says what happened ("The disk is full. …"), never as SqliteError.
+// its commit and runs in one transaction, so operations from any thread run one after another and a failed
+// one leaves no trace. An operation that writes takes the write lock at its start (perform()); one that only
+// reads runs in a read transaction (read()), so that it neither waits for nor holds up a write of another
+// copy of Yorvane on the same file: a list must never fail because someone else is saving. SQLite's failures
+// leave an operation as LocalProjectStoreError with a sentence that says what happened ("The disk is full. …"),
+// never as SqliteError.
 //
 // Adding an operation (in the file of its group, see the class body):
 //
@@ -29,6 +32,10 @@
 //             return LocalRecordMapper::roadmapItemModel(record);
 //         });
 //     }
+//
+// A list or a load uses read() in place of perform(). One that finds something missing that it must store
+// (defaults) reads first and runs a perform() only when there is something to write, checking again inside
+// it, so the common case never takes the write lock.
 //
 // Checks come first and throw LocalProjectStoreError (the transaction rolls back); records are read and
 // written through the context (LocalStoreContext), found with LocalRecordLookup, turned into values with
@@ -170,6 +177,10 @@ public:
     // this store (the first failed check refuses it, nothing written), then written in one transaction.
     // Category ids taken here get new ids, companies already here are reused; the report says so.
     LocalSnapshotImportResult importCloudProjectSnapshot(const LocalProjectExportSnapshot& snapshot);
+    // A project that now lives in the backend leaves this store as deleteProject removes it, except for its
+    // linked folders: they point at folders of this computer, which the backend cannot hold, so they stay
+    // linked to the project wherever it lives. Beside deleteProject, in local_project_data_store_projects.cpp.
+    void removeMovedProject(const QUuid& id);
 
     // ---- Tasks and the completion of single occurrences (local_project_data_store_tasks.cpp) ----
     QList<YTask> listTasks(const TaskListContext& in) override;

@@ -49,7 +49,7 @@ LocalTaskCategoryRecord listCategory(const QUuid& id, const TaskListContext& lis
 QList<YTaskCategory> LocalProjectDataStore::listCategories(const TaskListContext& in)
 {
     const QString locale = localeId();
-    return perform([&](LocalStoreContext& ctx) {
+    return read([&](LocalStoreContext& ctx) {
         QList<YTaskCategory> categories;
         for (const LocalTaskCategoryRecord& record : LocalRecordLookup::fetchCategories(ctx, in))
             categories.append(LocalRecordMapper::categoryModel(record));

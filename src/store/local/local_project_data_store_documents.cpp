@@ -55,7 +55,7 @@ template <class R> void touchOwner(const R& record, LocalStoreContext& ctx)
 
 YDocumentList LocalProjectDataStore::listDocuments(const DocumentContext& in)
 {
-    return perform([&](LocalStoreContext& ctx) {
+    return read([&](LocalStoreContext& ctx) {
         YDocumentList list;
         for (const LocalDocumentRecord& record : ctx.fetchAll<LocalDocumentRecord>()) {
             if (inContext(record, in))
@@ -74,7 +74,7 @@ YDocument LocalProjectDataStore::uploadDocument(const QUuid& id, const DocumentC
                                                 const QString& mimeType, const QByteArray& data)
 {
     // Refusals first, so a refused upload writes nothing at all.
-    perform([&](LocalStoreContext& ctx) { requireUploadable(ctx, id, context); });
+    read([&](LocalStoreContext& ctx) { requireUploadable(ctx, id, context); });
     const QString scopeDirectory = LocalDataScope::defaultDirectory(dataScopeKey_);
     if (scopeDirectory.isEmpty())
         throw LocalProjectStoreError::unavailable(u"No data folder is set up for this user."_s);
@@ -136,7 +136,7 @@ void LocalProjectDataStore::deleteDocument(const QUuid& id)
 
 QByteArray LocalProjectDataStore::downloadDocument(const QUuid& id)
 {
-    const QString path = perform([&](LocalStoreContext& ctx) {
+    const QString path = read([&](LocalStoreContext& ctx) {
         return LocalRecordLookup::requiredLive<LocalDocumentRecord>(id, ctx).localFilePath;
     });
     return LocalDocumentFiles::read(path);
@@ -153,7 +153,7 @@ QByteArray LocalProjectDataStore::downloadDocumentThumbnail(const QUuid& /*id*/)
 QList<YLocalFolder> LocalProjectDataStore::listLocalFolders(const DocumentContext& in)
 {
     const QString locale = localeId();
-    return perform([&](LocalStoreContext& ctx) {
+    return read([&](LocalStoreContext& ctx) {
         QList<YLocalFolder> folders;
         for (const LocalFolderRecord& record : ctx.fetchAll<LocalFolderRecord>()) {
             if (inContext(record, in))

@@ -16,7 +16,7 @@ QByteArray LocalProjectDataStore::exportProjectJSON(const QUuid& id)
     // The snapshot is taken in one transaction; the document is built from plain values after it.
     const QString locale = localeId();
     const LocalProjectExportSnapshot snapshot
-        = perform([&](LocalStoreContext& ctx) { return LocalProjectSnapshot::take(ctx, id, locale); });
+        = read([&](LocalStoreContext& ctx) { return LocalProjectSnapshot::take(ctx, id, locale); });
     const QString generatedAt = json::isoSeconds(Clock::current().now());
     const QJsonObject document{
         {u"version"_s, u"yorvane.local-project-export.v1"_s},

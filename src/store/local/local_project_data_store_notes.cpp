@@ -110,7 +110,7 @@ bool isNoteOfList(const LocalNoteRecord& note, const NoteListContext& list)
 
 QList<YNote> LocalProjectDataStore::listNotes(const NoteListContext& in)
 {
-    return perform([&](LocalStoreContext& ctx) {
+    return read([&](LocalStoreContext& ctx) {
         requireNoteList(in, ctx);
         QList<YNote> notes;
         for (const LocalNoteRecord& record : ctx.fetchAll<LocalNoteRecord>()) {
@@ -153,7 +153,7 @@ YProjectNotesAggregate LocalProjectDataStore::loadProjectNotes(const QUuid& proj
                                                                const std::optional<QUuid>& categoryId,
                                                                const std::optional<QString>& query)
 {
-    return perform([&](LocalStoreContext& ctx) {
+    return read([&](LocalStoreContext& ctx) {
         LocalRecordLookup::required<LocalProjectRecord>(projectId, ctx);
         YProjectNotesAggregate aggregate;
         // Local notes have no categories, so no note is in any of them.

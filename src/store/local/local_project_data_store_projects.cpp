@@ -43,15 +43,36 @@ const QString kProjectRemoval[] = {
     u"DELETE FROM \"LocalVaultRecordRecord\" WHERE \"projectId\" = ?1"_s,
     u"DELETE FROM \"LocalRoadmapItemRecord\" WHERE \"projectId\" = ?1"_s,
     u"DELETE FROM \"LocalDocumentRecord\" WHERE \"projectId\" = ?1"_s,
-    u"DELETE FROM \"LocalFolderRecord\" WHERE \"projectId\" = ?1"_s,
     u"DELETE FROM \"LocalProjectRecord\" WHERE \"id\" = ?1"_s,
 };
+const QString kFolderRemoval = u"DELETE FROM \"LocalFolderRecord\" WHERE \"projectId\" = ?1"_s;
+
+enum class LinkedFolders { remove, keep };
+
+void removeProject(const QUuid& id, LinkedFolders folders, LocalStoreContext& ctx)
+{
+    LocalRecordLookup::required<LocalProjectRecord>(id, ctx);
+    // Files go only once the deletion is committed: a rolled-back deletion keeps its documents whole.
+    for (const LocalDocumentRecord& document : ctx.fetchWhere(&LocalDocumentRecord::projectId, id)) {
+        const QString path = document.localFilePath;
+        ctx.afterCommit([path] { LocalStoreHelpers::deleteLocalDocumentFile(path); });
+    }
+    auto run = [&](const QString& sql) {
+        SqliteStatement& statement = ctx.database().cached(sql);
+        statement.bind(1, sqlValue(id));
+        statement.run();
+    };
+    for (const QString& sql : kProjectRemoval)
+        run(sql);
+    if (folders == LinkedFolders::remove)
+        run(kFolderRemoval);
+}
 
 } // namespace
 
 QList<YProject> LocalProjectDataStore::listProjects()
 {
-    return perform([&](LocalStoreContext& ctx) {
+    return read([&](LocalStoreContext& ctx) {
         QList<YProject> projects;
         for (const LocalProjectRecord& record : ctx.fetchAll<LocalProjectRecord>())
             projects.append(LocalRecordMapper::projectModel(record));
@@ -102,24 +123,17 @@ YProject LocalProjectDataStore::updateProject(const QUuid& id, const UpdateProje
 
 void LocalProjectDataStore::deleteProject(const QUuid& id)
 {
-    perform([&](LocalStoreContext& ctx) {
-        LocalRecordLookup::required<LocalProjectRecord>(id, ctx);
-        // Files go only once the deletion is committed: a rolled-back deletion keeps its documents whole.
-        for (const LocalDocumentRecord& document : ctx.fetchWhere(&LocalDocumentRecord::projectId, id)) {
-            const QString path = document.localFilePath;
-            ctx.afterCommit([path] { LocalStoreHelpers::deleteLocalDocumentFile(path); });
-        }
-        for (const QString& sql : kProjectRemoval) {
-            SqliteStatement& statement = ctx.database().cached(sql);
-            statement.bind(1, sqlValue(id));
-            statement.run();
-        }
-    });
+    perform([&](LocalStoreContext& ctx) { removeProject(id, LinkedFolders::remove, ctx); });
+}
+
+void LocalProjectDataStore::removeMovedProject(const QUuid& id)
+{
+    perform([&](LocalStoreContext& ctx) { removeProject(id, LinkedFolders::keep, ctx); });
 }
 
 QByteArray LocalProjectDataStore::fetchProjectIcon(const QUuid& id)
 {
-    return perform([&](LocalStoreContext& ctx) {
+    return read([&](LocalStoreContext& ctx) {
         const std::optional<LocalProjectRecord> record = ctx.fetchById<LocalProjectRecord>(id);
         if (!record || !record->iconData)
             throw LocalProjectStoreError::notFound(u"Project icon"_s);
@@ -144,7 +158,7 @@ YProjectTeam LocalProjectDataStore::loadProjectTeam(const QUuid& projectId)
     if (!LocalDemoAccess::isEnabled())
         throw LocalProjectStoreError::unsupported(
             u"Team is available for cloud projects. Move this local project to Cloud first."_s);
-    return perform([&](LocalStoreContext& ctx) {
+    return read([&](LocalStoreContext& ctx) {
         const LocalProjectRecord record = LocalRecordLookup::required<LocalProjectRecord>(projectId, ctx);
         return LocalDemoTeam::build(LocalRecordMapper::projectModel(record), Clock::current().now());
     });

@@ -16,7 +16,7 @@ namespace yorvane {
 
 QList<YRoadmapItem> LocalProjectDataStore::listRoadmapItems(const QUuid& projectId)
 {
-    return perform([&](LocalStoreContext& ctx) {
+    return read([&](LocalStoreContext& ctx) {
         LocalRecordLookup::required<LocalProjectRecord>(projectId, ctx);
         return LocalRoadmapRules::liveItems(projectId, ctx);
     });

@@ -127,7 +127,7 @@ YTask mutateRecurringTask(const QUuid& taskId, const QString& occurrenceDate, Lo
 
 QList<YTask> LocalProjectDataStore::listTasks(const TaskListContext& in)
 {
-    return perform([&](LocalStoreContext& ctx) {
+    return read([&](LocalStoreContext& ctx) {
         requireList(in, ctx);
         return tasksOf(in, ctx);
     });

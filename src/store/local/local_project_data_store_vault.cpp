@@ -70,7 +70,7 @@ QList<YCompany> LocalProjectDataStore::listCompanies(const std::optional<YCompan
     const QString locale = localeId();
     if (!projectId)
         throw LocalProjectStoreError::unsupported(u"Personal companies stay cloud-backed."_s);
-    return perform([&](LocalStoreContext& ctx) {
+    return read([&](LocalStoreContext& ctx) {
         LocalRecordLookup::required<LocalProjectRecord>(*projectId, ctx);
         QSet<QUuid> linked;
         for (const LocalProjectCompanyRecord& link : ctx.fetchWhere(&LocalProjectCompanyRecord::projectId, *projectId)) {
@@ -143,7 +143,7 @@ YCompany LocalProjectDataStore::linkCompany(const QUuid& id, const QUuid& projec
 QList<YVaultRecord> LocalProjectDataStore::listVaultRecords(const VaultContext& in,
                                                             const std::optional<QUuid>& companyId)
 {
-    return perform([&](LocalStoreContext& ctx) {
+    return read([&](LocalStoreContext& ctx) {
         if (in.projectId())
             LocalRecordLookup::required<LocalProjectRecord>(*in.projectId(), ctx);
         QList<LocalVaultRecordRecord> kept;

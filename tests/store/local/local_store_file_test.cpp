@@ -2,6 +2,7 @@
 #include "local_store_fixture.h"
 
 #include "store/local/local_data_scope.h"
+#include "store/local/local_demo_access.h"
 #include "store/local/local_document_files.h"
 #include "store/local/local_finance_cache_store.h"
 #include "store/local/local_store_failure.h"
@@ -276,6 +277,127 @@ TEST_F(LocalStoreFileTest, ADamagedPageFoundLaterClosesTheStoreForGood)
 SqliteDatabase& connectionOf(OpenLocalStore& store)
 {
     return *store.perform([](LocalStoreContext& ctx) { return &ctx.database(); });
+}
+
+// Another copy of Yorvane in the middle of a write on the same files (the store's and the finance cache's):
+// every list and load answers at once with what is committed, and a refused upload gives its own reason.
+// The store is told not to wait for the write lock, so an operation that wanted it fails at once instead of
+// after the busy timeout.
+TEST_F(LocalStoreFileTest, ListsAndLoadsAnswerWhileAnotherCopyWrites)
+{
+    const QUuid p = QUuid::createUuid();
+    const QUuid document = QUuid::createUuid();
+    const QString key = "reader@example.com";
+    test::ScopedClock clock(QDateTime::fromString("2025-03-01T09:00:00Z", Qt::ISODate));
+    OpenLocalStore store(key);
+    ASSERT_TRUE(store.isAvailable());
+    LocalDemoAccess::setDemoProjectIds({p});
+    struct Reset {
+        ~Reset() { LocalDemoAccess::clear(); }
+    } reset;
+
+    store.createProject(p, "Atlas", ProjectMode::local);
+    store.uploadProjectIcon(p, "icon bytes");
+    CreateTaskBody task;
+    task.id = QUuid::createUuid();
+    task.context = TaskListContext::project(p);
+    task.title = "Water the plants";
+    task.dueAt = QDateTime::fromString("2025-03-02T09:00:00Z", Qt::ISODate);
+    store.createTask(task);
+    store.createNote(QUuid::createUuid(), NoteListContext::project(p), "Remember", {}, {});
+    store.createRoadmapItem({QUuid::createUuid(), p, YRoadmapItemKind::milestone, "Launch", {}, {}, {}, {}, {}, {}});
+    store.uploadDocument(document, DocumentContext::project(p), "plan.pdf", "application/pdf", "pdf bytes");
+    QDir().mkpath(path("linked"));
+    store.linkLocalFolder(QUuid::createUuid(), DocumentContext::project(p), QUrl::fromLocalFile(path("linked")));
+    const QUuid company = QUuid::createUuid();
+    store.createCompany(company, YCompanyType::client, "Acme", {}, {}, p);
+    store.linkCompany(QUuid::createUuid(), p, company);
+    CreateVaultRecordBody vault;
+    vault.id = QUuid::createUuid();
+    vault.context = VaultContext::project(p);
+    vault.name = "acme.test";
+    store.createVaultRecord(vault);
+    store.createFinanceCatalogItem(YFinanceCatalogKind::expenseCategory, "Travel", {}, {});
+    const QString cacheFile = LocalFinanceCacheStore::filePathBeside(store.storeFilePath());
+    YFxRate rate;
+    rate.provider = "ecb";
+    rate.baseCurrency = "EUR";
+    rate.quoteCurrency = "USD";
+    rate.rateDate = "2025-03-01";
+    rate.rate = "1.08";
+    rate.fetchedAt = clock.clock().now();
+    LocalFinanceCacheStore(key, cacheFile).saveFxRates({rate}, "EUR");
+
+    const auto texts = [](const auto& values, auto field) {
+        QStringList out;
+        for (const auto& value : values)
+            out.append(value.*field);
+        return out.join(u',');
+    };
+    const struct {
+        const char* name;
+        std::function<QString()> read;
+    } reads[] = {
+        {"projects", [&] { return texts(store.listProjects(), &YProject::name); }},
+        {"project icon", [&] { return QString::fromLatin1(store.fetchProjectIcon(p)); }},
+        {"project team", [&] {
+             const YProjectTeam team = store.loadProjectTeam(p);
+             return team.owner.id + u' ' + team.project.name;
+         }},
+        {"roadmap", [&] { return texts(store.listRoadmapItems(p), &YRoadmapItem::title); }},
+        {"tasks", [&] { return texts(store.listTasks(TaskListContext::project(p)), &YTask::title); }},
+        {"categories", [&] { return texts(store.listCategories(TaskListContext::project(p)), &YTaskCategory::label); }},
+        {"notes", [&] { return texts(store.listNotes(NoteListContext::project(p)), &YNote::body); }},
+        {"project notes",
+         [&] { return texts(store.loadProjectNotes(p, YProjectNotesSourceFilter::all, {}, {}).notes, &YNote::body); }},
+        {"documents",
+         [&] { return texts(store.listDocuments(DocumentContext::project(p)).documents, &YDocument::name); }},
+        {"document bytes", [&] { return QString::fromLatin1(store.downloadDocument(document)); }},
+        {"linked folders",
+         [&] { return texts(store.listLocalFolders(DocumentContext::project(p)), &YLocalFolder::name); }},
+        {"companies", [&] { return texts(store.listCompanies({}, p), &YCompany::name); }},
+        {"vault records",
+         [&] { return texts(store.listVaultRecords(VaultContext::project(p), {}), &YVaultRecord::name); }},
+        {"project export", [&] { return QString::fromUtf8(store.exportProjectJSON(p)); }},
+        {"overview",
+         [&] { return texts(store.loadOverview("2025-03-01", "2025-03-31").items, &YOverviewItem::title); }},
+        {"finance catalog",
+         [&] {
+             return texts(store.listFinanceCatalogItems(YFinanceCatalogKind::expenseCategory),
+                          &YFinanceCatalogItem::label);
+         }},
+        {"exchange rates",
+         [&] { return texts(store.listFxRates("EUR", "2025-03-01", "2025-03-01", {}), &YFxRate::rate); }},
+    };
+    QStringList before;
+    for (const auto& r : reads) {
+        before.append(r.read());
+        EXPECT_FALSE(before.last().isEmpty()) << r.name << ": the read finds nothing to show";
+    }
+
+    connectionOf(store).setBusyTimeout(0);
+    SqliteDatabase other(store.storeFilePath());
+    other.exec(u"BEGIN IMMEDIATE");
+    other.exec(u"UPDATE \"LocalProjectRecord\" SET \"name\" = 'Renamed'");
+    other.exec(u"DELETE FROM \"LocalTaskRecord\"");
+    SqliteDatabase otherCache(cacheFile);
+    otherCache.exec(u"BEGIN IMMEDIATE");
+    otherCache.exec(u"DELETE FROM catalog");
+    otherCache.exec(u"DELETE FROM fx_rates");
+
+    for (size_t i = 0; i < std::size(reads); ++i) {
+        SCOPED_TRACE(reads[i].name);
+        try {
+            EXPECT_EQ(reads[i].read(), before.at(qsizetype(i)));
+        } catch (const Error& error) {
+            ADD_FAILURE() << error.message().toStdString();
+        }
+    }
+    expectStoreError(
+        [&] { store.uploadDocument(document, DocumentContext::project(p), "again.pdf", "application/pdf", "x"); },
+        "Document already exists.");
+    other.exec(u"ROLLBACK");
+    otherCache.exec(u"ROLLBACK");
 }
 
 // SQLite's failures reach callers as sentences that say what happened; the operation leaves nothing behind and
