@@ -26,8 +26,16 @@ int main(int argc, char* argv[])
     // One instance per user: a later start (the browser opening a yorvane:// link) hands its links to the
     // running one and ends here. The links wait in `links` until the application state takes them.
     yorvane::LinkIntake links(yorvane::LinkIntake::defaultSocketPath());
-    if (links.start(yorvane::LinkIntake::linksIn(QGuiApplication::arguments())) == yorvane::LinkIntake::Role::forwarded)
+    switch (links.start(yorvane::LinkIntake::linksIn(QGuiApplication::arguments()))) {
+    case yorvane::LinkIntake::Role::forwarded:
         return 0;
+    case yorvane::LinkIntake::Role::unanswered:
+        // The running instance is stuck; a second one beside it would only handle links twice.
+        return 1;
+    case yorvane::LinkIntake::Role::primary:
+    case yorvane::LinkIntake::Role::alone:
+        break;
+    }
 
     // What the first frame needs and the window's QML does not wait for is made ready on a worker meanwhile:
     // the font list (read from the system's font configuration) and the image readers (the controls draw a
@@ -57,7 +65,7 @@ int main(int argc, char* argv[])
     // Another start of the application brings the window forward.
     QObject::connect(&links, &yorvane::LinkIntake::activated, root.get(),
                      [window = root.get()] { QMetaObject::invokeMethod(window, "bringForward"); });
-    links.setReceiver([&state](const QString& link) { state.handleExternalURL(link); });
+    links.setReceiver([&state](const QStringList& received) { state.handleExternalURLs(received); });
 
     // For start-up measurements: at the first frame drawn once the start-up load has finished, say so on the
     // standard output (the moment a measurement stops its clock) and quit.

@@ -1,6 +1,7 @@
 #include "platform/link_intake.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -8,6 +9,11 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <cerrno>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,6 +58,39 @@ bool isOwnUser(const QLocalSocket& peer)
     return credentials.uid == ::getuid();
 }
 
+// Held while a start finds out what it becomes, so that two starts never both find nobody listening and both
+// listen (the later one would remove the earlier one's socket). The system releases it with the process.
+class StartLock {
+public:
+    StartLock(const QString& path, std::chrono::milliseconds wait)
+        : fd_(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+        if (fd_ < 0)
+            return;
+        QElapsedTimer waited;
+        waited.start();
+        while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || waited.elapsed() >= wait.count())
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        held_ = true;
+    }
+    ~StartLock()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    StartLock(const StartLock&) = delete;
+    StartLock& operator=(const StartLock&) = delete;
+
+    bool held() const { return held_; }
+
+private:
+    int fd_;
+    bool held_ = false;
+};
+
 } // namespace
 
 QString LinkIntake::defaultSocketPath()
@@ -65,7 +104,7 @@ QString LinkIntake::defaultSocketPath()
 QStringList LinkIntake::linksIn(const QStringList& arguments)
 {
     QStringList links;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
+    for (qsizetype i = 1; i < arguments.size() && links.size() < maxLinksPerMessage; ++i) {
         if (isOurLink(arguments.at(i)))
             links.append(arguments.at(i));
     }
@@ -78,52 +117,87 @@ LinkIntake::~LinkIntake() = default;
 
 LinkIntake::Role LinkIntake::start(const QStringList& links, std::chrono::milliseconds wait)
 {
-    for (const QString& link : links)
-        take(link);
+    const QStringList own = links.mid(0, maxLinksPerMessage);
+    deliver(own);
     if (!isPrivateFolder(QFileInfo(socketPath_).absolutePath())) {
         qCWarning(lcLinkIntake) << "No private runtime folder for the link socket; links of later starts are lost"
                                 << QFileInfo(socketPath_).absolutePath();
         return Role::alone;
     }
-    if (handOver(links, wait)) {
-        queue_.clear();
-        return Role::forwarded;
-    }
-    if (listen())
-        return Role::primary;
-    // Another first start may have won the race between our two attempts.
-    if (handOver(links, wait)) {
-        queue_.clear();
-        return Role::forwarded;
+    const StartLock lock(socketPath_ + u".lock"_s, wait);
+    // A second round for a start that began listening between our look and our own listen.
+    for (int round = 0; round < 2; ++round) {
+        switch (handOver(own, wait)) {
+        case HandOver::delivered:
+            queue_.clear();
+            return Role::forwarded;
+        case HandOver::unconfirmedWritten:
+            // The links wait in the socket: the running instance takes them once it goes on.
+            qCWarning(lcLinkIntake) << "The running instance did not confirm the links in time; it has them";
+            queue_.clear();
+            return Role::forwarded;
+        case HandOver::unconfirmedUnwritten:
+            qCWarning(lcLinkIntake) << "The running instance does not answer; the links of this start are dropped";
+            queue_.clear();
+            return Role::unanswered;
+        case HandOver::refused:
+            qCWarning(lcLinkIntake) << "The link socket may not be used:" << socketPath_;
+            return Role::alone;
+        case HandOver::nobodyListens:
+            // Under the lock nobody else can begin listening meanwhile, so a file there is left from a run
+            // that ended; without it, nothing is removed.
+            if (listen(lock.held()))
+                return Role::primary;
+            break;
+        }
     }
     qCWarning(lcLinkIntake) << "Cannot listen for links on" << socketPath_;
     return Role::alone;
 }
 
-bool LinkIntake::handOver(const QStringList& links, std::chrono::milliseconds wait)
+LinkIntake::HandOver LinkIntake::handOver(const QStringList& links, std::chrono::milliseconds wait)
 {
+    const int waitMs = static_cast<int>(wait.count());
     QLocalSocket socket;
     socket.connectToServer(socketPath_);
-    if (!socket.waitForConnected(static_cast<int>(wait.count())))
-        return false;
+    if (!socket.waitForConnected(waitMs)) {
+        switch (socket.error()) {
+        case QLocalSocket::ServerNotFoundError:
+        case QLocalSocket::ConnectionRefusedError:
+            return HandOver::nobodyListens;
+        case QLocalSocket::SocketAccessError:
+            return HandOver::refused;
+        default:
+            // Still connecting: a listener whose queue of connections is full.
+            return HandOver::unconfirmedUnwritten;
+        }
+    }
     QByteArray message;
     for (const QString& link : links)
         message += link.toUtf8() + '\n';
     message += '\n';
     socket.write(message);
-    if (!socket.waitForBytesWritten(static_cast<int>(wait.count())))
-        return false;
-    // The first instance has the links once it says so; until then this start must not exit.
+    QElapsedTimer writing;
+    writing.start();
+    while (socket.bytesToWrite() > 0 && writing.elapsed() < waitMs
+           && socket.waitForBytesWritten(static_cast<int>(waitMs - writing.elapsed()))) {
+    }
+    if (socket.bytesToWrite() > 0) {
+        // A message cut short is dropped by the listener, so it is never handled in part.
+        socket.abort();
+        return HandOver::unconfirmedUnwritten;
+    }
+    // The first instance has the links once it says so.
     QByteArray answer;
-    while (!answer.endsWith('\n') && socket.waitForReadyRead(static_cast<int>(wait.count())))
+    while (!answer.endsWith('\n') && socket.waitForReadyRead(waitMs))
         answer += socket.readAll();
-    return answer == kAck;
+    return answer == kAck ? HandOver::delivered : HandOver::unconfirmedWritten;
 }
 
-bool LinkIntake::listen()
+bool LinkIntake::listen(bool removeLeftover)
 {
-    // Reached only when nobody answered on the socket: whatever file is left there is from a run that ended.
-    QLocalServer::removeServer(socketPath_);
+    if (removeLeftover)
+        QLocalServer::removeServer(socketPath_);
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server_->listen(socketPath_)) {
@@ -164,35 +238,44 @@ void LinkIntake::read(QLocalSocket* peer)
         return;
     }
     const QByteArray body = emptyMessage ? QByteArray() : buffer.left(end);
+    QStringList links;
+    qsizetype dropped = 0;
     for (const QByteArray& line : body.split('\n')) {
         const QString link = QString::fromUtf8(line);
-        if (isOurLink(link))
-            take(link);
-        else if (!line.isEmpty())
-            qCInfo(lcLinkIntake) << "Ignored a handed-over argument that is no link of ours";
+        if (!isOurLink(link)) {
+            if (!line.isEmpty())
+                qCInfo(lcLinkIntake) << "Ignored a handed-over argument that is no link of ours";
+        } else if (links.size() < maxLinksPerMessage) {
+            links.append(link);
+        } else {
+            ++dropped;
+        }
     }
+    if (dropped > 0)
+        qCWarning(lcLinkIntake) << "Dropped" << dropped << "links beyond the first" << maxLinksPerMessage
+                                << "of one start";
     peer->write(kAck);
     peer->flush();
     peer->disconnectFromServer();
+    deliver(links);
     Q_EMIT activated();
 }
 
-void LinkIntake::take(const QString& link)
+void LinkIntake::deliver(const QStringList& links)
 {
+    if (links.isEmpty())
+        return;
     if (receiver_)
-        receiver_(link);
+        receiver_(links);
     else
-        queue_.append(link);
+        queue_.append(links);
 }
 
 void LinkIntake::setReceiver(Receiver receiver)
 {
     receiver_ = std::move(receiver);
-    if (!receiver_)
-        return;
-    const QStringList waiting = std::exchange(queue_, {});
-    for (const QString& link : waiting)
-        receiver_(link);
+    if (receiver_ && !queue_.isEmpty())
+        receiver_(std::exchange(queue_, {}));
 }
 
 } // namespace yorvane

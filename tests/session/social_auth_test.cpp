@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrlQuery>
 
 namespace yorvane::test {
 namespace {
@@ -78,6 +80,18 @@ protected:
         return [&r](const QString& message) { r.error = message; ++r.calls; };
     }
 
+    // The one-time value that the last start address opened carries in its return address.
+    QString attemptValue() const
+    {
+        const QUrl returnTo(QUrlQuery(opened.last()).queryItemValue("returnTo", QUrl::FullyDecoded));
+        return QUrlQuery(returnTo).queryItemValue(SocialAuthCoordinator::kAttemptItem, QUrl::FullyDecoded);
+    }
+    // The waiting attempt's callback with these further items.
+    QString callback(const QString& items) const
+    {
+        return "yorvane://auth/callback?attempt=" + attemptValue() + "&" + items;
+    }
+
     QList<QUrl> opened;
     bool browserWorks = true;
     SocialAuthCoordinator coordinator{[this](const QUrl& url) {
@@ -97,16 +111,45 @@ TEST_F(CoordinatorTest, ACallbackIsTakenOnlyWhileAnAttemptWaitsAndOnlyOnce)
     Result r;
     QSignalSpy pending(&coordinator, &SocialAuthCoordinator::pendingChanged);
     coordinator.openProviderURL(QUrl("https://api.example.test/start"), onCallback(r), onError(r));
-    EXPECT_EQ(opened, QList<QUrl>{QUrl("https://api.example.test/start")});
+    ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(coordinator.isPending());
     EXPECT_EQ(r.calls, 0);
 
-    EXPECT_TRUE(coordinator.deliverCallback("yorvane://auth/callback?token=a.b.c"));
-    EXPECT_EQ(r.callback, "yorvane://auth/callback?token=a.b.c");
+    const QString answer = callback("token=a.b.c");
+    EXPECT_TRUE(coordinator.deliverCallback(answer));
+    EXPECT_EQ(r.callback, answer);
     EXPECT_FALSE(coordinator.isPending());
-    EXPECT_FALSE(coordinator.deliverCallback("yorvane://auth/callback?token=d.e.f")) << "a replayed callback";
+    EXPECT_FALSE(coordinator.deliverCallback(answer)) << "a replayed callback";
     EXPECT_EQ(r.calls, 1);
     EXPECT_EQ(pending.size(), 2);
+}
+
+// Each attempt sends the browser off with a value of its own in the address the backend returns to; the rest
+// of the start address stays as it was.
+TEST_F(CoordinatorTest, EachAttemptCarriesAFreshValueInItsReturnAddress)
+{
+    Result r;
+    const QUrl start("https://api.example.test/api/v1/auth-options/social/google/start"
+                     "?mode=mac&returnTo=yorvane%3A%2F%2Fauth%2Fcallback&requestSignUp=true");
+    QStringList values;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        coordinator.openProviderURL(start, onCallback(r), onError(r));
+        const QUrl sent = opened.last();
+        EXPECT_EQ(sent.adjusted(QUrl::RemoveQuery), start.adjusted(QUrl::RemoveQuery));
+        const QString value = attemptValue();
+        EXPECT_TRUE(QRegularExpression("^[A-Za-z0-9_-]{43}$").match(value).hasMatch()) << value.toStdString();
+        EXPECT_EQ(QUrlQuery(sent).queryItems(QUrl::FullyDecoded),
+                  (QList<std::pair<QString, QString>>{{"mode", "mac"},
+                                                     {"returnTo", "yorvane://auth/callback?attempt=" + value},
+                                                     {"requestSignUp", "true"}}));
+        values.append(value);
+    }
+    EXPECT_NE(values[0], values[1]);
+
+    coordinator.openProviderURL(QUrl("https://x.test/start"), onCallback(r), onError(r));
+    EXPECT_EQ(QUrlQuery(opened.last()).queryItemValue("returnTo", QUrl::FullyDecoded),
+              "yorvane://auth/callback?attempt=" + attemptValue())
+        << "an address without a return address gets ours";
 }
 
 TEST_F(CoordinatorTest, AnAttemptEndsByCancelByANewerAttemptByTimeOutOrWhenNoBrowserStarts)
@@ -116,8 +159,8 @@ TEST_F(CoordinatorTest, AnAttemptEndsByCancelByANewerAttemptByTimeOutOrWhenNoBro
     coordinator.openProviderURL(QUrl("https://x.test/2"), onCallback(second), onError(second));
     EXPECT_EQ(first.error, "Sign-in was cancelled.");
     EXPECT_TRUE(coordinator.isPending()) << "the newer attempt waits on";
-    coordinator.deliverCallback("yorvane://auth/callback?token=a.b.c");
-    EXPECT_EQ(second.callback, "yorvane://auth/callback?token=a.b.c");
+    coordinator.deliverCallback(callback("token=a.b.c"));
+    EXPECT_EQ(second.callback, callback("token=a.b.c"));
     EXPECT_EQ(first.calls, 1);
 
     Result cancelled;
@@ -132,7 +175,7 @@ TEST_F(CoordinatorTest, AnAttemptEndsByCancelByANewerAttemptByTimeOutOrWhenNoBro
     coordinator.openProviderURL(QUrl("https://x.test/4"), onCallback(late), onError(late));
     EXPECT_TRUE(QTest::qWaitFor([&] { return late.calls > 0; }, 2000));
     EXPECT_EQ(late.error, "The browser sign-in took too long and was stopped. Please try again.");
-    EXPECT_FALSE(coordinator.deliverCallback("yorvane://auth/callback?token=a.b.c"));
+    EXPECT_FALSE(coordinator.deliverCallback(callback("token=a.b.c")));
 
     Result noBrowser;
     browserWorks = false;
@@ -144,14 +187,15 @@ TEST_F(CoordinatorTest, AnAttemptEndsByCancelByANewerAttemptByTimeOutOrWhenNoBro
 TEST_F(CoordinatorTest, LinksGoToTheOnePartThatMayReadThem)
 {
     const struct {
-        const char* url;
+        const char* url; // "{attempt}": the waiting attempt's value
         bool waiting;
         const char* destination; // "sign-in", "calendar", "links" or "" (dropped)
     } cases[] = {
-        {"yorvane://auth/callback?token=a.b.c", true, "sign-in"},
+        {"yorvane://auth/callback?attempt={attempt}&token=a.b.c", true, "sign-in"},
+        {"yorvane://auth/callback?token=a.b.c", true, ""},
         {"yorvane://auth/callback?token=a.b.c", false, ""},
         {"yorvane://auth/callback?inviteToken=T&token=a.b.c", false, ""},
-        {"yorvane://AUTH/callback?token=a.b.c", true, "sign-in"},
+        {"yorvane://AUTH/callback?attempt={attempt}&token=a.b.c", true, "sign-in"},
         {"yorvane://auth/other?token=a.b.c", false, ""},
         {"yorvane://auth/callback?calendar=connected&provider=google", true, "calendar"},
         {"yorvane://auth/callback?calendar_error=denied&token=a.b.c", false, "calendar"},
@@ -166,9 +210,12 @@ TEST_F(CoordinatorTest, LinksGoToTheOnePartThatMayReadThem)
         Result signIn;
         ExternalLinkRouter router(
             coordinator, [&](const QString& url) { calendar.append(url); }, [&](const QString& url) { links.append(url); });
-        if (c.waiting)
+        QString url = c.url;
+        if (c.waiting) {
             coordinator.openProviderURL(QUrl("https://x.test"), onCallback(signIn), onError(signIn));
-        router.route(c.url);
+            url.replace("{attempt}", attemptValue());
+        }
+        router.route(url);
         const QString destination = !signIn.callback.isEmpty() ? "sign-in"
                                     : !calendar.isEmpty()      ? "calendar"
                                     : !links.isEmpty()         ? "links"

@@ -54,8 +54,8 @@ AppState::AppState(AppStateSetup setup, QObject* parent)
     router_ = std::make_unique<ExternalLinkRouter>(
         *coordinator_, [this](const QString& url) { handleCalendarCallback(url); },
         [this](const QString& url) {
-            if (const auto route = InviteLinks::route(QUrl(url)))
-                openInvite(*route);
+            if (auto route = InviteLinks::route(QUrl(url)))
+                newestInvite_ = std::move(route);
         });
 
     // A sign-in of the flow is finished by the account load here, which also applies the account.
@@ -336,7 +336,16 @@ void AppState::refreshAccountSnapshotIfStale(int minimumIntervalSeconds)
 
 void AppState::handleExternalURL(const QString& url)
 {
-    router_->route(url);
+    handleExternalURLs({url});
+}
+
+void AppState::handleExternalURLs(const QStringList& urls)
+{
+    newestInvite_.reset();
+    for (const QString& url : urls)
+        router_->route(url);
+    if (std::optional<InviteRoute> invite = std::exchange(newestInvite_, std::nullopt))
+        openInvite(*invite);
 }
 
 void AppState::openInvite(const InviteRoute& route)

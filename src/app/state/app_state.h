@@ -18,6 +18,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -128,6 +129,9 @@ public:
     // Loads the account and applies it; `done` runs once it is applied or failed.
     void loadInitialData(bool selectHomeOnSuccess, std::function<void()> done = {});
     Q_INVOKABLE void handleExternalURL(const QString& url);
+    // The links of one start or one message, routed in order. Of the invite links among them only the newest
+    // opens: each opening reads the invite from the backend, and the next would replace it at once.
+    void handleExternalURLs(const QStringList& urls);
     void openInvite(const InviteRoute& route);
     // The invite screen's sign-in panel: "login" or "signup", without the message of an earlier attempt.
     Q_INVOKABLE void showInviteSignIn(const QString& route);
@@ -174,6 +178,8 @@ private:
     AccountStatusState* accountStatus_;
     EnterpriseState* enterprise_;
     std::unique_ptr<ExternalLinkRouter> router_;
+    // The newest invite link of the links being routed.
+    std::optional<InviteRoute> newestInvite_;
 
     bool bootstrapping_ = true;
     bool demoApplied_ = false;

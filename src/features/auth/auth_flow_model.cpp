@@ -29,8 +29,16 @@ AuthFlowModel::AuthFlowModel(std::shared_ptr<SessionService> session, SocialAuth
                              QObject* parent)
     : QObject(parent), session_(std::move(session)), coordinator_(coordinator)
 {
-    if (coordinator_)
-        connect(coordinator_, &SocialAuthCoordinator::pendingChanged, this, &AuthFlowModel::socialSignInPendingChanged);
+    if (coordinator_) {
+        connect(coordinator_, &SocialAuthCoordinator::pendingChanged, this, [this] {
+            socialCallbackRefused_ = false;
+            Q_EMIT socialSignInPendingChanged();
+        });
+        connect(coordinator_, &SocialAuthCoordinator::callbackRefused, this, [this] {
+            socialCallbackRefused_ = true;
+            Q_EMIT socialSignInPendingChanged();
+        });
+    }
 }
 
 AuthFlowModel::~AuthFlowModel() = default;

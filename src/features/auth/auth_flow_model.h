@@ -34,6 +34,9 @@ class AuthFlowModel : public QObject {
     Q_PROPERTY(QString lastBackendError READ lastBackendErrorText NOTIFY lastBackendErrorChanged)
     Q_PROPERTY(bool hasBackendMessage READ hasBackendMessage NOTIFY lastBackendErrorChanged)
     Q_PROPERTY(bool socialSignInPending READ isSocialSignInPending NOTIFY socialSignInPendingChanged)
+    // A callback that was not the waiting sign-in's reached it; the sign-in goes on waiting. Cleared when the
+    // sign-in ends.
+    Q_PROPERTY(bool socialCallbackRefused READ isSocialCallbackRefused NOTIFY socialSignInPendingChanged)
     Q_PROPERTY(bool authenticated READ isAuthenticated NOTIFY authenticatedChanged)
 
 public:
@@ -68,6 +71,7 @@ public:
     QString lastBackendErrorText() const { return lastBackendError_.value_or(QString()); }
     bool hasBackendMessage() const { return lastBackendError_.has_value(); }
     bool isSocialSignInPending() const;
+    bool isSocialCallbackRefused() const { return socialCallbackRefused_; }
     bool isAuthenticated() const { return authenticated_; }
 
     // "login", "signup" or "forgotPassword": the links between the screens.
@@ -107,6 +111,7 @@ private:
     std::function<bool()> localAccount_;
 
     AuthRoute route_;
+    bool socialCallbackRefused_ = false;
     BackendConnectionState connection_;
     std::optional<QString> lastBackendError_;
     bool authenticated_ = false;

@@ -40,7 +40,10 @@ public:
                 return ProjectDataBinding{store, [this](const QString& key) { scopes.append(key); },
                                           [this](const QString& localeId) { storeLocales.append(localeId); }};
             };
-            setup.browser = [](const QUrl&) { return true; };
+            setup.browser = [this](const QUrl& url) {
+                browsed.append(url);
+                return true;
+            };
             setup.demo.isEnabled = [this] { return demo; };
             setup.demo.scopeKey = QStringLiteral("marketing-demo");
             setup.demo.seed = [this] { ++demoSeeds; };
@@ -99,6 +102,8 @@ public:
     int notificationProbes = 0;
     QStringList scopes;
     QStringList storeLocales;
+    // The addresses the browser was asked to open.
+    QList<QUrl> browsed;
     QDateTime now = QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
     std::unique_ptr<AppState> state;
 };

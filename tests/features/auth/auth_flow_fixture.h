@@ -37,6 +37,12 @@ public:
 
     // The address the browser was asked to open last, with the callback the backend would send it to.
     QUrl lastOpened() const { return opened.isEmpty() ? QUrl() : opened.last(); }
+    // The callback the backend sends the browser to at the end of the last sign-in opened: its return address
+    // (which carries the sign-in's one-time value) with these items added.
+    QString callback(const QString& items) const
+    {
+        return QUrlQuery(lastOpened()).queryItemValue(QStringLiteral("returnTo"), QUrl::FullyDecoded) + u'&' + items;
+    }
 
     InlineAsyncScope inlineAsync;
     QList<QUrl> opened;

@@ -160,14 +160,15 @@ TEST_F(AuthFlowTest, SocialSignInRunsThroughTheBrowserAndTheCallbackLink)
     EXPECT_EQ(QUrlQuery(lastOpened()).queryItemValue("requestSignUp"), "true");
     EXPECT_FALSE(storedToken()) << "the old token goes when the browser opens";
 
-    router.route("yorvane://auth/callback?token=social.api.token&provider=apple&newUser=true");
+    const QString answer = callback("token=social.api.token&provider=apple&newUser=true");
+    router.route(answer);
     EXPECT_FALSE(flow->isSocialSignInPending());
     EXPECT_TRUE(flow->isAuthenticated());
     EXPECT_EQ(flow->connectionState(), BackendConnectionState::online());
     EXPECT_EQ(backend.requests("GET", "auth/get-session").last().header("Authorization"), "Bearer social.api.token");
 
     const int before = int(backend.requests().size());
-    router.route("yorvane://auth/callback?token=replayed.api.token");
+    router.route(answer);
     EXPECT_EQ(int(backend.requests().size()), before) << "a replayed callback does nothing";
 }
 
@@ -180,10 +181,10 @@ TEST_F(AuthFlowTest, SocialSignInsThatEndWithoutAToken)
     } cases[] = {
         {"the person cancels", [](AuthFlowTest& t) { t.flow->cancelSocialSignIn(); }, "Sign-in was cancelled."},
         {"the provider refuses",
-         [](AuthFlowTest& t) { t.coordinator.deliverCallback("yorvane://auth/callback?error=access_denied&token=x.y.z"); },
+         [](AuthFlowTest& t) { t.coordinator.deliverCallback(t.callback("error=access_denied&token=x.y.z")); },
          "Sign-in failed: access_denied."},
         {"a callback without a token",
-         [](AuthFlowTest& t) { t.coordinator.deliverCallback("yorvane://auth/callback?provider=google"); },
+         [](AuthFlowTest& t) { t.coordinator.deliverCallback(t.callback("provider=google")); },
          "Sign-in completed without an API token."},
         // The first attempt ends cancelled, but the second one's progress stays on screen.
         {"another provider's button", [](AuthFlowTest& t) { t.flow->signInWithSocialProvider("Apple"); }, ""},

@@ -68,6 +68,11 @@ TEST_F(AuthViewsTest, EveryScreenLoadsCleanAndRendersInALightAndADarkPreset)
                  "use the reset link to choose a new password.");
          }},
         {"login-browser-waiting", [](AuthFlowTest& t) { t.flow->signInWithSocialProvider("Google"); }},
+        {"login-browser-callback-refused",
+         [](AuthFlowTest& t) {
+             t.flow->signInWithSocialProvider("Google");
+             t.coordinator.deliverCallback("yorvane://auth/callback?token=x.y.z");
+         }},
         {"signup", [](AuthFlowTest& t) { t.flow->setAuthRoute(AuthRoute::signup()); }},
         {"forgot-password",
          [](AuthFlowTest& t) {
@@ -106,6 +111,30 @@ TEST_F(AuthViewsTest, EveryScreenLoadsCleanAndRendersInALightAndADarkPreset)
         }
     }
     YTheme::setCurrentPreset(previous);
+}
+
+// A callback that is not the waiting sign-in's is refused under the waiting line, which stays.
+TEST_F(AuthViewsTest, ARefusedCallbackIsSaidWhileTheBrowserSignInWaitsOn)
+{
+    QmlLoader loader;
+    QQuickWindow window;
+    QQuickItem* root = show(loader, window);
+    ASSERT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
+    acceptSignIn();
+    flow->signInWithSocialProvider("Google");
+    auto* refused = find(root, "refusedCallbackText");
+    ASSERT_NE(refused, nullptr);
+    EXPECT_FALSE(refused->property("visible").toBool());
+
+    coordinator.deliverCallback("yorvane://auth/callback?token=foreign.api.token");
+    EXPECT_TRUE(refused->property("visible").toBool());
+    EXPECT_EQ(refused->property("text"), "The sign-in callback was not recognized.");
+    EXPECT_TRUE(find(root, "cancelBrowserSignIn")->property("visible").toBool());
+
+    coordinator.deliverCallback(callback("token=social.api.token"));
+    EXPECT_TRUE(flow->isAuthenticated());
+    EXPECT_FALSE(refused->property("visible").toBool());
+    loader.expectClean();
 }
 
 TEST_F(AuthViewsTest, APersonSignsInFromTheLoginScreen)
