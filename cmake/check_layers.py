@@ -5,7 +5,7 @@
 
 The order: core <- model <- localization <- ui, and model <- store/wire <- store <- store/csv <-
 {store/local, backend} <- store/cloud <- store/hybrid <- session <- features <- app; platform sits above core
-and below the stores that use it. Feature code receives a data store (and the sign-in screens the session's
+and below the stores that use it; weather sees localization and platform and is seen by features and app. Feature code receives a data store (and the sign-in screens the session's
 front), so it never sees the stores' own layers or the backend, and no feature sees another. A file belongs to
 the longest folder of the table that holds it (src/model/finance/ is model).
 A new folder of src/ fails the check until it is placed in the table.
@@ -32,7 +32,8 @@ MAY_INCLUDE = {
                      "platform"],
     "session": ["core", "model", "localization", "store/wire", "store", "store/csv", "store/local", "backend",
                 "store/cloud", "store/hybrid", "platform"],
-    "features": ["core", "model", "localization", "ui", "store/wire", "store", "session", "platform"],
+    "weather": ["core", "model", "localization", "platform"],
+    "features": ["core", "model", "localization", "ui", "store/wire", "store", "session", "platform", "weather"],
     "demo": ["core", "model", "localization", "store/wire", "store", "store/csv", "store/local", "backend", "platform"],
 }
 MAY_INCLUDE["app"] = list(MAY_INCLUDE)

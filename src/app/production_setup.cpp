@@ -41,6 +41,7 @@ public:
     {
         return opened().importCloudProjectSnapshot(snapshot);
     }
+    void removeMovedProject(const QUuid& id) override { opened().removeMovedProject(id); }
     void setLocaleId(const QString& localeId) override
     {
         std::lock_guard lock(mutex_);

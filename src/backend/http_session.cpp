@@ -116,7 +116,8 @@ size_t readBody(char* buffer, size_t size, size_t count, void* user)
     return size_t(read);
 }
 
-// libcurl rewinds the source when it has to send the body again (a reused connection that the server closed).
+// libcurl rewinds the source when it has to send the body again (a PUT on a reused connection that the server
+// closed).
 int seekBody(void* user, curl_off_t offset, int origin)
 {
     auto* transfer = static_cast<Transfer*>(user);
@@ -328,6 +329,12 @@ HttpResponse HttpSession::perform(const HttpRequest& request, const Cancellation
     } else {
         curl_easy_setopt(h, CURLOPT_SHARE, shared.plainShare->handle());
     }
+
+    // libcurl sends a request again, unasked, when a connection it reused closes before any answer: the
+    // server may well have read and applied it. That is harmless for a read, but a POST or PATCH (a CSV
+    // import, an income transfer) would be applied twice, so those always go out on a connection of their own.
+    if (request.method == "POST" || request.method == "PATCH")
+        curl_easy_setopt(h, CURLOPT_FRESH_CONNECT, 1L);
 
     const bool sendsBody = request.body.has_value() || request.bodySource || request.method == "POST"
         || request.method == "PUT" || request.method == "PATCH";

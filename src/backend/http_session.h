@@ -54,7 +54,7 @@ struct HttpResponse {
 };
 
 // The one HTTP connection set of the application over libcurl: connections, DNS answers and TLS sessions are
-// reused across requests, TLS peers and host names are always verified, and HTTP/2 is used where the server
+// reused across requests (a POST or PATCH takes a new connection, so that it is never sent twice), TLS peers and host names are always verified, and HTTP/2 is used where the server
 // offers it. Cookies live in one jar in memory, saved to the cookie file of the signed-in account (mode 0600)
 // whenever an answer sets one. Thread-safe: any number of requests may run at once from any threads.
 class HttpSession {

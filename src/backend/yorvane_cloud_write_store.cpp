@@ -51,22 +51,27 @@ QString YorvaneCloudWriteStore::notificationInviteActionPath(const QString& href
         throw APIClientError::invalidURL(href);
     const QUrl url(text, QUrl::StrictMode);
     if (url.isValid() && !url.scheme().isEmpty())
-        text = url.path(QUrl::FullyDecoded);
-    while (text.startsWith(u'/'))
+        text = url.path(QUrl::FullyEncoded);
+    if (text.startsWith(u'/'))
         text.remove(0, 1);
-    while (text.endsWith(u'/'))
+    if (text.endsWith(u'/'))
         text.chop(1);
     if (text.startsWith(u"api/v1/"))
         text.remove(0, 7);
-    const QStringList pieces = text.split(u'/', Qt::SkipEmptyParts);
+    // The pieces are checked as the backend will read them, decoded: "%2e%2e" is "..", and "%2F" inside the
+    // token would make it two segments. What is sent is built again from the checked pieces.
+    const QStringList encoded = text.split(u'/');
+    QStringList pieces;
+    for (const QString& piece : encoded)
+        pieces.append(QUrl::fromPercentEncoding(piece.toUtf8()));
     const bool accepted = pieces.size() == 4 && pieces.at(1) == u"invites"
-        && (pieces.at(3) == u"accept" || pieces.at(3) == u"decline") && !pieces.at(2).trimmed().isEmpty()
-        // A token of "." or ".." would turn into path structure on the way.
-        && pieces.at(2) != u"." && pieces.at(2) != u".."
-        && (pieces.at(0) == u"projects" || pieces.at(0) == u"enterprise");
+        && (pieces.at(3) == u"accept" || pieces.at(3) == u"decline")
+        && (pieces.at(0) == u"projects" || pieces.at(0) == u"enterprise") && !pieces.at(2).trimmed().isEmpty()
+        && pieces.at(2) != u"." && pieces.at(2) != u".." && !pieces.at(2).contains(u'/')
+        && !pieces.at(2).contains(u'\\');
     if (!accepted)
         throw APIClientError::invalidURL(href);
-    return text;
+    return pieces.at(0) + u"/invites/"_s + ids::pathSegment(pieces.at(2)) + u'/' + pieces.at(3);
 }
 
 void YorvaneCloudWriteStore::performNotificationInviteAction(const QString& method, const QString& href) const

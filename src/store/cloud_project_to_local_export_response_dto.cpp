@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 using namespace Qt::StringLiterals;
 
@@ -300,6 +301,24 @@ std::optional<YVaultRecord> convertVaultRecord(const Body::VaultRecordBody& body
     return r;
 }
 
+// The local import's sentence for the first checklist item or completion whose task is not in the export.
+std::optional<QString> danglingTaskReference(const QList<YTask>& tasks, const Context& context)
+{
+    std::unordered_set<QUuid, IdHash> taskIds;
+    taskIds.reserve(size_t(tasks.size()));
+    for (const YTask& task : tasks)
+        taskIds.insert(task.id);
+    for (const auto& [taskId, items] : context.checklistByTask) {
+        if (!taskIds.contains(taskId))
+            return u"Snapshot checklist item references an unknown task."_s;
+    }
+    for (const auto& [taskId, completions] : context.completionsByTask) {
+        if (!taskIds.contains(taskId))
+            return u"Snapshot completion references an unknown task."_s;
+    }
+    return std::nullopt;
+}
+
 // Converts every record of a list; one failure fails the whole list.
 template <class Record, class Value, class Convert>
 bool convertAll(const QList<Record>& bodies, QList<Value>& out, Convert convert)
@@ -328,7 +347,7 @@ Dto Dto::fromJson(const QJsonObject& object)
 
 // --- Conversion -----------------------------------------------------------------------------------------------
 
-std::optional<Dto::Result> Dto::toSnapshot() const
+std::optional<Dto::Result> Dto::toSnapshot(QString* refusal) const
 {
     const Body::ProjectBody& p = snapshot.project;
     const std::optional<QUuid> projectId = ids::parse(p.id);
@@ -392,6 +411,11 @@ std::optional<Dto::Result> Dto::toSnapshot() const
             [&](const Body::VaultRecordBody& b) { return convertVaultRecord(b, context); });
     if (!converted)
         return std::nullopt;
+    if (const std::optional<QString> dangling = danglingTaskReference(out.tasks, context)) {
+        if (refusal)
+            *refusal = *dangling;
+        return std::nullopt;
+    }
 
     out.project.id = *projectId;
     out.project.name = p.name;

@@ -38,9 +38,11 @@ struct CloudProjectToLocalExportResponseDTO {
     // occurrence, company, company link or vault record fails its own required conversions. Optional ids that
     // are not UUIDs, and unreadable due or archive times, only leave their field absent. Everything becomes
     // part of a local project; checklist items and completions are attached to the tasks they name (items
-    // by position, then id; completions by day) and dropped when they name no exported task. A repeat rule
-    // that is present but empty means "not repeating" and is left out.
-    std::optional<Result> toSnapshot() const;
+    // by position, then id; completions by day). One that names no exported task also gives nothing, and
+    // `refusal` (when given) gets the local import's sentence for it: the snapshot has no place to carry it
+    // to that check, and leaving it out would lose it unseen. A repeat rule that is present but empty means
+    // "not repeating" and is left out.
+    std::optional<Result> toSnapshot(QString* refusal = nullptr) const;
 
     // The renewal reminder day of a vault record: ten civil days before a "yyyy-MM-dd" day, so no change of
     // daylight saving can move it. Nothing for any other text.

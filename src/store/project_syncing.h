@@ -19,6 +19,9 @@ public:
     virtual ProjectTransferResult transferLocalProjectToCloud(const QUuid& id) = 0;
     // Fails with "A local project with this id already exists." when this computer already holds the id.
     virtual CloudProjectToLocalResult transferCloudProjectToLocal(const QUuid& id) = 0;
+    // Whether moves can run at all; the demo workspace keeps every project on this computer and has no cloud
+    // to move one to or from.
+    virtual bool movesAvailable() const { return true; }
 
 protected:
     ProjectSyncing() = default;

@@ -28,7 +28,8 @@ public:
     // Invites the body's e-mail address with its role, job function and section rights. Cloud projects only.
     // Route: project.
     virtual YProjectInvite createProjectInvite(const QUuid& projectId, const CreateProjectInviteBody& body) = 0;
-    // Cloud projects only. Route: project.
+    // Cloud projects only. An answer that shows the owner's entry (the owner role asked for, or an id beginning
+    // "owner:") with a lower role fails: no change made here demotes the owner. Route: project.
     virtual YProjectMember updateProjectMember(const QUuid& projectId, const QString& memberId,
                                                const std::optional<YProjectMemberRole>& role,
                                                const std::optional<QString>& jobFunction,

@@ -11,6 +11,8 @@ const QUuid kWorkspace = QUuid::fromString(QStringLiteral("0f8fad5b-d9cb-469f-a1
 
 QJsonObject bodyOf(const AccountRequest& request) { return QJsonDocument::fromJson(request.body.value_or("")).object(); }
 
+// The pieces of an action's address are checked decoded, as the backend reads them, and the path sent is built
+// again from them: the token is always one segment.
 TEST(WriteStoreRules, InviteActionHrefsNameOnlyInviteAnswers)
 {
     const std::pair<const char*, const char*> accepted[] = {
@@ -18,9 +20,11 @@ TEST(WriteStoreRules, InviteActionHrefsNameOnlyInviteAnswers)
         {"/api/v1/enterprise/invites/tok/accept/", "enterprise/invites/tok/accept"},
         {"api/v1/enterprise/invites/tok/accept", "enterprise/invites/tok/accept"},
         {" enterprise/invites/tok/accept\n", "enterprise/invites/tok/accept"},
-        {"https://app.example.test/projects/invites/tok%20en/accept", "projects/invites/tok en/accept"},
+        {"https://app.example.test/projects/invites/tok%20en/accept", "projects/invites/tok%20en/accept"},
         {"projects/invites/tok%20en/accept", "projects/invites/tok%20en/accept"},
-        {"projects//invites/tok/accept", "projects//invites/tok/accept"},
+        {"projects/invites/%74ok/%61ccept", "projects/invites/tok/accept"},
+        {"projects/invites/a:b%3F/accept", "projects/invites/a%3Ab%3F/accept"},
+        {"projects/invites/...%2e/accept", "projects/invites/..../accept"},
     };
     for (const auto& [href, path] : accepted)
         EXPECT_EQ(YorvaneCloudWriteStore::notificationInviteActionPath(QString::fromUtf8(href)), QString::fromUtf8(path)) << href;
@@ -29,6 +33,12 @@ TEST(WriteStoreRules, InviteActionHrefsNameOnlyInviteAnswers)
         "Projects/invites/tok/accept", "projects/invite/tok/accept", "projects/invites/tok/ACCEPT", "projects/invites/accept",
         "projects/invites/tok/accept/now", "v2/api/v1/projects/invites/tok/accept", "projects/invites/ /accept",
         "projects/invites/../accept", "https://app.example.test/projects/invites/a%2Fb/accept", "   ", "",
+        // Encoded dots, encoded slashes and empty segments.
+        "projects/invites/%2e%2e/accept", "projects/invites/%2E/accept", "projects/invites/.%2E/accept",
+        "https://app.example.test/api/v1/projects/invites/%2e%2e/accept", "projects/invites/a%2Fb/accept",
+        "projects/invites/a%2fb/accept", "projects/invites/a%5Cb/accept", "projects//invites/tok/accept",
+        "projects/invites//accept", "//projects/invites/tok/accept", "projects/invites/tok/accept//",
+        "projects/invites/tok/%2e%2e/accept",
     };
     for (const char* href : refused) {
         EXPECT_EQ(errorOf([&] { YorvaneCloudWriteStore::notificationInviteActionPath(QString::fromUtf8(href)); }),
@@ -47,7 +57,17 @@ TEST_F(BackendTest, InviteActionsWithOtherVerbsAreRefusedBeforeSending)
     EXPECT_EQ(errorOf([&] { store.performNotificationInviteAction(QStringLiteral("PATCH"), QStringLiteral("  ")); }),
               QStringLiteral("Invalid API path:   "));
     EXPECT_EQ(errorOf([&] { store.acceptProjectInvite(QStringLiteral("   ")); }), QStringLiteral("Invalid API path: projects/invites//accept"));
+    EXPECT_EQ(errorOf([&] { store.performNotificationInviteAction(QStringLiteral("POST"), QStringLiteral("projects/invites/%2e%2e/accept")); }),
+              QStringLiteral("Invalid API path: projects/invites/%2e%2e/accept"));
     EXPECT_TRUE(backend.requests().isEmpty());
+}
+
+TEST_F(BackendTest, AnInviteActionSendsThePathBuiltFromItsCheckedPieces)
+{
+    backend.on("POST", "projects/invites/t%20ok/accept", ScriptedReply::envelope(QJsonObject()));
+    writeStore().performNotificationInviteAction(QStringLiteral("POST"), QStringLiteral("/api/v1/projects/invites/t%20ok/%61ccept/"));
+    ASSERT_EQ(backend.requests().size(), 1);
+    EXPECT_EQ(backend.requests()[0].path, "/api/v1/projects/invites/t%20ok/accept");
 }
 
 TEST(WriteStoreRules, AssignableRoles)

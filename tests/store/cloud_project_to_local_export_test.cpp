@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
+#include <vector>
 
 namespace yorvane {
 namespace {
@@ -242,6 +244,39 @@ TEST(CloudProjectToLocalExport, OneBadRecordRefusesTheWholeExport)
     }
 }
 
+// A checklist item or completion of a task the export does not hold has nowhere to go on this computer: the
+// export is refused with the local import's own sentence rather than arriving without it.
+TEST(CloudProjectToLocalExport, ChecklistAndCompletionsOfNoExportedTaskRefuseTheExport)
+{
+    const auto append = [](const char* list, QJsonObject record) {
+        return inSnapshot([list, record](QJsonObject& s) {
+            QJsonArray records = s[list].toArray();
+            records.append(record);
+            s.insert(list, records);
+        });
+    };
+    const std::vector<std::tuple<const char*, Edit, QString>> cases{
+        {"checklist item", append("checklistItems", QJsonObject{{"id", "1c000000-0000-4000-8000-000000000003"},
+                                    {"taskId", "7a000000-0000-4000-8000-0000000000ff"}, {"title", "Lost"},
+                                    {"done", false}, {"position", 0}}),
+            "Snapshot checklist item references an unknown task."},
+        {"completion", append("taskCompletions", QJsonObject{{"taskId", "7A000000-0000-4000-8000-0000000000FF"},
+                                 {"occurrenceDate", "2025-02-02"}}),
+            "Snapshot completion references an unknown task."},
+    };
+    for (const auto& [name, edit, sentence] : cases) {
+        SCOPED_TRACE(name);
+        QJsonObject reply = exportReply();
+        edit(reply);
+        QString refusal;
+        EXPECT_FALSE(wire::decodeReply<Dto>(reply).toSnapshot(&refusal).has_value());
+        EXPECT_EQ(refusal, sentence);
+    }
+    QString refusal;
+    EXPECT_TRUE(wire::decodeReply<Dto>(exportReply()).toSnapshot(&refusal).has_value());
+    EXPECT_EQ(refusal, QString());
+}
+
 TEST(CloudProjectToLocalExport, ToleratedFlaws)
 {
     struct Case {
@@ -322,18 +357,6 @@ TEST(CloudProjectToLocalExport, ToleratedFlaws)
                 s.vaultRecords[0].renewalReminderOn.reset();
                 s.vaultRecords[0].details.clear();
             }},
-        {"checklist item of no exported task", inSnapshot([](QJsonObject& s) {
-             QJsonArray items = s["checklistItems"].toArray();
-             items.append(QJsonObject{{"id", "1c000000-0000-4000-8000-000000000003"},
-                 {"taskId", "7a000000-0000-4000-8000-0000000000ff"}, {"title", "Lost"}, {"done", false},
-                 {"position", 0}});
-             s.insert("checklistItems", items);
-             QJsonArray completions = s["taskCompletions"].toArray();
-             completions.append(
-                 QJsonObject{{"taskId", "7A000000-0000-4000-8000-0000000000FF"}, {"occurrenceDate", "x"}});
-             s.insert("taskCompletions", completions);
-         }),
-            [](LocalProjectExportSnapshot&) {}},
         {"upper-case ids",
             inRecord("tasks", 1, [](QJsonObject& t) { t.insert("id", "7A000000-0000-4000-8000-000000000002"); }),
             [](LocalProjectExportSnapshot&) {}},

@@ -165,6 +165,23 @@ void ProjectsListModel::setErrorMessage(const std::optional<QString>& message)
     Q_EMIT errorMessageChanged();
 }
 
+void ProjectsListModel::setMoveMessage(const std::optional<QString>& message, const std::optional<QUuid>& projectId)
+{
+    const std::optional<QUuid> about = message ? projectId : std::nullopt;
+    if (message == moveMessage_ && about == moveMessageProjectId_)
+        return;
+    moveMessage_ = message;
+    moveMessageProjectId_ = about;
+    Q_EMIT moveMessageChanged();
+}
+
+void ProjectsListModel::dismissMoveMessage() { setMoveMessage(std::nullopt, std::nullopt); }
+
+QString ProjectsListModel::moveMessageProjectIdText() const
+{
+    return moveMessageProjectId_ ? ids::lower(*moveMessageProjectId_) : QString();
+}
+
 void ProjectsListModel::setStats(const QUuid& id, const ProjectStats& stats)
 {
     const auto it = stats_.constFind(id);
@@ -446,8 +463,8 @@ void ProjectsListModel::transferLocalToCloud(const YProject& project)
 {
     if (project.mode != ProjectMode::local)
         return;
-    if (!syncing_) {
-        setErrorMessage(cannotMoveToCloudMessage());
+    if (!canSyncProjects()) {
+        setMoveMessage(cannotMoveToCloudMessage(), project.id);
         return;
     }
     move(project, [syncing = syncing_, id = project.id] {
@@ -461,8 +478,8 @@ void ProjectsListModel::transferCloudToLocal(const YProject& project)
 {
     if (project.mode != ProjectMode::cloud)
         return;
-    if (!syncing_) {
-        setErrorMessage(cannotMoveToLocalMessage());
+    if (!canSyncProjects()) {
+        setMoveMessage(cannotMoveToLocalMessage(), project.id);
         return;
     }
     move(project, [syncing = syncing_, id = project.id] {
@@ -481,19 +498,16 @@ void ProjectsListModel::move(const YProject& project,
     runAsync(
         this, std::move(work),
         [this, id = project.id](std::pair<YProject, std::optional<QString>> moved) {
-            setErrorMessage(moved.second);
+            setMoveMessage(moved.second, moved.first.id);
             setSelectedProjectId(moved.first.id);
-            // The notice stays after the reload, which would otherwise clear it before anyone could read it.
-            startLoad([this, id, notice = moved.second] {
-                if (notice && !errorMessage_)
-                    setErrorMessage(notice);
+            startLoad([this, id] {
                 endAction(id);
                 setBusyProjectId(std::nullopt);
             });
         },
         [this, id = project.id](const QString& message) {
             endAction(id);
-            setErrorMessage(projectActionMessage(message));
+            setMoveMessage(projectActionMessage(message), id);
             setBusyProjectId(std::nullopt);
         });
 }

@@ -56,6 +56,10 @@ class ProjectsListModel : public QObject {
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     Q_PROPERTY(QString busyProjectId READ busyProjectIdText NOTIFY busyProjectIdChanged)
     Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY errorMessageChanged)
+    // The outcome of the last move, for the project it concerns (its id text): the project's own screen, where
+    // the move was asked for, shows it.
+    Q_PROPERTY(QString moveMessage READ moveMessageText NOTIFY moveMessageChanged)
+    Q_PROPERTY(QString moveMessageProjectId READ moveMessageProjectIdText NOTIFY moveMessageChanged)
     // Changes whenever any project's progress changes; views bind to it to read stats again.
     Q_PROPERTY(int statsRevision READ statsRevision NOTIFY statsChanged)
     Q_PROPERTY(bool canSyncProjects READ canSyncProjects NOTIFY storeChanged)
@@ -88,10 +92,12 @@ public:
     bool isLoading() const { return loading_; }
     const std::optional<QUuid>& busyProjectId() const { return busyProjectId_; }
     const std::optional<QString>& errorMessage() const { return errorMessage_; }
+    const std::optional<QString>& moveMessage() const { return moveMessage_; }
+    const std::optional<QUuid>& moveMessageProjectId() const { return moveMessageProjectId_; }
     // Projects with an action running; they take no other action until it ends.
     const QSet<QUuid>& pendingProjectIds() const { return pending_; }
     bool isCreating() const { return creating_; }
-    bool canSyncProjects() const { return syncing_ != nullptr; }
+    bool canSyncProjects() const { return syncing_ && syncing_->movesAvailable(); }
 
     // ---- Actions ----
 
@@ -122,6 +128,7 @@ public:
     Q_INVOKABLE void transferLocalToCloud(const QString& projectId);
     Q_INVOKABLE void transferCloudToLocal(const QString& projectId);
     Q_INVOKABLE bool isPending(const QString& projectId) const;
+    Q_INVOKABLE void dismissMoveMessage();
     // Projects the list pane's filter keeps ("all", "active", "archived"), as YProject values in list order.
     Q_INVOKABLE QVariantList visibleProjects(const QString& filter) const;
     Q_INVOKABLE QVariant projectValue(const QString& projectId) const;
@@ -146,6 +153,8 @@ public:
     QVariant selectedProjectValue() const;
     QString busyProjectIdText() const;
     QString errorMessageText() const { return errorMessage_.value_or(QString()); }
+    QString moveMessageText() const { return moveMessage_.value_or(QString()); }
+    QString moveMessageProjectIdText() const;
     int statsRevision() const { return statsRevision_; }
 
 Q_SIGNALS:
@@ -156,6 +165,7 @@ Q_SIGNALS:
     void isLoadingChanged();
     void busyProjectIdChanged();
     void errorMessageChanged();
+    void moveMessageChanged();
     void statsChanged();
 
 private:
@@ -166,6 +176,7 @@ private:
     void setLoading(bool loading);
     void setBusyProjectId(const std::optional<QUuid>& id);
     void setErrorMessage(const std::optional<QString>& message);
+    void setMoveMessage(const std::optional<QString>& message, const std::optional<QUuid>& projectId);
     void setStats(const QUuid& id, const ProjectStats& stats);
     void removeStats(const QUuid& id);
     // Marks the project pending; false (and nothing marked) when an action on it is already running.
@@ -187,6 +198,8 @@ private:
     bool loading_ = false;
     std::optional<QUuid> busyProjectId_;
     std::optional<QString> errorMessage_;
+    std::optional<QString> moveMessage_;
+    std::optional<QUuid> moveMessageProjectId_;
     QSet<QUuid> pending_;
     bool creating_ = false;
     Generation loadGeneration_;

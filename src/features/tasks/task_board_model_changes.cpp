@@ -4,7 +4,9 @@
 #include "features/tasks/task_board_model.h"
 
 #include "core/days.h"
+#include "core/file_io.h"
 #include "features/tasks/task_csv.h"
+#include "store/csv_import_limits.h"
 
 #include <algorithm>
 #include <exception>
@@ -597,7 +599,7 @@ void TaskBoardModel::importTasksCSVFile(const QUrl& file)
     if (!hasStore())
         return;
     runAsync(
-        this, [path = file.toLocalFile()] { return TaskCsv::readUtf8File(path); },
+        this, [path = file.toLocalFile()] { return readUtf8File(path, maxCsvImportFileBytes); },
         [this](const QString& text) { importTasksCSV(text); },
         [this](const QString& message) { setErrorMessage(message); });
 }
@@ -606,7 +608,7 @@ void TaskBoardModel::exportTasksCSVFile(const QUrl& file)
 {
     runAsync(
         this,
-        [path = file.toLocalFile(), bytes = exportTasksCSV().toUtf8()] { TaskCsv::writeFileAtomically(path, bytes); },
+        [path = file.toLocalFile(), bytes = exportTasksCSV().toUtf8()] { writeFileAtomically(path, bytes); },
         [this] {
             setImportMessage(u"Tasks CSV exported."_s);
             setErrorMessage(std::nullopt);

@@ -1,12 +1,7 @@
 #include "features/tasks/task_csv.h"
 
-#include "core/error.h"
 #include "core/ids.h"
 #include "core/json.h"
-
-#include <QFile>
-#include <QSaveFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -76,31 +71,6 @@ QString document(const QList<YTask>& tasks,
     for (const YTask& task : tasks)
         text += row(task, categoryLabel(task.categoryId)) + u'\n';
     return text;
-}
-
-QString readUtf8File(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(u"The file could not be opened: %1."_s.arg(file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw Error(u"The file could not be read: %1."_s.arg(file.errorString()));
-    // Stateless: a sequence cut off at the end of the file is an error, not something to wait for.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
-        throw Error(u"The file is not UTF-8 text. Save it with UTF-8 encoding and try again."_s);
-    return text;
-}
-
-void writeFileAtomically(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Error(u"The file could not be saved: %1."_s.arg(file.errorString()));
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw Error(u"The file could not be saved: %1."_s.arg(file.errorString()));
 }
 
 } // namespace yorvane::TaskCsv

@@ -1,6 +1,6 @@
 #pragma once
 
-// The task list's CSV export and the files behind the board's CSV import and export.
+// The task list's CSV export.
 //
 // Export format: a header of 13 column names, then one line per task; fields separated by commas, lines
 // ended by a line feed (the last one too), no byte-order mark. A field holding a comma, a double quote, a
@@ -11,7 +11,6 @@
 
 #include "model/y_task.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -33,13 +32,5 @@ QString row(const YTask& task, const std::optional<QString>& categoryLabel);
 // The header and one line per task, in the order given.
 QString document(const QList<YTask>& tasks,
                  const std::function<std::optional<QString>(const std::optional<QUuid>&)>& categoryLabel);
-
-// The whole file as text. Throws Error when it cannot be read or is not valid UTF-8 (a leading byte-order
-// mark is skipped).
-QString readUtf8File(const QString& path);
-
-// Writes the bytes aside and moves them into place, replacing a file that is there. Throws Error when the
-// file cannot be written; the old file then stays as it was.
-void writeFileAtomically(const QString& path, const QByteArray& bytes);
 
 } // namespace yorvane::TaskCsv

@@ -16,6 +16,15 @@ QString memberPath(const QUuid& projectId, const QString& memberId)
 
 QString roadmapItemPath(const QUuid& id) { return u"roadmap-items/"_s + ids::lower(id); }
 
+// The team's own entry for the owner carries an id of this form.
+constexpr QStringView kOwnerIdPrefix = u"owner:";
+
+QString ownerRoleLoweredMessage()
+{
+    return u"The server answered the change with the project owner's role lowered. The owner keeps the owner "
+           u"role; reload the team to see its current state."_s;
+}
+
 } // namespace
 
 YProjectTeam CloudProjectDataStore::loadProjectTeam(const QUuid& projectId)
@@ -41,10 +50,17 @@ YProjectMember CloudProjectDataStore::updateProjectMember(const QUuid& projectId
     UpdateProjectMemberBody body{role, jobFunction, std::nullopt};
     if (permissions)
         body.permissions = UpdateProjectMemberBody::Permissions::from(*permissions);
-    return cloud::requireMapped(apiClient_->request<ProjectMemberResponseDTO>(memberPath(projectId, memberId),
-                                                                              u"PATCH"_s, {},
-                                                                              APIClient::encode(body.toJson())),
-                                u"Project member"_s);
+    YProjectMember member = cloud::requireMapped(
+        apiClient_->request<ProjectMemberResponseDTO>(memberPath(projectId, memberId), u"PATCH"_s, {},
+                                                      APIClient::encode(body.toJson())),
+        u"Project member"_s);
+    // The owner comes from the workspace and no change made here may demote it. An answer that shows the
+    // owner's entry with a lower role is not a success to pass on: the team would quietly have no owner.
+    const bool ownerEntry = role == YProjectMemberRole::owner || memberId.startsWith(kOwnerIdPrefix)
+        || member.id.startsWith(kOwnerIdPrefix);
+    if (ownerEntry && member.role != YProjectMemberRole::owner)
+        throw APIClientError::api(ownerRoleLoweredMessage());
+    return member;
 }
 
 bool CloudProjectDataStore::removeProjectMember(const QUuid& projectId, const QString& memberId)

@@ -28,9 +28,13 @@ ProjectTransferResult CloudProjectDataStore::importLocalProject(const LocalProje
 CloudProjectToLocalExportResponseDTO::Result CloudProjectDataStore::exportCloudProject(const QUuid& id)
 {
     const auto reply = apiClient_->request<CloudProjectToLocalExportResponseDTO>(cloudToLocalPath(id), u"GET"_s);
-    if (std::optional<CloudProjectToLocalExportResponseDTO::Result> result = reply.toSnapshot())
+    QString refusal;
+    if (std::optional<CloudProjectToLocalExportResponseDTO::Result> result = reply.toSnapshot(&refusal))
         return *std::move(result);
-    throw APIClientError::decoding(u"Cloud project export response could not be mapped."_s);
+    QString message = u"Cloud project export response could not be mapped."_s;
+    if (!refusal.isEmpty())
+        message += u' ' + refusal;
+    throw APIClientError::decoding(message);
 }
 
 CloudProjectSoftDeleteReceipt CloudProjectDataStore::completeCloudToLocalTransfer(const QUuid& id,

@@ -2,6 +2,7 @@
 
 #include "core/days.h"
 #include "core/decimal.h"
+#include "core/file_io.h"
 #include "core/icu_locale.h"
 #include "core/ids.h"
 #include "model/finance/money_format.h"
@@ -37,49 +38,6 @@ void checkSize(QStringView text)
     }
     if (bytes > maxFileBytes)
         throw ParserError(fileTooLargeMessage());
-}
-
-// The offset of the first byte that does not begin a well-formed UTF-8 sequence (no overlong forms, no
-// surrogates, nothing above U+10FFFF, nothing cut off at the end), or -1 when every sequence is well formed.
-qsizetype firstInvalidUtf8(QByteArrayView bytes)
-{
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    const qsizetype size = bytes.size();
-    qsizetype i = 0;
-    while (i < size) {
-        const unsigned char b = data[i];
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        int length = 0;
-        unsigned char low = 0x80, high = 0xBF; // the allowed range of the second byte
-        if (b >= 0xC2 && b <= 0xDF) {
-            length = 2;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            length = 3;
-            if (b == 0xE0)
-                low = 0xA0;
-            else if (b == 0xED)
-                high = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            length = 4;
-            if (b == 0xF0)
-                low = 0x90;
-            else if (b == 0xF4)
-                high = 0x8F;
-        } else {
-            return i;
-        }
-        if (i + length > size || data[i + 1] < low || data[i + 1] > high)
-            return i;
-        for (int k = 2; k < length; ++k) {
-            if (data[i + k] < 0x80 || data[i + k] > 0xBF)
-                return i;
-        }
-        i += length;
-    }
-    return -1;
 }
 
 // Reads records one at a time, so a file's rows never have to be held all at once.
@@ -241,7 +199,7 @@ QString decodeUtf8(QByteArrayView bytes)
         throw ParserError(fileTooLargeMessage());
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
-    const qsizetype invalid = firstInvalidUtf8(bytes);
+    const qsizetype invalid = firstInvalidUtf8Byte(bytes);
     if (invalid >= 0) {
         throw ParserError(u"The CSV file is not UTF-8 text (unreadable byte at offset %1). Save it as UTF-8 and "
                           u"try again."_s.arg(invalid));
@@ -402,14 +360,15 @@ std::optional<qint64> requiredAmountMinor(const CsvRowValues& values, RowIssues&
     }
 
     const QString field = u"amount"_s;
-    QString text = cell(values, kAmount);
-    if (text.isEmpty()) {
+    const QString written = cell(values, kAmount);
+    if (written.isEmpty()) {
         issues.error(field, u"required"_s, u"amount or amountMinor is required."_s);
         return std::nullopt;
     }
     // Spaces group thousands ("1 234,5"). A comma or a point is the decimal separator; with both, or with
     // several, the text could mean amounts a thousand times apart ("1,234.56", "1.234,56"), so it is refused
     // rather than guessed.
+    QString text = written;
     text.remove(u' ');
     if (text.count(u',') + text.count(u'.') > 1) {
         issues.error(field, u"invalid_amount"_s,
@@ -429,13 +388,19 @@ std::optional<qint64> requiredAmountMinor(const CsvRowValues& values, RowIssues&
     if (!currency)
         return std::nullopt;
     const int digits = MoneyFormat::fractionDigits(*currency);
-    const std::optional<Decimal> value = Decimal::fromString(text);
-    if (value && value->rounded(digits, RoundingMode::Down) != *value) {
+    // The digits as written count, not the value: "1,000" in dollars is a thousand written with a grouping
+    // comma far more often than one dollar, so a fraction longer than the currency's is refused even when
+    // its extra digits are zeros.
+    const qsizetype fraction = point < 0 ? 0 : text.size() - point - 1;
+    if (fraction > digits) {
+        const QString quoted = u'"' + written + u'"';
         issues.error(field, u"invalid_amount"_s,
-                     digits == 0 ? u"amount must be a whole number for %1."_s.arg(*currency)
-                                 : u"amount must have at most %1 decimals for %2."_s.arg(digits).arg(*currency));
+                     digits == 0 ? u"amount %1 must be a whole number for %2."_s.arg(quoted, *currency)
+                                 : u"amount %1 must have at most %2 decimals for %3."_s.arg(
+                                       quoted, QString::number(digits), *currency));
         return std::nullopt;
     }
+    const std::optional<Decimal> value = Decimal::fromString(text);
     const std::optional<qint64> minor = value ? value->toMinorUnits(digits, RoundingMode::Down) : std::nullopt;
     if (!minor || *minor == 0) {
         issues.error(field, u"amount_out_of_range"_s, u"amount is out of range."_s);

@@ -17,6 +17,7 @@
 #include "core/error.h"
 #include "model/imports/y_import_row_report.h"
 #include "store/csv/parsed_generic_csv_row.h"
+#include "store/csv_import_limits.h"
 
 #include <QByteArrayView>
 #include <QList>
@@ -39,7 +40,7 @@ public:
 };
 
 // The largest CSV file read, in bytes of its UTF-8 form. Beyond it the file is refused before any parsing.
-inline constexpr qsizetype maxFileBytes = qsizetype(64) * 1024 * 1024;
+inline constexpr qsizetype maxFileBytes = maxCsvImportFileBytes;
 
 // The longest name or title a record row may carry, in characters.
 inline constexpr qsizetype maxNameLength = 300;
@@ -121,7 +122,8 @@ std::optional<QString> requiredDate(const CsvRowValues& values, const Aliases& a
 std::optional<QString> optionalDate(const CsvRowValues& values, const Aliases& aliases, const QString& field,
                                     RowIssues& issues);
 // The amount in minor units of the row's currency: from "amountMinor" as an integer, else from a decimal
-// "amount" (or "price", "cost") scaled by the currency's own fraction digits, exactly. A decimal amount needs
+// "amount" (or "price", "cost") scaled by the currency's own fraction digits, exactly: a fraction written
+// with more digits than the currency has is an error naming the text, zeros included. A decimal amount needs
 // a readable currency to be scaled; without one only its form is checked (the currency column reports its own
 // error).
 std::optional<qint64> requiredAmountMinor(const CsvRowValues& values, RowIssues& issues);

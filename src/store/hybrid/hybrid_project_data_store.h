@@ -259,6 +259,8 @@ public:
     // The backend's copy, its roadmap items and documents are written here; the backend is told to drop its
     // copy only when all of it arrived.
     CloudProjectToLocalResult transferCloudProjectToLocal(const QUuid& id) override;
+    // Not in demo mode, where no call reaches the cloud.
+    bool movesAvailable() const override { return !demoMode(); }
 
 private:
     // Where one call goes, with the scope it keeps to its end.

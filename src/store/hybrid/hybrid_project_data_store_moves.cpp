@@ -67,19 +67,43 @@ void copyExtras(const ProjectExtras& extras, ProjectDataStore& source, ProjectDa
     }
 }
 
-// Whether the local import wrote every record of the kinds it never merges with existing ones.
-QStringList missingAfterImport(const LocalProjectExportSnapshot& snapshot, const ProjectTransferReport& report)
+// What did not arrive, kind by kind: the records sent that the receiving side's report neither created nor,
+// for task categories and companies, found there already. "2 of 5 tasks", in the order of the report.
+QStringList notArrived(const LocalProjectExportSnapshot& sent, const ProjectTransferReport& report)
 {
-    QStringList missing;
-    auto check = [&](qsizetype expected, qint64 created, const QString& what) {
-        if (created < expected)
-            missing.append(u"%1 of %2 %3"_s.arg(expected - created).arg(expected).arg(what));
+    qsizetype checklistItems = 0;
+    qsizetype completions = 0;
+    for (const YTask& task : sent.tasks) {
+        checklistItems += task.checklistItems.size();
+        completions += task.completions.size();
+    }
+    const ProjectTransferReport::Created& created = report.created;
+    const struct {
+        qsizetype sent;
+        qint64 arrived;
+        const char16_t* what;
+    } kinds[] = {
+        {sent.categories.size(), created.categories + report.reused.categories, u"task categories"},
+        {sent.tasks.size(), created.tasks, u"tasks"},
+        {checklistItems, created.checklistItems, u"checklist items"},
+        {completions, created.taskCompletions, u"task completions"},
+        {sent.notes.size(), created.notes, u"notes"},
+        {sent.financeRecords.size(), created.financeRecords, u"finance records"},
+        {sent.subscriptions.size(), created.subscriptions, u"subscriptions"},
+        {sent.subscriptionPrices.size(), created.subscriptionPrices, u"subscription prices"},
+        {sent.subscriptionPaymentOccurrences.size(), created.subscriptionPaymentOccurrences,
+         u"subscription payments"},
+        {sent.companies.size(), created.companies + report.reused.companies.value_or(0), u"companies"},
+        {sent.projectCompanies.size(), created.projectCompanies, u"company links"},
+        {sent.vaultRecords.size(), created.vaultRecords, u"vault records"},
     };
-    check(snapshot.tasks.size(), report.created.tasks, u"tasks"_s);
-    check(snapshot.notes.size(), report.created.notes, u"notes"_s);
-    check(snapshot.financeRecords.size(), report.created.financeRecords, u"finance records"_s);
-    check(snapshot.subscriptions.size(), report.created.subscriptions, u"subscriptions"_s);
-    check(snapshot.vaultRecords.size(), report.created.vaultRecords, u"vault records"_s);
+    QStringList missing;
+    for (const auto& kind : kinds) {
+        if (kind.arrived < kind.sent) {
+            const QString what = QString::fromUtf16(kind.what);
+            missing.append(u"%1 of %2 %3"_s.arg(kind.sent - kind.arrived).arg(kind.sent).arg(what));
+        }
+    }
     return missing;
 }
 
@@ -90,6 +114,20 @@ QString conflictSummary(const ProjectTransferReport& report)
     if (!report.conflicts.first().message.isEmpty())
         text += u" "_s + report.conflicts.first().message;
     return text;
+}
+
+// Removes the copy a stopped move to the cloud made there, then throws `stopped`, or says that the copy stayed.
+[[noreturn]] void discardCloudCopy(HybridCloudSide& cloud, const QUuid& cloudId, const ProjectMoveError& stopped)
+{
+    try {
+        cloud.store().deleteProject(cloudId);
+    } catch (const std::exception& error) {
+        qCWarning(lcProjectMoves) << "The cloud copy of a project whose move stopped could not be removed.";
+        throw ProjectMoveError(
+            u"%1 Its partial copy in the cloud could not be removed, so moving it again may be refused. %2"_s.arg(
+                stopped.message(), messageOf(error)));
+    }
+    throw stopped;
 }
 
 } // namespace
@@ -115,18 +153,33 @@ ProjectTransferResult HybridProjectDataStore::transferLocalProjectToCloud(const 
     } catch (const std::exception& error) {
         throw ProjectMoveError(u"%1 The cloud did not take it. %2"_s.arg(stayed, messageOf(error)));
     }
-    if (!result.report.conflicts.isEmpty())
-        throw ProjectMoveError(u"%1 %2"_s.arg(stayed, conflictSummary(result.report)));
-    copyExtras(extras, localStore, cloud.store(), result.project.id, stayed);
+    // From here the cloud holds a copy. A move that stops takes it away again: left there, it would sit hidden
+    // behind the project on this computer, and the backend would refuse every later move of the same id.
+    try {
+        if (!result.report.conflicts.isEmpty())
+            throw ProjectMoveError(u"%1 %2"_s.arg(stayed, conflictSummary(result.report)));
+        if (const QStringList missing = notArrived(snapshot, result.report); !missing.isEmpty())
+            throw ProjectMoveError(
+                u"%1 Not everything arrived in the cloud: %2."_s.arg(stayed, missing.join(u", "_s)));
+        copyExtras(extras, localStore, cloud.store(), result.project.id, stayed);
+    } catch (const ProjectMoveError& stopped) {
+        discardCloudCopy(cloud, result.project.id, stopped);
+    }
 
     try {
-        localStore.deleteProject(id);
+        local->removeMovedProject(id);
     } catch (const std::exception& error) {
-        throw ProjectMoveError(
-            u"The project is in the cloud now, but its copy on this computer could not be removed. %1"_s.arg(
-                messageOf(error)));
+        // The removal is all or nothing, but the cloud copy goes only while the one here is found whole: the
+        // project must never end up in neither place.
+        if (!local->contains(RoutedRecord::project, id))
+            throw ProjectMoveError(
+                u"The project is in the cloud now, but its copy on this computer could not be removed. %1"_s.arg(
+                    messageOf(error)));
+        discardCloudCopy(cloud, result.project.id,
+                         ProjectMoveError(u"%1 It could not be removed from here. %2"_s.arg(stayed, messageOf(error))));
     }
-    // Linked folders are links to this computer's files, not data: they stay, and the person is told so.
+    // Linked folders are links to this computer's files, not data: they stay linked to the project here (the
+    // local store keeps them when the project leaves), and the person is told so.
     for (const YLocalFolder& folder : folders)
         result.report.warnings.append(u"The linked folder “%1” stays on this computer."_s.arg(folder.name));
     return result;
@@ -146,7 +199,7 @@ CloudProjectToLocalResult HybridProjectDataStore::transferCloudProjectToLocal(co
 
     const QString stayed = u"The project is still in the cloud."_s;
     try {
-        const QStringList missing = missingAfterImport(exported.snapshot, imported.report);
+        const QStringList missing = notArrived(exported.snapshot, imported.report);
         if (!imported.report.conflicts.isEmpty())
             throw ProjectMoveError(u"%1 %2"_s.arg(stayed, conflictSummary(imported.report)));
         if (!missing.isEmpty())
@@ -154,9 +207,10 @@ CloudProjectToLocalResult HybridProjectDataStore::transferCloudProjectToLocal(co
                 u"%1 Not everything arrived on this computer: %2."_s.arg(stayed, missing.join(u", "_s)));
         copyExtras(extras, cloud.store(), localStore, imported.project.id, stayed);
     } catch (const ProjectMoveError&) {
-        // The cloud copy is whole and stays; the partial copy here would only block the next attempt.
+        // The cloud copy is whole and stays; the partial copy here would only block the next attempt. The
+        // project's linked folders were here before the move and stay.
         try {
-            localStore.deleteProject(imported.project.id);
+            local->removeMovedProject(imported.project.id);
         } catch (const std::exception&) {
             qCWarning(lcProjectMoves) << "A partial local copy of a moved project could not be removed.";
         }

@@ -60,6 +60,8 @@ public:
     virtual LocalProjectExportSnapshot exportProjectSnapshot(const QUuid& id) = 0;
     // All or nothing.
     virtual LocalProjectImport importCloudProjectSnapshot(const LocalProjectExportSnapshot& snapshot) = 0;
+    // Removes a project that moved to the backend, all or nothing, keeping its linked folders.
+    virtual void removeMovedProject(const QUuid& id) = 0;
     // As HybridCloudSide::setLocaleId.
     virtual void setLocaleId(const QString& /*localeId*/) {}
 

@@ -43,4 +43,9 @@ LocalProjectImport LocalStoreScope::importCloudProjectSnapshot(const LocalProjec
     return store_.importCloudProjectSnapshot(snapshot);
 }
 
+void LocalStoreScope::removeMovedProject(const QUuid& id)
+{
+    store_.removeMovedProject(id);
+}
+
 } // namespace yorvane

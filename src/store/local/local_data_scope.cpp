@@ -90,12 +90,20 @@ QString LocalDataScope::scopeKey(const UserProfile& user)
     return normalizedScopeKey(key);
 }
 
-QString LocalDataScope::defaultDirectory(const QString& scopeKey)
+QString LocalDataScope::usersDirectory()
 {
     const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (dataHome.isEmpty())
         return {};
-    return QDir::cleanPath(dataHome + u"/Yorvane/Users/"_s + normalizedScopeKey(scopeKey));
+    return QDir::cleanPath(dataHome + u"/Yorvane/Users"_s);
+}
+
+QString LocalDataScope::defaultDirectory(const QString& scopeKey)
+{
+    const QString users = usersDirectory();
+    if (users.isEmpty())
+        return {};
+    return users + u'/' + normalizedScopeKey(scopeKey);
 }
 
 QString LocalDataScope::storeFilePath(const QString& scopeDirectory)

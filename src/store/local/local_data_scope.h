@@ -30,6 +30,8 @@ public:
     // then normalized.
     static QString scopeKey(const UserProfile& user);
 
+    // The folder holding every scope folder; empty when the system names no data folder.
+    static QString usersDirectory();
     // The scope folder of a key (normalized here once more); empty when the system names no data folder.
     static QString defaultDirectory(const QString& scopeKey);
 

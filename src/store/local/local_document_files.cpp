@@ -1,6 +1,7 @@
 #include "store/local/local_document_files.h"
 
 #include "core/ids.h"
+#include "store/local/local_data_scope.h"
 #include "store/local/local_store_helpers.h"
 #include "store/local/local_store_log.h"
 
@@ -58,9 +59,23 @@ QString scopeFolderName(const DocumentContext& context)
     return context.projectId() ? u"project-"_s + ids::lower(*context.projectId()) : u"personal"_s;
 }
 
+// How the log names a path: below a scope's data folder, whose name holds the person's e-mail address, the
+// scope's short hash and the rest of the path; any other path (a linked folder the person chose) as it is.
+QString logPath(const QString& path)
+{
+    static const QString documents = u"/LocalDocuments"_s;
+    qsizetype at = path.lastIndexOf(documents + u'/');
+    if (at < 0 && path.endsWith(documents))
+        at = path.size() - documents.size();
+    if (at < 0)
+        return path;
+    const QString scopeFolder = path.left(at);
+    return LocalDataScope::logName(scopeFolder.mid(scopeFolder.lastIndexOf(u'/') + 1)) + u' ' + path.mid(at + 1);
+}
+
 LocalDocumentFileError failure(const QString& sentence, const QString& path, const QString& reason)
 {
-    qCWarning(lcLocalStore) << sentence << path << reason;
+    qCWarning(lcLocalStore) << sentence << logPath(path) << reason;
     return LocalDocumentFileError(sentence);
 }
 

@@ -4,6 +4,7 @@
 #include "core/icu_locale.h"
 #include "model/finance/finance_catalog_defaults.h"
 #include "store/local/local_data_scope.h"
+#include "store/local/local_private_files.h"
 #include "store/local/local_store_log.h"
 #include "store/local/sqlite_database.h"
 
@@ -73,13 +74,16 @@ std::optional<QList<YFinanceCatalogItem>> decodeCatalog(const QString& text)
 // be opened) every read finds nothing and every write is dropped.
 class LocalFinanceCacheStore::Connection {
 public:
-    explicit Connection(const QString& path)
+    // `scopeKey` names the cache in the log: its path holds the person's e-mail address.
+    Connection(const QString& path, const QString& scopeKey)
     {
         try {
             if (path.isEmpty())
                 throw std::runtime_error("no data folder for this scope");
-            if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+            if (!LocalPrivateFiles::makeFolder(QFileInfo(path).absolutePath()))
                 throw std::runtime_error("folder could not be created");
+            LocalPrivateFiles::createFile(path);
+            LocalPrivateFiles::narrowFile(path);
             auto database = std::make_unique<SqliteDatabase>(path);
             database->setBusyTimeout(busyTimeoutMilliseconds);
             database->exec(u"PRAGMA journal_mode = WAL");
@@ -88,7 +92,8 @@ public:
             transaction.commit();
             database_ = std::move(database);
         } catch (const std::exception& error) {
-            qCWarning(lcLocalStore) << "The finance cache at" << path << "is unavailable:" << error.what();
+            qCWarning(lcLocalStore) << "The finance cache of" << LocalDataScope::logName(scopeKey) << "is unavailable:"
+                                    << error.what();
         }
     }
 
@@ -131,7 +136,7 @@ LocalFinanceCacheStore::LocalFinanceCacheStore(const QString& dataScopeKey, cons
         if (!folder.isEmpty())
             path = filePathBeside(LocalDataScope::storeFilePath(folder));
     }
-    connection_ = std::make_shared<Connection>(path);
+    connection_ = std::make_shared<Connection>(path, scopeKey_);
 }
 
 QString LocalFinanceCacheStore::filePathBeside(const QString& storeFilePath)

@@ -4,9 +4,11 @@
 #include "model/app_country_catalog.h"
 #include "model/app_language_catalog.h"
 #include "model/current_locale.h"
+#include "store/local/local_private_files.h"
 #include "store/local/local_store_log.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSettings>
@@ -25,6 +27,17 @@ const QString kKeyPrefix = u"yorvane.localPreferences"_s;
 
 // One lock for every store of the process: settings objects of one file must not write at the same time.
 std::mutex settingsMutex;
+
+// The file's keys hold e-mail addresses: it is the person's alone, also when an older run left it open to
+// others. The caller holds settingsMutex.
+void keepPrivate(const QString& file, bool create)
+{
+    if (create) {
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        LocalPrivateFiles::createFile(file);
+    }
+    LocalPrivateFiles::narrowFile(file);
+}
 
 } // namespace
 
@@ -119,6 +132,7 @@ void LocalPreferencesStore::save(const UserProfile& profile) const
 {
     const QByteArray bytes = json::compact(LocalUserPreferences::fromProfile(profile).toJson());
     std::lock_guard lock(settingsMutex);
+    keepPrivate(filePath_, true);
     QSettings settings(filePath_, QSettings::IniFormat);
     settings.setValue(storageKey(profile), bytes);
     settings.sync();
@@ -131,6 +145,7 @@ std::optional<LocalUserPreferences> LocalPreferencesStore::load(const UserProfil
     QVariant value;
     {
         std::lock_guard lock(settingsMutex);
+        keepPrivate(filePath_, false);
         QSettings settings(filePath_, QSettings::IniFormat);
         value = settings.value(storageKey(profile));
     }

@@ -177,6 +177,10 @@ public:
     // this store (the first failed check refuses it, nothing written), then written in one transaction.
     // Category ids taken here get new ids, companies already here are reused; the report says so.
     LocalSnapshotImportResult importCloudProjectSnapshot(const LocalProjectExportSnapshot& snapshot);
+    // A project that now lives in the backend leaves this store as deleteProject removes it, except for its
+    // linked folders: they point at folders of this computer, which the backend cannot hold, so they stay
+    // linked to the project wherever it lives. Beside deleteProject, in local_project_data_store_projects.cpp.
+    void removeMovedProject(const QUuid& id);
 
     // ---- Tasks and the completion of single occurrences (local_project_data_store_tasks.cpp) ----
     QList<YTask> listTasks(const TaskListContext& in) override;

@@ -43,9 +43,30 @@ const QString kProjectRemoval[] = {
     u"DELETE FROM \"LocalVaultRecordRecord\" WHERE \"projectId\" = ?1"_s,
     u"DELETE FROM \"LocalRoadmapItemRecord\" WHERE \"projectId\" = ?1"_s,
     u"DELETE FROM \"LocalDocumentRecord\" WHERE \"projectId\" = ?1"_s,
-    u"DELETE FROM \"LocalFolderRecord\" WHERE \"projectId\" = ?1"_s,
     u"DELETE FROM \"LocalProjectRecord\" WHERE \"id\" = ?1"_s,
 };
+const QString kFolderRemoval = u"DELETE FROM \"LocalFolderRecord\" WHERE \"projectId\" = ?1"_s;
+
+enum class LinkedFolders { remove, keep };
+
+void removeProject(const QUuid& id, LinkedFolders folders, LocalStoreContext& ctx)
+{
+    LocalRecordLookup::required<LocalProjectRecord>(id, ctx);
+    // Files go only once the deletion is committed: a rolled-back deletion keeps its documents whole.
+    for (const LocalDocumentRecord& document : ctx.fetchWhere(&LocalDocumentRecord::projectId, id)) {
+        const QString path = document.localFilePath;
+        ctx.afterCommit([path] { LocalStoreHelpers::deleteLocalDocumentFile(path); });
+    }
+    auto run = [&](const QString& sql) {
+        SqliteStatement& statement = ctx.database().cached(sql);
+        statement.bind(1, sqlValue(id));
+        statement.run();
+    };
+    for (const QString& sql : kProjectRemoval)
+        run(sql);
+    if (folders == LinkedFolders::remove)
+        run(kFolderRemoval);
+}
 
 } // namespace
 
@@ -102,19 +123,12 @@ YProject LocalProjectDataStore::updateProject(const QUuid& id, const UpdateProje
 
 void LocalProjectDataStore::deleteProject(const QUuid& id)
 {
-    perform([&](LocalStoreContext& ctx) {
-        LocalRecordLookup::required<LocalProjectRecord>(id, ctx);
-        // Files go only once the deletion is committed: a rolled-back deletion keeps its documents whole.
-        for (const LocalDocumentRecord& document : ctx.fetchWhere(&LocalDocumentRecord::projectId, id)) {
-            const QString path = document.localFilePath;
-            ctx.afterCommit([path] { LocalStoreHelpers::deleteLocalDocumentFile(path); });
-        }
-        for (const QString& sql : kProjectRemoval) {
-            SqliteStatement& statement = ctx.database().cached(sql);
-            statement.bind(1, sqlValue(id));
-            statement.run();
-        }
-    });
+    perform([&](LocalStoreContext& ctx) { removeProject(id, LinkedFolders::remove, ctx); });
+}
+
+void LocalProjectDataStore::removeMovedProject(const QUuid& id)
+{
+    perform([&](LocalStoreContext& ctx) { removeProject(id, LinkedFolders::keep, ctx); });
 }
 
 QByteArray LocalProjectDataStore::fetchProjectIcon(const QUuid& id)

@@ -2,6 +2,7 @@
 
 #include "store/local/local_store_context.h"
 #include "store/local/local_store_failure.h"
+#include "store/local/local_private_files.h"
 #include "store/local/local_store_log.h"
 #include "store/local/local_store_schema.h"
 #include "store/local/local_store_transaction.h"
@@ -157,6 +158,8 @@ void createInPlace(const QString& storeFile, const LocalStoreOpener::OneTimeWork
                 QFile::remove(file + suffix);
         }
     } cleanup{temporary};
+    // Owner-only from the start; the log and shared-memory files SQLite makes beside it take its mode.
+    LocalPrivateFiles::createFile(temporary);
     {
         SqliteDatabase database(temporary);
         database.exec(u"PRAGMA journal_mode = WAL");
@@ -184,12 +187,14 @@ void createInPlace(const QString& storeFile, const LocalStoreOpener::OneTimeWork
 std::unique_ptr<SqliteDatabase> LocalStoreOpener::open(const QString& storeFile, const OneTimeWork& work)
 {
     const QString folder = QFileInfo(storeFile).absolutePath();
-    if (!QDir().mkpath(folder))
+    if (!LocalPrivateFiles::makeFolder(folder))
         throw LocalStoreFailure(Kind::noFolder);
     std::optional<LocalStoreFailure> failure;
     try {
         if (!QFileInfo::exists(storeFile))
             createInPlace(storeFile, work);
+        // A file of an older run may be open to everyone.
+        LocalPrivateFiles::narrowFile(storeFile);
         return openExisting(storeFile, work);
     } catch (const SqliteError& error) {
         qCWarning(lcLocalStore) << "Opening the store file failed:" << error.extendedCode() << error.detail()

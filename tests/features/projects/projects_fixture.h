@@ -30,6 +30,8 @@ class MockProjectSyncing : public ProjectSyncing {
 public:
     MOCK_METHOD(ProjectTransferResult, transferLocalProjectToCloud, (const QUuid&), (override));
     MOCK_METHOD(CloudProjectToLocalResult, transferCloudProjectToLocal, (const QUuid&), (override));
+    bool movesAvailable() const override { return available; }
+    bool available = true;
 };
 
 // Section rights with the named flags on: sections({"tasks", "notes"}).

@@ -274,7 +274,8 @@ TEST_F(ProjectActions, MovesSelectTheMovedProjectReloadAndKeepTheirNotice)
         std::function<void(ProjectActions&)> expect;
         QStringList expectedNames;
         std::optional<QUuid> expectedSelection; // none: the selection before the move
-        QString expectedError;
+        QString expectedMessage;
+        bool demoStore = false; // a store that could move, were it not the demo workspace's
     } cases[] = {
         {"one remapped category gives the singular notice", true, 0, true,
          [&](ProjectActions& t) {
@@ -321,10 +322,16 @@ TEST_F(ProjectActions, MovesSelectTheMovedProjectReloadAndKeepTheirNotice)
          {"Active", "Other", "Shelved"}, std::nullopt, "This build cannot move local projects to cloud."},
         {"nor home", false, 1, false, [](ProjectActions&) {},
          {"Active", "Other", "Shelved"}, std::nullopt, "This build cannot move cloud projects to local."},
+        {"the demo's store moves nothing to the cloud", true, 0, true, [](ProjectActions&) {},
+         {"Active", "Other", "Shelved"}, std::nullopt, "This build cannot move local projects to cloud.", true},
+        {"nor home", true, 1, false, [](ProjectActions&) {},
+         {"Active", "Other", "Shelved"}, std::nullopt, "This build cannot move cloud projects to local.", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        syncing->available = !c.demoStore;
         loaded({active, other, shelved}, c.canMove);
+        EXPECT_EQ(model->canSyncProjects(), c.canMove && !c.demoStore);
         model->setSelectedProjectId(active.id);
         c.expect(*this);
         const YProject project = model->projects().at(c.projectIndex);
@@ -334,7 +341,11 @@ TEST_F(ProjectActions, MovesSelectTheMovedProjectReloadAndKeepTheirNotice)
             model->transferCloudToLocal(project);
         EXPECT_EQ(names(model->projects()), c.expectedNames);
         EXPECT_EQ(model->selectedProjectId(), c.expectedSelection.value_or(active.id));
-        EXPECT_EQ(model->errorMessage().value_or(QString()), c.expectedError);
+        // The outcome belongs to the project's own screen, where the move was asked for, not to the list.
+        EXPECT_EQ(model->moveMessage().value_or(QString()), c.expectedMessage);
+        EXPECT_EQ(model->moveMessageProjectId(),
+                  c.expectedMessage.isEmpty() ? std::nullopt : std::optional(c.expectedSelection.value_or(project.id)));
+        EXPECT_EQ(model->errorMessage(), std::nullopt);
         EXPECT_FALSE(model->busyProjectId());
         EXPECT_TRUE(model->pendingProjectIds().isEmpty());
         ::testing::Mock::VerifyAndClearExpectations(projects.get());

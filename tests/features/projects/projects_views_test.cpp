@@ -200,6 +200,103 @@ TEST_F(ProjectsViews, TheListFollowsALoadAndProgressThatArriveAfterItIsShown)
     loader.expectClean();
 }
 
+TEST_F(ProjectsViews, TheSharePaneOpensWithItsContent)
+{
+    model->load();
+    model->setSelectedProjectId(launch.id);
+    QmlLoader loader;
+    loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())}});
+    auto* root = qobject_cast<QQuickItem*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.Projects\nItem {\n width: 1280; height: 820\n"
+        " property ProjectsListModel fixture\n"
+        " ProjectDetailView { objectName: \"detail\"; anchors.fill: parent; project: fixture.selectedProject; listModel: fixture }\n}\n"));
+    ASSERT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
+    QQuickWindow window;
+    window.resize(1280, 820);
+    root->setParentItem(window.contentItem());
+    window.show();
+    auto* detail = root->findChild<QQuickItem*>("detail");
+    ASSERT_NE(detail, nullptr);
+    QMetaObject::invokeMethod(detail, "toggleSharePane");
+    window.grabWindow();
+
+    std::function<bool(QQuickItem*)> showsTitle = [&](QQuickItem* item) {
+        if (item->isVisible() && item->property("text").toString() == "Share Project")
+            return true;
+        for (QQuickItem* child : item->childItems()) {
+            if (showsTitle(child))
+                return true;
+        }
+        return false;
+    };
+    auto* pane = detail->findChild<QQuickItem*>("sharePane");
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->isVisible());
+    EXPECT_TRUE(showsTitle(pane));
+    root->setParentItem(nullptr);
+    loader.expectClean();
+}
+
+// A move is asked for from the project's own menu, and its outcome shows there; the demo workspace's store,
+// which cannot move, offers no move.
+TEST_F(ProjectsViews, TheMoveIsOfferedWhereItCanRunAndItsOutcomeShowsOnTheProject)
+{
+    model->load();
+    EXPECT_CALL(*syncing, transferCloudProjectToLocal(launch.id))
+        .WillOnce(::testing::Throw(Error(QStringLiteral("The cloud copy could not be read."))));
+    model->transferCloudToLocal(launch);
+    ASSERT_EQ(model->moveMessage(), QStringLiteral("The cloud copy could not be read."));
+
+    struct Case {
+        const char* name;
+        bool demoStore;
+        YProject shown;
+        bool moveOffered;
+        bool outcomeShown;
+    };
+    const Case cases[] = {
+        {"the project moved", false, launch, true, true},
+        {"another project", false, member, true, false},
+        {"the demo workspace", true, launch, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        syncing->available = !c.demoStore;
+        Q_EMIT model->storeChanged();
+        model->setSelectedProjectId(c.shown.id);
+        QmlLoader loader;
+        loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())}});
+        auto* root = qobject_cast<QQuickItem*>(loader.loadInline(
+            "import QtQuick\nimport Yorvane.Projects\nItem {\n width: 1280; height: 820\n"
+            " property ProjectsListModel fixture\n"
+            " ProjectDetailView { objectName: \"detail\"; anchors.fill: parent; project: fixture.selectedProject; listModel: fixture }\n}\n"));
+        ASSERT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
+        QQuickWindow window;
+        window.resize(1280, 820);
+        root->setParentItem(window.contentItem());
+        window.show();
+        QObject* settingsMenu = nullptr;
+        for (QObject* object : root->findChildren<QObject*>()) {
+            if (object->inherits("QQuickMenu"))
+                settingsMenu = object;
+        }
+        ASSERT_NE(settingsMenu, nullptr);
+        QMetaObject::invokeMethod(settingsMenu, "open");
+        window.grabWindow();
+        auto* moveItem = root->findChild<QQuickItem*>("moveItem");
+        auto* outcome = root->findChild<QQuickItem*>("moveMessage");
+        ASSERT_NE(moveItem, nullptr);
+        ASSERT_NE(outcome, nullptr);
+        EXPECT_EQ(moveItem->isVisible(), c.moveOffered);
+        EXPECT_EQ(outcome->isVisible(), c.outcomeShown);
+        EXPECT_EQ(outcome->property("message").toString(), "The cloud copy could not be read.");
+        QMetaObject::invokeMethod(settingsMenu, "close");
+        root->setParentItem(nullptr);
+        loader.expectClean();
+    }
+    syncing->available = true;
+}
+
 TEST_F(ProjectsViews, EveryViewLoadsOnItsOwnWithoutWarnings)
 {
     const char* views[] = {

@@ -157,25 +157,35 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(TaskCsvFileTest, AChosenFileIsReadAsStrictUtf8)
+TEST_F(TaskCsvFileTest, AChosenFileIsReadAsStrictUtf8WithinTheImportLimit)
 {
-    const QString notUtf8 = "The file is not UTF-8 text. Save it with UTF-8 encoding and try again.";
+    const auto notUtf8 = [](int offset) {
+        return QString("The file is not UTF-8 text (unreadable byte at offset %1). Save it as UTF-8 and try again.")
+            .arg(offset);
+    };
     struct Case {
         const char* name;
         QByteArray bytes;
+        qint64 size; // the file's size when it is larger than its bytes (the rest reads as zeros)
         const char* imported; // what reached the store, or nullptr
-        const char* error;
+        QString error;
     };
     const Case cases[] = {
-        {"plain UTF-8", "title\nCaf\xc3\xa9\n", "title\nCafé\n", nullptr},
-        {"byte-order mark skipped", "\xef\xbb\xbftitle\n", "title\n", nullptr},
-        {"Latin-1 byte", "title\nCaf\xe9\n", nullptr, "not"},
-        {"sequence cut off at the end", "title\n\xc3", nullptr, "not"},
+        {"plain UTF-8", "title\nCaf\xc3\xa9\n", 0, "title\nCafé\n", {}},
+        {"byte-order mark skipped", "\xef\xbb\xbftitle\n", 0, "title\n", {}},
+        {"Latin-1 byte", "title\nCaf\xe9\n", 0, nullptr, notUtf8(9)},
+        {"sequence cut off at the end", "title\n\xc3", 0, nullptr, notUtf8(6)},
+        {"a byte over 64 MB", "title\n", qint64(64) * 1024 * 1024 + 1, nullptr,
+         "The file is larger than 64 MB. Choose a smaller file."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TaskBoardModel& b = board();
-        b.importTasksCSVFile(write("in.csv", c.bytes));
+        const QUrl url = write("in.csv", c.bytes);
+        if (c.size > 0) {
+            ASSERT_TRUE(QFile::resize(url.toLocalFile(), c.size));
+        }
+        b.importTasksCSVFile(url);
         const QStringList imports = store->calls().filter("importTasksCSV");
         if (c.imported) {
             ASSERT_EQ(imports.size(), 1);
@@ -183,7 +193,7 @@ TEST_F(TaskCsvFileTest, AChosenFileIsReadAsStrictUtf8)
             EXPECT_EQ(b.errorMessage(), std::nullopt);
         } else {
             EXPECT_TRUE(imports.isEmpty()) << "refused before anything reaches the store";
-            EXPECT_EQ(b.errorMessage(), notUtf8);
+            EXPECT_EQ(b.errorMessage(), c.error);
         }
     }
     board().importTasksCSVFile(QUrl::fromLocalFile(dir.filePath("missing.csv")));

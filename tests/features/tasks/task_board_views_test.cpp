@@ -226,6 +226,56 @@ TEST(TaskBoardPresentationTexts, TextsOfTheCardChipsAndStates)
     EXPECT_EQ(p.progressFillWidth(1, 2, 126), 63);
 }
 
+// The pointer arrives on a checklist row's box and clicks at once, before the window lays anything out again:
+// the hover-only actions that appear with it must not lie over the box, so the click ticks the item.
+TEST_F(TaskBoardViews, AQuickClickOnAChecklistBoxTicksIt)
+{
+    QmlLoader loader;
+    loader.setInitialProperties({{"items", checklist()}});
+    auto* root = qobject_cast<QQuickItem*>(loader.loadInline(R"(
+        import QtQuick
+        import Yorvane.Tasks
+        Item {
+            width: 420; height: 60
+            property var items
+            property int toggles: 0
+            property int movesUp: 0
+            ChecklistRow {
+                objectName: "row"
+                x: 20; y: 10; width: 380
+                item: parent.items[1]
+                canMoveUp: true
+                canMoveDown: true
+                onToggle: parent.toggles += 1
+                onMoveUp: parent.movesUp += 1
+            }
+        })"));
+    ASSERT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
+    QQuickWindow window;
+    window.resize(420, 60);
+    root->setParentItem(window.contentItem());
+    window.show();
+    window.grabWindow(); // the first layout, with the pointer away
+    auto* box = root->findChild<QQuickItem*>("checkBox");
+    ASSERT_NE(box, nullptr);
+    const QPointF at = box->mapToScene(QPointF(box->width() / 2, box->height() / 2));
+
+    // Sent straight to the window: nothing runs between the arrival and the click.
+    auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, at, window.mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &event);
+    };
+    send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+    ASSERT_TRUE(root->findChild<QQuickItem*>("row")->property("actionsShown").toBool());
+    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+
+    EXPECT_EQ(root->property("toggles").toInt(), 1);
+    EXPECT_EQ(root->property("movesUp").toInt(), 0);
+    root->setParentItem(nullptr);
+    loader.expectClean();
+}
+
 TEST_F(TaskBoardTest, TheCategoryManagerSheet)
 {
     store->categories = {category("Work"), category("Home"), category("Errands")};

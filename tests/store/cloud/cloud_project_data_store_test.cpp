@@ -13,6 +13,8 @@ namespace yorvane::test {
 namespace {
 
 const QString kUserText = u"a3bb189e-8bf9-3888-9912-ace4e6543002"_s;
+const QString kOwnerLowered = u"The server answered the change with the project owner's role lowered. The owner "
+                              u"keeps the owner role; reload the team to see its current state."_s;
 
 QJsonObject project(const QString& id, const QString& name) { return {{u"id"_s, id}, {u"name"_s, name}}; }
 
@@ -269,6 +271,47 @@ QList<Case> cases()
          QJsonObject{},
          ScriptedReply::envelope(QJsonObject{{u"member"_s, member(u"m1"_s, u"boss"_s)}}),
          u"Project member response could not be mapped."_s},
+        // The owner is never demoted by a change made here; an answer that shows it demoted is no success.
+        {"updateProjectMember, the owner's entry answered with a lower role",
+         [](CloudProjectDataStore& s) {
+             return s.updateProjectMember(kProject, u"owner:1"_s, std::nullopt, u"founder"_s, std::nullopt).id;
+         },
+         u"PATCH"_s,
+         projectPath + u"/members/owner%3A1"_s,
+         {},
+         json(R"({"jobFunction":"founder"})"),
+         ScriptedReply::envelope(QJsonObject{{u"member"_s, member(u"owner:1"_s, u"manager"_s)}}),
+         kOwnerLowered},
+        {"updateProjectMember, the owner role kept but answered as member",
+         [](CloudProjectDataStore& s) {
+             return s.updateProjectMember(kProject, u"m0"_s, YProjectMemberRole::owner, std::nullopt, std::nullopt).id;
+         },
+         u"PATCH"_s,
+         projectPath + u"/members/m0"_s,
+         {},
+         QJsonObject{},
+         ScriptedReply::envelope(QJsonObject{{u"member"_s, member(u"m0"_s, u"member"_s)}}),
+         kOwnerLowered},
+        {"updateProjectMember, an answer naming the owner's entry with a lower role",
+         [](CloudProjectDataStore& s) {
+             return s.updateProjectMember(kProject, u"m0"_s, std::nullopt, u"founder"_s, std::nullopt).id;
+         },
+         u"PATCH"_s,
+         projectPath + u"/members/m0"_s,
+         {},
+         json(R"({"jobFunction":"founder"})"),
+         ScriptedReply::envelope(QJsonObject{{u"member"_s, member(u"owner:1"_s, u"member"_s)}}),
+         kOwnerLowered},
+        {"updateProjectMember, the owner's entry still the owner",
+         [](CloudProjectDataStore& s) {
+             return s.updateProjectMember(kProject, u"owner:1"_s, std::nullopt, u"founder"_s, std::nullopt).id;
+         },
+         u"PATCH"_s,
+         projectPath + u"/members/owner%3A1"_s,
+         {},
+         json(R"({"jobFunction":"founder"})"),
+         ScriptedReply::envelope(QJsonObject{{u"member"_s, member(u"owner:1"_s, u"owner"_s)}}),
+         u"owner:1"_s},
         {"removeProjectMember",
          [](CloudProjectDataStore& s) { return s.removeProjectMember(kProject, u"m1"_s) ? u"left"_s : u"stayed"_s; },
          u"DELETE"_s,

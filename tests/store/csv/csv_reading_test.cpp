@@ -159,10 +159,18 @@ TEST(CsvReading, Amounts)
         {"amount,currency", "1000,JPY", "2 valid", 1000},
         {"amount,currency", "12.5,KWD", "2 valid", 12500},
         {"amount,currency", "12.345,KWD", "2 valid", 12345},
-        // Trailing zeros lose nothing and are accepted; a digit the currency cannot hold is refused.
-        {"amount,currency", "1000.00,JPY", "2 valid", 1000},
+        // The written fraction counts, trailing zeros included: "1,000" dollars is a grouped thousand far
+        // more often than one dollar, so no more digits than the currency has.
+        {"amount,currency", "12.5,USD", "2 valid", 1250},
+        {"amount,currency", "12.50,USD", "2 valid", 1250},
+        {"amount,currency", "\"1,000\",USD", "2 error invalid_amount@amount", 0},
+        {"amount,currency", "12.500,USD", "2 error invalid_amount@amount", 0},
+        {"amount,currency", "2.500,EUR", "2 error invalid_amount@amount", 0},
+        {"amount,currency", "1.000,JPY", "2 error invalid_amount@amount", 0},
+        {"amount,currency", "1000.00,JPY", "2 error invalid_amount@amount", 0},
         {"amount,currency", "1000.5,JPY", "2 error invalid_amount@amount", 0},
         {"amount,currency", "12.345,USD", "2 error invalid_amount@amount", 0},
+        {"amount,currency", "12.3450,KWD", "2 error invalid_amount@amount", 0},
         {"amount,currency", "\"1,234\",USD", "2 error invalid_amount@amount", 0},
         // Two separators could mean amounts a thousand times apart.
         {"amount,currency", "\"1,234.56\",USD", "2 error invalid_amount@amount", 0},
@@ -200,8 +208,10 @@ TEST(CsvReading, AmountMessagesNameTheCurrencyRule)
         requiredAmountMinor(parsed.rows.first().values, issues);
         return issues.errors.value(0).message;
     };
-    EXPECT_EQ(messageFor("12.345,USD"), "amount must have at most 2 decimals for USD.");
-    EXPECT_EQ(messageFor("1.5,JPY"), "amount must be a whole number for JPY.");
+    EXPECT_EQ(messageFor("12.345,USD"), "amount \"12.345\" must have at most 2 decimals for USD.");
+    EXPECT_EQ(messageFor("\"1,000\",USD"), "amount \"1,000\" must have at most 2 decimals for USD.");
+    EXPECT_EQ(messageFor("1.5,JPY"), "amount \"1.5\" must be a whole number for JPY.");
+    EXPECT_EQ(messageFor("\"1 000,00\",JPY"), "amount \"1 000,00\" must be a whole number for JPY.");
     EXPECT_EQ(messageFor("\"1,234.56\",USD"),
               "amount must use one decimal separator and no thousands separators, for example 1234.56.");
     EXPECT_EQ(messageFor("0,USD"), "amount is out of range.");

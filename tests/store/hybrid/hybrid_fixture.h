@@ -48,11 +48,17 @@ public:
         recorder.record(QStringLiteral("importCloudProjectSnapshot"));
         return imported;
     }
+    void removeMovedProject(const QUuid&) override { recorder.record(QStringLiteral("removeMovedProject")); }
 
     void hold(RoutedRecord kind, const QUuid& id)
     {
         QMutexLocker lock(&mutex);
         held.insert(heldKey(kind, id));
+    }
+    void forget(RoutedRecord kind, const QUuid& id)
+    {
+        QMutexLocker lock(&mutex);
+        held.remove(heldKey(kind, id));
     }
 
     QString key;

@@ -1,5 +1,7 @@
 #include "hybrid_fixture.h"
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace yorvane::test {
@@ -65,37 +67,68 @@ TEST_F(HybridMovesTest, movingToTheCloudTakesEverythingAndThenDeletesTheLocalCop
 {
     const ProjectTransferResult result = store->transferLocalProjectToCloud(kLocalProject);
     EXPECT_EQ(cloud().calls(), (QStringList{u"importLocalProject"_s, u"createRoadmapItem"_s, u"uploadDocument"_s}));
-    EXPECT_EQ(local().recorder.calls().last(), u"deleteProject"_s);
+    EXPECT_EQ(local().recorder.calls().last(), u"removeMovedProject"_s);
     EXPECT_EQ(result.project.id, kLocalProject);
     EXPECT_EQ(result.report.warnings, QStringList{u"The linked folder “Invoices” stays on this computer."_s});
 }
 
-TEST_F(HybridMovesTest, aMoveToTheCloudThatStopsKeepsTheLocalProjectWhole)
+// A move to the cloud that stops keeps the project here; once the cloud has taken it, its copy there is
+// removed again, or the next move of the same id would be refused.
+TEST_F(HybridMovesTest, aMoveToTheCloudThatStopsKeepsTheLocalProjectWholeAndNoCopyInTheCloud)
 {
     struct Case {
         QString step;
         QString error;
+        bool cloudCopyRemoved;
     };
     const QString stayed = u"The project is still on this computer. "_s;
     const QList<Case> cases{
-        {u"exportProjectSnapshot"_s, u"Step failed."_s},
-        {u"listRoadmapItems"_s, u"Step failed."_s},
-        {u"listDocuments"_s, u"Step failed."_s},
-        {u"listLocalFolders"_s, u"Step failed."_s},
-        {u"importLocalProject"_s, stayed + u"The cloud did not take it. Step failed."_s},
-        {u"createRoadmapItem"_s, stayed + u"Its roadmap did not move. Step failed."_s},
-        {u"downloadDocument"_s, stayed + u"The document “Contract.pdf” did not move. Step failed."_s},
-        {u"uploadDocument"_s, stayed + u"The document “Contract.pdf” did not move. Step failed."_s},
+        {u"exportProjectSnapshot"_s, u"Step failed."_s, false},
+        {u"listRoadmapItems"_s, u"Step failed."_s, false},
+        {u"listDocuments"_s, u"Step failed."_s, false},
+        {u"listLocalFolders"_s, u"Step failed."_s, false},
+        {u"importLocalProject"_s, stayed + u"The cloud did not take it. Step failed."_s, false},
+        {u"createRoadmapItem"_s, stayed + u"Its roadmap did not move. Step failed."_s, true},
+        {u"downloadDocument"_s, stayed + u"The document “Contract.pdf” did not move. Step failed."_s, true},
+        {u"uploadDocument"_s, stayed + u"The document “Contract.pdf” did not move. Step failed."_s, true},
+        {u"removeMovedProject"_s, stayed + u"It could not be removed from here. Step failed."_s, true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.step.toStdString());
         failAt(c.step);
-        EXPECT_EQ(refusalOf([&] { store->transferLocalProjectToCloud(kLocalProject); }), c.error) << c.step.toStdString();
-        EXPECT_FALSE(local().recorder.calls().contains(u"deleteProject"_s)) << c.step.toStdString();
+        EXPECT_EQ(refusalOf([&] { store->transferLocalProjectToCloud(kLocalProject); }), c.error);
+        if (c.step != u"removeMovedProject"_s) {
+            EXPECT_FALSE(local().recorder.calls().contains(u"removeMovedProject"_s));
+        }
+        EXPECT_EQ(cloud().calls().contains(u"deleteProject"_s), c.cloudCopyRemoved);
     }
+}
 
-    failAt(u"deleteProject"_s);
+TEST_F(HybridMovesTest, aCloudCopyThatCannotBeRemovedIsNamed)
+{
+    failAt({});
+    cloud().onCall = [](const QString& called) {
+        if (called == u"createRoadmapItem"_s || called == u"deleteProject"_s)
+            throw Error(u"Step failed."_s);
+    };
+    EXPECT_EQ(refusalOf([&] { store->transferLocalProjectToCloud(kLocalProject); }),
+              u"The project is still on this computer. Its roadmap did not move. Step failed. Its partial copy in the "
+              u"cloud could not be removed, so moving it again may be refused. Step failed."_s);
+}
+
+// The cloud copy goes only while the one here is found: the project never ends up in neither place.
+TEST_F(HybridMovesTest, aRemovalHereThatLeavesNoProjectKeepsTheCloudCopy)
+{
+    failAt({});
+    local().recorder.onCall = [this](const QString& called) {
+        if (called == u"removeMovedProject"_s) {
+            local().forget(RoutedRecord::project, kLocalProject);
+            throw Error(u"Step failed."_s);
+        }
+    };
     EXPECT_EQ(refusalOf([&] { store->transferLocalProjectToCloud(kLocalProject); }),
               u"The project is in the cloud now, but its copy on this computer could not be removed. Step failed."_s);
+    EXPECT_FALSE(cloud().calls().contains(u"deleteProject"_s));
 }
 
 TEST_F(HybridMovesTest, aConflictInTheCloudKeepsTheLocalProject)
@@ -106,8 +139,9 @@ TEST_F(HybridMovesTest, aConflictInTheCloudKeepsTheLocalProject)
     cloudSide->importResult.report.conflicts = {conflict};
     EXPECT_EQ(refusalOf([&] { store->transferLocalProjectToCloud(kLocalProject); }),
               u"The project is still on this computer. 1 record clashed with one already there. A task with this id exists."_s);
-    EXPECT_FALSE(local().recorder.calls().contains(u"deleteProject"_s));
+    EXPECT_FALSE(local().recorder.calls().contains(u"removeMovedProject"_s));
     EXPECT_FALSE(cloud().calls().contains(u"createRoadmapItem"_s));
+    EXPECT_TRUE(cloud().calls().contains(u"deleteProject"_s));
 }
 
 TEST_F(HybridMovesTest, movingToThisComputerWritesEverythingBeforeTheCloudCopyIsDropped)
@@ -144,20 +178,94 @@ TEST_F(HybridMovesTest, aMoveToThisComputerThatStopsKeepsTheCloudCopy)
     for (const Case& c : cases) {
         failAt(c.step);
         EXPECT_EQ(refusalOf([&] { store->transferCloudProjectToLocal(kCloudProject); }), c.error) << c.step.toStdString();
-        EXPECT_EQ(local().recorder.calls().contains(u"deleteProject"_s), c.localCopyRemoved) << c.step.toStdString();
+        EXPECT_EQ(local().recorder.calls().contains(u"removeMovedProject"_s), c.localCopyRemoved) << c.step.toStdString();
         if (c.step != u"completeCloudToLocalTransfer"_s) {
             EXPECT_FALSE(cloud().calls().contains(u"completeCloudToLocalTransfer"_s)) << c.step.toStdString();
         }
     }
 }
 
-TEST_F(HybridMovesTest, aMoveToThisComputerThatLostRecordsKeepsTheCloudCopy)
+// Each side's report is compared with what was sent, kind by kind, in both directions: records neither
+// created nor found there already did not arrive, and the project stays where it was.
+TEST_F(HybridMovesTest, aMoveThatLostRecordsKeepsTheProjectWhereItWas)
 {
-    local().imported.report.created.tasks = 1;
-    EXPECT_EQ(refusalOf([&] { store->transferCloudProjectToLocal(kCloudProject); }),
-              u"The project is still in the cloud. Not everything arrived on this computer: 1 of 2 tasks."_s);
-    EXPECT_TRUE(local().recorder.calls().contains(u"deleteProject"_s));
-    EXPECT_FALSE(cloud().calls().contains(u"completeCloudToLocalTransfer"_s));
+    LocalProjectExportSnapshot sent;
+    YTask task;
+    task.id = QUuid::createUuid();
+    task.checklistItems = {YChecklistItem{QUuid::createUuid(), task.id, u"Dig"_s, false, 0}};
+    sent.tasks = {task, task};
+    sent.categories = {YTaskCategory{}, YTaskCategory{}};
+    sent.companies = {YCompany{}};
+    ProjectTransferReport whole;
+    whole.created.tasks = 2;
+    whole.created.checklistItems = 2;
+    whole.created.categories = 2;
+    whole.created.companies = 1;
+
+    struct Case {
+        const char* name;
+        std::function<void(ProjectTransferReport&)> change;
+        // What did not arrive; empty when the move completes.
+        QString missing;
+    };
+    const QList<Case> cases{
+        {"all there", [](ProjectTransferReport&) {}, {}},
+        {"a task short", [](ProjectTransferReport& r) { r.created.tasks = 1; }, u"1 of 2 tasks"_s},
+        {"a checklist item short", [](ProjectTransferReport& r) { r.created.checklistItems = 1; },
+         u"1 of 2 checklist items"_s},
+        {"a category found there already",
+         [](ProjectTransferReport& r) {
+             r.created.categories = 1;
+             r.reused.categories = 1;
+         },
+         {}},
+        {"a category short", [](ProjectTransferReport& r) { r.created.categories = 1; }, u"1 of 2 task categories"_s},
+        {"the company found there already",
+         [](ProjectTransferReport& r) {
+             r.created.companies = 0;
+             r.reused.companies = 1;
+         },
+         {}},
+        {"several kinds short",
+         [](ProjectTransferReport& r) {
+             r.created.tasks = 0;
+             r.created.companies = 0;
+         },
+         u"2 of 2 tasks, 1 of 1 companies"_s},
+    };
+    local().snapshot = sent;
+    cloudSide->exported.snapshot = sent;
+    cloudSide->exported.snapshot.project.id = kCloudProject;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectTransferReport report = whole;
+        c.change(report);
+        cloudSide->importResult.report = report;
+        local().imported.report = report;
+        failAt({});
+
+        const QString toCloud = refusalOf([&] { store->transferLocalProjectToCloud(kLocalProject); });
+        const QString toHere = refusalOf([&] { store->transferCloudProjectToLocal(kCloudProject); });
+        if (c.missing.isEmpty()) {
+            EXPECT_EQ(toCloud, u"(no error)"_s);
+            EXPECT_EQ(toHere, u"(no error)"_s);
+            continue;
+        }
+        EXPECT_EQ(toCloud, u"The project is still on this computer. Not everything arrived in the cloud: %1."_s.arg(
+                               c.missing));
+        EXPECT_EQ(toHere,
+                  u"The project is still in the cloud. Not everything arrived on this computer: %1."_s.arg(c.missing));
+        EXPECT_EQ(local().recorder.calls().count(u"removeMovedProject"_s), 1) << "only the partial copy here";
+        EXPECT_FALSE(cloud().calls().contains(u"createRoadmapItem"_s));
+        EXPECT_FALSE(cloud().calls().contains(u"completeCloudToLocalTransfer"_s));
+    }
+}
+
+TEST_F(HybridMovesTest, movesAreOfferedOutsideTheDemoOnly)
+{
+    EXPECT_TRUE(store->movesAvailable());
+    demo = true;
+    EXPECT_FALSE(store->movesAvailable()) << "every demo project is on this computer and no cloud is reached";
 }
 
 TEST_F(HybridMovesTest, aMoveFromTheWrongPlaceIsRefusedBeforeAnythingIsRead)

@@ -3,6 +3,7 @@
 
 #include "store/local/local_data_scope.h"
 #include "store/local/local_demo_access.h"
+#include "store/local/local_document_files.h"
 #include "store/local/local_finance_cache_store.h"
 #include "store/local/local_store_failure.h"
 #include "store/local/local_store_schema.h"
@@ -211,6 +212,33 @@ TEST_F(LocalStoreFileTest, FilesItCannotUseAreLeftAsTheyWere)
     for (const QString& message : log.messages()) {
         EXPECT_FALSE(message.contains("example.com")) << message.toStdString();
         EXPECT_FALSE(message.contains(path())) << message.toStdString();
+    }
+}
+
+// The finance cache and the document files name their scope in the log by its short hash, as the store does:
+// the scope's folder is named after the person's e-mail address.
+TEST_F(LocalStoreFileTest, FileFailuresNameTheScopeByItsHash)
+{
+    const QString key = "email-ann@example.com";
+    const QString scope = LocalDataScope::defaultDirectory(key);
+    ASSERT_TRUE(QDir().mkpath(scope));
+    // Files where the cache's and the documents' folders belong: neither can be made.
+    for (const char* blocked : {"/LocalProjects", "/LocalDocuments"}) {
+        QFile file(scope + blocked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString documentFolder = scope + "/LocalDocuments/personal/" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+
+    test::MessageCapture log(test::MessageCapture::category("yorvane.store.local"));
+    EXPECT_FALSE(LocalFinanceCacheStore(key).loadCatalog(YFinanceCatalogKind::expenseCategory));
+    EXPECT_THROW(LocalDocumentFiles::makeFolder(scope, documentFolder), LocalDocumentFileError);
+    EXPECT_THROW(LocalDocumentFiles::PendingFile(documentFolder + "/Notes.txt", "x"), LocalDocumentFileError);
+
+    const QStringList messages = log.messages();
+    ASSERT_EQ(messages.size(), 3) << messages.join('\n').toStdString();
+    for (const QString& message : messages) {
+        EXPECT_FALSE(message.contains("ann@example.com")) << message.toStdString();
+        EXPECT_TRUE(message.contains(LocalDataScope::logName(key))) << message.toStdString();
     }
 }
 

@@ -130,15 +130,27 @@ struct LoopbackBackend::State {
     std::condition_variable wake;
     bool stopping = false;
     QHash<QString, QList<ScriptedReply>> routes;
+    QHash<QString, std::function<ScriptedReply(const RecordedRequest&)>> handlers;
+    // Held while a handler answers, so that handlers run one at a time without holding `mutex`.
+    std::mutex handling;
     QList<RecordedRequest> recorded;
 
     ScriptedReply replyFor(const RecordedRequest& request)
     {
-        const std::lock_guard lock(mutex);
-        recorded.append(request);
-        auto it = routes.find(routeKey(request.method, request.path));
-        if (it != routes.end() && !it->isEmpty())
-            return it->size() > 1 ? it->takeFirst() : it->first();
+        std::function<ScriptedReply(const RecordedRequest&)> handler;
+        {
+            const std::lock_guard lock(mutex);
+            recorded.append(request);
+            const QString key = routeKey(request.method, request.path);
+            auto it = routes.find(key);
+            if (it != routes.end() && !it->isEmpty())
+                return it->size() > 1 ? it->takeFirst() : it->first();
+            handler = handlers.value(key);
+        }
+        if (handler) {
+            const std::lock_guard one(handling);
+            return handler(request);
+        }
         if (request.path == u"/health")
             return ScriptedReply::json(QJsonObject{{QStringLiteral("status"), QStringLiteral("ok")}});
         return ScriptedReply::failure(404, QStringLiteral("not_found"),
@@ -240,6 +252,19 @@ void LoopbackBackend::onSequence(const QString& method, const QString& path, QLi
 {
     const std::lock_guard lock(state_->mutex);
     state_->routes.insert(routeKey(method, absolutePath(path)), std::move(replies));
+}
+
+void LoopbackBackend::off(const QString& method, const QString& path)
+{
+    const std::lock_guard lock(state_->mutex);
+    state_->routes.remove(routeKey(method, absolutePath(path)));
+}
+
+void LoopbackBackend::handle(const QString& method, const QString& path,
+                             std::function<ScriptedReply(const RecordedRequest&)> answer)
+{
+    const std::lock_guard lock(state_->mutex);
+    state_->handlers.insert(routeKey(method, absolutePath(path)), std::move(answer));
 }
 
 QList<RecordedRequest> LoopbackBackend::requests() const

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -78,6 +79,13 @@ public:
     void on(const QString& method, const QString& path, ScriptedReply reply);
     // The replies in this order, one per request; the last keeps answering.
     void onSequence(const QString& method, const QString& path, QList<ScriptedReply> replies);
+    // Forgets the scripted replies of the route; a handler of it answers again.
+    void off(const QString& method, const QString& path);
+    // Each request answered by `answer`, called on the server's thread, one request at a time: a fake that
+    // keeps state between requests (what a backend holds) needs no lock of its own. A scripted reply of the
+    // same route answers first.
+    void handle(const QString& method, const QString& path,
+                std::function<ScriptedReply(const RecordedRequest&)> answer);
 
     QList<RecordedRequest> requests() const;
     // Requests to one route, in the order received.

@@ -46,6 +46,7 @@ Popup {
 
     FileDialog {
         id: picker
+        objectName: "projectIconPicker"
         title: root.sheet ? root.sheet.pickerMessage(root.sheet.mode, Loc.languageCode) : ""
         fileMode: FileDialog.OpenFile
         nameFilters: [Loc.t("PNG images") + " (*.png)"]

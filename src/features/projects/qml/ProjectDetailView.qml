@@ -176,6 +176,18 @@ Item {
             }
         }
 
+        // The outcome of a move asked for from this project's menu shows here, where it was asked for.
+        ErrorBanner {
+            objectName: "moveMessage"
+            Layout.fillWidth: true
+            Layout.leftMargin: header.sidePadding
+            Layout.rightMargin: header.sidePadding
+            Layout.bottomMargin: YTheme.spaceL
+            visible: root.listModel !== null && root.listModel.moveMessage.length > 0
+                     && root.listModel.moveMessageProjectId === root.projectId
+            message: root.listModel ? root.listModel.moveMessage : ""
+        }
+
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 1
@@ -250,17 +262,16 @@ Item {
                 color: YTheme.divider
             }
 
-            Loader {
+            // A plain item, not a Loader: Qt 6.4 refuses to create this file's bound components through one.
+            EmptyState {
                 objectName: "sharePane"
-                active: root.sharePaneOpen
+                visible: root.sharePaneOpen
                 x: area.width - area.panelWidth
                 width: area.panelWidth
                 height: area.height
-                sourceComponent: EmptyState {
-                    systemImage: "person.2"
-                    title: "Share Project"
-                    message: "Coming soon"
-                }
+                systemImage: "person.2"
+                title: "Share Project"
+                message: "Coming soon"
             }
         }
     }
@@ -327,6 +338,7 @@ Item {
 
     FileDialog {
         id: exportDialog
+        objectName: "projectJsonExportDialog"
         function openFor() {
             selectedFile = currentFolder + "/" + root.listModel.exportFileName(root.projectId);
             open();

@@ -33,7 +33,7 @@ Item {
         editor.beginRename();
     }
 
-    implicitWidth: content.implicitWidth + 16
+    implicitWidth: content.implicitWidth + 16 + (actions.visible ? actions.width + content.spacing : 0)
     implicitHeight: content.implicitHeight + 10
 
     ChecklistRowModel {
@@ -84,7 +84,7 @@ Item {
         id: content
         anchors.fill: parent
         anchors.leftMargin: 8
-        anchors.rightMargin: 8
+        anchors.rightMargin: 8 + (actions.visible ? actions.width + spacing : 0)
         anchors.topMargin: 5
         anchors.bottomMargin: 5
         spacing: 9
@@ -148,9 +148,20 @@ Item {
                 onDoubleTapped: editor.beginRename()
             }
         }
+    }
 
+    // The hover-only actions sit at the trailing end, placed by anchors at once rather than by a later layout
+    // pass: a click aimed at the box the moment the pointer arrives still reaches the box.
+    Row {
+        id: actions
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        visible: root.actionsShown
+        enabled: !root.isMutating
+        spacing: 4
         Row {
-            visible: root.actionsShown && editor.isEditing
+            visible: editor.isEditing
             spacing: 4
             RowAction {
                 systemImage: "xmark"
@@ -165,7 +176,7 @@ Item {
             }
         }
         Row {
-            visible: root.actionsShown && !editor.isEditing
+            visible: !editor.isEditing
             spacing: 4
             RowAction {
                 systemImage: "chevron.up"

@@ -20,6 +20,7 @@ Item {
 
     FileDialog {
         id: importDialog
+        objectName: "taskCsvImportDialog"
         title: Loc.t("Import CSV")
         fileMode: FileDialog.OpenFile
         nameFilters: [Loc.t("CSV files") + " (*.csv *.txt)"]
@@ -28,6 +29,7 @@ Item {
 
     FileDialog {
         id: exportDialog
+        objectName: "taskCsvExportDialog"
         title: Loc.t("Export CSV")
         fileMode: FileDialog.SaveFile
         defaultSuffix: "csv"

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace yorvane {
+
+// The fixed sizes of the weather views that the shared theme has no token for, in points (our logical
+// pixels). Views read them by name.
+class WeatherMetrics : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    // The manual city input
+    Q_PROPERTY(double inputSpacing MEMBER inputSpacing CONSTANT)
+    Q_PROPERTY(double fieldText MEMBER fieldText CONSTANT)
+    Q_PROPERTY(double fieldPaddingH MEMBER fieldPaddingH CONSTANT)
+    Q_PROPERTY(double fieldPaddingV MEMBER fieldPaddingV CONSTANT)
+    Q_PROPERTY(double surfaceRadius MEMBER surfaceRadius CONSTANT)
+    Q_PROPERTY(double surfaceStroke MEMBER surfaceStroke CONSTANT)
+    Q_PROPERTY(double smallText MEMBER smallText CONSTANT)
+    Q_PROPERTY(double spinnerSpacing MEMBER spinnerSpacing CONSTANT)
+    Q_PROPERTY(double spinnerSize MEMBER spinnerSize CONSTANT)
+    Q_PROPERTY(double spinnerStroke MEMBER spinnerStroke CONSTANT)
+    Q_PROPERTY(double spinnerPaddingH MEMBER spinnerPaddingH CONSTANT)
+    Q_PROPERTY(double listSpacing MEMBER listSpacing CONSTANT)
+    Q_PROPERTY(double listPadding MEMBER listPadding CONSTANT)
+    Q_PROPERTY(double rowIconBox MEMBER rowIconBox CONSTANT)
+    Q_PROPERTY(double rowPaddingH MEMBER rowPaddingH CONSTANT)
+    Q_PROPERTY(double rowPaddingV MEMBER rowPaddingV CONSTANT)
+    Q_PROPERTY(double rowColumnSpacing MEMBER rowColumnSpacing CONSTANT)
+    Q_PROPERTY(double buttonSpacing MEMBER buttonSpacing CONSTANT)
+    Q_PROPERTY(double buttonIconSpacing MEMBER buttonIconSpacing CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    double inputSpacing = 7;
+    double fieldText = 11.5;
+    double fieldPaddingH = 9;
+    double fieldPaddingV = 7;
+    double surfaceRadius = 8;
+    double surfaceStroke = 0.6;
+    double smallText = 10.5;
+    double spinnerSpacing = 6;
+    double spinnerSize = 12;
+    double spinnerStroke = 1.5;
+    double spinnerPaddingH = 2;
+    double listSpacing = 2;
+    double listPadding = 3;
+    double rowIconBox = 16;
+    double rowPaddingH = 8;
+    double rowPaddingV = 6;
+    double rowColumnSpacing = 1;
+    double buttonSpacing = 8;
+    double buttonIconSpacing = 4;
+};
+
+} // namespace yorvane

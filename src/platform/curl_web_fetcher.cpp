@@ -1,0 +1,146 @@
+#include "platform/curl_web_fetcher.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+namespace {
+
+void startCurl()
+{
+    // libcurl's global start is not thread-safe; a function-local static runs it exactly once.
+    static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+    Q_UNUSED(started);
+}
+
+struct WebTransfer {
+    QByteArray body;
+    qint64 limit = 0;
+    bool overLimit = false;
+    const CancellationToken* cancel = nullptr;
+};
+
+size_t collectBody(char* data, size_t size, size_t count, void* user)
+{
+    auto* transfer = static_cast<WebTransfer*>(user);
+    const qint64 length = qint64(size * count);
+    if (transfer->body.size() + length > transfer->limit) {
+        transfer->overLimit = true;
+        return 0; // stops the transfer
+    }
+    transfer->body.append(data, qsizetype(length));
+    return size * count;
+}
+
+int checkCancel(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto* transfer = static_cast<const WebTransfer*>(user);
+    return transfer->cancel->isCancelled() ? 1 : 0;
+}
+
+WebFetchError failure(CURLcode code, const char* buffer, const WebTransfer& transfer)
+{
+    using Reason = WebFetchError::Reason;
+    if (transfer.overLimit)
+        return {Reason::tooLarge, u"The answer was larger than expected."_s};
+    const QString detail = buffer[0] ? QString::fromUtf8(buffer) : QString::fromUtf8(curl_easy_strerror(code));
+    switch (code) {
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return {Reason::cannotConnect, u"The server could not be reached: %1"_s.arg(detail)};
+    case CURLE_OPERATION_TIMEDOUT:
+        return {Reason::timedOut, u"The request timed out."_s};
+    case CURLE_ABORTED_BY_CALLBACK:
+        return {Reason::cancelled, u"The request was cancelled."_s};
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+        return {Reason::tls, u"A secure connection to the server could not be made: %1"_s.arg(detail)};
+    case CURLE_FILESIZE_EXCEEDED:
+        return {Reason::tooLarge, u"The answer was larger than expected."_s};
+    default:
+        return {Reason::other, u"The connection to the server failed: %1"_s.arg(detail)};
+    }
+}
+
+struct EasyDeleter {
+    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+};
+struct ListDeleter {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+} // namespace
+
+CurlWebFetcher::CurlWebFetcher()
+    : CurlWebFetcher(Options{})
+{
+}
+
+CurlWebFetcher::CurlWebFetcher(Options options)
+    : options_(options)
+{
+}
+
+WebResponse CurlWebFetcher::get(const WebRequest& request, const CancellationToken& cancel) const
+{
+    if (!isAllowedAddress(request.url))
+        throw WebFetchError(WebFetchError::Reason::refusedAddress, u"The address is not a secure web address."_s);
+    if (cancel.isCancelled())
+        throw WebFetchError(WebFetchError::Reason::cancelled, u"The request was cancelled."_s);
+    startCurl();
+    const std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
+    CURL* h = easy.get();
+    WebTransfer transfer;
+    transfer.limit = options_.maxBodyBytes;
+    transfer.cancel = &cancel;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    const QByteArray url = request.url.toEncoded();
+
+    curl_easy_setopt(h, CURLOPT_URL, url.constData());
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(options_.timeout.count()));
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    // A redirect could lead to plain http elsewhere; the services we ask answer in place.
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options_.maxBodyBytes));
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &collectBody);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &checkCancel);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
+
+    curl_slist* headers = nullptr;
+    for (const auto& [name, value] : request.headers) {
+        if (name.compare("User-Agent", Qt::CaseInsensitive) == 0)
+            curl_easy_setopt(h, CURLOPT_USERAGENT, value.constData());
+        else
+            headers = curl_slist_append(headers, (name + ": " + value).constData());
+    }
+    const std::unique_ptr<curl_slist, ListDeleter> headerList(headers);
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
+
+    const CURLcode code = curl_easy_perform(h);
+    if (code != CURLE_OK)
+        throw failure(code, errorBuffer, transfer);
+    long status = 0;
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    return {int(status), std::move(transfer.body)};
+}
+
+} // namespace yorvane

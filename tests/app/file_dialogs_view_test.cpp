@@ -1,0 +1,147 @@
+// Every file and folder dialog of the application really opens and closes on the offscreen platform, where
+// Qt shows its own QML dialogs: a QML module that those need and the machine lacks fails here, not in a
+// person's hands. Pictures of the open dialogs go to YORVANE_UI_RENDER_DIR when it is set.
+
+#include "app/qml_plugins.h"
+#include "support/file_dialogs.h"
+#include "support/qml_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSGRendererInterface>
+#include <QSet>
+#include <QTest>
+
+#include <vector>
+
+namespace yorvane::test {
+namespace {
+
+// How the view opens one of its dialogs: a function of the view, or of the dialog itself.
+struct Opening {
+    const char* dialog; // the dialog's objectName
+    bool onView;
+    const char* method;
+};
+
+struct DialogCase {
+    const char* file; // the QML file declaring the dialogs, from the source folder
+    const char* host; // shows the file's view with the id `view`
+    const char* prepare; // a function of the view called first (a sheet opens before its dialog), or null
+    std::vector<Opening> openings;
+};
+
+const DialogCase kCases[] = {
+    {"src/features/tasks/qml/TaskCsvFileDialogs.qml", "TaskCsvFileDialogs { id: view }", nullptr,
+     {{"taskCsvImportDialog", true, "chooseImportFile"}, {"taskCsvExportDialog", true, "chooseExportFile"}}},
+    {"src/features/projects/qml/NewProjectSheet.qml", "NewProjectSheet { id: view }", "open",
+     {{"projectIconPicker", false, "open"}}},
+    {"src/features/projects/qml/ProjectDetailView.qml",
+     "ProjectsListModel { id: projects }\nProjectDetailView { id: view; anchors.fill: parent; listModel: projects }",
+     nullptr, {{"projectJsonExportDialog", false, "openFor"}}},
+};
+
+// The QML files of the source tree that declare a file or folder dialog.
+QSet<QString> filesDeclaringDialogs(const QString& sourceDir)
+{
+    static const QRegularExpression declaration(QStringLiteral(R"(^\s*(FileDialog|FolderDialog)\s*\{)"),
+                                                QRegularExpression::MultilineOption);
+    QSet<QString> out;
+    QDirIterator it(sourceDir + QStringLiteral("/src"), {QStringLiteral("*.qml")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly) && declaration.match(QString::fromUtf8(file.readAll())).hasMatch())
+            out.insert(QDir(sourceDir).relativeFilePath(file.fileName()));
+    }
+    return out;
+}
+
+QObject* named(const QList<QObject*>& dialogs, const char* name)
+{
+    for (QObject* dialog : dialogs) {
+        if (dialog->objectName() == QLatin1String(name))
+            return dialog;
+    }
+    return nullptr;
+}
+
+class FileDialogs : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+};
+
+TEST_F(FileDialogs, EveryDialogFileIsCoveredHere)
+{
+    const QString sourceDir = qEnvironmentVariable("YORVANE_SOURCE_DIR");
+    ASSERT_FALSE(sourceDir.isEmpty());
+    QSet<QString> covered;
+    for (const DialogCase& c : kCases)
+        covered.insert(QString::fromLatin1(c.file));
+    EXPECT_EQ(filesDeclaringDialogs(sourceDir), covered) << "a file with a dialog needs its case below";
+}
+
+TEST_F(FileDialogs, EachDialogOpensInTheWindowAndClosesWithoutAWarning)
+{
+    // Qt reports a dialog implementation it cannot load in its own categories, not as a QML warning.
+    MessageCapture dialogMessages([](QtMsgType type, const char* category) {
+        return type != QtDebugMsg && type != QtInfoMsg && QByteArray(category).startsWith("qt.quick.dialogs");
+    });
+    const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+    QSet<QString> opened;
+    for (const DialogCase& c : kCases) {
+        for (const Opening& opening : c.openings)
+            opened.insert(QString::fromLatin1(opening.dialog));
+    }
+    for (const DialogCase& c : kCases) {
+        SCOPED_TRACE(c.file);
+        QmlLoader loader;
+        // In a window from the start, as the application's views are: a dialog finds its window when it is made.
+        const QByteArray qml = QByteArray("import QtQuick\nimport Yorvane.Tasks\nimport Yorvane.Projects\n"
+                                          "Window {\n width: 1280; height: 820; visible: true\n"
+                                          " property QtObject shown: view\n")
+                               + c.host + "\n}\n";
+        auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(qml));
+        ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+        auto* view = window->property("shown").value<QObject*>();
+        ASSERT_NE(view, nullptr);
+        QCoreApplication::processEvents();
+        if (c.prepare) {
+            ASSERT_TRUE(QMetaObject::invokeMethod(view, c.prepare));
+        }
+
+        // A view may show another file's view with its dialogs (the project shows its task board); those
+        // are that file's case. Every dialog has a case that opens it.
+        const QList<QObject*> dialogs = file_dialogs::declaredIn(view);
+        for (QObject* dialog : dialogs)
+            EXPECT_TRUE(opened.contains(dialog->objectName())) << dialog->objectName().toStdString();
+        for (const Opening& opening : c.openings) {
+            SCOPED_TRACE(opening.dialog);
+            QObject* dialog = named(dialogs, opening.dialog);
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_TRUE(QMetaObject::invokeMethod(opening.onView ? view : dialog, opening.method));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return file_dialogs::shownList(window) != nullptr; }, 2000))
+                << "the dialog shows its list of files";
+            EXPECT_TRUE(dialog->property("visible").toBool());
+            if (!dir.isEmpty()) {
+                QDir().mkpath(dir);
+                window->grabWindow().save(dir + QStringLiteral("/file-dialog-") + QLatin1String(opening.dialog)
+                                         + QStringLiteral(".png"));
+            }
+            ASSERT_TRUE(QMetaObject::invokeMethod(dialog, "close"));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return file_dialogs::shownList(window) == nullptr; }, 2000));
+            EXPECT_FALSE(dialog->property("visible").toBool());
+        }
+        loader.expectClean();
+    }
+    EXPECT_TRUE(dialogMessages.messages().isEmpty()) << dialogMessages.messages().join('\n').toStdString();
+}
+
+} // namespace
+} // namespace yorvane::test
