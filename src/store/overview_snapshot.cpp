@@ -193,9 +193,11 @@ std::vector<quint32> YOverviewSnapshot::itemOrder(qsizetype count,
         SortFields item = fieldsOf(qsizetype(i));
         if (!item.dated)
             item.day = kUndatedDay;
-        const quint32 day = i > 0 && same(previous.day, item.day) ? dayOf[i - 1] >> 4 : indexOf(dayIndex, days, item.day);
+        const quint32 day
+            = i > 0 && same(previous.day, item.day) ? dayOf[i - 1] >> 4 : indexOf(dayIndex, days, item.day);
         dayOf[i] = day << 4 | quint32(item.completed) << 3 | kindRank(item.kind);
-        titleOf[i] = i > 0 && same(previous.title, item.title) ? titleOf[i - 1] : indexOf(titleIndex, titles, item.title);
+        titleOf[i] = i > 0 && same(previous.title, item.title) ? titleOf[i - 1]
+                                                               : indexOf(titleIndex, titles, item.title);
         if (item.group != 0) {
             if (groupOf.empty())
                 groupOf.resize(n, 0);
