@@ -1,8 +1,8 @@
 // The local overview at the sizes accounts reach (10, 50 and 200 projects of 500 tasks, a tenth of them
 // repeating, for a 31-day window), each beside its baseline in the same run: a bare sqlite3 read of the same
 // task rows (every column of every task of those projects, on a connection of its own). The overview should
-// stay within 3x its baseline and grow no faster than the data. The agenda (the overview plus its dated
-// filter) runs at the middle size.
+// stay within 3x its baseline and grow no faster than the data; BM_OverviewOverRawRead reports both. The
+// agenda (the overview plus its dated filter) runs at the middle size.
 //
 // deleteProject of a project with 6,000 tasks (with their checklist items, completions and notes) in a store
 // that holds 10 other projects: the whole call is one write transaction, so its time is how long another
@@ -19,6 +19,7 @@
 #include <QUuid>
 
 #include <chrono>
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -176,17 +177,30 @@ void BM_LoadOverview(benchmark::State& state)
 }
 BENCHMARK(BM_LoadOverview)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 
-// Both in turn in every iteration, so that the load of the machine weighs on them alike: "ratio" is the
-// overview's time over the raw read's (the goal is at most 3 at every size).
+// Per size, the overview and its raw read in turn in every iteration, so that the load of the machine weighs
+// on both alike (the sizes are not mixed in one iteration: what a larger overview leaves to the allocator
+// would be paid by the smaller one after it).
+// - ratio: the overview's time over its raw read's (the goal is at most 3 at every size);
+// - growth (from the size before, which runs first): how much longer the overview takes than at that size,
+//   over how many more task rows there are: at most 1 when the time grows no faster than the data;
+// - rawGrowth: the same for the raw read, what the machine itself does with more data.
 void BM_OverviewOverRawRead(benchmark::State& state)
 {
-    Fixture& f = fixture(int(state.range(0)));
     using Clock = std::chrono::steady_clock;
+    struct Measured {
+        double overview = 0;
+        double raw = 0;
+        qint64 rows = 0;
+    };
+    static std::map<int, Measured> measured;
+    const int size = int(state.range(0));
+    Fixture& f = fixture(size);
     Clock::duration raw{};
     Clock::duration overview{};
+    qint64 rows = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        benchmark::DoNotOptimize(readRawTaskRows(f.raw));
+        rows = readRawTaskRows(f.raw);
         const auto between = Clock::now();
         {
             const YOverviewSnapshot snapshot = f.store->loadOverview(kFrom, kTo);
@@ -196,9 +210,19 @@ void BM_OverviewOverRawRead(benchmark::State& state)
         raw += between - start;
         overview += end - between;
     }
-    state.counters["ratio"] = double(overview.count()) / double(raw.count());
+    const Measured now{double(overview.count()) / double(state.iterations()),
+                       double(raw.count()) / double(state.iterations()), rows};
+    state.counters["ratio"] = now.overview / now.raw;
+    const auto previous = measured.lower_bound(size);
+    if (previous != measured.begin()) {
+        const Measured& smaller = std::prev(previous)->second;
+        const double moreData = double(now.rows) / double(smaller.rows);
+        state.counters["growth"] = now.overview / smaller.overview / moreData;
+        state.counters["rawGrowth"] = now.raw / smaller.raw / moreData;
+    }
+    measured[size] = now;
 }
-BENCHMARK(BM_OverviewOverRawRead)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OverviewOverRawRead)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 void BM_LoadAgenda(benchmark::State& state)
 {

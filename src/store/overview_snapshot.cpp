@@ -23,15 +23,18 @@ namespace {
 const QString kUndatedDay = u"9999-12-31"_s;
 
 // The place of a kind when kinds are ordered by their text value.
-int kindRank(YOverviewItemKind kind)
+quint32 kindRank(YOverviewItemKind kind)
 {
-    static const QList<YOverviewItemKind> byText = [] {
+    static const std::vector<quint32> rankOf = [] {
         QList<YOverviewItemKind> kinds = allCases<YOverviewItemKind>();
         std::sort(kinds.begin(), kinds.end(),
             [](YOverviewItemKind a, YOverviewItemKind b) { return wireString(a) < wireString(b); });
-        return kinds;
+        std::vector<quint32> ranks(size_t(kinds.size()));
+        for (qsizetype i = 0; i < kinds.size(); ++i)
+            ranks[size_t(kinds[i])] = quint32(i);
+        return ranks;
     }();
-    return int(byText.indexOf(kind));
+    return rankOf[size_t(kind)];
 }
 
 } // namespace
@@ -158,18 +161,18 @@ size_t qHash(const YOverviewRecentProject& project, size_t seed)
 
 // --- Snapshot operations --------------------------------------------------------------------------------------
 
-std::vector<qsizetype> YOverviewSnapshot::itemOrder(qsizetype count,
+std::vector<quint32> YOverviewSnapshot::itemOrder(qsizetype count,
     const std::function<SortFields(qsizetype)>& fieldsOf, const QString& localeId)
 {
-    // Every item's place is one 64-bit key: the rank of its day among the distinct days (plain text order),
-    // completion, the rank of its kind, and the rank of its title among the distinct titles. Titles are
-    // ranked by their collation keys, one per distinct title, so no comparison calls the collator; titles the
-    // collator holds equal (differing only in case) share a rank. Sorting (key, index) pairs keeps items that
-    // tie on every key in their order.
-    std::vector<quint32> dayOf(static_cast<size_t>(count));
-    std::vector<quint32> titleOf(static_cast<size_t>(count));
-    // Completion and kind rank, the rest of the key.
-    std::vector<quint8> flagsOf(static_cast<size_t>(count));
+    const auto n = size_t(std::max<qsizetype>(count, 0));
+    // Every thing's day and title as the number of the text among the distinct ones, with completion and the
+    // rank of its kind in the day's four low bits. Neighbours often share their texts (the items of one task
+    // share its title, the items of one day their day): a text seen just before is not looked up again.
+    std::vector<quint32> dayOf(n);
+    std::vector<quint32> titleOf(n);
+    // Made only when some thing has a group other than 0.
+    std::vector<quint32> groupOf;
+    quint32 groups = 1;
     QHash<QStringView, quint32> dayIndex;
     QHash<QStringView, quint32> titleIndex;
     std::vector<QStringView> days;
@@ -184,60 +187,77 @@ std::vector<qsizetype> YOverviewSnapshot::itemOrder(qsizetype count,
         distinct.push_back(text);
         return next;
     };
-    // Neighbours often share their texts (the items of one task share its title, the items of one day their
-    // day): a text seen just before is not looked up again.
     const auto same = [](QStringView a, QStringView b) { return a.data() == b.data() && a.size() == b.size(); };
     SortFields previous;
-    for (qsizetype i = 0; i < count; ++i) {
-        SortFields item = fieldsOf(i);
+    for (size_t i = 0; i < n; ++i) {
+        SortFields item = fieldsOf(qsizetype(i));
         if (!item.dated)
             item.day = kUndatedDay;
-        dayOf[size_t(i)] = i > 0 && same(previous.day, item.day) ? dayOf[size_t(i - 1)]
-                                                                 : indexOf(dayIndex, days, item.day);
-        titleOf[size_t(i)] = i > 0 && same(previous.title, item.title) ? titleOf[size_t(i - 1)]
-                                                                       : indexOf(titleIndex, titles, item.title);
-        flagsOf[size_t(i)] = quint8(int(item.completed) << 3 | kindRank(item.kind));
+        const quint32 day
+            = i > 0 && same(previous.day, item.day) ? dayOf[i - 1] >> 4 : indexOf(dayIndex, days, item.day);
+        dayOf[i] = day << 4 | quint32(item.completed) << 3 | kindRank(item.kind);
+        titleOf[i] = i > 0 && same(previous.title, item.title) ? titleOf[i - 1]
+                                                               : indexOf(titleIndex, titles, item.title);
+        if (item.group != 0) {
+            if (groupOf.empty())
+                groupOf.resize(n, 0);
+            groupOf[i] = item.group;
+            groups = std::max(groups, item.group + 1);
+        }
         previous = item;
     }
 
-    const auto ranks = [](size_t distinct, const auto& less, const auto& equal) {
-        std::vector<quint32> order(distinct);
-        std::iota(order.begin(), order.end(), quint32(0));
-        std::sort(order.begin(), order.end(), less);
-        std::vector<quint32> rank(distinct);
+    // The rank of each distinct text: days as plain text, titles by their collation keys (one per distinct
+    // title, so no comparison calls the collator); titles the collator holds equal (differing only in case)
+    // share a rank. Gives the number of ranks.
+    const auto rank = [](size_t distinct, const auto& less, const auto& equal, std::vector<quint32>& rankOf) {
+        std::vector<quint32> sorted(distinct);
+        std::iota(sorted.begin(), sorted.end(), quint32(0));
+        std::sort(sorted.begin(), sorted.end(), less);
+        rankOf.assign(distinct, 0);
         quint32 current = 0;
         for (size_t i = 0; i < distinct; ++i) {
-            if (i > 0 && !equal(order[i - 1], order[i]))
+            if (i > 0 && !equal(sorted[i - 1], sorted[i]))
                 ++current;
-            rank[order[i]] = current;
+            rankOf[sorted[i]] = current;
         }
-        return rank;
+        return distinct == 0 ? size_t(0) : size_t(current) + 1;
     };
-    const std::vector<quint32> dayRank = ranks(
+    std::vector<quint32> dayRank;
+    const size_t dayRanks = rank(
         days.size(), [&](quint32 a, quint32 b) { return days[a] < days[b]; },
-        [&](quint32 a, quint32 b) { return days[a] == days[b]; });
+        [&](quint32 a, quint32 b) { return days[a] == days[b]; }, dayRank);
     std::vector<QByteArray> keys;
     keys.reserve(titles.size());
     for (QStringView title : titles)
         keys.push_back(icu::sortKey(title.toString(), localeId));
-    const std::vector<quint32> titleRank = ranks(
+    std::vector<quint32> titleRank;
+    const size_t titleRanks = rank(
         titles.size(), [&](quint32 a, quint32 b) { return keys[a] < keys[b]; },
-        [&](quint32 a, quint32 b) { return keys[a] == keys[b]; });
+        [&](quint32 a, quint32 b) { return keys[a] == keys[b]; }, titleRank);
 
-    struct Place {
-        quint64 key;
-        qsizetype index;
-        bool operator<(const Place& other) const { return key != other.key ? key < other.key : index < other.index; }
+    // Ordered by counting, the least significant key first: group, title, then day with completion and kind.
+    // Each pass keeps the order of the things it finds equal, so things that tie on every key keep their
+    // index order, and the whole is the order of (day, completion, kind, title, group, index).
+    std::vector<quint32> order(n);
+    std::iota(order.begin(), order.end(), quint32(0));
+    std::vector<quint32> sorted(n);
+    std::vector<quint32> starts;
+    const auto pass = [&](size_t buckets, const auto& keyOf) {
+        if (buckets < 2)
+            return;
+        starts.assign(buckets + 1, 0);
+        for (quint32 i : order)
+            ++starts[keyOf(i) + 1];
+        std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        for (quint32 i : order)
+            sorted[starts[keyOf(i)]++] = i;
+        order.swap(sorted);
     };
-    std::vector<Place> places(static_cast<size_t>(count));
-    for (size_t i = 0; i < places.size(); ++i) {
-        const quint64 key = quint64(dayRank[dayOf[i]]) << 36 | quint64(flagsOf[i]) << 32 | titleRank[titleOf[i]];
-        places[i] = {key, qsizetype(i)};
-    }
-    std::sort(places.begin(), places.end());
-    std::vector<qsizetype> order(static_cast<size_t>(count));
-    for (size_t i = 0; i < places.size(); ++i)
-        order[i] = places[i].index;
+    if (!groupOf.empty())
+        pass(groups, [&](quint32 i) { return groupOf[i]; });
+    pass(titleRanks, [&](quint32 i) { return titleRank[titleOf[i]]; });
+    pass(dayRanks << 4, [&](quint32 i) { return dayRank[dayOf[i] >> 4] << 4 | (dayOf[i] & 15); });
     return order;
 }
 
@@ -246,7 +266,7 @@ QList<YOverviewItem> YOverviewSnapshot::sortedItems(QList<YOverviewItem> items, 
     const qsizetype count = items.size();
     if (count < 2)
         return items;
-    const std::vector<qsizetype> order = itemOrder(count, [&items](qsizetype i) {
+    const std::vector<quint32> order = itemOrder(count, [&items](qsizetype i) {
         const YOverviewItem& item = items.at(i);
         return SortFields{item.date ? QStringView(*item.date) : QStringView(), bool(item.date), item.completed,
             item.kind, item.title};
@@ -255,7 +275,7 @@ QList<YOverviewItem> YOverviewSnapshot::sortedItems(QList<YOverviewItem> items, 
     // Moved into place along the permutation's cycles: no second list of items.
     std::vector<bool> placed(static_cast<size_t>(count), false);
     for (qsizetype start = 0; start < count; ++start) {
-        if (placed[size_t(start)] || order[size_t(start)] == start) {
+        if (placed[size_t(start)] || qsizetype(order[size_t(start)]) == start) {
             placed[size_t(start)] = true;
             continue;
         }
@@ -263,7 +283,7 @@ QList<YOverviewItem> YOverviewSnapshot::sortedItems(QList<YOverviewItem> items, 
         qsizetype at = start;
         for (;;) {
             placed[size_t(at)] = true;
-            const qsizetype from = order[size_t(at)];
+            const auto from = qsizetype(order[size_t(at)]);
             if (from == start) {
                 items[at] = std::move(held);
                 break;

@@ -225,10 +225,15 @@ public:
         bool completed = false;
         YOverviewItemKind kind = YOverviewItemKind::task;
         QStringView title;
+        // Things that tie on every field above go by group, then by index: for a producer that gathers its
+        // things in another order than the one its ties keep (the local store reads tasks in row order,
+        // and its ties go project by project). Numbered from 0; sortedItems() puts every item in group 0.
+        quint32 group = 0;
     };
     // The item order of `count` things: element i is the index of the thing that goes i-th. The views that
-    // `fieldsOf` hands out must stay valid until the call returns.
-    static std::vector<qsizetype> itemOrder(qsizetype count, const std::function<SortFields(qsizetype)>& fieldsOf,
+    // `fieldsOf` hands out must stay valid until the call returns. Only the distinct days and titles are
+    // compared; the things themselves are put in order by counting, in time linear in `count`.
+    static std::vector<quint32> itemOrder(qsizetype count, const std::function<SortFields(qsizetype)>& fieldsOf,
         const QString& localeId);
     // Stable by currency code as plain text.
     static QList<YFinanceCurrencyTotal> sortedFinanceTotals(QList<YFinanceCurrencyTotal> totals);

@@ -122,7 +122,7 @@ QString LocalOverviewBuilder::TaskWindow::day(qint64 msecs)
     return *found;
 }
 
-const std::optional<LocalRecurrenceRule>& LocalOverviewBuilder::TaskWindow::rule(const QString& text)
+const std::optional<LocalRecurrenceRule>& LocalOverviewBuilder::TaskWindow::rule(QString& text)
 {
     auto found = rules_.find(text);
     if (found == rules_.end()) {
@@ -133,7 +133,16 @@ const std::optional<LocalRecurrenceRule>& LocalOverviewBuilder::TaskWindow::rule
         }
         found = rules_.insert(text, parsed);
     }
+    text = found.key();
     return found.value();
+}
+
+const QString& LocalOverviewBuilder::TaskWindow::dueAt(qint64 msecs)
+{
+    auto found = dueAtTexts_.constFind(msecs);
+    if (found == dueAtTexts_.constEnd())
+        found = dueAtTexts_.insert(msecs, dueAtText(msecs));
+    return *found;
 }
 
 qint32 LocalOverviewBuilder::TaskWindow::dayNumber(const QString& dayKey)
@@ -160,8 +169,8 @@ const QMap<QString, QString>& LocalOverviewBuilder::TaskWindow::metadata(YTaskSt
     return made;
 }
 
-void LocalOverviewBuilder::appendTaskDays(const TaskRow& task, const QStringList& completedDays,
-                                          TaskWindow& window, std::vector<TaskDay>& out)
+void LocalOverviewBuilder::appendTaskDays(TaskRow& task, const QStringList& completedDays, TaskWindow& window,
+                                          std::vector<TaskDay>& out)
 {
     if (task.recurrence && !task.recurrence->isEmpty()) {
         const std::optional<LocalRecurrenceRule>& rule = window.rule(*task.recurrence);

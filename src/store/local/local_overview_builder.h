@@ -42,7 +42,8 @@ public:
     // What the tasks of one overview share: the window, the device zone (its offsets are looked up once per
     // span between two transitions, since a lookup reads the zone's rules), the parsed repeat rules by their
     // text (an unreadable rule is remembered as none), and the texts and metadata maps that many items carry
-    // alike, made once and shared by all of them.
+    // alike (rule texts, due times, days), made once and shared by all of them: an item then takes no memory
+    // of its own for them, and making one touches the same few texts as the items before it.
     class TaskWindow {
     public:
         TaskWindow(const QString& from, const QString& to);
@@ -53,7 +54,11 @@ public:
         // spare on each side; none when from or to is no day.
         std::optional<std::pair<qint64, qint64>> dueAtBounds() const;
 
-        const std::optional<LocalRecurrenceRule>& rule(const QString& text);
+        // The parsed rule of a rule text. `text` is made the one copy kept for the rule, shared by every task
+        // that has the same rule.
+        const std::optional<LocalRecurrenceRule>& rule(QString& text);
+        // The backend's date-time text of a due instant (dueAtText()), one copy for every task due then.
+        const QString& dueAt(qint64 msecsSinceEpoch);
         // The civil day of an instant in the device zone, as a day key.
         QString day(qint64 msecsSinceEpoch);
         // The text of a day number that TaskDay carries.
@@ -81,6 +86,7 @@ public:
         QHash<QString, qint32> dayNumbers_;
         std::vector<QString> dayTexts_;
         QHash<QString, std::optional<LocalRecurrenceRule>> rules_;
+        QHash<qint64, QString> dueAtTexts_;
         std::array<QString, 3> statusTexts_;
         // By status, then by day number + 1.
         std::array<std::vector<QMap<QString, QString>>, 3> metadata_;
@@ -96,7 +102,7 @@ public:
         std::optional<qint64> dueAtMsecs;
         std::optional<QString> recurrence;
         qint64 createdAtMsecs = 0;
-        // The due instant as backend date-time text, made once for all the task's items (dueAtText()).
+        // The due instant as backend date-time text (TaskWindow::dueAt).
         std::optional<QString> dueAt;
     };
     // One day a task shows on: the number of its day key in the window (TaskWindow::dayText), or -1 for an
@@ -109,8 +115,9 @@ public:
     // The days a task shows on in the window. A repeating task (non-empty recurrence): each occurrence day,
     // counted from its anchor (the local day of dueAt, else of createdAt), completed when `completedDays`
     // holds it; an unreadable rule gives none. A single task: the local day of dueAt when that lies in the
-    // window, none outside it; an undated task always shows, undated. Done tasks are included.
-    static void appendTaskDays(const TaskRow& task, const QStringList& completedDays, TaskWindow& window,
+    // window, none outside it; an undated task always shows, undated. Done tasks are included. The task's
+    // rule text becomes the window's copy (TaskWindow::rule).
+    static void appendTaskDays(TaskRow& task, const QStringList& completedDays, TaskWindow& window,
                                std::vector<TaskDay>& out);
     // Makes `item` (a new, empty item) the item of a task on one of its days; filled in place, since the
     // overview makes a great many of them straight into their list.

@@ -46,16 +46,13 @@ struct Entry {
     LocalOverviewBuilder::TaskDay day;
 };
 
-struct OverviewProject {
-    YProject project;
-    // In the order the items are made: tasks, vault renewals, payments, roadmap targets. Items that tie on
-    // every sort key keep this order, project after project.
-    std::vector<Entry> entries;
-};
-
 // Everything one overview gathers before it orders and makes its items.
 struct Gathered {
-    std::vector<OverviewProject> projects;
+    std::vector<YProject> projects;
+    // In the order they were gathered: the tasks' in row order, then project by project its vault renewals,
+    // payments and roadmap targets. Items that tie on every sort key (and so are of one kind) go project by
+    // project, and in this order within a project.
+    std::vector<Entry> entries;
     std::vector<LocalOverviewBuilder::TaskRow> tasks;
     QList<YOverviewItem> made;
 };
@@ -75,9 +72,9 @@ QString idText(QByteArrayView stored)
 }
 
 // The projects that are not archived (in the demo only its own), oldest first.
-std::vector<OverviewProject> overviewProjects(LocalStoreContext& ctx)
+std::vector<YProject> overviewProjects(LocalStoreContext& ctx)
 {
-    std::vector<OverviewProject> projects;
+    std::vector<YProject> projects;
     const bool demo = LocalDemoAccess::isEnabled();
     SqliteStatement& statement = ctx.database().cached(kProjects);
     while (statement.step()) {
@@ -89,15 +86,14 @@ std::vector<OverviewProject> overviewProjects(LocalStoreContext& ctx)
         record.statusRaw = statement.text(2);
         record.createdAt = LocalValueCodec<QDateTime>::read(statement, 3);
         record.updatedAt = LocalValueCodec<QDateTime>::read(statement, 4);
-        projects.push_back({LocalRecordMapper::projectModel(record), {}});
+        projects.push_back(LocalRecordMapper::projectModel(record));
     }
-    std::stable_sort(projects.begin(), projects.end(), [](const OverviewProject& a, const OverviewProject& b) {
-        return a.project.createdAt < b.project.createdAt;
-    });
+    std::stable_sort(projects.begin(), projects.end(),
+                     [](const YProject& a, const YProject& b) { return a.createdAt < b.createdAt; });
     return projects;
 }
 
-// The completed days of the repeating tasks, by task id text: one sorted list rather than a set per task.
+// The completed days of the repeating tasks inside the window, by task id text.
 class CompletedDays {
 public:
     CompletedDays(const QString& from, const QString& to, LocalStoreContext& ctx)
@@ -106,34 +102,29 @@ public:
         statement.bind(1, from);
         statement.bind(2, to);
         while (statement.step())
-            days_.emplace_back(idText(statement.utf8(0)), statement.text(1));
-        std::sort(days_.begin(), days_.end());
+            days_[idText(statement.utf8(0))].append(statement.text(1));
     }
 
-    // The days of one task, into `out` (cleared first).
-    void of(const QString& taskId, QStringList& out) const
+    // The days of one task; empty when none is completed.
+    const QStringList& of(const QString& taskId) const
     {
-        out.clear();
-        auto it = std::lower_bound(days_.begin(), days_.end(), taskId,
-                                   [](const std::pair<QString, QString>& entry, const QString& id) {
-                                       return entry.first < id;
-                                   });
-        for (; it != days_.end() && it->first == taskId; ++it)
-            out.append(it->second);
+        static const QStringList none;
+        const auto found = days_.constFind(taskId);
+        return found == days_.cend() ? none : *found;
     }
 
 private:
-    std::vector<std::pair<QString, QString>> days_;
+    QHash<QString, QStringList> days_;
 };
 
 void gatherTasks(Gathered& gathered, LocalOverviewBuilder::TaskWindow& window, LocalStoreContext& ctx)
 {
-    std::vector<OverviewProject>& projects = gathered.projects;
+    const std::vector<YProject>& projects = gathered.projects;
     QHash<QByteArray, qsizetype> projectIndex;
     for (qsizetype i = 0; i < qsizetype(projects.size()); ++i)
-        projectIndex.insert(ids::lower(projects[size_t(i)].project.id).toLatin1(), i);
+        projectIndex.insert(ids::lower(projects[size_t(i)].id).toLatin1(), i);
     const CompletedDays completed(window.from(), window.to(), ctx);
-    QStringList done;
+    const QStringList noDays;
 
     SqliteStatement& statement = ctx.database().cached(kTaskRows);
     const auto bounds = window.dueAtBounds();
@@ -158,21 +149,18 @@ void gatherTasks(Gathered& gathered, LocalOverviewBuilder::TaskWindow& window, L
         task.dueAtMsecs = statement.optionalInt64(5);
         task.recurrence = statement.optionalText(6);
         task.createdAtMsecs = statement.int64(7);
-        if (task.recurrence && !task.recurrence->isEmpty())
-            completed.of(task.id, done);
-        else
-            done.clear();
+        const bool repeats = task.recurrence && !task.recurrence->isEmpty();
         days.clear();
-        LocalOverviewBuilder::appendTaskDays(task, done, window, days);
+        LocalOverviewBuilder::appendTaskDays(task, repeats ? completed.of(task.id) : noDays, window, days);
         if (days.empty())
             continue;
-        task.dueAt = task.dueAtMsecs ? std::optional(LocalOverviewBuilder::dueAtText(*task.dueAtMsecs)) : std::nullopt;
+        if (task.dueAtMsecs)
+            task.dueAt = window.dueAt(*task.dueAtMsecs);
         const auto taskIndex = qint32(gathered.tasks.size());
         gathered.tasks.push_back(std::move(task));
         task = {};
-        std::vector<Entry>& entries = projects[size_t(index)].entries;
         for (const LocalOverviewBuilder::TaskDay& day : days)
-            entries.push_back({taskIndex, -1, qint32(index), day});
+            gathered.entries.push_back({taskIndex, -1, qint32(index), day});
     }
 }
 
@@ -211,10 +199,9 @@ QList<YFinanceRecord> gatherTheRest(Gathered& gathered, const QString& from, con
     const QHash<QUuid, QList<YRoadmapItem>> roadmapItems = LocalRoadmapRules::liveItemsByProject(ctx);
 
     for (qsizetype index = 0; index < qsizetype(gathered.projects.size()); ++index) {
-        OverviewProject& entry = gathered.projects[size_t(index)];
-        const YProject& project = entry.project;
+        const YProject& project = gathered.projects[size_t(index)];
         const auto add = [&](YOverviewItem item) {
-            entry.entries.push_back({-1, qint32(gathered.made.size()), qint32(index), {}});
+            gathered.entries.push_back({-1, qint32(gathered.made.size()), qint32(index), {}});
             gathered.made.append(std::move(item));
         };
 
@@ -247,8 +234,8 @@ QList<YFinanceRecord> gatherTheRest(Gathered& gathered, const QString& from, con
     }
 
     QSet<QUuid> listed;
-    for (const OverviewProject& entry : gathered.projects)
-        listed.insert(entry.project.id);
+    for (const YProject& project : gathered.projects)
+        listed.insert(project.id);
     QList<YFinanceRecord> financeRecords;
     for (const LocalFinanceRecordRecord& record : ctx.fetchMatching<LocalFinanceRecordRecord>(live, {})) {
         if (record.projectId && listed.contains(*record.projectId))
@@ -270,25 +257,22 @@ YOverviewSnapshot buildOverview(const QString& from, const QString& to, const QS
     }
 
     QList<YOverviewRecentProject> recent;
-    std::vector<Entry> all;
-    for (const OverviewProject& project : gathered.projects) {
-        recent.append(YOverviewRecentProject{project.project.id, project.project.name, project.project.status,
-                                             project.project.updatedAt});
-        all.insert(all.end(), project.entries.begin(), project.entries.end());
-    }
+    for (const YProject& project : gathered.projects)
+        recent.append(YOverviewRecentProject{project.id, project.name, project.status, project.updatedAt});
 
     // Ordered before they are made, then made in order: each item is written once, where it stays.
-    const std::vector<qsizetype> order
-        = YOverviewSnapshot::itemOrder(qsizetype(all.size()), [&](qsizetype i) -> YOverviewSnapshot::SortFields {
-              const Entry& entry = all[size_t(i)];
+    const std::vector<Entry>& entries = gathered.entries;
+    const std::vector<quint32> order
+        = YOverviewSnapshot::itemOrder(qsizetype(entries.size()), [&](qsizetype i) -> YOverviewSnapshot::SortFields {
+              const Entry& entry = entries[size_t(i)];
               if (entry.task < 0) {
                   const YOverviewItem& item = gathered.made.at(entry.made);
                   return {item.date ? QStringView(*item.date) : QStringView(), bool(item.date), item.completed,
-                          item.kind, item.title};
+                          item.kind, item.title, quint32(entry.project)};
               }
               return {entry.day.day >= 0 ? QStringView(window.dayText(entry.day.day)) : QStringView(),
                       entry.day.day >= 0, entry.day.completed, YOverviewItemKind::task,
-                      gathered.tasks[size_t(entry.task)].title};
+                      gathered.tasks[size_t(entry.task)].title, quint32(entry.project)};
           }, localeId);
     QList<YOverviewItem> items;
     items.reserve(qsizetype(order.size()));
@@ -298,13 +282,13 @@ YOverviewSnapshot buildOverview(const QString& from, const QString& to, const QS
     const auto taskAt = [&](size_t position) -> const LocalOverviewBuilder::TaskRow* {
         if (position >= order.size())
             return nullptr;
-        const qint32 task = all[size_t(order[position])].task;
+        const qint32 task = entries[order[position]].task;
         return task >= 0 ? &gathered.tasks[size_t(task)] : nullptr;
     };
     const auto prefetchText = [](const QString& text) { __builtin_prefetch(text.constData() - 8); };
     for (size_t i = 0; i < order.size(); ++i) {
         if (i + 3 * ahead < order.size())
-            __builtin_prefetch(&all[size_t(order[i + 3 * ahead])]);
+            __builtin_prefetch(&entries[order[i + 3 * ahead]]);
         if (const auto* next = taskAt(i + 2 * ahead))
             __builtin_prefetch(next);
         if (const auto* next = taskAt(i + ahead)) {
@@ -313,12 +297,12 @@ YOverviewSnapshot buildOverview(const QString& from, const QString& to, const QS
             if (next->dueAt)
                 prefetchText(*next->dueAt);
         }
-        const Entry& entry = all[size_t(order[i])];
+        const Entry& entry = entries[order[i]];
         if (entry.task < 0)
             items.append(std::move(gathered.made[entry.made]));
         else
             LocalOverviewBuilder::makeTaskItem(items.emplace_back(), gathered.tasks[size_t(entry.task)], entry.day,
-                                               gathered.projects[size_t(entry.project)].project, window);
+                                               gathered.projects[size_t(entry.project)], window);
     }
 
     std::stable_sort(recent.begin(), recent.end(),

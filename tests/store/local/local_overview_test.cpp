@@ -214,6 +214,44 @@ TEST_F(LocalOverviewTest, GathersEveryKindOfDatedThingOfTheWindow)
     EXPECT_EQ(reversed.items.first().id, "task:" + lower(d));
 }
 
+// Items that tie on day, completion, kind and title (equal but for case) go project by project, oldest
+// project first whatever the order of the rows, and in row order within a project; payments likewise.
+TEST_F(LocalOverviewTest, ItemsThatTieGoProjectByProjectThenInRowOrder)
+{
+    const QUuid older = QUuid::createUuid(), newer = QUuid::createUuid();
+    // The newer project's row comes first.
+    seed(store(), LocalProjectRecord{newer, "Newer", "local", "planning", {}, false, {}, t.addSecs(60), t});
+    seed(store(), LocalProjectRecord{older, "Older", "local", "planning", {}, false, {}, t, t});
+    const QDateTime due = utc("2025-03-05T09:00:00Z");
+    QList<QUuid> tasks;
+    const auto task = [&](const QUuid& project, const char* title, std::optional<QString> rule = {},
+                          const char* status = "todo") {
+        tasks.append(QUuid::createUuid());
+        seed(store(), test::taskRecord(tasks.last(), project, title, due, rule, status));
+        return "task:" + lower(tasks.last()) + (rule ? QString(":2025-03-05") : QString());
+    };
+    const QString newerWater = task(newer, "Water");
+    const QString olderWater = task(older, "water");
+    const QString olderDone = task(older, "Apple", {}, "done");
+    const QString newerWATER = task(newer, "WATER");
+    const QString olderApple = task(older, "Apple");
+    const QString olderWeekly = task(older, "WATER", QString("FREQ=WEEKLY;BYDAY=WE"));
+    const QString olderWater2 = task(older, "Water");
+    QStringList payments;
+    for (const QUuid& project : {older, newer, older}) {
+        const QUuid id = QUuid::createUuid();
+        seed(store(), LocalSubscriptionRecord{id, "project", project, "Hosting", {}, "active", "monthly", 1, 500,
+                                              "EUR", "2025-03-10", {}, {}, {}, t, t, {}});
+        payments.append("subscription_payment:" + lower(id) + ":2025-03-10");
+    }
+
+    QStringList order;
+    for (const YOverviewItem& item : store().loadOverview("2025-03-05", "2025-03-10").items)
+        order.append(item.id);
+    EXPECT_EQ(order, (QStringList{olderApple, olderWater, olderWeekly, olderWater2, newerWater, newerWATER, olderDone,
+                                  payments[0], payments[2], payments[1]}));
+}
+
 TEST_F(LocalOverviewTest, EmptyStoreGivesAnEmptySnapshot)
 {
     clock_.clock().set(utc("2025-03-12T12:00:00Z"));
