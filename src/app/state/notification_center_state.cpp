@@ -104,6 +104,12 @@ void NotificationCenterState::setDrawerPresented(bool presented)
 
 void NotificationCenterState::publishItems()
 {
+    // A list of another length is another load (a tab, a segment, a page): the drawer starts it afresh. A mark
+    // changes its rows where they stand.
+    if (list_.items().size() != items_.size()) {
+        list_.setItems(items_);
+        return;
+    }
     list_.setItemsKeepingRows(items_, [](const NotificationItem& a, const NotificationItem& b) { return a.id == b.id; });
 }
 
