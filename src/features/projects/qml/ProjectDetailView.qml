@@ -385,6 +385,8 @@ Item {
         }
         title: Loc.t(ProjectsPresentation.exportDialogMessage(root.project ? root.project.mode : "cloud"))
         fileMode: FileDialog.SaveFile
+        // Qt's own dialog names its button "Open" in every mode.
+        acceptLabel: Loc.t("Save")
         defaultSuffix: "json"
         nameFilters: [Loc.t("JSON files") + " (*.json)"]
         onAccepted: root.listModel.exportJSON(root.projectId, asChosen(selectedFile))

@@ -41,6 +41,8 @@ Item {
         objectName: "taskCsvExportDialog"
         title: Loc.t("Export CSV")
         fileMode: FileDialog.SaveFile
+        // Qt's own dialog names its button "Open" in every mode.
+        acceptLabel: Loc.t("Save")
         defaultSuffix: "csv"
         nameFilters: [Loc.t("CSV files") + " (*.csv)"]
         onAccepted: if (root.model) root.model.exportTasksCSVFile(root.asChosen(selectedFile))
