@@ -2,6 +2,7 @@
 
 #include "core/days.h"
 #include "core/file_io.h"
+#include "features/kit/chosen_file.h"
 #include "features/kit/view_ids.h"
 #include "features/projects/project_tab.h"
 
@@ -426,12 +427,13 @@ void ProjectsListModel::uploadIcon(const YProject& project, const QByteArray& pn
 
 void ProjectsListModel::exportJSON(const YProject& project, const QUrl& destination)
 {
-    if (!destination.isLocalFile() || !hasStore() || !beginAction(project.id))
+    const QString path = chosenFilePath(destination);
+    if (path.isEmpty() || !hasStore() || !beginAction(project.id))
         return;
     setBusyProjectId(project.id);
     runAsync(
         this,
-        [store = projectStore_, id = project.id, path = destination.toLocalFile()] {
+        [store = projectStore_, id = project.id, path] {
             writeFileAtomically(path, store->exportProjectJSON(id));
         },
         [this, id = project.id] {

@@ -5,6 +5,7 @@
 
 #include "core/days.h"
 #include "core/file_io.h"
+#include "features/kit/chosen_file.h"
 #include "features/tasks/task_csv.h"
 #include "store/csv_import_limits.h"
 
@@ -626,7 +627,7 @@ void TaskBoardModel::importTasksCSVFile(const QUrl& file)
     if (!hasStore())
         return;
     run(
-        [path = file.toLocalFile()] { return readUtf8File(path, maxCsvImportFileBytes); },
+        [path = chosenFilePath(file)] { return readUtf8File(path, maxCsvImportFileBytes); },
         [this](const QString& text) { importTasksCSV(text); },
         [this](const QString& message) { setErrorMessage(message); });
 }
@@ -634,7 +635,7 @@ void TaskBoardModel::importTasksCSVFile(const QUrl& file)
 void TaskBoardModel::exportTasksCSVFile(const QUrl& file)
 {
     run(
-        [path = file.toLocalFile(), bytes = exportTasksCSV().toUtf8()] { writeFileAtomically(path, bytes); },
+        [path = chosenFilePath(file), bytes = exportTasksCSV().toUtf8()] { writeFileAtomically(path, bytes); },
         [this] {
             setImportMessage(u"Tasks CSV exported."_s);
             setErrorMessage(std::nullopt);

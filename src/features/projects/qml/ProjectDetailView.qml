@@ -371,14 +371,6 @@ Item {
     FileDialog {
         id: exportDialog
         objectName: "projectJsonExportDialog"
-        // Qt 6.4's own save dialog hands a typed name back as a bare path without the file scheme, which no
-        // longer reads as a local file; the chosen file is that path.
-        function asChosen(url) {
-            const text = url.toString();
-            if (!text.startsWith("/"))
-                return url;
-            return "file://" + text.split("/").map(part => encodeURIComponent(decodeURIComponent(part))).join("/");
-        }
         function openFor() {
             selectedFile = currentFolder + "/" + root.listModel.exportFileName(root.projectId);
             open();
@@ -389,6 +381,6 @@ Item {
         acceptLabel: Loc.t("Save")
         defaultSuffix: "json"
         nameFilters: [Loc.t("JSON files") + " (*.json)"]
-        onAccepted: root.listModel.exportJSON(root.projectId, asChosen(selectedFile))
+        onAccepted: root.listModel.exportJSON(root.projectId, selectedFile)
     }
 }

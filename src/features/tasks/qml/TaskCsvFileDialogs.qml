@@ -9,15 +9,6 @@ Item {
 
     property TaskBoardModel model
 
-    // Qt 6.4's own save dialog hands a typed name back as a bare path without the file scheme, which no
-    // longer reads as a local file; the chosen file is that path.
-    function asChosen(url) {
-        const text = url.toString();
-        if (!text.startsWith("/"))
-            return url;
-        return "file://" + text.split("/").map(part => encodeURIComponent(decodeURIComponent(part))).join("/");
-    }
-
     function chooseImportFile() {
         importDialog.open();
     }
@@ -45,6 +36,6 @@ Item {
         acceptLabel: Loc.t("Save")
         defaultSuffix: "csv"
         nameFilters: [Loc.t("CSV files") + " (*.csv)"]
-        onAccepted: if (root.model) root.model.exportTasksCSVFile(root.asChosen(selectedFile))
+        onAccepted: if (root.model) root.model.exportTasksCSVFile(selectedFile)
     }
 }
