@@ -1,6 +1,7 @@
 #include "backend/http_session.h"
 
 #include "backend/api_client_error.h"
+#include "platform/curl_failure.h"
 
 #include <QDir>
 #include <QFile>
@@ -164,30 +165,23 @@ int progress(void* user, curl_off_t downloadTotal, curl_off_t downloaded, curl_o
 
 APIClientError transportError(CURLcode code, const char* buffer)
 {
-    const QString detail = buffer[0] ? QString::fromUtf8(buffer) : QString::fromUtf8(curl_easy_strerror(code));
     using Failure = APIClientError::TransportFailure;
-    switch (code) {
-    case CURLE_COULDNT_CONNECT:
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_RESOLVE_PROXY:
-        return APIClientError::transport(Failure::cannotConnect, detail);
-    case CURLE_OPERATION_TIMEDOUT:
+    const CurlFailure failed = curlFailure(code, buffer);
+    switch (failed.kind) {
+    case CurlFailure::Kind::cannotConnect:
+        return APIClientError::transport(Failure::cannotConnect, failed.detail);
+    case CurlFailure::Kind::timedOut:
         return APIClientError::transport(Failure::timedOut, u"The request timed out."_s);
-    case CURLE_ABORTED_BY_CALLBACK:
+    case CurlFailure::Kind::cancelled:
         return APIClientError::transport(Failure::cancelled, u"The request was cancelled."_s);
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CERTPROBLEM:
-    case CURLE_SSL_CIPHER:
-    case CURLE_SSL_CACERT_BADFILE:
-    case CURLE_SSL_ISSUER_ERROR:
-    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
-    case CURLE_SSL_INVALIDCERTSTATUS:
-        return APIClientError::transport(Failure::tls,
-                                         u"A secure connection to the server could not be made: %1"_s.arg(detail));
-    default:
-        return APIClientError::transport(Failure::other, u"The connection to the server failed: %1"_s.arg(detail));
+    case CurlFailure::Kind::tls:
+        return APIClientError::transport(
+            Failure::tls, u"A secure connection to the server could not be made: %1"_s.arg(failed.detail));
+    case CurlFailure::Kind::tooLarge:
+    case CurlFailure::Kind::other:
+        break;
     }
+    return APIClientError::transport(Failure::other, u"The connection to the server failed: %1"_s.arg(failed.detail));
 }
 
 } // namespace

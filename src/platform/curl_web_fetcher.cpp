@@ -1,5 +1,7 @@
 #include "platform/curl_web_fetcher.h"
 
+#include "platform/curl_failure.h"
+
 #include <curl/curl.h>
 
 #include <memory>
@@ -47,30 +49,22 @@ WebFetchError failure(CURLcode code, const char* buffer, const WebTransfer& tran
     using Reason = WebFetchError::Reason;
     if (transfer.overLimit)
         return {Reason::tooLarge, u"The answer was larger than expected."_s};
-    const QString detail = buffer[0] ? QString::fromUtf8(buffer) : QString::fromUtf8(curl_easy_strerror(code));
-    switch (code) {
-    case CURLE_COULDNT_CONNECT:
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_RESOLVE_PROXY:
-        return {Reason::cannotConnect, u"The server could not be reached: %1"_s.arg(detail)};
-    case CURLE_OPERATION_TIMEDOUT:
+    const CurlFailure failed = curlFailure(code, buffer);
+    switch (failed.kind) {
+    case CurlFailure::Kind::cannotConnect:
+        return {Reason::cannotConnect, u"The server could not be reached: %1"_s.arg(failed.detail)};
+    case CurlFailure::Kind::timedOut:
         return {Reason::timedOut, u"The request timed out."_s};
-    case CURLE_ABORTED_BY_CALLBACK:
+    case CurlFailure::Kind::cancelled:
         return {Reason::cancelled, u"The request was cancelled."_s};
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CERTPROBLEM:
-    case CURLE_SSL_CIPHER:
-    case CURLE_SSL_CACERT_BADFILE:
-    case CURLE_SSL_ISSUER_ERROR:
-    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
-    case CURLE_SSL_INVALIDCERTSTATUS:
-        return {Reason::tls, u"A secure connection to the server could not be made: %1"_s.arg(detail)};
-    case CURLE_FILESIZE_EXCEEDED:
+    case CurlFailure::Kind::tls:
+        return {Reason::tls, u"A secure connection to the server could not be made: %1"_s.arg(failed.detail)};
+    case CurlFailure::Kind::tooLarge:
         return {Reason::tooLarge, u"The answer was larger than expected."_s};
-    default:
-        return {Reason::other, u"The connection to the server failed: %1"_s.arg(detail)};
+    case CurlFailure::Kind::other:
+        break;
     }
+    return {Reason::other, u"The connection to the server failed: %1"_s.arg(failed.detail)};
 }
 
 struct EasyDeleter {
