@@ -123,6 +123,18 @@ QColor YTheme::cardSurface()
     return p.isDark() ? p.surfaceRaised : withOpacity(kThemeWhite, 0.96);
 }
 
+QColor YTheme::popupSurface()
+{
+    // A menu, sheet or popover covers what is under it: the card colour laid over the page colour, opaque in
+    // the glass presets too.
+    const QColor page = palette().background;
+    const QColor card = cardSurface();
+    const qreal a = card.alphaF();
+    return QColor::fromRgbF(float(card.redF() * a + page.redF() * (1 - a)),
+                            float(card.greenF() * a + page.greenF() * (1 - a)),
+                            float(card.blueF() * a + page.blueF() * (1 - a)), 1.0F);
+}
+
 QColor YTheme::cardStroke()
 {
     const ThemePalette p = palette();

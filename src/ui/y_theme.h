@@ -58,6 +58,7 @@ class YTheme : public QObject {
     Q_PROPERTY(bool darkGlassy READ isDarkGlassy NOTIFY presetChanged)
     Q_PROPERTY(QColor controlSurface READ controlSurface NOTIFY presetChanged)
     Q_PROPERTY(QColor cardSurface READ cardSurface NOTIFY presetChanged)
+    Q_PROPERTY(QColor popupSurface READ popupSurface NOTIFY presetChanged)
     Q_PROPERTY(QColor cardStroke READ cardStroke NOTIFY presetChanged)
     Q_PROPERTY(QColor cardBottomShadow READ cardBottomShadow NOTIFY presetChanged)
     Q_PROPERTY(QColor toolbarSurface READ toolbarSurface NOTIFY presetChanged)
@@ -191,6 +192,7 @@ public:
     static bool isDarkGlassy();
     static QColor controlSurface();
     static QColor cardSurface();
+    static QColor popupSurface();
     static QColor cardStroke();
     static QColor cardBottomShadow();
     static QColor toolbarSurface();

@@ -39,7 +39,7 @@ Popup {
     background: YRoundedSurfaceBackground {
         kind: YTheme.Card
         radius: YTheme.radiusCard
-        fill: Qt.tint(YTheme.background, YTheme.cardSurface)
+        fill: YTheme.popupSurface
         fillOpacity: 1
         stroke: true
         lineWidth: YTheme.strokeControl

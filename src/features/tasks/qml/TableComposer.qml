@@ -201,7 +201,7 @@ Item {
                     y: dateButton.height + TaskStyle.popoverGap
                     padding: 0
                     // Nothing shows through the popover.
-                    background: Rectangle { color: Qt.tint(YTheme.background, YTheme.cardSurface) }
+                    background: Rectangle { color: YTheme.popupSurface }
                     ScheduleDatePopover {
                         selection: composer.dueDate
                         onSelectionEdited: selection => composer.setDueDate(selection)
@@ -225,7 +225,7 @@ Item {
                     y: timeButton.height + TaskStyle.popoverGap
                     padding: 0
                     // Nothing shows through the popover.
-                    background: Rectangle { color: Qt.tint(YTheme.background, YTheme.cardSurface) }
+                    background: Rectangle { color: YTheme.popupSurface }
                     ScheduleTimePopover {
                         selection: composer.dueDate
                         onSelectionEdited: selection => composer.setDueDate(selection)

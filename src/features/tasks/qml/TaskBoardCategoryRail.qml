@@ -322,7 +322,7 @@ Item {
                     x: projectImport.width - width
                     padding: 0
                     // Nothing shows through the popover.
-                    background: Rectangle { color: Qt.tint(YTheme.background, YTheme.cardSurface) }
+                    background: Rectangle { color: YTheme.popupSurface }
                     TaskImportPopover {
                         onChooseFile: {
                             importPopup.close();

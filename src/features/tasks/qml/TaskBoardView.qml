@@ -109,7 +109,7 @@ Item {
         // The sheet's own card laid on the page's colour: nothing shows through it.
         background: Rectangle {
             radius: 14
-            color: Qt.tint(YTheme.background, YTheme.cardSurface)
+            color: YTheme.popupSurface
         }
         CategoryManagerSheet {
             model: root.board

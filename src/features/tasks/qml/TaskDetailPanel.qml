@@ -404,7 +404,7 @@ Item {
                         y: assigneeButton.height + TaskStyle.popoverGap
                         padding: 0
                         // Nothing shows through the popover.
-                        background: Rectangle { color: Qt.tint(YTheme.background, YTheme.cardSurface) }
+                        background: Rectangle { color: YTheme.popupSurface }
                         TaskAssigneePickerPopover {
                             panel: panelModel
                             onChosen: userId => {

@@ -350,7 +350,7 @@ Item {
                         y: dateField.height + TaskStyle.popoverGap
                         padding: 0
                         // Nothing shows through the popover.
-                        background: Rectangle { color: Qt.tint(YTheme.background, YTheme.cardSurface) }
+                        background: Rectangle { color: YTheme.popupSurface }
                         ScheduleDatePopover {
                             selection: root.editor ? root.editor.dueDate : new Date()
                             onSelectionEdited: selection => root.editor.setDueDate(selection)
@@ -373,7 +373,7 @@ Item {
                         y: timeField.height + TaskStyle.popoverGap
                         padding: 0
                         // Nothing shows through the popover.
-                        background: Rectangle { color: Qt.tint(YTheme.background, YTheme.cardSurface) }
+                        background: Rectangle { color: YTheme.popupSurface }
                         ScheduleTimePopover {
                             selection: root.editor ? root.editor.dueDate : new Date()
                             onSelectionEdited: selection => root.editor.setDueDate(selection)
