@@ -40,6 +40,7 @@ struct FinanceSuggestionRow {
     Q_PROPERTY(QString sourceLine MEMBER sourceLine CONSTANT)
     Q_PROPERTY(yorvane::FinanceGlyph glyph MEMBER glyph CONSTANT)
     Q_PROPERTY(QColor tint MEMBER tint CONSTANT)
+    Q_PROPERTY(bool hasTint READ hasTint CONSTANT)
 
 public:
     QString itemId;
@@ -49,6 +50,7 @@ public:
     FinanceGlyph glyph;
     QColor tint;
 
+    bool hasTint() const { return tint.isValid(); }
     const QString& id() const { return itemId; }
     bool operator==(const FinanceSuggestionRow&) const = default;
 };
@@ -58,6 +60,7 @@ class FinanceTitleSuggestionsModel : public QObject {
     QML_ELEMENT
 
     // Inputs from the field's builder.
+    Q_PROPERTY(QList<yorvane::YFinanceCatalogItem> items READ items WRITE setItems NOTIFY changed)
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY changed)
     Q_PROPERTY(QString fallbackSystemImage READ fallbackSystemImage WRITE setFallbackSystemImage NOTIFY changed)
     Q_PROPERTY(QColor defaultTint READ defaultTint WRITE setDefaultTint NOTIFY changed)
@@ -71,6 +74,7 @@ class FinanceTitleSuggestionsModel : public QObject {
     Q_PROPERTY(QColor tint READ tint NOTIFY changed)
     Q_PROPERTY(yorvane::FinanceGlyph glyph READ glyph NOTIFY changed)
     Q_PROPERTY(QColor iconTint READ iconTint NOTIFY changed)
+    Q_PROPERTY(bool hasIconTint READ hasIconTint NOTIFY changed)
     // FinanceSuggestionRow rows.
     Q_PROPERTY(QAbstractListModel* rows READ rowModel CONSTANT)
     Q_PROPERTY(int rowCount READ rowCount NOTIFY changed)
@@ -99,6 +103,7 @@ public:
     // The colour of the catalog icon: the matched item's non-empty colour (a blank one reads as the neutral
     // grey); invalid when the view's accent applies. Rows carry theirs the same way.
     QColor iconTint() const;
+    bool hasIconTint() const { return iconTint().isValid(); }
     const QList<FinanceSuggestionRow>& rows() const { return rows_.items(); }
     QAbstractListModel* rowModel() { return &rows_; }
     int rowCount() const { return int(rows_.items().size()); }
