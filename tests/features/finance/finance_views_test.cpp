@@ -301,6 +301,7 @@ ColumnLayout {
             columns: narrowTabs ? 1 : 2
             FinanceSectionTabs {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 0
                 sections: ["overview", "income", "expenses", "subscriptions", "investments", "priceHistory"]
                 selection: "subscriptions"
             }
@@ -333,7 +334,6 @@ ColumnLayout {
         FinanceAmountCurrencyField { Layout.preferredWidth: 228; amount: "1200"; currency: "try"; tint: YTheme.success }
         FinanceDateField { Layout.preferredWidth: 148; title: "Date"; selection: chosen }
         FinanceRecordPeriodPickerLabel { filter: FinancePresentation.monthFilter("2025-03"); tint: YTheme.success }
-        FinanceRecordPeriodPickerLabel { filter: FinancePresentation.recentMonthsFilter(6); tint: YTheme.warning }
         FinanceRecordPeriodPickerLabel { filter: FinancePresentation.allTimeFilter(); tint: YTheme.warning }
     }
     RowLayout {
@@ -354,6 +354,7 @@ ColumnLayout {
         }
         ColumnLayout {
             Layout.fillWidth: true
+            Layout.preferredWidth: 0
             Layout.alignment: Qt.AlignTop
             spacing: 12
             GridLayout {
@@ -361,9 +362,9 @@ ColumnLayout {
                 columns: 3
                 columnSpacing: 12
                 rowSpacing: 12
-                FinanceMetricTile { Layout.fillWidth: true; title: "Income"; value: "$8,420.00"; systemImage: "arrow.down.left.circle"; tint: YTheme.success; footnote: "March 2025" }
-                FinanceMetricTile { Layout.fillWidth: true; title: "Spending"; value: "$3,115.40"; systemImage: "cart"; tint: YTheme.warning; footnote: "Records and subscriptions" }
-                FinanceMetricTile { Layout.fillWidth: true; title: "Balance"; value: "$5,304.60"; systemImage: "chart.pie"; tint: YTheme.accent; footnote: "Income less spending" }
+                FinanceMetricTile { Layout.fillWidth: true; Layout.preferredWidth: 0; title: "Income"; value: "$8,420.00"; systemImage: "arrow.down.left.circle"; tint: YTheme.success; footnote: "March 2025" }
+                FinanceMetricTile { Layout.fillWidth: true; Layout.preferredWidth: 0; title: "Spending"; value: "$3,115.40"; systemImage: "cart"; tint: YTheme.warning; footnote: "Records and subscriptions" }
+                FinanceMetricTile { Layout.fillWidth: true; Layout.preferredWidth: 0; title: "Balance"; value: "$5,304.60"; systemImage: "chart.pie"; tint: YTheme.accent; footnote: "Income less spending" }
                 FinanceTotalCard { Layout.fillWidth: true; title: "Monthly run rate"; value: "$212.97"; systemImage: "repeat.circle"; tint: YTheme.accent }
                 FinanceTotalCard { Layout.fillWidth: true; title: "Top category"; value: "Hosting"; systemImage: "server.rack"; tint: YTheme.warning }
                 RowLayout {
@@ -383,13 +384,14 @@ ColumnLayout {
                     anchors.right: parent.right
                     spacing: 0
                     FinanceCardHeaderWithAccessory { Layout.fillWidth: true; title: "Expenses"; subtitle: "USD"
-                        FinanceRecordPeriodPickerLabel { filter: FinancePresentation.monthFilter("2025-03"); tint: YTheme.warning } }
+                        FinanceRecordPeriodPickerLabel { filter: FinancePresentation.recentMonthsFilter(6); tint: YTheme.warning } }
                     FinanceCardHeader { Layout.fillWidth: true; title: "Recent expenses"; subtitle: "Last 30 days" }
                     FinancePaginationFooter { Layout.fillWidth: true; page: currentPage; pageSize: 10; totalCount: 25; onPageRequested: p => currentPage = p }
                 }
             }
             FinanceScopeBoundaryCard {
                 Layout.fillWidth: true
+                Layout.preferredWidth: 0
                 title: "Personal investments only"
                 message: "The backend keeps manual investments and savings personal-scoped. Project Finance keeps the overview shape but does not have project investments or project savings yet."
             }

@@ -51,6 +51,9 @@ Item {
             color: YTheme.textPrimary
             elide: Text.ElideRight
             maximumLineCount: 1
+            // Another face's letters may run a little wider than the frame was drawn for.
+            fontSizeMode: Text.HorizontalFit
+            minimumPointSize: font.pointSize * FinanceMetrics.fieldShrink
         }
         Rectangle {
             Layout.preferredHeight: FinanceMetrics.periodTagHeight

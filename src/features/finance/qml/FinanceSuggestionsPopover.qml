@@ -19,7 +19,13 @@ Popup {
     visible: suggestions.showsSuggestions
     onClosed: suggestions.showsSuggestions = false
 
-    background: YPanelSurface { kind: YTheme.Card }
+    // Nothing shows through the popover.
+    background: Rectangle {
+        color: YTheme.popupSurface
+        radius: YTheme.radiusControl
+        border.width: YTheme.strokeHairline
+        border.color: YTheme.border
+    }
 
     contentItem: ColumnLayout {
         spacing: FinanceMetrics.suggestionsSpacing
