@@ -9,10 +9,27 @@ using namespace Qt::StringLiterals;
 namespace yorvane {
 
 FinanceMonthRailModel::FinanceMonthRailModel(QObject* parent)
-    : LocaleAwareModel(parent)
+    : QObject(parent)
     , rows_(this)
 {
-    connect(this, &FinanceMonthRailModel::localeChanged, this, &FinanceMonthRailModel::refresh);
+}
+
+void FinanceMonthRailModel::setLanguageCode(const QString& code)
+{
+    if (languageCode_ == code)
+        return;
+    languageCode_ = code;
+    refresh();
+    Q_EMIT changed();
+}
+
+void FinanceMonthRailModel::setLocalePreferences(const LocalePreferences& preferences)
+{
+    if (preferences_ == preferences)
+        return;
+    preferences_ = preferences;
+    refresh();
+    Q_EMIT changed();
 }
 
 void FinanceMonthRailModel::setCurrency(const QString& currency)

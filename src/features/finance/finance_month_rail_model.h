@@ -6,7 +6,7 @@
 
 #include "core/gadget_list_model.h"
 #include "features/finance/finance_month_summary.h"
-#include "ui/locale_aware_model.h"
+#include "model/locale_preferences.h"
 
 #include <QList>
 #include <QString>
@@ -35,17 +35,25 @@ public:
     bool operator==(const FinanceMonthRailRow&) const = default;
 };
 
-class FinanceMonthRailModel : public LocaleAwareModel {
+class FinanceMonthRailModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
 
+    // The view binds both to the window's Loc environment.
+    Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY changed)
+    Q_PROPERTY(yorvane::LocalePreferences localePreferences READ localePreferences WRITE setLocalePreferences
+                   NOTIFY changed)
     Q_PROPERTY(QString currency READ currency WRITE setCurrency NOTIFY changed)
     Q_PROPERTY(QAbstractListModel* rows READ rowModel CONSTANT)
-    Q_PROPERTY(qint64 maxAmount READ maxAmount NOTIFY changed)
+    Q_PROPERTY(double maxAmount READ maxAmountValue NOTIFY changed)
 
 public:
     explicit FinanceMonthRailModel(QObject* parent = nullptr);
 
+    QString languageCode() const { return languageCode_; }
+    void setLanguageCode(const QString& code);
+    LocalePreferences localePreferences() const { return preferences_; }
+    void setLocalePreferences(const LocalePreferences& preferences);
     QString currency() const { return currency_; }
     void setCurrency(const QString& currency);
     const QList<FinanceMonthSummary>& summaries() const { return summaries_; }
@@ -54,6 +62,7 @@ public:
     const QList<FinanceMonthRailRow>& rows() const { return rows_.items(); }
     QAbstractListModel* rowModel() { return &rows_; }
     qint64 maxAmount() const { return FinanceMonthRail::maxAmount(summaries_); }
+    double maxAmountValue() const { return double(maxAmount()); }
 
     // The summary of the row's key, for the rail's selection signal.
     Q_INVOKABLE yorvane::FinanceMonthSummary summary(const QString& key) const;
@@ -64,6 +73,8 @@ Q_SIGNALS:
 private:
     void refresh();
 
+    QString languageCode_ = QStringLiteral("en");
+    LocalePreferences preferences_;
     QString currency_ = QStringLiteral("USD");
     QList<FinanceMonthSummary> summaries_;
     GadgetListModel<FinanceMonthRailRow> rows_;

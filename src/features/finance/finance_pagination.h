@@ -12,14 +12,15 @@ namespace yorvane {
 struct FinancePagination {
     Q_GADGET
     QML_VALUE_TYPE(financePagination)
-    Q_PROPERTY(qint64 safePage MEMBER safePage CONSTANT)
-    Q_PROPERTY(qint64 pageCount MEMBER pageCount CONSTANT)
+    // Page numbers reach the views as double, which holds every page a list could have.
+    Q_PROPERTY(double safePage READ safePageValue CONSTANT)
+    Q_PROPERTY(double pageCount READ pageCountValue CONSTANT)
     Q_PROPERTY(QString rangeLabel MEMBER rangeLabel CONSTANT)
     Q_PROPERTY(QString pageText MEMBER pageText CONSTANT)
     Q_PROPERTY(bool canGoPrevious MEMBER canGoPrevious CONSTANT)
     Q_PROPERTY(bool canGoNext MEMBER canGoNext CONSTANT)
-    Q_PROPERTY(qint64 previousPage MEMBER previousPage CONSTANT)
-    Q_PROPERTY(qint64 nextPage MEMBER nextPage CONSTANT)
+    Q_PROPERTY(double previousPage READ previousPageValue CONSTANT)
+    Q_PROPERTY(double nextPage READ nextPageValue CONSTANT)
 
 public:
     // The bound page clamped to 0 … last page.
@@ -34,6 +35,11 @@ public:
     bool canGoNext = false;
     qint64 previousPage = 0;
     qint64 nextPage = 0;
+
+    double safePageValue() const { return double(safePage); }
+    double pageCountValue() const { return double(pageCount); }
+    double previousPageValue() const { return double(previousPage); }
+    double nextPageValue() const { return double(nextPage); }
 
     bool operator==(const FinancePagination&) const = default;
 

@@ -143,9 +143,9 @@ FinanceGlyph FinancePresentation::providerGlyph(const QString& providerName) con
     return FinanceGlyph::forProvider(providerName.isEmpty() ? std::nullopt : std::optional<QString>(providerName));
 }
 
-double FinancePresentation::barWidth(qint64 amountMinor, qint64 maxAmount, double trackWidth) const
+double FinancePresentation::barWidth(double amountMinor, double maxAmount, double trackWidth) const
 {
-    return FinanceMonthRail::barWidth(amountMinor, maxAmount, trackWidth);
+    return FinanceMonthRail::barWidth(qint64(amountMinor), qint64(maxAmount), trackWidth);
 }
 
 } // namespace yorvane

@@ -66,7 +66,7 @@ public:
     Q_INVOKABLE yorvane::FinanceGlyph providerGlyph(const QString& providerName) const;
 
     // Month rail
-    Q_INVOKABLE double barWidth(qint64 amountMinor, qint64 maxAmount, double trackWidth) const;
+    Q_INVOKABLE double barWidth(double amountMinor, double maxAmount, double trackWidth) const;
 };
 
 } // namespace yorvane

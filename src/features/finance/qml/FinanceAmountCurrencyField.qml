@@ -20,11 +20,15 @@ Item {
     property bool normalizesCurrency: false
     Component.onCompleted: normalizesCurrency = true
     // After the change has settled, so that an owner writing the code back is no loop of this binding.
-    onCurrencyChanged: if (normalizesCurrency) Qt.callLater(root.normalizeCurrency)
-    function normalizeCurrency() {
-        const normalized = FinancePresentation.currencyInput(currency);
-        if (normalized !== currency)
-            currencyEdited(normalized);
+    onCurrencyChanged: if (normalizesCurrency) normalizeLater.restart()
+    Timer {
+        id: normalizeLater
+        interval: 0
+        onTriggered: {
+            const normalized = FinancePresentation.currencyInput(root.currency);
+            if (normalized !== root.currency)
+                root.currencyEdited(normalized);
+        }
     }
 
     implicitWidth: 228

@@ -35,8 +35,7 @@ AbstractButton {
         lineWidth: FinanceMetrics.fieldStroke
     }
 
-    contentItem: Item {
-        RowLayout {
+    RowLayout {
             id: row
             anchors.fill: parent
             anchors.leftMargin: FinanceMetrics.fieldPaddingX
@@ -69,7 +68,6 @@ AbstractButton {
                 }
             }
             YIcon { name: "chevron.down"; size: FinanceMetrics.fieldChevron; color: YTheme.textTertiary }
-        }
     }
 
     FinanceCalendarPopup {

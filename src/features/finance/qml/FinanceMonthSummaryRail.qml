@@ -100,8 +100,7 @@ Item {
                         stroke: true
                         lineWidth: YTheme.strokeControl
                     }
-                    contentItem: Item {
-                        ColumnLayout {
+                    ColumnLayout {
                             id: rowColumn
                             anchors.fill: parent
                             anchors.margins: FinanceMetrics.railRowPadding
@@ -148,7 +147,6 @@ Item {
                                 weight: Font.Medium
                                 color: YTheme.textTertiary
                             }
-                        }
                     }
                 }
             }

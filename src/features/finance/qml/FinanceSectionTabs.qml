@@ -64,8 +64,7 @@ Item {
                         fillOpacity: tab.isSelected ? FinanceMetrics.tabSelectedFill : undefined
                         stroke: tab.isSelected
                     }
-                    contentItem: Item {
-                        Row {
+                    Row {
                             id: label
                             anchors.centerIn: parent
                             spacing: FinanceMetrics.tabInnerSpacing
@@ -83,7 +82,6 @@ Item {
                                 color: tab.isSelected ? YTheme.textPrimary : YTheme.textSecondary
                                 maximumLineCount: 1
                             }
-                        }
                     }
                 }
             }

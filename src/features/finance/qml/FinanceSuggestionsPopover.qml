@@ -27,7 +27,8 @@ Popup {
         border.color: YTheme.border
     }
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        width: popup.availableWidth
         spacing: FinanceMetrics.suggestionsSpacing
 
         YText {
@@ -71,7 +72,6 @@ Popup {
                     stroke: true
                     lineWidth: YTheme.strokeControl
                 }
-                contentItem: Item {
                     RowLayout {
                         anchors.fill: parent
                         anchors.leftMargin: FinanceMetrics.suggestionRowPadding
@@ -105,7 +105,6 @@ Popup {
                             }
                         }
                     }
-                }
             }
         }
     }
