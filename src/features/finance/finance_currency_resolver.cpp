@@ -1,9 +1,12 @@
 #include "features/finance/finance_currency_resolver.h"
 
 #include "core/saturating.h"
+#include "features/finance/finance_draft_currency.h"
 #include "model/currency_code.h"
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -18,65 +21,60 @@ qint64 magnitude(qint64 amount)
     return amount < 0 ? -amount : amount;
 }
 
-// Weights per upper-cased code. The texts met are remembered with their entry, so a list in one or two
-// currencies costs a text comparison per element rather than an upper-casing and a hash.
+// Weights per upper-cased code. The texts met are remembered with their entry, so a list in a few currencies
+// costs a text comparison or two per element rather than an upper-casing and a hash.
 class Weights {
 public:
     void add(const QString& currency, qint64 weight)
     {
-        qsizetype entry = -1;
-        if (lastText_ && *lastText_ == currency) {
-            entry = lastEntry_;
-        } else {
-            for (qsizetype i = 0; i < texts_.size(); ++i) {
-                if (texts_[i] == currency) {
-                    entry = textEntries_[i];
-                    break;
-                }
+        size_t entry = npos;
+        for (size_t i = 0; i < texts_.size(); ++i) {
+            if (sameText(texts_[i], currency)) {
+                entry = textEntries_[i];
+                break;
             }
-            if (entry < 0) {
-                entry = entryFor(CurrencyCode::upperCased(currency));
-                if (texts_.size() < 16) {
-                    texts_.append(currency);
-                    textEntries_.append(entry);
-                }
+        }
+        if (entry == npos) {
+            entry = entryFor(CurrencyCode::upperCased(currency));
+            // Past a few distinct texts the scan would cost more than it saves.
+            if (texts_.size() < 16) {
+                texts_.push_back(currency);
+                textEntries_.push_back(entry);
             }
-            lastText_ = &currency;
-            lastEntry_ = entry;
         }
         sums_[entry] = saturating::add(sums_[entry], weight);
     }
 
-    bool contains(const QString& code) const { return codes_.contains(code); }
-    bool isEmpty() const { return codes_.isEmpty(); }
+    bool contains(const QString& code) const { return std::find(codes_.begin(), codes_.end(), code) != codes_.end(); }
+    bool isEmpty() const { return codes_.empty(); }
 
     QString heaviest() const
     {
-        qsizetype best = 0;
-        for (qsizetype i = 1; i < codes_.size(); ++i) {
+        size_t best = 0;
+        for (size_t i = 1; i < codes_.size(); ++i) {
             if (sums_[i] > sums_[best] || (sums_[i] == sums_[best] && codes_[i] < codes_[best]))
                 best = i;
         }
-        return codes_.value(best);
+        return codes_.empty() ? QString() : codes_[best];
     }
 
 private:
-    qsizetype entryFor(const QString& code)
+    static constexpr size_t npos = size_t(-1);
+
+    size_t entryFor(const QString& code)
     {
-        const qsizetype found = codes_.indexOf(code);
-        if (found >= 0)
-            return found;
-        codes_.append(code);
-        sums_.append(0);
+        const auto found = std::find(codes_.begin(), codes_.end(), code);
+        if (found != codes_.end())
+            return size_t(found - codes_.begin());
+        codes_.push_back(code);
+        sums_.push_back(0);
         return codes_.size() - 1;
     }
 
-    QList<QString> codes_;
-    QList<qint64> sums_;
-    QList<QString> texts_;
-    QList<qsizetype> textEntries_;
-    const QString* lastText_ = nullptr;
-    qsizetype lastEntry_ = -1;
+    std::vector<QString> codes_;
+    std::vector<qint64> sums_;
+    std::vector<QString> texts_;
+    std::vector<size_t> textEntries_;
 };
 
 } // namespace

@@ -47,17 +47,14 @@ FinanceCurrencyMatcher::FinanceCurrencyMatcher(QStringView currency)
 {
 }
 
-bool FinanceCurrencyMatcher::matches(const QString& currency)
+bool FinanceCurrencyMatcher::learn(const QString& currency)
 {
-    for (qsizetype i = 0; i < seen_.size(); ++i)
-        if (seen_[i] == currency)
-            return answers_[i];
     const bool answer = CurrencyCode::upperCased(currency) == target_;
     // A list of many distinct texts would make the scan the slow part; past a few they are compared afresh.
     if (seen_.size() >= 16)
         return answer;
-    seen_.append(currency);
-    answers_.append(answer);
+    seen_.push_back(currency);
+    answers_.push_back(answer);
     return answer;
 }
 

@@ -10,6 +10,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <vector>
 
 namespace yorvane::FinanceDraftCurrency {
 
@@ -28,17 +29,56 @@ QString menuRowText(const CurrencyCode& code, const QString& languageCode);
 
 namespace yorvane {
 
+// Equal texts, tested inline: the sums compare a short code per element, where a call per comparison would be
+// most of their cost.
+inline bool sameText(const QString& a, const QString& b)
+{
+    const qsizetype size = a.size();
+    if (size != b.size())
+        return false;
+    const QChar* x = a.constData();
+    const QChar* y = b.constData();
+    if (x == y)
+        return true;
+    for (qsizetype i = 0; i < size; ++i)
+        if (x[i] != y[i])
+            return false;
+    return true;
+}
+
+// Whether `text` begins with `prefix`, tested inline for the same reason.
+inline bool startsWithText(const QString& text, const QString& prefix)
+{
+    const qsizetype size = prefix.size();
+    if (text.size() < size)
+        return false;
+    const QChar* x = text.constData();
+    const QChar* y = prefix.constData();
+    for (qsizetype i = 0; i < size; ++i)
+        if (x[i] != y[i])
+            return false;
+    return true;
+}
+
 // Tells whether currency texts name one code once upper-cased, without upper-casing every text it is asked
 // about: the few distinct texts a list holds are remembered with their answer.
 class FinanceCurrencyMatcher {
 public:
     explicit FinanceCurrencyMatcher(QStringView currency);
-    bool matches(const QString& currency);
+    bool matches(const QString& currency)
+    {
+        for (size_t i = 0; i < seen_.size(); ++i)
+            if (sameText(seen_[i], currency))
+                return answers_[i];
+        return learn(currency);
+    }
 
 private:
+    bool learn(const QString& currency);
+
     QString target_;
-    QList<QString> seen_;
-    QList<bool> answers_;
+    std::vector<QString> seen_;
+    std::vector<bool> answers_;
 };
 
 } // namespace yorvane

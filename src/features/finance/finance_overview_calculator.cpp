@@ -11,7 +11,7 @@ qint64 total(const QList<YFinanceRecord>& records, YFinanceRecordType type, cons
     FinanceCurrencyMatcher matcher(currency);
     qint64 sum = 0;
     for (const YFinanceRecord& record : records) {
-        if (record.type == type && record.occurredOn.startsWith(monthKey) && matcher.matches(record.currency))
+        if (record.type == type && startsWithText(record.occurredOn, monthKey) && matcher.matches(record.currency))
             sum = saturating::add(sum, record.amountMinor);
     }
     return sum;
@@ -25,7 +25,7 @@ qint64 subscriptionExpense(const QList<YSubscriptionPaymentOccurrence>& occurren
     bool anyInMonth = false;
     qint64 sum = 0;
     for (const YSubscriptionPaymentOccurrence& occurrence : occurrences) {
-        if (!occurrence.dueOn.startsWith(monthKey) || !matcher.matches(occurrence.currency))
+        if (!startsWithText(occurrence.dueOn, monthKey) || !matcher.matches(occurrence.currency))
             continue;
         anyInMonth = true;
         if (occurrence.status != YSubscriptionPaymentOccurrenceStatus::skipped && !occurrence.financeRecordId)
