@@ -219,14 +219,12 @@ QString ProjectsPresentation::statusTint(const QString& status)
     return QStringLiteral("warning");
 }
 
-QString ProjectsPresentation::taskSummary(const QVariantMap& progress, const QString& languageCode)
+QString ProjectsPresentation::taskSummary(bool hasProgress, int done, int total, const QString& languageCode)
 {
-    if (!progress.value(QStringLiteral("hasEntry")).toBool())
+    if (!hasProgress)
         return QString(QChar(0x2014));
-    const int total = progress.value(QStringLiteral("total")).toInt();
     if (total <= 0)
         return AppLocalization::localized(QStringLiteral("No tasks yet"), languageCode);
-    const int done = progress.value(QStringLiteral("done")).toInt();
     const QString text = QString::number(total) + QLatin1Char(' ')
                          + AppLocalization::localized(total == 1 ? QStringLiteral("task") : QStringLiteral("tasks"), languageCode)
                          + QStringLiteral(" \u00B7 ") + QString::number(done) + QLatin1Char(' ')
