@@ -280,6 +280,37 @@ TEST_F(FinanceViews, ErrorTextsAreLookedUpAndStatusTextsShownAsGiven)
     scene.loader.expectClean();
 }
 
+TEST_F(FinanceViews, TheTitleFieldOpensItsSuggestionsOnFocusAndHandsOverAChoice)
+{
+    Scene scene("FinanceSegmentedRecordTitleField { objectName: \"field\"; x: 40; y: 40; width: 228;"
+                " titlePlaceholder: \"Expense title\" }");
+    ASSERT_NE(scene.root, nullptr);
+    auto* suggestions = scene.item("field")->property("suggestions").value<FinanceTitleSuggestionsModel*>();
+    ASSERT_NE(suggestions, nullptr);
+    EXPECT_FALSE(scene.item("suggestionsButton")->isEnabled()) << "no items, no suggestions";
+    scene.click("titleInput");
+    EXPECT_FALSE(suggestions->showsSuggestions());
+
+    scene.item("titleInput")->setFocus(false);
+    scene.root->forceActiveFocus();
+    scene.settle();
+    suggestions->setItems({catalogItem("hosting", "Hosting"), catalogItem("ads", "Ads")});
+    scene.click("titleInput");
+    EXPECT_TRUE(suggestions->showsSuggestions()) << "focus opens the popover";
+    ASSERT_NE(scene.item("suggestion-1"), nullptr);
+    QObject* popover = scene.item("field")->findChild<QObject*>("suggestionsPopover");
+    ASSERT_NE(popover, nullptr);
+    EXPECT_TRUE(popover->property("opened").toBool() || popover->property("visible").toBool());
+
+    QSignalSpy chosen(suggestions, &FinanceTitleSuggestionsModel::selected);
+    scene.click("suggestion-1");
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen[0][0].value<YFinanceCatalogItem>().label, "Ads");
+    EXPECT_FALSE(suggestions->showsSuggestions());
+    EXPECT_FALSE(popover->property("visible").toBool());
+    scene.loader.expectClean();
+}
+
 // --- The gallery -------------------------------------------------------------------------------------------
 
 const char* const kGallery = R"(
