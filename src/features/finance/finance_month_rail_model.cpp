@@ -62,8 +62,8 @@ void FinanceMonthRailModel::refresh()
 {
     const QString language = languageCode();
     const LocalePreferences preferences = localePreferences();
-    const QString open = AppLocalization::localized(u"Open"_s, language);
-    const QString details = AppLocalization::localized(u"details"_s, language);
+    // One template rather than two words around the label, so each language puts the month where it goes.
+    const QString help = AppLocalization::localized(u"Open %1 details"_s, language);
     QList<FinanceMonthRailRow> out;
     out.reserve(summaries_.size());
     for (const FinanceMonthSummary& s : summaries_) {
@@ -71,7 +71,7 @@ void FinanceMonthRailModel::refresh()
             FinanceDateHelper::monthLabel(s.key, FinanceMonthLabelStyle::short_, language, preferences);
         const QString word = AppLocalization::localized(s.count == 1 ? u"event"_s : u"events"_s, language);
         out.append({s.key, label, MoneyFormat::displayMinor(s.amountMinor, currency_, MoneyFormatSign::none),
-                    s.amountMinor, QString::number(s.count) + u' ' + word, open + u' ' + label + u' ' + details});
+                    s.amountMinor, QString::number(s.count) + u' ' + word, help.arg(label)});
     }
     rows_.setItemsKeepingRows(std::move(out), [](const FinanceMonthRailRow& a, const FinanceMonthRailRow& b) {
         return a.key == b.key;

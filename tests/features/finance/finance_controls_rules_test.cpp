@@ -261,6 +261,8 @@ TEST(FinanceMonthRailModel, RowsCarryLabelsAmountsAndCounts)
     EXPECT_FALSE(rail.rows()[0].amountText.contains(u'-')) << "amounts show without a sign";
     rail.setLanguageCode("de");
     EXPECT_EQ(rail.rows()[0].label, QString::fromUtf8("März 2025"));
+    EXPECT_EQ(rail.rows()[0].helpText, QString::fromUtf8("Details zu März 2025 öffnen"))
+        << "the month sits where the language puts it";
 }
 
 } // namespace

@@ -36,7 +36,8 @@ FinanceSegmentedControlShell {
             width: FinanceMetrics.countFieldWidth
             height: parent.height
             text: root.count
-            placeholderText: Loc.t("1")
+            // A number, the same in every language.
+            placeholderText: "1"
             placeholderTextColor: YTheme.textTertiary
             horizontalAlignment: TextInput.AlignHCenter
             verticalAlignment: TextInput.AlignVCenter
