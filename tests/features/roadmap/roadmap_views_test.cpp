@@ -57,7 +57,7 @@ QList<QQuickItem*> findAll(QQuickWindow& window, const char* name)
 {
     QList<QQuickItem*> found;
     std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-        if (item->objectName() == QLatin1String(name))
+        if (item->objectName() == QLatin1String(name) && item->isVisible())
             found.append(item);
         QList<QQuickItem*> children = item->childItems();
         std::stable_sort(children.begin(), children.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
@@ -176,7 +176,7 @@ TEST_F(RoadmapViews, EveryViewLoadsWithoutAWarning)
 {
     for (const char* type : {"RoadmapControlShell", "RoadmapTitleField", "RoadmapAddButton", "RoadmapKindField",
                              "RoadmapDateField", "RoadmapComposer", "RoadmapMetaPill", "RoadmapProgressButton",
-                             "InlineErrorBanner", "RoadmapLoadErrorState", "RoadmapEmptyState", "RoadmapTimelineList",
+                             "InlineErrorBanner", "RoadmapLoadErrorState", "RoadmapEmptyState", "RoadmapTimelineList", "RoadmapBoardHeader",
                              "RoadmapBoardView"}) {
         SCOPED_TRACE(type);
         QmlLoader loader;

@@ -15,7 +15,9 @@ AbstractButton {
     enabled: canSubmit
     focusPolicy: Qt.NoFocus
     implicitHeight: RoadmapMetrics.controlHeight
-    implicitWidth: label.implicitWidth + 2 * RoadmapMetrics.addPaddingX
+    leftPadding: RoadmapMetrics.addPaddingX
+    rightPadding: RoadmapMetrics.addPaddingX
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
     hoverEnabled: true
     ToolTip.visible: hovered
     ToolTip.delay: 600
@@ -27,22 +29,20 @@ AbstractButton {
         border.width: root.canSubmit ? 0 : RoadmapMetrics.addStroke
         border.color: YTheme.border
     }
-    contentItem: Item {
-        RowLayout {
-            id: label
-            anchors.centerIn: parent
-            spacing: RoadmapMetrics.addSpacing
-            YIcon {
-                name: "plus"
-                size: RoadmapMetrics.addIcon
-                color: root.canSubmit ? "white" : YTheme.textTertiary
-            }
-            YText {
-                text: Loc.t("Add")
-                size: RoadmapMetrics.addText
-                weight: Font.DemiBold
-                color: root.canSubmit ? "white" : YTheme.textTertiary
-            }
+    contentItem: RowLayout {
+        spacing: RoadmapMetrics.addSpacing
+        YIcon {
+            Layout.alignment: Qt.AlignVCenter
+            name: "plus"
+            size: RoadmapMetrics.addIcon
+            color: root.canSubmit ? "white" : YTheme.textTertiary
+        }
+        YText {
+            Layout.alignment: Qt.AlignVCenter
+            text: Loc.t("Add")
+            size: RoadmapMetrics.addText
+            weight: Font.DemiBold
+            color: root.canSubmit ? "white" : YTheme.textTertiary
         }
     }
 }

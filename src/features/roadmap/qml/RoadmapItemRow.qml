@@ -177,7 +177,9 @@ Item {
                         objectName: "statusMenuButton"
                         focusPolicy: Qt.NoFocus
                         implicitHeight: RoadmapMetrics.menuHeight
-                        implicitWidth: statusLabelRow.implicitWidth + 2 * RoadmapMetrics.menuPadding
+                        leftPadding: RoadmapMetrics.menuPadding
+                        rightPadding: RoadmapMetrics.menuPadding
+                        implicitWidth: implicitContentWidth + leftPadding + rightPadding
                         onClicked: statusMenu.popup(statusButton, 0, statusButton.height + YTheme.spaceXs)
                         background: Rectangle {
                             radius: RoadmapMetrics.menuRadius
@@ -185,29 +187,25 @@ Item {
                             border.width: RoadmapMetrics.controlStroke
                             border.color: YTheme.opacity(root.tint, 0.3)
                         }
-                        contentItem: Item {
-                            RowLayout {
-                                id: statusLabelRow
-                                anchors.centerIn: parent
-                                spacing: RoadmapMetrics.menuSpacing
-                                Rectangle {
-                                    implicitWidth: RoadmapMetrics.menuDot
-                                    implicitHeight: RoadmapMetrics.menuDot
-                                    radius: width / 2
-                                    color: root.tint
-                                }
-                                YText {
-                                    text: Loc.t(root.statusLabel)
-                                    size: RoadmapMetrics.menuText
-                                    weight: Font.DemiBold
-                                    color: root.tint
-                                    maximumLineCount: 1
-                                }
-                                YIcon {
-                                    name: "chevron.down"
-                                    size: RoadmapMetrics.menuChevron
-                                    color: root.tint
-                                }
+                        contentItem: RowLayout {
+                            spacing: RoadmapMetrics.menuSpacing
+                            Rectangle {
+                                implicitWidth: RoadmapMetrics.menuDot
+                                implicitHeight: RoadmapMetrics.menuDot
+                                radius: width / 2
+                                color: root.tint
+                            }
+                            YText {
+                                text: Loc.t(root.statusLabel)
+                                size: RoadmapMetrics.menuText
+                                weight: Font.DemiBold
+                                color: root.tint
+                                maximumLineCount: 1
+                            }
+                            YIcon {
+                                name: "chevron.down"
+                                size: RoadmapMetrics.menuChevron
+                                color: root.tint
                             }
                         }
 

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls.Basic
-import Yorvane.UI
 import Yorvane.Roadmap
 
 // The roadmap's items as a vertical timeline, in the order the board keeps them; rows are made only while on
@@ -11,15 +10,37 @@ ListView {
     id: root
 
     property real horizontalPadding: 0
+    // Read by the header the board puts above the rows.
+    property RoadmapBoardModel board
+    // The page stays at its top while nobody has scrolled it: the header grows once its composer has laid
+    // out, and the list would otherwise keep its old offset and hide the header's top.
+    property bool pinnedTop: true
+
+    signal reloadRequested()
+
+    // Back to the top on a later turn, unless someone scrolled: the view is still laying out its header now.
+    function keepTop() {
+        if (root.pinnedTop)
+            topTimer.start();
+    }
 
     signal statusChosen(string itemId, string status)
     signal progressStepped(string itemId, int delta)
     signal deleteRequested(string itemId)
 
+    onMovementEnded: pinnedTop = atYBeginning
+    onMovementStarted: pinnedTop = false
+
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     reuseItems: true
     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+    Timer {
+        id: topTimer
+        interval: 0
+        onTriggered: root.positionViewAtBeginning()
+    }
 
     delegate: RoadmapItemRow {
         x: root.horizontalPadding
