@@ -274,6 +274,17 @@ Item {
                         ignoreUnknownSignals: true
                         function onTaskNavigationHandled() { root.taskNavigationHandled(); }
                     }
+                    // A section that deletes asks here first (the roadmap's items): nothing brings a deleted one back.
+                    Connections {
+                        target: sectionView.item
+                        ignoreUnknownSignals: true
+                        function onConfirmationRequested(title, message, confirmLabel) {
+                            sectionConfirm.title = title;
+                            sectionConfirm.message = message;
+                            sectionConfirm.confirmLabel = confirmLabel;
+                            sectionConfirm.open();
+                        }
+                    }
                 }
 
                 EmptyState {
@@ -352,6 +363,12 @@ Item {
         confirmLabel: "Delete Project"
         destructive: true
         onConfirmed: root.listModel.deleteProject(root.projectId)
+    }
+    ProjectConfirmDialog {
+        id: sectionConfirm
+        objectName: "sectionConfirm"
+        destructive: true
+        onConfirmed: if (sectionView.item) sectionView.item.confirmationAccepted()
     }
     ProjectConfirmDialog {
         id: confirmMoveToCloud
