@@ -59,6 +59,26 @@ roadmap::ContentChoice RoadmapBoardModel::contentChoice() const
 
 qint64 RoadmapBoardModel::nextPosition() const { return roadmap::nextPosition(items_); }
 
+QSet<QUuid> RoadmapBoardModel::busyItemIds() const
+{
+    QSet<QUuid> ids;
+    for (auto it = running_.cbegin(); it != running_.cend(); ++it)
+        ids.insert(it.key());
+    return ids;
+}
+
+void RoadmapBoardModel::beginChange(const QUuid& id)
+{
+    ++running_[id];
+}
+
+void RoadmapBoardModel::endChange(const QUuid& id)
+{
+    const auto it = running_.find(id);
+    if (it != running_.end() && --*it <= 0)
+        running_.erase(it);
+}
+
 std::optional<YRoadmapItem> RoadmapBoardModel::shownItem(const QString& itemId) const
 {
     const std::optional<QUuid> id = idFromView(itemId);
@@ -125,18 +145,18 @@ void RoadmapBoardModel::update(const YRoadmapItem& item, const UpdateRoadmapItem
 {
     if (!hasStore())
         return;
-    busy_.mark(item.id);
+    beginChange(item.id);
     publish();
     const QUuid id = item.id;
     runAsync(
         this, [store = store_, id, body] { return store->updateRoadmapItem(id, body); },
         [this, id](YRoadmapItem updated) {
             items_ = roadmap::withUpdated(std::move(items_), updated);
-            busy_.mark(id, false);
+            endChange(id);
             succeeded();
         },
         [this, id](const QString& message) {
-            busy_.mark(id, false);
+            endChange(id);
             failed(message);
         });
 }
@@ -145,18 +165,18 @@ void RoadmapBoardModel::deleteItem(const YRoadmapItem& item)
 {
     if (!hasStore())
         return;
-    busy_.mark(item.id);
+    beginChange(item.id);
     publish();
     const QUuid id = item.id;
     runAsync(
         this, [store = store_, id] { store->deleteRoadmapItem(id); },
         [this, id] {
             items_ = roadmap::withoutItem(std::move(items_), id);
-            busy_.mark(id, false);
+            endChange(id);
             succeeded();
         },
         [this, id](const QString& message) {
-            busy_.mark(id, false);
+            endChange(id);
             failed(message);
         });
 }
@@ -251,7 +271,7 @@ void RoadmapBoardModel::publish()
         entry.stepNumber = int(row) + 1;
         entry.isFirst = row == 0;
         entry.isLast = row + 1 == items_.size();
-        entry.isBusy = busy_.contains(entry.item.id);
+        entry.isBusy = running_.contains(entry.item.id);
         entries.append(std::move(entry));
     }
     rows_.setItemsKeepingRows(std::move(entries),

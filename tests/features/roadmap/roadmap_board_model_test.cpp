@@ -278,6 +278,32 @@ TEST_F(RoadmapOverlapTest, OverlappingChangesKeepEachBusyMarkUntilTheirOwnEnd)
     EXPECT_THAT(titles(board->items()), ElementsAre("Build"));
 }
 
+TEST_F(RoadmapOverlapTest, TwoChangesOfOneItemKeepItBusyUntilTheLaterEnds)
+{
+    {
+        InlineAsyncScope inlineLoad;
+        show({R("Design")});
+    }
+    QSemaphore releaseFirst;
+    std::atomic<int> updates = 0;
+    store->gate = [&](const QString& operation) {
+        if (operation == u"updateRoadmapItem" && ++updates == 1) {
+            entered.release();
+            releaseFirst.acquire();
+        }
+    };
+    const YRoadmapItem design = shown("Design");
+    board->updateStatus(design, YRoadmapItemStatus::inProgress);
+    ASSERT_TRUE(entered.tryAcquire(1, 5000));
+    board->updateStatus(design, YRoadmapItemStatus::done);
+    ASSERT_TRUE(settle([&] { return shown("Design").status == YRoadmapItemStatus::done; }));
+    EXPECT_TRUE(board->rows().at(0).isBusy) << "the first change still runs";
+
+    releaseFirst.release();
+    ASSERT_TRUE(settle([&] { return board->busyItemIds().isEmpty(); }));
+    EXPECT_FALSE(board->rows().at(0).isBusy);
+}
+
 // ---- Pure list rules ----
 
 TEST(RoadmapLists, NextPositionIsOneAboveTheHighest)
