@@ -66,11 +66,17 @@ Item {
         }
     }
 
+    // Sections are views of other modules: one is asked by the name of its function, which it may not have.
+    function askSection(section, name) {
+        if (section && typeof section[name] === "function")
+            section[name]();
+    }
+
     // The share pane takes the place of the section's detail panel: a section that shows one (the task
     // board) is asked to close it.
     function toggleSharePane() {
-        if (!sharePaneOpen && sectionView.item && typeof sectionView.item.dismissDetail === "function")
-            sectionView.item.dismissDetail();
+        if (!sharePaneOpen)
+            askSection(sectionView.item, "dismissDetail");
         sharePaneOpen = !sharePaneOpen;
     }
 
