@@ -284,10 +284,11 @@ Item {
                     Connections {
                         target: sectionView.item
                         ignoreUnknownSignals: true
-                        function onConfirmationRequested(title, message, confirmLabel) {
+                        function onConfirmationRequested(title, message, confirmLabel, accept) {
                             sectionConfirm.title = title;
                             sectionConfirm.message = message;
                             sectionConfirm.confirmLabel = confirmLabel;
+                            sectionConfirm.accept = accept;
                             sectionConfirm.open();
                         }
                     }
@@ -374,7 +375,9 @@ Item {
         id: sectionConfirm
         objectName: "sectionConfirm"
         destructive: true
-        onConfirmed: if (sectionView.item) sectionView.item.confirmationAccepted()
+        // What the section runs once the answer is yes; the next request replaces it.
+        property var accept: null
+        onConfirmed: if (accept) accept.call()
     }
     ProjectConfirmDialog {
         id: confirmMoveToCloud

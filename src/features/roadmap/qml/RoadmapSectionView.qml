@@ -5,7 +5,7 @@ import Yorvane.Roadmap
 
 // A project's Roadmap section: the roadmap board with the tab's padding. The project screen makes it from the
 // section URL its host gives, with what every section view takes. A delete is confirmed by the project screen:
-// the section asks with confirmationRequested and deletes on confirmationAccepted.
+// the section asks with confirmationRequested, handing over what to run on a yes.
 Item {
     id: root
 
@@ -16,16 +16,10 @@ Item {
     property real contentPadding
     // Taken as every section takes it; the roadmap opens no tasks.
     property string taskNavigationTargetId
-    property string pendingDeleteId
     readonly property alias board: boardView
 
-    signal confirmationRequested(string title, string message, string confirmLabel)
-
-    function confirmationAccepted() {
-        if (root.pendingDeleteId.length > 0)
-            boardView.confirmDelete(root.pendingDeleteId);
-        root.pendingDeleteId = "";
-    }
+    // Asks whoever shows the section to confirm; `accept` runs once the answer is yes.
+    signal confirmationRequested(string title, string message, string confirmLabel, var accept)
 
     RoadmapBoardView {
         id: boardView
@@ -35,9 +29,9 @@ Item {
         projectId: root.projectId
         contentHorizontalPadding: root.contentPadding
         onDeleteRequested: (itemId, title) => {
-            root.pendingDeleteId = itemId;
             root.confirmationRequested(RoadmapPresentation.deleteTitle(title, Loc.languageCode),
-                                       "This phase or milestone will be removed from the roadmap.", "Delete");
+                                       "This phase or milestone will be removed from the roadmap.", "Delete",
+                                       () => boardView.confirmDelete(itemId));
         }
     }
 }
