@@ -284,6 +284,48 @@ TEST_F(TaskBoardScreenViews, BesideTheInspectorTheTableShowsItScrollsAndTheBanne
     loader.expectClean();
 }
 
+// A task completed from its check button under the pointer, its tooltip up, leaves the list: the row goes
+// without a warning.
+TEST_F(TaskBoardScreenViews, ATaskCompletedFromItsButtonLeavesWithoutAWarning)
+{
+    board(project);
+    QmlLoader loader;
+    loader.setInitialProperties({{u"board"_s, QVariant::fromValue<QObject*>(model.get())}});
+    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(R"(
+        import QtQuick
+        import Yorvane.UI
+        import Yorvane.Tasks
+        Window {
+            id: shown
+            width: 1280; height: 820; visible: true
+            property TaskBoardModel board
+            YPageBackground { anchors.fill: parent }
+            TaskBoardView { anchors.fill: parent; board: shown.board; insetTop: 16 }
+        })"));
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    QTest::qWait(50);
+    window->grabWindow();
+    QQuickItem* button = nullptr;
+    std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
+        if (!button && item->inherits("QQuickAbstractButton") && item->isVisible()
+            && QByteArray(item->metaObject()->className()).startsWith("TaskCheckButton"))
+            button = item;
+        for (QQuickItem* child : item->childItems())
+            look(child);
+    };
+    look(window->contentItem());
+    ASSERT_NE(button, nullptr);
+    const int openBefore = int(model->openTasks().size());
+    const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+    QTest::mouseMove(window, centre);
+    QTest::qWait(800); // the tooltip's delay
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre);
+    QTest::qWait(400);
+    window->grabWindow();
+    EXPECT_EQ(int(model->openTasks().size()), openBefore - 1);
+    loader.expectClean();
+}
+
 TEST_F(TaskBoardScreenViews, ATitleTypedAndLeftIsSaved)
 {
     board(project);
