@@ -280,6 +280,18 @@ Item {
                         ignoreUnknownSignals: true
                         function onTaskNavigationHandled() { root.taskNavigationHandled(); }
                     }
+                    // A section that deletes asks here first (the roadmap's items): nothing brings a deleted one back.
+                    Connections {
+                        target: sectionView.item
+                        ignoreUnknownSignals: true
+                        function onConfirmationRequested(title, message, confirmLabel, accept) {
+                            sectionConfirm.title = title;
+                            sectionConfirm.message = message;
+                            sectionConfirm.confirmLabel = confirmLabel;
+                            sectionConfirm.accept = accept;
+                            sectionConfirm.open();
+                        }
+                    }
                 }
 
                 EmptyState {
@@ -358,6 +370,14 @@ Item {
         confirmLabel: "Delete Project"
         destructive: true
         onConfirmed: root.listModel.deleteProject(root.projectId)
+    }
+    ProjectConfirmDialog {
+        id: sectionConfirm
+        objectName: "sectionConfirm"
+        destructive: true
+        // What the section runs once the answer is yes; the next request replaces it.
+        property var accept: null
+        onConfirmed: if (accept) accept.call()
     }
     ProjectConfirmDialog {
         id: confirmMoveToCloud
