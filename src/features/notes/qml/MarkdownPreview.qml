@@ -1,0 +1,19 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Yorvane.UI
+
+// A note body as styled text in a scroll area of its own.
+ScrollView {
+    id: root
+
+    property string markdown
+
+    clip: true
+    contentWidth: availableWidth
+    ScrollBar.vertical.policy: ScrollBar.AsNeeded
+
+    MarkdownText {
+        width: root.availableWidth
+        markdown: root.markdown
+    }
+}
