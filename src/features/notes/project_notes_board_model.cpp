@@ -139,6 +139,15 @@ void ProjectNotesBoardModel::setDraftBody(const QString& text)
 
 QString ProjectNotesBoardModel::draftCategoryIdText() const { return viewIdText(draftCategoryId_); }
 
+QString ProjectNotesBoardModel::draftCategoryLabel() const
+{
+    for (const YNoteCategory& category : categories_) {
+        if (category.id == draftCategoryId_)
+            return category.name;
+    }
+    return AppLocalization::localized(u"No Category"_s, languageCode_);
+}
+
 void ProjectNotesBoardModel::setDraftCategoryIdText(const QString& text)
 {
     if (assign(draftCategoryId_, idFromView(text)))
@@ -162,6 +171,13 @@ void ProjectNotesBoardModel::setRenameDraft(const QString& text)
     if (assign(renameDraft_, text))
         Q_EMIT draftChanged();
 }
+
+bool ProjectNotesBoardModel::canSubmitCategoryDraft() const
+{
+    return !saving_ && !notes::trimmed(categoryDraft_).isEmpty();
+}
+
+bool ProjectNotesBoardModel::canSubmitRenameDraft() const { return !saving_ && !notes::trimmed(renameDraft_).isEmpty(); }
 
 // ---- Derived state ----
 
@@ -408,6 +424,7 @@ void ProjectNotesBoardModel::loadThen(bool keepSelection, std::function<void()> 
                 if (ordered != categories_) {
                     categories_ = std::move(ordered);
                     touch();
+                    Q_EMIT draftChanged(); // the draft's category label
                 }
                 if (aggregate.notes != notes_) {
                     notes_ = std::move(aggregate.notes);

@@ -77,10 +77,15 @@ class ProjectNotesBoardModel : public QObject {
     // Empty for none.
     Q_PROPERTY(QString draftCategoryId READ draftCategoryIdText WRITE setDraftCategoryIdText NOTIFY draftChanged)
     Q_PROPERTY(bool draftPinned READ draftPinned WRITE setDraftPinned NOTIFY draftChanged)
+    // The draft's category as listed, or the localized "No Category".
+    Q_PROPERTY(QString draftCategoryLabel READ draftCategoryLabel NOTIFY draftChanged)
     Q_PROPERTY(bool canSaveDraft READ canSaveDraft NOTIFY draftChanged)
     // The category tools' fields.
     Q_PROPERTY(QString categoryDraft READ categoryDraft WRITE setCategoryDraft NOTIFY draftChanged)
     Q_PROPERTY(QString renameDraft READ renameDraft WRITE setRenameDraft NOTIFY draftChanged)
+    // The category tools' buttons: a name that is not blank, and no change running.
+    Q_PROPERTY(bool canSubmitCategoryDraft READ canSubmitCategoryDraft NOTIFY draftChanged)
+    Q_PROPERTY(bool canSubmitRenameDraft READ canSubmitRenameDraft NOTIFY draftChanged)
 
     // What the editor pane shows: "editor", "reader" or "empty".
     Q_PROPERTY(QString paneContent READ paneContent NOTIFY changed)
@@ -217,11 +222,14 @@ public:
     void setDraftTitle(const QString& text);
     void setDraftBody(const QString& text);
     QString draftCategoryIdText() const;
+    QString draftCategoryLabel() const;
     void setDraftCategoryIdText(const QString& text);
     void setDraftPinned(bool pinned);
     QString categoryDraft() const { return categoryDraft_; }
     void setCategoryDraft(const QString& text);
     QString renameDraft() const { return renameDraft_; }
+    bool canSubmitCategoryDraft() const;
+    bool canSubmitRenameDraft() const;
     void setRenameDraft(const QString& text);
     QVariant selectedEntry() const;
 

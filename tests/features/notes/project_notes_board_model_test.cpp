@@ -292,7 +292,12 @@ TEST_F(BoardTest, CategoryOperations)
     Board& b = board();
     EXPECT_EQ(b.categories().size(), 2);
 
+    b.setCategoryDraft(QStringLiteral(" \n "));
+    EXPECT_FALSE(b.canSubmitCategoryDraft());
+    b.submitCategoryDraft();
+    EXPECT_TRUE(store->calls().isEmpty());
     b.setCategoryDraft(QStringLiteral("  Design  "));
+    EXPECT_TRUE(b.canSubmitCategoryDraft());
     b.submitCategoryDraft();
     EXPECT_EQ(b.categoryDraft(), "");
     EXPECT_EQ(store->calls().value(0), "createNoteCategory Design at 2");

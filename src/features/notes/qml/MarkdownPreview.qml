@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Yorvane.UI
 
 // A note body as styled text in a scroll area of its own.
 ScrollView {

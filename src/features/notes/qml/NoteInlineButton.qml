@@ -11,7 +11,10 @@ AbstractButton {
     property string systemImage
     property string title
 
-    implicitWidth: row.implicitWidth + 14
+    leftPadding: 7
+    rightPadding: 7
+    topPadding: 0
+    bottomPadding: 0
     implicitHeight: NotesMetrics.inlineButtonHeight
     focusPolicy: Qt.NoFocus
     background: Rectangle {
@@ -20,19 +23,15 @@ AbstractButton {
         border.width: 0.5
         border.color: Qt.rgba(YTheme.border.r, YTheme.border.g, YTheme.border.b, 0.3)
     }
-    contentItem: Item {
-        Row {
-            id: row
-            anchors.centerIn: parent
-            spacing: 4
-            YIcon { anchors.verticalCenter: parent.verticalCenter; name: root.systemImage; size: 8.5; color: YTheme.textSecondary }
-            YText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: Loc.t(root.title)
-                size: NotesMetrics.textMeta
-                weight: Font.DemiBold
-                color: YTheme.textSecondary
-            }
+    contentItem: Row {
+        spacing: 4
+        YIcon { anchors.verticalCenter: parent.verticalCenter; name: root.systemImage; size: 8.5; color: YTheme.textSecondary }
+        YText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: Loc.t(root.title)
+            size: NotesMetrics.textMeta
+            weight: Font.DemiBold
+            color: YTheme.textSecondary
         }
     }
 }

@@ -27,7 +27,7 @@ Item {
     signal select()
     signal copy()
     signal exportFile()
-    signal focus()
+    signal focusRequested()
 
     implicitHeight: column.implicitHeight + 20
 
@@ -92,7 +92,7 @@ Item {
             spacing: 6
             NoteInlineButton { objectName: "copy"; title: "Copy"; systemImage: "doc.on.doc"; onClicked: root.copy() }
             NoteInlineButton { objectName: "export"; title: ".md"; systemImage: "square.and.arrow.down"; onClicked: root.exportFile() }
-            NoteInlineButton { objectName: "focus"; title: "Focus"; systemImage: "arrow.up.left.and.arrow.down.right"; onClicked: root.focus() }
+            NoteInlineButton { objectName: "focus"; title: "Focus"; systemImage: "arrow.up.left.and.arrow.down.right"; onClicked: root.focusRequested() }
             Item { Layout.fillWidth: true }
         }
     }

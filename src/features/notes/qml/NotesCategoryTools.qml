@@ -114,7 +114,7 @@ Item {
                 SymbolButton {
                     objectName: "addCategory"
                     systemImage: "plus"
-                    enabled: root.board.categoryDraft.trim().length > 0 && !root.board.isSaving
+                    enabled: root.board.canSubmitCategoryDraft
                     onClicked: root.board.submitCategoryDraft()
                 }
             }
@@ -130,7 +130,7 @@ Item {
                 SymbolButton {
                     objectName: "renameCategory"
                     systemImage: "checkmark"
-                    enabled: root.board.renameDraft.trim().length > 0 && !root.board.isSaving
+                    enabled: root.board.canSubmitRenameDraft
                     onClicked: root.board.submitRenameDraft()
                 }
                 SymbolButton {

@@ -82,16 +82,17 @@ Item {
         spacing: 12
 
         // ---- Editor ----
-        GridLayout {
+        // The actions stand at the right of the heading, or under it when one line cannot hold both.
+        Item {
             id: editorHeader
             visible: root.content === "editor"
             Layout.fillWidth: true
             readonly property bool oneLine: titleGroup.implicitWidth + controls.implicitWidth + 16 <= width
-            columns: oneLine ? 2 : 1
-            rowSpacing: 8
-            columnSpacing: 8
+            implicitHeight: oneLine ? Math.max(titleGroup.implicitHeight, controls.implicitHeight)
+                                    : titleGroup.implicitHeight + 8 + controls.implicitHeight
             RowLayout {
                 id: titleGroup
+                y: editorHeader.oneLine ? (editorHeader.implicitHeight - implicitHeight) / 2 : 0
                 spacing: 7
                 NoteFileBadge {}
                 YText {
@@ -103,7 +104,8 @@ Item {
             }
             RowLayout {
                 id: controls
-                Layout.alignment: Qt.AlignRight
+                x: editorHeader.oneLine ? editorHeader.width - implicitWidth : 0
+                y: editorHeader.oneLine ? (editorHeader.implicitHeight - implicitHeight) / 2 : titleGroup.implicitHeight + 8
                 spacing: 8
                 MarkdownActions {}
                 AbstractButton {
@@ -120,16 +122,41 @@ Item {
                     }
                     onClicked: root.deleteRequested(root.board.selectedNoteId)
                 }
-                CheckBox {
+                AbstractButton {
+                    id: pinToggle
                     objectName: "pinned"
                     visible: root.metadata
+                    checkable: true
                     checked: root.board.draftPinned
                     onToggled: root.board.draftPinned = checked
-                    text: Loc.t("Pinned")
-                    font.family: YTheme.fontFamily
-                    font.pointSize: YTheme.pt(NotesMetrics.textControl)
-                    font.weight: Font.DemiBold
-                    palette.windowText: YTheme.textSecondary
+                    leftPadding: 8
+                    rightPadding: 8
+                    topPadding: 0
+                    bottomPadding: 0
+                    implicitHeight: NotesMetrics.inlineButtonHeight + 4
+                    focusPolicy: Qt.NoFocus
+                    background: Rectangle {
+                        radius: height / 2
+                        color: pinToggle.checked ? Qt.rgba(YTheme.warning.r, YTheme.warning.g, YTheme.warning.b, 0.14) : "transparent"
+                        border.width: 0.5
+                        border.color: pinToggle.checked ? YTheme.warning : YTheme.border
+                    }
+                    contentItem: Row {
+                        spacing: 5
+                        YIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: pinToggle.checked ? "pin.fill" : "pin"
+                            size: 9.5
+                            color: pinToggle.checked ? YTheme.warning : YTheme.textTertiary
+                        }
+                        YText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: Loc.t("Pinned")
+                            size: NotesMetrics.textControl
+                            weight: Font.DemiBold
+                            color: pinToggle.checked ? YTheme.textPrimary : YTheme.textSecondary
+                        }
+                    }
                 }
                 YButton {
                     objectName: "save"
@@ -171,26 +198,59 @@ Item {
             visible: root.content === "editor" && root.metadata && root.board.categoryCount > 0
             spacing: 8
             YText { text: Loc.t("Category"); size: NotesMetrics.textControl; color: YTheme.textSecondary }
-            ComboBox {
+            AbstractButton {
                 id: categoryPicker
                 objectName: "categoryPicker"
-                implicitWidth: 200
-                implicitHeight: 28
-                textRole: "name"
-                valueRole: "id"
-                model: root.board.categories
-                displayText: currentIndex < 0 ? Loc.t("No Category") : currentText
-                currentIndex: indexOfValue(root.board.draftCategoryId)
-                onActivated: index => root.board.draftCategoryId = valueAt(index)
-                font.family: YTheme.fontFamily
-                font.pointSize: YTheme.pt(NotesMetrics.textControl)
-            }
-            YButton {
-                visible: root.board.draftCategoryId.length > 0
-                text: Loc.t("No Category")
-                variant: YButtonStyle.Secondary
-                controlSize: YButtonStyle.Mini
-                onClicked: root.board.draftCategoryId = ""
+                implicitWidth: NotesMetrics.categoryMenuWidth
+                implicitHeight: NotesMetrics.inlineButtonHeight + 6
+                focusPolicy: Qt.NoFocus
+                background: YRoundedSurfaceBackground {
+                    kind: YTheme.Control
+                    radius: NotesMetrics.controlRadius
+                    stroke: true
+                    lineWidth: NotesMetrics.controlStroke
+                }
+                contentItem: RowLayout {
+                    spacing: 6
+                    YText {
+                        Layout.leftMargin: 9
+                        Layout.fillWidth: true
+                        text: root.board.draftCategoryLabel
+                        size: NotesMetrics.textControl
+                        color: YTheme.textPrimary
+                        elide: Text.ElideRight
+                    }
+                    YIcon { Layout.rightMargin: 9; name: "chevron.down"; size: 8.5; color: YTheme.textTertiary }
+                }
+                onClicked: draftCategoryMenu.popup(categoryPicker, 0, categoryPicker.height + 4)
+                Menu {
+                    id: draftCategoryMenu
+                    background: Rectangle {
+                        implicitWidth: 200
+                        radius: NotesMetrics.controlRadius
+                        color: YTheme.popupSurface
+                        border.width: 0.5
+                        border.color: YTheme.border
+                    }
+                    NotesMenuItem {
+                        label: "No Category"
+                        symbol: root.board.draftCategoryId.length === 0 ? "checkmark" : "tray.full"
+                        onTriggered: root.board.draftCategoryId = ""
+                    }
+                    MenuSeparator {}
+                    Repeater {
+                        model: root.board.categories
+                        NotesMenuItem {
+                            id: draftCategoryItem
+                            required property string categoryId
+                            required property string name
+                            label: draftCategoryItem.name
+                            translated: false
+                            symbol: root.board.draftCategoryId === draftCategoryItem.categoryId ? "checkmark" : "folder"
+                            onTriggered: root.board.draftCategoryId = draftCategoryItem.categoryId
+                        }
+                    }
+                }
             }
         }
         Item {
@@ -221,16 +281,16 @@ Item {
         }
 
         // ---- Reader ----
-        GridLayout {
+        Item {
             id: readerHeader
             visible: root.content === "reader"
             Layout.fillWidth: true
             readonly property bool oneLine: readerMeta.implicitWidth + readerActions.implicitWidth + 16 <= width
-            columns: oneLine ? 2 : 1
-            rowSpacing: 8
-            columnSpacing: 8
+            implicitHeight: oneLine ? Math.max(readerMeta.implicitHeight, readerActions.implicitHeight)
+                                    : readerMeta.implicitHeight + 8 + readerActions.implicitHeight
             RowLayout {
                 id: readerMeta
+                y: readerHeader.oneLine ? (readerHeader.implicitHeight - implicitHeight) / 2 : 0
                 spacing: 7
                 NoteFileBadge {}
                 NoteSourcePill { source: root.reader.source; label: root.reader.sourceLabel }
@@ -238,7 +298,8 @@ Item {
             }
             MarkdownActions {
                 id: readerActions
-                Layout.alignment: Qt.AlignRight
+                x: readerHeader.oneLine ? readerHeader.width - implicitWidth : 0
+                y: readerHeader.oneLine ? (readerHeader.implicitHeight - implicitHeight) / 2 : readerMeta.implicitHeight + 8
                 noteId: root.reader.noteId
             }
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
@@ -15,19 +16,20 @@ Popup {
     readonly property bool canEdit: board.focusCanEdit
     readonly property bool canSave: board.canAccess && board.canSaveDraft
 
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     modal: true
     anchors.centerIn: parent
     width: Math.min(NotesMetrics.focusWidth, (parent ? parent.width : NotesMetrics.focusWidth) - 40)
     height: Math.min(NotesMetrics.focusHeight, (parent ? parent.height : NotesMetrics.focusHeight) - 40)
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    background: YPanelSurface { kind: YTheme.Card }
-    Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, YTheme.dark ? 0.45 : 0.25) }
+    background: YRoundedSurfaceBackground { kind: YTheme.Card; radius: NotesMetrics.cardRadius; fill: YTheme.popupSurface; fillOpacity: 1; stroke: true; shadow: true }
+    T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, YTheme.dark ? 0.45 : 0.25) }
 
     onOpened: if (canEdit) editor.forceActiveFocus()
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        anchors.fill: parent
         spacing: 0
 
         RowLayout {
@@ -77,6 +79,7 @@ Popup {
         Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: YTheme.divider }
 
         ScrollView {
+            contentWidth: availableWidth
             visible: root.canEdit
             Layout.fillWidth: true
             Layout.fillHeight: true

@@ -61,12 +61,13 @@ Item {
         model: root.board.notes
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
         delegate: NoteListRow {
+            id: row
             width: list.width
-            onSelect: root.board.select(noteId)
-            onCopy: root.board.copyMarkdown(noteId)
-            onExportFile: root.exportRequested(noteId)
-            onFocus: {
-                root.board.select(noteId);
+            onSelect: root.board.select(row.noteId)
+            onCopy: root.board.copyMarkdown(row.noteId)
+            onExportFile: root.exportRequested(row.noteId)
+            onFocusRequested: {
+                root.board.select(row.noteId);
                 root.focusRequested();
             }
         }

@@ -84,15 +84,16 @@ Item {
         Repeater {
             model: root.board.pagedNotes
             OpenNoteCard {
+                id: card
                 Layout.fillWidth: true
                 onSelect: {
-                    root.board.select(noteId);
+                    root.board.select(card.noteId);
                     root.opened();
                 }
-                onCopy: root.board.copyMarkdown(noteId)
-                onExportFile: root.exportRequested(noteId)
-                onFocus: {
-                    root.board.select(noteId);
+                onCopy: root.board.copyMarkdown(card.noteId)
+                onExportFile: root.exportRequested(card.noteId)
+                onFocusRequested: {
+                    root.board.select(card.noteId);
                     root.focusRequested();
                 }
             }

@@ -15,28 +15,27 @@ ColumnLayout {
 
     required property dataStoreHandle store
     required property string taskId
-    readonly property alias panel: panelModel
-
-    spacing: 10
-
-    NotesPanelModel {
-        id: panelModel
+    // Made with the panel; a test host may hand in its own.
+    property NotesPanelModel panel: NotesPanelModel {
         store: root.store
         taskId: root.taskId
         languageCode: Loc.languageCode
         localePreferences: Loc.localePreferences
     }
-    Component.onCompleted: panelModel.load()
+
+    spacing: 10
+
+    Component.onCompleted: root.panel.load()
 
     BusyIndicator {
-        visible: panelModel.isLoading && panelModel.noteCount === 0
+        visible: root.panel.isLoading && root.panel.noteCount === 0
         running: visible
         implicitWidth: 20
         implicitHeight: 20
     }
 
     Repeater {
-        model: panelModel.notes
+        model: root.panel.notes
         Item {
             id: card
             required property string noteId
@@ -71,12 +70,13 @@ ColumnLayout {
                     Layout.fillWidth: true
                     implicitHeight: Math.min(NotesMetrics.panelEditorMax, Math.max(NotesMetrics.panelComposerMin, editor.implicitHeight))
                     ScrollView {
+                        contentWidth: availableWidth
                         anchors.fill: parent
                         TextArea {
                             id: editor
                             objectName: "noteEditor"
-                            text: card.isEditing ? panelModel.editingText : ""
-                            onTextChanged: if (card.isEditing && text !== panelModel.editingText) panelModel.editingText = text
+                            text: card.isEditing ? root.panel.editingText : ""
+                            onTextChanged: if (card.isEditing && text !== root.panel.editingText) root.panel.editingText = text
                             wrapMode: TextEdit.Wrap
                             color: YTheme.textPrimary
                             selectionColor: YTheme.accentSoft
@@ -95,14 +95,14 @@ ColumnLayout {
                         text: Loc.t("Cancel")
                         variant: YButtonStyle.Secondary
                         controlSize: YButtonStyle.Small
-                        onClicked: panelModel.cancelEdit()
+                        onClicked: root.panel.cancelEdit()
                     }
                     YButton {
                         objectName: "saveEdit"
                         text: Loc.t("Save")
                         variant: YButtonStyle.Primary
                         controlSize: YButtonStyle.Small
-                        onClicked: panelModel.saveEdit()
+                        onClicked: root.panel.saveEdit()
                     }
                 }
 
@@ -115,7 +115,7 @@ ColumnLayout {
                     textFormat: Text.PlainText
                     size: NotesMetrics.textPanel
                     wrapMode: Text.Wrap
-                    TapHandler { onTapped: panelModel.beginEdit(card.noteId) }
+                    TapHandler { onTapped: root.panel.beginEdit(card.noteId) }
                 }
                 RowLayout {
                     visible: !card.isEditing
@@ -161,7 +161,7 @@ ColumnLayout {
                         contentItem: Item {
                             YIcon { anchors.centerIn: parent; name: "trash"; size: 10; color: YTheme.textTertiary }
                         }
-                        onClicked: panelModel.deleteNote(card.noteId)
+                        onClicked: root.panel.deleteNote(card.noteId)
                     }
                 }
             }
@@ -170,9 +170,9 @@ ColumnLayout {
 
     YText {
         objectName: "panelError"
-        visible: panelModel.errorMessage.length > 0
+        visible: root.panel.errorMessage.length > 0
         Layout.fillWidth: true
-        text: panelModel.errorMessage
+        text: root.panel.errorMessage
         size: 11
         color: YTheme.warning
         wrapMode: Text.Wrap
@@ -193,13 +193,14 @@ ColumnLayout {
                 lineWidth: NotesMetrics.cardStroke
             }
             ScrollView {
+                contentWidth: availableWidth
                 anchors.fill: parent
                 anchors.margins: 8
                 TextArea {
                     id: composer
                     objectName: "composer"
-                    text: panelModel.draft
-                    onTextChanged: if (text !== panelModel.draft) panelModel.draft = text
+                    text: root.panel.draft
+                    onTextChanged: if (text !== root.panel.draft) root.panel.draft = text
                     wrapMode: TextEdit.Wrap
                     color: YTheme.textPrimary
                     selectionColor: YTheme.accentSoft
@@ -212,7 +213,7 @@ ColumnLayout {
             YText {
                 x: 13
                 y: 12
-                visible: panelModel.draft.length === 0
+                visible: root.panel.draft.length === 0
                 text: Loc.t("Write a note…")
                 size: NotesMetrics.textPanel
                 color: YTheme.textTertiary
@@ -224,35 +225,33 @@ ColumnLayout {
             AbstractButton {
                 id: addButton
                 objectName: "addNote"
-                enabled: panelModel.canSubmitDraft
-                implicitWidth: addRow.implicitWidth + 22
-                implicitHeight: addRow.implicitHeight + 10
+                enabled: root.panel.canSubmitDraft
+                leftPadding: 11
+                rightPadding: 11
+                topPadding: 5
+                bottomPadding: 5
                 focusPolicy: Qt.NoFocus
                 background: Rectangle {
                     radius: height / 2
                     color: addButton.enabled ? YTheme.primaryAction : YTheme.controlSurface
                 }
-                contentItem: Item {
-                    Row {
-                        id: addRow
-                        anchors.centerIn: parent
-                        spacing: 4
-                        YIcon {
-                            anchors.verticalCenter: parent.verticalCenter
-                            name: "plus"
-                            size: 9
-                            color: addButton.enabled ? "white" : YTheme.textTertiary
-                        }
-                        YText {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: Loc.t("Add note")
-                            size: NotesMetrics.textControl
-                            weight: Font.DemiBold
-                            color: addButton.enabled ? "white" : YTheme.textTertiary
-                        }
+                contentItem: Row {
+                    spacing: 4
+                    YIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "plus"
+                        size: 9
+                        color: addButton.enabled ? "white" : YTheme.textTertiary
+                    }
+                    YText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Loc.t("Add note")
+                        size: NotesMetrics.textControl
+                        weight: Font.DemiBold
+                        color: addButton.enabled ? "white" : YTheme.textTertiary
                     }
                 }
-                onClicked: panelModel.submitDraft()
+                onClicked: root.panel.submitDraft()
             }
         }
     }

@@ -13,7 +13,10 @@ AbstractButton {
 
     readonly property color tint: enabled ? YTheme.textSecondary : YTheme.textTertiary
 
-    implicitWidth: row.implicitWidth + 2 * YTheme.spaceL
+    leftPadding: YTheme.spaceL
+    rightPadding: YTheme.spaceL
+    topPadding: 0
+    bottomPadding: 0
     implicitHeight: NotesMetrics.toolbarHeight
     focusPolicy: Qt.NoFocus
     background: YRoundedSurfaceBackground {
@@ -22,19 +25,15 @@ AbstractButton {
         stroke: true
         lineWidth: NotesMetrics.controlStroke
     }
-    contentItem: Item {
-        Row {
-            id: row
-            anchors.centerIn: parent
-            spacing: 5
-            YIcon { anchors.verticalCenter: parent.verticalCenter; name: root.systemImage; size: NotesMetrics.textSmall; color: root.tint }
-            YText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: Loc.t(root.title)
-                size: NotesMetrics.textPreview
-                weight: Font.DemiBold
-                color: root.tint
-            }
+    contentItem: Row {
+        spacing: 5
+        YIcon { anchors.verticalCenter: parent.verticalCenter; name: root.systemImage; size: NotesMetrics.textSmall; color: root.tint }
+        YText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: Loc.t(root.title)
+            size: NotesMetrics.textPreview
+            weight: Font.DemiBold
+            color: root.tint
         }
     }
 }

@@ -25,7 +25,7 @@ Item {
     signal select()
     signal copy()
     signal exportFile()
-    signal focus()
+    signal focusRequested()
 
     implicitHeight: column.implicitHeight + 24
 
@@ -48,15 +48,15 @@ Item {
         spacing: 10
 
         // The buttons go under the meta group when one line cannot hold both.
-        GridLayout {
+        Item {
             id: header
             Layout.fillWidth: true
             readonly property bool oneLine: meta.implicitWidth + actions.implicitWidth + 14 <= width
-            columns: oneLine ? 3 : 1
-            columnSpacing: 7
-            rowSpacing: 8
+            implicitHeight: oneLine ? Math.max(meta.implicitHeight, actions.implicitHeight)
+                                    : meta.implicitHeight + 8 + actions.implicitHeight
             RowLayout {
                 id: meta
+                y: header.oneLine ? (header.implicitHeight - implicitHeight) / 2 : 0
                 spacing: 7
                 NoteFileBadge {}
                 NoteSourcePill { source: root.source; label: root.sourceLabel }
@@ -64,13 +64,14 @@ Item {
                 NoteCategoryChip { visible: root.hasCategory; name: root.categoryName }
                 NoteAuthorLine { hasAuthor: root.hasAuthor; text: root.authorText }
             }
-            Item { visible: header.oneLine; Layout.fillWidth: true }
             RowLayout {
                 id: actions
+                x: header.oneLine ? header.width - implicitWidth : 0
+                y: header.oneLine ? (header.implicitHeight - implicitHeight) / 2 : meta.implicitHeight + 8
                 spacing: 6
                 NoteInlineButton { title: "Copy"; systemImage: "doc.on.doc"; onClicked: root.copy() }
                 NoteInlineButton { title: ".md"; systemImage: "square.and.arrow.down"; onClicked: root.exportFile() }
-                NoteInlineButton { title: "Focus"; systemImage: "arrow.up.left.and.arrow.down.right"; onClicked: root.focus() }
+                NoteInlineButton { title: "Focus"; systemImage: "arrow.up.left.and.arrow.down.right"; onClicked: root.focusRequested() }
             }
         }
         YText {

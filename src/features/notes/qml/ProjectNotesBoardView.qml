@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import QtQuick.Dialogs
 import QtQuick.Layouts
 import Yorvane.UI
@@ -28,10 +29,8 @@ Item {
     property string displayMode: "editor"
     property bool showCategoryManagement: false
     property string pendingDeleteId: ""
-    readonly property alias board: boardModel
-
-    ProjectNotesBoardModel {
-        id: boardModel
+    // The tab's model, made with the view; a test host may hand in its own.
+    property ProjectNotesBoardModel board: ProjectNotesBoardModel {
         store: root.store
         project: root.project
         canAccess: root.canAccess
@@ -39,17 +38,22 @@ Item {
         localePreferences: Loc.localePreferences
     }
 
-    // The first read when the tab can show notes, and again for another project.
+    // The first read when the tab can show notes, and again for another project; nothing while the view is
+    // still being made, when every input arrives once.
+    property bool made: false
     function loadIfShown() {
-        if (root.canAccess && root.projectId.length > 0)
-            boardModel.loadOnAppear();
+        if (root.made && root.canAccess && root.projectId.length > 0)
+            root.board.loadOnAppear();
     }
-    Component.onCompleted: loadIfShown()
+    Component.onCompleted: {
+        made = true;
+        loadIfShown();
+    }
     onCanAccessChanged: loadIfShown()
     onProjectIdChanged: loadIfShown()
 
     function exportNote(noteId) {
-        const name = noteId.length > 0 ? boardModel.prepareExport(noteId) : boardModel.prepareActiveExport();
+        const name = noteId.length > 0 ? root.board.prepareExport(noteId) : root.board.prepareActiveExport();
         if (name.length === 0)
             return;
         exportDialog.selectedFile = exportDialog.currentFolder + "/" + name;
@@ -124,7 +128,7 @@ Item {
                             YText { text: Loc.t("Notes"); size: NotesMetrics.headerTitle; weight: Font.Bold }
                             YText {
                                 objectName: "countLine"
-                                text: NotesPresentation.countLine(boardModel.projectNoteCount, boardModel.taskNoteCount, Loc.languageCode)
+                                text: NotesPresentation.countLine(root.board.projectNoteCount, root.board.taskNoteCount, Loc.languageCode)
                                 size: NotesMetrics.textControl
                                 color: YTheme.textTertiary
                             }
@@ -135,104 +139,110 @@ Item {
                             systemImage: "plus"
                             title: "New"
                             enabled: root.canAccess
-                            onClicked: boardModel.startNewNote()
+                            onClicked: root.board.startNewNote()
                         }
                     }
 
-                    GridLayout {
+                    // The pickers and the search field on one line when it holds them; else the search field on a
+                    // line of its own (and the pickers wrap in a very narrow window).
+                    Flow {
                         id: filters
                         Layout.fillWidth: true
-                        readonly property bool hasCategoryControls: boardModel.categoryCount > 0 || boardModel.categoryToolsAllowed
+                        readonly property bool hasCategoryControls: root.board.categoryCount > 0 || root.board.categoryToolsAllowed
                         readonly property bool oneLine: NotesPresentation.filtersOnOneLine(width, hasCategoryControls)
-                        columns: oneLine ? 2 : 1
-                        columnSpacing: NotesMetrics.filterSpacing
-                        rowSpacing: 8
+                        readonly property real pickersWidth: sourcePicker.width + viewPicker.width
+                                                             + (categoryButton.visible ? categoryButton.width + spacing : 0)
+                                                             + (categoriesButton.visible ? categoriesButton.width + spacing : 0)
+                                                             + 2 * spacing
+                        spacing: filters.oneLine ? NotesMetrics.filterSpacing : 8
 
-                        RowLayout {
-                            spacing: filters.oneLine ? NotesMetrics.filterSpacing : 8
-                            NotesSegmentedPicker {
-                                objectName: "sourcePicker"
-                                implicitWidth: NotesMetrics.sourcePickerWidth
-                                options: [{ value: "all", label: "All" }, { value: "project", label: "Project" }, { value: "task", label: "Task" }]
-                                current: boardModel.source
-                                onChosen: value => boardModel.chooseSource(value)
+                        NotesSegmentedPicker {
+                            id: sourcePicker
+                            objectName: "sourcePicker"
+                            width: NotesMetrics.sourcePickerWidth
+                            options: [{ value: "all", label: "All" }, { value: "project", label: "Project" }, { value: "task", label: "Task" }]
+                            current: root.board.source
+                            onChosen: value => root.board.chooseSource(value)
+                        }
+                        AbstractButton {
+                            id: categoryButton
+                            objectName: "categoryMenuButton"
+                            visible: root.board.categoryCount > 0
+                            width: NotesMetrics.categoryMenuWidth
+                            height: NotesMetrics.controlHeight
+                            focusPolicy: Qt.NoFocus
+                            background: YRoundedSurfaceBackground {
+                                kind: YTheme.Control
+                                radius: NotesMetrics.controlRadius
+                                stroke: true
+                                lineWidth: NotesMetrics.controlStroke
                             }
-                            AbstractButton {
-                                id: categoryButton
-                                objectName: "categoryMenuButton"
-                                visible: boardModel.categoryCount > 0
-                                implicitWidth: NotesMetrics.categoryMenuWidth
-                                implicitHeight: NotesMetrics.controlHeight
-                                focusPolicy: Qt.NoFocus
-                                background: YRoundedSurfaceBackground {
-                                    kind: YTheme.Control
+                            contentItem: RowLayout {
+                                spacing: 6
+                                YIcon { Layout.leftMargin: 9; name: "folder"; size: NotesMetrics.textSmall; color: YTheme.textSecondary }
+                                YText {
+                                    Layout.fillWidth: true
+                                    text: root.board.categoryMenuLabel
+                                    size: NotesMetrics.textControl
+                                    weight: Font.DemiBold
+                                    color: YTheme.textSecondary
+                                    elide: Text.ElideRight
+                                }
+                                YIcon { Layout.rightMargin: 9; name: "chevron.down"; size: 8.5; color: YTheme.textTertiary }
+                            }
+                            onClicked: categoryMenu.popup(categoryButton, 0, categoryButton.height + 4)
+                            Menu {
+                                id: categoryMenu
+                                background: Rectangle {
+                                    implicitWidth: 200
                                     radius: NotesMetrics.controlRadius
-                                    stroke: true
-                                    lineWidth: NotesMetrics.controlStroke
+                                    color: YTheme.popupSurface
+                                    border.width: 0.5
+                                    border.color: YTheme.border
                                 }
-                                contentItem: RowLayout {
-                                    spacing: 6
-                                    YIcon { Layout.leftMargin: 9; name: "folder"; size: NotesMetrics.textSmall; color: YTheme.textSecondary }
-                                    YText {
-                                        Layout.fillWidth: true
-                                        text: boardModel.categoryMenuLabel
-                                        size: NotesMetrics.textControl
-                                        weight: Font.DemiBold
-                                        color: YTheme.textSecondary
-                                        elide: Text.ElideRight
-                                    }
-                                    YIcon { Layout.rightMargin: 9; name: "chevron.down"; size: 8.5; color: YTheme.textTertiary }
+                                NotesMenuItem {
+                                    objectName: "allNotesItem"
+                                    label: "All Notes"
+                                    symbol: root.board.selectedCategoryId.length > 0 ? "tray.full" : "checkmark"
+                                    onTriggered: root.board.selectCategory("")
                                 }
-                                onClicked: categoryMenu.popup(categoryButton, 0, categoryButton.height + 4)
-                                Menu {
-                                    id: categoryMenu
-                                    background: Rectangle {
-                                        implicitWidth: 200
-                                        radius: NotesMetrics.controlRadius
-                                        color: YTheme.popupSurface
-                                        border.width: 0.5
-                                        border.color: YTheme.border
-                                    }
+                                MenuSeparator {}
+                                Repeater {
+                                    model: root.board.categories
                                     NotesMenuItem {
-                                        objectName: "allNotesItem"
-                                        label: "All Notes"
-                                        symbol: boardModel.selectedCategoryId.length > 0 ? "tray.full" : "checkmark"
-                                        onTriggered: boardModel.selectCategory("")
-                                    }
-                                    MenuSeparator {}
-                                    Repeater {
-                                        model: boardModel.categories
-                                        NotesMenuItem {
-                                            required property string noteId
-                                            required property string name
-                                            required property string menuSymbol
-                                            label: name
-                                            translated: false
-                                            symbol: menuSymbol
-                                            onTriggered: boardModel.selectCategory(categoryId)
-                                        }
+                                        id: categoryItem
+                                        required property string categoryId
+                                        required property string name
+                                        required property string menuSymbol
+                                        label: categoryItem.name
+                                        translated: false
+                                        symbol: categoryItem.menuSymbol
+                                        onTriggered: root.board.selectCategory(categoryItem.categoryId)
                                     }
                                 }
-                            }
-                            NotesToolbarButton {
-                                objectName: "categoriesButton"
-                                visible: boardModel.categoryToolsAllowed
-                                implicitHeight: NotesMetrics.controlHeight
-                                systemImage: root.showCategoryManagement ? "slider.horizontal.3" : "folder.badge.plus"
-                                title: "Categories"
-                                onClicked: root.showCategoryManagement = !root.showCategoryManagement
-                            }
-                            NotesSegmentedPicker {
-                                objectName: "viewPicker"
-                                implicitWidth: NotesMetrics.viewPickerWidth
-                                options: [{ value: "editor", label: "Editor" }, { value: "allNotes", label: "All Notes" }]
-                                current: root.displayMode
-                                onChosen: value => root.displayMode = value
                             }
                         }
+                        NotesToolbarButton {
+                            id: categoriesButton
+                            objectName: "categoriesButton"
+                            visible: root.board.categoryToolsAllowed
+                            height: NotesMetrics.controlHeight
+                            systemImage: root.showCategoryManagement ? "slider.horizontal.3" : "folder.badge.plus"
+                            title: "Categories"
+                            onClicked: root.showCategoryManagement = !root.showCategoryManagement
+                        }
+                        NotesSegmentedPicker {
+                            id: viewPicker
+                            objectName: "viewPicker"
+                            width: NotesMetrics.viewPickerWidth
+                            options: [{ value: "editor", label: "Editor" }, { value: "allNotes", label: "All Notes" }]
+                            current: root.displayMode
+                            onChosen: value => root.displayMode = value
+                        }
                         Item {
-                            Layout.fillWidth: true
-                            implicitHeight: 34
+                            objectName: "searchBox"
+                            width: filters.oneLine ? filters.width - filters.pickersWidth : filters.width
+                            height: 34
                             YRoundedSurfaceBackground {
                                 anchors.fill: parent
                                 kind: YTheme.Control
@@ -249,9 +259,9 @@ Item {
                                 TextField {
                                     objectName: "searchField"
                                     Layout.fillWidth: true
-                                    text: boardModel.searchText
-                                    onTextEdited: boardModel.searchText = text
-                                    onAccepted: boardModel.search()
+                                    text: root.board.searchText
+                                    onTextEdited: root.board.searchText = text
+                                    onAccepted: root.board.search()
                                     placeholderText: Loc.t("Search title, body, or task")
                                     placeholderTextColor: YTheme.textTertiary
                                     color: YTheme.textPrimary
@@ -272,7 +282,7 @@ Item {
                                     contentItem: Item {
                                         YIcon { anchors.centerIn: parent; name: "arrow.clockwise"; size: NotesMetrics.textSmall; color: YTheme.textTertiary }
                                     }
-                                    onClicked: boardModel.search()
+                                    onClicked: root.board.search()
                                 }
                             }
                         }
@@ -282,7 +292,7 @@ Item {
 
             NotesInlineMessage {
                 objectName: "localNotice"
-                visible: boardModel.isLocalProject
+                visible: root.board.isLocalProject
                 Layout.fillWidth: true
                 systemImage: "internaldrive"
                 tint: YTheme.warning
@@ -290,17 +300,17 @@ Item {
             }
             NotesInlineMessage {
                 objectName: "errorMessage"
-                visible: boardModel.errorMessage.length > 0
+                visible: root.board.errorMessage.length > 0
                 Layout.fillWidth: true
                 systemImage: "exclamationmark.triangle"
                 tint: YTheme.warning
-                message: boardModel.errorMessage
+                message: root.board.errorMessage
             }
             NotesCategoryTools {
                 objectName: "categoryTools"
-                visible: boardModel.categoryToolsAllowed && root.showCategoryManagement
+                visible: root.board.categoryToolsAllowed && root.showCategoryManagement
                 Layout.fillWidth: true
-                board: boardModel
+                board: root.board
             }
 
             // ---- Content ----
@@ -321,7 +331,7 @@ Item {
                     Layout.alignment: Qt.AlignTop
                     Layout.preferredHeight: content.beside ? Math.max(NotesMetrics.emptyPaneHeight, pane.implicitHeight)
                                                            : NotesMetrics.emptyPaneHeight
-                    board: boardModel
+                    board: root.board
                     onFocusRequested: root.openFocus()
                     onExportRequested: noteId => root.exportNote(noteId)
                 }
@@ -332,7 +342,7 @@ Item {
                     Layout.minimumWidth: content.beside ? NotesMetrics.editorMinWidth : 0
                     Layout.alignment: Qt.AlignTop
                     Layout.preferredHeight: implicitHeight
-                    board: boardModel
+                    board: root.board
                     onFocusRequested: root.openFocus()
                     onDeleteRequested: noteId => root.askDelete(noteId)
                     onExportRequested: noteId => root.exportNote(noteId)
@@ -342,7 +352,7 @@ Item {
                 objectName: "allNotes"
                 visible: root.displayMode === "allNotes"
                 Layout.fillWidth: true
-                board: boardModel
+                board: root.board
                 onOpened: root.displayMode = "editor"
                 onFocusRequested: root.openFocus()
                 onExportRequested: noteId => root.exportNote(noteId)
@@ -353,19 +363,19 @@ Item {
     NotesFocusSheet {
         id: focusSheet
         objectName: "focusSheet"
-        board: boardModel
+        board: root.board
     }
 
     Popup {
         id: deleteDialog
         objectName: "deleteDialog"
-        parent: Overlay.overlay
+        parent: T.Overlay.overlay
         anchors.centerIn: parent
         modal: true
         width: 380
         padding: 20
-        background: YRoundedSurfaceBackground { kind: YTheme.Card; radius: NotesMetrics.cardRadius; fill: YTheme.popupSurface; stroke: true; shadow: true }
-        Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, YTheme.dark ? 0.45 : 0.25) }
+        background: YRoundedSurfaceBackground { kind: YTheme.Card; radius: NotesMetrics.cardRadius; fill: YTheme.popupSurface; fillOpacity: 1; stroke: true; shadow: true }
+        T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, YTheme.dark ? 0.45 : 0.25) }
         onClosed: root.pendingDeleteId = ""
         contentItem: ColumnLayout {
             spacing: 12
@@ -396,7 +406,7 @@ Item {
                         const noteId = root.pendingDeleteId;
                         deleteDialog.close();
                         if (noteId.length > 0)
-                            boardModel.deleteProjectNote(noteId);
+                            root.board.deleteProjectNote(noteId);
                     }
                 }
             }
@@ -412,7 +422,7 @@ Item {
         acceptLabel: Loc.t("Save")
         defaultSuffix: "md"
         nameFilters: [Loc.t("Markdown") + " (*.md)"]
-        onAccepted: boardModel.finishExport(selectedFile)
-        onRejected: boardModel.cancelExport()
+        onAccepted: root.board.finishExport(selectedFile)
+        onRejected: root.board.cancelExport()
     }
 }
