@@ -17,7 +17,8 @@ ProjectsModuleScreen {
     taskNavigationTargetId: host.appState.navigation.taskTargetIdText
     // The view of each project section whose module this build has, by tab; the others show their empty state.
     sectionSources: ({
-        tasks: "qrc:/qt-project.org/imports/Yorvane/Tasks/qml/TasksSectionView.qml"
+        tasks: "qrc:/qt-project.org/imports/Yorvane/Tasks/qml/TasksSectionView.qml",
+        notes: "qrc:/qt-project.org/imports/Yorvane/Notes/qml/ProjectNotesBoardView.qml"
     })
     onNavigationTargetIdHandled: {
         clearing.projectId = true;
