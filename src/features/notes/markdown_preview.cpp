@@ -60,7 +60,8 @@ QString markdownHtml(const QString& markdown, const QFont& font)
     if (!markdown.trimmed().isEmpty() && document.toPlainText().trimmed().isEmpty()) {
         document.clear();
         document.setPlainText(markdown);
-    } else {
+    } else if (markdown.contains(u"!["_s)) {
+        // Only Markdown's image syntax makes images (HTML is read as text).
         replaceImages(document);
     }
     return document.toHtml();

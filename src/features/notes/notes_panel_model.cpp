@@ -1,5 +1,6 @@
 #include "features/notes/notes_panel_model.h"
 
+#include "core/days.h"
 #include "features/kit/assign.h"
 #include "features/kit/view_ids.h"
 #include "features/notes/notes_rules.h"
@@ -123,6 +124,7 @@ void NotesPanelModel::flush()
         return;
     dirty_ = false;
     const QString locale = notes::localeId(languageCode_, preferences_);
+    const QTimeZone zone = DeviceTimeZone::current();
     const QString editedBy = AppLocalization::localized(u"edited by"_s, languageCode_);
     QList<NotePanelEntry> entries;
     entries.reserve(notes_.size());
@@ -133,9 +135,9 @@ void NotesPanelModel::flush()
         const std::optional<QString> author = notes::authorLabel(n.author);
         entry.hasAuthor = author.has_value();
         entry.authorLabel = author.value_or(QString());
-        entry.primaryDate = notes::mediumDateTime(author ? n.createdAt : n.updatedAt, locale);
+        entry.primaryDate = notes::mediumDateTime(author ? n.createdAt : n.updatedAt, locale, zone);
         if (const std::optional<QString> editor = notes::updatedByLabel(n))
-            entry.editedByLine = editedBy + u' ' + *editor + u" • "_s + notes::mediumDateTime(n.updatedAt, locale);
+            entry.editedByLine = editedBy + u' ' + *editor + u" • "_s + notes::mediumDateTime(n.updatedAt, locale, zone);
         entry.isEditing = editingNoteId_ == n.id;
         entries.append(std::move(entry));
     }

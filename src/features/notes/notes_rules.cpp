@@ -60,7 +60,9 @@ std::optional<QString> firstLine(const QString& body)
 
 QString firstLineOrUntitled(const QString& body, const QString& languageCode)
 {
-    return firstLine(body).value_or(AppLocalization::localized(u"Untitled note"_s, languageCode));
+    if (std::optional<QString> line = firstLine(body))
+        return *line;
+    return AppLocalization::localized(u"Untitled note"_s, languageCode);
 }
 
 QString headline(const YNote& note, const QString& languageCode)
@@ -100,12 +102,24 @@ QString localeId(const QString& languageCode, const LocalePreferences& preferenc
 
 QString mediumDate(const QDateTime& instant, const QString& localeId)
 {
-    return icu::formatSkeleton(instant, u"yMMMd"_s, localeId, DeviceTimeZone::current());
+    return mediumDate(instant, localeId, DeviceTimeZone::current());
 }
 
 QString mediumDateTime(const QDateTime& instant, const QString& localeId)
 {
-    return icu::formatSkeleton(instant, u"yMMMdjm"_s, localeId, DeviceTimeZone::current());
+    return mediumDateTime(instant, localeId, DeviceTimeZone::current());
+}
+
+QString mediumDate(const QDateTime& instant, const QString& localeId, const QTimeZone& zone)
+{
+    static const QString skeleton = u"yMMMd"_s;
+    return icu::formatSkeleton(instant, skeleton, localeId, zone);
+}
+
+QString mediumDateTime(const QDateTime& instant, const QString& localeId, const QTimeZone& zone)
+{
+    static const QString skeleton = u"yMMMdjm"_s;
+    return icu::formatSkeleton(instant, skeleton, localeId, zone);
 }
 
 QString exportSourceLabel(YNoteSource source)

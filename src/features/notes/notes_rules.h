@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QTimeZone>
 
 #include <optional>
 
@@ -39,9 +40,12 @@ std::optional<QString> updatedByLabel(const YNote& note);
 
 // The ICU locale of the interface language with the person's country and hour cycle.
 QString localeId(const QString& languageCode, const LocalePreferences& preferences);
-// "Mar 10, 2026" and "Mar 10, 2026, 14:05" in that locale, in the device's zone.
+// "Mar 10, 2026" and "Mar 10, 2026, 14:05" in that locale, in the device's zone (or the zone given, for a
+// list that reads the device's zone once).
 QString mediumDate(const QDateTime& instant, const QString& localeId);
 QString mediumDateTime(const QDateTime& instant, const QString& localeId);
+QString mediumDate(const QDateTime& instant, const QString& localeId, const QTimeZone& zone);
+QString mediumDateTime(const QDateTime& instant, const QString& localeId, const QTimeZone& zone);
 
 // The label of a note's source in the Markdown export ("Project", "Task", "Personal"): part of the file
 // format, so never translated.

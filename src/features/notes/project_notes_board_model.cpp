@@ -1,5 +1,6 @@
 #include "features/notes/project_notes_board_model.h"
 
+#include "core/days.h"
 #include "core/error.h"
 #include "core/file_io.h"
 #include "features/kit/assign.h"
@@ -249,7 +250,7 @@ QVariant ProjectNotesBoardModel::selectedEntry() const
     const std::optional<YNote> note = selectedNote();
     if (!note)
         return QVariant::fromValue(ProjectNoteEntry());
-    return QVariant::fromValue(entryFor(*note, notes::localeId(languageCode_, preferences_)));
+    return QVariant::fromValue(entryFor(*note, rowContext()));
 }
 
 void ProjectNotesBoardModel::setAllNotesPage(int page)
@@ -270,23 +271,33 @@ QList<YNote> ProjectNotesBoardModel::pagedNotes() const
 
 // ---- Publishing ----
 
-ProjectNoteEntry ProjectNotesBoardModel::entryFor(const YNote& note, const QString& localeId) const
+ProjectNotesBoardModel::RowContext ProjectNotesBoardModel::rowContext() const
+{
+    RowContext context;
+    context.localeId = notes::localeId(languageCode_, preferences_);
+    context.zone = DeviceTimeZone::current();
+    for (YNoteSource source : {YNoteSource::project, YNoteSource::task, YNoteSource::personal})
+        context.sourceLabels[int(source)] = AppLocalization::localized(notes::exportSourceLabel(source), languageCode_);
+    return context;
+}
+
+ProjectNoteEntry ProjectNotesBoardModel::entryFor(const YNote& note, const RowContext& context) const
 {
     ProjectNoteEntry entry;
     entry.noteId = viewIdText(note.id);
     entry.scope = note.scopeText();
     entry.source = note.sourceText();
-    entry.sourceLabel = AppLocalization::localized(notes::exportSourceLabel(note.source), languageCode_);
+    entry.sourceLabel = context.sourceLabels[int(note.source)];
     entry.headline = notes::headline(note, languageCode_);
     entry.showsPreviewLine = notes::showsPreviewLine(note);
     if (entry.showsPreviewLine)
         entry.previewLine = notes::firstLineOrUntitled(note.body, languageCode_);
     entry.body = note.body;
     entry.pinned = note.pinned;
-    entry.dateText = notes::mediumDate(note.updatedAt, localeId);
+    entry.dateText = notes::mediumDate(note.updatedAt, context.localeId, context.zone);
     const std::optional<QString> author = notes::authorLabel(note.author);
     entry.hasAuthor = author.has_value();
-    entry.authorText = author ? *author : notes::mediumDateTime(note.updatedAt, localeId);
+    entry.authorText = author ? *author : notes::mediumDateTime(note.updatedAt, context.localeId, context.zone);
     if (note.category) {
         entry.hasCategory = true;
         entry.categoryName = note.category->name;
@@ -306,11 +317,11 @@ void ProjectNotesBoardModel::flush()
     dirty_ = false;
     if (rowsDirty_) {
         rowsDirty_ = false;
-        const QString locale = notes::localeId(languageCode_, preferences_);
+        const RowContext context = rowContext();
         entries_.clear();
         entries_.reserve(notes_.size());
         for (const YNote& note : std::as_const(notes_))
-            entries_.append(entryFor(note, locale));
+            entries_.append(entryFor(note, context));
     }
     const QString selected = viewIdText(selectedNoteId_);
     QList<ProjectNoteEntry> rows = entries_;

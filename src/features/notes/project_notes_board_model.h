@@ -13,6 +13,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTimeZone>
 #include <QUrl>
 #include <QUuid>
 #include <QVariant>
@@ -246,7 +247,14 @@ private:
     void touch() { dirty_ = true; }
     void touchRows() { dirty_ = rowsDirty_ = true; }
     void flush();
-    ProjectNoteEntry entryFor(const YNote& note, const QString& localeId) const;
+    // What every row of one publication shares: the locale, the device's zone and the source labels.
+    struct RowContext {
+        QString localeId;
+        QTimeZone zone;
+        QString sourceLabels[3];
+    };
+    RowContext rowContext() const;
+    ProjectNoteEntry entryFor(const YNote& note, const RowContext& context) const;
     std::optional<YNote> listed(const QUuid& id) const;
 
     void setSaving(bool saving);
