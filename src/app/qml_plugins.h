@@ -12,6 +12,7 @@ Q_IMPORT_QML_PLUGIN(Yorvane_AuthPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_ProjectsPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_TasksPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_RoadmapPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_NotesPlugin)
 
 namespace yorvane {
 

@@ -275,6 +275,13 @@ Item {
                         property: "taskNavigationTargetId"
                         value: root.taskNavigationTargetId
                     }
+                    // The Notes tab shows its locked state, and loads nothing, without the notes right.
+                    Binding {
+                        when: sectionView.status === Loader.Ready && root.selectedTab === "notes"
+                        target: sectionView.item
+                        property: "canAccess"
+                        value: ProjectsPresentation.canAccessNotes(root.project)
+                    }
                     Connections {
                         target: sectionView.item
                         ignoreUnknownSignals: true
