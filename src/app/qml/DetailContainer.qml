@@ -28,8 +28,21 @@ Item {
         container.projectsMade = true;
         projectsLoader.setSource("ProjectsModuleHost.qml", { appState: container.appState });
     }
-    onModuleChanged: makeProjects()
-    Component.onCompleted: makeProjects()
+    // The settings screen is made afresh each time its module is chosen, and dropped when another is.
+    function makeSettings() {
+        if (container.module === "settings")
+            settingsLoader.setSource("SettingsModuleHost.qml", { appState: container.appState });
+        else
+            settingsLoader.source = "";
+    }
+    onModuleChanged: {
+        makeProjects();
+        makeSettings();
+    }
+    Component.onCompleted: {
+        makeProjects();
+        makeSettings();
+    }
 
     // Its own canvas, drawn by the window's canvas beneath it.
     YPageBackground {
@@ -46,10 +59,16 @@ Item {
     }
 
     Loader {
+        id: settingsLoader
+        objectName: "settingsLoader"
+        anchors.fill: parent
+    }
+
+    Loader {
         id: moduleLoader
         objectName: "module"
         anchors.fill: parent
-        sourceComponent: container.module === "projects" ? null : notBuilt
+        sourceComponent: container.module === "projects" || container.module === "settings" ? null : notBuilt
     }
 
     Component {
