@@ -6,6 +6,7 @@
 import QtQuick
 import Yorvane.UI
 import Yorvane.Settings
+import Yorvane.App
 
 // The Settings module in the shell: the module shell with the pages the person may open and the page the
 // navigation state names, each page made afresh when chosen. The pages read the application state through
@@ -14,9 +15,9 @@ import Yorvane.Settings
 ModuleShell {
     id: host
 
-    required property var appState
-    readonly property var preferences: host.appState.preferences
-    readonly property var enterprise: host.appState.enterprise
+    required property AppState appState
+    readonly property PreferencesState preferences: host.appState.preferences
+    readonly property EnterpriseState enterprise: host.appState.enterprise
 
     objectName: "settingsModule"
     moduleTitle: "Settings"
