@@ -133,7 +133,8 @@ TEST_F(PreferencesSaveTest, TheSettingsPagesFormatsCurrenciesAndPaletteAreKeptHe
         const char* name;
         bool signedIn;
     };
-    for (const Case& row : {Case{"signedIn", true}, Case{"signedOut", false}}) {
+    // Signed out first, while nothing is kept on this computer yet.
+    for (const Case& row : {Case{"signedOut", false}, Case{"signedIn", true}}) {
         SCOPED_TRACE(row.name);
         state.reset();
         if (row.signedIn)
