@@ -45,11 +45,15 @@ ModuleShell {
             return;
         host.selection = presenter.shownPage;
         if (host.appState.navigation.settingsPage !== presenter.shownPage)
-            Qt.callLater(host.writeSelectionBack);
+            writingBack.start();
     }
-    function writeSelectionBack() {
-        if (host.appState.navigation.settingsPage !== presenter.shownPage)
-            host.appState.navigation.settingsPage = presenter.shownPage;
+    Timer {
+        id: writingBack
+        interval: 0
+        onTriggered: {
+            if (host.appState.navigation.settingsPage !== presenter.shownPage)
+                host.appState.navigation.settingsPage = presenter.shownPage;
+        }
     }
     Component.onCompleted: {
         host.ready = true;
