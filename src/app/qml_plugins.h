@@ -13,6 +13,7 @@ Q_IMPORT_QML_PLUGIN(Yorvane_ProjectsPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_TasksPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_RoadmapPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_NotesPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_SettingsPlugin)
 
 namespace yorvane {
 
