@@ -1,6 +1,7 @@
 #include "app/top_bar_texts.h"
 
 #include "core/icu_locale.h"
+#include "core/initials.h"
 #include "localization/app_localization.h"
 #include "ui/icon_provider.h"
 
@@ -15,12 +16,6 @@ QStringList wordsOf(const QString& name)
 {
     // Only the space separates words here: a tab belongs to the word it is in.
     return name.split(u' ', Qt::SkipEmptyParts);
-}
-
-// The first character of a word, a whole one even outside the basic plane.
-QString firstCharacter(const QString& word)
-{
-    return word.left(word.size() > 1 && word.at(0).isHighSurrogate() ? 2 : 1);
 }
 
 QString topBarLocaleId(const QString& languageCode, const LocalePreferences& preferences)
@@ -43,10 +38,8 @@ QString TopBarTexts::firstName(const QString& displayName)
 
 QString TopBarTexts::initials(const QString& name)
 {
-    QString letters;
-    for (const QString& word : wordsOf(name).mid(0, 2))
-        letters += firstCharacter(word);
-    return letters.toUpper();
+    // Only the space separates words here: a tab belongs to the word it is in.
+    return yorvane::initials(name);
 }
 
 QString TopBarTexts::dateLine(const QDateTime& now, const QString& languageCode, const LocalePreferences& preferences)

@@ -9,7 +9,7 @@ ApplicationWindow {
     id: window
 
     // The application state (AppState); the application hands it over when it creates the window.
-    property var appState: null
+    required property AppState appState
 
     function bringForward() {
         window.show();

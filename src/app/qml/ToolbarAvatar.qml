@@ -11,7 +11,7 @@ ToolbarPill {
     id: pill
     objectName: "avatarButton"
 
-    property var appState: null
+    required property AppState appState
     readonly property string displayName: appState ? appState.preferences.user.displayName : ""
 
     leftPadding: 5

@@ -10,7 +10,7 @@ ToolbarPill {
     id: pill
     objectName: "syncPill"
 
-    property var appState: null
+    required property AppState appState
     readonly property string syncMode: appState ? appState.workspace.dataMode : "local"
 
     onClicked: openMenu()

@@ -10,7 +10,7 @@ ToolbarPill {
     id: pill
     objectName: "weather"
 
-    property var appState: null
+    required property AppState appState
     property var weather: TopBarTexts.initialWeather(appState ? appState.demoMode : false)
     readonly property string tint: TopBarTexts.weatherTint(weather)
 

@@ -162,7 +162,7 @@ Item {
                 width: column.width
                 spacing: YTheme.spaceXs
                 Repeater {
-                    model: root.panel ? root.panel.assigneeChoices : []
+                    model: root.panel ? root.panel.assigneeChoices : null
                     PersonRow {
                         required property var modelData
                         label: modelData.label

@@ -344,8 +344,9 @@ Item {
                     Menu {
                         id: categoryMenu
                         MenuItem { text: Loc.t("No category"); onTriggered: panelModel.setCategory("") }
-                        MenuSeparator { visible: panelModel.categoryChoices.length > 0 }
+                        MenuSeparator { visible: categoryItems.count > 0 }
                         Repeater {
+                            id: categoryItems
                             model: panelModel.categoryChoices
                             MenuItem {
                                 required property var modelData
