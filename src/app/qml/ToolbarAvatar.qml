@@ -26,7 +26,7 @@ ToolbarPill {
         }
         YText {
             objectName: "firstName"
-            text: TopBarTexts.firstName(pill.displayName)
+            text: TopBarPresentation.firstName(pill.displayName)
             size: YTheme.textSubtitle
             weight: Font.DemiBold
             color: YTheme.textSecondary

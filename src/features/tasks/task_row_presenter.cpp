@@ -27,17 +27,6 @@ std::optional<QString> timeOf(const YTask& task, const Formats& f)
     return taskformats::time(*task.dueAt, f.languageCode, f.preferences);
 }
 
-QString bandTint(taskformats::DayBand band)
-{
-    switch (band) {
-    case taskformats::DayBand::morning: return u"warning"_s;
-    case taskformats::DayBand::noon: return u"accent"_s;
-    case taskformats::DayBand::evening: return u"info"_s;
-    case taskformats::DayBand::anytime: return u"textTertiary"_s;
-    }
-    return {};
-}
-
 } // namespace
 
 std::optional<QString> nextOccurrenceAfterCompletedTarget(const YTask& task)
@@ -100,7 +89,7 @@ DateCell dateCell(const YTask& task, bool isCompletedNow, const Formats& f)
         const taskformats::DayBand band = taskformats::dayBand(task.dueAt);
         if (band == taskformats::DayBand::anytime)
             return {u"clock"_s, u"Today"_s, timeOf(task, f), u"textSecondary"_s, false};
-        return {taskformats::dayBandSymbol(band), taskformats::dayBandLabel(band), timeOf(task, f), bandTint(band),
+        return {taskformats::dayBandSymbol(band), taskformats::dayBandLabel(band), timeOf(task, f), taskformats::dayBandTint(band),
                 false};
     }
     if (dueDay == now.addDays(1))
