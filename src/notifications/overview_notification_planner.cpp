@@ -4,6 +4,7 @@
 #include "store/wire/backend_values.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -23,11 +24,55 @@ QString kindLabelOf(YOverviewItemKind kind)
     return {};
 }
 
+// A zone's offsets by the spans between its transitions: the instants of one overview fall in a handful of
+// them, and a lookup in the zone's rules for every item would cost more than all the rest of planning.
+class ZoneOffsets {
+public:
+    explicit ZoneOffsets(const QTimeZone& zone)
+        : zone_(zone)
+    {
+    }
+
+    FireMinute minuteOf(const QDateTime& instant)
+    {
+        const qint64 msecs = instant.toMSecsSinceEpoch();
+        const QDateTime local = QDateTime::fromMSecsSinceEpoch(msecs + qint64(offsetAt(msecs)) * 1000, Qt::UTC);
+        return {local.date(), local.time().hour(), local.time().minute()};
+    }
+
+private:
+    struct Span {
+        qint64 from;
+        qint64 to;
+        int offset;
+    };
+
+    int offsetAt(qint64 msecs)
+    {
+        for (const Span& span : spans_) {
+            if (msecs >= span.from && msecs < span.to)
+                return span.offset;
+        }
+        const QDateTime at = QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
+        const int offset = zone_.offsetFromUtc(at);
+        // The last transition at or before the instant, and the first after it.
+        const QTimeZone::OffsetData previous = zone_.previousTransition(at.addMSecs(1));
+        const QTimeZone::OffsetData next = zone_.nextTransition(at);
+        spans_.append({previous.atUtc.isValid() ? previous.atUtc.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min(),
+                       next.atUtc.isValid() ? next.atUtc.toMSecsSinceEpoch() : std::numeric_limits<qint64>::max(),
+                       offset});
+        return offset;
+    }
+
+    QTimeZone zone_;
+    QList<Span> spans_;
+};
+
 // The minute a candidate fires at: its due time when that reads, else 09:00 of its day.
-std::optional<FireMinute> fireMinuteOf(const OverviewNotificationCandidate& candidate, const QTimeZone& zone)
+std::optional<FireMinute> fireMinuteOf(const OverviewNotificationCandidate& candidate, ZoneOffsets& offsets)
 {
     if (const std::optional<QDateTime> due = BackendDate::parse(candidate.dueAt))
-        return FireMinute::of(*due, zone);
+        return offsets.minuteOf(*due);
     if (!candidate.date)
         return std::nullopt;
     const std::optional<QDate> day = days::parseDayKey(*candidate.date);
@@ -90,29 +135,44 @@ QString OverviewNotificationPlanner::body(const OverviewNotificationCandidate& c
 QList<OverviewNotificationRequest> OverviewNotificationPlanner::notificationRequests(
     const QList<OverviewNotificationCandidate>& candidates, const QDateTime& now, const QTimeZone& zone, qsizetype limit)
 {
-    const QDate lastDay = days::dayIn(now, zone).addDays(horizonDays);
-    QList<OverviewNotificationRequest> requests;
-    for (const OverviewNotificationCandidate& candidate : candidates) {
+    ZoneOffsets offsets(zone);
+    const FireMinute current = offsets.minuteOf(now);
+    const qint64 lastOrdinal = FireMinute{current.day.addDays(horizonDays), 23, 59}.ordinal();
+    struct Chosen {
+        qint64 ordinal;
+        FireMinute fire;
+        qsizetype index;
+    };
+    QList<Chosen> chosen;
+    for (qsizetype i = 0; i < candidates.size(); ++i) {
+        const OverviewNotificationCandidate& candidate = candidates.at(i);
         if (candidate.completed)
             continue;
-        const std::optional<FireMinute> fire = fireMinuteOf(candidate, zone);
-        if (!fire || fire->day > lastDay)
+        const std::optional<FireMinute> fire = fireMinuteOf(candidate, offsets);
+        if (!fire || !fire->day.isValid())
             continue;
-        const QDateTime instant = fire->instantIn(zone);
-        if (!instant.isValid() || instant <= now)
+        // Fire minutes carry no seconds: one lies after now exactly when it is later than now's minute on the
+        // same clock, the clock the reminder is later checked against.
+        const qint64 ordinal = fire->ordinal();
+        if (ordinal <= current.ordinal() || ordinal > lastOrdinal)
             continue;
-        // The day of the identifier is the item's own whenever it has one, so that the same item on the same
-        // day keeps its identifier when its due time moves.
-        const QString day = candidate.date ? *candidate.date : days::dayKey(fire->day);
-        requests.append({identifierPrefix() + candidate.kindRawValue + u'.' + candidate.id + u'.' + day,
-                         body(candidate), *fire});
+        chosen.append({ordinal, *fire, i});
     }
     // The soonest matter most: a reminder due within the hour beats one six weeks out.
-    std::stable_sort(requests.begin(), requests.end(), [](const auto& a, const auto& b) {
-        return a.fire.ordinal() < b.fire.ordinal();
-    });
-    if (requests.size() > limit)
-        requests.resize(limit);
+    std::stable_sort(chosen.begin(), chosen.end(), [](const Chosen& a, const Chosen& b) { return a.ordinal < b.ordinal; });
+    if (chosen.size() > limit)
+        chosen.resize(limit);
+
+    QList<OverviewNotificationRequest> requests;
+    requests.reserve(chosen.size());
+    for (const Chosen& pick : std::as_const(chosen)) {
+        const OverviewNotificationCandidate& candidate = candidates.at(pick.index);
+        // The day of the identifier is the item's own whenever it has one, so that the same item on the same
+        // day keeps its identifier when its due time moves.
+        const QString day = candidate.date ? *candidate.date : days::dayKey(pick.fire.day);
+        requests.append({identifierPrefix() + candidate.kindRawValue + u'.' + candidate.id + u'.' + day,
+                         body(candidate), pick.fire});
+    }
     return requests;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/desktop_notifier.h"
 
 #include <QFile>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QSet>
 
@@ -97,10 +98,20 @@ void OverviewNotificationScheduler::run(const YOverviewSnapshot& snapshot)
         return;
     const QString& from = snapshot.window.from;
     const QString& to = snapshot.window.to;
+    // A handful of words, each looked up once per run rather than once per item.
+    QHash<QString, QString> words;
+    const std::function<QString(const QString&)> translate = [&](const QString& english) {
+        if (!translate_)
+            return english;
+        auto found = words.constFind(english);
+        if (found == words.cend())
+            found = words.insert(english, translate_(english));
+        return *found;
+    };
     QList<OverviewNotificationCandidate> candidates;
     candidates.reserve(snapshot.items.size());
     for (const YOverviewItem& item : snapshot.items)
-        candidates.append(OverviewNotificationCandidate::from(item, translate_));
+        candidates.append(OverviewNotificationCandidate::from(item, translate));
     const QList<OverviewNotificationRequest> planned
         = OverviewNotificationPlanner::notificationRequests(candidates, now(), zone());
 
