@@ -12,16 +12,27 @@ namespace yorvane {
 
 namespace {
 
-QString kindLabelOf(YOverviewItemKind kind)
+struct KindWords {
+    QString rawValue;
+    QString label;
+};
+
+// Made once: an overview of fifty thousand items should not make a hundred thousand copies of five words.
+const KindWords& wordsOf(YOverviewItemKind kind)
 {
-    switch (kind) {
-    case YOverviewItemKind::task: return u"Task"_s;
-    case YOverviewItemKind::reminder: return u"Reminder"_s;
-    case YOverviewItemKind::vaultRenewal: return u"Renewal"_s;
-    case YOverviewItemKind::subscriptionPayment: return u"Payment"_s;
-    case YOverviewItemKind::roadmapTarget: return u"Roadmap"_s;
-    }
-    return {};
+    static const QList<KindWords> table = [] {
+        QList<KindWords> made;
+        for (const YOverviewItemKind each : allCases<YOverviewItemKind>()) {
+            const QString label = each == YOverviewItemKind::task              ? u"Task"_s
+                                  : each == YOverviewItemKind::reminder        ? u"Reminder"_s
+                                  : each == YOverviewItemKind::vaultRenewal    ? u"Renewal"_s
+                                  : each == YOverviewItemKind::subscriptionPayment ? u"Payment"_s
+                                                                               : u"Roadmap"_s;
+            made.append({wireString(each), label});
+        }
+        return made;
+    }();
+    return table.at(qsizetype(kind));
 }
 
 // A zone's offsets by the spans between its transitions: the instants of one overview fall in a handful of
@@ -116,10 +127,14 @@ std::optional<FireMinute> FireMinute::fromText(const QString& text)
 OverviewNotificationCandidate OverviewNotificationCandidate::from(
     const YOverviewItem& item, const std::function<QString(const QString&)>& translate)
 {
+    static const QString personal = u"Personal"_s;
+    static const QString project = u"Project"_s;
     const auto words = [&](const QString& english) { return translate ? translate(english) : english; };
+    const KindWords& kind = wordsOf(item.kind);
     const bool named = item.projectName && !item.projectName->isEmpty();
-    return {item.id, item.kindText(), words(kindLabelOf(item.kind)), item.title,
-            named ? item.sourceLabel() : words(item.sourceLabel()), item.date, item.dueAt, item.completed};
+    const QString& scope = item.scope == YTaskScope::personal ? personal : project;
+    return {item.id, kind.rawValue, words(kind.label), item.title, named ? *item.projectName : words(scope),
+            item.date, item.dueAt, item.completed};
 }
 
 QString OverviewNotificationPlanner::identifierPrefix()
