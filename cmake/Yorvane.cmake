@@ -185,3 +185,29 @@ function(yorvane_bench name)
   target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_LINKS})
   yorvane_target_defaults(${name} RELAXED)
 endfunction()
+
+# yorvane_foreign_metatypes(<qml-target> <name> HEADERS <headers...>)
+# A QML module registers types of a library without QML (QML_FOREIGN stand-ins); the type registrar and the
+# QML tooling learn their properties from moc's description of the library's headers, made here so that the
+# library itself stays free of QML. The registrar reads every source of the module whose name ends in
+# metatypes.json as foreign types.
+function(yorvane_foreign_metatypes target name)
+  cmake_parse_arguments(ARG "" "" "HEADERS" ${ARGN})
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  set(jsons)
+  foreach(header IN LISTS ARG_HEADERS)
+    get_filename_component(stem ${header} NAME_WE)
+    add_custom_command(OUTPUT ${dir}/moc_${stem}.cpp.json
+      COMMAND Qt6::moc --output-json -I${PROJECT_SOURCE_DIR}/src -o ${dir}/moc_${stem}.cpp ${header}
+      DEPENDS ${header} Qt6::moc
+      BYPRODUCTS ${dir}/moc_${stem}.cpp
+      VERBATIM)
+    list(APPEND jsons ${dir}/moc_${stem}.cpp.json)
+  endforeach()
+  add_custom_command(OUTPUT ${dir}/${name}_metatypes.json
+    COMMAND Qt6::moc --collect-json -o ${dir}/${name}_metatypes.json ${jsons}
+    DEPENDS ${jsons} Qt6::moc
+    VERBATIM)
+  target_sources(${target} PRIVATE ${dir}/${name}_metatypes.json)
+  set_source_files_properties(${dir}/${name}_metatypes.json PROPERTIES HEADER_FILE_ONLY TRUE)
+endfunction()

@@ -8,7 +8,7 @@ import Yorvane.App
 MenuBar {
     id: bar
 
-    property var appState: null
+    required property AppState appState
     readonly property string currentPreset: appState ? appState.preferences.user.themePreset : ""
 
     // Whether the signed-in shell, and with it its sidebar, is on screen.

@@ -1,35 +1,19 @@
-// The screens here are components of this file that a Loader creates in this file's context; Qt 6.4 cannot
-// create them through the Loader once they are marked bound, so the linter is told that their names from this
-// file are meant.
-// qmllint disable unqualified
-
+pragma ComponentBehavior: Bound
 import QtQuick
 import Yorvane.UI
 import Yorvane.App
 
-// The selected module's screen. A screen where the person types (a sheet, an editor, a form) is made the
-// first time its module is chosen and then kept, hidden while another module is on screen, so that leaving
-// it loses nothing typed; it reloads its data each time it comes back. Any other screen is made afresh each
-// time. A module this build does not have yet shows its name and symbol.
+// The selected module's screen, one loader per module of the navigation's table, each made from its host
+// file so that a start compiles no screen it does not show. A screen where the person types (a sheet, an
+// editor, a form) is made the first time its module is chosen and then kept, hidden while another module is
+// on screen, so that leaving it loses nothing typed; it reloads its data each time it comes back. Any other
+// screen is made afresh each time. A module this build has no screen for shows its name and symbol.
 Item {
     id: container
 
-    property var appState: null
-    readonly property string module: appState ? appState.navigation.selectedModule : ""
-    readonly property var entry: ShellModules.entry(module)
-    // Whether the projects screen was asked for once; from then on it stays.
-    property bool projectsMade: false
-
-    // The projects screen is made from its own file, so that its views are compiled when it is first shown
-    // rather than with the shell.
-    function makeProjects() {
-        if (container.module !== "projects" || container.projectsMade)
-            return;
-        container.projectsMade = true;
-        projectsLoader.setSource("ProjectsModuleHost.qml", { appState: container.appState });
-    }
-    onModuleChanged: makeProjects()
-    Component.onCompleted: makeProjects()
+    required property AppState appState
+    readonly property string module: appState.navigation.selectedModule
+    readonly property shellModule entry: appState.navigation.selectedEntry
 
     // Its own canvas, drawn by the window's canvas beneath it.
     YPageBackground {
@@ -38,26 +22,38 @@ Item {
         inset: true
     }
 
-    Loader {
-        id: projectsLoader
-        objectName: "projectsLoader"
-        anchors.fill: parent
-        visible: container.module === "projects"
-    }
+    Repeater {
+        model: container.appState.navigation.modules
+        delegate: Loader {
+            id: moduleHost
+            required property string module
+            required property string host
+            required property bool keepsState
+            readonly property bool selected: container.module === module
 
-    Loader {
-        id: moduleLoader
-        objectName: "module"
-        anchors.fill: parent
-        sourceComponent: container.module === "projects" ? null : notBuilt
-    }
+            objectName: module + "Host"
+            width: container.width
+            height: container.height
+            visible: selected
 
-    Component {
-        id: notBuilt
-        EmptyState {
-            objectName: "moduleEmptyState"
-            systemImage: container.entry.icon
-            title: container.entry.title
+            function follow() {
+                if (host === "")
+                    return;
+                if (selected && status === Loader.Null)
+                    setSource(host, { appState: container.appState });
+                else if (!selected && !keepsState)
+                    source = "";
+            }
+            onSelectedChanged: follow()
+            Component.onCompleted: follow()
         }
+    }
+
+    EmptyState {
+        objectName: "moduleEmptyState"
+        anchors.fill: parent
+        visible: container.entry.host === ""
+        systemImage: container.entry.icon
+        title: container.entry.title
     }
 }

@@ -13,7 +13,7 @@ Item {
     id: root
     objectName: "inviteResponse"
 
-    property var appState: null
+    required property AppState appState
     readonly property var invite: appState ? appState.invite : null
     readonly property var flow: appState ? appState.session : null
     readonly property string route: flow ? flow.route : "login"

@@ -8,8 +8,8 @@ import Yorvane.App
 ApplicationWindow {
     id: window
 
-    // The application state (AppState); the application hands it over when it creates the window.
-    property var appState: null
+    // The application hands its state over when it creates the window; a window without one shows no screen.
+    property AppState appState: null
 
     function bringForward() {
         window.show();

@@ -13,7 +13,7 @@ Item {
     id: shell
     objectName: "mainShell"
 
-    property var appState: null
+    required property AppState appState
     property bool sidebarCollapsed: false
     readonly property real sidebarWidth: sidebarCollapsed ? YTheme.subSidebarCollapsedWidth : YTheme.shellSidebarWidth
     readonly property bool drawerPresented: appState ? appState.notifications.drawerPresented : false

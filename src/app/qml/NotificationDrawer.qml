@@ -12,7 +12,7 @@ Item {
     id: drawer
     objectName: "notificationDrawer"
 
-    property var appState: null
+    required property AppState appState
     readonly property var centre: appState ? appState.notifications : null
     readonly property string tab: centre ? centre.tab : "notifications"
     readonly property string segment: centre ? centre.segment : "unread"

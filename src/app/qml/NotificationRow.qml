@@ -11,7 +11,7 @@ import Yorvane.App
 Item {
     id: row
 
-    property var appState: null
+    required property AppState appState
     property var item
 
     readonly property string mutatingId: appState ? appState.notifications.mutatingItemId : ""

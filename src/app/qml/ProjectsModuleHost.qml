@@ -1,5 +1,6 @@
 import QtQuick
 import Yorvane.Projects
+import Yorvane.App
 
 // The projects module's screen in the shell, following the application state's navigation. A file of its
 // own, made when the module is first shown: the shell is compiled without the views of the projects and
@@ -7,7 +8,7 @@ import Yorvane.Projects
 ProjectsModuleScreen {
     id: host
 
-    required property var appState
+    required property AppState appState
 
     objectName: "projectsModule"
     store: host.appState.store

@@ -15,7 +15,7 @@ Popup {
     id: sheet
     objectName: "regionWeatherSetupSheet"
 
-    property var appState: null
+    required property AppState appState
     readonly property RegionSetupModel setup: RegionSetupModel {
         preferences: sheet.appState ? sheet.appState.preferences : null
     }

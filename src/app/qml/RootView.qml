@@ -11,7 +11,7 @@ import Yorvane.App
 Item {
     id: root
 
-    property var appState: null
+    required property AppState appState
     // "startup", "invite", "setupWizard", "signIn" or "shell"; nothing until there is a state.
     readonly property string screen: appState ? appState.screen : ""
 

@@ -10,7 +10,7 @@ import Yorvane.App
 Item {
     id: sidebar
 
-    property var appState: null
+    required property AppState appState
     property bool collapsed: false
     readonly property string selectedModule: appState ? appState.navigation.selectedModule : ""
     // The company's management is offered to a person who belongs to a company; it is a page of Settings.
@@ -42,36 +42,32 @@ Item {
                 id: groups
                 y: YTheme.sectionSpacing
                 width: parent.width
-                spacing: YTheme.sectionSpacing
+                spacing: YTheme.spaceXxs
 
                 Repeater {
-                    model: [
-                        { title: "Workspace", items: ShellModules.workspace },
-                        { title: "Account", items: ShellModules.account }
-                    ]
+                    model: sidebar.appState.navigation.modules
                     delegate: ColumnLayout {
-                        id: group
-                        required property var modelData
+                        id: item
+                        required property shellModule modelData
+                        required property int index
                         Layout.fillWidth: true
-                        spacing: YTheme.spaceXxs
+                        Layout.topMargin: modelData.opensGroup && index > 0 ? YTheme.sectionSpacing - YTheme.spaceXxs : 0
+                        spacing: 0
 
                         YSectionTitle {
+                            visible: item.modelData.opensGroup
                             Layout.leftMargin: YTheme.sectionSpacing
                             Layout.rightMargin: YTheme.sectionSpacing
-                            Layout.bottomMargin: YTheme.spaceXs
-                            text: Loc.t(group.modelData.title)
+                            Layout.bottomMargin: YTheme.spaceXs + YTheme.spaceXxs
+                            text: Loc.t(item.modelData.group)
                         }
-                        Repeater {
-                            model: group.modelData.items
-                            delegate: SidebarRow {
-                                required property var modelData
-                                Layout.fillWidth: true
-                                Layout.leftMargin: YTheme.spaceL
-                                Layout.rightMargin: YTheme.spaceL
-                                entry: modelData
-                                selected: sidebar.selectedModule === modelData.module
-                                onClicked: sidebar.select(modelData.module)
-                            }
+                        SidebarRow {
+                            Layout.fillWidth: true
+                            Layout.leftMargin: YTheme.spaceL
+                            Layout.rightMargin: YTheme.spaceL
+                            entry: item.modelData
+                            selected: sidebar.selectedModule === item.modelData.module
+                            onClicked: sidebar.select(item.modelData.module)
                         }
                     }
                 }

@@ -13,33 +13,35 @@ ColumnLayout {
 
     spacing: YTheme.spaceS + 1
 
-    Repeater {
-        model: [ShellModules.workspace, ShellModules.account]
-        delegate: ColumnLayout {
-            id: railGroup
-            required property var modelData
-            required property int index
-            Layout.alignment: Qt.AlignHCenter
-            spacing: YTheme.spaceS
+    ColumnLayout {
+        Layout.alignment: Qt.AlignHCenter
+        spacing: YTheme.spaceS
 
-            Rectangle {
-                visible: railGroup.index > 0
+        Repeater {
+            model: rail.sidebar.appState.navigation.modules
+            delegate: ColumnLayout {
+                id: railItem
+                required property shellModule modelData
+                required property int index
                 Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: YTheme.spaceS
-                Layout.bottomMargin: YTheme.spaceS + 1
-                implicitWidth: YTheme.navButtonSize
-                implicitHeight: 1
-                color: YTheme.opacity(YTheme.divider, YTheme.dark ? 0.35 : 0.22)
-            }
-            Repeater {
-                model: railGroup.modelData
-                delegate: SidebarRow {
-                    required property var modelData
+                spacing: 0
+
+                // Between the groups.
+                Rectangle {
+                    visible: railItem.modelData.opensGroup && railItem.index > 0
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: YTheme.spaceS + 1
+                    Layout.bottomMargin: 2 * YTheme.spaceS + 1
+                    implicitWidth: YTheme.navButtonSize
+                    implicitHeight: 1
+                    color: YTheme.opacity(YTheme.divider, YTheme.dark ? 0.35 : 0.22)
+                }
+                SidebarRow {
                     Layout.alignment: Qt.AlignHCenter
                     compact: true
-                    entry: modelData
-                    selected: rail.sidebar.selectedModule === modelData.module
-                    onClicked: rail.sidebar.select(modelData.module)
+                    entry: railItem.modelData
+                    selected: rail.sidebar.selectedModule === railItem.modelData.module
+                    onClicked: rail.sidebar.select(railItem.modelData.module)
                 }
             }
         }

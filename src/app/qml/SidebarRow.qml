@@ -3,13 +3,14 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
+import Yorvane.App
 
 // One module of the sidebar: the wide row of the expanded sidebar, or only the symbol (with the title as
 // its tooltip) on the collapsed rail.
 AbstractButton {
     id: row
 
-    property var entry
+    required property shellModule entry
     property bool selected: false
     property bool compact: false
 

@@ -1,12 +1,13 @@
 import QtQuick
 import Yorvane.Auth
+import Yorvane.App
 
 // The sign-in of the application state's session. A file of its own, made when nobody is signed in: a
 // start into a kept sign-in or the demo is compiled without the views of the sign-in.
 AuthFlowView {
     id: screen
 
-    required property var appState
+    required property AppState appState
 
     objectName: "signIn"
     flow: screen.appState.session

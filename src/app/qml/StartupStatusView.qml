@@ -3,13 +3,14 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
+import Yorvane.App
 
 // What the window shows while the account loads: a spinner, where it connects to, and the step it is at.
 Item {
     id: root
     objectName: "startupStatus"
 
-    property var appState: null
+    required property AppState appState
     // The mode words are names, not translated.
     readonly property string modeName: appState && appState.workspace.dataMode === "local" ? "Local" : "Yorvane Cloud"
     readonly property string detail: appState ? appState.session.connectionText : ""

@@ -11,7 +11,7 @@ ToolbarPill {
     id: pill
     objectName: "avatarButton"
 
-    property var appState: null
+    required property AppState appState
     readonly property string displayName: appState ? appState.preferences.user.displayName : ""
 
     leftPadding: 5
@@ -26,7 +26,7 @@ ToolbarPill {
         }
         YText {
             objectName: "firstName"
-            text: TopBarTexts.firstName(pill.displayName)
+            text: TopBarPresentation.firstName(pill.displayName)
             size: YTheme.textSubtitle
             weight: Font.DemiBold
             color: YTheme.textSecondary

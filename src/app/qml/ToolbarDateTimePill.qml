@@ -31,7 +31,7 @@ ToolbarPill {
             objectName: "dateLine"
             Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: pill.width - 2 * YTheme.spaceXs
-            text: TopBarTexts.dateLine(pill.now, Loc.languageCode, Loc.localePreferences)
+            text: TopBarPresentation.dateLine(pill.now, Loc.languageCode, Loc.localePreferences)
             size: 9.5
             weight: Font.DemiBold
             color: YTheme.textTertiary
@@ -41,7 +41,7 @@ ToolbarPill {
             objectName: "timeLine"
             Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: pill.width - 2 * YTheme.spaceXs
-            text: TopBarTexts.timeLine(pill.now, Loc.languageCode, Loc.localePreferences)
+            text: TopBarPresentation.timeLine(pill.now, Loc.languageCode, Loc.localePreferences)
             size: 12.5
             weight: Font.Bold
             elide: Text.ElideRight

@@ -10,7 +10,7 @@ AbstractButton {
     id: button
     objectName: "notificationButton"
 
-    property var appState: null
+    required property AppState appState
     readonly property int unread: appState ? appState.notifications.totalUnread : 0
     readonly property bool drawerPresented: appState ? appState.notifications.drawerPresented : false
     readonly property bool hasIssue: appState ? appState.hasConnectionIssue : false

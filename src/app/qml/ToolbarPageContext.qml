@@ -9,7 +9,7 @@ ToolbarPill {
     id: context
     objectName: "pageContext"
 
-    property var entry: ShellModules.entry("")
+    property shellModule entry
 
     active: false
     leftPadding: 9

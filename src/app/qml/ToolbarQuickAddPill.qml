@@ -4,6 +4,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
+import Yorvane.App
 
 // "Quick Add": opens the module where a personal task, a reminder or a project is made and asks its screen
 // for the composer.
@@ -11,7 +12,7 @@ ToolbarPill {
     id: pill
     objectName: "quickAdd"
 
-    property var appState: null
+    required property AppState appState
 
     // Selects the module first, so that a screen made by this step hears the request too.
     function request(module, ask) {

@@ -10,7 +10,7 @@ ToolbarPill {
     id: pill
     objectName: "syncPill"
 
-    property var appState: null
+    required property AppState appState
     readonly property string syncMode: appState ? appState.workspace.dataMode : "local"
 
     onClicked: openMenu()
@@ -24,14 +24,14 @@ ToolbarPill {
             color: pill.syncMode === "local" ? YTheme.warning : YTheme.success
         }
         YIcon {
-            name: TopBarTexts.syncSymbol(pill.syncMode)
+            name: TopBarPresentation.syncSymbol(pill.syncMode)
             size: 11
             color: YTheme.textSecondary
         }
         YText {
             objectName: "syncLabel"
             // A name, the same in every language.
-            text: TopBarTexts.syncLabel(pill.syncMode)
+            text: TopBarPresentation.syncLabel(pill.syncMode)
             size: YTheme.textSubtitle
             weight: Font.Medium
             color: YTheme.textSecondary
@@ -47,7 +47,7 @@ ToolbarPill {
         ToolbarMenuItem {
             objectName: "syncDetail"
             informational: true
-            text: TopBarTexts.syncDetail(pill.syncMode, pill.appState ? pill.appState.session.connectionText : "")
+            text: TopBarPresentation.syncDetail(pill.syncMode, pill.appState ? pill.appState.session.connectionText : "")
         }
     }
 }

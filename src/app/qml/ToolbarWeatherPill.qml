@@ -10,14 +10,14 @@ ToolbarPill {
     id: pill
     objectName: "weather"
 
-    property var appState: null
-    property var weather: TopBarTexts.initialWeather(appState ? appState.demoMode : false)
-    readonly property string tint: TopBarTexts.weatherTint(weather)
+    required property AppState appState
+    property var weather: TopBarPresentation.initialWeather(appState ? appState.demoMode : false)
+    readonly property string tint: TopBarPresentation.weatherTint(weather)
 
     leftPadding: 9
     rightPadding: 9
     implicitWidth: 126
-    tooltip: TopBarTexts.weatherTooltip(weather)
+    tooltip: TopBarPresentation.weatherTooltip(weather)
 
     contentItem: RowLayout {
         spacing: 7
@@ -32,7 +32,7 @@ ToolbarPill {
             YText {
                 objectName: "weatherHeadline"
                 Layout.fillWidth: true
-                text: TopBarTexts.weatherHeadline(pill.weather, Loc.languageCode)
+                text: TopBarPresentation.weatherHeadline(pill.weather, Loc.languageCode)
                 size: YTheme.textSectionTitle
                 weight: Font.DemiBold
                 elide: Text.ElideRight
@@ -40,7 +40,7 @@ ToolbarPill {
             YText {
                 objectName: "weatherSubline"
                 Layout.fillWidth: true
-                text: TopBarTexts.weatherSubline(pill.weather, Loc.languageCode)
+                text: TopBarPresentation.weatherSubline(pill.weather, Loc.languageCode)
                 size: 9.5
                 weight: Font.Medium
                 color: YTheme.textTertiary

@@ -10,10 +10,10 @@ import Yorvane.App
 Item {
     id: bar
 
-    property var appState: null
+    required property AppState appState
     property bool sidebarCollapsed: false
     property real sidebarWidth: YTheme.shellSidebarWidth
-    readonly property var entry: ShellModules.entry(appState ? appState.navigation.selectedModule : "")
+    readonly property shellModule entry: appState.navigation.selectedEntry
 
     // The global search's text and whether it has the keyboard; both start afresh with the shell.
     property string searchText

@@ -11,7 +11,7 @@ Item {
     property var workspaceState: null
     property real radius: YTheme.radiusRow
     readonly property var icon: workspaceState ? workspaceState.workspace.icon : null
-    readonly property string iconSymbol: TopBarTexts.workspaceSymbol(icon && icon.key ? icon.key : "")
+    readonly property string iconSymbol: TopBarPresentation.workspaceSymbol(icon && icon.key ? icon.key : "")
     readonly property color iconColor: icon && icon.colorHex ? YTheme.color(icon.colorHex) : YTheme.accent
     readonly property bool showsImage: image.loaded
 

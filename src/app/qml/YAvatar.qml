@@ -26,7 +26,7 @@ Item {
     YText {
         objectName: "initials"
         anchors.centerIn: parent
-        text: TopBarTexts.initials(avatar.name)
+        text: TopBarPresentation.initials(avatar.name)
         size: avatar.size * 0.4
         weight: Font.DemiBold
         color: "white"

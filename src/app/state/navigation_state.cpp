@@ -9,34 +9,81 @@ namespace yorvane {
 
 namespace {
 
-constexpr std::array<std::pair<NavigationState::Module, const char16_t*>, 7> kModules{
-    std::pair{NavigationState::Module::home, u"home"},         std::pair{NavigationState::Module::allTasks, u"allTasks"},
-    std::pair{NavigationState::Module::personal, u"personal"}, std::pair{NavigationState::Module::projects, u"projects"},
-    std::pair{NavigationState::Module::agenda, u"agenda"},     std::pair{NavigationState::Module::profile, u"profile"},
-    std::pair{NavigationState::Module::settings, u"settings"},
+struct ModuleRow {
+    NavigationState::Module module;
+    const char16_t* raw;
+    const char16_t* title;
+    const char16_t* icon;
+    const char16_t* group;
+    const char16_t* host;
+    bool keepsState;
 };
+
+// The shell's modules in sidebar order.
+constexpr std::array<ModuleRow, 7> kModules{{
+    {NavigationState::Module::home, u"home", u"Home", u"house", u"Workspace", u"", false},
+    {NavigationState::Module::allTasks, u"allTasks", u"All Tasks", u"checklist", u"Workspace", u"", false},
+    {NavigationState::Module::personal, u"personal", u"Personal", u"person.text.rectangle", u"Workspace", u"", false},
+    {NavigationState::Module::projects, u"projects", u"Projects", u"square.stack.3d.up", u"Workspace",
+     u"ProjectsModuleHost.qml", true},
+    {NavigationState::Module::agenda, u"agenda", u"Agenda", u"calendar", u"Workspace", u"", false},
+    {NavigationState::Module::profile, u"profile", u"Profile", u"person", u"Account", u"", false},
+    {NavigationState::Module::settings, u"settings", u"Settings", u"gearshape", u"Account", u"", false},
+}};
+
+ShellModule shellModule(const ModuleRow& row, bool opensGroup)
+{
+    ShellModule entry;
+    entry.module = QString::fromUtf16(row.raw);
+    entry.title = QString::fromUtf16(row.title);
+    entry.icon = QString::fromUtf16(row.icon);
+    entry.group = QString::fromUtf16(row.group);
+    entry.opensGroup = opensGroup;
+    entry.host = QString::fromUtf16(row.host);
+    entry.keepsState = row.keepsState;
+    return entry;
+}
+
+QList<ShellModule> shellModules()
+{
+    QList<ShellModule> modules;
+    for (const ModuleRow& row : kModules)
+        modules.append(shellModule(row, modules.isEmpty() || modules.constLast().group != QString::fromUtf16(row.group)));
+    return modules;
+}
 
 } // namespace
 
 NavigationState::NavigationState(QObject* parent)
-    : QObject(parent), settingsPage_(u"appearance"_s), profilePage_(u"account"_s)
+    : QObject(parent), modules_(new GadgetListModel<ShellModule>(this)), settingsPage_(u"appearance"_s),
+      profilePage_(u"account"_s)
 {
+    modules_->setItems(shellModules());
+}
+
+ShellModule NavigationState::entry(const QString& rawValue) const
+{
+    for (const ShellModule& candidate : modules_->items()) {
+        if (candidate.module == rawValue)
+            return candidate;
+    }
+    return modules_->at(0);
 }
 
 std::optional<NavigationState::Module> NavigationState::module(const QString& rawValue)
 {
-    for (const auto& [module, text] : kModules) {
-        if (rawValue == text)
-            return module;
+    for (const ModuleRow& row : kModules) {
+        if (rawValue == row.raw)
+            return row.module;
     }
     return std::nullopt;
 }
 
 QString NavigationState::rawValue(Module module)
 {
-    for (const auto& [candidate, text] : kModules) {
-        if (candidate == module)
-            return QString::fromUtf16(text);
+    for (const ModuleRow& row : kModules) {
+        if (row.module == module)
+            return QString::fromUtf16(row.raw);
     }
     return {};
 }

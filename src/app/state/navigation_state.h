@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/state/shell_module.h"
+#include "core/gadget_list_model.h"
+
 #include <QObject>
 #include <QString>
 #include <QUuid>
@@ -18,6 +21,10 @@ class NavigationState : public QObject {
     QML_UNCREATABLE("The application state owns the navigation.")
     // "home", "allTasks", "personal", "projects", "agenda", "profile", "settings", or empty for none.
     Q_PROPERTY(QString selectedModule READ selectedModule WRITE setSelectedModule NOTIFY selectedModuleChanged)
+    // The modules in sidebar order (ShellModule rows).
+    Q_PROPERTY(QAbstractListModel* modules READ modules CONSTANT)
+    // The selected module's row; Home's while none is selected.
+    Q_PROPERTY(yorvane::ShellModule selectedEntry READ selectedEntry NOTIFY selectedModuleChanged)
     Q_PROPERTY(QString settingsPage READ settingsPage WRITE setSettingsPage NOTIFY settingsPageChanged)
     Q_PROPERTY(QString profilePage READ profilePage WRITE setProfilePage NOTIFY profilePageChanged)
     Q_PROPERTY(QUuid projectTargetId READ projectTargetId WRITE setProjectTargetId NOTIFY targetsChanged)
@@ -45,6 +52,11 @@ public:
 
     std::optional<Module> selected() const { return selected_; }
     void select(std::optional<Module> module);
+
+    QAbstractListModel* modules() const { return modules_; }
+    // The row of a module's raw value; Home's for any other text.
+    Q_INVOKABLE yorvane::ShellModule entry(const QString& rawValue) const;
+    ShellModule selectedEntry() const { return entry(selectedModule()); }
 
     QString selectedModule() const { return selected_ ? rawValue(*selected_) : QString(); }
     void setSelectedModule(const QString& rawValue);
@@ -93,6 +105,7 @@ Q_SIGNALS:
 private:
     template <class T> void setTarget(T& field, const T& value);
 
+    GadgetListModel<ShellModule>* modules_;
     std::optional<Module> selected_ = Module::home;
     QString settingsPage_;
     QString profilePage_;

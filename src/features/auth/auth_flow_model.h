@@ -28,7 +28,7 @@ class AuthFlowModel : public QObject {
     QML_UNCREATABLE("The application makes the sign-in flow.")
     Q_PROPERTY(QString route READ routeName NOTIFY routeChanged)
     Q_PROPERTY(QString routeEmail READ routeEmail NOTIFY routeChanged)
-    Q_PROPERTY(bool loading READ isLoading NOTIFY connectionStateChanged)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY connectionStateChanged)
     // The text the connection state carries (loading, unavailable, offline); empty while idle or online.
     Q_PROPERTY(QString connectionText READ connectionText NOTIFY connectionStateChanged)
     Q_PROPERTY(QString lastBackendError READ lastBackendErrorText NOTIFY lastBackendErrorChanged)

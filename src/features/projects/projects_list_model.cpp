@@ -117,6 +117,7 @@ void ProjectsListModel::setProjects(QList<YProject> projects)
     if (projects == this->projects())
         return;
     projectRows_.setItems(std::move(projects));
+    showProjects();
     Q_EMIT projectsChanged();
     Q_EMIT selectedProjectChanged();
 }
@@ -178,16 +179,14 @@ void ProjectsListModel::setStats(const QUuid& id, const ProjectStats& stats)
     if (it != stats_.constEnd() && *it == stats)
         return;
     stats_.insert(id, stats);
-    ++statsRevision_;
-    Q_EMIT statsChanged();
+    showStats(id);
 }
 
 void ProjectsListModel::removeStats(const QUuid& id)
 {
     if (stats_.remove(id) == 0)
         return;
-    ++statsRevision_;
-    Q_EMIT statsChanged();
+    showStats(id);
 }
 
 bool ProjectsListModel::beginAction(const QUuid& id)
@@ -558,26 +557,50 @@ bool ProjectsListModel::isPending(const QString& projectId) const
     return id && pending_.contains(*id);
 }
 
-QVariantList ProjectsListModel::visibleProjects(const QString& filter) const
+void ProjectsListModel::setListFilter(const QString& filter)
 {
-    QVariantList out;
-    for (const YProject& project : projects()) {
-        if (keptBy(filter, project))
-            out.append(QVariant::fromValue(project));
-    }
-    return out;
+    if (filter == listFilter_)
+        return;
+    listFilter_ = filter;
+    showProjects();
+    Q_EMIT listFilterChanged();
 }
 
-QVariantMap ProjectsListModel::progress(const QString& projectId) const
+ProjectListEntry ProjectsListModel::entryOf(const YProject& project) const
 {
-    const std::optional<QUuid> id = idFromView(projectId);
-    const std::optional<ProjectStats> stats = id ? statsFor(*id) : std::nullopt;
-    if (!stats)
-        return {{QStringLiteral("hasEntry"), false}};
-    return {{QStringLiteral("hasEntry"), true},
-            {QStringLiteral("done"), stats->done},
-            {QStringLiteral("total"), stats->total},
-            {QStringLiteral("percent"), stats->percent()}};
+    ProjectListEntry entry;
+    entry.project = project;
+    entry.projectId = viewIdText(project.id);
+    if (const auto it = stats_.constFind(project.id); it != stats_.constEnd()) {
+        entry.hasProgress = true;
+        entry.done = it->done;
+        entry.total = it->total;
+        entry.percent = it->percent();
+    }
+    return entry;
+}
+
+void ProjectsListModel::showProjects()
+{
+    QList<ProjectListEntry> shown;
+    for (const YProject& project : projects()) {
+        if (keptBy(listFilter_, project))
+            shown.append(entryOf(project));
+    }
+    shownRows_.setItemsKeepingRows(std::move(shown), [](const ProjectListEntry& a, const ProjectListEntry& b) {
+        return a.project.id == b.project.id;
+    });
+}
+
+void ProjectsListModel::showStats(const QUuid& id)
+{
+    const QList<ProjectListEntry>& shown = shownRows_.items();
+    for (int row = 0; row < shown.size(); ++row) {
+        if (shown.at(row).project.id == id) {
+            shownRows_.replaceAt(row, entryOf(shown.at(row).project));
+            return;
+        }
+    }
 }
 
 QString ProjectsListModel::exportFileName(const QString& projectId) const

@@ -3,6 +3,7 @@
 #include "core/async.h"
 #include "core/gadget_list_model.h"
 #include "features/kit/busy_ids.h"
+#include "features/projects/project_list_entry.h"
 #include "features/projects/project_rules.h"
 #include "model/y_project.h"
 #include "store/data_store_handle.h"
@@ -61,8 +62,10 @@ class ProjectsListModel : public QObject {
     // the move was asked for, shows it.
     Q_PROPERTY(QString moveMessage READ moveMessageText NOTIFY moveMessageChanged)
     Q_PROPERTY(QString moveMessageProjectId READ moveMessageProjectIdText NOTIFY moveMessageChanged)
-    // Changes whenever any project's progress changes; views bind to it to read stats again.
-    Q_PROPERTY(int statsRevision READ statsRevision NOTIFY statsChanged)
+    // What the list pane shows: "all" (not archived), "active" or "archived".
+    Q_PROPERTY(QString listFilter READ listFilter WRITE setListFilter NOTIFY listFilterChanged)
+    // ProjectListEntry rows of the projects the filter keeps, in list order, with their progress.
+    Q_PROPERTY(QAbstractListModel* shownProjects READ shownProjectRows CONSTANT)
     Q_PROPERTY(bool canSyncProjects READ canSyncProjects NOTIFY storeChanged)
 
 public:
@@ -130,10 +133,6 @@ public:
     Q_INVOKABLE void transferCloudToLocal(const QString& projectId);
     Q_INVOKABLE bool isPending(const QString& projectId) const;
     Q_INVOKABLE void dismissMoveMessage();
-    // Projects the list pane's filter keeps ("all", "active", "archived"), as YProject values in list order.
-    Q_INVOKABLE QVariantList visibleProjects(const QString& filter) const;
-    // Progress of one project: hasEntry, done, total, percent.
-    Q_INVOKABLE QVariantMap progress(const QString& projectId) const;
     // The file name the save dialog proposes.
     Q_INVOKABLE QString exportFileName(const QString& projectId) const;
     // A request from another screen to open a project (id text, or empty for the selected one) on a section
@@ -155,7 +154,10 @@ public:
     QString errorMessageText() const { return errorMessage_.value_or(QString()); }
     QString moveMessageText() const { return moveMessage_.value_or(QString()); }
     QString moveMessageProjectIdText() const;
-    int statsRevision() const { return statsRevision_; }
+    const QString& listFilter() const { return listFilter_; }
+    void setListFilter(const QString& filter);
+    QAbstractListModel* shownProjectRows() { return &shownRows_; }
+    const QList<ProjectListEntry>& shownProjects() const { return shownRows_.items(); }
 
 Q_SIGNALS:
     void storeChanged();
@@ -166,7 +168,7 @@ Q_SIGNALS:
     void busyProjectIdChanged();
     void errorMessageChanged();
     void moveMessageChanged();
-    void statsChanged();
+    void listFilterChanged();
 
 private:
     void startLoad(std::function<void()> finished);
@@ -179,6 +181,11 @@ private:
     void setMoveMessage(const std::optional<QString>& message, const std::optional<QUuid>& projectId);
     void setStats(const QUuid& id, const ProjectStats& stats);
     void removeStats(const QUuid& id);
+    ProjectListEntry entryOf(const YProject& project) const;
+    // Publishes the rows the filter keeps, keeping the rows views hold.
+    void showProjects();
+    // A change of one project's progress reaches its row only.
+    void showStats(const QUuid& id);
     // Marks the project pending; false (and nothing marked) when an action on it is already running.
     bool beginAction(const QUuid& id);
     void endAction(const QUuid& id);
@@ -193,7 +200,8 @@ private:
 
     GadgetListModel<YProject> projectRows_;
     QHash<QUuid, ProjectStats> stats_;
-    int statsRevision_ = 0;
+    QString listFilter_ = QStringLiteral("all");
+    GadgetListModel<ProjectListEntry> shownRows_;
     std::optional<QUuid> selectedProjectId_;
     bool loading_ = false;
     std::optional<QUuid> busyProjectId_;

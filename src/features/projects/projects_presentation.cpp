@@ -1,13 +1,13 @@
 #include "features/projects/projects_presentation.h"
 
 #include "core/ids.h"
+#include "core/initials.h"
 #include "features/projects/project_rules.h"
 #include "features/projects/project_tab.h"
 #include "localization/app_localization.h"
 #include "model/y_project.h"
 
 #include <QStringView>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <array>
@@ -179,18 +179,7 @@ QString ProjectsPresentation::moveMessage(bool toCloud)
 
 QString ProjectsPresentation::initials(const QString& name)
 {
-    QString out;
-    int words = 0;
-    for (const QString& word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (words == 2)
-            break;
-        ++words;
-        // The first grapheme cluster: a letter with its marks, a flag, an emoji with modifiers.
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, word);
-        const qsizetype end = finder.toNextBoundary();
-        out.append(word.left(end > 0 ? end : 1));
-    }
-    return words == 0 ? QStringLiteral("?") : out.toUpper();
+    return yorvane::initials(name, u" ", QStringLiteral("?"));
 }
 
 QColor ProjectsPresentation::tileColor(const QString& name)
@@ -219,14 +208,12 @@ QString ProjectsPresentation::statusTint(const QString& status)
     return QStringLiteral("warning");
 }
 
-QString ProjectsPresentation::taskSummary(const QVariantMap& progress, const QString& languageCode)
+QString ProjectsPresentation::taskSummary(bool hasProgress, int done, int total, const QString& languageCode)
 {
-    if (!progress.value(QStringLiteral("hasEntry")).toBool())
+    if (!hasProgress)
         return QString(QChar(0x2014));
-    const int total = progress.value(QStringLiteral("total")).toInt();
     if (total <= 0)
         return AppLocalization::localized(QStringLiteral("No tasks yet"), languageCode);
-    const int done = progress.value(QStringLiteral("done")).toInt();
     const QString text = QString::number(total) + QLatin1Char(' ')
                          + AppLocalization::localized(total == 1 ? QStringLiteral("task") : QStringLiteral("tasks"), languageCode)
                          + QStringLiteral(" \u00B7 ") + QString::number(done) + QLatin1Char(' ')

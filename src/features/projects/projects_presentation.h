@@ -70,7 +70,7 @@ public:
     // The palette token that tints the status: "warning", "accent" or "success".
     Q_INVOKABLE static QString statusTint(const QString& status);
     // "—", "No tasks yet" or "5 tasks · 2 done", translated.
-    Q_INVOKABLE static QString taskSummary(const QVariantMap& progress, const QString& languageCode);
+    Q_INVOKABLE static QString taskSummary(bool hasProgress, int done, int total, const QString& languageCode);
     // The filter bar's tabs: id, title and symbol of each.
     Q_INVOKABLE static QVariantList filters();
     Q_INVOKABLE static QString emptyFilterText(const QString& filter);

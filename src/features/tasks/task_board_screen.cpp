@@ -27,17 +27,6 @@ struct EmptyTexts {
     QString symbol;
 };
 
-QString bucketTint(taskformats::DayBand band)
-{
-    switch (band) {
-    case taskformats::DayBand::morning: return u"warning"_s;
-    case taskformats::DayBand::noon: return u"accent"_s;
-    case taskformats::DayBand::evening: return u"info"_s;
-    case taskformats::DayBand::anytime: return u"textTertiary"_s;
-    }
-    return {};
-}
-
 } // namespace
 
 TaskBoardScreen::TaskBoardScreen(QObject* parent)
@@ -328,7 +317,7 @@ QList<TaskTableEntry> TaskBoardScreen::buildEntries() const
         header.bucket = taskformats::dayBandRawValue(band);
         header.bucketLabel = AppLocalization::localized(taskformats::dayBandLabel(band), formats_.languageCode);
         header.bucketSymbol = taskformats::dayBandSymbol(band);
-        header.bucketTint = bucketTint(band);
+        header.bucketTint = taskformats::dayBandTint(band);
         header.bucketCountText = u"· "_s + QString::number(tasks.size()) + u' '
                                  + AppLocalization::localized(tasks.size() == 1 ? u"item"_s : u"items"_s,
                                                               formats_.languageCode);

@@ -40,6 +40,8 @@ TaskDetailPanelModel::TaskDetailPanelModel(QObject* parent)
     : QObject(parent)
     , preferences_(LocalizationEnvironment::defaultLocalePreferences())
 {
+    connect(this, &TaskDetailPanelModel::taskChanged, this, &TaskDetailPanelModel::publishLists);
+    connect(this, &TaskDetailPanelModel::assigneeSearchChanged, this, &TaskDetailPanelModel::publishLists);
     connect(&schedule_, &TaskScheduleEditorModel::scheduleChanged, this,
             [this](const QVariant& dueAt, const QVariant& rule) {
                 const std::optional<YTask> current = task();
@@ -178,13 +180,13 @@ QString TaskDetailPanelModel::categoryText() const
     return board_->categoryLabel(t->categoryId).value_or(u"No category"_s);
 }
 
-QVariantList TaskDetailPanelModel::categoryChoices() const
+QList<TaskCategoryChoice> TaskDetailPanelModel::categoryChoices() const
 {
-    QVariantList out;
+    QList<TaskCategoryChoice> out;
     if (!board_)
         return out;
     for (const YTaskCategory& category : board_->displayCategories())
-        out.append(QVariantMap{{u"id"_s, category.id.toString(QUuid::WithoutBraces)}, {u"label"_s, category.label}});
+        out.append({category.id.toString(QUuid::WithoutBraces), category.label});
     return out;
 }
 
@@ -217,9 +219,9 @@ bool TaskDetailPanelModel::isUnassigned() const
     return !t || !t->assigneeUserId;
 }
 
-QVariantList TaskDetailPanelModel::assigneeChoices() const
+QList<TaskAssigneeChoice> TaskDetailPanelModel::assigneeChoices() const
 {
-    QVariantList out;
+    QList<TaskAssigneeChoice> out;
     if (!board_)
         return out;
     QList<YProjectMember> members = board_->teamMembers();
@@ -233,29 +235,31 @@ QVariantList TaskDetailPanelModel::assigneeChoices() const
         const QString label = displayName(member);
         if (!query.isEmpty() && !label.toLower().contains(query) && !member.email.toLower().contains(query))
             continue;
-        out.append(QVariantMap{{u"userId"_s, member.userId.toString(QUuid::WithoutBraces)},
-                               {u"label"_s, label},
-                               {u"detail"_s, member.email},
-                               {u"initials"_s, taskrow::initials(label)},
-                               {u"selected"_s, t && t->assigneeUserId == member.userId},
-                               {u"owner"_s, member.role == YProjectMemberRole::owner}});
+        out.append({member.userId.toString(QUuid::WithoutBraces), label, member.email, taskrow::initials(label),
+                    t && t->assigneeUserId == member.userId, member.role == YProjectMemberRole::owner});
     }
     return out;
 }
 
-QVariantList TaskDetailPanelModel::checklistRows() const
+QList<TaskChecklistRow> TaskDetailPanelModel::checklistRows() const
 {
-    QVariantList out;
+    QList<TaskChecklistRow> out;
     const std::optional<YTask> t = task();
     if (!t)
         return out;
     const QList<YChecklistItem> items = TaskBoardModel::sortedInChecklistOrder(t->checklistItems);
     for (qsizetype i = 0; i < items.size(); ++i)
-        out.append(QVariantMap{{u"item"_s, QVariant::fromValue(items.at(i))},
-                               {u"canMoveUp"_s, i > 0},
-                               {u"canMoveDown"_s, i < items.size() - 1},
-                               {u"isMutating"_s, board_->mutatingChecklistItemIds().contains(items.at(i).id)}});
+        out.append({items.at(i), i > 0, i < items.size() - 1, board_->mutatingChecklistItemIds().contains(items.at(i).id)});
     return out;
+}
+
+void TaskDetailPanelModel::publishLists()
+{
+    categoryRows_.setItemsKeepingRows(categoryChoices(), [](const auto& a, const auto& b) { return a.id == b.id; });
+    assigneeRows_.setItemsKeepingRows(assigneeChoices(),
+                                      [](const auto& a, const auto& b) { return a.userId == b.userId; });
+    checklistRows_.setItemsKeepingRows(checklistRows(),
+                                       [](const auto& a, const auto& b) { return a.item.id == b.item.id; });
 }
 
 int TaskDetailPanelModel::checklistDone() const

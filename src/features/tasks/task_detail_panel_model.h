@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/gadget_list_model.h"
 #include "features/tasks/task_board_model.h"
+#include "features/tasks/task_detail_rows.h"
 #include "features/tasks/task_schedule_editor_model.h"
 #include "model/locale_preferences.h"
 
@@ -8,7 +10,6 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -41,16 +42,16 @@ class TaskDetailPanelModel : public QObject {
     Q_PROPERTY(QString scheduleSummaryTitle READ scheduleSummaryTitle NOTIFY taskChanged)
     Q_PROPERTY(QString scheduleSummarySubtitle READ scheduleSummarySubtitle NOTIFY taskChanged)
     Q_PROPERTY(QString categoryText READ categoryText NOTIFY taskChanged)
-    // { id, label } of the list's categories, one per label.
-    Q_PROPERTY(QVariantList categoryChoices READ categoryChoices NOTIFY taskChanged)
+    // TaskCategoryChoice rows of the list's categories, one per label.
+    Q_PROPERTY(QAbstractListModel* categoryChoices READ categoryChoiceRows CONSTANT)
     Q_PROPERTY(bool showsAssigneeRow READ showsAssigneeRow NOTIFY taskChanged)
     Q_PROPERTY(QString assigneeText READ assigneeText NOTIFY taskChanged)
     Q_PROPERTY(QString assigneeSearch READ assigneeSearch WRITE setAssigneeSearch NOTIFY assigneeSearchChanged)
-    // { userId, label, detail, initials, selected, owner } in the picker's order, filtered by the search.
-    Q_PROPERTY(QVariantList assigneeChoices READ assigneeChoices NOTIFY assigneeSearchChanged)
+    // TaskAssigneeChoice rows in the picker's order, filtered by the search.
+    Q_PROPERTY(QAbstractListModel* assigneeChoices READ assigneeChoiceRows CONSTANT)
     Q_PROPERTY(bool isUnassigned READ isUnassigned NOTIFY taskChanged)
-    // { item, canMoveUp, canMoveDown, isMutating } in checklist order.
-    Q_PROPERTY(QVariantList checklistRows READ checklistRows NOTIFY taskChanged)
+    // TaskChecklistRow rows in checklist order.
+    Q_PROPERTY(QAbstractListModel* checklistRows READ checklistRowModel CONSTANT)
     Q_PROPERTY(int checklistDone READ checklistDone NOTIFY taskChanged)
     Q_PROPERTY(int checklistTotal READ checklistTotal NOTIFY taskChanged)
     Q_PROPERTY(QString checklistCountText READ checklistCountText NOTIFY taskChanged)
@@ -82,14 +83,17 @@ public:
     QString scheduleSummaryTitle() const;
     QString scheduleSummarySubtitle() const;
     QString categoryText() const;
-    QVariantList categoryChoices() const;
+    QList<TaskCategoryChoice> categoryChoices() const;
+    QAbstractListModel* categoryChoiceRows() { return &categoryRows_; }
     bool showsAssigneeRow() const;
     QString assigneeText() const;
     QString assigneeSearch() const { return assigneeSearch_; }
     void setAssigneeSearch(const QString& text);
-    QVariantList assigneeChoices() const;
+    QList<TaskAssigneeChoice> assigneeChoices() const;
+    QAbstractListModel* assigneeChoiceRows() { return &assigneeRows_; }
     bool isUnassigned() const;
-    QVariantList checklistRows() const;
+    QList<TaskChecklistRow> checklistRows() const;
+    QAbstractListModel* checklistRowModel() { return &checklistRows_; }
     int checklistDone() const;
     int checklistTotal() const;
     QString checklistCountText() const;
@@ -125,6 +129,9 @@ Q_SIGNALS:
     void tabsChanged();
 
 private:
+    // Publishes the three lists, keeping the rows views hold (an open checklist row keeps its editor).
+    void publishLists();
+
     QPointer<TaskBoardModel> board_;
     std::optional<QUuid> taskId_;
     QString languageCode_ = QStringLiteral("en");
@@ -132,6 +139,9 @@ private:
     QString titleDraft_;
     QString assigneeSearch_;
     TaskScheduleEditorModel schedule_;
+    GadgetListModel<TaskCategoryChoice> categoryRows_;
+    GadgetListModel<TaskAssigneeChoice> assigneeRows_;
+    GadgetListModel<TaskChecklistRow> checklistRows_;
 };
 
 } // namespace yorvane

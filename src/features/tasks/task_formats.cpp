@@ -172,4 +172,15 @@ QString dayBandSymbol(DayBand band)
     return {};
 }
 
+QString dayBandTint(DayBand band)
+{
+    switch (band) {
+    case DayBand::morning: return u"warning"_s;
+    case DayBand::noon: return u"accent"_s;
+    case DayBand::evening: return u"info"_s;
+    case DayBand::anytime: return u"textTertiary"_s;
+    }
+    return {};
+}
+
 } // namespace yorvane::taskformats

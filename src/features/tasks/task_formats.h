@@ -55,5 +55,7 @@ QString dayBandRawValue(DayBand band);
 // "Morning", "Noon", "Evening", "Anytime" (English; callers translate where their text is translated).
 QString dayBandLabel(DayBand band);
 QString dayBandSymbol(DayBand band);
+// The theme colour (a YTheme token name) a band is drawn in.
+QString dayBandTint(DayBand band);
 
 } // namespace yorvane::taskformats

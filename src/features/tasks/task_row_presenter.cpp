@@ -1,13 +1,13 @@
 #include "features/tasks/task_row_presenter.h"
 
 #include "core/days.h"
+#include "core/initials.h"
 #include "features/tasks/task_board_lists.h"
 #include "features/tasks/task_formats.h"
 #include "localization/app_localization.h"
 #include "model/local_recurrence_engine.h"
 #include "model/recurrence_spec.h"
 
-#include <QRegularExpression>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -25,17 +25,6 @@ std::optional<QString> timeOf(const YTask& task, const Formats& f)
     if (!task.dueAt)
         return std::nullopt;
     return taskformats::time(*task.dueAt, f.languageCode, f.preferences);
-}
-
-QString bandTint(taskformats::DayBand band)
-{
-    switch (band) {
-    case taskformats::DayBand::morning: return u"warning"_s;
-    case taskformats::DayBand::noon: return u"accent"_s;
-    case taskformats::DayBand::evening: return u"info"_s;
-    case taskformats::DayBand::anytime: return u"textTertiary"_s;
-    }
-    return {};
 }
 
 } // namespace
@@ -100,7 +89,7 @@ DateCell dateCell(const YTask& task, bool isCompletedNow, const Formats& f)
         const taskformats::DayBand band = taskformats::dayBand(task.dueAt);
         if (band == taskformats::DayBand::anytime)
             return {u"clock"_s, u"Today"_s, timeOf(task, f), u"textSecondary"_s, false};
-        return {taskformats::dayBandSymbol(band), taskformats::dayBandLabel(band), timeOf(task, f), bandTint(band),
+        return {taskformats::dayBandSymbol(band), taskformats::dayBandLabel(band), timeOf(task, f), taskformats::dayBandTint(band),
                 false};
     }
     if (dueDay == now.addDays(1))
@@ -113,15 +102,8 @@ DateCell dateCell(const YTask& task, bool isCompletedNow, const Formats& f)
 
 QString initials(const QString& label)
 {
-    static const QRegularExpression separators(u"[ ._\\-@]"_s);
-    const QStringList pieces = label.split(separators, Qt::SkipEmptyParts);
-    QString out;
-    for (qsizetype i = 0; i < std::min<qsizetype>(2, pieces.size()); ++i) {
-        const QString& piece = pieces.at(i);
-        // A whole character, also when it is a surrogate pair.
-        out += piece.left(piece.at(0).isHighSurrogate() && piece.size() > 1 ? 2 : 1);
-    }
-    return out.isEmpty() ? u"?"_s : out.toUpper();
+    // Labels may be addresses: the parts of a name or an address count as words.
+    return yorvane::initials(label, u" ._-@", u"?"_s);
 }
 
 int checklistDone(const YTask& task)

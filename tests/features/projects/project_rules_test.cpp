@@ -118,22 +118,21 @@ TEST(ProjectsPresentationRules, TilesSummariesAndTitles)
         }
     }
 
-    auto progress = [](bool entry, int done, int total) {
-        return QVariantMap{{"hasEntry", entry}, {"done", done}, {"total", total}};
-    };
     const struct {
-        QVariantMap progress;
+        bool hasProgress;
+        int done;
+        int total;
         const char* language;
         const char* text;
     } summaries[] = {
-        {progress(false, 0, 0), "en", "\u2014"},
-        {progress(true, 0, 0), "en", "No tasks yet"},
-        {progress(true, 0, 1), "en", "1 task \u00B7 0 done"},
-        {progress(true, 2, 5), "en", "5 tasks \u00B7 2 done"},
-        {progress(true, 2, 5), "de", "5 Aufgaben \u00B7 2 erledigt"},
+        {false, 0, 0, "en", "\u2014"},
+        {true, 0, 0, "en", "No tasks yet"},
+        {true, 0, 1, "en", "1 task \u00B7 0 done"},
+        {true, 2, 5, "en", "5 tasks \u00B7 2 done"},
+        {true, 2, 5, "de", "5 Aufgaben \u00B7 2 erledigt"},
     };
     for (const auto& s : summaries)
-        EXPECT_EQ(ProjectsPresentation::taskSummary(s.progress, QString::fromLatin1(s.language)), QString::fromUtf8(s.text));
+        EXPECT_EQ(ProjectsPresentation::taskSummary(s.hasProgress, s.done, s.total, QString::fromLatin1(s.language)), QString::fromUtf8(s.text));
 
     EXPECT_EQ(ProjectsPresentation::deleteTitle("Site", "en"), "Delete \"Site\"?");
     EXPECT_EQ(ProjectsPresentation::moveTitle("Site", true, "en"), "Move \"Site\" to Cloud?");

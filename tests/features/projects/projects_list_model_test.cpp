@@ -6,7 +6,10 @@
 #include "core/ids.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <tuple>
 
 #include <functional>
 
@@ -108,6 +111,52 @@ TEST_F(ProjectsTest, TaskProgressCountsTodaysOccurrencesAndSkipsProjectsWithoutT
     EXPECT_FALSE(model->statsFor(manager.id));
     EXPECT_EQ(model->statsFor(failing.id), (ProjectStats{1, 1}));
     EXPECT_FALSE(model->errorMessage()) << "a failed progress read shows no message";
+}
+
+// The list pane shows what its filter keeps, each card with its progress; progress that arrives later
+// changes that card's row, not the list.
+TEST_F(ProjectsTest, TheShownListFollowsTheFilterAndProgressReachesItsRowOnly)
+{
+    const YProject open = P("Open").local(), finished = P("Finished").local().status(YProjectStatus::done);
+    const YProject shelved = P("Shelved").local().archived();
+    ON_CALL(*tasks, listTasks(TaskListContext::project(open.id)))
+        .WillByDefault(Return(QList<YTask>{task(YTaskStatus::done), task(YTaskStatus::todo)}));
+    loaded({open, finished, shelved});
+    QAbstractItemModelTester shownTester(model->shownProjectRows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    auto shownNames = [&] {
+        QStringList out;
+        for (const ProjectListEntry& entry : model->shownProjects())
+            out.append(entry.project.name);
+        return out;
+    };
+
+    const struct {
+        const char* filter;
+        QStringList names;
+    } filters[] = {
+        {"all", {"Open", "Finished"}},
+        {"active", {"Open"}},
+        {"archived", {"Shelved"}},
+        {"all", {"Open", "Finished"}},
+    };
+    for (const auto& f : filters) {
+        model->setListFilter(QString::fromLatin1(f.filter));
+        EXPECT_EQ(shownNames(), f.names) << f.filter;
+    }
+    const ProjectListEntry first = model->shownProjects().first();
+    EXPECT_TRUE(first.hasProgress);
+    EXPECT_EQ(std::tuple(first.done, first.total, first.percent), std::tuple(1, 2, 50));
+    EXPECT_EQ(first.projectId, ids::lower(open.id));
+
+    QSignalSpy reset(model->shownProjectRows(), &QAbstractItemModel::modelReset);
+    QSignalSpy changed(model->shownProjectRows(), &QAbstractItemModel::dataChanged);
+    ON_CALL(*tasks, listTasks(TaskListContext::project(open.id)))
+        .WillByDefault(Return(QList<YTask>{task(YTaskStatus::done), task(YTaskStatus::done)}));
+    model->loadStats();
+    EXPECT_EQ(model->shownProjects().first().percent, 100);
+    EXPECT_EQ(reset.count(), 0);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.first().first().value<QModelIndex>().row(), 0);
 }
 
 // One action on a loaded list: what the mocks are told to expect, the action, and what must hold afterwards.

@@ -12,6 +12,7 @@
 #include "ui/y_theme.h"
 
 #include <QDir>
+#include <QFile>
 #include <functional>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -276,6 +277,45 @@ TEST_F(ProjectsViews, TheSharePaneOpensWithItsContent)
     EXPECT_TRUE(pane->isVisible());
     EXPECT_TRUE(showsTitle(pane));
     root->setParentItem(nullptr);
+    loader.expectClean();
+}
+
+// The share pane takes the place of the section's detail panel: opening it asks the section to close that
+// panel, closing it asks nothing.
+TEST_F(ProjectsViews, OpeningTheSharePaneAsksTheSectionToCloseItsDetail)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile section(folder.filePath("StubSection.qml"));
+    ASSERT_TRUE(section.open(QIODevice::WriteOnly));
+    section.write("import QtQuick\nItem {\n property var store\n property string projectId\n property var project\n"
+                  " property real contentPadding\n property string taskNavigationTargetId\n property int dismissed: 0\n"
+                  " function dismissDetail() { dismissed += 1 }\n}\n");
+    section.close();
+    model->load();
+    model->setSelectedProjectId(launch.id);
+    QmlLoader loader;
+    loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())},
+                                 {"stub", QUrl::fromLocalFile(section.fileName())}});
+    auto* root = qobject_cast<QQuickItem*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.Projects\nItem {\n width: 1280; height: 820\n"
+        " property ProjectsListModel fixture\n property url stub\n"
+        " ProjectDetailView { objectName: \"detail\"; anchors.fill: parent; project: fixture.selectedProject;"
+        " listModel: fixture; sectionSources: ({ tasks: stub }) }\n}\n"));
+    ASSERT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
+    auto* detail = root->findChild<QQuickItem*>("detail");
+    ASSERT_NE(detail, nullptr);
+    QObject* stub = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        auto* view = root->findChild<QObject*>("sectionView");
+        stub = view ? view->property("item").value<QObject*>() : nullptr;
+        return stub != nullptr;
+    }, 2000));
+
+    QMetaObject::invokeMethod(detail, "toggleSharePane");
+    EXPECT_EQ(stub->property("dismissed").toInt(), 1);
+    QMetaObject::invokeMethod(detail, "toggleSharePane");
+    EXPECT_EQ(stub->property("dismissed").toInt(), 1);
     loader.expectClean();
 }
 

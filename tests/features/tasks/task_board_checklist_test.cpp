@@ -2,6 +2,11 @@
 
 #include "task_board_fixture.h"
 
+#include "features/tasks/task_detail_panel_model.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
 namespace yorvane::test {
 namespace {
 
@@ -117,6 +122,35 @@ TEST_F(TaskBoardTest, ChecklistRefusals)
         EXPECT_EQ(itemTitles(b.tasks().first()), c.itemsAfter);
         EXPECT_TRUE(b.mutatingChecklistItemIds().isEmpty());
     }
+}
+
+// The detail panel's checklist keeps the rows it shows when one item changes, so that a row being edited
+// keeps its field; a new item is one inserted row.
+TEST_F(TaskBoardTest, TheDetailPanelsChecklistKeepsItsRowsAcrossChanges)
+{
+    store->tasks = {T("t").item("a", 0).item("b", 1)};
+    board();
+    TaskDetailPanelModel panel;
+    panel.setBoard(model.get());
+    panel.setTaskId(model->tasks().at(0).id.toString());
+    QAbstractItemModel* rows = panel.checklistRowModel();
+    QAbstractItemModelTester tester(rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_EQ(rows->rowCount(), 2);
+    QSignalSpy reset(rows, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(rows, &QAbstractItemModel::dataChanged);
+    QSignalSpy inserted(rows, &QAbstractItemModel::rowsInserted);
+
+    model->toggleChecklistItem(itemOf(model->tasks().at(0), "b"));
+    EXPECT_TRUE(panel.checklistRows().at(1).item.done);
+    model->addChecklistItem(model->tasks().at(0), "c");
+
+    EXPECT_EQ(reset.count(), 0);
+    ASSERT_FALSE(changed.isEmpty());
+    for (const QList<QVariant>& signal : changed)
+        EXPECT_EQ(signal.first().value<QModelIndex>().row(), 1);
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted.first().at(1).toInt(), 2);
+    EXPECT_EQ(panel.checklistRows().at(2).item.title, "c");
 }
 
 } // namespace

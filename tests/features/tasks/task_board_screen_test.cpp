@@ -454,11 +454,8 @@ TEST_F(TaskDetailPanel, AssigneePicker)
     panel.setTaskId(store->tasks.at(0).id.toString());
     const auto shown = [&] {
         QStringList out;
-        for (const QVariant& v : panel.assigneeChoices()) {
-            const QVariantMap m = v.toMap();
-            out.append(m[u"label"_s].toString() + u' ' + m[u"initials"_s].toString()
-                       + (m[u"selected"_s].toBool() ? u" *"_s : QString()));
-        }
+        for (const TaskAssigneeChoice& choice : panel.assigneeChoices())
+            out.append(choice.label + u' ' + choice.initials + (choice.selected ? u" *"_s : QString()));
         return out;
     };
     const std::pair<const char*, QStringList> searches[] = {

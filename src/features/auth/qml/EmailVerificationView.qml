@@ -10,7 +10,7 @@ ColumnLayout {
 
     // Set by the flow view right after the screen is made.
     property AuthFlowModel flow
-    readonly property bool busy: flow !== null && flow.loading
+    readonly property bool busy: flow !== null && flow.isLoading
     // The address the route carries; it cannot be edited here.
     readonly property string email: flow ? flow.routeEmail : ""
 

@@ -9,7 +9,7 @@ ColumnLayout {
 
     // Set by the flow view right after the screen is made.
     property AuthFlowModel flow
-    readonly property bool busy: flow !== null && flow.loading
+    readonly property bool busy: flow !== null && flow.isLoading
 
     spacing: 16
 

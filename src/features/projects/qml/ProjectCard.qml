@@ -19,9 +19,12 @@ Item {
     readonly property string projectId: project ? ProjectsPresentation.idText(project) : ""
     readonly property bool selected: model !== null && projectId.length > 0 && model.selectedProjectId === projectId
     readonly property bool archived: project ? project.archivedAt !== undefined : false
-    // Reading the revision makes the card follow every change of the progress figures.
-    readonly property var progress: model && model.statsRevision >= 0 ? model.progress(projectId) : ({ hasEntry: false })
-    readonly property bool showsBar: progress.hasEntry && progress.total > 0
+    // The project's task progress, once read.
+    property bool hasProgress: false
+    property int done: 0
+    property int total: 0
+    property int percent: 0
+    readonly property bool showsBar: hasProgress && total > 0
     property bool hovered: hover.hovered
 
     implicitHeight: card.implicitHeight + 2 * YTheme.spaceXs
@@ -100,14 +103,14 @@ Item {
                 spacing: YTheme.spaceM
                 YText {
                     objectName: "taskSummary"
-                    text: ProjectsPresentation.taskSummary(root.progress, Loc.languageCode)
+                    text: ProjectsPresentation.taskSummary(root.hasProgress, root.done, root.total, Loc.languageCode)
                     size: YTheme.textSectionTitle
                     color: YTheme.textTertiary
                 }
                 Item { Layout.fillWidth: true; Layout.minimumWidth: YTheme.spaceS }
                 YText {
                     visible: root.showsBar
-                    text: root.showsBar ? root.progress.percent + "%" : ""
+                    text: root.showsBar ? root.percent + "%" : ""
                     size: YTheme.textSectionTitle
                     weight: Font.DemiBold
                     color: YTheme.textSecondary
@@ -124,9 +127,9 @@ Item {
                     }
                     Rectangle {
                         height: parent.height
-                        width: root.showsBar ? root.progress.percent * parent.track / 100 : 0
+                        width: root.showsBar ? root.percent * parent.track / 100 : 0
                         radius: height / 2
-                        color: root.showsBar && root.progress.percent === 100 ? YTheme.success : YTheme.accent
+                        color: root.showsBar && root.percent === 100 ? YTheme.success : YTheme.accent
                     }
                 }
             }

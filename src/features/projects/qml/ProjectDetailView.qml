@@ -40,8 +40,6 @@ Item {
     readonly property bool sectionBlocked: selectedTab === "tasks" && !ProjectsPresentation.canAccessTasks(project)
     readonly property string sectionSource: sectionBlocked ? "" : (sectionSources[selectedTab] ?? "")
     property bool sharePaneOpen: false
-    // Each increase asks the task board to close its task detail panel.
-    property int dismissTaskDetailSignal: 0
 
     function ensureVisibleTab() {
         const corrected = ProjectsPresentation.correctedTab(selectedTab, project);
@@ -68,9 +66,17 @@ Item {
         }
     }
 
+    // Sections are views of other modules: one is asked by the name of its function, which it may not have.
+    function askSection(section, name) {
+        if (section && typeof section[name] === "function")
+            section[name]();
+    }
+
+    // The share pane takes the place of the section's detail panel: a section that shows one (the task
+    // board) is asked to close it.
     function toggleSharePane() {
-        if (!sharePaneOpen && selectedTab === "tasks")
-            dismissTaskDetailSignal += 1;
+        if (!sharePaneOpen)
+            askSection(sectionView.item, "dismissDetail");
         sharePaneOpen = !sharePaneOpen;
     }
 

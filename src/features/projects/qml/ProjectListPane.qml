@@ -19,8 +19,13 @@ Item {
     // The filter lives only as long as the pane.
     property string filter: "all"
 
-    // Reading the count makes the list follow every change of the model's projects.
-    readonly property var visibleProjects: root.model && root.model.projectCount >= 0 ? root.model.visibleProjects(root.filter) : []
+    // The model shows what the pane's filter keeps.
+    Binding {
+        when: root.model !== null
+        target: root.model
+        property: "listFilter"
+        value: root.filter
+    }
     readonly property bool listEmpty: !model || model.projectCount === 0
     readonly property real sidePadding: compact ? YTheme.spaceXl : YTheme.dashboardCardPadding
 
@@ -148,19 +153,27 @@ Item {
                 topMargin: YTheme.spaceS
                 bottomMargin: YTheme.spaceS
                 boundsBehavior: Flickable.StopAtBounds
-                model: root.visibleProjects
+                model: root.model ? root.model.shownProjects : null
                 ScrollBar.vertical: ScrollBar {}
 
                 delegate: ColumnLayout {
                     id: entry
-                    required property var modelData
+                    required property var project
+                    required property bool hasProgress
+                    required property int done
+                    required property int total
+                    required property int percent
                     required property int index
                     readonly property bool last: index === list.count - 1
                     width: list.width
                     spacing: 0
                     ProjectCard {
                         Layout.fillWidth: true
-                        project: entry.modelData
+                        project: entry.project
+                        hasProgress: entry.hasProgress
+                        done: entry.done
+                        total: entry.total
+                        percent: entry.percent
                         model: root.model
                         store: root.store
                         compact: root.compact
@@ -202,7 +215,7 @@ Item {
                 width: parent.width
                 y: YTheme.spaceS
                 spacing: 0
-                visible: root.visibleProjects.length === 0
+                visible: list.count === 0
                 BusyIndicator {
                     objectName: "listLoading"
                     Layout.alignment: Qt.AlignHCenter
@@ -260,7 +273,7 @@ Item {
                     objectName: "listEmpty"
                     Layout.fillWidth: true
                     implicitHeight: emptyColumn.implicitHeight + 2 * ProjectsMetrics.blockPadding
-                    visible: root.model !== null && root.visibleProjects.length === 0
+                    visible: root.model !== null && list.count === 0
                              && !(root.model.isLoading && root.listEmpty)
                              && !(root.listEmpty && root.model.errorMessage.length > 0)
                     Column {

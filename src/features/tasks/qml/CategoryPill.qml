@@ -8,10 +8,10 @@ Rectangle {
 
     property string label
 
-    readonly property color tint: TaskPresenter.categoryTint(label)
+    readonly property color tint: TaskRowPresentation.categoryTint(label)
 
-    implicitWidth: text.implicitWidth + 2 * TaskStyle.pillPaddingX
-    implicitHeight: text.implicitHeight + 2 * TaskStyle.pillPaddingY
+    implicitWidth: text.implicitWidth + 2 * TaskBoardMetrics.pillPaddingX
+    implicitHeight: text.implicitHeight + 2 * TaskBoardMetrics.pillPaddingY
     radius: height / 2
     color: YTheme.opacity(tint, 0.12)
 
@@ -19,7 +19,7 @@ Rectangle {
         id: text
         anchors.centerIn: parent
         text: root.label
-        size: TaskStyle.textPill
+        size: TaskBoardMetrics.textPill
         weight: Font.DemiBold
         color: root.tint
         maximumLineCount: 1

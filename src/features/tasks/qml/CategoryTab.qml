@@ -13,15 +13,15 @@ AbstractButton {
     property bool isOn: false
 
     readonly property bool isAll: label === "All"
-    readonly property color tint: isAll ? YTheme.accent : TaskPresenter.categoryTint(label)
+    readonly property color tint: isAll ? YTheme.accent : TaskRowPresentation.categoryTint(label)
     readonly property color foreground: isOn ? tint : (hovered ? YTheme.textPrimary : YTheme.textSecondary)
 
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
-    implicitHeight: TaskStyle.tabHeight
-    implicitWidth: contentItem.implicitWidth + 2 * TaskStyle.tabPaddingX
-    leftPadding: TaskStyle.tabPaddingX
-    rightPadding: TaskStyle.tabPaddingX
+    implicitHeight: TaskBoardMetrics.tabHeight
+    implicitWidth: contentItem.implicitWidth + 2 * TaskBoardMetrics.tabPaddingX
+    leftPadding: TaskBoardMetrics.tabPaddingX
+    rightPadding: TaskBoardMetrics.tabPaddingX
 
     background: Item {
         YRoundedSurfaceBackground {
@@ -31,29 +31,29 @@ AbstractButton {
             fill: control.tint
             fillOpacity: control.isOn ? (YTheme.dark ? 0.16 : 0.12) : (control.hovered ? 0.06 : 0.03)
             stroke: true
-            lineWidth: TaskStyle.strokeTab
+            lineWidth: TaskBoardMetrics.strokeTab
         }
         Rectangle {
             anchors.fill: parent
             radius: YTheme.radiusControl
             color: "transparent"
-            border.width: TaskStyle.strokeTabOn
+            border.width: TaskBoardMetrics.strokeTabOn
             border.color: control.isOn ? YTheme.opacity(control.tint, 0.42) : "transparent"
         }
     }
 
     contentItem: Row {
-        spacing: TaskStyle.tabSpacing
+        spacing: TaskBoardMetrics.tabSpacing
         YIcon {
             anchors.verticalCenter: parent.verticalCenter
             name: control.systemImage
-            size: TaskStyle.symbolTab
+            size: TaskBoardMetrics.symbolTab
             color: control.foreground
         }
         YText {
             anchors.verticalCenter: parent.verticalCenter
             text: control.isAll ? Loc.t("All") : control.label
-            size: TaskStyle.textTab
+            size: TaskBoardMetrics.textTab
             weight: control.isOn ? Font.DemiBold : Font.Medium
             color: control.foreground
             maximumLineCount: 1

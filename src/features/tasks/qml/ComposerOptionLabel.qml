@@ -15,10 +15,10 @@ AbstractButton {
 
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
-    implicitHeight: TaskStyle.optionHeight
-    implicitWidth: contentItem.implicitWidth + 2 * TaskStyle.optionPaddingX
-    leftPadding: TaskStyle.optionPaddingX
-    rightPadding: TaskStyle.optionPaddingX
+    implicitHeight: TaskBoardMetrics.optionHeight
+    implicitWidth: contentItem.implicitWidth + 2 * TaskBoardMetrics.optionPaddingX
+    leftPadding: TaskBoardMetrics.optionPaddingX
+    rightPadding: TaskBoardMetrics.optionPaddingX
 
     background: Item {
         YRoundedSurfaceBackground {
@@ -28,30 +28,30 @@ AbstractButton {
             fill: control.active ? YTheme.accent : undefined
             fillOpacity: control.active ? (YTheme.dark ? 0.14 : 0.11) : undefined
             stroke: true
-            lineWidth: TaskStyle.strokeOption
+            lineWidth: TaskBoardMetrics.strokeOption
         }
         Rectangle {
             anchors.fill: parent
             radius: YTheme.radiusControl
             color: "transparent"
-            border.width: TaskStyle.strokeOptionOn
+            border.width: TaskBoardMetrics.strokeOptionOn
             border.color: control.active ? YTheme.opacity(YTheme.accent, 0.4) : "transparent"
         }
     }
 
     contentItem: Row {
-        spacing: TaskStyle.cellSpacing
+        spacing: TaskBoardMetrics.cellSpacing
         YIcon {
             anchors.verticalCenter: parent.verticalCenter
             name: control.systemImage
-            size: TaskStyle.symbolTab
+            size: TaskBoardMetrics.symbolTab
             color: control.foreground
         }
         YText {
             anchors.verticalCenter: parent.verticalCenter
             visible: control.text.length > 0
             text: control.text
-            size: TaskStyle.textAssignee
+            size: TaskBoardMetrics.textAssignee
             weight: Font.DemiBold
             color: control.foreground
             maximumLineCount: 1
@@ -60,7 +60,7 @@ AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
             visible: control.showsChevron
             name: "chevron.down"
-            size: TaskStyle.symbolChevronSmall
+            size: TaskBoardMetrics.symbolChevronSmall
             color: YTheme.textTertiary
         }
     }

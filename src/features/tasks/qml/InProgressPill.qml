@@ -7,26 +7,26 @@ import Yorvane.Tasks
 Rectangle {
     id: root
 
-    implicitWidth: row.implicitWidth + 2 * TaskStyle.pillPaddingX
-    implicitHeight: row.implicitHeight + 2 * TaskStyle.pillPaddingY
+    implicitWidth: row.implicitWidth + 2 * TaskBoardMetrics.pillPaddingX
+    implicitHeight: row.implicitHeight + 2 * TaskBoardMetrics.pillPaddingY
     radius: height / 2
     color: YTheme.opacity(YTheme.accent, 0.1)
 
     Row {
         id: row
         anchors.centerIn: parent
-        spacing: TaskStyle.pillDotSpacing
+        spacing: TaskBoardMetrics.pillDotSpacing
 
         Rectangle {
             anchors.verticalCenter: parent.verticalCenter
-            width: TaskStyle.pillDot
-            height: TaskStyle.pillDot
+            width: TaskBoardMetrics.pillDot
+            height: TaskBoardMetrics.pillDot
             radius: width / 2
             color: YTheme.accent
         }
         YText {
             text: Loc.t("In Progress")
-            size: TaskStyle.textPill
+            size: TaskBoardMetrics.textPill
             weight: Font.DemiBold
             color: YTheme.accent
         }

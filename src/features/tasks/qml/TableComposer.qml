@@ -19,7 +19,7 @@ Item {
     readonly property alias model: composer
     readonly property alias expanded: composer.expanded
 
-    implicitHeight: composer.expanded ? form.implicitHeight + 2 * TaskStyle.composerPaddingY : collapsedRow.implicitHeight
+    implicitHeight: composer.expanded ? form.implicitHeight + 2 * TaskBoardMetrics.composerPaddingY : collapsedRow.implicitHeight
 
     function open(flash: bool) {
         composer.expand();
@@ -49,7 +49,7 @@ Item {
         id: collapsedRow
         visible: !composer.expanded
         width: parent.width
-        implicitHeight: TaskStyle.composerRowHeight
+        implicitHeight: TaskBoardMetrics.composerRowHeight
         hoverEnabled: true
         focusPolicy: Qt.NoFocus
         onClicked: root.open(false)
@@ -58,25 +58,25 @@ Item {
             Behavior on color { ColorAnimation { duration: 120 } }
         }
         contentItem: Row {
-            leftPadding: TaskStyle.rowPaddingX
-            spacing: TaskStyle.rowSpacing
+            leftPadding: TaskBoardMetrics.rowPaddingX
+            spacing: TaskBoardMetrics.rowSpacing
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
-                width: TaskStyle.composerCircle
+                width: TaskBoardMetrics.composerCircle
                 height: width
                 radius: width / 2
                 color: YTheme.accentSoft
                 YIcon {
                     anchors.centerIn: parent
                     name: "plus"
-                    size: TaskStyle.symbolTab
+                    size: TaskBoardMetrics.symbolTab
                     color: YTheme.accent
                 }
             }
             YText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: Loc.t("Add Task")
-                size: TaskStyle.textRowTitle
+                size: TaskBoardMetrics.textRowTitle
                 weight: Font.DemiBold
                 color: YTheme.accent
             }
@@ -92,18 +92,18 @@ Item {
     ColumnLayout {
         id: form
         visible: composer.expanded
-        x: TaskStyle.rowPaddingX
-        y: TaskStyle.composerPaddingY
-        width: parent.width - 2 * TaskStyle.rowPaddingX
-        spacing: TaskStyle.composerSpacing
+        x: TaskBoardMetrics.rowPaddingX
+        y: TaskBoardMetrics.composerPaddingY
+        width: parent.width - 2 * TaskBoardMetrics.rowPaddingX
+        spacing: TaskBoardMetrics.composerSpacing
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: TaskStyle.rowSpacing
+            spacing: TaskBoardMetrics.rowSpacing
 
             AbstractButton {
-                implicitWidth: TaskStyle.composerSubmitCircle
-                implicitHeight: TaskStyle.composerSubmitCircle
+                implicitWidth: TaskBoardMetrics.composerSubmitCircle
+                implicitHeight: TaskBoardMetrics.composerSubmitCircle
                 focusPolicy: Qt.NoFocus
                 onClicked: composer.submit()
                 background: Rectangle {
@@ -115,7 +115,7 @@ Item {
                     YIcon {
                         anchors.centerIn: parent
                         name: composer.canSubmit ? "arrow.turn.down.left" : "plus"
-                        size: TaskStyle.symbolTab
+                        size: TaskBoardMetrics.symbolTab
                         color: composer.canSubmit ? "white" : YTheme.primaryAction
                     }
                 }
@@ -128,15 +128,15 @@ Item {
                 placeholderTextColor: YTheme.textTertiary
                 color: YTheme.textPrimary
                 font.family: YTheme.fontFamily
-                font.pointSize: YTheme.pt(TaskStyle.textRowTitle)
+                font.pointSize: YTheme.pt(TaskBoardMetrics.textRowTitle)
                 background: Item {}
                 leftPadding: 0
                 onTextEdited: composer.title = text
                 onAccepted: composer.submit()
             }
             AbstractButton {
-                implicitWidth: TaskStyle.composerCircle
-                implicitHeight: TaskStyle.composerCircle
+                implicitWidth: TaskBoardMetrics.composerCircle
+                implicitHeight: TaskBoardMetrics.composerCircle
                 focusPolicy: Qt.NoFocus
                 ToolTip.visible: hovered
                 ToolTip.delay: 600
@@ -151,7 +151,7 @@ Item {
                     YIcon {
                         anchors.centerIn: parent
                         name: "xmark"
-                        size: TaskStyle.symbolChevron
+                        size: TaskBoardMetrics.symbolChevron
                         color: YTheme.textTertiary
                     }
                 }
@@ -160,7 +160,7 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: TaskStyle.optionSpacing
+            spacing: TaskBoardMetrics.optionSpacing
 
             ComposerOptionLabel {
                 id: categoryButton
@@ -198,7 +198,7 @@ Item {
                 Popup {
                     id: datePopup
                     objectName: "composerDatePopup"
-                    y: dateButton.height + TaskStyle.popoverGap
+                    y: dateButton.height + TaskBoardMetrics.popoverGap
                     padding: 0
                     // Nothing shows through the popover.
                     background: Rectangle { color: YTheme.popupSurface }
@@ -222,7 +222,7 @@ Item {
                 Popup {
                     id: timePopup
                     objectName: "composerTimePopup"
-                    y: timeButton.height + TaskStyle.popoverGap
+                    y: timeButton.height + TaskBoardMetrics.popoverGap
                     padding: 0
                     // Nothing shows through the popover.
                     background: Rectangle { color: YTheme.popupSurface }
@@ -255,8 +255,8 @@ Item {
                 id: addButton
                 enabled: composer.canSubmit
                 focusPolicy: Qt.NoFocus
-                implicitHeight: TaskStyle.optionHeight
-                implicitWidth: implicitContentWidth + 2 * TaskStyle.composerButtonPaddingX
+                implicitHeight: TaskBoardMetrics.optionHeight
+                implicitWidth: implicitContentWidth + 2 * TaskBoardMetrics.composerButtonPaddingX
                 onClicked: composer.submit()
                 background: Rectangle {
                     radius: height / 2
@@ -268,7 +268,7 @@ Item {
                     YText {
                         anchors.centerIn: parent
                         text: Loc.t("Add Task")
-                        size: TaskStyle.textCell
+                        size: TaskBoardMetrics.textCell
                         weight: Font.DemiBold
                         color: composer.canSubmit ? "white" : YTheme.textTertiary
                     }
@@ -283,24 +283,24 @@ Item {
                 required property string modelData
                 required property int index
                 Layout.fillWidth: true
-                Layout.leftMargin: TaskStyle.cellSpacingSmall
-                spacing: TaskStyle.rowSpacing
-                YIcon { name: "square"; size: TaskStyle.symbolTab; color: YTheme.textTertiary }
+                Layout.leftMargin: TaskBoardMetrics.cellSpacingSmall
+                spacing: TaskBoardMetrics.rowSpacing
+                YIcon { name: "square"; size: TaskBoardMetrics.symbolTab; color: YTheme.textTertiary }
                 YText {
                     Layout.fillWidth: true
                     text: lineRow.modelData
-                    size: TaskStyle.textCell
+                    size: TaskBoardMetrics.textCell
                     color: YTheme.textSecondary
                     elide: Text.ElideRight
                 }
                 AbstractButton {
-                    implicitWidth: TaskStyle.composerCircle
-                    implicitHeight: TaskStyle.composerCircle
+                    implicitWidth: TaskBoardMetrics.composerCircle
+                    implicitHeight: TaskBoardMetrics.composerCircle
                     focusPolicy: Qt.NoFocus
                     onClicked: composer.removeChecklistLine(lineRow.index)
                     background: Item {}
                     contentItem: Item {
-                        YIcon { anchors.centerIn: parent; name: "xmark"; size: TaskStyle.symbolChevron; color: YTheme.textTertiary }
+                        YIcon { anchors.centerIn: parent; name: "xmark"; size: TaskBoardMetrics.symbolChevron; color: YTheme.textTertiary }
                     }
                 }
             }
@@ -308,9 +308,9 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: TaskStyle.cellSpacingSmall
-            spacing: TaskStyle.rowSpacing
-            YIcon { name: "checklist"; size: TaskStyle.symbolTab; color: YTheme.textTertiary }
+            Layout.leftMargin: TaskBoardMetrics.cellSpacingSmall
+            spacing: TaskBoardMetrics.rowSpacing
+            YIcon { name: "checklist"; size: TaskBoardMetrics.symbolTab; color: YTheme.textTertiary }
             TextField {
                 Layout.fillWidth: true
                 text: composer.checklistDraft
@@ -318,7 +318,7 @@ Item {
                 placeholderTextColor: YTheme.textTertiary
                 color: YTheme.textPrimary
                 font.family: YTheme.fontFamily
-                font.pointSize: YTheme.pt(TaskStyle.textCell)
+                font.pointSize: YTheme.pt(TaskBoardMetrics.textCell)
                 background: Item {}
                 leftPadding: 0
                 onTextEdited: composer.checklistDraft = text

@@ -10,17 +10,17 @@ Rectangle {
     property bool selected: false
     property color tint: YTheme.accent
 
-    implicitWidth: TaskStyle.avatarPicker
-    implicitHeight: TaskStyle.avatarPicker
+    implicitWidth: TaskBoardMetrics.avatarPicker
+    implicitHeight: TaskBoardMetrics.avatarPicker
     radius: width / 2
     color: YTheme.opacity(tint, selected ? 0.16 : 0.1)
-    border.width: TaskStyle.avatarStroke
+    border.width: TaskBoardMetrics.avatarStroke
     border.color: YTheme.opacity(tint, selected ? 0.45 : 0.18)
 
     YText {
         anchors.centerIn: parent
-        text: TaskPresenter.initials(root.label)
-        size: TaskStyle.symbolChevron
+        text: TaskRowPresentation.initials(root.label)
+        size: TaskBoardMetrics.symbolChevron
         weight: Font.Bold
         color: root.selected ? root.tint : YTheme.textSecondary
     }

@@ -17,7 +17,7 @@ Item {
     signal chosen(string userId)
     signal closeRequested()
 
-    implicitWidth: TaskStyle.pickerWidth
+    implicitWidth: TaskBoardMetrics.pickerWidth
     implicitHeight: column.implicitHeight + 2 * YTheme.spaceXl
 
     YPanelSurface {
@@ -32,9 +32,9 @@ Item {
         property bool selected: false
         property color tint: YTheme.accent
         Layout.fillWidth: true
-        implicitHeight: implicitContentHeight + 2 * TaskStyle.pickerRowPaddingY
-        leftPadding: TaskStyle.pickerRowPaddingX
-        rightPadding: TaskStyle.pickerRowPaddingX
+        implicitHeight: implicitContentHeight + 2 * TaskBoardMetrics.pickerRowPaddingY
+        leftPadding: TaskBoardMetrics.pickerRowPaddingX
+        rightPadding: TaskBoardMetrics.pickerRowPaddingX
         focusPolicy: Qt.NoFocus
         background: Item {
             YRoundedSurfaceBackground {
@@ -52,7 +52,7 @@ Item {
             implicitHeight: children[0].implicitHeight
             RowLayout {
                 anchors.fill: parent
-                spacing: TaskStyle.summarySpacing
+                spacing: TaskBoardMetrics.summarySpacing
                 TaskAssigneeAvatar {
                     label: person.label
                     selected: person.selected
@@ -60,11 +60,11 @@ Item {
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: TaskStyle.dateLineSpacing
+                    spacing: TaskBoardMetrics.dateLineSpacing
                     YText {
                         Layout.fillWidth: true
                         text: person.label
-                        size: TaskStyle.textPanelRow
+                        size: TaskBoardMetrics.textPanelRow
                         weight: Font.DemiBold
                         color: YTheme.textPrimary
                         elide: Text.ElideRight
@@ -83,7 +83,7 @@ Item {
                 YIcon {
                     visible: person.selected
                     name: "checkmark"
-                    size: TaskStyle.symbolReorder
+                    size: TaskBoardMetrics.symbolReorder
                     color: person.tint
                 }
             }
@@ -99,7 +99,7 @@ Item {
 
         Item {
             Layout.fillWidth: true
-            implicitHeight: TaskStyle.pickerSearchHeight
+            implicitHeight: TaskBoardMetrics.pickerSearchHeight
             YRoundedSurfaceBackground {
                 anchors.fill: parent
                 kind: YTheme.Control
@@ -112,7 +112,7 @@ Item {
                 anchors.leftMargin: YTheme.spaceL
                 anchors.rightMargin: YTheme.spaceL
                 spacing: YTheme.spaceM
-                YIcon { name: "magnifyingglass"; size: TaskStyle.textRowNumber; color: YTheme.textTertiary }
+                YIcon { name: "magnifyingglass"; size: TaskBoardMetrics.textRowNumber; color: YTheme.textTertiary }
                 TextField {
                     Layout.fillWidth: true
                     text: root.panel ? root.panel.assigneeSearch : ""
@@ -120,19 +120,19 @@ Item {
                     placeholderTextColor: YTheme.textTertiary
                     color: YTheme.textPrimary
                     font.family: YTheme.fontFamily
-                    font.pointSize: YTheme.pt(TaskStyle.textImportTitle)
+                    font.pointSize: YTheme.pt(TaskBoardMetrics.textImportTitle)
                     background: Item {}
                     leftPadding: 0
                     onTextEdited: root.panel.assigneeSearch = text
                 }
                 AbstractButton {
-                    implicitWidth: TaskStyle.composerCircle
-                    implicitHeight: TaskStyle.composerCircle
+                    implicitWidth: TaskBoardMetrics.composerCircle
+                    implicitHeight: TaskBoardMetrics.composerCircle
                     focusPolicy: Qt.NoFocus
                     onClicked: root.closeRequested()
                     background: Item {}
                     contentItem: Item {
-                        YIcon { anchors.centerIn: parent; name: "xmark"; size: TaskStyle.symbolChevron; color: YTheme.textTertiary }
+                        YIcon { anchors.centerIn: parent; name: "xmark"; size: TaskBoardMetrics.symbolChevron; color: YTheme.textTertiary }
                     }
                 }
             }
@@ -154,15 +154,15 @@ Item {
 
         ScrollView {
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.min(TaskStyle.pickerListMaxHeight, people.implicitHeight)
-            Layout.maximumHeight: TaskStyle.pickerListMaxHeight
+            Layout.preferredHeight: Math.min(TaskBoardMetrics.pickerListMaxHeight, people.implicitHeight)
+            Layout.maximumHeight: TaskBoardMetrics.pickerListMaxHeight
             clip: true
             ColumnLayout {
                 id: people
                 width: column.width
                 spacing: YTheme.spaceXs
                 Repeater {
-                    model: root.panel ? root.panel.assigneeChoices : []
+                    model: root.panel ? root.panel.assigneeChoices : null
                     PersonRow {
                         required property var modelData
                         label: modelData.label

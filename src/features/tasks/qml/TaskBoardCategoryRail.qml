@@ -26,7 +26,7 @@ Item {
     signal importCSV()
     signal exportCSV()
 
-    implicitHeight: Math.max(TaskStyle.railMinHeight, strip.implicitHeight)
+    implicitHeight: Math.max(TaskBoardMetrics.railMinHeight, strip.implicitHeight)
 
     CategoryRailModel {
         id: rail
@@ -44,7 +44,7 @@ Item {
         const tab = rail.scrollTarget === 0 ? allTab : tabRepeater.itemAt(rail.scrollTarget - 1);
         if (!tab)
             return;
-        const target = Math.max(0, Math.min(leadingEdge(tab) - TaskStyle.railTabsPadding, scroller.contentWidth - scroller.width));
+        const target = Math.max(0, Math.min(leadingEdge(tab) - TaskBoardMetrics.railTabsPadding, scroller.contentWidth - scroller.width));
         scrollAnimation.to = target;
         scrollAnimation.restart();
     }
@@ -69,7 +69,7 @@ Item {
         id: button
         property string systemImage
         property string help
-        property real buttonHeight: TaskStyle.toolbarButtonHeight
+        property real buttonHeight: TaskBoardMetrics.toolbarButtonHeight
         property real paddingX: YTheme.spaceXl
         property int textWeight: Font.Medium
 
@@ -84,24 +84,24 @@ Item {
             kind: YTheme.Control
             radius: YTheme.radiusControl
             stroke: true
-            lineWidth: TaskStyle.strokeOption
+            lineWidth: TaskBoardMetrics.strokeOption
         }
         contentItem: Item {
             implicitWidth: children[0].implicitWidth
             implicitHeight: children[0].implicitHeight
             Row {
                 anchors.centerIn: parent
-                spacing: TaskStyle.cellSpacing
+                spacing: TaskBoardMetrics.cellSpacing
                 YIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     name: button.systemImage
-                    size: TaskStyle.symbolReorder
+                    size: TaskBoardMetrics.symbolReorder
                     color: YTheme.textSecondary
                 }
                 YText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: button.text
-                    size: TaskStyle.textCell
+                    size: TaskBoardMetrics.textCell
                     weight: button.textWeight
                     color: YTheme.textSecondary
                 }
@@ -113,8 +113,8 @@ Item {
         id: arrow
         property string systemImage
         focusPolicy: Qt.NoFocus
-        implicitWidth: TaskStyle.arrowWidth
-        implicitHeight: TaskStyle.arrowHeight
+        implicitWidth: TaskBoardMetrics.arrowWidth
+        implicitHeight: TaskBoardMetrics.arrowHeight
         opacity: enabled ? 1 : 0.45
         ToolTip.visible: hovered
         ToolTip.delay: 600
@@ -123,13 +123,13 @@ Item {
             kind: YTheme.Control
             radius: YTheme.radiusDayCell
             stroke: true
-            lineWidth: TaskStyle.strokeArrow
+            lineWidth: TaskBoardMetrics.strokeArrow
         }
         contentItem: Item {
             YIcon {
                 anchors.centerIn: parent
                 name: arrow.systemImage
-                size: TaskStyle.symbolSmall
+                size: TaskBoardMetrics.symbolSmall
                 color: YTheme.textTertiary
             }
         }
@@ -137,10 +137,10 @@ Item {
 
     RowLayout {
         id: strip
-        x: TaskStyle.railPaddingX
-        width: parent.width - 2 * TaskStyle.railPaddingX
+        x: TaskBoardMetrics.railPaddingX
+        width: parent.width - 2 * TaskBoardMetrics.railPaddingX
         height: parent.height
-        spacing: TaskStyle.optionSpacing
+        spacing: TaskBoardMetrics.optionSpacing
 
         Arrow {
             visible: rail.showsArrows
@@ -152,7 +152,7 @@ Item {
         Flickable {
             id: scroller
             Layout.fillWidth: true
-            Layout.preferredHeight: TaskStyle.tabHeight
+            Layout.preferredHeight: TaskBoardMetrics.tabHeight
             contentWidth: tabs.implicitWidth
             contentHeight: height
             flickableDirection: Flickable.HorizontalFlick
@@ -161,8 +161,8 @@ Item {
 
             Row {
                 id: tabs
-                leftPadding: TaskStyle.railTabsPadding
-                rightPadding: TaskStyle.railTabsPadding
+                leftPadding: TaskBoardMetrics.railTabsPadding
+                rightPadding: TaskBoardMetrics.railTabsPadding
                 spacing: YTheme.spaceM
                 height: parent.height
 
@@ -203,7 +203,7 @@ Item {
 
         Row {
             id: actions
-            spacing: root.includesPersonalActions ? YTheme.spaceL : TaskStyle.optionSpacing
+            spacing: root.includesPersonalActions ? YTheme.spaceL : TaskBoardMetrics.optionSpacing
 
             RailButton {
                 visible: root.includesPersonalActions
@@ -219,7 +219,7 @@ Item {
                 opacity: enabled ? 1 : 0.48
                 hoverEnabled: true
                 focusPolicy: Qt.NoFocus
-                implicitHeight: TaskStyle.toolbarButtonHeight
+                implicitHeight: TaskBoardMetrics.toolbarButtonHeight
                 implicitWidth: implicitContentWidth + 2 * YTheme.spaceXl
                 ToolTip.visible: hovered
                 ToolTip.delay: 600
@@ -233,13 +233,13 @@ Item {
                         fill: root.isShowingCompleted ? YTheme.success : undefined
                         fillOpacity: root.isShowingCompleted ? (YTheme.dark ? 0.16 : 0.12) : undefined
                         stroke: true
-                        lineWidth: TaskStyle.strokeOption
+                        lineWidth: TaskBoardMetrics.strokeOption
                     }
                     Rectangle {
                         anchors.fill: parent
                         radius: YTheme.radiusControl
                         color: "transparent"
-                        border.width: TaskStyle.selectionLine
+                        border.width: TaskBoardMetrics.selectionLine
                         border.color: root.isShowingCompleted ? YTheme.opacity(YTheme.success, 0.55) : "transparent"
                     }
                 }
@@ -248,31 +248,31 @@ Item {
                     implicitHeight: children[0].implicitHeight
                     Row {
                         anchors.centerIn: parent
-                        spacing: TaskStyle.cellSpacing
+                        spacing: TaskBoardMetrics.cellSpacing
                         YIcon {
                             anchors.verticalCenter: parent.verticalCenter
                             name: "checkmark.square.fill"
-                            size: TaskStyle.symbolReorder
+                            size: TaskBoardMetrics.symbolReorder
                             color: YTheme.success
                         }
                         YText {
                             anchors.verticalCenter: parent.verticalCenter
                             text: Loc.t("Completed")
-                            size: TaskStyle.textCell
+                            size: TaskBoardMetrics.textCell
                             weight: Font.Medium
                             color: root.isShowingCompleted ? YTheme.success : YTheme.textSecondary
                         }
                         Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             visible: root.completedCount > 0
-                            width: children[0].implicitWidth + 2 * TaskStyle.badgePaddingX
+                            width: children[0].implicitWidth + 2 * TaskBoardMetrics.badgePaddingX
                             height: children[0].implicitHeight + 2 * YTheme.badgePaddingY
                             radius: height / 2
-                            color: root.isShowingCompleted ? TaskStyle.doneFill : YTheme.controlSurface
+                            color: root.isShowingCompleted ? TaskBoardMetrics.doneFill : YTheme.controlSurface
                             YTabularText {
                                 anchors.centerIn: parent
                                 text: String(root.completedCount)
-                                size: TaskStyle.textCellSmall
+                                size: TaskBoardMetrics.textCellSmall
                                 weight: Font.DemiBold
                                 color: root.isShowingCompleted ? "white" : YTheme.textTertiary
                             }
@@ -297,7 +297,7 @@ Item {
 
             RailButton {
                 visible: root.includesProjectActions
-                buttonHeight: TaskStyle.projectButtonHeight
+                buttonHeight: TaskBoardMetrics.projectButtonHeight
                 paddingX: YTheme.spaceL
                 textWeight: Font.DemiBold
                 text: Loc.t("Edit Categories")
@@ -308,7 +308,7 @@ Item {
             RailButton {
                 id: projectImport
                 visible: root.includesProjectActions
-                buttonHeight: TaskStyle.projectButtonHeight
+                buttonHeight: TaskBoardMetrics.projectButtonHeight
                 paddingX: YTheme.spaceL
                 textWeight: Font.DemiBold
                 text: Loc.t("Import CSV")
@@ -318,7 +318,7 @@ Item {
                 Popup {
                     id: importPopup
                     objectName: "importPopup"
-                    y: projectImport.height + TaskStyle.popoverGap
+                    y: projectImport.height + TaskBoardMetrics.popoverGap
                     x: projectImport.width - width
                     padding: 0
                     // Nothing shows through the popover.
@@ -333,7 +333,7 @@ Item {
             }
             RailButton {
                 visible: root.includesProjectActions
-                buttonHeight: TaskStyle.projectButtonHeight
+                buttonHeight: TaskBoardMetrics.projectButtonHeight
                 paddingX: YTheme.spaceL
                 textWeight: Font.DemiBold
                 text: Loc.t("Export CSV")

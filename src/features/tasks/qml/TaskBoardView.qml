@@ -118,9 +118,9 @@ Item {
     }
 
     readonly property real inspectorWidth: inspectorPlacement === "taskList" ? screenModel.inspectorWidth(width) : screenModel.panelWidth
-    readonly property real reservedWidth: inspectorShown ? inspectorWidth + TaskStyle.handleWidth + insetTrailing : 0
-    readonly property real trailingInset: inspectorShown ? Math.max(insetTrailing - TaskStyle.handleWidth, 0) : insetTrailing
-    readonly property real listColumnWidth: Math.max(TaskStyle.listMinWidth, width - reservedWidth)
+    readonly property real reservedWidth: inspectorShown ? inspectorWidth + TaskBoardMetrics.handleWidth + insetTrailing : 0
+    readonly property real trailingInset: inspectorShown ? Math.max(insetTrailing - TaskBoardMetrics.handleWidth, 0) : insetTrailing
+    readonly property real listColumnWidth: Math.max(TaskBoardMetrics.listMinWidth, width - reservedWidth)
     readonly property real contentWidth: Math.max(listColumnWidth, screenModel.tableMinimumWidth + insetLeading + trailingInset)
 
     Flickable {
@@ -206,13 +206,13 @@ Item {
                     YIcon {
                         anchors.verticalCenter: parent.verticalCenter
                         name: "tray.and.arrow.down"
-                        size: TaskStyle.textTab
+                        size: TaskBoardMetrics.textTab
                         color: YTheme.info
                     }
                     YText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.board ? root.board.importMessage : ""
-                        size: TaskStyle.textCell
+                        size: TaskBoardMetrics.textCell
                         color: YTheme.textSecondary
                     }
                 }

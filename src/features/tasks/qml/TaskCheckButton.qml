@@ -11,14 +11,14 @@ AbstractButton {
 
     property bool isOn: false
     property bool isRecurring: false
-    property real size: TaskStyle.checkSize
+    property real size: TaskBoardMetrics.checkSize
     property bool isDisabled: false
 
     enabled: !isDisabled
     opacity: isDisabled ? 0.58 : 1
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
-    implicitWidth: Math.max(size + TaskStyle.checkBoxGrow, TaskStyle.checkMinBox)
+    implicitWidth: Math.max(size + TaskBoardMetrics.checkBoxGrow, TaskBoardMetrics.checkMinBox)
     implicitHeight: implicitWidth
     padding: 0
 
@@ -33,15 +33,15 @@ AbstractButton {
             width: control.size
             height: control.size
             radius: width / 2
-            color: control.isOn ? TaskStyle.doneFill : "transparent"
-            border.width: TaskStyle.checkStroke
+            color: control.isOn ? TaskBoardMetrics.doneFill : "transparent"
+            border.width: TaskBoardMetrics.checkStroke
             border.color: control.isOn ? YTheme.success : (control.hovered ? YTheme.accent : YTheme.borderStrong)
             Behavior on color { ColorAnimation { duration: 180 } }
         }
         YIcon {
             anchors.centerIn: parent
             name: "checkmark"
-            size: control.size * TaskStyle.checkGlyphScale
+            size: control.size * TaskBoardMetrics.checkGlyphScale
             color: "white"
             opacity: control.isOn ? 1 : 0
             scale: control.isOn ? 1 : 0.4
@@ -52,7 +52,7 @@ AbstractButton {
             anchors.centerIn: parent
             visible: !control.isOn && control.isRecurring && control.hovered
             name: "repeat"
-            size: control.size * TaskStyle.repeatGlyphScale
+            size: control.size * TaskBoardMetrics.repeatGlyphScale
             color: YTheme.accent
         }
     }

@@ -19,7 +19,7 @@ Item {
     readonly property alias panel: panelModel
     property string draggingTab: ""
 
-    implicitWidth: TaskStyle.panelDefaultWidth
+    implicitWidth: TaskBoardMetrics.panelDefaultWidth
 
     TaskDetailPanelModel {
         id: panelModel
@@ -49,9 +49,9 @@ Item {
         id: circle
         property string systemImage
         property string help
-        property real symbolSize: TaskStyle.textTab
-        implicitWidth: TaskStyle.panelCircle
-        implicitHeight: TaskStyle.panelCircle
+        property real symbolSize: TaskBoardMetrics.textTab
+        implicitWidth: TaskBoardMetrics.panelCircle
+        implicitHeight: TaskBoardMetrics.panelCircle
         focusPolicy: Qt.NoFocus
         ToolTip.visible: hovered
         ToolTip.delay: 600
@@ -69,7 +69,7 @@ Item {
     component ControlRow: Item {
         id: controlRow
         default property alias content: rowLayout.data
-        property real paddingY: TaskStyle.panelRowPaddingY
+        property real paddingY: TaskBoardMetrics.panelRowPaddingY
         Layout.fillWidth: true
         implicitHeight: rowLayout.implicitHeight + 2 * paddingY
         YRoundedSurfaceBackground {
@@ -77,14 +77,14 @@ Item {
             kind: YTheme.Control
             radius: YTheme.spaceL
             stroke: true
-            lineWidth: TaskStyle.strokeOption
+            lineWidth: TaskBoardMetrics.strokeOption
         }
         RowLayout {
             id: rowLayout
             x: YTheme.spaceL
             y: controlRow.paddingY
             width: controlRow.width - 2 * YTheme.spaceL
-            spacing: TaskStyle.summarySpacing
+            spacing: TaskBoardMetrics.summarySpacing
         }
     }
 
@@ -92,16 +92,16 @@ Item {
         id: rowLabel
         property string systemImage
         property string text
-        spacing: TaskStyle.summarySpacing
+        spacing: TaskBoardMetrics.summarySpacing
         YIcon {
-            Layout.preferredWidth: TaskStyle.scheduleValueSymbol
+            Layout.preferredWidth: TaskBoardMetrics.scheduleValueSymbol
             name: rowLabel.systemImage
-            size: TaskStyle.textTab
+            size: TaskBoardMetrics.textTab
             color: YTheme.textTertiary
         }
         YText {
             text: rowLabel.text
-            size: TaskStyle.textPanelRow
+            size: TaskBoardMetrics.textPanelRow
             weight: Font.Medium
             color: YTheme.textSecondary
         }
@@ -117,7 +117,7 @@ Item {
             Layout.leftMargin: YTheme.cardPadding
             Layout.rightMargin: YTheme.cardPadding
             Layout.topMargin: YTheme.cardPadding
-            Layout.bottomMargin: TaskStyle.panelHeaderBottom
+            Layout.bottomMargin: TaskBoardMetrics.panelHeaderBottom
             spacing: YTheme.spaceXl
 
             CircleButton {
@@ -131,7 +131,7 @@ Item {
                 objectName: "titleField"
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
-                Layout.maximumHeight: TaskStyle.panelTitleMaxHeight
+                Layout.maximumHeight: TaskBoardMetrics.panelTitleMaxHeight
                 topPadding: YTheme.spaceXxs
                 leftPadding: 0
                 rightPadding: 0
@@ -182,7 +182,7 @@ Item {
             // Status.
             Item {
                 Layout.fillWidth: true
-                implicitHeight: TaskStyle.statusHeight + 2 * TaskStyle.segmentInset
+                implicitHeight: TaskBoardMetrics.statusHeight + 2 * TaskBoardMetrics.segmentInset
                 YRoundedSurfaceBackground {
                     anchors.fill: parent
                     kind: YTheme.Control
@@ -191,9 +191,9 @@ Item {
                     lineWidth: YTheme.strokeDayCell
                 }
                 Row {
-                    x: TaskStyle.segmentInset
-                    y: TaskStyle.segmentInset
-                    width: parent.width - 2 * TaskStyle.segmentInset
+                    x: TaskBoardMetrics.segmentInset
+                    y: TaskBoardMetrics.segmentInset
+                    width: parent.width - 2 * TaskBoardMetrics.segmentInset
                     Repeater {
                         model: [
                             { option: "pending", label: "Pending", symbol: "circle", tint: "warning" },
@@ -207,30 +207,30 @@ Item {
                             readonly property color tint: YTheme[modelData.tint]
                             readonly property color foreground: selected ? tint : YTheme.opacity(tint, YTheme.dark ? 0.66 : 0.72)
                             width: parent.width / 3
-                            height: TaskStyle.statusHeight
+                            height: TaskBoardMetrics.statusHeight
                             enabled: !panelModel.isMutating
                             focusPolicy: Qt.NoFocus
                             onClicked: panelModel.applyStatusOption(modelData.option)
                             background: Rectangle {
                                 radius: YTheme.radiusControl
                                 color: YTheme.opacity(statusButton.tint, statusButton.selected ? (YTheme.dark ? 0.12 : 0.1) : (YTheme.dark ? 0.03 : 0.026))
-                                border.width: TaskStyle.strokeSegment
+                                border.width: TaskBoardMetrics.strokeSegment
                                 border.color: YTheme.opacity(statusButton.tint, statusButton.selected ? 0.42 : 0.12)
                             }
                             contentItem: Item {
                                 Row {
                                     anchors.centerIn: parent
-                                    spacing: TaskStyle.cellSpacing
+                                    spacing: TaskBoardMetrics.cellSpacing
                                     YIcon {
                                         anchors.verticalCenter: parent.verticalCenter
                                         name: statusButton.modelData.symbol
-                                        size: TaskStyle.symbolStatus
+                                        size: TaskBoardMetrics.symbolStatus
                                         color: statusButton.foreground
                                     }
                                     YText {
                                         anchors.verticalCenter: parent.verticalCenter
                                         text: Loc.t(statusButton.modelData.label)
-                                        size: TaskStyle.textRowNumber
+                                        size: TaskBoardMetrics.textRowNumber
                                         weight: statusButton.selected ? Font.DemiBold : Font.Medium
                                         color: statusButton.foreground
                                         maximumLineCount: 1
@@ -259,26 +259,26 @@ Item {
                     kind: YTheme.Control
                     radius: YTheme.spaceL
                     stroke: true
-                    lineWidth: TaskStyle.strokeOption
+                    lineWidth: TaskBoardMetrics.strokeOption
                 }
                 contentItem: Item {
                     implicitHeight: children[0].implicitHeight
                     RowLayout {
                         anchors.fill: parent
-                        spacing: TaskStyle.summarySpacing
+                        spacing: TaskBoardMetrics.summarySpacing
                         YIcon {
-                            Layout.preferredWidth: TaskStyle.scheduleValueSymbol
+                            Layout.preferredWidth: TaskBoardMetrics.scheduleValueSymbol
                             name: panelModel.repeats ? "repeat" : "calendar.badge.clock"
-                            size: TaskStyle.textTab
+                            size: TaskBoardMetrics.textTab
                             color: panelModel.repeats ? YTheme.info : YTheme.textTertiary
                         }
                         ColumnLayout {
                             Layout.fillWidth: true
-                            spacing: TaskStyle.scheduleLineSpacing
+                            spacing: TaskBoardMetrics.scheduleLineSpacing
                             YText {
                                 Layout.fillWidth: true
                                 text: panelModel.scheduleSummaryTitle
-                                size: TaskStyle.textPanelRow
+                                size: TaskBoardMetrics.textPanelRow
                                 weight: Font.DemiBold
                                 color: YTheme.textSecondary
                                 elide: Text.ElideRight
@@ -297,7 +297,7 @@ Item {
                         }
                         YIcon {
                             name: "chevron.right"
-                            size: TaskStyle.textCellSmall
+                            size: TaskBoardMetrics.textCellSmall
                             color: YTheme.textTertiary
                         }
                     }
@@ -306,16 +306,16 @@ Item {
 
             // Category.
             ControlRow {
-                paddingY: TaskStyle.panelRowPaddingY
+                paddingY: TaskBoardMetrics.panelRowPaddingY
                 RowLabel { systemImage: "tag"; text: Loc.t("Category") }
                 Item { Layout.fillWidth: true }
                 AbstractButton {
                     id: categoryButton
-                    implicitHeight: TaskStyle.panelMenuHeight
-                    implicitWidth: implicitContentWidth + 2 * TaskStyle.optionPaddingX
-                    leftPadding: TaskStyle.optionPaddingX
-                    rightPadding: TaskStyle.optionPaddingX
-                    Layout.maximumWidth: TaskStyle.panelMenuMaxWidth
+                    implicitHeight: TaskBoardMetrics.panelMenuHeight
+                    implicitWidth: implicitContentWidth + 2 * TaskBoardMetrics.optionPaddingX
+                    leftPadding: TaskBoardMetrics.optionPaddingX
+                    rightPadding: TaskBoardMetrics.optionPaddingX
+                    Layout.maximumWidth: TaskBoardMetrics.panelMenuMaxWidth
                     focusPolicy: Qt.NoFocus
                     onClicked: categoryMenu.popup(categoryButton, 0, categoryButton.height)
                     background: YRoundedSurfaceBackground {
@@ -328,24 +328,25 @@ Item {
                         implicitWidth: children[0].implicitWidth
                         RowLayout {
                             anchors.fill: parent
-                            spacing: TaskStyle.cellSpacing
+                            spacing: TaskBoardMetrics.cellSpacing
                             YText {
                                 Layout.fillWidth: true
                                 text: panelModel.categoryText
-                                size: TaskStyle.textPanelValue
+                                size: TaskBoardMetrics.textPanelValue
                                 weight: Font.Medium
                                 color: YTheme.textPrimary
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
                             }
-                            YIcon { name: "chevron.down"; size: TaskStyle.symbolChevronSmall; color: YTheme.textTertiary }
+                            YIcon { name: "chevron.down"; size: TaskBoardMetrics.symbolChevronSmall; color: YTheme.textTertiary }
                         }
                     }
                     Menu {
                         id: categoryMenu
                         MenuItem { text: Loc.t("No category"); onTriggered: panelModel.setCategory("") }
-                        MenuSeparator { visible: panelModel.categoryChoices.length > 0 }
+                        MenuSeparator { visible: categoryItems.count > 0 }
                         Repeater {
+                            id: categoryItems
                             model: panelModel.categoryChoices
                             MenuItem {
                                 required property var modelData
@@ -364,11 +365,11 @@ Item {
                 Item { Layout.fillWidth: true }
                 AbstractButton {
                     id: assigneeButton
-                    implicitHeight: TaskStyle.optionHeight
+                    implicitHeight: TaskBoardMetrics.optionHeight
                     implicitWidth: implicitContentWidth + 2 * YTheme.spaceM
                     leftPadding: YTheme.spaceM
                     rightPadding: YTheme.spaceM
-                    Layout.maximumWidth: TaskStyle.panelMenuMaxWidth
+                    Layout.maximumWidth: TaskBoardMetrics.panelMenuMaxWidth
                     focusPolicy: Qt.NoFocus
                     onClicked: assigneePopup.open()
                     background: YRoundedSurfaceBackground {
@@ -381,18 +382,18 @@ Item {
                         implicitWidth: children[0].implicitWidth
                         RowLayout {
                             anchors.fill: parent
-                            spacing: TaskStyle.optionSpacing
+                            spacing: TaskBoardMetrics.optionSpacing
                             TaskAssigneeAvatar { label: panelModel.assigneeText; selected: true; tint: YTheme.accent }
                             YText {
                                 Layout.fillWidth: true
                                 text: panelModel.assigneeText
-                                size: TaskStyle.textPanelValue
+                                size: TaskBoardMetrics.textPanelValue
                                 weight: Font.Medium
                                 color: YTheme.textPrimary
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
                             }
-                            YIcon { name: "chevron.down"; size: TaskStyle.symbolChevronSmall; color: YTheme.textTertiary }
+                            YIcon { name: "chevron.down"; size: TaskBoardMetrics.symbolChevronSmall; color: YTheme.textTertiary }
                         }
                     }
                     Popup {
@@ -401,7 +402,7 @@ Item {
                         // Kept inside the window: near its bottom the picker opens upwards rather than off screen.
                         margins: YTheme.spaceM
                         x: assigneeButton.width - width
-                        y: assigneeButton.height + TaskStyle.popoverGap
+                        y: assigneeButton.height + TaskBoardMetrics.popoverGap
                         padding: 0
                         // Nothing shows through the popover.
                         background: Rectangle { color: YTheme.popupSurface }
@@ -420,7 +421,7 @@ Item {
             // Tabs.
             Item {
                 Layout.fillWidth: true
-                implicitHeight: TaskStyle.panelTabHeight + 2 * TaskStyle.panelTabInset
+                implicitHeight: TaskBoardMetrics.panelTabHeight + 2 * TaskBoardMetrics.panelTabInset
                 YRoundedSurfaceBackground {
                     anchors.fill: parent
                     kind: YTheme.Control
@@ -429,9 +430,9 @@ Item {
                     lineWidth: YTheme.strokeDayCell
                 }
                 Row {
-                    x: TaskStyle.panelTabInset
-                    y: TaskStyle.panelTabInset
-                    width: parent.width - 2 * TaskStyle.panelTabInset
+                    x: TaskBoardMetrics.panelTabInset
+                    y: TaskBoardMetrics.panelTabInset
+                    width: parent.width - 2 * TaskBoardMetrics.panelTabInset
                     Repeater {
                         model: panelModel.tabOrder
                         Item {
@@ -445,7 +446,7 @@ Item {
                                 schedule: { title: "Schedule", symbol: "calendar.badge.clock" }
                             })[modelData]
                             width: parent.width / 3
-                            height: TaskStyle.panelTabHeight
+                            height: TaskBoardMetrics.panelTabHeight
                             opacity: dragging ? 0.48 : 1
 
                             Rectangle {
@@ -457,17 +458,17 @@ Item {
                             }
                             Row {
                                 anchors.centerIn: parent
-                                spacing: TaskStyle.optionSpacing
+                                spacing: TaskBoardMetrics.optionSpacing
                                 YIcon {
                                     anchors.verticalCenter: parent.verticalCenter
                                     name: tab.look.symbol
-                                    size: TaskStyle.textTab
+                                    size: TaskBoardMetrics.textTab
                                     color: tab.selected ? YTheme.textPrimary : YTheme.textSecondary
                                 }
                                 YText {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: Loc.t(tab.look.title)
-                                    size: TaskStyle.textPanelTab
+                                    size: TaskBoardMetrics.textPanelTab
                                     weight: tab.selected ? Font.DemiBold : Font.Medium
                                     color: tab.selected ? YTheme.textPrimary : YTheme.textSecondary
                                     maximumLineCount: 1
@@ -477,7 +478,7 @@ Item {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 anchors.bottom: parent.bottom
                                 anchors.bottomMargin: 1
-                                width: TaskStyle.panelTabIndicator
+                                width: TaskBoardMetrics.panelTabIndicator
                                 height: YTheme.spaceXxs
                                 radius: height / 2
                                 color: tab.selected ? YTheme.accent : "transparent"
@@ -564,7 +565,7 @@ Item {
                     Item {
                         visible: panelModel.checklistTotal > 0
                         Layout.fillWidth: true
-                        implicitHeight: TaskStyle.progressBarHeight
+                        implicitHeight: TaskBoardMetrics.progressBarHeight
                         Rectangle {
                             anchors.fill: parent
                             radius: height / 2
@@ -616,7 +617,7 @@ Item {
                             spacing: YTheme.spaceM
                             YIcon {
                                 name: "plus"
-                                size: TaskStyle.symbolTab
+                                size: TaskBoardMetrics.symbolTab
                                 color: checklistField.activeFocus ? YTheme.accent : YTheme.textTertiary
                             }
                             TextField {
@@ -626,7 +627,7 @@ Item {
                                 placeholderTextColor: YTheme.textTertiary
                                 color: YTheme.textPrimary
                                 font.family: YTheme.fontFamily
-                                font.pointSize: YTheme.pt(TaskStyle.textImportTitle)
+                                font.pointSize: YTheme.pt(TaskBoardMetrics.textImportTitle)
                                 background: Item {}
                                 leftPadding: 0
                                 onAccepted: {

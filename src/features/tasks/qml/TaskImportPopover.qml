@@ -11,7 +11,7 @@ Item {
 
     signal chooseFile()
 
-    implicitWidth: TaskStyle.importPopoverWidth
+    implicitWidth: TaskBoardMetrics.importPopoverWidth
     implicitHeight: column.implicitHeight + 2 * YTheme.spaceXl
 
     YPanelSurface {
@@ -29,8 +29,8 @@ Item {
         Row {
             spacing: YTheme.spaceM
             Item {
-                width: TaskStyle.importBadge
-                height: TaskStyle.importBadge
+                width: TaskBoardMetrics.importBadge
+                height: TaskBoardMetrics.importBadge
                 YCircleSurfaceBackground {
                     anchors.fill: parent
                     kind: YTheme.Control
@@ -40,16 +40,16 @@ Item {
                 YIcon {
                     anchors.centerIn: parent
                     name: "tray.and.arrow.down"
-                    size: TaskStyle.textTab
+                    size: TaskBoardMetrics.textTab
                     color: YTheme.accent
                 }
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: TaskStyle.dateLineSpacing
+                spacing: TaskBoardMetrics.dateLineSpacing
                 YText {
                     text: Loc.t("Import CSV")
-                    size: TaskStyle.textImportTitle
+                    size: TaskBoardMetrics.textImportTitle
                     weight: Font.DemiBold
                     color: YTheme.textPrimary
                 }
@@ -63,29 +63,29 @@ Item {
 
         AbstractButton {
             width: parent.width
-            implicitHeight: TaskStyle.tabHeight
+            implicitHeight: TaskBoardMetrics.tabHeight
             focusPolicy: Qt.NoFocus
             onClicked: root.chooseFile()
             background: YRoundedSurfaceBackground {
                 kind: YTheme.Control
                 radius: YTheme.radiusControl
                 stroke: true
-                lineWidth: TaskStyle.strokeOption
+                lineWidth: TaskBoardMetrics.strokeOption
             }
             contentItem: Item {
                 Row {
                     anchors.centerIn: parent
-                    spacing: TaskStyle.cellSpacing
+                    spacing: TaskBoardMetrics.cellSpacing
                     YIcon {
                         anchors.verticalCenter: parent.verticalCenter
                         name: "doc.badge.plus"
-                        size: TaskStyle.textCell
+                        size: TaskBoardMetrics.textCell
                         color: YTheme.textPrimary
                     }
                     YText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: Loc.t("Choose CSV")
-                        size: TaskStyle.textCell
+                        size: TaskBoardMetrics.textCell
                         weight: Font.DemiBold
                         color: YTheme.textPrimary
                     }

@@ -41,7 +41,7 @@ Item {
             fillOpacity: root.dark ? 0.01 : 0.18
             stroke: YTheme.cardStroke
             strokeOpacity: root.dark ? 0.24 : 0.48
-            lineWidth: TaskStyle.strokeOption
+            lineWidth: TaskBoardMetrics.strokeOption
         }
         ColumnLayout {
             id: column
@@ -63,18 +63,18 @@ Item {
         YIcon {
             Layout.alignment: Qt.AlignTop
             Layout.topMargin: 1
-            Layout.preferredWidth: TaskStyle.scheduleSymbolColumn
+            Layout.preferredWidth: TaskBoardMetrics.scheduleSymbolColumn
             name: section.systemImage
-            size: TaskStyle.textCell
+            size: TaskBoardMetrics.textCell
             color: section.emptyState ? YTheme.accent : YTheme.textTertiary
         }
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: TaskStyle.scheduleLineSpacing
+            spacing: TaskBoardMetrics.scheduleLineSpacing
             YText {
                 Layout.fillWidth: true
                 text: section.title
-                size: TaskStyle.textScheduleTitle
+                size: TaskBoardMetrics.textScheduleTitle
                 weight: Font.DemiBold
                 color: YTheme.textSecondary
                 wrapMode: Text.Wrap
@@ -96,7 +96,7 @@ Item {
         property string title
         property string subtitle
         Layout.fillWidth: true
-        implicitHeight: emptyLabel.implicitHeight + 2 * TaskStyle.scheduleEmptyPaddingY
+        implicitHeight: emptyLabel.implicitHeight + 2 * TaskBoardMetrics.scheduleEmptyPaddingY
         TaskScheduleInlineSurface {
             anchors.fill: parent
             radius: YTheme.radiusControl
@@ -109,7 +109,7 @@ Item {
         SectionLabel {
             id: emptyLabel
             x: YTheme.spaceL
-            y: TaskStyle.scheduleEmptyPaddingY
+            y: TaskBoardMetrics.scheduleEmptyPaddingY
             width: emptyLine.width - 2 * YTheme.spaceL
             emptyState: true
             systemImage: emptyLine.systemImage
@@ -124,28 +124,28 @@ Item {
         property bool selected: false
         property color tint: YTheme.accent
         Layout.fillWidth: true
-        implicitHeight: TaskStyle.tabHeight
+        implicitHeight: TaskBoardMetrics.tabHeight
         focusPolicy: Qt.NoFocus
         background: Rectangle {
             radius: YTheme.radiusDayCell
             color: toggle.selected ? YTheme.opacity(toggle.tint, root.dark ? 0.12 : 0.1) : "transparent"
-            border.width: TaskStyle.strokeSegment
+            border.width: TaskBoardMetrics.strokeSegment
             border.color: toggle.selected ? YTheme.opacity(toggle.tint, 0.42) : "transparent"
         }
         contentItem: Item {
             Row {
                 anchors.centerIn: parent
-                spacing: TaskStyle.cellSpacing
+                spacing: TaskBoardMetrics.cellSpacing
                 YIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     name: toggle.systemImage
-                    size: TaskStyle.textCell
+                    size: TaskBoardMetrics.textCell
                     color: toggle.selected ? toggle.tint : YTheme.textSecondary
                 }
                 YText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: toggle.text
-                    size: TaskStyle.textScheduleTitle
+                    size: TaskBoardMetrics.textScheduleTitle
                     weight: toggle.selected ? Font.DemiBold : Font.Medium
                     color: toggle.selected ? toggle.tint : YTheme.textSecondary
                 }
@@ -170,7 +170,7 @@ Item {
             fillOpacity: root.dark ? 0.018 : 0.26
             stroke: YTheme.cardStroke
             strokeOpacity: root.dark ? 0.3 : 0.58
-            lineWidth: TaskStyle.strokeOption
+            lineWidth: TaskBoardMetrics.strokeOption
         }
         contentItem: Item {
             implicitHeight: children[0].implicitHeight
@@ -178,14 +178,14 @@ Item {
                 anchors.fill: parent
                 spacing: YTheme.spaceL
                 YIcon {
-                    Layout.preferredWidth: TaskStyle.scheduleValueSymbol
+                    Layout.preferredWidth: TaskBoardMetrics.scheduleValueSymbol
                     name: valueButton.systemImage
-                    size: TaskStyle.textScheduleTitle
+                    size: TaskBoardMetrics.textScheduleTitle
                     color: valueButton.isActive ? YTheme.accent : YTheme.textTertiary
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: TaskStyle.scheduleLineSpacing
+                    spacing: TaskBoardMetrics.scheduleLineSpacing
                     YText {
                         text: valueButton.title
                         size: YTheme.textLabel
@@ -195,7 +195,7 @@ Item {
                     YText {
                         Layout.fillWidth: true
                         text: valueButton.value
-                        size: TaskStyle.textScheduleTitle
+                        size: TaskBoardMetrics.textScheduleTitle
                         weight: Font.DemiBold
                         color: YTheme.opacity(YTheme.textPrimary, root.dark ? 0.94 : 0.88)
                         elide: Text.ElideRight
@@ -204,7 +204,7 @@ Item {
                 }
                 YIcon {
                     name: "chevron.down"
-                    size: TaskStyle.symbolChevron
+                    size: TaskBoardMetrics.symbolChevron
                     color: YTheme.textTertiary
                 }
             }
@@ -215,7 +215,7 @@ Item {
         id: quick
         property string systemImage
         Layout.fillWidth: true
-        implicitHeight: TaskStyle.tabHeight
+        implicitHeight: TaskBoardMetrics.tabHeight
         focusPolicy: Qt.NoFocus
         background: TaskScheduleInlineSurface {
             radius: YTheme.radiusControl
@@ -223,22 +223,22 @@ Item {
             fillOpacity: root.dark ? 0.018 : 0.24
             stroke: YTheme.cardStroke
             strokeOpacity: root.dark ? 0.34 : 0.62
-            lineWidth: TaskStyle.strokeOption
+            lineWidth: TaskBoardMetrics.strokeOption
         }
         contentItem: Item {
             Row {
                 anchors.centerIn: parent
-                spacing: TaskStyle.quickSpacing
+                spacing: TaskBoardMetrics.quickSpacing
                 YIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     name: quick.systemImage
-                    size: TaskStyle.textCell
+                    size: TaskBoardMetrics.textCell
                     color: YTheme.opacity(YTheme.textPrimary, root.dark ? 0.92 : 0.86)
                 }
                 YText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: quick.text
-                    size: TaskStyle.textScheduleTitle
+                    size: TaskBoardMetrics.textScheduleTitle
                     weight: Font.DemiBold
                     color: YTheme.opacity(YTheme.textPrimary, root.dark ? 0.92 : 0.86)
                 }
@@ -252,29 +252,29 @@ Item {
         property string systemImage
         readonly property bool selected: root.editor && root.editor.selectedRepeatOption === option
         Layout.fillWidth: true
-        implicitHeight: TaskStyle.tabHeight
+        implicitHeight: TaskBoardMetrics.tabHeight
         focusPolicy: Qt.NoFocus
         onClicked: root.editor.setRepeatOption(option)
         background: Rectangle {
             radius: YTheme.radiusDayCell
             color: segment.selected ? YTheme.opacity(YTheme.accent, root.dark ? 0.12 : 0.1) : Qt.rgba(1, 1, 1, root.dark ? 0.018 : 0.24)
-            border.width: TaskStyle.strokeSegment
+            border.width: TaskBoardMetrics.strokeSegment
             border.color: segment.selected ? YTheme.opacity(YTheme.accent, 0.5) : YTheme.opacity(YTheme.cardStroke, root.dark ? 0.34 : 0.62)
         }
         contentItem: Item {
             Row {
                 anchors.centerIn: parent
-                spacing: TaskStyle.quickSpacing
+                spacing: TaskBoardMetrics.quickSpacing
                 YIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     name: segment.systemImage
-                    size: TaskStyle.textCell
+                    size: TaskBoardMetrics.textCell
                     color: segment.selected ? YTheme.accent : YTheme.opacity(YTheme.textPrimary, root.dark ? 0.88 : 0.82)
                 }
                 YText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: segment.text
-                    size: TaskStyle.textScheduleTitle
+                    size: TaskBoardMetrics.textScheduleTitle
                     weight: segment.selected ? Font.DemiBold : Font.Medium
                     color: segment.selected ? YTheme.accent : YTheme.opacity(YTheme.textPrimary, root.dark ? 0.88 : 0.82)
                 }
@@ -287,7 +287,7 @@ Item {
         x: YTheme.spaceXl
         y: YTheme.spaceXl
         width: root.width - 2 * YTheme.spaceXl
-        spacing: TaskStyle.scheduleBlockSpacing
+        spacing: TaskBoardMetrics.scheduleBlockSpacing
 
         Block {
             SectionLabel {
@@ -298,7 +298,7 @@ Item {
 
             Item {
                 Layout.fillWidth: true
-                implicitHeight: toggleRow.implicitHeight + 2 * TaskStyle.segmentInset
+                implicitHeight: toggleRow.implicitHeight + 2 * TaskBoardMetrics.segmentInset
                 TaskScheduleInlineSurface {
                     anchors.fill: parent
                     radius: YTheme.radiusControl
@@ -306,14 +306,14 @@ Item {
                     fillOpacity: root.dark ? 0.006 : 0.12
                     stroke: YTheme.cardStroke
                     strokeOpacity: root.dark ? 0.18 : 0.36
-                    lineWidth: TaskStyle.strokeOption
+                    lineWidth: TaskBoardMetrics.strokeOption
                 }
                 RowLayout {
                     id: toggleRow
-                    x: TaskStyle.segmentInset
-                    y: TaskStyle.segmentInset
-                    width: parent.width - 2 * TaskStyle.segmentInset
-                    spacing: TaskStyle.cellSpacing
+                    x: TaskBoardMetrics.segmentInset
+                    y: TaskBoardMetrics.segmentInset
+                    width: parent.width - 2 * TaskBoardMetrics.segmentInset
+                    spacing: TaskBoardMetrics.cellSpacing
                     ToggleButton {
                         text: "Off"
                         systemImage: "calendar.badge.minus"
@@ -347,7 +347,7 @@ Item {
                         id: datePopup
                         objectName: "scheduleDatePopup"
                         x: dateField.width - width
-                        y: dateField.height + TaskStyle.popoverGap
+                        y: dateField.height + TaskBoardMetrics.popoverGap
                         padding: 0
                         // Nothing shows through the popover.
                         background: Rectangle { color: YTheme.popupSurface }
@@ -370,7 +370,7 @@ Item {
                         id: timePopup
                         objectName: "scheduleTimePopup"
                         x: timeField.width - width
-                        y: timeField.height + TaskStyle.popoverGap
+                        y: timeField.height + TaskBoardMetrics.popoverGap
                         padding: 0
                         // Nothing shows through the popover.
                         background: Rectangle { color: YTheme.popupSurface }
@@ -398,8 +398,8 @@ Item {
             GridLayout {
                 Layout.fillWidth: true
                 columns: 2
-                columnSpacing: TaskStyle.cellSpacing
-                rowSpacing: TaskStyle.cellSpacing
+                columnSpacing: TaskBoardMetrics.cellSpacing
+                rowSpacing: TaskBoardMetrics.cellSpacing
                 QuickButton { text: "Today"; systemImage: "sun.max"; onClicked: root.editor.applyQuickDate(0) }
                 QuickButton { text: "Tomorrow"; systemImage: "sunrise"; onClicked: root.editor.applyQuickDate(1) }
                 QuickButton { text: "Next week"; systemImage: "calendar"; onClicked: root.editor.applyQuickDate(7) }
@@ -422,7 +422,7 @@ Item {
 
             Item {
                 Layout.fillWidth: true
-                implicitHeight: segments.implicitHeight + 2 * TaskStyle.segmentInset
+                implicitHeight: segments.implicitHeight + 2 * TaskBoardMetrics.segmentInset
                 TaskScheduleInlineSurface {
                     anchors.fill: parent
                     radius: YTheme.radiusControl
@@ -430,16 +430,16 @@ Item {
                     fillOpacity: root.dark ? 0.006 : 0.12
                     stroke: YTheme.cardStroke
                     strokeOpacity: root.dark ? 0.18 : 0.36
-                    lineWidth: TaskStyle.strokeOption
+                    lineWidth: TaskBoardMetrics.strokeOption
                 }
                 GridLayout {
                     id: segments
-                    x: TaskStyle.segmentInset
-                    y: TaskStyle.segmentInset
-                    width: parent.width - 2 * TaskStyle.segmentInset
+                    x: TaskBoardMetrics.segmentInset
+                    y: TaskBoardMetrics.segmentInset
+                    width: parent.width - 2 * TaskBoardMetrics.segmentInset
                     columns: 2
-                    columnSpacing: TaskStyle.quickSpacing
-                    rowSpacing: TaskStyle.quickSpacing
+                    columnSpacing: TaskBoardMetrics.quickSpacing
+                    rowSpacing: TaskBoardMetrics.quickSpacing
                     SegmentButton { option: "off"; text: "Off"; systemImage: "slash.circle" }
                     SegmentButton { option: "daily"; text: "Daily"; systemImage: "calendar" }
                     SegmentButton { option: "weekly"; text: "Weekly"; systemImage: "calendar.badge.clock" }
@@ -451,7 +451,7 @@ Item {
             Item {
                 visible: root.editor ? root.editor.recurrenceEnabled : false
                 Layout.fillWidth: true
-                implicitHeight: settings.implicitHeight + 2 * TaskStyle.scheduleEmptyPaddingY
+                implicitHeight: settings.implicitHeight + 2 * TaskBoardMetrics.scheduleEmptyPaddingY
                 TaskScheduleInlineSurface {
                     anchors.fill: parent
                     radius: YTheme.radiusControl
@@ -464,15 +464,15 @@ Item {
                 ColumnLayout {
                     id: settings
                     x: YTheme.spaceL
-                    y: TaskStyle.scheduleEmptyPaddingY
+                    y: TaskBoardMetrics.scheduleEmptyPaddingY
                     width: parent.width - 2 * YTheme.spaceL
-                    spacing: TaskStyle.scheduleEmptyPaddingY
+                    spacing: TaskBoardMetrics.scheduleEmptyPaddingY
 
                     RowLayout {
                         Layout.fillWidth: true
                         ColumnLayout {
                             Layout.fillWidth: true
-                            spacing: TaskStyle.scheduleLineSpacing
+                            spacing: TaskBoardMetrics.scheduleLineSpacing
                             YText {
                                 text: Loc.t("Repeat every")
                                 size: YTheme.textLabel
@@ -481,7 +481,7 @@ Item {
                             }
                             YText {
                                 text: root.editor ? root.editor.intervalText : ""
-                                size: TaskStyle.textScheduleTitle
+                                size: TaskBoardMetrics.textScheduleTitle
                                 weight: Font.DemiBold
                                 color: YTheme.textPrimary
                             }
@@ -494,8 +494,8 @@ Item {
                                     id: stepButton
                                     required property var modelData
                                     readonly property int next: root.editor ? root.editor.interval + modelData.step : 1
-                                    width: TaskStyle.stepperButton
-                                    height: TaskStyle.stepperButton
+                                    width: TaskBoardMetrics.stepperButton
+                                    height: TaskBoardMetrics.stepperButton
                                     enabled: next >= 1 && next <= 99
                                     opacity: enabled ? 1 : 0.45
                                     focusPolicy: Qt.NoFocus
@@ -504,13 +504,13 @@ Item {
                                         kind: YTheme.Control
                                         radius: YTheme.radiusDayCell
                                         stroke: true
-                                        lineWidth: TaskStyle.strokeOption
+                                        lineWidth: TaskBoardMetrics.strokeOption
                                     }
                                     contentItem: Item {
                                         YIcon {
                                             anchors.centerIn: parent
                                             name: stepButton.modelData.symbol
-                                            size: TaskStyle.textRowNumber
+                                            size: TaskBoardMetrics.textRowNumber
                                             color: YTheme.textSecondary
                                         }
                                     }
@@ -522,7 +522,7 @@ Item {
                     ColumnLayout {
                         visible: root.editor ? root.editor.isWeekly : false
                         Layout.fillWidth: true
-                        spacing: TaskStyle.cellSpacing
+                        spacing: TaskBoardMetrics.cellSpacing
                         YText {
                             text: Loc.t("Active on")
                             size: YTheme.textLabel
@@ -530,14 +530,14 @@ Item {
                             color: YTheme.textTertiary
                         }
                         Row {
-                            spacing: TaskStyle.quickSpacing
+                            spacing: TaskBoardMetrics.quickSpacing
                             Repeater {
                                 model: root.editor ? root.editor.weekdayButtons : []
                                 AbstractButton {
                                     id: weekday
                                     required property var modelData
-                                    width: TaskStyle.weekdayWidth
-                                    height: TaskStyle.weekdayHeight
+                                    width: TaskBoardMetrics.weekdayWidth
+                                    height: TaskBoardMetrics.weekdayHeight
                                     focusPolicy: Qt.NoFocus
                                     onClicked: root.editor.toggleWeekday(modelData.day)
                                     background: TaskScheduleInlineSurface {
@@ -546,7 +546,7 @@ Item {
                                         fillOpacity: weekday.modelData.selected ? 0.12 : (root.dark ? 0.01 : 0.16)
                                         stroke: weekday.modelData.selected ? YTheme.info : YTheme.cardStroke
                                         strokeOpacity: weekday.modelData.selected ? 0.42 : 0.18
-                                        lineWidth: TaskStyle.strokeWeekday
+                                        lineWidth: TaskBoardMetrics.strokeWeekday
                                     }
                                     contentItem: Item {
                                         YText {
@@ -569,7 +569,7 @@ Item {
                 readonly property color tint: on ? YTheme.info : YTheme.textTertiary
                 id: summaryCard
                 Layout.fillWidth: true
-                implicitHeight: summaryRow.implicitHeight + 2 * TaskStyle.scheduleEmptyPaddingY
+                implicitHeight: summaryRow.implicitHeight + 2 * TaskBoardMetrics.scheduleEmptyPaddingY
                 TaskScheduleInlineSurface {
                     anchors.fill: parent
                     radius: YTheme.radiusControl
@@ -582,28 +582,28 @@ Item {
                 RowLayout {
                     id: summaryRow
                     x: YTheme.spaceL
-                    y: TaskStyle.scheduleEmptyPaddingY
+                    y: TaskBoardMetrics.scheduleEmptyPaddingY
                     width: parent.width - 2 * YTheme.spaceL
-                    spacing: TaskStyle.summarySpacing
+                    spacing: TaskBoardMetrics.summarySpacing
                     Rectangle {
-                        implicitWidth: TaskStyle.summaryBadge
-                        implicitHeight: TaskStyle.summaryBadge
+                        implicitWidth: TaskBoardMetrics.summaryBadge
+                        implicitHeight: TaskBoardMetrics.summaryBadge
                         radius: width / 2
                         color: YTheme.opacity(summaryCard.tint, root.dark ? 0.1 : 0.12)
                         YIcon {
                             anchors.centerIn: parent
                             name: summaryCard.on ? "repeat.circle.fill" : "slash.circle"
-                            size: TaskStyle.textScheduleTitle
+                            size: TaskBoardMetrics.textScheduleTitle
                             color: summaryCard.tint
                         }
                     }
                     ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: TaskStyle.scheduleLineSpacing
+                        spacing: TaskBoardMetrics.scheduleLineSpacing
                         YText {
                             Layout.fillWidth: true
                             text: root.editor ? root.editor.repeatSummaryTitle : ""
-                            size: TaskStyle.textScheduleTitle
+                            size: TaskBoardMetrics.textScheduleTitle
                             weight: Font.DemiBold
                             color: YTheme.textPrimary
                             wrapMode: Text.Wrap

@@ -38,7 +38,7 @@ Item {
         height: parent.height - line.gap
         clip: true
         YSurface {
-            readonly property real overhang: TaskStyle.cardOverhang
+            readonly property real overhang: TaskBoardMetrics.cardOverhang
             x: 0
             y: line.entry && line.entry.cardTop ? 0 : -overhang
             width: parent.width
@@ -74,45 +74,45 @@ Item {
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: TaskStyle.hairlineInset
-        anchors.rightMargin: TaskStyle.hairlineInset
-        height: TaskStyle.rowDivider
+        anchors.leftMargin: TaskBoardMetrics.hairlineInset
+        anchors.rightMargin: TaskBoardMetrics.hairlineInset
+        height: TaskBoardMetrics.rowDivider
         color: YTheme.opacity(YTheme.border, YTheme.dark ? 0.48 : 0.38)
     }
 
     component HeaderCells: RowLayout {
         id: cells
         property bool showsAssignee: false
-        spacing: TaskStyle.rowSpacing
+        spacing: TaskBoardMetrics.rowSpacing
         YText {
             visible: cells.showsAssignee
-            Layout.preferredWidth: TaskStyle.assigneeColumn
+            Layout.preferredWidth: TaskBoardMetrics.assigneeColumn
             text: Loc.t("Assigned To")
-            size: TaskStyle.textRowNumber
+            size: TaskBoardMetrics.textRowNumber
             weight: Font.Medium
             color: YTheme.textTertiary
             elide: Text.ElideRight
         }
         YText {
-            Layout.preferredWidth: TaskStyle.checklistColumn
+            Layout.preferredWidth: TaskBoardMetrics.checklistColumn
             text: Loc.t("Checklist")
-            size: TaskStyle.textRowNumber
+            size: TaskBoardMetrics.textRowNumber
             weight: Font.Medium
             color: YTheme.textTertiary
             elide: Text.ElideRight
         }
         YText {
-            Layout.preferredWidth: TaskStyle.progressColumn
+            Layout.preferredWidth: TaskBoardMetrics.progressColumn
             text: Loc.t("Progress")
-            size: TaskStyle.textRowNumber
+            size: TaskBoardMetrics.textRowNumber
             weight: Font.Medium
             color: YTheme.textTertiary
             elide: Text.ElideRight
         }
         YText {
-            Layout.preferredWidth: TaskStyle.dateColumn
+            Layout.preferredWidth: TaskBoardMetrics.dateColumn
             text: Loc.t("Date & Time")
-            size: TaskStyle.textRowNumber
+            size: TaskBoardMetrics.textRowNumber
             weight: Font.Medium
             color: YTheme.textTertiary
             elide: Text.ElideRight
@@ -122,25 +122,25 @@ Item {
     Component {
         id: columnsComponent
         Item {
-            implicitHeight: header.implicitHeight + 2 * TaskStyle.headerPaddingY
+            implicitHeight: header.implicitHeight + 2 * TaskBoardMetrics.headerPaddingY
             RowLayout {
                 id: header
                 anchors.fill: parent
-                anchors.leftMargin: TaskStyle.rowPaddingX
-                anchors.rightMargin: TaskStyle.rowPaddingX
-                spacing: TaskStyle.rowSpacing
-                Item { Layout.preferredWidth: TaskStyle.positionColumn + TaskStyle.rowSpacing + TaskStyle.checkColumn; implicitHeight: 1 }
+                anchors.leftMargin: TaskBoardMetrics.rowPaddingX
+                anchors.rightMargin: TaskBoardMetrics.rowPaddingX
+                spacing: TaskBoardMetrics.rowSpacing
+                Item { Layout.preferredWidth: TaskBoardMetrics.positionColumn + TaskBoardMetrics.rowSpacing + TaskBoardMetrics.checkColumn; implicitHeight: 1 }
                 YText {
                     Layout.fillWidth: true
                     text: Loc.t("Task")
-                    size: TaskStyle.textRowNumber
+                    size: TaskBoardMetrics.textRowNumber
                     weight: Font.Medium
                     color: YTheme.textTertiary
                 }
                 HeaderCells {
                     showsAssignee: line.entry.showsAssignee
                 }
-                Item { Layout.preferredWidth: TaskStyle.menuColumn; implicitHeight: 1 }
+                Item { Layout.preferredWidth: TaskBoardMetrics.menuColumn; implicitHeight: 1 }
             }
         }
     }
@@ -148,7 +148,7 @@ Item {
     Component {
         id: bucketComponent
         Item {
-            implicitHeight: header.implicitHeight + 2 * TaskStyle.headerPaddingY
+            implicitHeight: header.implicitHeight + 2 * TaskBoardMetrics.headerPaddingY
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
@@ -157,45 +157,45 @@ Item {
             RowLayout {
                 id: header
                 anchors.fill: parent
-                anchors.leftMargin: TaskStyle.rowPaddingX
-                anchors.rightMargin: TaskStyle.rowPaddingX
-                spacing: TaskStyle.rowSpacing
-                Item { Layout.preferredWidth: TaskStyle.positionColumn; implicitHeight: 1 }
+                anchors.leftMargin: TaskBoardMetrics.rowPaddingX
+                anchors.rightMargin: TaskBoardMetrics.rowPaddingX
+                spacing: TaskBoardMetrics.rowSpacing
+                Item { Layout.preferredWidth: TaskBoardMetrics.positionColumn; implicitHeight: 1 }
                 Item {
-                    Layout.preferredWidth: TaskStyle.checkColumn
+                    Layout.preferredWidth: TaskBoardMetrics.checkColumn
                     implicitHeight: icon.implicitHeight
                     YIcon {
                         id: icon
                         anchors.centerIn: parent
                         name: line.entry.bucketSymbol
-                        size: TaskStyle.textRowNumber
+                        size: TaskBoardMetrics.textRowNumber
                         color: YTheme[line.entry.bucketTint]
                     }
                 }
                 Row {
                     Layout.fillWidth: true
-                    spacing: TaskStyle.bucketTitleSpacing
+                    spacing: TaskBoardMetrics.bucketTitleSpacing
                     YText {
                         text: Loc.t("Task")
-                        size: TaskStyle.textRowNumber
+                        size: TaskBoardMetrics.textRowNumber
                         weight: Font.Medium
                         color: YTheme.textTertiary
                     }
                     YText {
                         text: "\u00B7"
-                        size: TaskStyle.textRowNumber
+                        size: TaskBoardMetrics.textRowNumber
                         weight: Font.Medium
                         color: YTheme.opacity(YTheme.textTertiary, 0.7)
                     }
                     YText {
                         text: line.entry.bucketLabel
-                        size: TaskStyle.textRowNumber
+                        size: TaskBoardMetrics.textRowNumber
                         weight: Font.DemiBold
                         color: YTheme.textSecondary
                     }
                     YText {
                         text: line.entry.bucketCountText
-                        size: TaskStyle.textRowNumber
+                        size: TaskBoardMetrics.textRowNumber
                         weight: Font.Medium
                         color: YTheme.textTertiary
                     }
@@ -204,12 +204,12 @@ Item {
                     showsAssignee: line.entry.showsAssignee
                 }
                 Item {
-                    Layout.preferredWidth: TaskStyle.menuColumn
-                    implicitHeight: TaskStyle.menuHeight
+                    Layout.preferredWidth: TaskBoardMetrics.menuColumn
+                    implicitHeight: TaskBoardMetrics.menuHeight
                     YIcon {
                         anchors.centerIn: parent
                         name: "chevron.down"
-                        size: TaskStyle.symbolChevron
+                        size: TaskBoardMetrics.symbolChevron
                         color: YTheme.textTertiary
                         rotation: line.entry.expanded ? 0 : -90
                         Behavior on rotation { NumberAnimation { duration: 140; easing.type: Easing.OutQuad } }
@@ -239,8 +239,8 @@ Item {
             MouseArea {
                 id: grip
                 enabled: line.entry.reorderable && !line.entry.isMutating
-                x: TaskStyle.rowPaddingX
-                width: TaskStyle.positionColumn
+                x: TaskBoardMetrics.rowPaddingX
+                width: TaskBoardMetrics.positionColumn
                 height: parent.height
                 cursorShape: enabled ? Qt.OpenHandCursor : Qt.ArrowCursor
                 drag.target: ghost
@@ -286,22 +286,22 @@ Item {
                     id: placeholder
                     required property int index
                     width: line.width
-                    implicitHeight: TaskStyle.loadingRowHeight
+                    implicitHeight: TaskBoardMetrics.loadingRowHeight
                     RowLayout {
                         anchors.fill: parent
-                        anchors.leftMargin: TaskStyle.rowPaddingX
-                        anchors.rightMargin: TaskStyle.rowPaddingX
-                        spacing: TaskStyle.rowSpacing
+                        anchors.leftMargin: TaskBoardMetrics.rowPaddingX
+                        anchors.rightMargin: TaskBoardMetrics.rowPaddingX
+                        spacing: TaskBoardMetrics.rowSpacing
                         Rectangle {
-                            implicitWidth: TaskStyle.checkSize
-                            implicitHeight: TaskStyle.checkSize
+                            implicitWidth: TaskBoardMetrics.checkSize
+                            implicitHeight: TaskBoardMetrics.checkSize
                             radius: width / 2
                             color: YTheme.opacity(YTheme.controlSurface, 0.6)
                         }
                         Rectangle {
                             Layout.fillWidth: true
-                            implicitHeight: TaskStyle.loadingBarHeight
-                            radius: TaskStyle.loadingBarRadius
+                            implicitHeight: TaskBoardMetrics.loadingBarHeight
+                            radius: TaskBoardMetrics.loadingBarRadius
                             color: YTheme.opacity(YTheme.controlSurface, 0.6)
                         }
                     }
@@ -309,7 +309,7 @@ Item {
                         visible: placeholder.index < 3
                         anchors.bottom: parent.bottom
                         width: parent.width
-                        height: TaskStyle.rowDivider
+                        height: TaskBoardMetrics.rowDivider
                         color: YTheme.opacity(YTheme.border, YTheme.dark ? 0.48 : 0.38)
                     }
                 }

@@ -22,7 +22,7 @@ Item {
     signal setStatus(string status)
     signal remove()
 
-    implicitHeight: Math.max(layout.implicitHeight + 2 * TaskStyle.rowPaddingY, TaskStyle.rowMinHeight)
+    implicitHeight: Math.max(layout.implicitHeight + 2 * TaskBoardMetrics.rowPaddingY, TaskBoardMetrics.rowMinHeight)
 
     Accessible.role: Accessible.Button
     Accessible.name: entry ? entry.title : ""
@@ -42,21 +42,21 @@ Item {
     }
     Rectangle {
         visible: !!(root.entry && root.entry.isSelected)
-        width: TaskStyle.selectionBar
+        width: TaskBoardMetrics.selectionBar
         height: parent.height
         color: YTheme.accent
     }
     Rectangle {
         visible: !!(root.entry && root.entry.isSelected)
         width: parent.width
-        height: TaskStyle.selectionLine
+        height: TaskBoardMetrics.selectionLine
         color: YTheme.opacity(YTheme.accent, 0.35)
     }
     Rectangle {
         visible: !!(root.entry && root.entry.isSelected)
         y: parent.height - height
         width: parent.width
-        height: TaskStyle.selectionLine
+        height: TaskBoardMetrics.selectionLine
         color: YTheme.opacity(YTheme.accent, 0.35)
     }
 
@@ -76,38 +76,38 @@ Item {
         id: layout
         enabled: !root.busy
         anchors.fill: parent
-        anchors.leftMargin: TaskStyle.rowPaddingX
-        anchors.rightMargin: TaskStyle.rowPaddingX
-        spacing: TaskStyle.rowSpacing
+        anchors.leftMargin: TaskBoardMetrics.rowPaddingX
+        anchors.rightMargin: TaskBoardMetrics.rowPaddingX
+        spacing: TaskBoardMetrics.rowSpacing
 
         Item {
-            Layout.preferredWidth: TaskStyle.positionColumn
+            Layout.preferredWidth: TaskBoardMetrics.positionColumn
             Layout.fillHeight: true
             YIcon {
                 anchors.centerIn: parent
                 visible: !!(root.entry && root.entry.index > 0 && root.hovered)
                 name: "line.3.horizontal"
-                size: TaskStyle.symbolReorder
+                size: TaskBoardMetrics.symbolReorder
                 color: YTheme.textTertiary
             }
             YTabularText {
                 anchors.centerIn: parent
                 visible: !!(root.entry && root.entry.index > 0 && !root.hovered)
                 text: root.entry ? String(root.entry.index) : ""
-                size: TaskStyle.textRowNumber
+                size: TaskBoardMetrics.textRowNumber
                 weight: Font.Medium
                 color: YTheme.textTertiary
             }
         }
 
         Item {
-            Layout.preferredWidth: TaskStyle.checkColumn
+            Layout.preferredWidth: TaskBoardMetrics.checkColumn
             Layout.fillHeight: true
             TaskCheckButton {
                 anchors.centerIn: parent
                 isOn: root.entry ? root.entry.isCompletedNow : false
                 isRecurring: root.entry ? root.entry.isRecurring : false
-                size: TaskStyle.checkSize
+                size: TaskBoardMetrics.checkSize
                 isDisabled: root.busy
                 onClicked: root.toggle()
             }
@@ -115,13 +115,13 @@ Item {
 
         ColumnLayout {
             Layout.fillWidth: true
-            Layout.minimumWidth: TaskStyle.titleMinWidth
-            spacing: TaskStyle.titleSpacing
+            Layout.minimumWidth: TaskBoardMetrics.titleMinWidth
+            spacing: TaskBoardMetrics.titleSpacing
 
             YText {
                 Layout.fillWidth: true
                 text: root.entry ? root.entry.title : ""
-                size: TaskStyle.textRowTitle
+                size: TaskBoardMetrics.textRowTitle
                 weight: Font.Medium
                 color: root.muted || (root.entry && root.entry.isCompletedNow) ? YTheme.textTertiary : YTheme.textPrimary
                 font.strikeout: root.entry ? root.entry.isCompletedNow && !root.entry.isRecurring : false
@@ -130,7 +130,7 @@ Item {
             }
             Row {
                 visible: !!(root.entry && (root.entry.showsInProgress || root.entry.categoryLabel.length > 0))
-                spacing: TaskStyle.pillsSpacing
+                spacing: TaskBoardMetrics.pillsSpacing
                 InProgressPill {
                     visible: root.entry ? root.entry.showsInProgress : false
                 }
@@ -143,9 +143,9 @@ Item {
 
         RowLayout {
             visible: root.entry ? root.entry.showsAssignee : false
-            Layout.preferredWidth: TaskStyle.assigneeColumn
-            Layout.maximumWidth: TaskStyle.assigneeColumn
-            spacing: TaskStyle.cellSpacing
+            Layout.preferredWidth: TaskBoardMetrics.assigneeColumn
+            Layout.maximumWidth: TaskBoardMetrics.assigneeColumn
+            spacing: TaskBoardMetrics.cellSpacing
 
             ToolTip.visible: assigneeHover.hovered
             ToolTip.delay: 600
@@ -156,16 +156,16 @@ Item {
 
             Rectangle {
                 readonly property bool assigned: root.entry ? root.entry.isAssigned : false
-                implicitWidth: TaskStyle.avatarSize
-                implicitHeight: TaskStyle.avatarSize
+                implicitWidth: TaskBoardMetrics.avatarSize
+                implicitHeight: TaskBoardMetrics.avatarSize
                 radius: width / 2
                 color: assigned ? YTheme.opacity(YTheme.info, 0.13) : YTheme.opacity(YTheme.controlSurface, 0.75)
-                border.width: TaskStyle.avatarStroke
+                border.width: TaskBoardMetrics.avatarStroke
                 border.color: assigned ? YTheme.opacity(YTheme.info, 0.34) : YTheme.opacity(YTheme.border, 0.7)
                 YText {
                     anchors.centerIn: parent
                     text: root.entry ? root.entry.assigneeInitials : ""
-                    size: TaskStyle.textAvatar
+                    size: TaskBoardMetrics.textAvatar
                     weight: Font.Bold
                     color: parent.assigned ? YTheme.info : YTheme.textTertiary
                 }
@@ -173,7 +173,7 @@ Item {
             YText {
                 Layout.fillWidth: true
                 text: root.entry ? root.entry.assigneeLabel : ""
-                size: TaskStyle.textAssignee
+                size: TaskBoardMetrics.textAssignee
                 weight: Font.Medium
                 color: root.entry && root.entry.isAssigned ? YTheme.textSecondary : YTheme.textTertiary
                 elide: Text.ElideRight
@@ -182,22 +182,22 @@ Item {
         }
 
         Item {
-            Layout.preferredWidth: TaskStyle.checklistColumn
+            Layout.preferredWidth: TaskBoardMetrics.checklistColumn
             Layout.fillHeight: true
             Row {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.entry ? root.entry.checklistTotal > 0 : false
-                spacing: TaskStyle.cellSpacingSmall
+                spacing: TaskBoardMetrics.cellSpacingSmall
                 YIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     name: "checklist"
-                    size: TaskStyle.symbolSmall
+                    size: TaskBoardMetrics.symbolSmall
                     color: YTheme.textTertiary
                 }
                 YTabularText {
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.entry ? root.entry.checklistText : ""
-                    size: TaskStyle.textCell
+                    size: TaskBoardMetrics.textCell
                     weight: Font.Medium
                     color: YTheme.textSecondary
                 }
@@ -208,28 +208,28 @@ Item {
         }
 
         Item {
-            Layout.preferredWidth: TaskStyle.progressColumn
+            Layout.preferredWidth: TaskBoardMetrics.progressColumn
             Layout.fillHeight: true
             Row {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.entry ? root.entry.checklistTotal > 0 : false
-                spacing: TaskStyle.progressSpacing
+                spacing: TaskBoardMetrics.progressSpacing
                 Item {
-                    width: TaskStyle.progressPercentWidth
+                    width: TaskBoardMetrics.progressPercentWidth
                     height: percent.implicitHeight
                     YTabularText {
                         id: percent
                         anchors.right: parent.right
                         text: root.entry ? root.entry.progressText : ""
-                        size: TaskStyle.textCell
+                        size: TaskBoardMetrics.textCell
                         weight: Font.DemiBold
                         color: YTheme.textSecondary
                     }
                 }
                 Item {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: TaskStyle.progressTrackWidth
-                    height: TaskStyle.progressBarHeight
+                    width: TaskBoardMetrics.progressTrackWidth
+                    height: TaskBoardMetrics.progressBarHeight
                     Rectangle {
                         anchors.fill: parent
                         radius: height / 2
@@ -250,23 +250,23 @@ Item {
         }
 
         Row {
-            Layout.preferredWidth: TaskStyle.dateColumn
-            Layout.maximumWidth: TaskStyle.dateColumn
-            spacing: TaskStyle.cellSpacing
+            Layout.preferredWidth: TaskBoardMetrics.dateColumn
+            Layout.maximumWidth: TaskBoardMetrics.dateColumn
+            spacing: TaskBoardMetrics.cellSpacing
             YIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 name: root.entry ? root.entry.dateIcon : ""
-                size: TaskStyle.symbolDate
+                size: TaskBoardMetrics.symbolDate
                 color: root.entry ? YTheme[root.entry.dateTint] : YTheme.textTertiary
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
-                width: TaskStyle.dateColumn - TaskStyle.symbolDateBox - TaskStyle.cellSpacing
-                spacing: TaskStyle.dateLineSpacing
+                width: TaskBoardMetrics.dateColumn - TaskBoardMetrics.symbolDateBox - TaskBoardMetrics.cellSpacing
+                spacing: TaskBoardMetrics.dateLineSpacing
                 YText {
                     width: parent.width
                     text: root.entry ? root.entry.dateLine1 : ""
-                    size: TaskStyle.textCell
+                    size: TaskBoardMetrics.textCell
                     weight: Font.Medium
                     color: root.entry && root.entry.dateUrgent ? YTheme.danger : YTheme.textSecondary
                     elide: Text.ElideRight
@@ -276,7 +276,7 @@ Item {
                     visible: text.length > 0
                     width: parent.width
                     text: root.entry ? root.entry.dateLine2 : ""
-                    size: TaskStyle.textCellSmall
+                    size: TaskBoardMetrics.textCellSmall
                     color: YTheme.textTertiary
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -286,13 +286,13 @@ Item {
 
         AbstractButton {
             id: menuButton
-            Layout.preferredWidth: TaskStyle.menuColumn
-            Layout.preferredHeight: TaskStyle.menuHeight
+            Layout.preferredWidth: TaskBoardMetrics.menuColumn
+            Layout.preferredHeight: TaskBoardMetrics.menuHeight
             focusPolicy: Qt.NoFocus
             opacity: root.hovered || (root.entry && root.entry.isSelected) ? 1 : 0.35
             contentItem: YIcon {
                 name: "ellipsis"
-                size: TaskStyle.symbolMenu
+                size: TaskBoardMetrics.symbolMenu
                 color: YTheme.textTertiary
             }
             background: Item {}
@@ -303,7 +303,7 @@ Item {
     component EmptyCellDash: YText {
         anchors.verticalCenter: parent.verticalCenter
         text: "\u2014"
-        size: TaskStyle.textRowNumber
+        size: TaskBoardMetrics.textRowNumber
         color: YTheme.opacity(YTheme.textTertiary, 0.6)
     }
 

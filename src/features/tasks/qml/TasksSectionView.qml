@@ -18,6 +18,11 @@ Item {
 
     signal taskNavigationHandled()
 
+    // Closes the task detail panel, for a pane of the project screen that takes its place.
+    function dismissDetail() {
+        board.dismissDetailSignal += 1;
+    }
+
     onTaskNavigationTargetIdChanged: board.taskNavigationTargetId = taskNavigationTargetId
 
     TaskBoardView {

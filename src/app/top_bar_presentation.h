@@ -13,7 +13,7 @@ namespace yorvane {
 
 // What the pills of the window's top bar show, worked out from the state they are given: the account
 // button's name and initials, the clock, the weather read-out and where the workspace keeps its data.
-class TopBarTexts : public QObject {
+class TopBarPresentation : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

@@ -8,13 +8,13 @@
 namespace yorvane {
 
 // The small decisions of the task views that depend on nothing but their arguments.
-class TaskPresenter : public QObject {
+class TaskRowPresentation : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 
 public:
-    explicit TaskPresenter(QObject* parent = nullptr);
+    explicit TaskRowPresentation(QObject* parent = nullptr);
 
     // The stable colour of a category name, the same in every theme.
     Q_INVOKABLE QColor categoryTint(const QString& label) const;

@@ -1,6 +1,7 @@
-#include "app/top_bar_texts.h"
+#include "app/top_bar_presentation.h"
 
 #include "core/icu_locale.h"
+#include "core/initials.h"
 #include "localization/app_localization.h"
 #include "ui/icon_provider.h"
 
@@ -17,12 +18,6 @@ QStringList wordsOf(const QString& name)
     return name.split(u' ', Qt::SkipEmptyParts);
 }
 
-// The first character of a word, a whole one even outside the basic plane.
-QString firstCharacter(const QString& word)
-{
-    return word.left(word.size() > 1 && word.at(0).isHighSurrogate() ? 2 : 1);
-}
-
 QString topBarLocaleId(const QString& languageCode, const LocalePreferences& preferences)
 {
     return AppLocalization::localeIdentifier(languageCode, preferences.countryCode, preferences.timeFormat);
@@ -35,41 +30,39 @@ QString optionalText(const QVariantMap& weather, const QString& key)
 
 } // namespace
 
-QString TopBarTexts::firstName(const QString& displayName)
+QString TopBarPresentation::firstName(const QString& displayName)
 {
     const QStringList words = wordsOf(displayName);
     return words.isEmpty() ? displayName : words.first();
 }
 
-QString TopBarTexts::initials(const QString& name)
+QString TopBarPresentation::initials(const QString& name)
 {
-    QString letters;
-    for (const QString& word : wordsOf(name).mid(0, 2))
-        letters += firstCharacter(word);
-    return letters.toUpper();
+    // Only the space separates words here: a tab belongs to the word it is in.
+    return yorvane::initials(name);
 }
 
-QString TopBarTexts::dateLine(const QDateTime& now, const QString& languageCode, const LocalePreferences& preferences)
+QString TopBarPresentation::dateLine(const QDateTime& now, const QString& languageCode, const LocalePreferences& preferences)
 {
     return dateLine(now, topBarLocaleId(languageCode, preferences), QTimeZone::systemTimeZone());
 }
 
-QString TopBarTexts::timeLine(const QDateTime& now, const QString& languageCode, const LocalePreferences& preferences)
+QString TopBarPresentation::timeLine(const QDateTime& now, const QString& languageCode, const LocalePreferences& preferences)
 {
     return timeLine(now, topBarLocaleId(languageCode, preferences), QTimeZone::systemTimeZone());
 }
 
-QString TopBarTexts::dateLine(const QDateTime& now, const QString& localeId, const QTimeZone& zone)
+QString TopBarPresentation::dateLine(const QDateTime& now, const QString& localeId, const QTimeZone& zone)
 {
     return icu::formatSkeleton(now, u"EEEdMMM"_s, localeId, zone);
 }
 
-QString TopBarTexts::timeLine(const QDateTime& now, const QString& localeId, const QTimeZone& zone)
+QString TopBarPresentation::timeLine(const QDateTime& now, const QString& localeId, const QTimeZone& zone)
 {
     return icu::formatSkeleton(now, u"jm"_s, localeId, zone);
 }
 
-QVariantMap TopBarTexts::initialWeather(bool demo)
+QVariantMap TopBarPresentation::initialWeather(bool demo)
 {
     if (demo) {
         // The demo workspace shows one fixed reading for its home city, never a forecast service's.
@@ -86,13 +79,13 @@ QVariantMap TopBarTexts::initialWeather(bool demo)
             {u"locationLabel"_s, u"Checking"_s}};
 }
 
-QString TopBarTexts::weatherHeadline(const QVariantMap& weather, const QString& languageCode)
+QString TopBarPresentation::weatherHeadline(const QVariantMap& weather, const QString& languageCode)
 {
     const QString temperature = optionalText(weather, u"temperature"_s);
     return temperature.isEmpty() ? AppLocalization::localized(u"Weather"_s, languageCode) : temperature;
 }
 
-QString TopBarTexts::weatherSubline(const QVariantMap& weather, const QString& languageCode)
+QString TopBarPresentation::weatherSubline(const QVariantMap& weather, const QString& languageCode)
 {
     const QString state = optionalText(weather, u"state"_s);
     if (state == u"ready"_s) {
@@ -108,7 +101,7 @@ QString TopBarTexts::weatherSubline(const QVariantMap& weather, const QString& l
     return AppLocalization::localized(u"Checking"_s, languageCode);
 }
 
-QString TopBarTexts::weatherTint(const QVariantMap& weather)
+QString TopBarPresentation::weatherTint(const QVariantMap& weather)
 {
     const QString state = optionalText(weather, u"state"_s);
     if (state == u"ready"_s)
@@ -116,31 +109,31 @@ QString TopBarTexts::weatherTint(const QVariantMap& weather)
     return state == u"loading"_s || state.isEmpty() ? u"info"_s : u"warning"_s;
 }
 
-QString TopBarTexts::weatherTooltip(const QVariantMap& weather)
+QString TopBarPresentation::weatherTooltip(const QVariantMap& weather)
 {
     const QString condition = optionalText(weather, u"condition"_s);
     return optionalText(weather, u"locationLabel"_s) + u" · "_s
         + (condition.isEmpty() ? optionalText(weather, u"detail"_s) : condition);
 }
 
-QString TopBarTexts::syncLabel(const QString& syncMode)
+QString TopBarPresentation::syncLabel(const QString& syncMode)
 {
     return syncMode == u"local"_s ? u"Local"_s : u"Cloud"_s;
 }
 
-QString TopBarTexts::syncSymbol(const QString& syncMode)
+QString TopBarPresentation::syncSymbol(const QString& syncMode)
 {
     return syncMode == u"local"_s ? u"internaldrive"_s : u"icloud"_s;
 }
 
-QString TopBarTexts::syncDetail(const QString& syncMode, const QString& connectionMessage)
+QString TopBarPresentation::syncDetail(const QString& syncMode, const QString& connectionMessage)
 {
     if (!connectionMessage.isEmpty())
         return connectionMessage;
     return syncMode == u"local"_s ? u"This computer only"_s : u"Across devices"_s;
 }
 
-QString TopBarTexts::workspaceSymbol(const QString& iconKey)
+QString TopBarPresentation::workspaceSymbol(const QString& iconKey)
 {
     // Any text may come back as a workspace's symbol; one this build cannot draw gets the stand-in, not a
     // placeholder.

@@ -1,4 +1,4 @@
-#include "app/top_bar_texts.h"
+#include "app/top_bar_presentation.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 namespace yorvane {
 namespace {
 
-using Texts = TopBarTexts;
+using Texts = TopBarPresentation;
 
 struct NameCase {
     const char* name;

@@ -9,7 +9,7 @@ namespace yorvane {
 // The fixed sizes of the task views in points (our logical pixels): columns, paddings, text and symbol
 // sizes, strokes. Views read them by name so that no view writes a size of its own; the design system's
 // own tokens (YTheme) serve wherever they fit.
-class TaskStyle : public QObject {
+class TaskBoardMetrics : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -145,7 +145,7 @@ class TaskStyle : public QObject {
     Q_PROPERTY(QColor doneFill MEMBER doneFill CONSTANT)
 
 public:
-    explicit TaskStyle(QObject* parent = nullptr)
+    explicit TaskBoardMetrics(QObject* parent = nullptr)
         : QObject(parent)
     {
     }

@@ -1,0 +1,16 @@
+#include "features/tasks/task_row_presentation.h"
+
+#include "features/tasks/task_row_presenter.h"
+
+namespace yorvane {
+
+TaskRowPresentation::TaskRowPresentation(QObject* parent)
+    : QObject(parent)
+{
+}
+
+QColor TaskRowPresentation::categoryTint(const QString& label) const { return taskrow::categoryTint(label); }
+
+QString TaskRowPresentation::initials(const QString& label) const { return taskrow::initials(label); }
+
+} // namespace yorvane
