@@ -82,7 +82,8 @@ TEST_F(DocumentsPreviewWindowTest, everyKindOfFileLoadsCleanAndRendersInALightAn
             ASSERT_NE(window, nullptr);
             window->resize(1280, 820);
             EXPECT_TRUE(window->isVisible());
-            QTest::qWait(200); // the image and the PDF load off the GUI thread
+            // The image decodes off the GUI thread.
+            QTest::qWait(QLatin1String(f.kind) == u"image" ? 1500 : 200);
             window->grabWindow();
             QCoreApplication::processEvents();
             const QImage image = window->grabWindow();

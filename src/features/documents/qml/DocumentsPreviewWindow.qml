@@ -6,8 +6,8 @@ import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.Documents
 
-// The in-app preview of one file: an image, a PDF, the start of a text or table file, or for any other type
-// its name and size. Nothing leaves the application unless the person asks: "Show in file manager", and for
+// The in-app preview of one file: an image, the start of a text or table file, or for any other type (PDFs
+// for now too) its name and size. Nothing leaves the application unless the person asks: "Show in file manager", and for
 // a file of this computer that is no program, "Open with default application".
 Window {
     id: root
@@ -76,7 +76,6 @@ Window {
                 sourceComponent: {
                     switch (root.previewer.kind) {
                     case "image": return imagePreview;
-                    case "pdf": return pdfPreview;
                     case "text":
                     case "table": return textPreview;
                     default: return otherPreview;
@@ -95,13 +94,6 @@ Window {
             // Decoded no larger than the window shows it: a huge image costs no more memory than a small one.
             sourceSize.width: Math.max(1, width * Screen.devicePixelRatio)
             sourceSize.height: Math.max(1, height * Screen.devicePixelRatio)
-        }
-    }
-
-    Component {
-        id: pdfPreview
-        DocumentsPdfView {
-            source: root.previewer.fileUrl
         }
     }
 
