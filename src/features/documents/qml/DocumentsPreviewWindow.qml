@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -72,53 +70,36 @@ Window {
             border.color: YTheme.border
             clip: true
 
-            Loader {
+            Image {
                 anchors.fill: parent
                 anchors.margins: YTheme.spaceM
-                sourceComponent: {
-                    switch (root.previewer.kind) {
-                    case "image": return imagePreview;
-                    case "text":
-                    case "table": return textPreview;
-                    default: return otherPreview;
-                    }
+                visible: root.previewer.kind === "image"
+                source: visible ? root.previewer.fileUrl : ""
+                asynchronous: true
+                fillMode: Image.PreserveAspectFit
+                // Decoded no larger than the window shows it: a huge image costs no more memory than a small one.
+                sourceSize.width: Math.max(1, width * Screen.devicePixelRatio)
+                sourceSize.height: Math.max(1, height * Screen.devicePixelRatio)
+            }
+
+            ScrollView {
+                anchors.fill: parent
+                anchors.margins: YTheme.spaceM
+                visible: root.previewer.kind === "text" || root.previewer.kind === "table"
+                TextArea {
+                    readOnly: true
+                    text: root.previewer.textContent
+                    font.family: YTheme.monoFamily
+                    font.pixelSize: YTheme.textCaption
+                    color: YTheme.textPrimary
+                    wrapMode: TextEdit.NoWrap
+                    background: null
                 }
             }
-        }
-    }
 
-    Component {
-        id: imagePreview
-        Image {
-            source: root.previewer.fileUrl
-            asynchronous: true
-            fillMode: Image.PreserveAspectFit
-            // Decoded no larger than the window shows it: a huge image costs no more memory than a small one.
-            sourceSize.width: Math.max(1, width * Screen.devicePixelRatio)
-            sourceSize.height: Math.max(1, height * Screen.devicePixelRatio)
-        }
-    }
-
-    Component {
-        id: textPreview
-        ScrollView {
-            TextArea {
-                readOnly: true
-                text: root.previewer.textContent
-                font.family: YTheme.monoFamily
-                font.pixelSize: YTheme.textCaption
-                color: YTheme.textPrimary
-                wrapMode: TextEdit.NoWrap
-                background: null
-            }
-        }
-    }
-
-    Component {
-        id: otherPreview
-        Item {
             ColumnLayout {
                 anchors.centerIn: parent
+                visible: root.previewer.kind !== "image" && root.previewer.kind !== "text" && root.previewer.kind !== "table"
                 spacing: YTheme.spaceS
                 YIcon {
                     Layout.alignment: Qt.AlignHCenter
