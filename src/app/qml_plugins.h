@@ -10,6 +10,7 @@ Q_IMPORT_QML_PLUGIN(Yorvane_UIPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_LocalizationPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_AuthPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_ProjectsPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_PersonalPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_TasksPlugin)
 
 namespace yorvane {
