@@ -113,8 +113,25 @@ Item {
                     noteDraft.changePinned(checked);
                     checked = Qt.binding(() => noteDraft.pinned);
                 }
+                indicator: Rectangle {
+                    x: 0
+                    anchors.verticalCenter: parent.verticalCenter
+                    implicitWidth: 14
+                    implicitHeight: 14
+                    radius: 4
+                    color: pinnedBox.checked ? YTheme.accent : YTheme.controlSurface
+                    border.width: pinnedBox.checked ? 0 : 0.8
+                    border.color: YTheme.borderStrong
+                    YIcon {
+                        anchors.centerIn: parent
+                        visible: pinnedBox.checked
+                        name: "checkmark"
+                        size: 8.5
+                        color: "white"
+                    }
+                }
                 contentItem: YText {
-                    leftPadding: pinnedBox.indicator.width + 4
+                    leftPadding: pinnedBox.indicator.width + 5
                     verticalAlignment: Text.AlignVCenter
                     text: pinnedBox.text
                     size: 11.5
