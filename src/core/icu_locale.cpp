@@ -13,6 +13,7 @@
 #include <unicode/locdspnm.h>
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
+#include <unicode/reldatefmt.h>
 #include <unicode/numberformatter.h>
 #include <unicode/simpletz.h>
 #include <unicode/smpdtfmt.h>
@@ -380,6 +381,35 @@ QString formatPattern(QDate day, const QString& pattern, const QString& localeId
     if (!day.isValid())
         return {};
     return formatWith(u'P', noonUtc(day), pattern, localeId, QTimeZone::utc());
+}
+
+QString formatRelative(qint64 amount, RelativeUnit unit, const QString& localeId)
+{
+    thread_local ThreadCache<::icu::RelativeDateTimeFormatter> formatters;
+    ::icu::RelativeDateTimeFormatter* formatter =
+        formatters.get(localeId, [&]() -> std::unique_ptr<::icu::RelativeDateTimeFormatter> {
+            UErrorCode status = U_ZERO_ERROR;
+            auto made = std::make_unique<::icu::RelativeDateTimeFormatter>(
+                localeFor(localeId), nullptr, UDAT_STYLE_LONG, UDISPCTX_CAPITALIZATION_NONE, status);
+            return U_SUCCESS(status) ? std::move(made) : nullptr;
+        });
+    if (!formatter)
+        return {};
+    URelativeDateTimeUnit icuUnit = UDAT_REL_UNIT_DAY;
+    switch (unit) {
+    case RelativeUnit::Year: icuUnit = UDAT_REL_UNIT_YEAR; break;
+    case RelativeUnit::Month: icuUnit = UDAT_REL_UNIT_MONTH; break;
+    case RelativeUnit::Week: icuUnit = UDAT_REL_UNIT_WEEK; break;
+    case RelativeUnit::Day: icuUnit = UDAT_REL_UNIT_DAY; break;
+    case RelativeUnit::Hour: icuUnit = UDAT_REL_UNIT_HOUR; break;
+    case RelativeUnit::Minute: icuUnit = UDAT_REL_UNIT_MINUTE; break;
+    case RelativeUnit::Second: icuUnit = UDAT_REL_UNIT_SECOND; break;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    ::icu::UnicodeString out;
+    // Numeric phrasing, so one day ahead reads "in 1 day", never "tomorrow".
+    formatter->formatNumeric(double(amount), icuUnit, out, status);
+    return U_SUCCESS(status) ? toQString(out) : QString();
 }
 
 namespace {

@@ -51,6 +51,13 @@ QStringList monthSymbols(const QString& localeId, bool standalone, bool abbrevia
 // The first day of the week: 1 = Sunday … 7 = Saturday.
 int firstDayOfWeek(const QString& localeId);
 
+// The units of a relative phrase.
+enum class RelativeUnit { Year, Month, Week, Day, Hour, Minute, Second };
+
+// A relative phrase with a number and the full unit name ("in 3 days", "2 weeks ago", "vor 2 Wochen"): never a
+// word such as "tomorrow". A negative amount lies in the past. An unusable locale id means ICU's root locale.
+QString formatRelative(qint64 amount, RelativeUnit unit, const QString& localeId);
+
 // --- Numbers and money -------------------------------------------------------------------------------------
 
 // A decimal written in C form ("-1234.5", "0.000001", "12345678901234567890.12") formatted for the locale with

@@ -1,4 +1,5 @@
 #include "app/qml_plugins.h"
+#include "app/state/navigation_state.h"
 #include "app/theme_menu.h"
 #include "app/state/app_state_fixture.h"
 #include "features/auth/auth_flow_model.h"
@@ -284,6 +285,36 @@ INSTANTIATE_TEST_SUITE_P(
         ModuleCase{"reminderFromQuickAdd", [](RootViewTest& t) { choose(t, "quickAdd", "quickAddReminder"); }, "allTasks",
                    "moduleEmptyState"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every module of the sidebar on the demo workspace, in a glass and a light preset: its screen comes up
+// without a QML warning. With YORVANE_UI_RENDER_DIR set, each is also saved there to look at.
+TEST_F(RootViewTest, EveryModuleOfTheDemoShowsItsScreenInAGlassAndALightPreset)
+{
+    demo = true;
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    window()->resize(1280, 820);
+    const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+    NavigationState& navigation = *app().navigation();
+    const auto* modules = static_cast<GadgetListModel<ShellModule>*>(navigation.modules());
+    for (const char* preset : {"yorvaneDarkGlassy", "lightCalm"}) {
+        app().preferences()->updateThemePreset(QString::fromLatin1(preset));
+        for (const ShellModule& module : modules->items()) {
+            SCOPED_TRACE(std::string(preset) + " " + module.module.toStdString());
+            navigation.setSelectedModule(module.module);
+            const QString shown = module.host.isEmpty() ? QStringLiteral("moduleEmptyState") : module.module + "Host";
+            EXPECT_TRUE(appears(shown));
+            // Loads the module started settle before the frame is taken.
+            QTest::qWait(50);
+            QCoreApplication::processEvents();
+            const QImage frame = window()->grabWindow();
+            EXPECT_FALSE(frame.isNull());
+            if (!dir.isEmpty())
+                frame.save(QDir(dir).filePath(QStringLiteral("module-%1-%2.png").arg(module.module, QLatin1String(preset))));
+        }
+    }
+    loader.expectClean();
+}
 
 TEST_F(RootViewTest, CtrlQQuits)
 {

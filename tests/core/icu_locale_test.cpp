@@ -95,6 +95,29 @@ TEST(IcuLocale, UnusableInputGivesEmptyText)
     EXPECT_EQ(formatPattern(utc(2026, 3, 5, 14, 30), "HH:mm", "en_US", QTimeZone()), "14:30");
 }
 
+TEST(IcuLocale, RelativePhrasesAreNumericWithFullUnits)
+{
+    struct Case {
+        qint64 amount;
+        RelativeUnit unit;
+        const char* locale;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {3, RelativeUnit::Day, "en_GB", "in 3 days"},
+        {1, RelativeUnit::Day, "en_GB", "in 1 day"}, // never "tomorrow"
+        {-1, RelativeUnit::Day, "en_GB", "1 day ago"},
+        {-2, RelativeUnit::Week, "en_GB", "2 weeks ago"},
+        {-5, RelativeUnit::Hour, "en_US", "5 hours ago"},
+        {2, RelativeUnit::Month, "en_GB", "in 2 months"},
+        {-1, RelativeUnit::Year, "en_GB", "1 year ago"},
+        {3, RelativeUnit::Day, "de_DE", "in 3 Tagen"},
+        {-2, RelativeUnit::Week, "de_DE", "vor 2 Wochen"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(formatRelative(c.amount, c.unit, c.locale), QString::fromUtf8(c.expected)) << c.expected;
+}
+
 TEST(IcuLocale, BestPatternFollowsTheHourCycleKeyword)
 {
     EXPECT_EQ(bestPattern("jm", "en_US"), "h:mm" + Nnbsp + "a");

@@ -139,48 +139,30 @@ DayBand dayBand(const std::optional<QDateTime>& dueAt)
     return DayBand::anytime;
 }
 
-QString dayBandRawValue(DayBand band)
-{
-    switch (band) {
-    case DayBand::morning: return u"morning"_s;
-    case DayBand::noon: return u"noon"_s;
-    case DayBand::evening: return u"evening"_s;
-    case DayBand::anytime: return u"anytime"_s;
-    }
-    return {};
-}
+namespace {
 
-QString dayBandLabel(DayBand band)
-{
-    switch (band) {
-    case DayBand::morning: return u"Morning"_s;
-    case DayBand::noon: return u"Noon"_s;
-    case DayBand::evening: return u"Evening"_s;
-    case DayBand::anytime: return u"Anytime"_s;
-    }
-    return {};
-}
+struct DayBandLook {
+    const char16_t* raw;
+    const char16_t* label;
+    const char16_t* symbol;
+    const char16_t* tint;
+};
 
-QString dayBandSymbol(DayBand band)
-{
-    switch (band) {
-    case DayBand::morning: return u"sunrise.fill"_s;
-    case DayBand::noon: return u"sun.max.fill"_s;
-    case DayBand::evening: return u"moon.fill"_s;
-    case DayBand::anytime: return u"clock"_s;
-    }
-    return {};
-}
+// In the order of DayBand.
+constexpr DayBandLook kDayBands[] = {
+    {u"morning", u"Morning", u"sunrise.fill", u"warning"},
+    {u"noon", u"Noon", u"sun.max.fill", u"accent"},
+    {u"evening", u"Evening", u"moon.fill", u"info"},
+    {u"anytime", u"Anytime", u"clock", u"textTertiary"},
+};
 
-QString dayBandTint(DayBand band)
-{
-    switch (band) {
-    case DayBand::morning: return u"warning"_s;
-    case DayBand::noon: return u"accent"_s;
-    case DayBand::evening: return u"info"_s;
-    case DayBand::anytime: return u"textTertiary"_s;
-    }
-    return {};
-}
+const DayBandLook& lookOf(DayBand band) { return kDayBands[static_cast<int>(band)]; }
+
+} // namespace
+
+QString dayBandRawValue(DayBand band) { return QString::fromUtf16(lookOf(band).raw); }
+QString dayBandLabel(DayBand band) { return QString::fromUtf16(lookOf(band).label); }
+QString dayBandSymbol(DayBand band) { return QString::fromUtf16(lookOf(band).symbol); }
+QString dayBandTint(DayBand band) { return QString::fromUtf16(lookOf(band).tint); }
 
 } // namespace yorvane::taskformats

@@ -126,6 +126,38 @@ protected:
         return image;
     }
 
+    // The board in a window of its own, as the application shows it, drawn once; `viewExtras` are more
+    // bindings of the board view.
+    QQuickWindow* boardWindow(QmlLoader& loader, int width = 1280, const QByteArray& viewExtras = {})
+    {
+        loader.setInitialProperties({{u"board"_s, QVariant::fromValue<QObject*>(model.get())}});
+        auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
+            "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Tasks\nWindow {\n id: shown\n width: "
+            + QByteArray::number(width) + "; height: 820; visible: true\n property TaskBoardModel board\n"
+            " YPageBackground { anchors.fill: parent }\n"
+            " TaskBoardView { anchors.fill: parent; board: shown.board; insetTop: 16; " + viewExtras + " }\n}\n"));
+        EXPECT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+        if (window) {
+            QTest::qWait(50);
+            window->grabWindow();
+        }
+        return window;
+    }
+
+    // The first item under the window's content that `match` accepts.
+    static QQuickItem* findItem(QQuickWindow* window, const std::function<bool(QQuickItem*)>& match)
+    {
+        QQuickItem* found = nullptr;
+        std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
+            if (!found && match(item))
+                found = item;
+            for (QQuickItem* child : item->childItems())
+                look(child);
+        };
+        look(window->contentItem());
+        return found;
+    }
+
     QTemporaryDir defaults;
     QUuid project;
 };
@@ -180,21 +212,8 @@ TEST_F(TaskBoardScreenViews, PopoversAndSheetsHideWhatIsUnderThem)
         board(project);
         model->setSelectedTaskId(model->tasks().first().id);
         QmlLoader loader;
-        loader.setInitialProperties({{u"board"_s, QVariant::fromValue<QObject*>(model.get())}});
-        auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(R"(
-            import QtQuick
-            import Yorvane.UI
-            import Yorvane.Tasks
-            Window {
-                id: shown
-                width: 1280; height: 820; visible: true
-                property TaskBoardModel board
-                YPageBackground { anchors.fill: parent }
-                TaskBoardView { anchors.fill: parent; board: shown.board; insetTop: 16 }
-            })"));
-        ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
-        QTest::qWait(50);
-        window->grabWindow();
+        QQuickWindow* window = boardWindow(loader);
+        ASSERT_NE(window, nullptr);
         for (const char* name : {"categorySheet", "assigneePopup", "importPopup", "composerDatePopup", "composerTimePopup"}) {
             SCOPED_TRACE(name);
             QObject* popup = nullptr;
@@ -239,31 +258,10 @@ TEST_F(TaskBoardScreenViews, BesideTheInspectorTheTableShowsItScrollsAndTheBanne
     model->deleteTask(model->tasks().last());
     ASSERT_TRUE(model->errorMessage());
     QmlLoader loader;
-    loader.setInitialProperties({{u"board"_s, QVariant::fromValue<QObject*>(model.get())}});
-    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(R"(
-        import QtQuick
-        import Yorvane.UI
-        import Yorvane.Tasks
-        Window {
-            id: shown
-            width: 760; height: 820; visible: true
-            property TaskBoardModel board
-            YPageBackground { anchors.fill: parent }
-            TaskBoardView { anchors.fill: parent; board: shown.board; inspectorPlacement: "board"; insetTop: 16 }
-        })"));
-    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
-    QTest::qWait(50);
-    window->grabWindow();
+    QQuickWindow* window = boardWindow(loader, 760, "inspectorPlacement: \"board\"");
+    ASSERT_NE(window, nullptr);
     auto find = [&](const QString& name) {
-        QQuickItem* found = nullptr;
-        std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
-            if (!found && item->objectName() == name)
-                found = item;
-            for (QQuickItem* child : item->childItems())
-                look(child);
-        };
-        look(window->contentItem());
-        return found;
+        return findItem(window, [&](QQuickItem* item) { return item->objectName() == name; });
     };
     QQuickItem* bar = find(u"sidewaysScrollBar"_s);
     QQuickItem* banner = find(u"errorBanner"_s);
@@ -281,6 +279,29 @@ TEST_F(TaskBoardScreenViews, BesideTheInspectorTheTableShowsItScrollsAndTheBanne
         QDir().mkpath(dir);
         window->grabWindow().save(dir + u"/board-760-inspector-banner.png"_s);
     }
+    loader.expectClean();
+}
+
+// A task completed from its check button under the pointer, its tooltip up, leaves the list: the row goes
+// without a warning.
+TEST_F(TaskBoardScreenViews, ATaskCompletedFromItsButtonLeavesWithoutAWarning)
+{
+    board(project);
+    QmlLoader loader;
+    QQuickWindow* window = boardWindow(loader);
+    ASSERT_NE(window, nullptr);
+    QQuickItem* button = findItem(window, [](QQuickItem* item) {
+        return item->isVisible() && QByteArray(item->metaObject()->className()).startsWith("TaskCheckButton");
+    });
+    ASSERT_NE(button, nullptr);
+    const int openBefore = int(model->openTasks().size());
+    const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+    QTest::mouseMove(window, centre);
+    QTest::qWait(800); // the tooltip's delay
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre);
+    QTest::qWait(400);
+    window->grabWindow();
+    EXPECT_EQ(int(model->openTasks().size()), openBefore - 1);
     loader.expectClean();
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+
+// One month's total of one currency from the client-side lists, where no overview from the store says it.
+// Codes match when equal upper-cased (nothing trimmed); a day is in a month when its text begins with the
+// month key. Sums stop at the ends of the 64-bit range.
+
+#include "model/finance/finance_record.h"
+#include "model/finance/subscription_list.h"
+#include "model/finance/subscription_payment_occurrence.h"
+
+#include <QList>
+#include <QString>
+
+namespace yorvane::FinanceOverviewCalculator {
+
+// The signed sum of the records of that type, currency and month.
+qint64 total(const QList<YFinanceRecord>& records, YFinanceRecordType type, const QString& currency,
+             const QString& monthKey);
+
+// The subscription spending of a currency and month that no record books yet. With occurrences of the
+// currency in the month: the sum of those neither skipped nor booked by an expense record (a paid occurrence
+// with its record is counted by total(), once). Without any: the monthly run rate of the currency in the
+// current month, 0 in every other month.
+qint64 subscriptionExpense(const QList<YSubscriptionPaymentOccurrence>& occurrences,
+                           const QList<YSubscriptionMonthlyTotal>& monthlyTotals, const QString& currency,
+                           const QString& monthKey, const QString& currentMonthKey);
+
+} // namespace yorvane::FinanceOverviewCalculator

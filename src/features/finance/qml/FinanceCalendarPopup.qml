@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Yorvane.UI
+import Yorvane.Finance
+
+// The opaque popup that shows the calendar below the field it belongs to.
+Popup {
+    id: popup
+
+    property date selection
+
+    signal selectionEdited(date selection)
+
+    padding: 0
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+    // Nothing shows through the popover.
+    background: Rectangle { color: YTheme.popupSurface; radius: YTheme.radiusControl }
+
+    FinanceCalendarPopover {
+        objectName: "financeCalendar"
+        selection: popup.selection
+        onSelectionEdited: selection => popup.selectionEdited(selection)
+        onClosed: popup.close()
+    }
+}

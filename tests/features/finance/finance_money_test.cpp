@@ -1,0 +1,162 @@
+// The display-currency resolver and the overview calculator: which currency a screen shows, and one month's
+// totals of one currency, with a paid subscription counted once (by its expense record).
+
+#include "finance_fixture.h"
+
+#include "features/finance/finance_currency_resolver.h"
+#include "features/finance/finance_draft_currency.h"
+#include "features/finance/finance_overview_calculator.h"
+
+#include <limits>
+
+namespace yorvane::test {
+namespace {
+
+using Status = YSubscriptionPaymentOccurrenceStatus;
+
+TEST(FinanceCurrencyResolver, PicksThePreferredCodeElseTheHeaviest)
+{
+    struct Case {
+        const char* name;
+        const char* preferred;
+        QList<YFinanceCurrencyTotal> totals;
+        QList<YFinanceRecord> records;
+        QList<YSubscriptionMonthlyTotal> runRates;
+        QList<YSubscription> subscriptions;
+        QList<YSubscriptionPaymentOccurrence> occurrences;
+        const char* expected;
+    };
+    const qint64 max = std::numeric_limits<qint64>::max();
+    const Case cases[] = {
+        {"preferred in lower case wins over larger amounts", "eur", {}, {expense(500000, "USD"), expense(1, "EUR")},
+         {}, {}, {}, "EUR"},
+        {"a four-letter preference is cut to three", "EURO", {}, {expense(500000, "USD")}, {}, {},
+         {occurrence(5, "EUR", "2025-03-01", Status::skipped)}, "EUR"},
+        {"a two-letter preference is never chosen", "EU", {}, {expense(1, "EU"), expense(2, "GBP")}, {}, {}, {},
+         "GBP"},
+        {"a two-letter preference without data gives USD", "EU", {}, {}, {}, {}, {}, "USD"},
+        {"no data gives the preference", "gbp", {}, {}, {}, {}, {}, "GBP"},
+        {"equal weights go to the lower code", "JPY", {}, {expense(500, "USD"), expense(500, "EUR")}, {}, {}, {},
+         "EUR"},
+        {"zero amounts still name their codes", "JPY", {}, {expense(0, "USD"), expense(0, "CAD")}, {}, {}, {}, "CAD"},
+        {"a total weighs income, expense and balance", "JPY", {total("CHF", 100, 300, -200)},
+         {expense(599, "USD")}, {}, {}, {}, "CHF"},
+        {"a negative amount counts by its magnitude", "JPY", {}, {expense(-900, "SEK"), expense(800, "NOK")}, {}, {},
+         {}, "SEK"},
+        {"cases merge, a blank makes another code", "JPY", {},
+         {expense(300, "usd"), expense(300, "USD"), expense(500, " AUD")}, {}, {}, {}, "USD"},
+        {"every input counts, paused subscriptions and skipped payments too", "JPY", {}, {expense(10, "USD")},
+         {runRate("EUR", 4)}, {subscription(5, "EUR", YSubscriptionStatus::paused)},
+         {occurrence(2, "EUR", "2025-03-01", Status::skipped)}, "EUR"},
+        {"an overflowing sum stays the largest", "JPY", {total("USD", max, max, max)},
+         {expense(max, "USD"), expense(max - 2, "EUR"), expense(1, "EUR")}, {}, {}, {}, "USD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FinanceCurrencyResolver::primaryCurrency(c.preferred, c.totals, c.records, c.runRates,
+                                                           c.subscriptions, c.occurrences),
+                  c.expected);
+    }
+}
+
+TEST(FinanceOverviewCalculator, TotalsSelectTypeCurrencyAndMonth)
+{
+    const QList<YFinanceRecord> records{
+        expense(1000, "usd", "2025-03-01"), expense(2000, "USD", "2025-03-31"), expense(4000, "USD", "2025-04-01"),
+        expense(8000, " USD", "2025-03-05"), income(16000, "USD", "2025-03-05"), expense(-500, "USD", "2025-03-07"),
+    };
+    struct Case {
+        YFinanceRecordType type;
+        const char* month;
+        qint64 expected;
+    };
+    const Case cases[] = {
+        {YFinanceRecordType::expense, "2025-03", 2500},
+        {YFinanceRecordType::income, "2025-03", 16000},
+        {YFinanceRecordType::expense, "2025-04", 4000},
+        {YFinanceRecordType::expense, "", 6500},
+        {YFinanceRecordType::expense, "2025-05", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.month);
+        EXPECT_EQ(FinanceOverviewCalculator::total(records, c.type, "USD", c.month), c.expected);
+    }
+}
+
+TEST(FinanceOverviewCalculator, SubscriptionExpenseCountsWhatNoRecordBooks)
+{
+    struct Case {
+        const char* name;
+        QList<YSubscriptionPaymentOccurrence> occurrences;
+        QList<YSubscriptionMonthlyTotal> runRates;
+        const char* currency;
+        const char* month;
+        qint64 expected;
+    };
+    const Case cases[] = {
+        {"pending and paid count, skipped not",
+         {occurrence(1000, "USD", "2025-03-02", Status::pending), occurrence(2000, "USD", "2025-03-09", Status::paid),
+          occurrence(5000, "USD", "2025-03-12", Status::skipped)},
+         {}, "USD", "2025-03", 3000},
+        {"a paid occurrence with its record is counted by the record",
+         {occurrence(1000, "USD", "2025-03-02", Status::pending),
+          occurrence(2000, "USD", "2025-03-09", Status::paid, true)},
+         {runRate("USD", 9999)}, "USD", "2025-03", 1000},
+        {"only a booked occurrence: no run rate either",
+         {occurrence(2000, "USD", "2025-03-09", Status::paid, true)}, {runRate("USD", 9999)}, "USD", "2025-03", 0},
+        {"all skipped in the current month", {occurrence(700, "USD", "2025-03-02", Status::skipped),
+                                              occurrence(700, "USD", "2025-03-20", Status::skipped)},
+         {runRate("USD", 1500)}, "USD", "2025-03", 0},
+        {"the run rate stands in for the current month", {}, {runRate("EUR", 1500), runRate("eur", 500)}, "EUR",
+         "2025-03", 2000},
+        {"no run rate for a past month", {}, {runRate("EUR", 1500)}, "EUR", "2025-02", 0},
+        {"another currency's occurrence leaves the fallback",
+         {occurrence(300, "EUR", "2025-03-02", Status::pending)}, {runRate("USD", 1200)}, "USD", "2025-03", 1200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FinanceOverviewCalculator::subscriptionExpense(c.occurrences, c.runRates, c.currency, c.month,
+                                                                 "2025-03"),
+                  c.expected);
+    }
+}
+
+TEST(FinanceDraftCurrency, InputsAreCutAndUpperCasedAndDraftsKeepOnlyLetters)
+{
+    struct Case {
+        const char* text;
+        const char* input;
+        const char* label;
+        std::optional<QString> draft;
+    };
+    const Case cases[] = {
+        {"eur", "EUR", "EUR", QStringLiteral("EUR")},
+        {"euro", "EUR", "EUR", QStringLiteral("EUR")},
+        {"ch", "CH", "CH", std::nullopt},
+        {"", "", "USD", std::nullopt},
+        {"12$", "12$", "12$", std::nullopt},
+        {"e u", "E U", "E U", std::nullopt},
+        {"try", "TRY", "TL", QStringLiteral("TRY")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(FinanceDraftCurrency::normalizedInput(text), c.input);
+        EXPECT_EQ(FinanceDraftCurrency::displayCode(FinanceDraftCurrency::labelCode(text)), c.label);
+        const std::optional<CurrencyCode> draft = FinanceDraftCurrency::draftCurrency(text);
+        EXPECT_EQ(draft ? std::optional<QString>(draft->rawValue()) : std::nullopt, c.draft);
+    }
+}
+
+TEST(FinanceDraftCurrency, MenuRowsNameTheCurrencyInTheAppLanguage)
+{
+    EXPECT_EQ(FinanceDraftCurrency::menuRowText(*CurrencyCode::fromRawValue(u"EUR"), "de"),
+              QString::fromUtf8("EUR \u00B7 Euro"));
+    EXPECT_EQ(FinanceDraftCurrency::menuRowText(*CurrencyCode::fromRawValue(u"USD"), "de"),
+              QString::fromUtf8("USD \u00B7 US-Dollar"));
+    EXPECT_TRUE(FinanceDraftCurrency::menuRowText(*CurrencyCode::fromRawValue(u"TRY"), "en")
+                    .startsWith(QString::fromUtf8("TL \u00B7 ")));
+}
+
+} // namespace
+} // namespace yorvane::test
