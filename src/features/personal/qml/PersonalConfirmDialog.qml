@@ -4,7 +4,6 @@ import QtQuick.Templates as T
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
-import Yorvane.Personal
 
 // A modal confirmation: the title, the message and one confirming button beside "Cancel" (texts already
 // translated). Any way of closing it other than the confirming button changes nothing.

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Yorvane.Kit
@@ -38,11 +40,6 @@ Item {
     }
     onPendingSectionChanged: applyPending()
     onSectionChanged: board.rebuild()
-
-    YPageBackground {
-        anchors.fill: parent
-        allowsCustomImage: true
-    }
 
     ColumnLayout {
         anchors.fill: parent

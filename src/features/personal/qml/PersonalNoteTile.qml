@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
-import Yorvane.Personal
 
 // One note of the board: a row of the list, or with `card` a card of the grid (two title lines, six of
 // preview, the author and date at the foot of a taller card). Clicking it anywhere selects the note.
