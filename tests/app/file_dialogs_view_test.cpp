@@ -45,6 +45,9 @@ const DialogCase kCases[] = {
     {"src/features/projects/qml/ProjectDetailView.qml",
      "ProjectsListModel { id: projects }\nProjectDetailView { id: view; anchors.fill: parent; listModel: projects }",
      nullptr, {{"projectJsonExportDialog", false, "openFor"}}},
+    {"src/features/personal/qml/PersonalNoteEditorPane.qml",
+     "PersonalNotesBoardModel { id: notes }\nPersonalNoteEditorPane { id: view; anchors.fill: parent; model: notes }",
+     nullptr, {{"markdownExportDialog", false, "open"}}},
 };
 
 // The QML files of the source tree that declare a file or folder dialog.
@@ -103,7 +106,7 @@ TEST_F(FileDialogs, EachDialogOpensInTheWindowAndClosesWithoutAWarning)
         SCOPED_TRACE(c.file);
         QmlLoader loader;
         // In a window from the start, as the application's views are: a dialog finds its window when it is made.
-        const QByteArray qml = QByteArray("import QtQuick\nimport Yorvane.Tasks\nimport Yorvane.Projects\n"
+        const QByteArray qml = QByteArray("import QtQuick\nimport Yorvane.Tasks\nimport Yorvane.Projects\nimport Yorvane.Personal\n"
                                           "Window {\n width: 1280; height: 820; visible: true\n"
                                           " property QtObject shown: view\n")
                                + c.host + "\n}\n";

@@ -76,7 +76,8 @@ QList<YNote> visibleNotes(const QList<YNote>& notes, const QString& searchText, 
                 add(note.author->displayLabel());
             if (note.updatedBy)
                 add(note.updatedBy->displayLabel());
-            if (!haystack.toLower().contains(query))
+            // Compared without regard to case, so that no note's text is copied again on each keystroke.
+            if (!haystack.contains(query, Qt::CaseInsensitive))
                 continue;
         }
         kept.append(note);

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Layouts
 import Yorvane.Kit
@@ -104,7 +102,7 @@ Item {
             function rebuild() {
                 const url = root.sectionSources[root.section] ?? "";
                 if (url.length === 0) {
-                    sourceComponent = emptySection;
+                    source = "";
                     return;
                 }
                 const properties = { store: root.store };
@@ -121,16 +119,15 @@ Item {
         }
     }
 
-    Component {
-        id: emptySection
-        Item {
-            EmptyState {
-                anchors.centerIn: parent
-                width: Math.min(parent.width, 460)
-                systemImage: PersonalPresentation.sectionSymbol(root.section)
-                title: Loc.t(PersonalPresentation.sectionTitle(root.section))
-                message: Loc.t("This part of your personal space is not available in this build yet.")
-            }
-        }
+    // A section whose board this build does not have.
+    EmptyState {
+        objectName: "sectionEmptyState"
+        x: board.x + (board.width - width) / 2
+        y: board.y + (board.height - height) / 2
+        width: Math.min(board.width, 460)
+        visible: (root.sectionSources[root.section] ?? "").length === 0
+        systemImage: PersonalPresentation.sectionSymbol(root.section)
+        title: Loc.t(PersonalPresentation.sectionTitle(root.section))
+        message: Loc.t("This part of your personal space is not available in this build yet.")
     }
 }
