@@ -66,12 +66,14 @@ void keystroke(benchmark::State& state, qsizetype bodySize)
     model.startNewNote();
     yorvane::PersonalNoteDraft draft;
     draft.setModel(&model);
-    QString body(bodySize, QChar(u'a'));
+    // The text before and after the keystroke are made once, so that the loop times the draft alone.
+    const QString before(bodySize, QChar(u'a'));
+    const QString after = before + u'x';
+    bool typed = false;
     for (auto _ : state) {
-        body.append(u'x');
-        draft.setBody(body);
+        typed = !typed;
+        draft.setBody(typed ? after : before);
         benchmark::DoNotOptimize(draft.canSave());
-        body.chop(1);
     }
 }
 
