@@ -213,6 +213,14 @@ void readLists(const TaskBoardModel& model)
     benchmark::DoNotOptimize(model.completionProgress());
 }
 
+// What the event loop does after a click before the next one: rows a change dropped are deleted there. A
+// loop that never returns to it would pile them up and time their pile instead of the change.
+void afterTheClick()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
 void moveLastToTop(TaskBoardModel& model)
 {
     const QList<YTask>& open = model.openTasks();
@@ -234,8 +242,10 @@ void BM_MoveLastToTop(benchmark::State& state)
 {
     Fixture fixture(int(state.range(0)));
     Screen screen(kBoard, {{QStringLiteral("board"), QVariant::fromValue<QObject*>(fixture.model.get())}});
-    for (auto _ : state)
+    for (auto _ : state) {
         moveLastToTop(*fixture.model);
+        afterTheClick();
+    }
 }
 
 void BM_MoveLastToTopModel(benchmark::State& state)
@@ -244,6 +254,7 @@ void BM_MoveLastToTopModel(benchmark::State& state)
     for (auto _ : state) {
         moveLastToTop(*fixture.model);
         readLists(*fixture.model);
+        afterTheClick();
     }
 }
 
@@ -252,8 +263,10 @@ void BM_Tick(benchmark::State& state)
     Fixture fixture(int(state.range(0)));
     Screen screen(kBoard, {{QStringLiteral("board"), QVariant::fromValue<QObject*>(fixture.model.get())}});
     const YTask task = tickedTask(*fixture.model);
-    for (auto _ : state)
+    for (auto _ : state) {
         fixture.model->toggleCompletion(task);
+        afterTheClick();
+    }
 }
 
 void BM_TickModel(benchmark::State& state)
@@ -263,6 +276,7 @@ void BM_TickModel(benchmark::State& state)
     for (auto _ : state) {
         fixture.model->toggleCompletion(task);
         readLists(*fixture.model);
+        afterTheClick();
     }
 }
 

@@ -34,9 +34,10 @@ MAY_INCLUDE = {
     "session": ["core", "model", "localization", "store/wire", "store", "store/csv", "store/local", "backend",
                 "store/cloud", "store/hybrid", "platform"],
     "weather": ["core", "model", "localization", "platform"],
-    "features/kit": ["core", "model", "store/wire", "store"],
+    "notifications": ["core", "model", "store/wire", "store", "platform"],
+    "features/kit": ["core", "model", "store/wire", "store", "notifications"],
     "features": ["core", "model", "localization", "ui", "store/wire", "store", "session", "platform", "weather",
-                 "features/kit"],
+                 "notifications", "features/kit"],
     "demo": ["core", "model", "localization", "store/wire", "store", "store/csv", "store/local", "backend", "platform"],
 }
 MAY_INCLUDE["app"] = list(MAY_INCLUDE)

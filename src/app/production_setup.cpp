@@ -1,9 +1,12 @@
 #include "app/production_setup.h"
 
 #include "backend/api_client.h"
+#include "core/async.h"
+#include "core/days.h"
 #include "demo/demo_workspace.h"
 #include "demo/marketing_demo_content.h"
 #include "demo/marketing_demo_mode.h"
+#include "features/documents/document_open_cache.h"
 #include "model/current_locale.h"
 #include "platform/in_memory_secret_store.h"
 #include "platform/secret_service_store.h"
@@ -16,6 +19,7 @@
 #include "store/local/local_project_data_store.h"
 
 #include <QDesktopServices>
+#include <QThreadPool>
 
 #include <mutex>
 
@@ -105,10 +109,20 @@ AppStateSetup productionSetup()
             LocalDataScope::signedOutKey());
         // Made on the GUI thread, the one place the default locale may be read.
         store->setLocaleId(currentLocaleId());
-        return ProjectDataBinding{store, [store](const QString& key) { store->configureLocalDataScope(key); },
+        // Downloaded copies of documents belong to the account that fetched them: a sign-out or a switch of
+        // account clears them all.
+        auto lastKey = std::make_shared<std::optional<QString>>();
+        auto configureScope = [store, lastKey](const QString& key) {
+            if (*lastKey && **lastKey != key)
+                DocumentOpenCache::purgeAll(DocumentOpenCache::defaultRoot());
+            *lastKey = key;
+            store->configureLocalDataScope(key);
+        };
+        return ProjectDataBinding{store, std::move(configureScope),
                                   [store](const QString& localeId) { store->setLocaleId(localeId); }};
     };
     setup.browser = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    asyncPool().start([] { DocumentOpenCache::purgeStale(DocumentOpenCache::defaultRoot(), Clock::current().now()); });
     setup.demo = demoWorkspaceHooks();
     return setup;
 }

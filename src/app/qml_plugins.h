@@ -11,6 +11,9 @@ Q_IMPORT_QML_PLUGIN(Yorvane_LocalizationPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_AuthPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_ProjectsPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_TasksPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_RoadmapPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_NotesPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_SettingsPlugin)
 
 namespace yorvane {
 

@@ -123,9 +123,17 @@ public:
             setItems(std::move(items));
             return;
         }
-        for (int row = 0; row < next; ++row) {
-            if (!(items_.at(row) == items.at(row)))
-                replaceAt(row, std::move(items[row]));
+        // Runs of changed rows are told as one range each: a change that touches every row (a renumbering)
+        // is one signal, not one per row.
+        for (int row = 0; row < next;) {
+            if (items_.at(row) == items.at(row)) {
+                ++row;
+                continue;
+            }
+            const int first = row;
+            for (; row < next && !(items_.at(row) == items.at(row)); ++row)
+                items_[row] = std::move(items[row]);
+            Q_EMIT dataChanged(index(first), index(row - 1));
         }
     }
 

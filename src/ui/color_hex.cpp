@@ -1,5 +1,7 @@
 #include "ui/color_hex.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace yorvane {
@@ -54,6 +56,16 @@ QColor colorFromHex(QStringView text)
     default:
         return QColor::fromRgbF(0.5f, 0.5f, 0.5f, 1.0f);
     }
+}
+
+QString hexString(const QColor& color)
+{
+    const QColor rgb = color.spec() == QColor::Rgb || color.spec() == QColor::ExtendedRgb ? color : color.toRgb();
+    auto digits = [](float component) {
+        const long value = std::lround(double(std::clamp(component, 0.0f, 1.0f)) * 255.0);
+        return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
+    };
+    return QLatin1Char('#') + digits(rgb.redF()) + digits(rgb.greenF()) + digits(rgb.blueF());
 }
 
 QColor withOpacity(QColor color, double opacity)

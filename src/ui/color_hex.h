@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 #include <QStringView>
 
 namespace yorvane {
@@ -10,6 +11,10 @@ namespace yorvane {
 // character, none read = 0), while the length of the whole text after one optional "#" chooses the layout:
 // 8 characters RRGGBBAA, 6 characters RRGGBB at full opacity, any other length a neutral grey.
 QColor colorFromHex(QStringView text);
+
+// "#RRGGBB" in upper-case digits: each sRGB component times 255, halves rounded away from zero; opacity dropped.
+// A colour of another model is converted to RGB first.
+QString hexString(const QColor& color);
 
 // The colour with its opacity multiplied by `opacity` (an opacity already in the colour is kept and scaled).
 QColor withOpacity(QColor color, double opacity);

@@ -325,6 +325,16 @@ QString presetSubtitle(ThemePreset preset) { return kTexts[int(preset)].subtitle
 
 QColor primaryActionOf(ThemePreset preset) { return colorFromHex(kTexts[int(preset)].primaryAction); }
 
+const QList<ThemePreset>& selectablePresets()
+{
+    static const QList<ThemePreset> presets{ThemePreset::yorvaneLightGlassy, ThemePreset::yorvaneDarkGlassy,
+                                            ThemePreset::lightCalm,          ThemePreset::dark,
+                                            ThemePreset::midnight,           ThemePreset::sepia,
+                                            ThemePreset::forest,             ThemePreset::graphite,
+                                            ThemePreset::yorvaneFullGlassy};
+    return presets;
+}
+
 QList<QColor> swatchesOf(ThemePreset preset)
 {
     const ThemePalette p = paletteOf(preset);

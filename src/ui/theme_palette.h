@@ -48,6 +48,8 @@ QString presetLabel(ThemePreset preset);
 QString presetSubtitle(ThemePreset preset);
 // Fill of primary buttons and the window tint.
 QColor primaryActionOf(ThemePreset preset);
+// The nine presets offered for choice, in the order the appearance page, the setup and the menu list them.
+const QList<ThemePreset>& selectablePresets();
 // The colour dots of a preset swatch: background, surface, accent.
 QList<QColor> swatchesOf(ThemePreset preset);
 

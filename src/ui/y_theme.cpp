@@ -291,6 +291,7 @@ QVariantList YTheme::overlayOpacities() const
 }
 
 QColor YTheme::color(const QString& hex) const { return colorFromHex(hex); }
+QString YTheme::hexString(const QColor& color) const { return yorvane::hexString(color); }
 QColor YTheme::opacity(const QColor& color, double factor) const { return withOpacity(color, factor); }
 double YTheme::pt(double pixels) const { return YType::pointSizeForPixels(pixels); }
 QFont YTheme::font(double pixels, int weight) const { return YType::font(pixels, QFont::Weight(weight)); }

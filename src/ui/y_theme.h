@@ -199,6 +199,8 @@ public:
 
     // Colour literal of the design (see colorFromHex), for views that preview stored colour strings.
     Q_INVOKABLE QColor color(const QString& hex) const;
+    // "#RRGGBB" of a colour (see hexString), as the palette editor stores it.
+    Q_INVOKABLE QString hexString(const QColor& color) const;
     // `color` with its opacity multiplied by `factor`.
     Q_INVOKABLE QColor opacity(const QColor& color, double factor) const;
     // Point size that renders at `pixels` logical pixels (fractions kept).

@@ -45,6 +45,9 @@ const DialogCase kCases[] = {
     {"src/features/projects/qml/ProjectDetailView.qml",
      "ProjectsListModel { id: projects }\nProjectDetailView { id: view; anchors.fill: parent; listModel: projects }",
      nullptr, {{"projectJsonExportDialog", false, "openFor"}}},
+    {"src/features/notes/qml/ProjectNotesBoardView.qml",
+     "ProjectNotesBoardView { id: view; anchors.fill: parent; store: noStore; projectId: \"\" }", nullptr,
+     {{"markdownExportDialog", false, "open"}}},
 };
 
 // The QML files of the source tree that declare a file or folder dialog.
@@ -103,9 +106,9 @@ TEST_F(FileDialogs, EachDialogOpensInTheWindowAndClosesWithoutAWarning)
         SCOPED_TRACE(c.file);
         QmlLoader loader;
         // In a window from the start, as the application's views are: a dialog finds its window when it is made.
-        const QByteArray qml = QByteArray("import QtQuick\nimport Yorvane.Tasks\nimport Yorvane.Projects\n"
+        const QByteArray qml = QByteArray("import QtQuick\nimport Yorvane.Kit\nimport Yorvane.Tasks\nimport Yorvane.Projects\nimport Yorvane.Notes\n"
                                           "Window {\n width: 1280; height: 820; visible: true\n"
-                                          " property QtObject shown: view\n")
+                                          " property QtObject shown: view\n property dataStoreHandle noStore\n")
                                + c.host + "\n}\n";
         auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(qml));
         ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();

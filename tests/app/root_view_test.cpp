@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
         ModuleCase{"profileFromTheMenu", [](RootViewTest& t) { trigger(t, "navigateProfile"); }, "profile",
                    "moduleEmptyState"},
         ModuleCase{"settingsFromTheMenu", [](RootViewTest& t) { trigger(t, "navigateSettings"); }, "settings",
-                   "moduleEmptyState"},
+                   "settingsModule"},
         ModuleCase{"projectsFromTheSidebar", [](RootViewTest& t) { click(t, "module_projects"); }, "projects",
                    "projectsModule"},
         ModuleCase{"allTasksFromTheSidebar", [](RootViewTest& t) { click(t, "module_allTasks"); }, "allTasks",
@@ -271,11 +271,11 @@ INSTANTIATE_TEST_SUITE_P(
         ModuleCase{"profileByCtrl2", [](RootViewTest& t) { press(t, QKeySequence("Ctrl+2")); }, "profile",
                    "moduleEmptyState"},
         ModuleCase{"settingsByCtrlComma", [](RootViewTest& t) { press(t, QKeySequence("Ctrl+,")); }, "settings",
-                   "moduleEmptyState"},
+                   "settingsModule"},
         ModuleCase{"profileFromTheAccountMenu", [](RootViewTest& t) { choose(t, "avatarButton", "avatarProfile"); }, "profile",
                    "moduleEmptyState"},
         ModuleCase{"settingsFromTheAccountMenu", [](RootViewTest& t) { choose(t, "avatarButton", "avatarSettings"); }, "settings",
-                   "moduleEmptyState"},
+                   "settingsModule"},
         // Quick add opens the module where the thing is made; the projects screen made by that step opens its
         // new-project sheet.
         ModuleCase{"projectFromQuickAdd", [](RootViewTest& t) { choose(t, "quickAdd", "quickAddProject"); }, "projects",
@@ -804,13 +804,65 @@ TEST_F(RootViewTest, TheEnterpriseShortcutOpensTheCompanyPageOfSettingsAndIsSele
     click(*this, "enterpriseShortcut");
     EXPECT_EQ(app().navigation()->selectedModule(), "settings");
     EXPECT_EQ(app().navigation()->settingsPage(), "enterprise");
-    EXPECT_TRUE(shown("moduleEmptyState"));
+    EXPECT_TRUE(shown("settingsEnterprisePage"));
     EXPECT_TRUE(shortcut->property("selected").toBool());
     EXPECT_TRUE(settings->property("selected").toBool());
 
     app().navigation()->setSettingsPage("notifications");
     EXPECT_FALSE(shortcut->property("selected").toBool());
     EXPECT_TRUE(settings->property("selected").toBool());
+    loader.expectClean();
+}
+
+// The Settings module lists its pages, shows the one the navigation names (a page that is not listed falls
+// back to the workspace page), and a page chosen in its sub-sidebar becomes the navigation's. Pictures of each
+// page in a light and a dark preset go to YORVANE_UI_RENDER_DIR when it is set.
+TEST_F(RootViewTest, TheSettingsModuleShowsThePageTheNavigationNames)
+{
+    demo = true;
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    app().navigation()->setSettingsPage(QStringLiteral("enterprise"));
+    app().navigation()->setSelectedModule(QStringLiteral("settings"));
+    ASSERT_TRUE(appears("settingsModule"));
+    const auto settingsPageBecomes = [&](const char* page) {
+        return QTest::qWaitFor([&] { return app().navigation()->settingsPage() == QLatin1String(page); }, 2000);
+    };
+    EXPECT_TRUE(settingsPageBecomes("workspace")) << "no company: the enterprise page is not listed";
+    EXPECT_TRUE(shown("settingsPageNotBuilt"));
+
+    app().navigation()->setSettingsPage(QStringLiteral("currency"));
+    EXPECT_TRUE(shown("settingsCurrencyPage"));
+    click(*this, "subSidebarRow_locale");
+    EXPECT_EQ(app().navigation()->settingsPage(), "locale");
+    EXPECT_TRUE(shown("settingsLocalePage"));
+
+    // The company page comes and goes with the membership.
+    app().enterprise()->applyMembership(membershipOf("Northwind"));
+    app().navigation()->setSettingsPage(QStringLiteral("enterprise"));
+    EXPECT_TRUE(shown("settingsEnterprisePage"));
+    app().enterprise()->clear();
+    EXPECT_TRUE(settingsPageBecomes("workspace"));
+
+    const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+    const QString current = app().preferences()->user().themePresetText();
+    window()->resize(1280, 820);
+    for (const char* preset : {"lightCalm", "yorvaneDarkGlassy"}) {
+        app().preferences()->updateThemePreset(QString::fromLatin1(preset));
+        for (const char* page : {"appearance", "locale", "currency", "notifications", "workspace"}) {
+            SCOPED_TRACE(std::string(preset) + " " + page);
+            app().navigation()->setSettingsPage(QString::fromLatin1(page));
+            QCoreApplication::processEvents();
+            const QImage image = window()->grabWindow();
+            ASSERT_FALSE(image.isNull());
+            if (!dir.isEmpty()) {
+                QDir().mkpath(dir);
+                image.save(dir + QStringLiteral("/app-settings-") + QString::fromLatin1(page) + u'-'
+                           + QString::fromLatin1(preset) + QStringLiteral(".png"));
+            }
+        }
+    }
+    app().preferences()->updateThemePreset(current);
     loader.expectClean();
 }
 

@@ -133,6 +133,9 @@ TEST_F(GadgetListModelTest, KeepingRowsTellsOnlyWhatChanged)
         {"the last row goes first", {ship, write, review}, {0, 0, 0, 1, 0}},
         {"the first row goes last and changes", {review, shipped, write}, {0, 0, 0, 1, 1}},
         {"another row in place of one", {write, {"Other", 2, true}, ship}, {1, 0, 0, 0, 0}},
+        // Neighbouring changed rows are one range; rows apart are one range each.
+        {"every value changes", {{"Write", 7, false}, {"Review", 8, true}, {"Ship", 9, false}}, {0, 0, 0, 0, 1}},
+        {"the first and the last change", {{"Write", 7, false}, review, shipped}, {0, 0, 0, 0, 2}},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);

@@ -97,7 +97,7 @@ TEST(AppLocalizationLookup, FallsBackWordByWordOnWholeWords)
 {
     const LookupCase cases[] = {
         {"each word replaced", "Company Name", "fr", "Entreprise Nom"},
-        {"key with trailing blank", "No notes", "tr", "Yok: notes"},
+        {"key with trailing blank", "No widgets", "tr", "Yok: widgets"},
         {"longer key first", "Members", "de", "Mitglieder"},
         {"several words", "Project Members", "de", "Projekt Mitglieder"},
         {"punctuation ends a word", "Loading...", "fr", "Chargement..."},

@@ -120,7 +120,7 @@ Item {
                     elide: Text.ElideRight
                 }
             }
-            CountBadge {
+            UnreadBadge {
                 objectName: "headerBadge"
                 visible: drawer.totalUnread >= 1
                 text: NotificationDrawerTexts.unreadBadge(drawer.totalUnread)
@@ -463,7 +463,7 @@ Item {
         }
     }
 
-    component CountBadge: Rectangle {
+    component UnreadBadge: Rectangle {
         id: countBadge
         property string text
         property color tint: YTheme.accent
@@ -545,7 +545,7 @@ Item {
                                 maximumLineCount: 1
                                 elide: Text.ElideRight
                             }
-                            CountBadge {
+                            UnreadBadge {
                                 objectName: "badge"
                                 visible: tabButton.modelData.badge >= 1
                                 text: NotificationDrawerTexts.badgeText(tabButton.modelData.badge)

@@ -18,7 +18,9 @@ ProjectsModuleScreen {
     taskNavigationTargetId: host.appState.navigation.taskTargetIdText
     // The view of each project section whose module this build has, by tab; the others show their empty state.
     sectionSources: ({
-        tasks: "qrc:/qt-project.org/imports/Yorvane/Tasks/qml/TasksSectionView.qml"
+        tasks: "qrc:/qt-project.org/imports/Yorvane/Tasks/qml/TasksSectionView.qml",
+        roadmap: "qrc:/qt-project.org/imports/Yorvane/Roadmap/qml/RoadmapSectionView.qml",
+        notes: "qrc:/qt-project.org/imports/Yorvane/Notes/qml/ProjectNotesBoardView.qml"
     })
     onNavigationTargetIdHandled: {
         clearing.projectId = true;

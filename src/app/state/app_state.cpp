@@ -10,6 +10,9 @@
 #include "backend/yorvane_cloud_store.h"
 #include "backend/yorvane_cloud_write_store.h"
 #include "features/auth/auth_flow_model.h"
+#include "localization/app_localization.h"
+#include "notifications/overview_notification_scheduler.h"
+#include "platform/dbus_desktop_notifier.h"
 #include "session/external_link_router.h"
 #include "session/session_service.h"
 #include "session/session_store.h"
@@ -51,6 +54,18 @@ AppState::AppState(AppStateSetup setup, QObject* parent)
     localNotifications_ = new LocalNotificationAccess(setup_.notificationServiceProbe, this);
     accountStatus_ = new AccountStatusState(this);
     enterprise_ = new EnterpriseState(this);
+    notifier_ = setup_.desktopNotifier ? setup_.desktopNotifier : std::make_shared<DBusDesktopNotifier>();
+    overviewScheduler_ = new OverviewNotificationScheduler(*notifier_, this);
+    overviewScheduler_->setClock(setup_.clock);
+    overviewScheduler_->setTranslate(
+        [this](const QString& text) { return AppLocalization::localized(text, preferences_->user().language); });
+    // Reminders go out only where the desktop shows them; until it has been looked for, overviews wait.
+    connect(localNotifications_, &LocalNotificationAccess::changed, overviewScheduler_, [this] {
+        const QString& status = localNotifications_->status();
+        overviewScheduler_->setAccess(status == u"available"_s ? OverviewNotificationScheduler::Access::granted
+                                      : status == u"notDetermined"_s ? OverviewNotificationScheduler::Access::unknown
+                                                                    : OverviewNotificationScheduler::Access::refused);
+    });
     router_ = std::make_unique<ExternalLinkRouter>(
         *coordinator_, [this](const QString& url) { handleCalendarCallback(url); },
         [this](const QString& url) {
@@ -114,6 +129,25 @@ void AppState::handStoreLocale()
         return;
     storeLocaleId_ = localeId;
     projectData_.setLocaleId(localeId);
+}
+
+OverviewNotificationsHandle AppState::overviewNotifications() const
+{
+    return OverviewNotificationsHandle(overviewScheduler_);
+}
+
+void AppState::openReminders(const QString& scopeKey)
+{
+    QString file;
+    if (setup_.remindersFile) {
+        file = setup_.remindersFile(scopeKey);
+    } else if (const QString folder = LocalDataScope::defaultDirectory(scopeKey); !folder.isEmpty()) {
+        file = folder + u"/overview-reminders.json"_s;
+    }
+    if (file.isEmpty())
+        overviewScheduler_->closeAccount();
+    else
+        overviewScheduler_->openAccount(file);
 }
 
 AccountContext AppState::accountContext()
@@ -264,6 +298,10 @@ void AppState::apply(const AppDataSnapshot& snapshot, bool demo)
     if (!demo && projectData_.configureLocalDataScope)
         projectData_.configureLocalDataScope(snapshot.isAuthenticated ? LocalDataScope::scopeKey(preferences_->user())
                                                                       : LocalDataScope::signedOutKey());
+    if (!snapshot.isAuthenticated)
+        overviewScheduler_->closeAccount();
+    else
+        openReminders(demo ? setup_.demo.scopeKey : LocalDataScope::scopeKey(preferences_->user()));
     workspace_->setWorkspace(snapshot.workspace);
     enterprise_->applyMembership(snapshot.enterpriseMembership);
     accountStatus_->setStatus(snapshot.storage, snapshot.cloudUsage);
@@ -284,6 +322,7 @@ void AppState::clearRuntimeData(bool forgetSession)
     enterprise_->clear();
     preferences_->setRegionSheetPresented(false);
     notifications_->reset();
+    overviewScheduler_->closeAccount();
     invite_->stopActivity();
     if (projectData_.configureLocalDataScope)
         projectData_.configureLocalDataScope(LocalDataScope::signedOutKey());
@@ -366,7 +405,7 @@ void AppState::showInviteSignIn(const QString& route)
 
 void AppState::openNotification(const QString& itemId)
 {
-    const std::optional<NotificationItem> item = notifications_->item(itemId);
+    const std::optional<YNotificationItem> item = notifications_->item(itemId);
     if (!item)
         return;
     const auto metadata = [&](const QString& key) { return item->metadata.value(key).trimmed(); };
@@ -376,22 +415,22 @@ void AppState::openNotification(const QString& itemId)
             notifications_->setDrawerPresented(true);
             return;
         }
-        openInvite({item->type == u"project_invite"_s ? InviteTargetKind::project : InviteTargetKind::enterprise, token});
-    } else if (item->type == u"reminder"_s) {
+        openInvite({item->type == YNotificationType::projectInvite ? InviteTargetKind::project : InviteTargetKind::enterprise, token});
+    } else if (item->type == YNotificationType::reminder) {
         const QString overviewId = metadata(u"overviewItemId"_s);
-        navigation_->setAllTasksTargetId(overviewId.isEmpty() ? item->sourceId : overviewId);
+        navigation_->setAllTasksTargetId(overviewId.isEmpty() ? item->source.id : overviewId);
         navigation_->setAllTasksTargetTab(u"reminders"_s);
         navigation_->select(NavigationState::Module::allTasks);
         notifications_->setDrawerPresented(false);
-    } else if (item->type == u"task_due"_s) {
+    } else if (item->type == YNotificationType::taskDue) {
         const QString sourceId = metadata(u"sourceId"_s);
-        navigation_->setTaskTargetId(QUuid(sourceId.isEmpty() ? item->sourceId.trimmed() : sourceId));
+        navigation_->setTaskTargetId(QUuid(sourceId.isEmpty() ? item->source.id : sourceId));
         openNotificationSource(*item, u"tasks"_s, u"tasks"_s);
-    } else if (item->type == u"vault_renewal"_s) {
+    } else if (item->type == YNotificationType::vaultRenewal) {
         openNotificationSource(*item, u"vault"_s, u"vault"_s);
-    } else if (item->type == u"subscription_payment"_s) {
+    } else if (item->type == YNotificationType::subscriptionPayment) {
         openNotificationSource(*item, u"finance"_s, u"finance"_s);
-    } else if (item->type == u"roadmap_target"_s) {
+    } else if (item->type == YNotificationType::roadmapTarget) {
         openNotificationSource(*item, u"roadmap"_s, {});
     } else {
         notifications_->showActionMessage(u"This notification does not include a known destination."_s);
@@ -400,7 +439,7 @@ void AppState::openNotification(const QString& itemId)
 
 void AppState::respondToNotificationInvite(const QString& itemId, bool accept)
 {
-    const std::optional<NotificationItem> item = notifications_->item(itemId);
+    const std::optional<YNotificationItem> item = notifications_->item(itemId);
     if (!item)
         return;
     if (!item->isInvite()) {
@@ -424,7 +463,8 @@ void AppState::respondToNotificationInvite(const QString& itemId, bool accept)
     // One answer at a time.
     if (!notifications_->mutatingItemId().isEmpty() || isDemo())
         return;
-    const NotificationAction action = *item->action(accept ? u"accept"_s : u"decline"_s);
+    const YNotificationAction action
+        = *item->action(accept ? YNotificationActionKind::accept : YNotificationActionKind::decline);
     notifications_->beginAction(itemId, accept ? u"Accepting invite..."_s : u"Declining invite..."_s);
     runAsync(
         this,
@@ -448,10 +488,11 @@ void AppState::respondToNotificationInvite(const QString& itemId, bool accept)
         [](const QString&) {});
 }
 
-void AppState::openNotificationSource(const NotificationItem& item, const QString& projectTab,
+void AppState::openNotificationSource(const YNotificationItem& item, const QString& projectTab,
                                       const QString& personalSection)
 {
-    const QUuid projectId = item.projectId.isNull() ? QUuid(item.metadata.value(u"projectId"_s)) : item.projectId;
+    const QUuid projectId = item.project && item.project->id ? *item.project->id
+                                                             : QUuid(item.metadata.value(u"projectId"_s));
     if (!projectId.isNull()) {
         navigation_->setProjectTargetId(projectId);
         navigation_->setProjectTargetTab(projectTab);

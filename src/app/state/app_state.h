@@ -12,6 +12,7 @@
 #include "app/state/workspace_state.h"
 #include "features/auth/auth_flow_model.h"
 #include "backend/app_data_snapshot.h"
+#include "notifications/overview_notifications_handle.h"
 #include "session/social_auth_coordinator.h"
 #include "store/data_store_handle.h"
 
@@ -28,7 +29,9 @@
 namespace yorvane {
 
 class APIClient;
+class DesktopNotifier;
 class ExternalLinkRouter;
+class OverviewNotificationScheduler;
 class ProjectDataStore;
 class SessionService;
 
@@ -65,6 +68,10 @@ struct AppStateSetup {
     std::function<QDateTime()> clock;
     // Whether the desktop shows notifications; the session bus is asked when absent.
     LocalNotificationAccess::Probe notificationServiceProbe;
+    // Where reminders pop up; the desktop's notification service on the session bus when absent.
+    std::shared_ptr<DesktopNotifier> desktopNotifier;
+    // The file of an account's pending reminders, by its data scope key; a file of the scope's folder when absent.
+    std::function<QString(const QString& scopeKey)> remindersFile;
 };
 
 // The state of the application that the shell and every module read: it owns the backend client, the data
@@ -85,6 +92,8 @@ class AppState : public QObject {
     Q_PROPERTY(yorvane::AccountStatusState* accountStatus READ accountStatus CONSTANT)
     Q_PROPERTY(yorvane::EnterpriseState* enterprise READ enterprise CONSTANT)
     Q_PROPERTY(yorvane::DataStoreHandle store READ store CONSTANT)
+    // What the Home, Agenda and All Tasks models hand their loaded overviews to.
+    Q_PROPERTY(yorvane::OverviewNotificationsHandle overviewNotifications READ overviewNotifications CONSTANT)
     Q_PROPERTY(bool bootstrapping READ isBootstrapping NOTIFY screenChanged)
     Q_PROPERTY(bool authenticated READ isAuthenticated NOTIFY screenChanged)
     // "startup", "invite", "setupWizard", "signIn" or "shell".
@@ -111,6 +120,8 @@ public:
     AccountStatusState* accountStatus() const { return accountStatus_; }
     EnterpriseState* enterprise() const { return enterprise_; }
     DataStoreHandle store() const { return DataStoreHandle(projectData_.store); }
+    OverviewNotificationsHandle overviewNotifications() const;
+    OverviewNotificationScheduler* overviewNotificationScheduler() const { return overviewScheduler_; }
     const std::shared_ptr<APIClient>& apiClient() const { return client_; }
 
     bool isBootstrapping() const { return bootstrapping_; }
@@ -160,8 +171,10 @@ private:
     void reportFailure(const QString& message);
     void finishBootstrap();
     void handleCalendarCallback(const QString& url);
-    void openNotificationSource(const NotificationItem& item, const QString& projectTab, const QString& personalSection);
+    void openNotificationSource(const YNotificationItem& item, const QString& projectTab, const QString& personalSection);
     void handStoreLocale();
+    // The scheduler follows the account: its reminders file while one is signed in, nothing otherwise.
+    void openReminders(const QString& scopeKey);
 
     AppStateSetup setup_;
     std::shared_ptr<APIClient> client_;
@@ -177,6 +190,8 @@ private:
     LocalNotificationAccess* localNotifications_;
     AccountStatusState* accountStatus_;
     EnterpriseState* enterprise_;
+    std::shared_ptr<DesktopNotifier> notifier_;
+    OverviewNotificationScheduler* overviewScheduler_;
     std::unique_ptr<ExternalLinkRouter> router_;
     // The newest invite link of the links being routed.
     std::optional<InviteRoute> newestInvite_;

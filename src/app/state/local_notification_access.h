@@ -31,8 +31,8 @@ public:
     const QString& message() const { return message_; }
     bool isLoading() const { return loading_; }
 
-    // Reads the status again (at start and whenever the window comes forward).
-    void refresh();
+    // Reads the status again (at start, whenever the window comes forward and when the settings page shows).
+    Q_INVOKABLE void refresh();
     // The settings page's request: the status, with a sentence about what it means.
     Q_INVOKABLE void request();
 

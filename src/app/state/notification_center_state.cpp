@@ -1,6 +1,7 @@
 #include "app/state/notification_center_state.h"
 
 #include "backend/api_client.h"
+#include "backend/notification_wire.h"
 #include "backend/yorvane_cloud_write_store.h"
 
 #include <QJsonArray>
@@ -15,12 +16,6 @@ namespace yorvane {
 namespace {
 
 constexpr int kPageSize = 30;
-
-// The whole reply: its records are read here, the rest of the program never sees the wire shape.
-struct NotificationsReply {
-    QJsonObject object;
-    static NotificationsReply fromJson(const QJsonObject& object) { return {object}; }
-};
 
 QString categoryFor(const QString& tab)
 {
@@ -47,21 +42,20 @@ QStringList segmentsOf(const QString& tab)
     return {u"unread"_s, u"read"_s};
 }
 
-// Newest first; the same moment by the greater id first.
-void sortForDisplay(QList<NotificationItem>& items)
+bool inQuery(const YNotificationItem& item, const QString& segment, const QString& tab)
 {
-    std::stable_sort(items.begin(), items.end(), [](const NotificationItem& a, const NotificationItem& b) {
-        if (a.eventAt != b.eventAt)
-            return a.eventAt > b.eventAt;
-        return a.id > b.id;
-    });
+    const auto segmentCase = fromWireString<YNotificationCenterSegment>(segment);
+    const auto tabCase = fromWireString<YNotificationCenterTab>(tab);
+    return segmentCase && tabCase && item.matches(*segmentCase, *tabCase);
 }
 
-NotificationCenterState::Counts countsOf(const QJsonObject& counts)
+QList<NotificationRow> rowsOf(const QList<YNotificationItem>& items)
 {
-    return {counts.value(u"totalUnread"_s).toInt(), counts.value(u"invitesUnread"_s).toInt(),
-            counts.value(u"remindersUnread"_s).toInt(), counts.value(u"workUnread"_s).toInt(),
-            counts.value(u"pendingInvites"_s).toInt()};
+    QList<NotificationRow> rows;
+    rows.reserve(items.size());
+    for (const YNotificationItem& item : items)
+        rows.append({item});
+    return rows;
 }
 
 } // namespace
@@ -81,6 +75,7 @@ void NotificationCenterState::reset()
     counts_ = {};
     nextCursor_.reset();
     hasMore_ = false;
+    assumptions_.clear();
     loading_ = false;
     status_ = u"idle"_s;
     message_.clear();
@@ -107,25 +102,21 @@ void NotificationCenterState::publishItems()
     // A list of another length is another load (a tab, a segment, a page): the drawer starts it afresh. A mark
     // changes its rows where they stand.
     if (list_.items().size() != items_.size()) {
-        list_.setItems(items_);
+        list_.setItems(rowsOf(items_));
         return;
     }
-    list_.setItemsKeepingRows(items_, [](const NotificationItem& a, const NotificationItem& b) { return a.id == b.id; });
+    list_.setItemsKeepingRows(rowsOf(items_), [](const NotificationRow& a, const NotificationRow& b) { return a.item.id == b.item.id; });
 }
 
 QString NotificationCenterState::displayMessage() const
 {
+    NotificationCenterStatus centre;
+    centre.notifications = items_;
+    centre.assumptions = assumptions_;
+    centre.status = status_;
     if (!message_.isEmpty())
-        return message_;
-    if (status_ == u"ready"_s)
-        return items_.isEmpty() ? u"No notifications"_s : QString::number(items_.size()) + u" notifications"_s;
-    if (status_ == u"unavailable"_s)
-        return u"Notifications require Yorvane Cloud."_s;
-    if (status_ == u"error"_s)
-        return u"Notifications could not be loaded."_s;
-    if (status_ == u"idle"_s)
-        return u"Notifications have not been loaded yet."_s;
-    return u"Notification status: "_s + status_ + u"."_s;
+        centre.message = message_;
+    return centre.displayMessage();
 }
 
 void NotificationCenterState::setActionMessage(const QString& text)
@@ -210,7 +201,7 @@ void NotificationCenterState::load(bool append)
 
     const bool appending = append && loadedKey_ == key;
     const std::optional<QString> cursor = appending ? nextCursor_ : std::nullopt;
-    QList<NotificationItem> base = appending ? items_ : QList<NotificationItem>();
+    QList<YNotificationItem> base = appending ? items_ : QList<YNotificationItem>();
     loading_ = true;
     message_.clear();
     if (!appending) {
@@ -236,9 +227,9 @@ void NotificationCenterState::load(bool append)
         this,
         [client = context_.client, query] {
             return attemptBackend(
-                [&] { return client->request<NotificationsReply>(u"notifications"_s, u"GET"_s, query); });
+                [&] { return client->request<NotificationsResponseDTO>(u"notifications"_s, u"GET"_s, query); });
         },
-        [this, key, segment, tab, base](const BackendOutcome<NotificationsReply>& outcome) {
+        [this, key, segment, tab, base](const BackendOutcome<NotificationsResponseDTO>& outcome) {
             // A reply to a tab or segment the person has left is not theirs any more.
             if (queryKey() != key)
                 return;
@@ -254,22 +245,21 @@ void NotificationCenterState::load(bool append)
                     context_.report(text, true);
                 return;
             }
-            const QJsonObject reply = outcome.value->object;
-            QMap<QString, NotificationItem> merged;
-            for (const NotificationItem& item : base)
+            const NotificationsResponseDTO& reply = *outcome.value;
+            QMap<QString, YNotificationItem> merged;
+            for (const YNotificationItem& item : base)
                 merged.insert(item.id, item);
-            for (const QJsonValue& record : reply.value(u"notifications"_s).toArray()) {
-                const auto item = NotificationItem::fromBackend(record.toObject());
-                if (item && item->matches(segment, tab))
-                    merged.insert(item->id, *item);
+            for (const YNotificationItem& item : reply.items()) {
+                if (inQuery(item, segment, tab))
+                    merged.insert(item.id, item);
             }
-            items_ = merged.values();
-            sortForDisplay(items_);
-            counts_ = countsOf(reply.value(u"counts"_s).toObject());
-            const QJsonObject page = reply.value(u"page"_s).toObject();
-            const QString next = page.value(u"nextCursor"_s).toString().trimmed();
+            items_ = sortedNotifications(merged.values());
+            counts_ = reply.counts.value_or(NotificationsCountSummaryDTO{}).toModel();
+            const NotificationsPageDTO page = reply.page.value_or(NotificationsPageDTO{});
+            const QString next = page.nextCursor.value_or(QString()).trimmed();
             nextCursor_ = next.isEmpty() ? std::nullopt : std::optional<QString>(next);
-            hasMore_ = page.value(u"hasMore"_s).toBool(false);
+            hasMore_ = page.hasMore.value_or(false);
+            assumptions_ = reply.assumptions.value_or(QStringList());
             status_ = u"ready"_s;
             message_.clear();
             publishItems();
@@ -295,21 +285,21 @@ void NotificationCenterState::finishAction(const QString& message)
 NotificationCenterState::Counts NotificationCenterState::recounted() const
 {
     Counts counts;
-    for (const NotificationItem& item : items_) {
+    for (const YNotificationItem& item : items_) {
         if (item.unread) {
             ++counts.totalUnread;
-            counts.invitesUnread += item.category == u"invites"_s;
-            counts.remindersUnread += item.category == u"reminders"_s;
-            counts.workUnread += item.category == u"work"_s;
+            counts.invitesUnread += item.category == YNotificationCategory::invites;
+            counts.remindersUnread += item.category == YNotificationCategory::reminders;
+            counts.workUnread += item.category == YNotificationCategory::work;
         }
-        counts.pendingInvites += item.category == u"invites"_s && item.actionStatus == u"pending"_s;
+        counts.pendingInvites += item.category == YNotificationCategory::invites && item.actionStatus == u"pending"_s;
     }
     return counts;
 }
 
-std::optional<NotificationItem> NotificationCenterState::item(const QString& itemId) const
+std::optional<YNotificationItem> NotificationCenterState::item(const QString& itemId) const
 {
-    for (const NotificationItem& shown : items_) {
+    for (const YNotificationItem& shown : items_) {
         if (shown.id == itemId)
             return shown;
     }
@@ -319,7 +309,7 @@ std::optional<NotificationItem> NotificationCenterState::item(const QString& ite
 void NotificationCenterState::markRead(const QString& itemId)
 {
     const auto found = std::find_if(items_.cbegin(), items_.cend(),
-                                    [&](const NotificationItem& item) { return item.id == itemId; });
+                                    [&](const YNotificationItem& item) { return item.id == itemId; });
     if (found == items_.cend() || !found->unread || context_.demo())
         return;
     mutatingItemId_ = itemId;
@@ -328,30 +318,31 @@ void NotificationCenterState::markRead(const QString& itemId)
         this,
         [client = context_.client, itemId] {
             return attemptBackend(
-                [&] { return YorvaneCloudWriteStore(client).markNotificationRead<NotificationsReply>(itemId); });
+                [&] { return YorvaneCloudWriteStore(client).markNotificationRead<MarkNotificationReadResponseDTO>(itemId); });
         },
-        [this](const BackendOutcome<NotificationsReply>& outcome) {
+        [this](const BackendOutcome<MarkNotificationReadResponseDTO>& outcome) {
             if (!outcome.ok()) {
                 finishAction(actionErrorText(outcome.failure));
                 if (outcome.failure.authenticationFailure)
                     context_.report(actionMessage_, true);
                 return;
             }
-            const QJsonObject& reply = outcome.value->object;
-            const auto updated = NotificationItem::fromBackend(reply.value(u"notification"_s).toObject());
-            const bool hasCounts = reply.value(u"counts"_s).isObject();
+            const MarkNotificationReadResponseDTO& reply = *outcome.value;
+            const std::optional<YNotificationItem> updated
+                = reply.notification ? reply.notification->toModel() : std::nullopt;
             if (updated) {
                 // Replaced where it stands: a read item stays in the unread list until the next load.
                 auto existing = std::find_if(items_.begin(), items_.end(),
-                                             [&](const NotificationItem& item) { return item.id == updated->id; });
+                                             [&](const YNotificationItem& item) { return item.id == updated->id; });
                 if (existing != items_.end())
                     *existing = *updated;
-                else if ((tab_ != u"invites"_s || updated->category == u"invites"_s) && updated->matches(segment_, tab_))
+                else if ((tab_ != u"invites"_s || updated->category == YNotificationCategory::invites)
+                         && inQuery(*updated, segment_, tab_))
                     items_.append(*updated);
-                sortForDisplay(items_);
-                counts_ = hasCounts ? countsOf(reply.value(u"counts"_s).toObject()) : recounted();
-            } else if (hasCounts) {
-                counts_ = countsOf(reply.value(u"counts"_s).toObject());
+                items_ = sortedNotifications(items_);
+                counts_ = reply.counts ? reply.counts->toModel() : recounted();
+            } else if (reply.counts) {
+                counts_ = reply.counts->toModel();
             }
             publishItems();
             Q_EMIT statusChanged();
@@ -373,34 +364,34 @@ void NotificationCenterState::markTabRead()
         this,
         [client = context_.client, category] {
             return attemptBackend(
-                [&] { return YorvaneCloudWriteStore(client).markNotificationsRead<NotificationsReply>(category); });
+                [&] { return YorvaneCloudWriteStore(client).markNotificationsRead<MarkNotificationsReadResponseDTO>(category); });
         },
-        [this, category, segment, tab](const BackendOutcome<NotificationsReply>& outcome) {
+        [this, category, segment, tab](const BackendOutcome<MarkNotificationsReadResponseDTO>& outcome) {
             if (!outcome.ok()) {
                 finishAction(actionErrorText(outcome.failure));
                 if (outcome.failure.authenticationFailure)
                     context_.report(actionMessage_, true);
                 return;
             }
-            const QJsonObject& reply = outcome.value->object;
-            if (reply.value(u"counts"_s).isObject())
-                counts_ = countsOf(reply.value(u"counts"_s).toObject());
-            QList<NotificationItem> kept;
-            for (NotificationItem item : std::as_const(items_)) {
-                if (category != u"all"_s && item.category != category) {
+            const MarkNotificationsReadResponseDTO& reply = *outcome.value;
+            if (reply.counts)
+                counts_ = reply.counts->toModel();
+            QList<YNotificationItem> kept;
+            for (YNotificationItem item : std::as_const(items_)) {
+                if (category != u"all"_s && wireString(item.category) != category) {
                     kept.append(item);
                     continue;
                 }
                 item.unread = false;
-                if (!item.readAt.isValid())
+                if (!item.readAt)
                     item.readAt = QDateTime::currentDateTimeUtc();
-                if (item.matches(segment, tab))
+                if (inQuery(item, segment, tab))
                     kept.append(item);
             }
             items_ = kept;
             publishItems();
             Q_EMIT statusChanged();
-            finishAction(reply.value(u"updated"_s).toInt() >= 1 ? u"Notifications marked read."_s
+            finishAction(reply.updated.value_or(0) >= 1 ? u"Notifications marked read."_s
                                                                 : u"No unread notifications in this tab."_s);
         },
         [](const QString&) {});

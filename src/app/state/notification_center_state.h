@@ -2,7 +2,8 @@
 
 #include "app/state/account_context.h"
 #include "app/state/backend_outcome.h"
-#include "app/state/notification_item.h"
+#include "app/state/notification_row.h"
+#include "model/notifications/notification_center_status.h"
 #include "core/gadget_list_model.h"
 
 #include <QDateTime>
@@ -45,15 +46,7 @@ class NotificationCenterState : public QObject {
     Q_PROPERTY(QString mutatingItemId READ mutatingItemId NOTIFY actionMessageChanged)
 
 public:
-    struct Counts {
-        int totalUnread = 0;
-        int invitesUnread = 0;
-        int remindersUnread = 0;
-        int workUnread = 0;
-        int pendingInvites = 0;
-
-        bool operator==(const Counts&) const = default;
-    };
+    using Counts = YNotificationsCountSummary;
 
     explicit NotificationCenterState(AccountContext context, QObject* parent = nullptr);
 
@@ -61,7 +54,7 @@ public:
     void setDrawerPresented(bool presented);
     const QString& tab() const { return tab_; }
     const QString& segment() const { return segment_; }
-    const QList<NotificationItem>& items() const { return items_; }
+    const QList<YNotificationItem>& items() const { return items_; }
     GadgetListModelBase* list() { return &list_; }
     bool isLoading() const { return loading_; }
     const QString& status() const { return status_; }
@@ -70,9 +63,9 @@ public:
     bool hasMore() const { return hasMore_; }
     const std::optional<QString>& nextCursor() const { return nextCursor_; }
     const Counts& counts() const { return counts_; }
-    int totalUnread() const { return counts_.totalUnread; }
-    int invitesUnread() const { return counts_.invitesUnread; }
-    int pendingInvites() const { return counts_.pendingInvites; }
+    int totalUnread() const { return int(counts_.totalUnread); }
+    int invitesUnread() const { return int(counts_.invitesUnread); }
+    int pendingInvites() const { return int(counts_.pendingInvites); }
     const QString& actionMessage() const { return actionMessage_; }
 
     Q_INVOKABLE void toggleDrawer();
@@ -86,7 +79,7 @@ public:
     Q_INVOKABLE void markTabRead();
     const QString& mutatingItemId() const { return mutatingItemId_; }
     // The item of that id among those shown.
-    std::optional<NotificationItem> item(const QString& itemId) const;
+    std::optional<YNotificationItem> item(const QString& itemId) const;
     void showActionMessage(const QString& text) { setActionMessage(text); }
     // A request about one item starts with its busy marker and a progress text, and ends with the outcome.
     void beginAction(const QString& itemId, const QString& message);
@@ -118,11 +111,13 @@ private:
     bool drawerPresented_ = false;
     QString tab_;
     QString segment_;
-    QList<NotificationItem> items_;
-    GadgetListModel<NotificationItem> list_;
+    QList<YNotificationItem> items_;
+    GadgetListModel<NotificationRow> list_;
     Counts counts_;
     std::optional<QString> nextCursor_;
     bool hasMore_ = false;
+    // The backend's explanations of the last list it sent.
+    QStringList assumptions_;
     bool loading_ = false;
     QString status_;
     QString message_;

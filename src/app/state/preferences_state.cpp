@@ -183,6 +183,21 @@ void PreferencesState::updateLocale(const QString& language, const QString& time
     });
 }
 
+void PreferencesState::updateLocalePreferences(const LocalePreferences& locale)
+{
+    UserProfile changed = user_;
+    changed.locale = locale;
+    publish(changed);
+    flush();
+}
+
+void PreferencesState::updateCustomColors(const CustomColorSet& colors)
+{
+    UserProfile changed = user_;
+    changed.customColors = colors;
+    publish(changed);
+}
+
 bool PreferencesState::keepLocaleHere(const UserProfile& changed)
 {
     publish(changed);

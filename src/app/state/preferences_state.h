@@ -49,6 +49,11 @@ public:
     Q_INVOKABLE void updateDisplayName(const QString& displayName);
     // Any of the three; an empty text leaves that one as it is. The country may be a code or a name.
     Q_INVOKABLE void updateLocale(const QString& language, const QString& timezone, const QString& country);
+    // The settings pages' formats and currencies: shown at once, kept on this computer at once while someone
+    // is signed in; they never go to the account.
+    Q_INVOKABLE void updateLocalePreferences(const yorvane::LocalePreferences& locale);
+    // The custom palette: shown at once and kept with the next save of a burst.
+    Q_INVOKABLE void updateCustomColors(const yorvane::CustomColorSet& colors);
     // The region sheet's choices: kept here at once and never taken back; the account gets the country and
     // time zone (the formats stay on this computer). `dateFormat` and `timeFormat` are their wire names.
     Q_INVOKABLE void updateRegionWeatherSetup(const QString& countryCode, const QString& countryName,

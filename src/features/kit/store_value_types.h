@@ -1,5 +1,6 @@
 #pragma once
 
+#include "notifications/overview_notifications_handle.h"
 #include "store/data_store_handle.h"
 
 #include <QObject>
@@ -14,6 +15,13 @@ struct DataStoreHandleValueType {
     Q_GADGET
     QML_FOREIGN(yorvane::DataStoreHandle)
     QML_VALUE_TYPE(dataStoreHandle)
+};
+
+// The reminders handle the same way, for the `notifications` property of the models of dated screens.
+struct OverviewNotificationsHandleValueType {
+    Q_GADGET
+    QML_FOREIGN(yorvane::OverviewNotificationsHandle)
+    QML_VALUE_TYPE(overviewNotificationsHandle)
 };
 
 } // namespace yorvane

@@ -25,6 +25,16 @@ bool projectCanAccessTasks(const YProject& project)
     return project.access->sections.tasks;
 }
 
+bool projectCanAccessNotes(const YProject& project)
+{
+    if (project.mode == ProjectMode::local)
+        return true;
+    if (!project.access)
+        return false;
+    // An owner holds every right, as the section strip shows it.
+    return project.access->role == YProjectMemberRole::owner || project.access->sections.notes;
+}
+
 ProjectStats projectStatsOf(const QList<YTask>& tasks, const QString& todayKey)
 {
     ProjectStats stats;

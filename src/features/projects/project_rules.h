@@ -23,6 +23,9 @@ struct ProjectStats {
 
 // A local project always; a cloud project only with access information that allows tasks (owners always).
 bool projectCanAccessTasks(const YProject& project);
+// Whether the Notes tab may load: always for a project on this computer; for a cloud project the notes right
+// of its access record (an owner holds it), and never without one.
+bool projectCanAccessNotes(const YProject& project);
 
 // A repeating task is done when it was completed for `todayKey`; any other task by its status.
 ProjectStats projectStatsOf(const QList<YTask>& tasks, const QString& todayKey);

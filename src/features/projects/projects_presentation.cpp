@@ -144,6 +144,8 @@ QString ProjectsPresentation::tabSymbol(const QString& tab)
 
 bool ProjectsPresentation::canAccessTasks(const QVariant& project) { return projectCanAccessTasks(projectOf(project)); }
 
+bool ProjectsPresentation::canAccessNotes(const QVariant& project) { return projectCanAccessNotes(projectOf(project)); }
+
 bool ProjectsPresentation::showsShare(const QVariant& project) { return projectOf(project).mode == ProjectMode::cloud; }
 
 bool ProjectsPresentation::showsSettings(const QVariant& project)

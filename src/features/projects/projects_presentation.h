@@ -49,6 +49,7 @@ public:
     Q_INVOKABLE static QString tabTitle(const QString& tab);
     Q_INVOKABLE static QString tabSymbol(const QString& tab);
     Q_INVOKABLE static bool canAccessTasks(const QVariant& project);
+    Q_INVOKABLE static bool canAccessNotes(const QVariant& project);
     // The share button: cloud projects, for every member.
     Q_INVOKABLE static bool showsShare(const QVariant& project);
     // The settings button: projects without access information, or owned by the user.

@@ -1,6 +1,7 @@
 #include "store/local/local_document_files.h"
 
 #include "core/ids.h"
+#include "platform/folder_bookmark.h"
 #include "store/local/local_data_scope.h"
 #include "store/local/local_store_helpers.h"
 #include "store/local/local_store_log.h"
@@ -8,11 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTextBoundaryFinder>
 
-#include <sys/stat.h>
 
 #include <atomic>
 #include <mutex>
@@ -166,15 +164,11 @@ void move(const QString& from, const QString& to)
 
 QByteArray folderBookmark(const QUrl& url)
 {
-    const QString path = url.isLocalFile() ? QFileInfo(url.toLocalFile()).absoluteFilePath() : QString();
-    struct stat info {};
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
-        throw failure(u"The folder could not be linked: it is not a folder on this computer."_s, url.toString(),
-                      {});
-    const QJsonObject bookmark{{u"path"_s, QDir::cleanPath(path)},
-                               {u"device"_s, QString::number(quint64(info.st_dev))},
-                               {u"inode"_s, QString::number(quint64(info.st_ino))}};
-    return QJsonDocument(bookmark).toJson(QJsonDocument::Compact);
+    try {
+        return FolderBookmark::make(url.isLocalFile() ? url.toLocalFile() : QString());
+    } catch (const FolderBookmarkError& error) {
+        throw failure(error.message(), url.toString(), {});
+    }
 }
 
 void setWriteObserver(std::function<void()> observer)

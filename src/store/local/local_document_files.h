@@ -65,9 +65,8 @@ QByteArray read(const QString& path);
 // Moves a file to a new name in the same folder; refuses when the new name is taken by another file.
 void move(const QString& from, const QString& to);
 
-// The opaque value of a linked folder: a small JSON object with the folder's absolute path and its device
-// and inode numbers, so that a folder moved or replaced since can be told from the linked one. Fails
-// (LocalDocumentFileError) for a URL that is no local folder.
+// The opaque value of a linked folder (platform/folder_bookmark.h). Fails (LocalDocumentFileError) for a URL
+// that is no local folder.
 QByteArray folderBookmark(const QUrl& url);
 
 // For tests: called after each chunk a PendingFile writes.

@@ -125,6 +125,7 @@ Item {
 
                         SubSidebarRow {
                             id: row
+                            objectName: "subSidebarRow_" + entry.pageId
                             visible: !entry.isHeader
                             x: YTheme.spaceM
                             width: parent.width - 2 * YTheme.spaceM
@@ -195,7 +196,8 @@ Item {
                         required property string systemImage
                         readonly property bool isSelected: pageId === root.selection
 
-                        anchors.horizontalCenter: parent.horizontalCenter
+                        // Not anchored: a delegate of a list that changes loses its parent before it goes.
+                        x: (icons.width - width) / 2
                         implicitWidth: YTheme.stripButtonWidth
                         implicitHeight: YTheme.stripButtonHeight
                         hoverEnabled: true

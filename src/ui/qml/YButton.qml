@@ -10,6 +10,8 @@ Button {
     property int variant: YButtonStyle.Primary
     property var tint: undefined
     property int controlSize: YButtonStyle.Regular
+    // The label colour of the current state, for a custom contentItem.
+    readonly property color labelColor: buttonStyle.labelColor
 
     YButtonStyle {
         id: buttonStyle
@@ -39,7 +41,7 @@ Button {
     contentItem: Text {
         text: control.text
         font: control.font
-        color: buttonStyle.labelColor
+        color: control.labelColor
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight

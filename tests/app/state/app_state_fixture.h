@@ -4,6 +4,7 @@
 
 #include "app/state/app_state.h"
 #include "core/async.h"
+#include "platform/in_memory_desktop_notifier.h"
 #include "store/local/local_project_data_store.h"
 
 #include <QStringList>
@@ -64,6 +65,8 @@ public:
                 ++notificationProbes;
                 return notificationServiceRuns;
             };
+            setup.desktopNotifier = notifier;
+            setup.remindersFile = [this](const QString& scopeKey) { return path(scopeKey + QStringLiteral("-reminders.json")); };
             state = std::make_unique<AppState>(std::move(setup));
         }
         return *state;
@@ -100,6 +103,8 @@ public:
     int demoSeeds = 0;
     bool notificationServiceRuns = true;
     int notificationProbes = 0;
+    // What popped up on the desktop.
+    std::shared_ptr<InMemoryDesktopNotifier> notifier = std::make_shared<InMemoryDesktopNotifier>();
     QStringList scopes;
     QStringList storeLocales;
     // The addresses the browser was asked to open.

@@ -30,7 +30,7 @@ public:
     QStringList shownIds() const
     {
         QStringList ids;
-        for (const NotificationItem& shown : state->notifications()->items())
+        for (const YNotificationItem& shown : state->notifications()->items())
             ids.append(shown.id);
         return ids;
     }
@@ -81,6 +81,26 @@ TEST_F(NotificationCenterTest, TheNextPageAddsItsItemsAndReplacesTheOnesAlreadyS
     EXPECT_EQ(requestsTo("GET", "notifications"), sent);
 }
 
+TEST_F(NotificationCenterTest, AMalformedListIsAnErrorAndKeepsWhatIsShown)
+{
+    backend.onSequence("GET", "notifications",
+                       {ScriptedReply::envelope(page({item("a", true, "2026-03-01T10:00:00Z")},
+                                                     {{"page", QJsonObject{{"next_cursor", "p2"}, {"has_more", true}}}})),
+                        ScriptedReply::envelope(page({item("b", true, "2026-03-01T09:00:00Z"),
+                                                      QJsonObject{{"id", 7}, {"unread", true}}})),
+                        ScriptedReply::envelope(page({QJsonObject{{"id", "c"}, {"unread", "yes"}}}))});
+    app().start();
+    app().notifications()->loadMore();
+    // The page that does not read adds nothing, not even its readable notification.
+    EXPECT_EQ(shownIds(), QStringList({"a"}));
+    EXPECT_EQ(app().notifications()->message(), "Could not decode response for notifications.");
+
+    // A fresh load that does not read is an error, never an empty list.
+    app().notifications()->selectSegment("read");
+    EXPECT_EQ(app().notifications()->status(), "error");
+    EXPECT_EQ(app().notifications()->displayMessage(), "Could not decode response for notifications.");
+}
+
 TEST_F(NotificationCenterTest, MarkingReadReplacesTheItemInPlaceAndMarkingTheTabEmptiesTheUnreadList)
 {
     backend.on("GET", "notifications",
@@ -125,7 +145,7 @@ TEST_F(NotificationCenterTest, TheDrawersListUpdatesAMarkedRowWhereItStandsAndRe
     EXPECT_EQ(resets.count(), 0);
     ASSERT_EQ(changes.count(), 1);
     EXPECT_EQ(changes.first().first().value<QModelIndex>().row(), 1);
-    EXPECT_FALSE(list->get(1).value<NotificationItem>().unread);
+    EXPECT_FALSE(list->get(1).value<NotificationRow>().unread());
     EXPECT_EQ(app().notifications()->totalUnread(), 7);
 
     app().notifications()->selectSegment("read");
@@ -171,7 +191,7 @@ TEST_F(NotificationCenterTest, OpeningANotificationGoesWhereItPoints)
         {"reminderBySource",
          {{"type", "reminder"}, {"source", QJsonObject{{"id", "src-1"}}}, {"metadata", QJsonObject{{"overview_item_id", "  "}}}},
          "allTasks", "", "", "src-1", false},
-        {"taskInAProject", {{"type", "task_due"}, {"project", QJsonObject{{"id", project}}}}, "projects", "tasks", "", "", false},
+        {"taskInAProject", {{"type", "task_due"}, {"project", QJsonObject{{"id", project}, {"name", "Roof"}}}}, "projects", "tasks", "", "", false},
         {"personalVault", {{"type", "vault_renewal"}}, "personal", "", "vault", "", false},
         {"paymentByMetadataProject", {{"type", "subscription_payment"}, {"metadata", QJsonObject{{"project_id", project}}}},
          "projects", "finance", "", "", false},

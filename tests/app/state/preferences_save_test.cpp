@@ -127,6 +127,52 @@ TEST_F(PreferencesSaveTest, TheRegionSheetsChoicesHoldHereWhateverTheAccountAnsw
     }
 }
 
+TEST_F(PreferencesSaveTest, TheSettingsPagesFormatsCurrenciesAndPaletteAreKeptHereOnlyWhileSignedIn)
+{
+    struct Case {
+        const char* name;
+        bool signedIn;
+    };
+    // Signed out first, while nothing is kept on this computer yet.
+    for (const Case& row : {Case{"signedOut", false}, Case{"signedIn", true}}) {
+        SCOPED_TRACE(row.name);
+        state.reset();
+        if (row.signedIn)
+            startSignedIn();
+        else
+            app().start();
+        backend.clearRequests();
+
+        LocalePreferences locale = prefs().user().locale;
+        locale.dateFormat = DateFormatStyle::ymd;
+        locale.currency = *CurrencyCode::fromRawValue(u"CHF");
+        locale.setPriceHistoryCurrencies({QStringLiteral("CHF"), QStringLiteral("USD"), QStringLiteral("EUR")});
+        prefs().updateLocalePreferences(locale);
+
+        EXPECT_EQ(prefs().user().locale, locale) << "the running application shows it at once";
+        EXPECT_FALSE(prefs().saveTimer().isActive()) << "kept at once, not with a burst";
+        const auto stored = LocalPreferencesStore(path(QStringLiteral("preferences.ini"))).load(prefs().user());
+        if (row.signedIn) {
+            ASSERT_TRUE(stored.has_value());
+            EXPECT_EQ(stored->locale.dateFormat, DateFormatStyle::ymd);
+            EXPECT_EQ(stored->locale.currency.rawValue(), QStringLiteral("CHF"));
+        } else {
+            EXPECT_FALSE(stored.has_value());
+        }
+
+        CustomColorSet colors = prefs().user().customColors;
+        colors.accent = QStringLiteral("#123456");
+        prefs().updateCustomColors(colors);
+        EXPECT_EQ(prefs().user().customColors.accent, QStringLiteral("#123456"));
+        EXPECT_EQ(prefs().saveTimer().isActive(), row.signedIn) << "the palette goes with the next quiet save";
+        ASSERT_TRUE(waitForSave());
+        const auto palette = LocalPreferencesStore(path(QStringLiteral("preferences.ini"))).load(prefs().user());
+        EXPECT_EQ(palette ? palette->customColors.accent : QString(), row.signedIn ? QStringLiteral("#123456") : QString());
+
+        EXPECT_TRUE(backend.requests("PATCH", "profile").isEmpty()) << "nothing goes to the account";
+    }
+}
+
 TEST_F(PreferencesSaveTest, TheDataStoreSortsInThePersonsLanguageAndRegion)
 {
     startSignedIn();

@@ -26,22 +26,24 @@ TEST(ProjectTabs, VisibilityFollowsTheAccessRecord)
         YProject project;
         QStringList visible;
         bool tasksReadable; // what task progress and the Tasks section go by
+        bool notesReadable; // what the Notes tab loads by
         QString correctedFromRoadmap;
     } cases[] = {
-        {"a local project shows every section but ai", P("Local").local(), six, true, "roadmap"},
-        {"a cloud project without access information shows them too", P("Cloud"), six, false, "roadmap"},
-        {"an owner sees all whatever the flags", P("Owner").access(YProjectMemberRole::owner), six, true, "roadmap"},
+        {"a local project shows every section but ai", P("Local").local(), six, true, true, "roadmap"},
+        {"a cloud project without access information shows them too", P("Cloud"), six, false, false, "roadmap"},
+        {"an owner sees all whatever the flags", P("Owner").access(YProjectMemberRole::owner), six, true, true, "roadmap"},
         {"a manager goes by the flags like a member",
-         P("Manager").access(YProjectMemberRole::manager, sections({"notes", "docs"})), {"notes", "docs"}, false, "notes"},
+         P("Manager").access(YProjectMemberRole::manager, sections({"notes", "docs"})), {"notes", "docs"}, false, true, "notes"},
         {"a member with tasks and finance", P("Member").access(YProjectMemberRole::member, sections({"tasks", "finance"})),
-         {"tasks", "finance"}, true, "tasks"},
-        {"a member with nothing sees no tab", P("Nobody").access(YProjectMemberRole::member), {}, false, "tasks"},
+         {"tasks", "finance"}, true, false, "tasks"},
+        {"a member with nothing sees no tab", P("Nobody").access(YProjectMemberRole::member), {}, false, false, "tasks"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(raw(visibleProjectTabs(c.project)), c.visible);
         EXPECT_FALSE(isProjectTabVisible(ProjectTab::ai, c.project));
         EXPECT_EQ(projectCanAccessTasks(c.project), c.tasksReadable);
+        EXPECT_EQ(projectCanAccessNotes(c.project), c.notesReadable);
         EXPECT_EQ(rawValue(correctedProjectTab(ProjectTab::roadmap, c.project)), c.correctedFromRoadmap);
     }
 

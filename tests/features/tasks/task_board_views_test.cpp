@@ -24,6 +24,7 @@
 
 // Once for the whole program.
 Q_IMPORT_QML_PLUGIN(Yorvane_TasksPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_NotesPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_UIPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_LocalizationPlugin)

@@ -275,10 +275,29 @@ Item {
                         property: "taskNavigationTargetId"
                         value: root.taskNavigationTargetId
                     }
+                    // The Notes tab shows its locked state, and loads nothing, without the notes right.
+                    Binding {
+                        when: sectionView.status === Loader.Ready && root.selectedTab === "notes"
+                        target: sectionView.item
+                        property: "canAccess"
+                        value: ProjectsPresentation.canAccessNotes(root.project)
+                    }
                     Connections {
                         target: sectionView.item
                         ignoreUnknownSignals: true
                         function onTaskNavigationHandled() { root.taskNavigationHandled(); }
+                    }
+                    // A section that deletes asks here first (the roadmap's items): nothing brings a deleted one back.
+                    Connections {
+                        target: sectionView.item
+                        ignoreUnknownSignals: true
+                        function onConfirmationRequested(title, message, confirmLabel, accept) {
+                            sectionConfirm.title = title;
+                            sectionConfirm.message = message;
+                            sectionConfirm.confirmLabel = confirmLabel;
+                            sectionConfirm.accept = accept;
+                            sectionConfirm.open();
+                        }
                     }
                 }
 
@@ -358,6 +377,14 @@ Item {
         confirmLabel: "Delete Project"
         destructive: true
         onConfirmed: root.listModel.deleteProject(root.projectId)
+    }
+    ProjectConfirmDialog {
+        id: sectionConfirm
+        objectName: "sectionConfirm"
+        destructive: true
+        // What the section runs once the answer is yes; the next request replaces it.
+        property var accept: null
+        onConfirmed: if (accept) accept.call()
     }
     ProjectConfirmDialog {
         id: confirmMoveToCloud

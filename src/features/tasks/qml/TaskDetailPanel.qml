@@ -640,12 +640,30 @@ Item {
                     }
                 }
 
-                // Notes.
+                // Notes: the notes panel of the notes module, by its URL (a feature never imports another),
+                // made anew for another task so that it starts empty and loads that task's notes.
                 ColumnLayout {
                     visible: panelModel.selectedTab === "notes"
                     Layout.fillWidth: true
                     spacing: YTheme.spaceL
                     YSectionTitle { text: Loc.t("Notes") }
+                    Loader {
+                        id: notesPanel
+                        objectName: "notesPanel"
+                        Layout.fillWidth: true
+                        active: panelModel.selectedTab === "notes" && root.taskId.length > 0 && root.board !== null
+                        function make() {
+                            if (active)
+                                setSource("qrc:/qt-project.org/imports/Yorvane/Notes/qml/NotesPanel.qml",
+                                          { store: root.board.store, taskId: root.taskId });
+                        }
+                        onActiveChanged: make()
+                        Component.onCompleted: make()
+                        Connections {
+                            target: root
+                            function onTaskIdChanged() { notesPanel.make(); }
+                        }
+                    }
                 }
 
                 // Schedule.

@@ -1,6 +1,7 @@
 // How a notification reads in the drawer: its symbol, pills, colours, place and the answers it offers.
 
-#include "app/state/notification_item.h"
+#include "app/state/notification_row.h"
+#include "backend/notification_wire.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,13 @@ QJsonObject action(const char* kind, const char* label = nullptr)
     return object;
 }
 
-NotificationItem read(QJsonObject record)
+NotificationRow read(QJsonObject record)
 {
     if (!record.contains("id"))
         record.insert("id", "n1");
-    const std::optional<NotificationItem> item = NotificationItem::fromBackend(record);
+    const std::optional<YNotificationItem> item = NotificationItemDTO::fromJson(record).toModel();
     EXPECT_TRUE(item.has_value());
-    return item.value_or(NotificationItem());
+    return {item.value_or(YNotificationItem())};
 }
 
 struct LookCase {
@@ -45,7 +46,7 @@ class NotificationLookTest : public ::testing::TestWithParam<LookCase> {};
 TEST_P(NotificationLookTest, SymbolPillsAndColoursFollowTypePriorityAndStatus)
 {
     const LookCase& row = GetParam();
-    const NotificationItem item = read(row.record);
+    const NotificationRow item = read(row.record);
     EXPECT_EQ(item.symbol(), row.symbol);
     EXPECT_EQ(item.tintRole(), row.tintRole);
     EXPECT_EQ(item.categoryLabel(), row.categoryLabel);
@@ -91,21 +92,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NotificationItemTest, ReadsWhatTheRowShowsWithItsDefaults)
 {
-    const NotificationItem bare = read({{"type", "task_due"}, {"title", "   "}});
-    EXPECT_EQ(bare.title, "Task due");
-    EXPECT_EQ(bare.priority, "normal");
+    const NotificationRow bare = read({{"type", "task_due"}, {"title", "   "}});
+    EXPECT_EQ(bare.title(), "Task due");
     EXPECT_EQ(bare.placeLabel(), "");
-    EXPECT_FALSE(bare.permissions.has_value());
-    EXPECT_FALSE(bare.readAt.isValid());
+    EXPECT_FALSE(bare.showsSections());
+    EXPECT_FALSE(bare.canOpen());
+    EXPECT_FALSE(bare.canMarkRead());
 
-    const NotificationItem full = read(
+    const NotificationRow full = read(
         {{"type", "project_invite"},
          {"readAt", "2026-03-01T10:00:00Z"},
          {"project", QJsonObject{{"id", "not-a-uuid"}, {"name", "  Roof  "}}},
          {"enterprise", QJsonObject{{"id", "e1"}, {"name", "Acme"}}},
          {"permissions", QJsonObject{{"notes", true}}},
          {"actions", QJsonArray{action("accept", "Join"), action("decline"), action("mark_read"), QJsonObject{{"href", "x"}}}}});
-    EXPECT_EQ(full.readAt, QDateTime(QDate(2026, 3, 1), QTime(10, 0), QTimeZone::utc()));
     EXPECT_EQ(full.placeLabel(), "Roof");
     // A section the backend leaves out is not granted, except tasks, which every project has.
     ASSERT_TRUE(full.showsSections());
@@ -114,12 +114,13 @@ TEST(NotificationItemTest, ReadsWhatTheRowShowsWithItsDefaults)
     EXPECT_FALSE(full.sections().vault);
     EXPECT_EQ(full.acceptLabel(), "Join");
     EXPECT_EQ(full.declineLabel(), "Decline");
-    EXPECT_EQ(full.action("mark_read")->label, "Mark Read");
-    // An action without a kind leads to the destination.
+    // An action without a kind leads to the destination; a read item has no read mark to offer.
     EXPECT_EQ(full.openLabel(), "Open");
+    EXPECT_TRUE(full.canOpen());
+    EXPECT_FALSE(full.canMarkRead());
 
     // A company is named only with its id; only a project invite shows sections.
-    const NotificationItem company = read({{"type", "enterprise_invite"},
+    const NotificationRow company = read({{"type", "enterprise_invite"},
                                            {"enterprise", QJsonObject{{"id", "e1"}, {"name", " Acme "}}},
                                            {"permissions", QJsonObject{{"notes", true}}}});
     EXPECT_EQ(company.placeLabel(), "Acme");

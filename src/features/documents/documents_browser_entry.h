@@ -1,0 +1,60 @@
+#pragma once
+
+#include "features/documents/documents_browser_item.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+namespace yorvane {
+
+// One row of the documents library as views read it. Texts are English keys of the localization lookup; the
+// ids are those of the item ("document-…", "folder-…", "local-file-…") and, for views that act on the value,
+// of the document or folder link it stands for (lower case).
+struct DocumentsBrowserEntry {
+    Q_GADGET
+    Q_PROPERTY(QString id MEMBER id)
+    // "document", "folder" or "localFile".
+    Q_PROPERTY(QString kind MEMBER kind)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString typeLabel MEMBER typeLabel)
+    Q_PROPERTY(QString systemImage MEMBER systemImage)
+    Q_PROPERTY(QString subtitle MEMBER subtitle)
+    // "cloud" or "local".
+    Q_PROPERTY(QString source MEMBER source)
+    // Invalid for a folder file without a modification date.
+    Q_PROPERTY(QDateTime updatedAt MEMBER updatedAt)
+    Q_PROPERTY(QDateTime createdAt MEMBER createdAt)
+    // -1 when unknown; a folder link has none.
+    Q_PROPERTY(qint64 sizeBytes MEMBER sizeBytes)
+    Q_PROPERTY(QString mimeType MEMBER mimeType)
+    Q_PROPERTY(bool isImage MEMBER isImage)
+    Q_PROPERTY(QString documentId MEMBER documentId)
+    Q_PROPERTY(QString folderId MEMBER folderId)
+    Q_PROPERTY(QString folderName MEMBER folderName)
+    Q_PROPERTY(QString relativePath MEMBER relativePath)
+
+public:
+    static DocumentsBrowserEntry of(const DocumentsBrowserItem& item);
+
+    QString id;
+    QString kind;
+    QString name;
+    QString typeLabel;
+    QString systemImage;
+    QString subtitle;
+    QString source;
+    QDateTime updatedAt;
+    QDateTime createdAt;
+    qint64 sizeBytes = -1;
+    QString mimeType;
+    bool isImage = false;
+    QString documentId;
+    QString folderId;
+    QString folderName;
+    QString relativePath;
+
+    bool operator==(const DocumentsBrowserEntry&) const = default;
+};
+
+} // namespace yorvane

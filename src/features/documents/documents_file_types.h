@@ -1,0 +1,35 @@
+#pragma once
+
+// What kind of file a document or a folder file is, from its name's extension and its MIME type: the type
+// tests, the type labels (English keys) and the symbol names the views show.
+
+#include "features/documents/documents_browser_item.h"
+#include "model/documents/y_document.h"
+
+#include <QString>
+
+namespace yorvane::DocumentsFileTypes {
+
+// The part after the last dot of the name, lower-cased; empty when there is none.
+QString extension(const QString& name);
+
+bool documentIsPDF(const YDocument& document);
+bool documentIsImage(const YDocument& document);
+bool documentIsTable(const YDocument& document);
+bool documentIsTextCode(const YDocument& document);
+bool documentIsOfficeLike(const YDocument& document);
+bool localFileIsPDF(const DocumentsLocalFileItem& file);
+bool localFileIsImage(const DocumentsLocalFileItem& file);
+bool localFileIsTable(const DocumentsLocalFileItem& file);
+bool localFileIsTextCode(const DocumentsLocalFileItem& file);
+bool localFileIsOfficeLike(const DocumentsLocalFileItem& file);
+
+QString documentTypeLabel(const YDocument& document);
+QString localFileTypeLabel(const DocumentsLocalFileItem& file);
+QString documentSystemImage(const YDocument& document);
+QString localFileSystemImage(const DocumentsLocalFileItem& file);
+
+// Whether a MIME type is plain text or derives from it (CSV, source code, shell scripts …).
+bool isTextMimeType(const QString& mimeName);
+
+} // namespace yorvane::DocumentsFileTypes

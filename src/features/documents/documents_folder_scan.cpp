@@ -1,0 +1,114 @@
+#include "features/documents/documents_folder_scan.h"
+
+#include "features/documents/documents_lists.h"
+#include "platform/folder_bookmark.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QMimeDatabase>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane::DocumentsFolderScan {
+
+namespace {
+
+struct Walk {
+    const YLocalFolder& folder;
+    const QString& root;
+    const Limits& limits;
+    QList<DocumentsLocalFileItem>& files;
+    int& entries;
+    const QMimeDatabase& mimes;
+
+    bool full() const { return files.size() >= limits.maxFiles || entries >= limits.maxEntries; }
+
+    void add(const QString& path, const QString& name, const struct stat& info)
+    {
+        DocumentsLocalFileItem file;
+        file.folderId = folder.id;
+        file.folderName = folder.name;
+        file.rootPath = root;
+        file.folderBookmarkData = folder.bookmarkData;
+        file.path = path;
+        file.name = name;
+        file.sizeBytes = qint64(info.st_size);
+        file.updatedAt = QDateTime::fromMSecsSinceEpoch(
+            qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000, Qt::UTC);
+        const QList<QMimeType> types = mimes.mimeTypesForFileName(name);
+        if (!types.isEmpty())
+            file.contentType = types.front().name();
+        files.append(std::move(file));
+    }
+
+    // Reads the open directory `fd` (and takes ownership of it) at `path`.
+    void walk(int fd, const QString& path, int depth)
+    {
+        DIR* dir = ::fdopendir(fd);
+        if (!dir) {
+            ::close(fd);
+            return;
+        }
+        while (!full()) {
+            const dirent* entry = ::readdir(dir);
+            if (!entry)
+                break;
+            const char* raw = entry->d_name;
+            if (raw[0] == '.' && (raw[1] == '\0' || (raw[1] == '.' && raw[2] == '\0')))
+                continue;
+            ++entries;
+            if (raw[0] == '.')
+                continue;
+            // Never follows a link: the entry itself is what is looked at.
+            struct stat info {};
+            if (::fstatat(::dirfd(dir), raw, &info, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            const QString name = QFile::decodeName(raw);
+            const QString child = path + u'/' + name;
+            if (S_ISREG(info.st_mode)) {
+                add(child, name, info);
+            } else if (S_ISDIR(info.st_mode) && depth < limits.maxDepth) {
+                const int childFd = ::openat(::dirfd(dir), raw, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                if (childFd >= 0)
+                    walk(childFd, child, depth + 1);
+            }
+        }
+        ::closedir(dir);
+    }
+};
+
+} // namespace
+
+QList<DocumentsLocalFileItem> scan(const QList<YLocalFolder>& folders, const QString& localeId, Limits limits)
+{
+    static const QMimeDatabase mimes;
+    QList<DocumentsLocalFileItem> files;
+    int entries = 0;
+    for (const YLocalFolder& folder : folders) {
+        if (files.size() >= limits.maxFiles || entries >= limits.maxEntries)
+            break;
+        const std::optional<FolderBookmark::Identity> identity = FolderBookmark::read(folder.bookmarkData);
+        if (!identity)
+            continue;
+        const int fd = ::open(QFile::encodeName(identity->path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // The folder opened must be the linked one, not another put at its path since.
+        struct stat opened {};
+        if (::fstat(fd, &opened) != 0 || quint64(opened.st_dev) != identity->device
+            || quint64(opened.st_ino) != identity->inode) {
+            ::close(fd);
+            continue;
+        }
+        Walk{folder, identity->path, limits, files, entries, mimes}.walk(fd, identity->path, 0);
+    }
+    DocumentsLists::sortInBoardOrder(files, localeId);
+    return files;
+}
+
+} // namespace yorvane::DocumentsFolderScan

@@ -1,0 +1,163 @@
+#include "features/documents/documents_previewer.h"
+
+#include "features/documents/documents_paths.h"
+#include "features/documents/documents_rules.h"
+#include "core/async.h"
+#include "platform/folder_bookmark.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QImageReader>
+#include <QLocale>
+#include <QMimeDatabase>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+namespace {
+
+// The bytes at the end of `head` that begin a UTF-8 character the cut left incomplete.
+qsizetype cutCharacterBytes(const QByteArray& head)
+{
+    qsizetype back = 0;
+    while (back < 3 && back < head.size() && (uchar(head.at(head.size() - 1 - back)) & 0xC0) == 0x80)
+        ++back;
+    if (back == head.size())
+        return 0;
+    const uchar lead = uchar(head.at(head.size() - 1 - back));
+    const qsizetype length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return back + 1 < length ? back + 1 : 0;
+}
+
+} // namespace
+
+DocumentsPreviewer::DocumentsPreviewer(std::shared_ptr<FileManager> fileManager, QObject* parent)
+    : QObject(parent)
+    , fileManager_(std::move(fileManager))
+{
+}
+
+QString DocumentsPreviewer::kindOf(const QString& path, QString* mimeType)
+{
+    static const QMimeDatabase mimes;
+    const QMimeType type = mimes.mimeTypeForFile(path);
+    if (mimeType)
+        *mimeType = type.name();
+    if (type.inherits(u"application/pdf"_s))
+        return u"pdf"_s;
+    if (QImageReader::supportedMimeTypes().contains(type.name().toLatin1()))
+        return u"image"_s;
+    if (type.inherits(u"text/csv"_s) || type.inherits(u"text/tab-separated-values"_s))
+        return u"table"_s;
+    if (type.inherits(u"text/plain"_s))
+        return u"text"_s;
+    return u"other"_s;
+}
+
+void DocumentsPreviewer::show(const QString& path, const QString& title, Origin origin, const QByteArray& folderBookmark)
+{
+    path_ = path;
+    title_ = title;
+    origin_ = origin;
+    folderBookmark_ = folderBookmark;
+    kind_ = kindOf(path, &mimeType_);
+    sizeBytes_ = QFileInfo(path).size();
+    textContent_.clear();
+    textCut_ = false;
+    const quint64 shown = ++shown_;
+    Q_EMIT changed();
+    if (kind_ != u"text" && kind_ != u"table")
+        return;
+    struct Text {
+        QString content;
+        bool cut = false;
+    };
+    runAsync(
+        this,
+        [path] {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                return Text{};
+            const QByteArray bytes = file.read(kTextPreviewBytes + 1);
+            const bool cut = bytes.size() > kTextPreviewBytes;
+            QByteArray head = bytes.left(kTextPreviewBytes);
+            if (cut)
+                head.chop(cutCharacterBytes(head));
+            QStringDecoder utf8(QStringDecoder::Utf8);
+            QString text = utf8(head);
+            if (utf8.hasError())
+                text = QString::fromLatin1(head);
+            return Text{text, cut};
+        },
+        [this, shown](Text text) {
+            if (shown != shown_)
+                return;
+            textContent_ = std::move(text.content);
+            textCut_ = text.cut;
+            Q_EMIT changed();
+        },
+        [](const QString&) {});
+}
+
+QString DocumentsPreviewer::sizeLabel() const
+{
+    return QLocale().formattedDataSize(sizeBytes_, 1, QLocale::DataSizeSIFormat);
+}
+
+QUrl DocumentsPreviewer::fileUrl() const { return path_ ? QUrl::fromLocalFile(*path_) : QUrl(); }
+
+void DocumentsPreviewer::close()
+{
+    if (!path_)
+        return;
+    path_.reset();
+    title_.clear();
+    kind_.clear();
+    mimeType_.clear();
+    sizeBytes_ = 0;
+    folderBookmark_.clear();
+    textContent_.clear();
+    textCut_ = false;
+    ++shown_;
+    Q_EMIT changed();
+}
+
+std::optional<QString> DocumentsPreviewer::checkedPath() const
+{
+    if (!path_)
+        return std::nullopt;
+    switch (origin_) {
+    case Origin::downloaded: return std::nullopt;
+    case Origin::storedCopy:
+        return QFileInfo(*path_).isFile() ? path_ : std::nullopt;
+    case Origin::folderFile: {
+        const std::optional<QString> root = FolderBookmark::resolve(folderBookmark_);
+        return root ? DocumentsPaths::containedFile(*root, *path_) : std::nullopt;
+    }
+    }
+    return std::nullopt;
+}
+
+bool DocumentsPreviewer::canOpenWithDefaultApplication() const
+{
+    const std::optional<QString> path = checkedPath();
+    return path && DocumentsRules::mayOpenExternally(*path);
+}
+
+bool DocumentsPreviewer::openWithDefaultApplication()
+{
+    const std::optional<QString> path = checkedPath();
+    if (!path || !DocumentsRules::mayOpenExternally(*path))
+        return false;
+    return fileManager_->openWithDefaultApplication(*path);
+}
+
+void DocumentsPreviewer::revealInFileManager()
+{
+    if (path_)
+        fileManager_->reveal(*path_);
+}
+
+} // namespace yorvane

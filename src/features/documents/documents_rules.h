@@ -1,0 +1,45 @@
+#pragma once
+
+// The documents board's fixed sentences and the rules that pick them, and the reading of a file the person
+// chose to upload.
+
+#include "core/error.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace yorvane::DocumentsRules {
+
+// The refusal of a file above the upload limit, and of something that is no regular file.
+class UploadFileError : public Error {
+public:
+    using Error::Error;
+};
+
+inline constexpr qint64 kMaxUploadBytes = qint64(1) << 30;
+
+QString fileAccessMessage();
+QString folderAccessMessage();
+QString folderFilesAreManagedMessage();
+QString storageFullMessage();
+QString uploadPanelMessage(bool localProject);
+QString linkPanelMessage();
+
+// The sentence of an upload, rename, open or reveal failure: the storage-full sentence when the store's says
+// the cloud quota was exceeded (any case), else the store's own.
+QString documentActionMessage(const QString& errorMessage);
+
+struct ChosenFile {
+    QString name;
+    QString mimeType;
+    QByteArray data;
+};
+// Reads the regular file at `path` whole (FIFOs, devices and folders refused without being read; files above
+// kMaxUploadBytes refused before reading). Its MIME type by name and content, else application/octet-stream.
+ChosenFile readChosenFile(const QString& path);
+
+// Whether the file may be handed to another application: never a program, library, script, desktop entry,
+// application image or Java archive, nor anything marked executable.
+bool mayOpenExternally(const QString& path);
+
+} // namespace yorvane::DocumentsRules

@@ -1,0 +1,122 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import QtQuick.Window
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Documents
+
+// The in-app preview of one file: an image, the start of a text or table file, or for any other type (PDFs
+// for now too) its name and size. Nothing leaves the application unless the person asks: "Show in file manager", and for
+// a file of this computer that is no program, "Open with default application".
+Window {
+    id: root
+
+    required property DocumentsPreviewer previewer
+
+    width: 960
+    height: 720
+    minimumWidth: 480
+    minimumHeight: 360
+    title: root.previewer.title
+    color: YTheme.background
+    visible: root.previewer.isOpen
+    onClosing: root.previewer.close()
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: YTheme.spaceL
+        spacing: YTheme.spaceM
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: YTheme.spaceM
+            YText {
+                Layout.fillWidth: true
+                text: root.previewer.title
+                size: YTheme.textHeading
+                weight: Font.DemiBold
+                elide: Text.ElideMiddle
+            }
+            YButton {
+                objectName: "reveal"
+                text: Loc.t("Show in file manager")
+                variant: YButtonStyle.Secondary
+                controlSize: YButtonStyle.Small
+                onClicked: root.previewer.revealInFileManager()
+            }
+            YButton {
+                objectName: "openExternally"
+                visible: root.previewer.canOpenWithDefaultApplication
+                text: Loc.t("Open with default application")
+                variant: YButtonStyle.Secondary
+                controlSize: YButtonStyle.Small
+                onClicked: root.previewer.openWithDefaultApplication()
+            }
+            YButton {
+                objectName: "close"
+                text: Loc.t("Close")
+                variant: YButtonStyle.Primary
+                controlSize: YButtonStyle.Small
+                onClicked: root.previewer.close()
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            radius: YTheme.radiusCard
+            color: YTheme.cardSurface
+            border.color: YTheme.border
+            clip: true
+
+            Image {
+                anchors.fill: parent
+                anchors.margins: YTheme.spaceM
+                visible: root.previewer.kind === "image"
+                source: visible ? root.previewer.fileUrl : ""
+                asynchronous: true
+                fillMode: Image.PreserveAspectFit
+                // Decoded no larger than the window shows it: a huge image costs no more memory than a small one.
+                sourceSize.width: Math.max(1, width * Screen.devicePixelRatio)
+                sourceSize.height: Math.max(1, height * Screen.devicePixelRatio)
+            }
+
+            ScrollView {
+                anchors.fill: parent
+                anchors.margins: YTheme.spaceM
+                visible: root.previewer.kind === "text" || root.previewer.kind === "table"
+                TextArea {
+                    readOnly: true
+                    text: root.previewer.textContent
+                    font.family: YTheme.monoFamily
+                    font.pixelSize: YTheme.textCaption
+                    color: YTheme.textPrimary
+                    wrapMode: TextEdit.NoWrap
+                    background: null
+                }
+            }
+
+            ColumnLayout {
+                anchors.centerIn: parent
+                visible: root.previewer.kind !== "image" && root.previewer.kind !== "text" && root.previewer.kind !== "table"
+                spacing: YTheme.spaceS
+                YIcon {
+                    Layout.alignment: Qt.AlignHCenter
+                    name: "doc.fill"
+                    size: 48
+                }
+                YText {
+                    Layout.alignment: Qt.AlignHCenter
+                    text: root.previewer.title
+                    weight: Font.DemiBold
+                }
+                YText {
+                    Layout.alignment: Qt.AlignHCenter
+                    text: root.previewer.sizeLabel
+                    color: YTheme.textSecondary
+                }
+            }
+        }
+    }
+}

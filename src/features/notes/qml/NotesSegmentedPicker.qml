@@ -1,0 +1,60 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Notes
+
+// A segmented choice among a few values; labels go through the lookup.
+Item {
+    id: root
+
+    // [{ value, label }]
+    property var options: []
+    property string current
+
+    signal chosen(string value)
+
+    implicitHeight: NotesMetrics.controlHeight
+
+    YRoundedSurfaceBackground {
+        anchors.fill: parent
+        kind: YTheme.Control
+        radius: NotesMetrics.controlRadius
+        stroke: true
+        lineWidth: NotesMetrics.controlStroke
+    }
+    Row {
+        anchors.fill: parent
+        anchors.margins: 3
+        Repeater {
+            model: root.options
+            AbstractButton {
+                id: segment
+                required property var modelData
+                readonly property bool isCurrent: modelData.value === root.current
+                objectName: "segment-" + modelData.value
+                width: (root.width - 6) / root.options.length
+                height: parent.height
+                focusPolicy: Qt.NoFocus
+                background: Rectangle {
+                    radius: NotesMetrics.controlRadius - 2
+                    color: segment.isCurrent ? YTheme.cardSurface : "transparent"
+                    border.width: segment.isCurrent ? 0.5 : 0
+                    border.color: YTheme.border
+                }
+                contentItem: YText {
+                    text: Loc.t(segment.modelData.label)
+                    size: NotesMetrics.textControl
+                    weight: segment.isCurrent ? Font.DemiBold : Font.Medium
+                    color: segment.isCurrent ? YTheme.textPrimary : YTheme.textSecondary
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                }
+                onClicked: if (!isCurrent) root.chosen(modelData.value)
+            }
+        }
+    }
+}

@@ -1,0 +1,79 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Roadmap
+
+// Phase or milestone: two segments on a control surface; the chosen one is drawn in the accent.
+Item {
+    id: root
+
+    // The kind's wire text.
+    property string selection: "phase"
+
+    implicitWidth: RoadmapMetrics.kindWidth
+    implicitHeight: RoadmapMetrics.controlHeight
+
+    HoverHandler { id: hover }
+    ToolTip.visible: hover.hovered
+    ToolTip.delay: 600
+    ToolTip.text: Loc.t("Roadmap item type")
+
+    Rectangle {
+        anchors.fill: parent
+        radius: RoadmapMetrics.controlRadius
+        color: YTheme.opacity(YTheme.controlSurface, YTheme.dark ? RoadmapMetrics.shellFillDark : RoadmapMetrics.shellFillLight)
+        border.width: RoadmapMetrics.shellStroke
+        border.color: YTheme.opacity(YTheme.accent, YTheme.dark ? RoadmapMetrics.kindStrokeDark : RoadmapMetrics.kindStrokeLight)
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: RoadmapMetrics.kindPadding
+        spacing: RoadmapMetrics.kindSpacing
+
+        Repeater {
+            model: RoadmapPresentation.kindChoices()
+            AbstractButton {
+                id: segment
+                required property var modelData
+                readonly property bool selected: root.selection === modelData.value
+                objectName: "kind-" + modelData.value
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.minimumHeight: RoadmapMetrics.segmentMinHeight
+                focusPolicy: Qt.NoFocus
+                onClicked: root.selection = modelData.value
+                background: Rectangle {
+                    radius: RoadmapMetrics.segmentRadius
+                    color: segment.selected
+                           ? YTheme.opacity(YTheme.accent, YTheme.dark ? RoadmapMetrics.segmentFillDark : RoadmapMetrics.segmentFillLight)
+                           : "transparent"
+                    border.width: RoadmapMetrics.segmentStroke
+                    border.color: segment.selected ? YTheme.opacity(YTheme.accent, RoadmapMetrics.segmentStrokeOpacity) : "transparent"
+                    Behavior on color { ColorAnimation { duration: RoadmapMetrics.springMs; easing.type: Easing.OutBack } }
+                }
+                contentItem: Item {
+                    RowLayout {
+                        anchors.centerIn: parent
+                        spacing: RoadmapMetrics.segmentSpacing
+                        YIcon {
+                            name: segment.modelData.symbol
+                            size: RoadmapMetrics.kindIcon
+                            color: segment.selected ? YTheme.accent : YTheme.textSecondary
+                        }
+                        YText {
+                            text: Loc.t(segment.modelData.label)
+                            size: RoadmapMetrics.kindText
+                            weight: Font.DemiBold
+                            color: segment.selected ? YTheme.accent : YTheme.textSecondary
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

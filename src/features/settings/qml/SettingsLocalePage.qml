@@ -1,0 +1,185 @@
+import QtQuick
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Settings
+
+// Language & Region: the profile's language, country and time zone, the way back into the region setup,
+// and the date, time, week and number formats. The page keeps nothing: it shows `user` and reports each
+// choice; its owner applies and saves it.
+PageScroll {
+    id: root
+
+    property userProfile user
+    property bool signedIn: false
+
+    // One of the three, the others empty.
+    signal profileLocaleEdited(string language, string timezone, string country)
+    signal localeEdited(localePreferences locale)
+    // Only while someone is signed in.
+    signal regionSetupRequested()
+
+    objectName: "settingsLocalePage"
+    maxWidth: YTheme.pageMaxWidth
+
+    SettingsLocalePresenter {
+        id: presenter
+        user: root.user
+    }
+
+    PageHeader {
+        title: "Language & Region"
+        subtitle: "How Yorvane speaks to you, and how it reads dates, numbers and money."
+    }
+
+    ContentCard {
+        title: "Language & country"
+        padding: YTheme.cardPadding
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 0
+
+            STControlRow {
+                icon: "globe"
+                title: "Language"
+                subtitle: "Saved to your Yorvane profile when Cloud is active."
+                STMenuPicker {
+                    objectName: "languagePicker"
+                    options: presenter.languageOptions
+                    selectedValue: presenter.languageTitle
+                    title: presenter.languageTitle
+                    onPicked: value => root.profileLocaleEdited(value, "", "")
+                }
+            }
+            STDivider {}
+            STControlRow {
+                icon: "flag"
+                title: "Country"
+                subtitle: "Saved to your Yorvane profile as a country code."
+                STSearchPicker {
+                    objectName: "countryPicker"
+                    options: presenter.countryOptions
+                    selectedValue: presenter.countryValue
+                    title: presenter.countryTitle
+                    minWidth: SettingsMetrics.countryPickerMin
+                    maxWidth: SettingsMetrics.countryPickerMax
+                    popoverWidth: SettingsMetrics.popoverWidth
+                    onPicked: value => root.profileLocaleEdited("", "", value)
+                }
+            }
+            STDivider {}
+            STControlRow {
+                icon: "clock"
+                title: "Timezone"
+                subtitle: "Saved to your Yorvane profile for due dates and reminders."
+                STSearchPicker {
+                    objectName: "timezonePicker"
+                    options: presenter.timezoneOptions
+                    selectedValue: presenter.timezone
+                    title: presenter.timezone
+                    minWidth: SettingsMetrics.timezonePickerMin
+                    maxWidth: SettingsMetrics.timezonePickerMax
+                    popoverWidth: SettingsMetrics.popoverWidth
+                    onPicked: value => root.profileLocaleEdited("", value, "")
+                }
+            }
+            Item { implicitHeight: SettingsMetrics.infoGap }
+            STInfoRow {
+                icon: "person.crop.circle.badge.checkmark"
+                text: "Language, country and timezone are saved to your Yorvane profile. Currency has its own Settings page."
+                tint: YTheme.textSecondary
+            }
+        }
+    }
+
+    ContentCard {
+        title: "Region & Weather Setup"
+        subtitle: "Revisit the first-run country, timezone and weather choices."
+        padding: YTheme.cardPadding
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 0
+
+            STControlRow {
+                icon: "cloud.sun"
+                title: "Run setup again"
+                subtitle: "Choose this computer's time zone or another, and set Home weather by city or current location."
+                STSecondaryButton {
+                    objectName: "openSetupButton"
+                    label: "Open setup"
+                    systemImage: "arrow.clockwise"
+                    tint: YTheme.textPrimary
+                    onClicked: {
+                        if (root.signedIn)
+                            root.regionSetupRequested();
+                    }
+                }
+            }
+            Item { implicitHeight: SettingsMetrics.infoGap }
+            STInfoRow {
+                icon: "location"
+                text: "Location permission is requested only after you choose current location inside the setup flow."
+                tint: YTheme.textSecondary
+            }
+        }
+    }
+
+    ContentCard {
+        title: "Date, time & numbers"
+        padding: YTheme.cardPadding
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 0
+
+            STControlRow {
+                icon: "calendar"
+                title: "Date format"
+                STMenuPicker {
+                    objectName: "dateFormatPicker"
+                    options: presenter.dateFormatOptions
+                    selectedValue: presenter.dateFormat
+                    title: presenter.dateFormatTitle
+                    onPicked: value => root.localeEdited(presenter.withDateFormat(value))
+                }
+            }
+            STDivider {}
+            STControlRow {
+                icon: "clock.badge"
+                title: "Time format"
+                SegmentChoice {
+                    objectName: "timeFormatChoice"
+                    options: presenter.timeFormatOptions
+                    selectedValue: presenter.timeFormat
+                    onPicked: value => root.localeEdited(presenter.withTimeFormat(value))
+                }
+            }
+            STDivider {}
+            STControlRow {
+                icon: "calendar.day.timeline.left"
+                title: "First day of week"
+                STMenuPicker {
+                    objectName: "weekStartPicker"
+                    options: presenter.weekStartOptions
+                    selectedValue: presenter.weekStart
+                    title: presenter.weekStartTitle
+                    onPicked: value => root.localeEdited(presenter.withWeekStart(value))
+                }
+            }
+            STDivider {}
+            STControlRow {
+                icon: "textformat.123"
+                title: "Number format"
+                STMenuPicker {
+                    objectName: "numberFormatPicker"
+                    options: presenter.numberFormatOptions
+                    selectedValue: presenter.numberFormat
+                    title: presenter.numberFormatTitle
+                    onPicked: value => root.localeEdited(presenter.withNumberFormat(value))
+                }
+            }
+        }
+    }
+}

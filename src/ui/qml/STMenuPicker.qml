@@ -1,0 +1,133 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+
+// A compact pull-down picker: the chosen option's looked-up title (and symbol, when the options have
+// symbols) on the control surface, opening a menu of every option in order with a checkmark on the chosen
+// one. `options` are PickerOption values or objects with their keys; `title` and `icon` are the selection's,
+// given by the owner, so a selection that is not among the options still shows its title. Choosing an option
+// only reports it.
+Item {
+    id: root
+
+    property alias options: optionList.options
+    property string selectedValue
+    property string title
+    property string icon
+    property bool showsIcons: false
+    property color tint: YTheme.textPrimary
+
+    signal picked(string value)
+
+    SearchPickerModel {
+        id: optionList
+    }
+
+    implicitWidth: label.implicitWidth + 2 * SettingsControlMetrics.pickerPaddingX
+    implicitHeight: label.implicitHeight + 2 * SettingsControlMetrics.pickerPaddingY
+
+    YRoundedSurfaceBackground {
+        anchors.fill: parent
+        kind: YTheme.Control
+        radius: SettingsControlMetrics.pickerRadius
+        stroke: true
+        shadow: false
+        fill: opener.containsMouse || menu.visible ? YTheme.hover : undefined
+    }
+
+    RowLayout {
+        id: label
+        anchors.centerIn: parent
+        spacing: SettingsControlMetrics.pickerSpacing
+
+        YIcon {
+            visible: root.showsIcons && root.icon.length > 0
+            name: root.icon
+            size: SettingsControlMetrics.pickerIcon
+            color: root.tint
+        }
+        YText {
+            objectName: "pickerTitle"
+            text: Loc.t(root.title)
+            size: SettingsControlMetrics.pickerText
+            weight: Font.Medium
+            color: root.tint
+        }
+        YIcon {
+            name: "chevron.up.chevron.down"
+            size: SettingsControlMetrics.pickerChevron
+            color: root.tint
+            opacity: SettingsControlMetrics.pickerChevronOpacity
+        }
+    }
+
+    MouseArea {
+        id: opener
+        objectName: "menuPickerButton"
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: menu.popup(root, 0, root.height + YTheme.spaceXs)
+    }
+
+    Menu {
+        id: menu
+        objectName: "menuPickerMenu"
+        padding: YTheme.spaceXs
+        width: Math.max(root.width, SettingsControlMetrics.menuMinWidth)
+        background: YRoundedSurfaceBackground {
+            kind: YTheme.Card
+            radius: SettingsControlMetrics.popoverRadius
+            fill: YTheme.popupSurface
+            fillOpacity: 1
+            stroke: true
+            lineWidth: YTheme.strokeControl
+            shadow: true
+        }
+
+        Repeater {
+            model: optionList.rows
+            delegate: MenuItem {
+                id: item
+                required property string value
+                required property string title
+                required property string symbol
+                readonly property bool selected: value === root.selectedValue
+                readonly property string mark: selected ? "checkmark" : (root.showsIcons ? symbol : "")
+                objectName: "menuPickerItem"
+                leftPadding: YTheme.spaceM
+                rightPadding: YTheme.spaceL
+                topPadding: YTheme.spaceS
+                bottomPadding: YTheme.spaceS
+                onTriggered: root.picked(item.value)
+                background: Rectangle {
+                    radius: YTheme.radiusRow
+                    color: item.highlighted ? YTheme.hover : "transparent"
+                }
+                contentItem: RowLayout {
+                    spacing: SettingsControlMetrics.pickerSpacing
+                    Item {
+                        implicitWidth: SettingsControlMetrics.optionCheckSlot
+                        implicitHeight: SettingsControlMetrics.optionCheckSlot
+                        YIcon {
+                            anchors.centerIn: parent
+                            visible: item.mark.length > 0
+                            name: item.mark
+                            size: SettingsControlMetrics.optionCheck
+                            color: item.selected ? YTheme.accent : YTheme.textSecondary
+                        }
+                    }
+                    YText {
+                        text: Loc.t(item.title)
+                        size: SettingsControlMetrics.pickerText
+                        color: YTheme.textPrimary
+                    }
+                }
+            }
+        }
+    }
+}

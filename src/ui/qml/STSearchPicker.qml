@@ -1,0 +1,238 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+
+// A picker whose button names the chosen option and opens a popover with a search field over the list of
+// options. `options` are PickerOption values or objects with their keys (value, title, subtitle,
+// searchText); `title` is the selection's title, given by the owner. Each opening starts with an empty field
+// and the whole list; choosing a row reports its value and closes the popover; Escape or a click outside
+// closes it without a choice. The list is built lazily, so thousands of options cost only the rows in view.
+Item {
+    id: root
+
+    property alias options: filter.options
+    property string selectedValue
+    property string title
+    property color tint: YTheme.textPrimary
+    property real minWidth: 0
+    property real maxWidth: 10000
+    property real popoverWidth: 360
+    readonly property alias isPresented: popup.visible
+
+    signal picked(string value)
+
+    function open() {
+        search.text = "";
+        popup.open();
+    }
+    // Closes the popover without a choice.
+    function close() {
+        popup.close();
+    }
+
+    implicitWidth: Math.max(minWidth, Math.min(maxWidth, label.implicitWidth + 2 * SettingsControlMetrics.pickerPaddingX))
+    implicitHeight: label.implicitHeight + 2 * SettingsControlMetrics.pickerPaddingY
+
+    SearchPickerModel {
+        id: filter
+        query: search.text
+    }
+
+    YRoundedSurfaceBackground {
+        anchors.fill: parent
+        kind: YTheme.Control
+        radius: SettingsControlMetrics.pickerRadius
+        stroke: true
+        shadow: false
+        fill: opener.containsMouse || popup.visible ? YTheme.hover : undefined
+    }
+
+    RowLayout {
+        id: label
+        anchors.right: parent.right
+        anchors.rightMargin: SettingsControlMetrics.pickerPaddingX
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(implicitWidth, root.width - 2 * SettingsControlMetrics.pickerPaddingX)
+        spacing: SettingsControlMetrics.searchLabelSpacing
+
+        YText {
+            objectName: "pickerTitle"
+            Layout.fillWidth: true
+            text: Loc.t(root.title)
+            size: SettingsControlMetrics.pickerText
+            weight: Font.Medium
+            color: root.tint
+            elide: Text.ElideMiddle
+            maximumLineCount: 1
+            horizontalAlignment: Text.AlignRight
+        }
+        YIcon {
+            name: "chevron.up.chevron.down"
+            size: SettingsControlMetrics.pickerChevron
+            color: root.tint
+            opacity: SettingsControlMetrics.pickerChevronOpacity
+        }
+    }
+
+    MouseArea {
+        id: opener
+        objectName: "searchPickerButton"
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.open()
+    }
+
+    Popup {
+        id: popup
+        objectName: "searchPickerPopup"
+        y: root.height + YTheme.spaceXs
+        x: root.width - width
+        width: root.popoverWidth
+        padding: 0
+        focus: true
+        onOpened: search.forceActiveFocus()
+
+        background: YRoundedSurfaceBackground {
+            kind: YTheme.Card
+            radius: SettingsControlMetrics.popoverRadius
+            fill: YTheme.popupSurface
+            fillOpacity: 1
+            stroke: true
+            lineWidth: YTheme.strokeControl
+            shadow: true
+        }
+
+        ColumnLayout {
+            width: parent.width
+            spacing: YTheme.spaceM
+
+            TextField {
+                id: search
+                objectName: "searchPickerField"
+                Layout.fillWidth: true
+                Layout.leftMargin: SettingsControlMetrics.popoverFieldPadding
+                Layout.rightMargin: SettingsControlMetrics.popoverFieldPadding
+                Layout.topMargin: SettingsControlMetrics.popoverFieldPadding
+                implicitHeight: YTheme.actionButtonHeight
+                leftPadding: YTheme.spaceM
+                rightPadding: YTheme.spaceM
+                topPadding: 0
+                bottomPadding: 0
+                verticalAlignment: TextInput.AlignVCenter
+                placeholderText: Loc.t("Search")
+                placeholderTextColor: YTheme.textTertiary
+                color: YTheme.textPrimary
+                selectionColor: YTheme.accentSoft
+                selectedTextColor: YTheme.textPrimary
+                font: YTheme.font(SettingsControlMetrics.pickerText)
+                background: YRoundedSurfaceBackground {
+                    kind: YTheme.Control
+                    radius: SettingsControlMetrics.pickerRadius
+                    stroke: true
+                    lineWidth: YTheme.strokeControl
+                }
+            }
+
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: 1
+                color: YTheme.divider
+            }
+
+            ListView {
+                id: list
+                objectName: "searchPickerList"
+                Layout.fillWidth: true
+                Layout.preferredHeight: SettingsControlMetrics.popoverListHeight
+                Layout.leftMargin: SettingsControlMetrics.popoverListPaddingX
+                Layout.rightMargin: SettingsControlMetrics.popoverListPaddingX
+                Layout.bottomMargin: SettingsControlMetrics.popoverListPaddingBottom
+                clip: true
+                model: filter.rows
+                spacing: SettingsControlMetrics.popoverListSpacing
+                boundsBehavior: Flickable.StopAtBounds
+                reuseItems: true
+                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+
+                delegate: Item {
+                    id: row
+                    required property string value
+                    required property string title
+                    required property string subtitle
+                    readonly property bool selected: value === root.selectedValue
+                    objectName: "searchPickerRow"
+                    width: ListView.view.width
+                    implicitHeight: content.implicitHeight + 2 * SettingsControlMetrics.optionPaddingY
+
+                    RowLayout {
+                        id: content
+                        x: SettingsControlMetrics.optionPaddingX
+                        width: parent.width - 2 * SettingsControlMetrics.optionPaddingX
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: SettingsControlMetrics.optionSpacing
+
+                        Item {
+                            implicitWidth: SettingsControlMetrics.optionCheckSlot
+                            implicitHeight: SettingsControlMetrics.optionCheckSlot
+                            YIcon {
+                                anchors.centerIn: parent
+                                visible: row.selected
+                                name: "checkmark"
+                                size: SettingsControlMetrics.optionCheck
+                                color: YTheme.accent
+                            }
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: SettingsControlMetrics.rowTextSpacing
+                            YText {
+                                Layout.fillWidth: true
+                                text: Loc.t(row.title)
+                                size: SettingsControlMetrics.pickerText
+                                weight: Font.Medium
+                                color: YTheme.textPrimary
+                                elide: Text.ElideMiddle
+                                maximumLineCount: 1
+                            }
+                            YText {
+                                Layout.fillWidth: true
+                                visible: row.subtitle.length > 0
+                                text: Loc.t(row.subtitle)
+                                size: SettingsControlMetrics.optionSubtitle
+                                color: YTheme.textTertiary
+                                elide: Text.ElideMiddle
+                                maximumLineCount: 1
+                            }
+                        }
+                    }
+
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: {
+                            root.picked(row.value);
+                            popup.close();
+                        }
+                    }
+                }
+
+                YText {
+                    objectName: "searchPickerNoMatches"
+                    width: list.width
+                    visible: list.count === 0
+                    topPadding: SettingsControlMetrics.noMatchesPadding
+                    bottomPadding: SettingsControlMetrics.noMatchesPadding
+                    horizontalAlignment: Text.AlignHCenter
+                    text: Loc.t("No matches")
+                    size: SettingsControlMetrics.noMatchesText
+                    color: YTheme.textTertiary
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,106 @@
+#include "ui/search_picker_model.h"
+
+#include <QVariantMap>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+PickerOption PickerOption::fromVariant(const QVariant& value)
+{
+    if (value.metaType() == QMetaType::fromType<PickerOption>())
+        return value.value<PickerOption>();
+    const QVariantMap map = value.toMap();
+    PickerOption option;
+    option.value = map.value(u"value"_s).toString();
+    option.title = map.value(u"title"_s).toString();
+    option.subtitle = map.value(u"subtitle"_s).toString();
+    option.symbol = map.value(u"symbol"_s).toString();
+    option.searchText = map.value(u"searchText"_s).toString();
+    option.position = map.value(u"position"_s).toInt();
+    return option;
+}
+
+QString searchableText(const PickerOption& option)
+{
+    QString text = option.title;
+    for (const QString* part : {&option.subtitle, &option.searchText}) {
+        if (part->isEmpty())
+            continue;
+        text += u' ';
+        text += *part;
+    }
+    return text;
+}
+
+QList<int> searchMatches(const QStringList& searchable, QStringView query)
+{
+    const QStringView needle = query.trimmed();
+    QList<int> out;
+    out.reserve(searchable.size());
+    for (qsizetype i = 0; i < searchable.size(); ++i) {
+        if (needle.isEmpty() || searchable[i].contains(needle, Qt::CaseInsensitive))
+            out.append(int(i));
+    }
+    return out;
+}
+
+SearchPickerModel::SearchPickerModel(QObject* parent)
+    : QObject(parent)
+    , rows_(this)
+{
+}
+
+QVariantList SearchPickerModel::optionVariants() const
+{
+    QVariantList out;
+    out.reserve(options_.size());
+    for (const PickerOption& option : options_)
+        out.append(QVariant::fromValue(option));
+    return out;
+}
+
+void SearchPickerModel::setOptions(const QVariantList& options)
+{
+    QList<PickerOption> values;
+    values.reserve(options.size());
+    for (const QVariant& option : options)
+        values.append(PickerOption::fromVariant(option));
+    setOptions(std::move(values));
+}
+
+void SearchPickerModel::setOptions(QList<PickerOption> options)
+{
+    for (qsizetype i = 0; i < options.size(); ++i)
+        options[i].position = int(i);
+    if (options == options_)
+        return;
+    options_ = std::move(options);
+    searchable_.clear();
+    searchable_.reserve(options_.size());
+    for (const PickerOption& option : options_)
+        searchable_.append(searchableText(option));
+    refilter();
+    Q_EMIT optionsChanged();
+}
+
+void SearchPickerModel::setQuery(const QString& query)
+{
+    if (query == query_)
+        return;
+    query_ = query;
+    refilter();
+    Q_EMIT queryChanged();
+}
+
+void SearchPickerModel::refilter()
+{
+    const QList<int> matches = searchMatches(searchable_, query_);
+    QList<PickerOption> rows;
+    rows.reserve(matches.size());
+    for (int i : matches)
+        rows.append(options_.at(i));
+    rows_.setItems(std::move(rows));
+}
+
+} // namespace yorvane

@@ -1,0 +1,231 @@
+// The reminder set of an account: what each overview replaces, what pops up and when, and what survives a
+// restart or a sign-out.
+
+#include "notifications/overview_notification_scheduler.h"
+#include "notifications/overview_notifications_handle.h"
+#include "notifications/pending_notifications_file.h"
+#include "platform/in_memory_desktop_notifier.h"
+#include "support/temp_dir.h"
+
+#include <QFile>
+#include <QTimeZone>
+
+namespace yorvane::test {
+namespace {
+
+class SchedulerTest : public TempDirTest {
+protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        scheduler = make();
+    }
+
+    std::unique_ptr<OverviewNotificationScheduler> make()
+    {
+        auto made = std::make_unique<OverviewNotificationScheduler>(notifier);
+        made->setClock([this] { return now; });
+        made->setZone([this] { return zone; });
+        made->setAccess(OverviewNotificationScheduler::Access::granted);
+        return made;
+    }
+
+    QString file() const { return path(QStringLiteral("ann/overview-reminders.json")); }
+
+    static YOverviewItem item(const QString& id, const QString& day, const QString& title = QStringLiteral("Call"))
+    {
+        YOverviewItem made;
+        made.id = id;
+        made.title = title;
+        made.date = day;
+        return made;
+    }
+
+    static YOverviewSnapshot snapshot(const QString& from, const QString& to, QList<YOverviewItem> items)
+    {
+        YOverviewSnapshot made;
+        made.window = {from, to, from};
+        made.items = std::move(items);
+        return made;
+    }
+
+    QStringList pendingIds() const
+    {
+        QStringList ids;
+        for (const OverviewNotificationRequest& request : scheduler->pending())
+            ids.append(request.identifier.section(u'.', 3, 3));
+        return ids;
+    }
+
+    QStringList shownBodies() const
+    {
+        QStringList bodies;
+        for (const DesktopNotification& shown : notifier.shown())
+            bodies.append(shown.body);
+        return bodies;
+    }
+
+    QTimeZone zone{QByteArrayLiteral("Europe/Berlin")};
+    QDateTime now{QDate(2030, 4, 1), QTime(8, 0), zone};
+    InMemoryDesktopNotifier notifier;
+    std::unique_ptr<OverviewNotificationScheduler> scheduler;
+};
+
+TEST_F(SchedulerTest, AnOverviewReplacesOnlyTheRemindersOfItsWindow)
+{
+    scheduler->openAccount(file());
+    scheduler->schedule(snapshot("2030-03-02", "2030-04-30",
+                                 {item("week", "2030-04-02"), item("later", "2030-04-10"), item("june", "2030-04-28")}));
+    EXPECT_EQ(pendingIds(), QStringList({"week", "later", "june"}));
+
+    // An agenda window further out, empty: only its own days are cleared.
+    scheduler->schedule(snapshot("2030-04-05", "2030-04-20", {}));
+    EXPECT_EQ(pendingIds(), QStringList({"week", "june"}));
+
+    // The item's due time moved outside the window that holds its day: one reminder, not two.
+    YOverviewItem moved = item("week", "2030-04-02");
+    moved.dueAt = QStringLiteral("2030-04-22T08:00:00Z");
+    scheduler->schedule(snapshot("2030-04-01", "2030-04-03", {moved}));
+    EXPECT_EQ(pendingIds(), QStringList({"week", "june"}));
+    EXPECT_EQ(scheduler->pending().first().fire.text(), "2030-04-22T10:00");
+
+    // A ticked item stops reminding when its screen reloads.
+    YOverviewItem ticked = item("june", "2030-04-28");
+    ticked.completed = true;
+    scheduler->schedule(snapshot("2030-03-02", "2030-04-30", {ticked}));
+    EXPECT_TRUE(scheduler->pending().isEmpty());
+    EXPECT_TRUE(notifier.shown().isEmpty());
+}
+
+TEST_F(SchedulerTest, KeepsTheFortyEightEarliestAcrossWindows)
+{
+    scheduler->openAccount(file());
+    QList<YOverviewItem> late;
+    for (int i = 0; i < 40; ++i)
+        late.append(item(QStringLiteral("late%1").arg(i), QStringLiteral("2030-04-20")));
+    scheduler->schedule(snapshot("2030-04-15", "2030-04-30", late));
+    QList<YOverviewItem> soon;
+    for (int i = 0; i < 10; ++i)
+        soon.append(item(QStringLiteral("soon%1").arg(i), QStringLiteral("2030-04-02")));
+    scheduler->schedule(snapshot("2030-04-01", "2030-04-05", soon));
+
+    ASSERT_EQ(scheduler->pending().size(), 48);
+    EXPECT_EQ(pendingIds().mid(0, 10).join(u','), QStringLiteral("soon0,soon1,soon2,soon3,soon4,soon5,soon6,soon7,soon8,soon9"));
+    EXPECT_EQ(pendingIds().last(), "late37");
+}
+
+TEST_F(SchedulerTest, PopsUpAtItsMinuteOnTheDevicesClock)
+{
+    scheduler->openAccount(file());
+    scheduler->schedule(snapshot("2030-04-01", "2030-04-30",
+                                 {item("a", "2030-04-01", "Call"), item("b", "2030-04-02", "Pay")}));
+    now = QDateTime(QDate(2030, 4, 1), QTime(8, 59, 59), zone);
+    scheduler->checkDue();
+    EXPECT_TRUE(notifier.shown().isEmpty());
+
+    now = QDateTime(QDate(2030, 4, 1), QTime(9, 0, 0), zone);
+    scheduler->checkDue();
+    ASSERT_EQ(notifier.shown().size(), 1);
+    EXPECT_EQ(notifier.shown()[0], (DesktopNotification{"Yorvane", "Task: Call - Personal", true}));
+    scheduler->checkDue();
+    EXPECT_EQ(notifier.shown().size(), 1);
+
+    // A move to New York: 09:00 there comes six hours later than in Berlin.
+    zone = QTimeZone(QByteArrayLiteral("America/New_York"));
+    now = QDateTime(QDate(2030, 4, 2), QTime(9, 0), QTimeZone(QByteArrayLiteral("Europe/Berlin")));
+    scheduler->checkDue();
+    EXPECT_EQ(notifier.shown().size(), 1);
+    now = QDateTime(QDate(2030, 4, 2), QTime(9, 0), zone);
+    scheduler->checkDue();
+    EXPECT_EQ(shownBodies(), QStringList({"Task: Call - Personal", "Task: Pay - Personal"}));
+    EXPECT_TRUE(scheduler->pending().isEmpty());
+}
+
+TEST_F(SchedulerTest, ARestartReArmsTheSetAndShowsWhatItMissedOnlyWhenRecent)
+{
+    scheduler->openAccount(file());
+    scheduler->schedule(snapshot("2030-04-01", "2030-04-30",
+                                 {item("old", "2030-04-01", "Old"), item("recent", "2030-04-02", "Recent"),
+                                  item("ahead", "2030-04-03", "Ahead")}));
+    ASSERT_TRUE(QFile::exists(file()));
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFile::permissions(file()) & (others | QFileDevice::ReadOwner | QFileDevice::WriteOwner),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    scheduler.reset();
+
+    // Closed since; started again at 20:00 on the 2nd: yesterday 09:00 is 35 hours late, today's 11.
+    now = QDateTime(QDate(2030, 4, 2), QTime(20, 0), zone);
+    scheduler = make();
+    scheduler->openAccount(file());
+    EXPECT_EQ(shownBodies(), QStringList({"Task: Recent - Personal"}));
+    EXPECT_EQ(pendingIds(), QStringList({"ahead"}));
+    EXPECT_EQ(pending_notifications_file::read(file()), scheduler->pending());
+
+    scheduler->checkDue();
+    EXPECT_EQ(notifier.shown().size(), 1);
+}
+
+TEST_F(SchedulerTest, ThirteenHoursLateIsDroppedSilently)
+{
+    pending_notifications_file::write(file(), {{"yorvane.overview.task.x.2030-03-31", "Task: X - Personal",
+                                                {QDate(2030, 3, 31), 18, 59}}});
+    scheduler->openAccount(file());
+    EXPECT_TRUE(notifier.shown().isEmpty());
+    EXPECT_TRUE(scheduler->pending().isEmpty());
+}
+
+TEST_F(SchedulerTest, SignOutAndAnotherAccountClearTheSet)
+{
+    scheduler->openAccount(file());
+    scheduler->schedule(snapshot("2030-04-01", "2030-04-30", {item("a", "2030-04-02")}));
+    const QString other = path(QStringLiteral("bob/overview-reminders.json"));
+    scheduler->openAccount(other);
+    EXPECT_TRUE(scheduler->pending().isEmpty());
+    EXPECT_FALSE(QFile::exists(file()));
+
+    scheduler->schedule(snapshot("2030-04-01", "2030-04-30", {item("b", "2030-04-02")}));
+    scheduler->closeAccount();
+    EXPECT_FALSE(scheduler->hasAccount());
+    EXPECT_FALSE(QFile::exists(other));
+    // Signed out, overviews change nothing.
+    scheduler->schedule(snapshot("2030-04-01", "2030-04-30", {item("c", "2030-04-02")}));
+    EXPECT_TRUE(scheduler->pending().isEmpty());
+    EXPECT_FALSE(QFile::exists(other));
+}
+
+TEST_F(SchedulerTest, OverviewsWaitForTheFirstLookAtTheServiceAndAreDroppedWithoutOne)
+{
+    scheduler = std::make_unique<OverviewNotificationScheduler>(notifier);
+    scheduler->setClock([this] { return now; });
+    scheduler->setZone([this] { return zone; });
+    scheduler->openAccount(file());
+    scheduler->schedule(snapshot("2030-04-01", "2030-04-30", {item("a", "2030-04-02")}));
+    EXPECT_TRUE(scheduler->pending().isEmpty());
+    scheduler->setAccess(OverviewNotificationScheduler::Access::granted);
+    EXPECT_EQ(pendingIds(), QStringList({"a"}));
+
+    // Without a service the set stays exactly as it was, also against an empty overview.
+    scheduler->setAccess(OverviewNotificationScheduler::Access::refused);
+    scheduler->schedule(snapshot("2030-04-01", "2030-04-30", {}));
+    EXPECT_EQ(pendingIds(), QStringList({"a"}));
+    // What waited while refused is not replayed when the service turns up.
+    scheduler->setAccess(OverviewNotificationScheduler::Access::granted);
+    EXPECT_EQ(pendingIds(), QStringList({"a"}));
+}
+
+TEST_F(SchedulerTest, TheHandleReachesTheSchedulerWhileItLives)
+{
+    scheduler->openAccount(file());
+    const OverviewNotificationsHandle handle(scheduler.get());
+    EXPECT_FALSE(handle.isNull());
+    handle.schedule(snapshot("2030-04-01", "2030-04-30", {item("a", "2030-04-02")}));
+    EXPECT_EQ(pendingIds(), QStringList({"a"}));
+    scheduler.reset();
+    EXPECT_TRUE(handle.isNull());
+    handle.schedule(snapshot("2030-04-01", "2030-04-30", {}));
+    EXPECT_TRUE(OverviewNotificationsHandle().isNull());
+}
+
+} // namespace
+} // namespace yorvane::test

@@ -1,0 +1,173 @@
+#pragma once
+
+// Documents and linked folders in memory for model tests and benchmarks: answers like a store, writes down
+// every call with the name of what it touches ("uploadDocument a.txt text/plain 5", "renameDocument Old New"),
+// and can be told to refuse a call. Safe to use from the worker pool: tests that keep a call in flight set
+// `gate`, which runs first in every call. Folder links are made with the real folder record, so that the scan
+// and the board find the folders on disk.
+
+#include "core/days.h"
+#include "core/error.h"
+#include "platform/folder_bookmark.h"
+#include "store/document_store.h"
+#include "store/local_project_store_error.h"
+
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <functional>
+#include <memory>
+
+namespace yorvane::test {
+
+class FakeDocumentStore : public DocumentStore {
+public:
+    QList<YDocument> documents;
+    std::optional<YDocumentUsage> usage;
+    QList<YLocalFolder> folders;
+    // The bytes downloadDocument answers, by document id.
+    QHash<QUuid, QByteArray> contents;
+    std::function<void(const QString& operation)> gate;
+
+    // The `nth` call of `operation` from now on (1: the next one) throws an Error with `message`.
+    void failOn(const QString& operation, int nth = 1, const QString& message = QStringLiteral("The store said no."))
+    {
+        QMutexLocker lock(&mutex_);
+        failures_.append({operation, counts_.value(operation) + nth, message});
+    }
+    QStringList calls() const
+    {
+        QMutexLocker lock(&mutex_);
+        return calls_;
+    }
+    void clearCalls()
+    {
+        QMutexLocker lock(&mutex_);
+        calls_.clear();
+    }
+
+    YDocumentList listDocuments(const DocumentContext&) override
+    {
+        auto lock = enter(QStringLiteral("listDocuments"));
+        return {documents, usage};
+    }
+    YDocument uploadDocument(const QUuid& id, const DocumentContext& context, const QString& name,
+                             const QString& mimeType, const QByteArray& data) override
+    {
+        auto lock = enter(QStringLiteral("uploadDocument"), [&] {
+            return name + u' ' + mimeType + u' ' + QString::number(data.size());
+        });
+        YDocument document;
+        document.id = id;
+        document.scope = context.isProject() ? YTaskScope::project : YTaskScope::personal;
+        document.projectId = context.projectId();
+        document.name = name;
+        document.mimeType = mimeType;
+        document.sizeBytes = data.size();
+        document.storageProvider = QStringLiteral("s3");
+        document.createdAt = document.updatedAt = Clock::current().now();
+        documents.prepend(document);
+        contents.insert(id, data);
+        return document;
+    }
+    YDocument renameDocument(const QUuid& id, const QString& name) override
+    {
+        auto lock = enter(QStringLiteral("renameDocument"), [&] { return nameOf(id) + u' ' + name; });
+        YDocument& document = documentRef(id);
+        document.name = name;
+        return document;
+    }
+    void deleteDocument(const QUuid& id) override
+    {
+        auto lock = enter(QStringLiteral("deleteDocument"), [&] { return nameOf(id); });
+        documentRef(id);
+        documents.removeIf([&](const YDocument& d) { return d.id == id; });
+    }
+    QByteArray downloadDocument(const QUuid& id) override
+    {
+        auto lock = enter(QStringLiteral("downloadDocument"), [&] { return nameOf(id); });
+        documentRef(id);
+        return contents.value(id);
+    }
+    QByteArray downloadDocumentThumbnail(const QUuid& id) override
+    {
+        auto lock = enter(QStringLiteral("downloadDocumentThumbnail"), [&] { return nameOf(id); });
+        throw LocalProjectStoreError::notFound(QStringLiteral("Document thumbnail"));
+    }
+    QList<YLocalFolder> listLocalFolders(const DocumentContext&) override
+    {
+        auto lock = enter(QStringLiteral("listLocalFolders"));
+        return folders;
+    }
+    YLocalFolder linkLocalFolder(const QUuid& id, const DocumentContext& context, const QUrl& url) override
+    {
+        auto lock = enter(QStringLiteral("linkLocalFolder"), [&] { return QFileInfo(url.toLocalFile()).fileName(); });
+        YLocalFolder folder = makeFolder(url.toLocalFile(), id);
+        folder.scope = context.isProject() ? YTaskScope::project : YTaskScope::personal;
+        folder.projectId = context.projectId();
+        folders.append(folder);
+        return folder;
+    }
+    void deleteLocalFolder(const QUuid& id) override
+    {
+        auto lock = enter(QStringLiteral("deleteLocalFolder"));
+        folders.removeIf([&](const YLocalFolder& f) { return f.id == id; });
+    }
+
+    // A folder link of the folder at `path`, with its real record.
+    static YLocalFolder makeFolder(const QString& path, const QUuid& id = QUuid::createUuid())
+    {
+        YLocalFolder folder;
+        folder.id = id;
+        folder.name = QFileInfo(path).fileName();
+        folder.bookmarkData = FolderBookmark::make(path);
+        folder.createdAt = folder.updatedAt = Clock::current().now();
+        return folder;
+    }
+
+private:
+    struct Failure {
+        QString operation;
+        int nth;
+        QString message;
+    };
+
+    std::unique_ptr<QMutexLocker<QMutex>> enter(const QString& operation,
+                                                const std::function<QString()>& detail = {})
+    {
+        if (gate)
+            gate(operation);
+        auto lock = std::make_unique<QMutexLocker<QMutex>>(&mutex_);
+        calls_.append(detail ? operation + u' ' + detail() : operation);
+        const int count = ++counts_[operation];
+        for (const Failure& failure : std::as_const(failures_)) {
+            if (failure.operation == operation && failure.nth == count)
+                throw Error(failure.message);
+        }
+        return lock;
+    }
+    YDocument& documentRef(const QUuid& id)
+    {
+        for (YDocument& document : documents) {
+            if (document.id == id)
+                return document;
+        }
+        throw LocalProjectStoreError::notFound(QStringLiteral("Document"));
+    }
+    QString nameOf(const QUuid& id) const
+    {
+        for (const YDocument& document : documents) {
+            if (document.id == id)
+                return document.name;
+        }
+        return QStringLiteral("(unknown document)");
+    }
+
+    mutable QMutex mutex_;
+    QStringList calls_;
+    QHash<QString, int> counts_;
+    QList<Failure> failures_;
+};
+
+} // namespace yorvane::test
