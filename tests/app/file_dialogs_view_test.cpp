@@ -48,6 +48,9 @@ const DialogCase kCases[] = {
     {"src/features/notes/qml/ProjectNotesBoardView.qml",
      "ProjectNotesBoardView { id: view; anchors.fill: parent; store: noStore; projectId: \"\" }", nullptr,
      {{"markdownExportDialog", false, "open"}}},
+    {"src/features/personal/qml/PersonalNoteEditorPane.qml",
+     "PersonalNotesBoardModel { id: notes }\nPersonalNoteEditorPane { id: view; anchors.fill: parent; model: notes }",
+     nullptr, {{"personalMarkdownExportDialog", false, "open"}}},
 };
 
 // The QML files of the source tree that declare a file or folder dialog.
@@ -106,7 +109,7 @@ TEST_F(FileDialogs, EachDialogOpensInTheWindowAndClosesWithoutAWarning)
         SCOPED_TRACE(c.file);
         QmlLoader loader;
         // In a window from the start, as the application's views are: a dialog finds its window when it is made.
-        const QByteArray qml = QByteArray("import QtQuick\nimport Yorvane.Kit\nimport Yorvane.Tasks\nimport Yorvane.Projects\nimport Yorvane.Notes\n"
+        const QByteArray qml = QByteArray("import QtQuick\nimport Yorvane.Kit\nimport Yorvane.Tasks\nimport Yorvane.Projects\nimport Yorvane.Notes\nimport Yorvane.Personal\n"
                                           "Window {\n width: 1280; height: 820; visible: true\n"
                                           " property QtObject shown: view\n property dataStoreHandle noStore\n")
                                + c.host + "\n}\n";

@@ -368,6 +368,23 @@ TEST_F(RootViewTest, TheProjectsScreenIsMadeOnFirstShowAndKeptWhileAway)
     loader.expectClean();
 }
 
+// Another screen asks for a section of the Personal module: the module opens on it and the request is
+// cleared, so that coming back later starts on Tasks again.
+TEST_F(RootViewTest, ThePersonalModuleOpensOnARequestedSectionAndClearsTheRequest)
+{
+    demo = true;
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    NavigationState& navigation = *app().navigation();
+    navigation.setPersonalTargetSection(QStringLiteral("notes"));
+    click(*this, "module_personal");
+    ASSERT_TRUE(appears(QStringLiteral("personalModule")));
+    EXPECT_EQ(find("personalModule")->property("section").toString(), QStringLiteral("notes"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return navigation.personalTargetSection().isEmpty(); }, 2000));
+    EXPECT_TRUE(appears(QStringLiteral("noteList")));
+    loader.expectClean();
+}
+
 struct SearchFocusCase {
     const char* name;
     std::function<void(RootViewTest&)> act;

@@ -13,39 +13,22 @@
 #include "store/local_project_store_error.h"
 
 #include <QFileInfo>
-#include <QMutex>
-#include <QMutexLocker>
 
 #include <functional>
 #include <memory>
 
+#include "support/fake_store_calls.h"
+
 namespace yorvane::test {
 
-class FakeDocumentStore : public DocumentStore {
+class FakeDocumentStore : public DocumentStore, public FakeStoreCalls {
 public:
     QList<YDocument> documents;
     std::optional<YDocumentUsage> usage;
     QList<YLocalFolder> folders;
     // The bytes downloadDocument answers, by document id.
     QHash<QUuid, QByteArray> contents;
-    std::function<void(const QString& operation)> gate;
 
-    // The `nth` call of `operation` from now on (1: the next one) throws an Error with `message`.
-    void failOn(const QString& operation, int nth = 1, const QString& message = QStringLiteral("The store said no."))
-    {
-        QMutexLocker lock(&mutex_);
-        failures_.append({operation, counts_.value(operation) + nth, message});
-    }
-    QStringList calls() const
-    {
-        QMutexLocker lock(&mutex_);
-        return calls_;
-    }
-    void clearCalls()
-    {
-        QMutexLocker lock(&mutex_);
-        calls_.clear();
-    }
 
     YDocumentList listDocuments(const DocumentContext&) override
     {
@@ -127,26 +110,6 @@ public:
     }
 
 private:
-    struct Failure {
-        QString operation;
-        int nth;
-        QString message;
-    };
-
-    std::unique_ptr<QMutexLocker<QMutex>> enter(const QString& operation,
-                                                const std::function<QString()>& detail = {})
-    {
-        if (gate)
-            gate(operation);
-        auto lock = std::make_unique<QMutexLocker<QMutex>>(&mutex_);
-        calls_.append(detail ? operation + u' ' + detail() : operation);
-        const int count = ++counts_[operation];
-        for (const Failure& failure : std::as_const(failures_)) {
-            if (failure.operation == operation && failure.nth == count)
-                throw Error(failure.message);
-        }
-        return lock;
-    }
     YDocument& documentRef(const QUuid& id)
     {
         for (YDocument& document : documents) {
@@ -164,10 +127,6 @@ private:
         return QStringLiteral("(unknown document)");
     }
 
-    mutable QMutex mutex_;
-    QStringList calls_;
-    QHash<QString, int> counts_;
-    QList<Failure> failures_;
 };
 
 } // namespace yorvane::test

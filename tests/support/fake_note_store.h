@@ -11,15 +11,15 @@
 #include "store/local_project_store_error.h"
 #include "store/note_store.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 
 #include <functional>
 #include <memory>
 
+#include "support/fake_store_calls.h"
+
 namespace yorvane::test {
 
-class FakeNoteStore : public NoteStore {
+class FakeNoteStore : public NoteStore, public FakeStoreCalls {
 public:
     using NoteStore::createNote;
     using NoteStore::updateNote;
@@ -28,23 +28,7 @@ public:
     QList<YNoteCategory> categories;
     // The project lives on this computer: no categories, and no title, category or pin on a note.
     bool local = false;
-    std::function<void(const QString& operation)> gate;
 
-    void failOn(const QString& operation, int nth = 1, const QString& message = QStringLiteral("The store said no."))
-    {
-        QMutexLocker lock(&mutex_);
-        failures_.append({operation, counts_.value(operation) + nth, message});
-    }
-    QStringList calls() const
-    {
-        QMutexLocker lock(&mutex_);
-        return calls_;
-    }
-    void clearCalls()
-    {
-        QMutexLocker lock(&mutex_);
-        calls_.clear();
-    }
 
     QList<YNote> listNotes(const NoteListContext& in) override
     {
@@ -231,19 +215,6 @@ public:
         QStringLiteral("Project note categories are cloud-backed. Move this local project to Cloud first.");
 
 private:
-    struct Failure {
-        QString operation;
-        int nth;
-        QString message;
-    };
-
-    template <class T> static void apply(const Patch<T>& patch, std::optional<T>& field)
-    {
-        if (patch.isNull())
-            field.reset();
-        else if (patch.hasValue())
-            field = patch.get();
-    }
     static QString describe(const Patch<QString>& patch)
     {
         if (patch.isAbsent())
@@ -257,20 +228,6 @@ private:
     {
         if (local)
             throw Error(kCategoryRefusal);
-    }
-
-    std::unique_ptr<QMutexLocker<QMutex>> enter(const QString& operation, const std::function<QString()>& detail = {})
-    {
-        if (gate)
-            gate(operation);
-        auto lock = std::make_unique<QMutexLocker<QMutex>>(&mutex_);
-        calls_.append(detail ? operation + u' ' + detail() : operation);
-        const int count = ++counts_[operation];
-        for (const Failure& failure : std::as_const(failures_)) {
-            if (failure.operation == operation && failure.nth == count)
-                throw Error(failure.message);
-        }
-        return lock;
     }
 
     YNote& noteRef(const QUuid& id)
@@ -306,10 +263,6 @@ private:
         return QStringLiteral("(unknown category)");
     }
 
-    mutable QMutex mutex_;
-    QStringList calls_;
-    QHash<QString, int> counts_;
-    QList<Failure> failures_;
 };
 
 } // namespace yorvane::test

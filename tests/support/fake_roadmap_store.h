@@ -12,38 +12,19 @@
 #include "store/roadmap_store.h"
 
 #include <QJsonDocument>
-#include <QMutex>
-#include <QMutexLocker>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
 
+#include "support/fake_store_calls.h"
+
 namespace yorvane::test {
 
-class FakeRoadmapStore : public RoadmapStore {
+class FakeRoadmapStore : public RoadmapStore, public FakeStoreCalls {
 public:
     QList<YRoadmapItem> items;
-    // Runs at the start of every call with the operation's name, outside the store's lock.
-    std::function<void(const QString& operation)> gate;
 
-    // The `nth` call of `operation` from now on (1: the next one) throws an Error with `message`.
-    void failOn(const QString& operation, int nth = 1, const QString& message = QStringLiteral("The store said no."))
-    {
-        QMutexLocker lock(&mutex_);
-        failures_.append({operation, counts_.value(operation) + nth, message});
-    }
-
-    QStringList calls() const
-    {
-        QMutexLocker lock(&mutex_);
-        return calls_;
-    }
-    void clearCalls()
-    {
-        QMutexLocker lock(&mutex_);
-        calls_.clear();
-    }
 
     QList<YRoadmapItem> listRoadmapItems(const QUuid& projectId) override
     {
@@ -103,31 +84,6 @@ public:
     }
 
 private:
-    struct Failure {
-        QString operation;
-        int nth;
-        QString message;
-    };
-
-    static QString compact(const QJsonObject& body)
-    {
-        return QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
-    }
-
-    std::unique_ptr<QMutexLocker<QMutex>> enter(const QString& operation, const std::function<QString()>& detail = {})
-    {
-        if (gate)
-            gate(operation);
-        auto lock = std::make_unique<QMutexLocker<QMutex>>(&mutex_);
-        calls_.append(detail ? operation + u' ' + detail() : operation);
-        const int count = ++counts_[operation];
-        for (const Failure& failure : std::as_const(failures_)) {
-            if (failure.operation == operation && failure.nth == count)
-                throw Error(failure.message);
-        }
-        return lock;
-    }
-
     YRoadmapItem& itemRef(const QUuid& id)
     {
         for (YRoadmapItem& item : items) {
@@ -146,10 +102,6 @@ private:
         return QStringLiteral("(unknown item)");
     }
 
-    mutable QMutex mutex_;
-    QStringList calls_;
-    QHash<QString, int> counts_;
-    QList<Failure> failures_;
 };
 
 } // namespace yorvane::test

@@ -13,40 +13,21 @@
 #include "store/task_store.h"
 
 #include <QJsonDocument>
-#include <QMutex>
-#include <QMutexLocker>
 
 #include <functional>
 
+#include "support/fake_store_calls.h"
+
 namespace yorvane::test {
 
-class FakeTaskStore : public TaskStore {
+class FakeTaskStore : public TaskStore, public FakeStoreCalls {
 public:
     QList<YTask> tasks;
     QList<YTaskCategory> categories;
     YImportApplyResult importResult;
     // False: like the store of this computer, updates leave the assignee as it was.
     bool keepsAssignees = true;
-    // Runs at the start of every call with the operation's name, outside the store's lock.
-    std::function<void(const QString& operation)> gate;
 
-    // The `nth` call of `operation` from now on (1: the next one) throws an Error with `message`.
-    void failOn(const QString& operation, int nth = 1, const QString& message = QStringLiteral("The store said no."))
-    {
-        QMutexLocker lock(&mutex_);
-        failures_.append({operation, counts_.value(operation) + nth, message});
-    }
-
-    QStringList calls() const
-    {
-        QMutexLocker lock(&mutex_);
-        return calls_;
-    }
-    void clearCalls()
-    {
-        QMutexLocker lock(&mutex_);
-        calls_.clear();
-    }
 
     QList<YTask> listTasks(const TaskListContext&) override
     {
@@ -194,42 +175,6 @@ public:
     }
 
 private:
-    struct Failure {
-        QString operation;
-        int nth;
-        QString message;
-    };
-
-    template <class T> static void apply(const Patch<T>& patch, std::optional<T>& field)
-    {
-        if (patch.isNull())
-            field.reset();
-        else if (patch.hasValue())
-            field = patch.get();
-    }
-
-    static QString compact(const QJsonObject& body)
-    {
-        return QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
-    }
-
-    // Lets the gate hold the call, logs it, and throws when it is the call told to fail. The lock it returns
-    // keeps the data to this call until it returns.
-    std::unique_ptr<QMutexLocker<QMutex>> enter(const QString& operation,
-                                                const std::function<QString()>& detail = {})
-    {
-        if (gate)
-            gate(operation);
-        auto lock = std::make_unique<QMutexLocker<QMutex>>(&mutex_);
-        calls_.append(detail ? operation + u' ' + detail() : operation);
-        const int count = ++counts_[operation];
-        for (const Failure& failure : std::as_const(failures_)) {
-            if (failure.operation == operation && failure.nth == count)
-                throw Error(failure.message);
-        }
-        return lock;
-    }
-
     YTask& taskRef(const QUuid& id)
     {
         for (YTask& task : tasks) {
@@ -279,10 +224,6 @@ private:
         return QStringLiteral("(unknown category)");
     }
 
-    mutable QMutex mutex_;
-    QStringList calls_;
-    QHash<QString, int> counts_;
-    QList<Failure> failures_;
 };
 
 } // namespace yorvane::test

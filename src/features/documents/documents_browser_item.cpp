@@ -158,6 +158,15 @@ bool DocumentsBrowserItem::isImage() const
     return DocumentsFileTypes::localFileIsImage(*localFile());
 }
 
+QString DocumentsBrowserItem::sizeLabel() const
+{
+    if (folder())
+        return u"Linked"_s;
+    if (const DocumentsLocalFileItem* file = localFile())
+        return file->sizeBytes ? DocumentsFileTypes::byteCount(*file->sizeBytes) : u"--"_s;
+    return DocumentsFileTypes::byteCount(document()->sizeBytes);
+}
+
 QString DocumentsBrowserItem::searchText() const
 {
     if (const YDocument* d = document()) {

@@ -109,6 +109,8 @@ public:
     QString systemImage() const;
     QString subtitle() const;
     qint64 sortableSizeBytes() const;
+    // The size as a byte count; "Linked" for a folder link; "--" for a folder file of unknown size.
+    QString sizeLabel() const;
     bool isImage() const;
     QString searchText() const;
     // The query trimmed; an empty query matches everything, any other must be in searchText() (any case).

@@ -1,5 +1,10 @@
 #include "features/documents/documents_file_types.h"
 
+#include "core/days.h"
+#include "core/icu_locale.h"
+#include "localization/app_localization.h"
+
+#include <QLocale>
 #include <QMimeDatabase>
 #include <QSet>
 #include <QStringList>
@@ -274,5 +279,25 @@ QString localFileSystemImage(const DocumentsLocalFileItem& file)
         return isOneOf(ext, {u"md", u"markdown"}) ? u"text.badge.checkmark"_s : u"doc.plaintext.fill"_s;
     return trailingSymbol(ext);
 }
+
+QString dateLabel(const QDateTime& date, const QString& languageCode, const LocalePreferences& preferences)
+{
+    const QString localeId =
+        AppLocalization::localeIdentifier(languageCode, preferences.countryCode, preferences.timeFormat);
+    const QTimeZone zone = DeviceTimeZone::current();
+    const QDate day = date.toTimeZone(zone).date();
+    const QDate today = Clock::current().now().toTimeZone(zone).date();
+    if (day == today) {
+        const QString pattern = preferences.timeFormat == TimeFormatStyle::h12 ? QStringLiteral("h:mm a")
+                                                                                : QStringLiteral("HH:mm");
+        return AppLocalization::localized(QStringLiteral("Today"), languageCode) + QLatin1Char(' ')
+               + icu::formatPattern(date, pattern, localeId, zone);
+    }
+    if (day == today.addDays(-1))
+        return AppLocalization::localized(QStringLiteral("Yesterday"), languageCode);
+    return icu::formatSkeleton(date, QStringLiteral("MMMd"), localeId, zone);
+}
+
+QString byteCount(qint64 bytes) { return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat); }
 
 } // namespace yorvane::DocumentsFileTypes

@@ -5,6 +5,9 @@
 
 #include "features/documents/documents_browser_item.h"
 #include "model/documents/y_document.h"
+#include "model/locale_preferences.h"
+
+#include <QDateTime>
 
 #include <QString>
 
@@ -28,6 +31,15 @@ QString documentTypeLabel(const YDocument& document);
 QString localFileTypeLabel(const DocumentsLocalFileItem& file);
 QString documentSystemImage(const YDocument& document);
 QString localFileSystemImage(const DocumentsLocalFileItem& file);
+
+// The date of an item as the grid, list and inspector show it: "Today" and the time of day (h:mm a or HH:mm
+// after the preferences' hour cycle), "Yesterday", or the abbreviated month and day in the locale's order; days
+// are those of the device's time zone.
+QString dateLabel(const QDateTime& date, const QString& languageCode, const LocalePreferences& preferences);
+
+// A byte count in decimal multiples (1 kB is 1,000 bytes), the unit chosen by magnitude, the number in the
+// locale's form.
+QString byteCount(qint64 bytes);
 
 // Whether a MIME type is plain text or derives from it (CSV, source code, shell scripts …).
 bool isTextMimeType(const QString& mimeName);

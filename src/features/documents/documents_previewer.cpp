@@ -1,5 +1,6 @@
 #include "features/documents/documents_previewer.h"
 
+#include "features/documents/documents_file_types.h"
 #include "features/documents/documents_paths.h"
 #include "features/documents/documents_rules.h"
 #include "core/async.h"
@@ -103,7 +104,7 @@ void DocumentsPreviewer::show(const QString& path, const QString& title, Origin 
 
 QString DocumentsPreviewer::sizeLabel() const
 {
-    return QLocale().formattedDataSize(sizeBytes_, 1, QLocale::DataSizeSIFormat);
+    return DocumentsFileTypes::byteCount(sizeBytes_);
 }
 
 QUrl DocumentsPreviewer::fileUrl() const { return path_ ? QUrl::fromLocalFile(*path_) : QUrl(); }

@@ -36,6 +36,10 @@ TEST(NavigationStateTest, TheModuleTableNamesEveryModuleOnceInItsGroup)
     const ShellModule projects = navigation.entry("projects");
     EXPECT_EQ(projects.host, "ProjectsModuleHost.qml");
     EXPECT_TRUE(projects.keepsState);
+    // The Personal module starts afresh on Tasks each time it is chosen.
+    const ShellModule personal = navigation.entry("personal");
+    EXPECT_EQ(personal.host, "PersonalModuleHost.qml");
+    EXPECT_FALSE(personal.keepsState);
 }
 
 TEST(NavigationStateTest, TheSelectedEntryFollowsTheSelectionAndFallsBackToHome)

@@ -1,5 +1,6 @@
 #include "documents_fixture.h"
 
+#include "core/days.h"
 #include "features/documents/documents_file_types.h"
 #include "features/documents/documents_lists.h"
 #include "features/documents/documents_paths.h"
@@ -7,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+#include <QScopeGuard>
 #include <QTimeZone>
 
 using namespace Qt::StringLiterals;
@@ -21,6 +24,50 @@ const QDateTime kNow = utcAt("2026-12-10T12:00:00Z");
 bool inSource(Kind kind, const DocumentsBrowserItem& item)
 {
     return DocumentsSources::matches(DocumentsSourceSelection::of(kind), item, DocumentsSources::recentCutoff(kNow));
+}
+
+// ---- Dates and sizes ----
+
+TEST(DocumentsFileTypesTest, datesReadTodayWithTheTimeYesterdayOrMonthAndDayAndSizesAreByteCounts)
+{
+    FixedClock clock(utcAt("2026-12-10T12:00:00Z"));
+    Clock::setCurrent(&clock);
+    DeviceTimeZone::setOverride(QTimeZone(QByteArrayLiteral("Europe/Berlin")));
+    const auto restore = qScopeGuard([] {
+        Clock::setCurrent(nullptr);
+        DeviceTimeZone::setOverride(std::nullopt);
+    });
+    LocalePreferences h24;
+    h24.countryCode = u"GB"_s;
+    h24.timeFormat = TimeFormatStyle::h24;
+    LocalePreferences h12 = h24;
+    h12.countryCode = u"US"_s;
+    h12.timeFormat = TimeFormatStyle::h12;
+    const struct {
+        const char* at;
+        const char* language;
+        const LocalePreferences& preferences;
+        QString expected;
+    } dates[] = {
+        {"2026-12-10T13:05:00Z", "en", h24, u"Today 14:05"_s},
+        {"2026-12-10T13:05:00Z", "en", h12, u"Today 2:05 PM"_s},
+        // Midnight in Berlin is still yesterday in UTC.
+        {"2026-12-09T23:30:00Z", "en", h24, u"Today 00:30"_s},
+        {"2026-12-09T08:00:00Z", "en", h24, u"Yesterday"_s},
+        {"2026-12-09T08:00:00Z", "de", h24, u"Gestern"_s},
+        {"2026-12-01T08:00:00Z", "en", h12, u"Dec 1"_s},
+        {"2027-01-05T08:00:00Z", "de", h24, u"5. Jan."_s},
+    };
+    for (const auto& d : dates)
+        EXPECT_EQ(DocumentsFileTypes::dateLabel(utcAt(d.at), QString::fromLatin1(d.language), d.preferences), d.expected)
+            << d.at << " " << d.language;
+
+    EXPECT_EQ(DocumentsBrowserItem(document(u"a.pdf"_s, u"application/pdf"_s, "2026-12-01T10:00:00Z", 1500)).sizeLabel(),
+              QLocale().formattedDataSize(1500, 1, QLocale::DataSizeSIFormat));
+    DocumentsLocalFileItem unknown = folderFile(u"b.txt"_s);
+    unknown.sizeBytes.reset();
+    EXPECT_EQ(DocumentsBrowserItem(unknown).sizeLabel(), u"--"_s);
+    EXPECT_EQ(DocumentsBrowserItem(YLocalFolder{}).sizeLabel(), u"Linked"_s);
 }
 
 // ---- File types ----

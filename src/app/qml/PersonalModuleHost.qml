@@ -1,0 +1,28 @@
+import QtQuick
+import Yorvane.Personal
+import Yorvane.App
+
+// The Personal module's screen in the shell: the application's store, the section and task other screens
+// ask for, and the task board for the Tasks tab (from the tasks module, which the app links).
+PersonalModuleView {
+    id: host
+
+    required property AppState appState
+
+    objectName: "personalModule"
+    store: host.appState.store
+    pendingSection: host.appState.navigation.personalTargetSection
+    taskNavigationTargetId: host.appState.navigation.taskTargetIdText
+    sectionSources: ({
+        tasks: "qrc:/qt-project.org/imports/Yorvane/Tasks/qml/TaskBoardView.qml",
+        notes: "qrc:/qt-project.org/imports/Yorvane/Personal/qml/PersonalNotesBoard.qml"
+    })
+    // Cleared on a later turn: the view reports it while it still reacts to the change.
+    onPendingSectionHandled: clearing.start()
+
+    Timer {
+        id: clearing
+        interval: 0
+        onTriggered: host.appState.navigation.personalTargetSection = ""
+    }
+}

@@ -1,0 +1,98 @@
+#include "features/personal/personal_presentation.h"
+
+#include "core/icu_locale.h"
+#include "localization/app_localization.h"
+
+#include <QDateTime>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+namespace {
+
+struct Section {
+    const char16_t* raw;
+    const char16_t* title;
+    const char16_t* symbol;
+};
+
+constexpr std::array<Section, 5> kSections{{
+    {u"tasks", u"Tasks", u"checklist"},
+    {u"notes", u"Notes", u"note.text"},
+    {u"finance", u"Finance", u"creditcard"},
+    {u"vault", u"Vault", u"lock.shield"},
+    {u"docs", u"Docs", u"doc.on.doc"},
+}};
+
+const Section* find(const QString& raw)
+{
+    for (const Section& section : kSections) {
+        if (raw == QStringView(section.raw))
+            return &section;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+PersonalPresentation::PersonalPresentation(QObject* parent)
+    : QObject(parent)
+{
+}
+
+QStringList PersonalPresentation::sections()
+{
+    QStringList out;
+    for (const Section& section : kSections)
+        out.append(QString::fromUtf16(section.raw));
+    return out;
+}
+
+bool PersonalPresentation::isSection(const QString& section) { return find(section) != nullptr; }
+
+QString PersonalPresentation::sectionTitle(const QString& section)
+{
+    const Section* s = find(section);
+    return s ? QString::fromUtf16(s->title) : QString();
+}
+
+QString PersonalPresentation::sectionSymbol(const QString& section)
+{
+    const Section* s = find(section);
+    return s ? QString::fromUtf16(s->symbol) : QString();
+}
+
+bool PersonalPresentation::notesWide(double width) { return width >= wideWidth(); }
+
+double PersonalPresentation::notesAreaHeight(double offered) { return std::max(offered, notesAreaMinHeight()); }
+
+int PersonalPresentation::findMatch(const QString& text, const QString& query, int from, bool backwards)
+{
+    if (query.isEmpty() || text.isEmpty())
+        return -1;
+    const qsizetype start = std::clamp<qsizetype>(from, 0, text.size());
+    if (!backwards) {
+        qsizetype at = text.indexOf(query, start, Qt::CaseInsensitive);
+        if (at < 0)
+            at = text.indexOf(query, 0, Qt::CaseInsensitive);
+        return int(at);
+    }
+    qsizetype at = start - query.size() >= 0 ? text.lastIndexOf(query, start - query.size(), Qt::CaseInsensitive) : -1;
+    if (at < 0)
+        at = text.lastIndexOf(query, -1, Qt::CaseInsensitive);
+    return int(at);
+}
+
+QString PersonalPresentation::todayBadge(const QString& languageCode, const LocalePreferences& preferences)
+{
+    const QString locale =
+        AppLocalization::localeIdentifier(languageCode, preferences.countryCode, preferences.timeFormat);
+    return icu::formatSkeleton(QDateTime::currentDateTime(), u"EEEdMMM"_s, locale, QTimeZone::systemTimeZone());
+}
+
+} // namespace yorvane

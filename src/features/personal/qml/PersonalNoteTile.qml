@@ -1,0 +1,106 @@
+import QtQuick
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+
+// One note of the board: a row of the list, or with `card` a card of the grid (two title lines, six of
+// preview, the author and date at the foot of a taller card). Clicking it anywhere selects the note.
+Item {
+    id: root
+
+    // The roles of a PersonalNoteEntry row.
+    required property string noteId
+    required property string title
+    required property string preview
+    required property bool pinned
+    required property bool selected
+    required property string authorLabel
+    required property string updatedText
+    property bool card: false
+
+    signal activated(string noteId)
+
+    implicitHeight: Math.max(card ? 154 : 0, column.implicitHeight + 20)
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 8
+        color: root.selected ? YTheme.opacity(YTheme.accentSoft, YTheme.dark ? 0.55 : 0.38)
+                                   : YTheme.opacity(YTheme.cardSurface, 0.7)
+        border.width: 0.6
+        border.color: root.selected ? YTheme.opacity(YTheme.accent, 0.42) : YTheme.opacity(YTheme.border, 0.3)
+    }
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: 10
+        spacing: root.card ? 9 : 8
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 6
+            YText {
+                Layout.fillWidth: true
+                text: root.title.length > 0 ? root.title : Loc.t("Untitled note")
+                size: root.card ? 12.5 : 12.6
+                weight: Font.DemiBold
+                color: YTheme.textPrimary
+                maximumLineCount: root.card ? 2 : 1
+                wrapMode: Text.Wrap
+                elide: Text.ElideRight
+            }
+            YIcon {
+                Layout.alignment: Qt.AlignTop
+                visible: root.pinned
+                name: "pin.fill"
+                size: 8.5
+                color: YTheme.accent
+            }
+        }
+        YText {
+            Layout.fillWidth: true
+            text: root.preview.length > 0 ? root.preview : Loc.t("No body")
+            size: root.card ? 11.2 : 11.5
+            color: YTheme.textSecondary
+            maximumLineCount: root.card ? 6 : 3
+            wrapMode: Text.Wrap
+            elide: Text.ElideRight
+        }
+        Item {
+            visible: root.card
+            Layout.fillHeight: true
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 6
+            YIcon {
+                name: "person.crop.circle"
+                size: 8.8
+                color: YTheme.textTertiary
+            }
+            YText {
+                Layout.fillWidth: true
+                text: root.authorLabel.length > 0 ? root.authorLabel : Loc.t("Personal")
+                size: root.card ? 9.6 : 9.8
+                weight: root.card ? Font.Medium : Font.Normal
+                color: YTheme.textTertiary
+                elide: Text.ElideMiddle
+                maximumLineCount: 1
+            }
+            YText {
+                text: root.updatedText
+                size: root.card ? 9.6 : 9.8
+                weight: Font.Medium
+                color: YTheme.textTertiary
+                maximumLineCount: 1
+            }
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.activated(root.noteId)
+    }
+}

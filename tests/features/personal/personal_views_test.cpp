@@ -1,0 +1,243 @@
+// The Personal module's views: every one loads without a QML warning; the module takes over a pending
+// section and reports it handled, shows the date badge on Tasks only, and builds only the chosen board; the
+// notes board renders wide and stacked, as a list and a grid, editing and creating, in a light and a dark
+// preset (pictures go to YORVANE_UI_RENDER_DIR when it is set).
+
+#include "personal_fixture.h"
+
+#include "core/async.h"
+#include "features/personal/personal_notes_board_model.h"
+#include "features/personal/personal_presentation.h"
+#include "model/wire_enum.h"
+#include "store/data_store_handle.h"
+#include "store/local/local_project_data_store.h"
+#include "support/mock_note_store.h"
+#include "support/qml_loader.h"
+#include "ui/y_theme.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(Yorvane_PersonalPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_TasksPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_UIPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_LocalizationPlugin)
+
+namespace yorvane::test {
+namespace {
+
+using ::testing::_;
+using ::testing::NiceMock;
+using ::testing::Return;
+
+constexpr const char* kTaskBoardUrl = "qrc:/qt-project.org/imports/Yorvane/Tasks/qml/TaskBoardView.qml";
+
+QQuickItem* child(QObject* root, const char* name) { return root->findChild<QQuickItem*>(QString::fromLatin1(name)); }
+
+class PersonalViews : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+
+    void SetUp() override
+    {
+        local = std::make_shared<LocalProjectDataStore>(QStringLiteral("demo"), dir.filePath(QStringLiteral("store.sqlite")));
+        local->createNote(QUuid::createUuid(), NoteListContext::personal(), QStringLiteral("Call the bank about the card"));
+
+        const QList<YNote> notes{
+            N("Quarter goals\n\n- Ship the personal board\n- Read two books\n- Plan: Q3/Q4 budget").title("Goals").pinned().at(40)
+                .author("Mara Quill", "mara@example.com"),
+            N("Ideas for the garden: herbs by the window, a small bench, lights along the fence.").at(30),
+            N("\n\n  Packing list\nPassport, charger, rain jacket").at(20).author(" ", "mara@example.com"),
+            N("Decision: keep the old laptop as a backup machine until spring.").title("Laptop").at(10)
+                .author("Mara Quill", "", "u1").editor("Theo Brandt", "", "u2"),
+            N("Recipe: lentil soup with lemon and cumin").at(5),
+        };
+        selectedId = notes.first().id;
+        ON_CALL(*store, listNotes(_)).WillByDefault(Return(notes));
+        InlineAsyncScope inlineAsync;
+        fixture.load();
+        empty = std::make_unique<PersonalNotesBoardModel>(emptyStore);
+        ON_CALL(*emptyStore, listNotes(_)).WillByDefault(Return(QList<YNote>{}));
+        empty->load();
+    }
+
+    struct Shown {
+        std::unique_ptr<QmlLoader> loader;
+        std::unique_ptr<QQuickWindow> window;
+        QQuickItem* root = nullptr;
+    };
+
+    Shown show(const QByteArray& body, QSize size)
+    {
+        Shown shown;
+        shown.loader = std::make_unique<QmlLoader>();
+        shown.loader->setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(&fixture)},
+                                            {"emptyModel", QVariant::fromValue<QObject*>(empty.get())},
+                                            {"storeHandle", QVariant::fromValue(DataStoreHandle(local))}});
+        const QByteArray qml = "import QtQuick\nimport Yorvane.Kit\nimport Yorvane.Personal\nItem {\n width: "
+                               + QByteArray::number(size.width()) + "\n height: " + QByteArray::number(size.height())
+                               + "\n property PersonalNotesBoardModel fixture\n property PersonalNotesBoardModel emptyModel\n"
+                               + " property dataStoreHandle storeHandle\n" + body + "\n}\n";
+        shown.root = qobject_cast<QQuickItem*>(shown.loader->loadInline(qml));
+        EXPECT_NE(shown.root, nullptr) << shown.loader->warnings().join('\n').toStdString();
+        if (!shown.root)
+            return shown;
+        shown.window = std::make_unique<QQuickWindow>();
+        shown.window->resize(size);
+        shown.root->setParentItem(shown.window->contentItem());
+        shown.window->show();
+        settle(*shown.window);
+        return shown;
+    }
+
+    static void settle(QQuickWindow& window)
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QTest::qWait(20);
+            window.grabWindow();
+        }
+    }
+
+    QTemporaryDir dir;
+    std::shared_ptr<LocalProjectDataStore> local;
+    std::shared_ptr<NiceMock<MockNoteStore>> store = std::make_shared<NiceMock<MockNoteStore>>();
+    std::shared_ptr<NiceMock<MockNoteStore>> emptyStore = std::make_shared<NiceMock<MockNoteStore>>();
+    PersonalNotesBoardModel fixture{std::shared_ptr<NoteStore>(store)};
+    std::unique_ptr<PersonalNotesBoardModel> empty;
+    QUuid selectedId;
+};
+
+TEST_F(PersonalViews, TheModuleTakesOverAPendingSectionAndShowsTheBadgeOnTasksOnly)
+{
+    const QByteArray module = QByteArray("PersonalModuleView { id: module; objectName: \"module\"; anchors.fill: parent; "
+                                         "store: storeHandle; pendingSection: \"notes\"; "
+                                         "sectionSources: ({ tasks: \"")
+                              + kTaskBoardUrl
+                              + "\", notes: \"qrc:/qt-project.org/imports/Yorvane/Personal/qml/PersonalNotesBoard.qml\" }) }";
+    Shown shown = show(module, {1280, 820});
+    ASSERT_NE(shown.root, nullptr);
+    QQuickItem* view = child(shown.root, "module");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->property("section").toString(), QStringLiteral("notes"));
+    EXPECT_FALSE(child(shown.root, "todayBadge")->isVisible());
+    ASSERT_NE(child(shown.root, "noteList"), nullptr);
+
+    // A request while shown switches at once and is reported handled; an unknown one only reported.
+    QSignalSpy handled(view, SIGNAL(pendingSectionHandled()));
+    view->setProperty("pendingSection", QStringLiteral("tasks"));
+    EXPECT_EQ(view->property("section").toString(), QStringLiteral("tasks"));
+    view->setProperty("pendingSection", QStringLiteral("nowhere"));
+    EXPECT_EQ(view->property("section").toString(), QStringLiteral("tasks"));
+    EXPECT_EQ(handled.count(), 2);
+    settle(*shown.window);
+    EXPECT_TRUE(child(shown.root, "todayBadge")->isVisible());
+    // Only the chosen board exists.
+    EXPECT_EQ(child(shown.root, "noteList"), nullptr);
+    EXPECT_NE(shown.root->findChild<QObject*>(QStringLiteral("taskTable"), Qt::FindChildrenRecursively), nullptr)
+        << "the task board of the Tasks tab";
+
+    // The notes board made by the module reads the store of this computer.
+    view->setProperty("section", QStringLiteral("notes"));
+    QTRY_VERIFY_WITH_TIMEOUT(child(shown.root, "noteList") != nullptr, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(child(shown.root, "countPill")->findChild<QQuickItem*>() != nullptr, true, 2000);
+    for (const char* section : {"finance", "vault", "docs"}) {
+        view->setProperty("section", QString::fromLatin1(section));
+        settle(*shown.window);
+    }
+    shown.loader->expectClean();
+}
+
+TEST_F(PersonalViews, TheBoardArrangesByWidthAndRendersInALightAndADarkPreset)
+{
+    struct Scene {
+        const char* name;
+        QSize size;
+        const char* body;
+        std::function<void(QQuickItem*)> prepare;
+    };
+    const auto editing = [this](QQuickItem*) { fixture.select(selectedId); };
+    const auto creating = [this](QQuickItem*) { fixture.startNewNote(); };
+    const Scene scenes[] = {
+        {"module-tasks-1280", {1280, 820}, "", {}},
+        {"module-notes-1280", {1280, 820}, "", {}},
+        {"board-wide-list-1280", {1280, 820}, "PersonalNotesBoard { anchors.fill: parent; model: fixture }", editing},
+        {"board-wide-grid-1280", {1280, 820}, "PersonalNotesBoard { anchors.fill: parent; model: fixture; displayMode: \"grid\" }", editing},
+        {"board-creating-1280", {1280, 820}, "PersonalNotesBoard { anchors.fill: parent; model: fixture }", creating},
+        {"board-wide-1920", {1920, 1080}, "PersonalNotesBoard { anchors.fill: parent; model: fixture; displayMode: \"grid\" }", editing},
+        {"board-narrow", {800, 1000}, "PersonalNotesBoard { anchors.fill: parent; model: fixture }", editing},
+        {"board-empty", {1280, 820}, "PersonalNotesBoard { anchors.fill: parent; model: emptyModel }", {}},
+        {"board-delete-confirmation", {1280, 820}, "PersonalNotesBoard { anchors.fill: parent; model: fixture }",
+         [this](QQuickItem* root) {
+             fixture.select(selectedId);
+             QMetaObject::invokeMethod(root->findChild<QObject*>(QStringLiteral("deleteConfirmation")), "open");
+         }},
+    };
+    const QString renderDir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+    for (ThemePreset preset : {ThemePreset::lightCalm, ThemePreset::yorvaneDarkGlassy}) {
+        const ThemePreset previous = YTheme::currentPreset();
+        YTheme::setCurrentPreset(preset);
+        for (const Scene& scene : scenes) {
+            SCOPED_TRACE(std::string(scene.name) + " in " + wireString(preset).toStdString());
+            QByteArray body = scene.body;
+            if (body.isEmpty())
+                body = QByteArray("PersonalModuleView { anchors.fill: parent; store: storeHandle; pendingSection: \"")
+                       + (QByteArray(scene.name).contains("notes") ? "notes" : "tasks") + "\"; sectionSources: ({ tasks: \""
+                       + kTaskBoardUrl + "\", notes: \"qrc:/qt-project.org/imports/Yorvane/Personal/qml/PersonalNotesBoard.qml\" }) }";
+            Shown shown = show(body, scene.size);
+            ASSERT_NE(shown.root, nullptr);
+            if (scene.prepare) {
+                scene.prepare(shown.root);
+                settle(*shown.window);
+            }
+            if (QQuickItem* list = child(shown.root, "noteList")) {
+                const bool wide = PersonalPresentation::notesWide(scene.size.width() - 56);
+                EXPECT_EQ(list->width() == PersonalPresentation::wideListWidth(), wide);
+                if (!wide) {
+                    EXPECT_LE(list->height(), PersonalPresentation::stackedListMaxHeight());
+                }
+            }
+            const QImage image = shown.window->grabWindow();
+            ASSERT_FALSE(image.isNull());
+            if (!renderDir.isEmpty()) {
+                QDir().mkpath(renderDir);
+                image.save(renderDir + u'/' + QString::fromLatin1(scene.name) + u'-' + wireString(preset) + QStringLiteral(".png"));
+            }
+            shown.loader->expectClean();
+        }
+        YTheme::setCurrentPreset(previous);
+    }
+}
+
+TEST(PersonalPresentationTest, SectionsWidthAndFind)
+{
+    EXPECT_EQ(PersonalPresentation::sections(), (QStringList{"tasks", "notes", "finance", "vault", "docs"}));
+    EXPECT_TRUE(PersonalPresentation::isSection(QStringLiteral("docs")));
+    EXPECT_FALSE(PersonalPresentation::isSection(QStringLiteral("Docs")));
+    EXPECT_TRUE(PersonalPresentation::notesWide(780));
+    EXPECT_FALSE(PersonalPresentation::notesWide(779));
+    EXPECT_EQ(PersonalPresentation::notesAreaHeight(300), 520);
+
+    const QString text = QStringLiteral("one Two one two");
+    struct Case {
+        int from;
+        bool backwards;
+        int expected;
+    } cases[] = {{0, false, 4}, {7, false, 12}, {15, false, 4}, {15, true, 12}, {12, true, 4}, {4, true, 12}};
+    for (const Case& c : cases)
+        EXPECT_EQ(PersonalPresentation::findMatch(text, QStringLiteral("two"), c.from, c.backwards), c.expected)
+            << c.from << (c.backwards ? " back" : "");
+    EXPECT_EQ(PersonalPresentation::findMatch(text, QStringLiteral("three"), 0, false), -1);
+}
+
+} // namespace
+} // namespace yorvane::test
