@@ -156,17 +156,18 @@ FinanceSegmentedControlShell {
             Repeater {
                 model: root.suggestions
                 delegate: SuggestionRow {
+                    id: catalogRow
                     required property var modelData
                     objectName: "catalogRow"
                     title: modelData.item.label
                     detail: modelData.item.source === "system" ? Loc.t("System suggestion") : Loc.t("Saved by you")
                     glyph: FinanceCatalogIcon {
                         anchors.centerIn: parent
-                        glyph: FinancePresentation.catalogGlyph(modelData.item.kind, modelData.item.iconKey ?? "",
-                                                                modelData.item.label, modelData.item.key, "building.2")
+                        glyph: FinancePresentation.catalogGlyph(catalogRow.modelData.item.kind, catalogRow.modelData.item.iconKey ?? "",
+                                                                catalogRow.modelData.item.label, catalogRow.modelData.item.key, "building.2")
                     }
                     onClicked: {
-                        root.itemChosen(modelData.index)
+                        root.itemChosen(catalogRow.modelData.index)
                         root.showsSuggestions = false
                     }
                 }
@@ -199,6 +200,7 @@ FinanceSegmentedControlShell {
             Repeater {
                 model: root.isIconSearchLoading ? [] : root.iconResults
                 delegate: SuggestionRow {
+                    id: iconRow
                     required property var modelData
                     required property int index
                     objectName: "iconRow"
@@ -209,17 +211,17 @@ FinanceSegmentedControlShell {
                         width: 24
                         height: 24
                         radius: 6
-                        color: YTheme.opacity(modelData.color ? "#" + modelData.color.replace("#", "") : YTheme.accent, 0.16)
+                        color: YTheme.opacity(iconRow.modelData.color ? "#" + iconRow.modelData.color.replace("#", "") : YTheme.accent, 0.16)
                         YText {
                             anchors.centerIn: parent
-                            text: modelData.label.length > 0 ? modelData.label.charAt(0).toUpperCase() : "?"
+                            text: iconRow.modelData.label.length > 0 ? iconRow.modelData.label.charAt(0).toUpperCase() : "?"
                             size: 12
                             weight: Font.Bold
-                            color: modelData.color ? "#" + modelData.color.replace("#", "") : YTheme.accent
+                            color: iconRow.modelData.color ? "#" + iconRow.modelData.color.replace("#", "") : YTheme.accent
                         }
                     }
                     onClicked: {
-                        root.iconChosen(index)
+                        root.iconChosen(iconRow.index)
                         root.showsSuggestions = false
                     }
                 }
