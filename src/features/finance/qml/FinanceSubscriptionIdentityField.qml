@@ -156,18 +156,17 @@ FinanceSegmentedControlShell {
             Repeater {
                 model: root.suggestions
                 delegate: SuggestionRow {
-                    id: catalogRow
                     required property var modelData
                     objectName: "catalogRow"
                     title: modelData.item.label
                     detail: modelData.item.source === "system" ? Loc.t("System suggestion") : Loc.t("Saved by you")
                     glyph: FinanceCatalogIcon {
                         anchors.centerIn: parent
-                        glyph: FinancePresentation.catalogGlyph(catalogRow.modelData.item.kind, catalogRow.modelData.item.iconKey ?? "",
-                                                                catalogRow.modelData.item.label, catalogRow.modelData.item.key, "building.2")
+                        glyph: FinancePresentation.catalogGlyph(modelData.item.kind, modelData.item.iconKey ?? "",
+                                                                modelData.item.label, modelData.item.key, "building.2")
                     }
                     onClicked: {
-                        root.itemChosen(catalogRow.modelData.index)
+                        root.itemChosen(modelData.index)
                         root.showsSuggestions = false
                     }
                 }
@@ -200,7 +199,6 @@ FinanceSegmentedControlShell {
             Repeater {
                 model: root.isIconSearchLoading ? [] : root.iconResults
                 delegate: SuggestionRow {
-                    id: iconRow
                     required property var modelData
                     required property int index
                     objectName: "iconRow"
@@ -211,17 +209,17 @@ FinanceSegmentedControlShell {
                         width: 24
                         height: 24
                         radius: 6
-                        color: YTheme.opacity(iconRow.modelData.color ? "#" + iconRow.modelData.color.replace("#", "") : YTheme.accent, 0.16)
+                        color: YTheme.opacity(modelData.color ? "#" + modelData.color.replace("#", "") : YTheme.accent, 0.16)
                         YText {
                             anchors.centerIn: parent
-                            text: iconRow.modelData.label.length > 0 ? iconRow.modelData.label.charAt(0).toUpperCase() : "?"
+                            text: modelData.label.length > 0 ? modelData.label.charAt(0).toUpperCase() : "?"
                             size: 12
                             weight: Font.Bold
-                            color: iconRow.modelData.color ? "#" + iconRow.modelData.color.replace("#", "") : YTheme.accent
+                            color: modelData.color ? "#" + modelData.color.replace("#", "") : YTheme.accent
                         }
                     }
                     onClicked: {
-                        root.iconChosen(iconRow.index)
+                        root.iconChosen(index)
                         root.showsSuggestions = false
                     }
                 }

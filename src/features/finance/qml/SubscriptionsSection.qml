@@ -285,28 +285,27 @@ ColumnLayout {
                     Repeater {
                         model: root.board.rows
                         delegate: ColumnLayout {
-                            id: rowEntry
                             required property var modelData
                             Layout.fillWidth: true
                             spacing: 0
                             SubscriptionRow {
                                 objectName: "subscriptionRow"
                                 Layout.fillWidth: true
-                                subscription: rowEntry.modelData.subscription
-                                occurrence: rowEntry.modelData.occurrence ?? null
-                                selected: root.board.selectedSubscriptionId === rowEntry.modelData.id
-                                busy: root.board.busySubscriptionIds.indexOf(rowEntry.modelData.id) >= 0
-                                onSelectRequested: root.board.select(rowEntry.modelData.id)
-                                onStatusRequested: status => root.board.setStatus(rowEntry.modelData.id, status)
+                                subscription: modelData.subscription
+                                occurrence: modelData.occurrence ?? null
+                                selected: root.board.selectedSubscriptionId === modelData.id
+                                busy: root.board.busySubscriptionIds.indexOf(modelData.id) >= 0
+                                onSelectRequested: root.board.select(modelData.id)
+                                onStatusRequested: status => root.board.setStatus(modelData.id, status)
                                 onOccurrenceStatusRequested: (occurrence, status) => {
-                                    root.board.setOccurrenceStatus(rowEntry.modelData.occurrenceId, status)
+                                    root.board.setOccurrenceStatus(modelData.occurrenceId, status)
                                     root.paymentChanged()
                                 }
                                 onMarkNextPaymentPaidRequested: {
-                                    root.board.markNextPaymentPaid(rowEntry.modelData.id)
+                                    root.board.markNextPaymentPaid(modelData.id)
                                     root.paymentChanged()
                                 }
-                                onDeleteRequested: root.deleteRequested(rowEntry.modelData.subscription)
+                                onDeleteRequested: root.deleteRequested(modelData.subscription)
                             }
                             Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: YTheme.divider }
                         }
