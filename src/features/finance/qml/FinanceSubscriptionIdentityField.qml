@@ -1,3 +1,6 @@
+// The rows of its lists are components of this file that a Repeater creates in this file's context; the
+// linter is told that their names from this file are meant.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -108,7 +111,8 @@ FinanceSegmentedControlShell {
         id: row
         property string title
         property string detail
-        property alias glyph: glyphSlot.data
+        // The symbol at the row's start, placed in a 24-point slot.
+        property Item glyph
         Layout.fillWidth: true
         implicitHeight: 34
         background: YRoundedSurfaceBackground {
@@ -120,10 +124,10 @@ FinanceSegmentedControlShell {
         contentItem: RowLayout {
             spacing: 9
             Item {
-                id: glyphSlot
                 Layout.leftMargin: 8
                 Layout.preferredWidth: 24
                 Layout.preferredHeight: 24
+                data: row.glyph ? [row.glyph] : []
             }
             ColumnLayout {
                 Layout.fillWidth: true

@@ -1,3 +1,6 @@
+// The rows of its lists are components of this file that a Repeater creates in this file's context; the
+// linter is told that their names from this file are meant.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -30,7 +33,7 @@ AbstractButton {
     readonly property var occurrenceTints: ({ pending: YTheme.warning, paid: YTheme.success, skipped: YTheme.textTertiary })
     readonly property var occurrenceLabels: ({ pending: "Pending", paid: "Paid", skipped: "Skipped" })
 
-    implicitHeight: content.implicitHeight + 20
+    implicitHeight: body.implicitHeight + 20
     hoverEnabled: true
     onClicked: root.selectRequested()
 
@@ -47,10 +50,12 @@ AbstractButton {
         }
     }
 
-    contentItem: Item {
-        implicitHeight: content.implicitHeight
+    // A child of the row rather than its content item, so that the controls inside keep their ids.
+    Item {
+        id: body
+        anchors.fill: parent
+        implicitHeight: children[0].implicitHeight
         RowLayout {
-            id: content
             anchors.fill: parent
             anchors.leftMargin: 14
             anchors.rightMargin: 14
@@ -169,7 +174,7 @@ AbstractButton {
                         visible: root.paymentControl === "markNext" || root.paymentControl === "markOccurrence"
                         enabled: !root.busy
                         height: 26
-                        width: markPaidRow.implicitWidth + 18
+                        width: implicitContentWidth + 18
                         hoverEnabled: true
                         ToolTip.visible: hovered
                         ToolTip.delay: 600
@@ -189,8 +194,8 @@ AbstractButton {
                             shadow: false
                         }
                         contentItem: Item {
+                            implicitWidth: children[0].implicitWidth
                             Row {
-                                id: markPaidRow
                                 anchors.centerIn: parent
                                 spacing: 5
                                 opacity: markPaidButton.enabled ? 1 : 0.5
@@ -216,8 +221,8 @@ AbstractButton {
                         objectName: "occurrenceStatusButton"
                         visible: root.paymentControl === "statusMenu"
                         enabled: !root.busy
-                        width: occurrencePill.implicitWidth
-                        height: occurrencePill.implicitHeight
+                        width: implicitContentWidth
+                        height: implicitContentHeight
                         hoverEnabled: true
                         ToolTip.visible: hovered && !occurrenceMenu.opened
                         ToolTip.delay: 600
@@ -225,7 +230,6 @@ AbstractButton {
                         onClicked: occurrenceMenu.open()
                         background: Item {}
                         contentItem: SubscriptionStatusPill {
-                            id: occurrencePill
                             label: root.occurrence ? root.occurrenceLabels[root.occurrence.status] : ""
                             tint: root.occurrence ? root.occurrenceTints[root.occurrence.status] : YTheme.textTertiary
                         }

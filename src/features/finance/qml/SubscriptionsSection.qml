@@ -1,3 +1,6 @@
+// The rows of its lists are components of this file that a Repeater creates in this file's context; the
+// linter is told that their names from this file are meant.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -184,7 +187,7 @@ ColumnLayout {
                     objectName: "addButton"
                     enabled: root.board.canSaveDraft && !root.board.isSaving
                     Layout.preferredHeight: 38
-                    implicitWidth: addRow.implicitWidth + 28
+                    implicitWidth: implicitContentWidth + 28
                     hoverEnabled: true
                     ToolTip.visible: hovered
                     ToolTip.delay: 600
@@ -197,8 +200,8 @@ ColumnLayout {
                         border.color: addButton.enabled ? YTheme.opacity(YTheme.primaryAction, 0.82) : YTheme.border
                     }
                     contentItem: Item {
+                        implicitWidth: children[0].implicitWidth
                         Row {
-                            id: addRow
                             anchors.centerIn: parent
                             spacing: 6
                             YIcon { anchors.verticalCenter: parent.verticalCenter; name: "plus"; size: 12; color: addButton.enabled ? "white" : YTheme.textTertiary }
