@@ -4,6 +4,7 @@
 // investments and savings; the finance CSV import and JSON export. One area of ProjectDataStore
 // (project_data_store.h holds the conventions every area follows).
 
+#include "core/async.h"
 #include "model/finance/finance_catalog_item.h"
 #include "model/finance/finance_overview.h"
 #include "model/finance/finance_provider_icon_search_result.h"
@@ -54,8 +55,9 @@ public:
     virtual YFinanceCatalogItem createFinanceCatalogItem(YFinanceCatalogKind kind, const QString& label,
                                                          const std::optional<QString>& iconKey,
                                                          const std::optional<QString>& color) = 0;
-    // At most `limit` results. Route: cloud.
-    virtual QList<YFinanceProviderIconSearchResult> searchFinanceProviderIcons(const QString& query, qint64 limit) = 0;
+    // At most `limit` results; a raised `cancel` abandons the request. Route: cloud.
+    virtual QList<YFinanceProviderIconSearchResult> searchFinanceProviderIcons(const QString& query, qint64 limit,
+                                                                               const CancellationToken& cancel = {}) = 0;
     // The rates of the base currency into each quote currency for each day from `from` to `to`.
     // Route: cloudThenCache.
     virtual QList<YFxRate> listFxRates(const QString& baseCurrency, const QString& from, const QString& to,

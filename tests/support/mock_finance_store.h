@@ -18,7 +18,8 @@ public:
     MOCK_METHOD(YFinanceCatalogItem, createFinanceCatalogItem,
                 (YFinanceCatalogKind, const QString&, const std::optional<QString>&, const std::optional<QString>&),
                 (override));
-    MOCK_METHOD(QList<YFinanceProviderIconSearchResult>, searchFinanceProviderIcons, (const QString&, qint64),
+    MOCK_METHOD(QList<YFinanceProviderIconSearchResult>, searchFinanceProviderIcons,
+                (const QString&, qint64, const CancellationToken&),
                 (override));
     MOCK_METHOD(QList<YFxRate>, listFxRates, (const QString&, const QString&, const QString&, const QStringList&),
                 (override));

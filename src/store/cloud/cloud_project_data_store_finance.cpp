@@ -56,12 +56,14 @@ YFinanceCatalogItem CloudProjectDataStore::createFinanceCatalogItem(YFinanceCata
 }
 
 QList<YFinanceProviderIconSearchResult> CloudProjectDataStore::searchFinanceProviderIcons(const QString& query,
-                                                                                          qint64 limit)
+                                                                                          qint64 limit,
+                                                                                          const CancellationToken& cancel)
 {
     // The search text goes out as typed: the backend decides what blanks mean to a provider name.
     return apiClient_
         ->request<SimpleIconSearchResponseDTO>(u"finance/provider-icons/search"_s, u"GET"_s,
-                                               {{u"q"_s, query}, {u"limit"_s, QString::number(limit)}})
+                                               {{u"q"_s, query}, {u"limit"_s, QString::number(limit)}}, std::nullopt,
+                                               cancel)
         .toModel();
 }
 

@@ -162,7 +162,8 @@ public:
     YFinanceCatalogItem createFinanceCatalogItem(YFinanceCatalogKind kind, const QString& label,
                                                  const std::optional<QString>& iconKey,
                                                  const std::optional<QString>& color) override;
-    QList<YFinanceProviderIconSearchResult> searchFinanceProviderIcons(const QString& query, qint64 limit) override;
+    QList<YFinanceProviderIconSearchResult> searchFinanceProviderIcons(const QString& query, qint64 limit,
+                                                                   const CancellationToken& cancel = {}) override;
     QList<YFxRate> listFxRates(const QString& baseCurrency, const QString& from, const QString& to,
                                const QStringList& quoteCurrencies) override;
 

@@ -42,10 +42,11 @@ YFinanceCatalogItem HybridProjectDataStore::createFinanceCatalogItem(YFinanceCat
 }
 
 QList<YFinanceProviderIconSearchResult> HybridProjectDataStore::searchFinanceProviderIcons(const QString& query,
-                                                                                           qint64 limit)
+                                                                                           qint64 limit,
+                                                                                           const CancellationToken& cancel)
 {
     try {
-        return cloudStore().searchFinanceProviderIcons(query, limit);
+        return cloudStore().searchFinanceProviderIcons(query, limit, cancel);
     } catch (const std::exception&) {
         return {};
     }

@@ -184,7 +184,8 @@ template <class T> T emptyInDemo(T empty, const QString& refusal)
 } // namespace
 
 QList<YFinanceProviderIconSearchResult> LocalProjectDataStore::searchFinanceProviderIcons(const QString& /*query*/,
-                                                                                          qint64 /*limit*/)
+                                                                                          qint64 /*limit*/,
+                                                                                          const CancellationToken& /*cancel*/)
 {
     return {};
 }

@@ -5,6 +5,9 @@
 
 #include <QJsonArray>
 
+#include <chrono>
+#include <thread>
+
 using namespace Qt::StringLiterals;
 
 namespace yorvane::test {
@@ -394,6 +397,23 @@ TEST_F(CloudOperationTest, FinanceReadsReportALostSession)
     } catch (const APIClientError& error) {
         EXPECT_TRUE(error.isAuthenticationFailure());
     }
+}
+
+TEST_F(CloudOperationTest, ASupersededIconSearchIsAbandonedWhileTheReplyIsOnItsWay)
+{
+    CloudProjectDataStore s = store();
+    backend.on(u"GET"_s, u"finance/provider-icons/search"_s,
+               ScriptedReply::envelope(object(R"({"query":"ne","items":[]})")).withDelay(std::chrono::seconds(30)));
+    CancellationToken cancel;
+    std::thread canceller([this, cancel] {
+        // Once the request has reached the backend, a newer search supersedes it.
+        while (backend.requests().isEmpty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        cancel.cancel();
+    });
+    EXPECT_EQ(outcome([&] { return joined(s.searchFinanceProviderIcons(u"ne"_s, 8, cancel), &YFinanceProviderIconSearchResult::title); }),
+              u"The request was cancelled."_s);
+    canceller.join();
 }
 
 } // namespace

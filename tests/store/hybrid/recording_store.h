@@ -149,7 +149,7 @@ public:
     Y_RECORDED(YImportApplyResult, importFinanceRecordsCSV, (const FinanceContext&, const QString&))
     Y_RECORDED(YImportApplyResult, importSubscriptionsCSV, (const FinanceContext&, const QString&))
     Y_RECORDED(YImportApplyResult, importDomainRecordsCSV, (const VaultContext&, const QString&))
-    Y_RECORDED(QList<YFinanceProviderIconSearchResult>, searchFinanceProviderIcons, (const QString&, qint64))
+    Y_RECORDED(QList<YFinanceProviderIconSearchResult>, searchFinanceProviderIcons, (const QString&, qint64, const CancellationToken&))
     Y_RECORDED(QList<YFinanceSavedItem>, listFinanceSavedItems, (const FinanceContext&, const std::optional<YFinanceRecordType>&, const std::optional<QString>&))
     Y_RECORDED(YFinanceSavedItem, createFinanceSavedItem, (const CreateFinanceSavedItemBody&))
     Y_RECORDED(QList<YFinanceSavedItemValueHistoryEntry>, listFinanceSavedItemValueHistory, (const QUuid&, const std::optional<QString>&, const std::optional<QString>&))

@@ -1,0 +1,253 @@
+// The rows of its lists are components of this file that a Repeater creates in this file's context; the
+// linter is told that their names from this file are meant.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Finance
+
+// The provider of a new subscription, and through it the subscription's name unless the person gave one of
+// its own: typed, picked from the provider catalog or from the icon search's hits, or added to the catalog.
+// It only forwards; the board model does the work.
+FinanceSegmentedControlShell {
+    id: root
+
+    property string name
+    property string providerName
+    // YFinanceCatalogItem and YFinanceProviderIconSearchResult values, in the model's order.
+    property var items: []
+    property var iconResults: []
+    property bool isIconSearchLoading: false
+    property bool showsSuggestions: false
+
+    signal nameEdited(string text)
+    signal providerEdited(string text)
+    signal itemChosen(int index)
+    signal iconChosen(int index)
+    signal createRequested(string label)
+    signal iconSearchRequested(string text)
+
+    readonly property string query: SubscriptionRowPresentation.identityQuery(providerName, name)
+    readonly property int selectedIndex: SubscriptionRowPresentation.selectedProviderIndex(items, providerName)
+    readonly property var suggestions: SubscriptionRowPresentation.identitySuggestions(items, providerName, name)
+    readonly property bool canCreate: SubscriptionRowPresentation.canCreateProvider(items, providerName, name)
+    readonly property var selectedItem: selectedIndex >= 0 ? items[selectedIndex] : null
+
+    tint: selectedItem && selectedItem.color ? selectedItem.color : YTheme.accent
+    leadingWidth: 42
+    implicitWidth: 240
+
+    // The name follows the provider until the person types a name of their own. Handled once the change has
+    // settled, so that the owner writing the name back is no loop of the provider's binding.
+    property string previousProvider: providerName
+    onProviderNameChanged: providerChangedLater.restart()
+    Timer {
+        id: providerChangedLater
+        interval: 0
+        onTriggered: {
+            const ownName = root.name.trim()
+            if (ownName.length === 0 || ownName === root.previousProvider.trim())
+                root.nameEdited(root.providerName)
+            root.previousProvider = root.providerName
+            if (providerInput.activeFocus && root.items.length > 0)
+                root.showsSuggestions = true
+            root.iconSearchRequested(root.providerName)
+        }
+    }
+
+    leading: [
+        FinanceSegmentedCatalogGlyph {
+            anchors.fill: parent
+            glyph: FinancePresentation.catalogGlyph("subscription_provider",
+                                                    root.selectedItem && root.selectedItem.iconKey ? root.selectedItem.iconKey : "",
+                                                    root.selectedItem ? root.selectedItem.label : "",
+                                                    root.selectedItem ? root.selectedItem.key : "", "building.2")
+            tint: root.tint
+        }
+    ]
+    content: [
+        TextField {
+            id: providerInput
+            objectName: "providerInput"
+            anchors.fill: parent
+            text: root.providerName
+            placeholderText: Loc.t("Search or add service")
+            placeholderTextColor: YTheme.textTertiary
+            verticalAlignment: TextInput.AlignVCenter
+            font: YTheme.font(13, Font.DemiBold)
+            color: YTheme.textPrimary
+            background: Item {}
+            leftPadding: 0
+            rightPadding: 0
+            Accessible.name: Loc.t("Subscription")
+            onTextEdited: root.providerEdited(text)
+            onActiveFocusChanged: if (activeFocus && root.items.length > 0) root.showsSuggestions = true
+            onAccepted: if (root.canCreate) root.createRequested(root.query)
+        }
+    ]
+    trailing: [
+        AbstractButton {
+            objectName: "showProvidersButton"
+            implicitWidth: 24
+            implicitHeight: 38
+            enabled: root.items.length > 0
+            hoverEnabled: true
+            ToolTip.visible: hovered
+            ToolTip.delay: 600
+            ToolTip.text: Loc.t("Show providers")
+            onClicked: root.showsSuggestions = !root.showsSuggestions
+            background: Item {}
+            contentItem: YIcon {
+                name: "chevron.down"
+                size: 9.5
+                color: YTheme.textTertiary
+            }
+        }
+    ]
+
+    component SuggestionRow: AbstractButton {
+        id: row
+        property string title
+        property string detail
+        // The symbol at the row's start, placed in a 24-point slot.
+        property Item glyph
+        Layout.fillWidth: true
+        implicitHeight: 34
+        background: YRoundedSurfaceBackground {
+            kind: YTheme.Control
+            radius: 8
+            stroke: true
+            lineWidth: 0.6
+        }
+        contentItem: RowLayout {
+            spacing: 9
+            Item {
+                Layout.leftMargin: 8
+                Layout.preferredWidth: 24
+                Layout.preferredHeight: 24
+                data: row.glyph ? [row.glyph] : []
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 1
+                YText { text: row.title; size: 12.2; weight: Font.DemiBold; color: YTheme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
+                YText { text: row.detail; size: 10.5; weight: Font.Medium; color: YTheme.textTertiary; elide: Text.ElideRight; Layout.fillWidth: true }
+            }
+        }
+    }
+
+    Popup {
+        id: popover
+        objectName: "providerSuggestions"
+        y: root.height + YTheme.spaceS
+        width: 280
+        padding: 12
+        visible: root.showsSuggestions
+        onClosed: root.showsSuggestions = false
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+        background: Rectangle {
+            color: YTheme.popupSurface
+            radius: YTheme.radiusControl
+            border.width: YTheme.strokeHairline
+            border.color: YTheme.border
+        }
+
+        contentItem: ColumnLayout {
+            spacing: 8
+            YText { text: Loc.t("Provider"); size: 12.5; weight: Font.DemiBold; color: YTheme.textPrimary }
+            Repeater {
+                model: root.suggestions
+                delegate: SuggestionRow {
+                    required property var modelData
+                    objectName: "catalogRow"
+                    title: modelData.item.label
+                    detail: modelData.item.source === "system" ? Loc.t("System suggestion") : Loc.t("Saved by you")
+                    glyph: FinanceCatalogIcon {
+                        anchors.centerIn: parent
+                        glyph: FinancePresentation.catalogGlyph(modelData.item.kind, modelData.item.iconKey ?? "",
+                                                                modelData.item.label, modelData.item.key, "building.2")
+                    }
+                    onClicked: {
+                        root.itemChosen(modelData.index)
+                        root.showsSuggestions = false
+                    }
+                }
+            }
+            YText {
+                visible: root.suggestions.length === 0 && !root.canCreate
+                Layout.fillWidth: true
+                topPadding: 4
+                bottomPadding: 4
+                text: Loc.t("No provider suggestions")
+                size: 11.5
+                weight: Font.Medium
+                color: YTheme.textTertiary
+            }
+            RowLayout {
+                visible: root.isIconSearchLoading
+                spacing: 7
+                Layout.preferredHeight: 28
+                BusyIndicator { implicitWidth: 14; implicitHeight: 14; running: root.isIconSearchLoading }
+                YText { text: Loc.t("Searching icons"); size: 11.5; weight: Font.Medium; color: YTheme.textTertiary }
+            }
+            YText {
+                visible: !root.isIconSearchLoading && root.iconResults.length > 0
+                topPadding: 4
+                text: Loc.t("Brand icons")
+                size: 11.2
+                weight: Font.DemiBold
+                color: YTheme.textTertiary
+            }
+            Repeater {
+                model: root.isIconSearchLoading ? [] : root.iconResults
+                delegate: SuggestionRow {
+                    required property var modelData
+                    required property int index
+                    objectName: "iconRow"
+                    title: modelData.label
+                    detail: modelData.source && modelData.source.trim().length > 0 ? modelData.source.trim() : Loc.t("Brand icons")
+                    glyph: Rectangle {
+                        anchors.centerIn: parent
+                        width: 24
+                        height: 24
+                        radius: 6
+                        color: YTheme.opacity(modelData.color ? "#" + modelData.color.replace("#", "") : YTheme.accent, 0.16)
+                        YText {
+                            anchors.centerIn: parent
+                            text: modelData.label.length > 0 ? modelData.label.charAt(0).toUpperCase() : "?"
+                            size: 12
+                            weight: Font.Bold
+                            color: modelData.color ? "#" + modelData.color.replace("#", "") : YTheme.accent
+                        }
+                    }
+                    onClicked: {
+                        root.iconChosen(index)
+                        root.showsSuggestions = false
+                    }
+                }
+            }
+            AbstractButton {
+                objectName: "addProviderButton"
+                visible: root.canCreate
+                Layout.fillWidth: true
+                implicitHeight: 32
+                onClicked: root.createRequested(root.query)
+                background: Item {}
+                contentItem: RowLayout {
+                    spacing: 8
+                    YIcon { Layout.leftMargin: 9; name: "plus.circle"; size: 12; color: YTheme.accent }
+                    YText {
+                        Layout.fillWidth: true
+                        text: Loc.t("Add") + " \"" + root.query + "\" " + Loc.t("as provider")
+                        size: 12
+                        weight: Font.DemiBold
+                        color: YTheme.accent
+                        elide: Text.ElideRight
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,296 @@
+// The rows of its lists are components of this file that a Repeater creates in this file's context; the
+// linter is told that their names from this file are meant.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Finance
+
+// One subscription of the table: status, identity with the next date and interval, amount, monthly
+// equivalent, the control of its next payment and its actions. It keeps no state; every choice leaves
+// through a signal, and a busy row (a change of it is running) takes no further payment or status choice.
+AbstractButton {
+    id: root
+
+    property var subscription
+    // The shown payment occurrence, or null.
+    property var occurrence: null
+    property bool selected: false
+    property bool busy: false
+
+    signal selectRequested()
+    signal statusRequested(string status)
+    signal occurrenceStatusRequested(var occurrence, string status)
+    signal markNextPaymentPaidRequested()
+    signal deleteRequested()
+
+    readonly property string paymentControl: subscription ? SubscriptionRowPresentation.paymentControl(subscription, occurrence) : "noBillDate"
+    readonly property string displayDate: subscription ? SubscriptionRowPresentation.displayDate(subscription, occurrence) : ""
+    readonly property var statusTints: ({ active: YTheme.success, paused: YTheme.warning, canceled: YTheme.textTertiary })
+    readonly property var statusLabels: ({ active: "Active", paused: "Paused", canceled: "Canceled" })
+    readonly property var occurrenceTints: ({ pending: YTheme.warning, paid: YTheme.success, skipped: YTheme.textTertiary })
+    readonly property var occurrenceLabels: ({ pending: "Pending", paid: "Paid", skipped: "Skipped" })
+
+    implicitHeight: body.implicitHeight + 20
+    hoverEnabled: true
+    onClicked: root.selectRequested()
+
+    background: Item {
+        Rectangle {
+            visible: root.selected
+            anchors.fill: parent
+            anchors.leftMargin: 6
+            anchors.rightMargin: 6
+            anchors.topMargin: 3
+            anchors.bottomMargin: 3
+            radius: 8
+            color: YTheme.opacity(YTheme.accentSoft, 0.58)
+        }
+    }
+
+    // A child of the row rather than its content item, so that the controls inside keep their ids.
+    Item {
+        id: body
+        anchors.fill: parent
+        implicitHeight: children[0].implicitHeight
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 14
+            anchors.rightMargin: 14
+            spacing: 12
+
+            Item {
+                Layout.preferredWidth: 92
+                Layout.preferredHeight: statusPill.implicitHeight
+                SubscriptionStatusPill {
+                    id: statusPill
+                    objectName: "statusPill"
+                    label: root.subscription ? root.statusLabels[root.subscription.status] : ""
+                    tint: root.subscription ? root.statusTints[root.subscription.status] : YTheme.textTertiary
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 9
+                FinanceProviderLogoView {
+                    providerName: root.subscription ? (root.subscription.providerName ?? root.subscription.name) : ""
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    YText {
+                        objectName: "nameText"
+                        Layout.fillWidth: true
+                        text: root.subscription ? root.subscription.name : ""
+                        size: 13
+                        weight: Font.Medium
+                        color: YTheme.textPrimary
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                    YText {
+                        objectName: "providerText"
+                        Layout.fillWidth: true
+                        text: root.subscription && root.subscription.providerName !== null && root.subscription.providerName !== undefined
+                              ? Loc.t(root.subscription.providerName) : Loc.t("No provider")
+                        size: 11
+                        color: YTheme.textTertiary
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                    Row {
+                        spacing: 5
+                        YIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "calendar"
+                            size: 9.5
+                            color: YTheme.accent
+                        }
+                        YText {
+                            objectName: "nextText"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.subscription
+                                  ? Loc.t("Next") + " " + (root.displayDate === "No bill date" ? Loc.t(root.displayDate) : root.displayDate)
+                                    + " \u00b7 " + Loc.t(SubscriptionRowPresentation.intervalLabel(root.subscription))
+                                  : ""
+                            size: 10.7
+                            weight: Font.Medium
+                            color: YTheme.textTertiary
+                            maximumLineCount: 1
+                        }
+                    }
+                }
+            }
+
+            YText {
+                objectName: "amountText"
+                Layout.preferredWidth: 120
+                horizontalAlignment: Text.AlignRight
+                text: root.subscription ? SubscriptionRowPresentation.amount(root.subscription.currentAmountMinor, root.subscription.currency) : ""
+                size: 13
+                weight: Font.DemiBold
+                color: YTheme.textPrimary
+                elide: Text.ElideLeft
+            }
+            YText {
+                objectName: "monthlyText"
+                Layout.preferredWidth: 120
+                horizontalAlignment: Text.AlignRight
+                text: root.subscription ? SubscriptionRowPresentation.monthlyAmount(root.subscription) : ""
+                size: 13
+                weight: Font.DemiBold
+                color: YTheme.accent
+                elide: Text.ElideLeft
+            }
+
+            Item {
+                Layout.preferredWidth: 174
+                Layout.preferredHeight: paymentColumn.implicitHeight
+
+                YText {
+                    objectName: "noBillDateText"
+                    visible: root.paymentControl === "noBillDate"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Loc.t("No bill date")
+                    size: 11.5
+                    weight: Font.Medium
+                    color: YTheme.textTertiary
+                    HoverHandler { id: noDateHover }
+                    ToolTip.visible: noDateHover.hovered
+                    ToolTip.text: Loc.t("Set a next billing date before marking this subscription paid")
+                }
+
+                Column {
+                    id: paymentColumn
+                    visible: root.paymentControl !== "noBillDate"
+                    spacing: 4
+
+                    AbstractButton {
+                        id: markPaidButton
+                        objectName: "markPaidButton"
+                        visible: root.paymentControl === "markNext" || root.paymentControl === "markOccurrence"
+                        enabled: !root.busy
+                        height: 26
+                        width: implicitContentWidth + 18
+                        hoverEnabled: true
+                        ToolTip.visible: hovered
+                        ToolTip.delay: 600
+                        ToolTip.text: Loc.t("Mark") + " " + root.displayDate + " " + Loc.t("as paid")
+                        onClicked: {
+                            if (root.paymentControl === "markOccurrence")
+                                root.occurrenceStatusRequested(root.occurrence, "paid")
+                            else
+                                root.markNextPaymentPaidRequested()
+                        }
+                        background: YCapsuleSurfaceBackground {
+                            kind: YTheme.Control
+                            fill: YTheme.success
+                            fillOpacity: 0.1
+                            stroke: true
+                            lineWidth: 0.6
+                            shadow: false
+                        }
+                        contentItem: Item {
+                            implicitWidth: children[0].implicitWidth
+                            Row {
+                                anchors.centerIn: parent
+                                spacing: 5
+                                opacity: markPaidButton.enabled ? 1 : 0.5
+                                YIcon {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    name: "checkmark"
+                                    size: 10
+                                    color: YTheme.success
+                                }
+                                YText {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: Loc.t("Mark paid")
+                                    size: 11.5
+                                    weight: Font.Bold
+                                    color: YTheme.success
+                                }
+                            }
+                        }
+                    }
+
+                    AbstractButton {
+                        id: occurrenceButton
+                        objectName: "occurrenceStatusButton"
+                        visible: root.paymentControl === "statusMenu"
+                        enabled: !root.busy
+                        width: implicitContentWidth
+                        height: implicitContentHeight
+                        hoverEnabled: true
+                        ToolTip.visible: hovered && !occurrenceMenu.opened
+                        ToolTip.delay: 600
+                        ToolTip.text: Loc.t("Change payment status for") + " " + (root.occurrence ? root.occurrence.dueOn : "")
+                        onClicked: occurrenceMenu.open()
+                        background: Item {}
+                        contentItem: SubscriptionStatusPill {
+                            label: root.occurrence ? root.occurrenceLabels[root.occurrence.status] : ""
+                            tint: root.occurrence ? root.occurrenceTints[root.occurrence.status] : YTheme.textTertiary
+                        }
+                        Menu {
+                            id: occurrenceMenu
+                            objectName: "occurrenceMenu"
+                            y: occurrenceButton.height + YTheme.spaceXs
+                            MenuItem {
+                                text: Loc.t("Set Pending")
+                                onTriggered: root.occurrenceStatusRequested(root.occurrence, "pending")
+                            }
+                            MenuItem {
+                                // A paid payment is never paid again.
+                                text: Loc.t("Set Paid")
+                                enabled: root.occurrence !== null && root.occurrence.status !== "paid"
+                                onTriggered: root.occurrenceStatusRequested(root.occurrence, "paid")
+                            }
+                            MenuItem {
+                                text: Loc.t("Skip")
+                                onTriggered: root.occurrenceStatusRequested(root.occurrence, "skipped")
+                            }
+                        }
+                    }
+
+                    YText {
+                        objectName: "paymentDateText"
+                        text: root.paymentControl === "statusMenu"
+                              ? SubscriptionRowPresentation.paymentDateLabel(root.occurrence)
+                              : Loc.t("Due") + " " + root.displayDate
+                        size: 10.5
+                        weight: Font.Medium
+                        color: YTheme.textTertiary
+                        maximumLineCount: 1
+                    }
+                }
+            }
+
+            AbstractButton {
+                id: actionsButton
+                objectName: "actionsButton"
+                Layout.preferredWidth: 26
+                Layout.preferredHeight: 26
+                enabled: !root.busy
+                onClicked: actionsMenu.open()
+                background: Item {}
+                contentItem: YIcon {
+                    name: "ellipsis"
+                    size: 12
+                    color: YTheme.textTertiary
+                }
+                Menu {
+                    id: actionsMenu
+                    objectName: "actionsMenu"
+                    y: actionsButton.height
+                    MenuItem { text: Loc.t("Set Active"); onTriggered: root.statusRequested("active") }
+                    MenuItem { text: Loc.t("Pause"); onTriggered: root.statusRequested("paused") }
+                    MenuItem { text: Loc.t("Cancel"); onTriggered: root.statusRequested("canceled") }
+                    MenuSeparator {}
+                    MenuItem { text: Loc.t("Delete"); onTriggered: root.deleteRequested() }
+                }
+            }
+        }
+    }
+}

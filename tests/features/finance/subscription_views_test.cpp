@@ -1,0 +1,330 @@
+// The subscription row's texts and payment states, and the subscriptions section on a board over store mocks:
+// totals strip, add button, rows and their payment controls, without a QML warning; pictures of the section in
+// a light and a dark preset go to YORVANE_UI_RENDER_DIR when it is set.
+
+#include "finance_fixture.h"
+
+#include "core/async.h"
+#include "features/finance/subscription_board_model.h"
+#include "features/finance/subscription_row_presentation.h"
+#include "model/finance/finance_catalog_defaults.h"
+#include "model/wire_enum.h"
+#include "support/mock_finance_store.h"
+#include "support/mock_subscription_store.h"
+#include "support/printers.h"
+#include "support/qml_loader.h"
+#include "ui/y_theme.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+using namespace Qt::StringLiterals;
+using ::testing::_;
+using ::testing::Invoke;
+using ::testing::NiceMock;
+using ::testing::Return;
+
+namespace yorvane::test {
+namespace {
+
+using Status = YSubscriptionPaymentOccurrenceStatus;
+using Interval = YSubscriptionBillingInterval;
+
+YSubscriptionPaymentOccurrence shown(const QString& day, Status status, std::optional<QString> paidOn = std::nullopt)
+{
+    YSubscriptionPaymentOccurrence o = occurrence(999, u"USD"_s, day, status);
+    o.paidOn = std::move(paidOn);
+    return o;
+}
+
+TEST(SubscriptionRowTexts, IntervalLabelsNameTheCountOnlyWhenItIsNotOne)
+{
+    struct Case {
+        qint64 count;
+        Interval interval;
+        const char* label;
+    };
+    const Case cases[] = {
+        {1, Interval::monthly, "Every monthly"}, {3, Interval::weekly, "Every 3 weekly"},
+        {2, Interval::custom, "Every 2 custom"}, {0, Interval::yearly, "Every 0 yearly"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SubscriptionRowTexts::intervalLabel(c.count, c.interval), QString::fromUtf8(c.label));
+}
+
+TEST(SubscriptionRowTexts, ThePaymentControlAndDatesFollowTheShownOccurrence)
+{
+    YSubscription withDay = subscription(999, u"USD"_s);
+    withDay.nextBillingOn = u"2025-04-01"_s;
+    const YSubscription noDay = subscription(999, u"USD"_s);
+    struct Case {
+        const char* name;
+        YSubscription subscription;
+        std::optional<YSubscriptionPaymentOccurrence> occurrence;
+        SubscriptionPaymentControl control;
+        const char* displayDate;
+        const char* dateLabel; // of the occurrence; "" without one
+    };
+    const Case cases[] = {
+        {"nothing known, no day", noDay, std::nullopt, SubscriptionPaymentControl::noBillDate, "No bill date", ""},
+        {"nothing known, a day", withDay, std::nullopt, SubscriptionPaymentControl::markNext, "2025-04-01", ""},
+        {"pending without a billing day", noDay, shown(u"2025-03-20"_s, Status::pending),
+         SubscriptionPaymentControl::markOccurrence, "2025-03-20", "Due 2025-03-20"},
+        {"paid on a day", withDay, shown(u"2025-03-20"_s, Status::paid, u"2025-03-18"_s),
+         SubscriptionPaymentControl::statusMenu, "2025-03-20", "Paid 2025-03-18"},
+        {"paid, no paid day", withDay, shown(u"2025-03-20"_s, Status::paid), SubscriptionPaymentControl::statusMenu,
+         "2025-03-20", "Paid 2025-03-20"},
+        {"skipped", withDay, shown(u"2025-03-20"_s, Status::skipped), SubscriptionPaymentControl::statusMenu,
+         "2025-03-20", "Skipped 2025-03-20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SubscriptionRowTexts::paymentControl(c.subscription, c.occurrence), c.control);
+        EXPECT_EQ(SubscriptionRowTexts::displayDate(c.subscription, c.occurrence), QString::fromUtf8(c.displayDate));
+        if (c.occurrence) {
+            EXPECT_EQ(SubscriptionRowTexts::paymentDateLabel(*c.occurrence), QString::fromUtf8(c.dateLabel));
+        }
+    }
+}
+
+TEST(SubscriptionRowTexts, TheTotalsStripShowsThreeCurrenciesAtMostThenTheActiveCount)
+{
+    const SubscriptionRowPresentation presentation;
+    auto titles = [](const QVariantList& cards) {
+        QStringList out;
+        for (const QVariant& card : cards)
+            out.append(card.toMap().value(u"title"_s).toString() + u'=' + card.toMap().value(u"value"_s).toString());
+        return out;
+    };
+    const QVariantList four{QVariant::fromValue(runRate(u"USD"_s, 100)), QVariant::fromValue(runRate(u"EUR"_s, 200)),
+                            QVariant::fromValue(runRate(u"GBP"_s, 300)), QVariant::fromValue(runRate(u"JPY"_s, 400))};
+    const QStringList cards = titles(presentation.totalCards(four, 2, false, u"USD"_s));
+    ASSERT_EQ(cards.size(), 4);
+    EXPECT_TRUE(cards[0].startsWith(u"USD Monthly="_s));
+    EXPECT_TRUE(cards[2].startsWith(u"GBP Monthly="_s));
+    EXPECT_EQ(cards[3], u"Active=2"_s);
+    EXPECT_EQ(titles(presentation.totalCards({}, 0, true, u"eur"_s)),
+              (QStringList{u"Monthly Run Rate=Loading"_s, u"Active=0"_s}));
+}
+
+TEST(SubscriptionRowTexts, IdentitySuggestionsFilterByLabelOrKeyAndOfferAddingANewName)
+{
+    QList<YFinanceCatalogItem> items;
+    for (int i = 0; i < 10; ++i)
+        items.append(catalogItem(u"key%1"_s.arg(i), u"Item %1"_s.arg(i), YFinanceCatalogKind::subscriptionProvider));
+    items.append(catalogItem(u"cafe_plus"_s, u"Café Plus"_s, YFinanceCatalogKind::subscriptionProvider));
+    EXPECT_EQ(SubscriptionRowTexts::identitySuggestions(items, QString()).size(), 8);
+    EXPECT_EQ(SubscriptionRowTexts::identitySuggestions(items, u"CAFE"_s), QList<int>{10});
+    EXPECT_EQ(SubscriptionRowTexts::identitySuggestions(items, u"key3"_s), QList<int>{3});
+    EXPECT_FALSE(SubscriptionRowTexts::canCreateProvider(items, u"cafe plus"_s));
+    EXPECT_FALSE(SubscriptionRowTexts::canCreateProvider(items, QString()));
+    EXPECT_TRUE(SubscriptionRowTexts::canCreateProvider(items, u"Cafe"_s));
+    EXPECT_EQ(SubscriptionRowTexts::identityQuery(u"  "_s, u" Music "_s), u"Music"_s);
+}
+
+QQuickItem* findItem(QQuickItem* item, const QString& name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+QList<QQuickItem*> findAll(QQuickItem* item, const QString& name)
+{
+    QList<QQuickItem*> out;
+    if (item->objectName() == name && item->isVisible())
+        out.append(item);
+    for (QQuickItem* child : item->childItems())
+        out.append(findAll(child, name));
+    return out;
+}
+
+class SubscriptionViews : public FinanceTest {
+protected:
+    static void SetUpTestSuite() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+
+    void SetUp() override
+    {
+        FinanceTest::SetUp();
+        ON_CALL(*finance, listFinanceCatalogItems(_)).WillByDefault(Return(QList<YFinanceCatalogItem>{}));
+    }
+
+    YSubscription add(const QString& name, const QString& currency, qint64 price, YSubscriptionStatus status,
+                      std::optional<QString> next, std::optional<YSubscriptionPaymentOccurrence> o = std::nullopt)
+    {
+        YSubscription s = subscription(price, currency, status);
+        s.name = name;
+        s.providerName = name;
+        s.nextBillingOn = std::move(next);
+        s.monthlyEquivalentMinor = price;
+        listed.append(s);
+        if (o) {
+            o->subscriptionId = s.id;
+            occurrences.append(*o);
+        }
+        return s;
+    }
+
+    void serve(QList<YSubscriptionMonthlyTotal> totals = {})
+    {
+        ON_CALL(*subs, listSubscriptions(_)).WillByDefault(Return(YSubscriptionList{listed, std::move(totals)}));
+        ON_CALL(*subs, listSubscriptionPaymentOccurrences(_, _, _))
+            .WillByDefault(Invoke([this](const QUuid& id, const auto&, const auto&) {
+                QList<YSubscriptionPaymentOccurrence> out;
+                for (const auto& o : occurrences)
+                    if (o.subscriptionId == id)
+                        out.append(o);
+                return out;
+            }));
+    }
+
+    // The section in a shown window over a loaded board.
+    QQuickItem* show()
+    {
+        if (!board) {
+            board = std::make_unique<SubscriptionBoardModel>(FinanceContext::personal(), subs, finance);
+            board->load();
+        }
+        loader.setInitialProperties({{u"board"_s, QVariant::fromValue(static_cast<QObject*>(board.get()))}});
+        const QByteArray qml = "import QtQuick\nimport QtQuick.Layouts\nimport Yorvane.UI\nimport Yorvane.Finance\n"
+                               "Rectangle {\n color: YTheme.background\n width: 1280; height: 820\n"
+                               " required property QtObject board\n"
+                               " SubscriptionsSection { objectName: \"section\"; x: 24; y: 24; width: parent.width - 48;"
+                               " board: parent.board }\n}\n";
+        root = qobject_cast<QQuickItem*>(loader.loadInline(qml));
+        if (!root)
+            return nullptr;
+        window.resize(1280, 820);
+        root->setParentItem(window.contentItem());
+        window.show();
+        settle();
+        return root;
+    }
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        window.grabWindow();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        if (root)
+            root->setParentItem(nullptr);
+        FinanceTest::TearDown();
+    }
+
+    InlineAsyncScope inlineCalls;
+    std::shared_ptr<NiceMock<MockSubscriptionStore>> subs = std::make_shared<NiceMock<MockSubscriptionStore>>();
+    std::shared_ptr<NiceMock<MockFinanceStore>> finance = std::make_shared<NiceMock<MockFinanceStore>>();
+    QList<YSubscription> listed;
+    QList<YSubscriptionPaymentOccurrence> occurrences;
+    std::unique_ptr<SubscriptionBoardModel> board;
+    QmlLoader loader;
+    QQuickWindow window;
+    QQuickItem* root = nullptr;
+};
+
+TEST_F(SubscriptionViews, RowsShowTheirPaymentControlAndTheTotalsStripItsCards)
+{
+    add(u"Cloud backup"_s, u"USD"_s, 999, YSubscriptionStatus::active, u"2025-04-01"_s,
+        shown(u"2025-03-20"_s, Status::pending));
+    add(u"Music"_s, u"EUR"_s, 1099, YSubscriptionStatus::active, u"2025-04-02"_s,
+        shown(u"2025-03-02"_s, Status::paid, u"2025-03-01"_s));
+    add(u"News"_s, u"GBP"_s, 500, YSubscriptionStatus::paused, u"2025-04-03"_s);
+    add(u"Domain"_s, u"JPY"_s, 1500, YSubscriptionStatus::canceled, std::nullopt);
+    serve({runRate(u"USD"_s, 999), runRate(u"EUR"_s, 1099), runRate(u"GBP"_s, 500), runRate(u"JPY"_s, 125)});
+    ASSERT_NE(show(), nullptr) << loader.warnings().join(u'\n').toStdString();
+
+    EXPECT_EQ(findAll(root, u"totalCard"_s).size(), 4); // three currencies and the active count
+    const QList<QQuickItem*> rows = findAll(root, u"subscriptionRow"_s);
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[0]->property("paymentControl").toString(), u"markOccurrence"_s);
+    EXPECT_EQ(rows[1]->property("paymentControl").toString(), u"statusMenu"_s);
+    EXPECT_EQ(rows[2]->property("paymentControl").toString(), u"markNext"_s);
+    EXPECT_EQ(rows[3]->property("paymentControl").toString(), u"noBillDate"_s);
+    EXPECT_TRUE(rows[0]->property("selected").toBool());
+    EXPECT_EQ(findItem(rows[1], u"paymentDateText"_s)->property("text").toString(), u"Paid 2025-03-01"_s);
+    EXPECT_EQ(findItem(rows[3], u"nextText"_s)->property("text").toString(), u"Next No bill date \u00b7 Every monthly"_s);
+    EXPECT_FALSE(findItem(rows[3], u"markPaidButton"_s)->isVisible());
+
+    // The pending payment of the first row is paid through its button.
+    EXPECT_CALL(*subs, paySubscriptionPaymentOccurrence(occurrences[0].id, listed[0].id, _))
+        .WillOnce(Return(YSubscriptionPaymentPayResult{}));
+    QQuickItem* button = findItem(rows[0], u"markPaidButton"_s);
+    QTest::mouseClick(&window, Qt::LeftButton, {},
+                      button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    settle();
+    EXPECT_EQ(board->statusMessage(), SubscriptionBoardModel::paidMessage());
+    loader.expectClean();
+}
+
+TEST_F(SubscriptionViews, TheAddButtonIsEnabledOnlyForASavableDraft)
+{
+    serve();
+    ASSERT_NE(show(), nullptr) << loader.warnings().join(u'\n').toStdString();
+    QQuickItem* addButton = findItem(root, u"addButton"_s);
+    ASSERT_NE(addButton, nullptr);
+    EXPECT_FALSE(addButton->isEnabled());
+    EXPECT_TRUE(findItem(root, u"emptyState"_s)->isVisible());
+    board->setDraftProviderName(u"Acme"_s);
+    board->setDraftAmount(u"5"_s);
+    settle();
+    EXPECT_TRUE(addButton->isEnabled());
+    board->setDraftIntervalCount(u"x"_s);
+    settle();
+    EXPECT_FALSE(addButton->isEnabled());
+    loader.expectClean();
+}
+
+TEST_F(SubscriptionViews, TheSectionRendersInALightAndADarkPreset)
+{
+    const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+    add(u"Cloud backup"_s, u"USD"_s, 999, YSubscriptionStatus::active, u"2025-04-01"_s,
+        shown(u"2025-03-20"_s, Status::pending));
+    add(u"Music"_s, u"EUR"_s, 1099, YSubscriptionStatus::active, u"2025-04-02"_s,
+        shown(u"2025-03-02"_s, Status::paid, u"2025-03-01"_s));
+    add(u"News"_s, u"USD"_s, 500, YSubscriptionStatus::paused, u"2025-04-03"_s,
+        shown(u"2025-03-03"_s, Status::skipped));
+    add(u"Domain"_s, u"USD"_s, 1500, YSubscriptionStatus::canceled, std::nullopt);
+    serve({runRate(u"USD"_s, 2999), runRate(u"EUR"_s, 1099)});
+    ON_CALL(*finance, listFinanceCatalogItems(_))
+        .WillByDefault(Return(FinanceCatalogDefaults::items(YFinanceCatalogKind::subscriptionProvider)));
+    for (ThemePreset preset : {ThemePreset::lightCalm, ThemePreset::yorvaneDarkGlassy}) {
+        for (const char* shot : {"section", "editor"}) {
+            SCOPED_TRACE(std::string(shot) + " in " + wireString(preset).toStdString());
+            const ThemePreset previous = YTheme::currentPreset();
+            YTheme::setCurrentPreset(preset);
+            if (root)
+                root->setParentItem(nullptr);
+            ASSERT_NE(show(), nullptr) << loader.warnings().join(u'\n').toStdString();
+            board->select(listed[1]);
+            const bool editor = QByteArray(shot) == "editor";
+            board->setDraftProviderName(editor ? u"Ne"_s : QString());
+            board->setDraftName(editor ? u"Ne"_s : QString());
+            board->setDraftAmount(editor ? u"12.5"_s : QString());
+            settle();
+            findItem(root, u"identityField"_s)->setProperty("showsSuggestions", editor);
+            settle();
+            const QImage image = window.grabWindow();
+            ASSERT_FALSE(image.isNull());
+            if (!dir.isEmpty()) {
+                QDir().mkpath(dir);
+                image.save(dir + u"/subscriptions-"_s + QString::fromUtf8(shot) + u'-' + wireString(preset) + u".png"_s);
+            }
+            loader.expectClean();
+            YTheme::setCurrentPreset(previous);
+        }
+    }
+}
+
+} // namespace
+} // namespace yorvane::test
