@@ -60,12 +60,12 @@ QColor colorFromHex(QStringView text)
 
 QString hexString(const QColor& color)
 {
-    const QColor rgb = color.spec() == QColor::Rgb || color.spec() == QColor::ExtendedRgb ? color : color.toRgb();
     auto digits = [](float component) {
         const long value = std::lround(double(std::clamp(component, 0.0f, 1.0f)) * 255.0);
         return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
     };
-    return QLatin1Char('#') + digits(rgb.redF()) + digits(rgb.greenF()) + digits(rgb.blueF());
+    // The F accessors convert a colour of any other model to RGB themselves.
+    return QLatin1Char('#') + digits(color.redF()) + digits(color.greenF()) + digits(color.blueF());
 }
 
 QColor withOpacity(QColor color, double opacity)
