@@ -39,9 +39,6 @@ namespace {
 
 using namespace yorvane;
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 820;
-
 // One store per size for the whole run: filling 20,000 items costs more than the measurements.
 struct Roadmap {
     QTemporaryDir dir;
@@ -97,32 +94,7 @@ void BM_BoardLoad(benchmark::State& state)
     }
 }
 
-struct Screen {
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QQuickWindow> window;
-    QQuickItem* root = nullptr;
-
-    Screen(const QByteArray& qml, const QVariantMap& properties)
-    {
-        engine = std::make_unique<QQmlEngine>();
-        QQmlComponent component(engine.get());
-        component.setData(qml, QUrl(QStringLiteral("bench.qml")));
-        root = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties));
-        if (!root)
-            qFatal("%s", qPrintable(component.errorString()));
-        window = std::make_unique<QQuickWindow>();
-        window->resize(kWidth, kHeight);
-        root->setParentItem(window->contentItem());
-        window->show();
-        window->grabWindow();
-    }
-    ~Screen()
-    {
-        root->setParentItem(nullptr);
-        delete root;
-    }
-    QObject* list() const { return root->findChild<QObject*>(QStringLiteral("roadmapTimeline")); }
-};
+using Screen = bench::QuickScreen;
 
 const QByteArray kTab = R"(
 import QtQuick
@@ -151,20 +123,7 @@ Item {
 }
 )";
 
-void scroll(benchmark::State& state, Screen& screen)
-{
-    QObject* list = screen.list();
-    const double range = list->property("contentHeight").toDouble() - kHeight;
-    double y = 0;
-    for (auto _ : state) {
-        y += 37;
-        if (y > range)
-            y = 0;
-        list->setProperty("contentY", y);
-        QImage frame = screen.window->grabWindow();
-        benchmark::DoNotOptimize(frame);
-    }
-}
+void scroll(benchmark::State& state, Screen& screen) { bench::scrollFrames(state, screen, QStringLiteral("roadmapTimeline")); }
 
 struct Tab {
     InlineAsyncScope inlineCalls;

@@ -48,9 +48,6 @@ namespace {
 
 using namespace yorvane;
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 820;
-
 std::shared_ptr<test::FakeTaskStore> makeStore(int count)
 {
     auto store = std::make_shared<test::FakeTaskStore>();
@@ -81,32 +78,7 @@ std::shared_ptr<test::FakeTaskStore> makeStore(int count)
     return store;
 }
 
-struct Screen {
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QQuickWindow> window;
-    QQuickItem* root = nullptr;
-
-    Screen(const QByteArray& qml, const QVariantMap& properties)
-    {
-        engine = std::make_unique<QQmlEngine>();
-        QQmlComponent component(engine.get());
-        component.setData(qml, QUrl(QStringLiteral("bench.qml")));
-        root = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties));
-        if (!root)
-            qFatal("%s", qPrintable(component.errorString()));
-        window = std::make_unique<QQuickWindow>();
-        window->resize(kWidth, kHeight);
-        root->setParentItem(window->contentItem());
-        window->show();
-        window->grabWindow();
-    }
-    ~Screen()
-    {
-        root->setParentItem(nullptr);
-        delete root;
-    }
-    QObject* list() const { return root->findChild<QObject*>(QStringLiteral("taskTable")); }
-};
+using Screen = bench::QuickScreen;
 
 const QByteArray kBoard = R"(
 import QtQuick
@@ -150,20 +122,7 @@ struct Fixture {
     }
 };
 
-void scroll(benchmark::State& state, Screen& screen)
-{
-    QObject* list = screen.list();
-    const double range = list->property("contentHeight").toDouble() - kHeight;
-    double y = 0;
-    for (auto _ : state) {
-        y += 37;
-        if (y > range)
-            y = 0;
-        list->setProperty("contentY", y);
-        QImage frame = screen.window->grabWindow();
-        benchmark::DoNotOptimize(frame);
-    }
-}
+void scroll(benchmark::State& state, Screen& screen) { bench::scrollFrames(state, screen, QStringLiteral("taskTable")); }
 
 void BM_BoardScrollFrame(benchmark::State& state)
 {
