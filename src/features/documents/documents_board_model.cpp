@@ -4,6 +4,7 @@
 #include "features/documents/documents_folder_scan.h"
 #include "features/documents/documents_paths.h"
 #include "features/documents/documents_rules.h"
+#include "features/kit/assign.h"
 #include "features/kit/chosen_file.h"
 #include "features/kit/view_ids.h"
 #include "localization/app_localization.h"
@@ -129,38 +130,26 @@ void DocumentsBoardModel::setProjectIdText(const QString& projectId)
         }
         context = DocumentContext::project(*id);
     }
-    if (context == context_)
-        return;
-    const Publication publication(*this);
-    context_ = context;
-    touch();
+    if (assign(context_, context))
+        touch();
 }
 
 void DocumentsBoardModel::setProjectMode(const QString& mode)
 {
-    if (mode == projectMode_)
-        return;
-    const Publication publication(*this);
-    projectMode_ = mode;
-    touch();
+    if (assign(projectMode_, mode))
+        touch();
 }
 
 void DocumentsBoardModel::setAccountScope(const QString& scope)
 {
-    if (scope == accountScope_)
-        return;
-    const Publication publication(*this);
-    accountScope_ = scope;
-    touch();
+    if (assign(accountScope_, scope))
+        touch();
 }
 
 void DocumentsBoardModel::setLanguageCode(const QString& code)
 {
-    if (code == languageCode_)
-        return;
-    const Publication publication(*this);
-    languageCode_ = code;
-    touch();
+    if (assign(languageCode_, code))
+        touch();
 }
 
 void DocumentsBoardModel::setLocaleId(const QString& localeId)
@@ -194,11 +183,8 @@ QVariant DocumentsBoardModel::selectedItemValue() const
 
 void DocumentsBoardModel::setSourceSelection(const DocumentsSourceSelection& selection)
 {
-    if (selection == source_)
-        return;
-    const Publication publication(*this);
-    source_ = selection;
-    touch();
+    if (assign(source_, selection))
+        touch();
 }
 
 void DocumentsBoardModel::setSourceSelectionText(const QString& id)
@@ -229,11 +215,8 @@ void DocumentsBoardModel::setSortModeText(const QString& raw)
 
 void DocumentsBoardModel::setSearchText(const QString& text)
 {
-    if (text == searchText_)
-        return;
-    const Publication publication(*this);
-    searchText_ = text;
-    touch();
+    if (assign(searchText_, text))
+        touch();
 }
 
 void DocumentsBoardModel::setGridSize(double size)
@@ -247,29 +230,20 @@ void DocumentsBoardModel::setGridSize(double size)
 
 void DocumentsBoardModel::setSourceRailCollapsed(bool collapsed)
 {
-    if (collapsed == railCollapsed_)
-        return;
-    const Publication publication(*this);
-    railCollapsed_ = collapsed;
-    touch();
+    if (assign(railCollapsed_, collapsed))
+        touch();
 }
 
 void DocumentsBoardModel::setInspectorVisible(bool visible)
 {
-    if (visible == inspectorVisible_)
-        return;
-    const Publication publication(*this);
-    inspectorVisible_ = visible;
-    touch();
+    if (assign(inspectorVisible_, visible))
+        touch();
 }
 
 void DocumentsBoardModel::setInspectorTab(DocumentsInspectorTab tab)
 {
-    if (tab == inspectorTab_)
-        return;
-    const Publication publication(*this);
-    inspectorTab_ = tab;
-    touch();
+    if (assign(inspectorTab_, tab))
+        touch();
 }
 
 void DocumentsBoardModel::setInspectorTabText(const QString& raw)
@@ -280,11 +254,8 @@ void DocumentsBoardModel::setInspectorTabText(const QString& raw)
 
 void DocumentsBoardModel::setRenameDraft(const QString& draft)
 {
-    if (draft == renameDraft_)
-        return;
-    const Publication publication(*this);
-    renameDraft_ = draft;
-    touch();
+    if (assign(renameDraft_, draft))
+        touch();
 }
 
 void DocumentsBoardModel::setLoading(bool loading)
