@@ -53,6 +53,8 @@ void ProjectTeamPanelModel::setStore(const DataStoreHandle& handle)
     handle_ = handle;
     store_ = handle.area<TeamStore>();
     Q_EMIT storeChanged();
+    if (store_ && loadWanted_)
+        load();
 }
 
 QVariant ProjectTeamPanelModel::projectValue() const { return QVariant::fromValue(project_); }
@@ -367,13 +369,19 @@ void ProjectTeamPanelModel::publish()
     }
     companyRows_->setItemsKeepingRows(std::move(results), [](const ProjectCompanyMemberEntry& a, const ProjectCompanyMemberEntry& b) { return a.id == b.id; });
     Q_EMIT changed();
+    if (canAssignProjectManagers() != publishedCanAssign_) {
+        publishedCanAssign_ = !publishedCanAssign_;
+        Q_EMIT roleOptionsChanged();
+    }
 }
 
 // ---- Actions ----
 
 void ProjectTeamPanelModel::load()
 {
-    if (!hasStore() || project_.id.isNull())
+    // A pane shown before its screen has a store loads once it has one.
+    loadWanted_ = true;
+    if (!store_ || project_.id.isNull())
         return;
     const Generation::Ticket ticket = loadGeneration_.next();
     loading_ = true;

@@ -55,7 +55,8 @@ class ProjectTeamPanelModel : public QObject {
     Q_PROPERTY(QString inviteEmail READ inviteEmail WRITE setInviteEmail NOTIFY changed)
     Q_PROPERTY(QString inviteRole READ inviteRoleText WRITE setInviteRoleText NOTIFY changed)
     Q_PROPERTY(QString inviteJobFunction READ inviteJobFunction WRITE setInviteJobFunction NOTIFY changed)
-    Q_PROPERTY(yorvane::YProjectSectionPermissions invitePermissions READ invitePermissions NOTIFY changed)
+    // YProjectSectionPermissions values.
+    Q_PROPERTY(QVariant invitePermissions READ invitePermissionsValue NOTIFY changed)
     Q_PROPERTY(QString enterpriseMemberQuery READ enterpriseMemberQuery WRITE setEnterpriseMemberQuery NOTIFY changed)
     Q_PROPERTY(QString selectedEnterpriseMemberId READ selectedEnterpriseMemberIdText WRITE
                    setSelectedEnterpriseMemberIdText NOTIFY changed)
@@ -68,9 +69,13 @@ class ProjectTeamPanelModel : public QObject {
     Q_PROPERTY(bool hasCapacity READ hasCapacity NOTIFY changed)
     Q_PROPERTY(QVariantMap capacity READ capacityValue NOTIFY changed)
     Q_PROPERTY(bool hasOwnAccess READ hasOwnAccess NOTIFY changed)
-    Q_PROPERTY(yorvane::YProjectSectionPermissions ownSections READ ownSections NOTIFY changed)
-    Q_PROPERTY(QVariantList roleOptions READ roleOptions NOTIFY changed)
+    Q_PROPERTY(QVariant ownSections READ ownSectionsValue NOTIFY changed)
+    // Its own signal: a menu rebuilds its items on every change of the list.
+    Q_PROPERTY(QVariantList roleOptions READ roleOptions NOTIFY roleOptionsChanged)
     Q_PROPERTY(QVariantList jobFunctionOptions READ jobFunctionOptions CONSTANT)
+    // Without "No function": a member's function cannot be cleared.
+    Q_PROPERTY(QVariantList memberJobFunctionOptions READ memberJobFunctionOptions CONSTANT)
+    Q_PROPERTY(int inviteCount READ inviteCount NOTIFY changed)
     // The grant box.
     Q_PROPERTY(QAbstractListModel* companyResults READ companyRows CONSTANT)
     // "loading", "noPermission", "empty" or "results".
@@ -121,6 +126,7 @@ public:
     const QString& inviteJobFunction() const { return inviteJobFunction_; }
     void setInviteJobFunction(const QString& key);
     const YProjectSectionPermissions& invitePermissions() const { return invitePermissions_; }
+    QVariant invitePermissionsValue() const { return QVariant::fromValue(invitePermissions_); }
     Q_INVOKABLE void setInvitePermission(const QString& key, bool on);
     const QString& enterpriseMemberQuery() const { return enterpriseMemberQuery_; }
     // A changed text runs the company search rule: blank clears the selection, one character other than "@"
@@ -143,8 +149,11 @@ public:
     QVariantMap capacityValue() const;
     bool hasOwnAccess() const { return effectiveAccess().has_value(); }
     YProjectSectionPermissions ownSections() const;
+    QVariant ownSectionsValue() const { return QVariant::fromValue(ownSections()); }
     QVariantList roleOptions() const;
     QVariantList jobFunctionOptions() const;
+    QVariantList memberJobFunctionOptions() const { return jobFunctionOptions().mid(1); }
+    int inviteCount() const { return static_cast<int>(inviteRows_->items().size()); }
 
     QString companyResultsState() const;
     std::optional<QString> queryEmail() const { return team::queryEmail(enterpriseMemberQuery_); }
@@ -182,6 +191,7 @@ Q_SIGNALS:
     void storeChanged();
     void changed();
     void removalEnded(const QString& outcome);
+    void roleOptionsChanged();
 
 private:
     struct MemberUpdate {
@@ -219,6 +229,8 @@ private:
     QHash<QString, std::deque<MemberUpdate>> queuedUpdates_;
     QHash<QString, YProjectSectionPermissions> requestedSections_;
 
+    bool publishedCanAssign_ = false;
+    bool loadWanted_ = false;
     GadgetListModel<ProjectTeamMemberEntry>* memberRows_;
     GadgetListModel<ProjectInviteEntry>* inviteRows_;
     GadgetListModel<ProjectCompanyMemberEntry>* companyRows_;

@@ -4,6 +4,7 @@
 #include "core/initials.h"
 #include "features/projects/project_rules.h"
 #include "features/projects/project_tab.h"
+#include "features/projects/project_team_rules.h"
 #include "localization/app_localization.h"
 #include "model/y_project.h"
 
@@ -221,6 +222,15 @@ QString ProjectsPresentation::taskSummary(bool hasProgress, int done, int total,
                          + QStringLiteral(" \u00B7 ") + QString::number(done) + QLatin1Char(' ')
                          + AppLocalization::localized(QStringLiteral("done"), languageCode);
     return AppLocalization::localized(text, languageCode);
+}
+
+QVariantList ProjectsPresentation::teamSections()
+{
+    QVariantList out;
+    for (const team::SectionLook& look : team::sections())
+        out.append(QVariantMap{{QStringLiteral("key"), look.key}, {QStringLiteral("label"), look.label},
+                               {QStringLiteral("symbol"), look.symbol}});
+    return out;
 }
 
 QVariantList ProjectsPresentation::filters()

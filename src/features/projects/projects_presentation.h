@@ -22,6 +22,8 @@ public:
 
     // The id text of a project value, as the list model takes and publishes ids.
     Q_INVOKABLE static QString idText(const QVariant& project);
+    // The six project sections in their order: { key, label, symbol }.
+    Q_INVOKABLE static QVariantList teamSections();
 
     // ---- Module screen ----
 

@@ -448,6 +448,14 @@ TEST_F(ProjectsViews, EveryViewLoadsOnItsOwnWithoutWarnings)
         "ProjectHeaderActions { showsShare: true; showsSettings: true }",
         "ProjectPaneState { width: 600; height: 400; title: \"Create your first project\" }",
         "ProjectsModuleScreen { width: 1000; height: 700; model: fixture }",
+        "ProjectTeamInlineNotice { width: 300; message: \"Notice\" }",
+        "PermissionToggle { width: 300; label: \"Tasks\"; systemImage: \"checklist\"; checked: true }",
+        "ProjectAccessBadges { width: 300 }",
+        "ProjectTeamCapacitySummary { width: 300 }",
+        "ProjectChoiceMenu { title: \"Role\"; options: [{ value: \"member\", title: \"Member\" }] }",
+        "ProjectTeamMemberRow { width: 360 }",
+        "ProjectInviteCard { width: 360 }",
+        "ProjectTeamPane { width: 400; height: 700; project: fixture.selectedProject }",
     };
     model->load();
     for (const char* view : views) {

@@ -18,6 +18,7 @@ Item {
     property var project
     property ProjectsListModel listModel
     property dataStoreHandle store
+    property ProjectCompanyDirectory companyDirectory
     property real availableWidth: width
     property bool projectListCollapsed: false
     // Owned by the screen, so that it carries over to the next project.
@@ -320,15 +321,17 @@ Item {
             }
 
             // A plain item, not a Loader: Qt 6.4 refuses to create this file's bound components through one.
-            EmptyState {
+            ProjectTeamPane {
                 objectName: "sharePane"
                 visible: root.sharePaneOpen
                 x: area.width - area.panelWidth
                 width: area.panelWidth
                 height: area.height
-                systemImage: "person.2"
-                title: "Share Project"
-                message: "Coming soon"
+                project: root.project
+                store: root.store
+                companyDirectory: root.companyDirectory
+                onCloseRequested: root.sharePaneOpen = false
+                onProjectAccessRemoved: if (root.listModel) root.listModel.load()
             }
         }
     }

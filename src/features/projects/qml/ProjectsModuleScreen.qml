@@ -13,6 +13,8 @@ Item {
     id: root
 
     property dataStoreHandle store
+    // The viewer's company for the share pane; none without one.
+    property ProjectCompanyDirectory companyDirectory
     property ProjectsListModel model: ProjectsListModel { store: root.store }
     // Requests of other screens: a project id text and a raw section value; the screen reports each one it
     // applied through navigationTargetIdHandled / navigationTargetTabHandled, and the owner clears it.
@@ -134,6 +136,7 @@ Item {
                         project: detail.project
                         listModel: root.model
                         store: root.store
+                        companyDirectory: root.companyDirectory
                         availableWidth: root.detailWidth
                         projectListCollapsed: root.projectListCollapsed
                         selectedTab: root.selectedDetailTab
