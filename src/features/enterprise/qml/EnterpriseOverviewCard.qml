@@ -23,21 +23,21 @@ ContentCard {
             spacing: 0
             KVRow {
                 Layout.fillWidth: true
-                labelWidth: 110
+                labelWidth: 150
                 label: "Company"
                 value: root.model.companyName
             }
             STDivider {}
             KVRow {
                 Layout.fillWidth: true
-                labelWidth: 110
+                labelWidth: 150
                 label: "Your role"
                 value: root.model.roleLabel
             }
             STDivider {}
             KVRow {
                 Layout.fillWidth: true
-                labelWidth: 110
+                labelWidth: 150
                 label: "Your member status"
                 value: root.model.memberStatusLabel
             }
