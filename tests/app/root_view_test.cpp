@@ -766,7 +766,7 @@ EnterpriseAccountProfile accountOf(const QString& company)
 {
     EnterpriseAccountProfile profile;
     profile.accountId = QStringLiteral("acct-1");
-    profile.displayName = company;
+    profile.companyProfile.displayName = company;
     return profile;
 }
 
@@ -775,7 +775,7 @@ public:
     void belongTo(const EnterpriseCase& row)
     {
         app().enterprise()->applyMembership(row.membership);
-        app().enterprise()->setAccount(row.account, {});
+        app().enterprise()->setAccount(row.account);
     }
 };
 

@@ -6,6 +6,7 @@
 import QtQuick
 import Yorvane.UI
 import Yorvane.Settings
+import Yorvane.Enterprise
 import Yorvane.App
 
 // The Settings module in the shell: the module shell with the pages the person may open and the page the
@@ -127,6 +128,13 @@ ModuleShell {
         SettingsEnterprisePage {
             hasMembership: host.enterprise.hasMembership
             hasCompanyAccount: host.enterprise.canOpenManagement
+            companyAccountLoading: host.enterprise.accountLoading
+            managementSection: Component {
+                EnterpriseManagementSection {
+                    source: host.enterprise
+                    store: host.appState.store
+                }
+            }
         }
     }
 

@@ -53,7 +53,7 @@ AppState::AppState(AppStateSetup setup, QObject* parent)
     invite_ = new ActiveInviteState(accountContext(), this);
     localNotifications_ = new LocalNotificationAccess(setup_.notificationServiceProbe, this);
     accountStatus_ = new AccountStatusState(this);
-    enterprise_ = new EnterpriseState(this);
+    enterprise_ = new EnterpriseState(accountContext(), [this] { return preferences_->user().id; }, this);
     notifier_ = setup_.desktopNotifier ? setup_.desktopNotifier : std::make_shared<DBusDesktopNotifier>();
     overviewScheduler_ = new OverviewNotificationScheduler(*notifier_, this);
     overviewScheduler_->setClock(setup_.clock);
@@ -345,10 +345,11 @@ bool AppState::hasConnectionIssue() const
     return kind == Kind::offline || kind == Kind::unavailable || session_->lastBackendError().has_value();
 }
 
-void AppState::openEnterpriseManagement()
+void AppState::openEnterpriseManagement(const QString& tab, const QString& prefillEmail)
 {
     if (!enterprise_->canOpenManagement())
         return;
+    enterprise_->requestManagement(tab, prefillEmail);
     navigation_->setSettingsPage(u"enterprise"_s);
     navigation_->select(NavigationState::Module::settings);
 }

@@ -152,8 +152,10 @@ public:
     Q_INVOKABLE void respondToNotificationInvite(const QString& itemId, bool accept);
     // The backend refused the sign-in somewhere: signed out everywhere, with the text on the sign-in screen.
     void signOutEverywhere(const QString& message);
-    // The company settings, when the person belongs to a company; the tab and e-mail asked for stay.
-    Q_INVOKABLE void openEnterpriseManagement();
+    // The company settings, when the person belongs to a company, on the tab asked for ("overview",
+    // "members", "access", "profile") and with an address for the add-member form; a null text asks for
+    // nothing and leaves an earlier request standing.
+    Q_INVOKABLE void openEnterpriseManagement(const QString& tab = QString(), const QString& prefillEmail = QString());
 
 Q_SIGNALS:
     void screenChanged();

@@ -1,9 +1,15 @@
 #include "app/state/enterprise_state.h"
 
+#include "backend/api_client.h"
+#include "backend/api_client_error.h"
+#include "backend/yorvane_cloud_write_store.h"
 #include "core/icu_locale.h"
 #include "model/current_locale.h"
+#include "model/enterprise/enterprise_keys.h"
+#include "store/wire/enterprise_wire.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -14,30 +20,60 @@ namespace yorvane {
 
 namespace {
 
+using Kind = EnterpriseMessage::Kind;
+
+EnterpriseMessage progress(const QString& text) { return {text, Kind::progress}; }
+EnterpriseMessage success(const QString& text) { return {text, Kind::success}; }
+EnterpriseMessage refusal(const QString& text) { return {text, Kind::refusal}; }
+
+const QString kMembersRefusal = u"Only active Enterprise owners, admins, or HR members can manage company members."_s;
+const QString kPoliciesRefusal
+    = u"Only active Enterprise owners, admins, or HR members can manage company project access policies."_s;
+const QString kProfileRefusal = u"Only active Enterprise owners, admins, or HR members can update the company profile."_s;
+
 int memberStatusRank(const QString& status)
 {
-    QString key = status.trimmed().toLower();
-    key.remove(u'_').remove(u'-').remove(u' ');
     static const QStringList order{u"active"_s, u"invited"_s, u"suspended"_s, u"removed"_s};
-    const qsizetype rank = order.indexOf(key);
+    const qsizetype rank = order.indexOf(enterprise::key(status));
     return rank < 0 ? int(order.size()) : int(rank);
 }
 
 QString policyDisplayText(const EnterpriseProjectAccessPolicy& policy)
 {
-    const QString name = policy.memberName.value_or(QString()).trimmed();
-    return name.isEmpty() ? policy.memberEmail : name;
+    return enterprise::trimmedOrNone(policy.memberName).value_or(policy.memberEmail);
+}
+
+bool grants(const std::optional<EnterpriseAccountProfile>& profile)
+{
+    return profile && (profile->canUpdateProfile || profile->canManageByRole());
+}
+
+YorvaneCloudWriteStore writeStore(const std::shared_ptr<APIClient>& client)
+{
+    return YorvaneCloudWriteStore(client);
 }
 
 } // namespace
 
-EnterpriseState::EnterpriseState(QObject* parent) : QObject(parent) {}
+EnterpriseState::EnterpriseState(AccountContext context, std::function<QUuid()> userId, QObject* parent)
+    : EnterpriseSource(parent), context_(std::move(context)), userId_(std::move(userId))
+{
+}
+
+EnterpriseState::~EnterpriseState() = default;
 
 QString EnterpriseState::companyName() const
 {
     if (membership_)
         return membership_->companyName;
-    return account_ ? account_->displayName : QString();
+    return account_ ? account_->companyProfile.displayName : QString();
+}
+
+bool EnterpriseState::canManage() const
+{
+    if (grants(account_))
+        return true;
+    return membership_ && (membership_->canUpdateProfile || membership_->canManageByRole());
 }
 
 void EnterpriseState::applyMembership(const std::optional<EnterpriseBillingSummary>& membership)
@@ -47,41 +83,30 @@ void EnterpriseState::applyMembership(const std::optional<EnterpriseBillingSumma
     membership_ = membership;
     if (!membership || otherCompany) {
         account_.reset();
-        accountMessage_.clear();
+        accountMessage_.reset();
         members_.clear();
-        membersMessage_.clear();
+        membersMessage_.reset();
     }
     Q_EMIT changed();
 }
 
-void EnterpriseState::setAccount(const std::optional<EnterpriseAccountProfile>& account, const QString& message)
+void EnterpriseState::setAccount(const std::optional<EnterpriseAccountProfile>& account)
 {
     account_ = account;
-    accountMessage_ = message;
     Q_EMIT changed();
 }
 
-void EnterpriseState::setMembers(QList<EnterpriseMember> members, const QString& message)
+void EnterpriseState::setMembers(QList<EnterpriseMember> members)
 {
     sortMembers(members, currentLocaleId());
     members_ = std::move(members);
-    membersMessage_ = message;
     Q_EMIT changed();
 }
 
-void EnterpriseState::setPolicies(QList<EnterpriseProjectAccessPolicy> policies, const QString& message)
+void EnterpriseState::setPolicies(QList<EnterpriseProjectAccessPolicy> policies)
 {
     sortPolicies(policies, currentLocaleId());
     policies_ = std::move(policies);
-    policiesMessage_ = message;
-    Q_EMIT changed();
-}
-
-void EnterpriseState::setActivity(const Activity& activity)
-{
-    if (activity_ == activity)
-        return;
-    activity_ = activity;
     Q_EMIT changed();
 }
 
@@ -101,18 +126,693 @@ void EnterpriseState::setMemberPrefillEmail(const QString& email)
     Q_EMIT changed();
 }
 
+void EnterpriseState::requestManagement(const QString& tab, const QString& prefillEmail)
+{
+    if (!tab.isNull())
+        requestedTab_ = tab;
+    if (!prefillEmail.isNull()) {
+        const QString address = prefillEmail.trimmed().toLower();
+        memberPrefillEmail_ = address;
+        if (!address.isEmpty())
+            requestedTab_ = u"members"_s;
+    }
+    Q_EMIT changed();
+}
+
+void EnterpriseState::clearManagementRequest()
+{
+    if (requestedTab_.isEmpty() && memberPrefillEmail_.isEmpty())
+        return;
+    requestedTab_.clear();
+    memberPrefillEmail_.clear();
+    Q_EMIT changed();
+}
+
 void EnterpriseState::clear()
 {
     membership_.reset();
     account_.reset();
-    accountMessage_.clear();
+    accountMessage_.reset();
     members_.clear();
-    membersMessage_.clear();
+    membersMessage_.reset();
+    // A page load still under way answers for the account that left.
+    membersLoads_.next();
     const Activity kept{false, false, false, false, activity_.policiesIsLoading, activity_.policiesIsSaving};
     activity_ = kept;
     requestedTab_.clear();
     memberPrefillEmail_.clear();
     Q_EMIT changed();
+}
+
+bool EnterpriseState::isSelf(const EnterpriseMember& member) const
+{
+    if (!member.userId)
+        return false;
+    const QUuid self = signedInUserId();
+    return !self.isNull() && *member.userId == self;
+}
+
+void EnterpriseState::fail(std::optional<EnterpriseMessage>& slot, const QString& text, const BackendFailure& failure)
+{
+    slot = EnterpriseMessage{text, Kind::failure};
+    context_.report(failure.message, failure.authenticationFailure);
+}
+
+// --- Company profile ---------------------------------------------------------------------------------------
+
+void EnterpriseState::loadAccountProfile(bool allowWithoutMembership, bool silentIfUnavailable)
+{
+    if (context_.demo()) {
+        account_.reset();
+        accountMessage_.reset();
+        members_.clear();
+        membersPage_ = {};
+        membersMessage_.reset();
+        Q_EMIT changed();
+        return;
+    }
+    if (!context_.signedIn()) {
+        if (silentIfUnavailable)
+            return;
+        accountMessage_ = refusal(u"Enterprise profile requires Yorvane Cloud."_s);
+        Q_EMIT changed();
+        return;
+    }
+    if (!membership_ && !allowWithoutMembership) {
+        account_.reset();
+        if (!silentIfUnavailable)
+            accountMessage_.reset();
+        Q_EMIT changed();
+        return;
+    }
+    if (activity_.accountIsLoading)
+        return;
+    activity_.accountIsLoading = true;
+    if (!account_ && !silentIfUnavailable)
+        accountMessage_ = progress(u"Loading Enterprise profile..."_s);
+    Q_EMIT changed();
+    runAsync(
+        this,
+        [client = context_.client] {
+            return attemptBackend([&] {
+                const auto reply
+                    = client->request<EnterpriseAccountProfileResponseDTO>(u"enterprise/account"_s, u"GET"_s);
+                return EnterpriseAccountProfileDTO::toModel(reply.enterprise);
+            });
+        },
+        [this, silentIfUnavailable](const BackendOutcome<std::optional<EnterpriseAccountProfile>>& outcome) {
+            activity_.accountIsLoading = false;
+            if (!outcome.ok()) {
+                if (!(silentIfUnavailable && !account_)) {
+                    const QString& description = outcome.failure.message;
+                    fail(accountMessage_,
+                         account_ ? u"Could not refresh Enterprise profile: "_s + description : description,
+                         outcome.failure);
+                }
+                Q_EMIT changed();
+                return;
+            }
+            bool loadMembersNext = false;
+            if (const std::optional<EnterpriseAccountProfile>& profile = *outcome.value) {
+                applyAccountProfile(*profile);
+                accountMessage_ = success(u"Enterprise profile loaded."_s);
+                loadMembersNext = grants(profile) && members_.isEmpty();
+            } else {
+                account_.reset();
+                members_.clear();
+                if (!silentIfUnavailable)
+                    accountMessage_ = refusal(u"This account is not Enterprise-managed."_s);
+                else if (!membership_)
+                    accountMessage_.reset();
+            }
+            context_.succeeded();
+            Q_EMIT changed();
+            if (loadMembersNext)
+                loadMembers({}, false);
+        },
+        [](const QString&) {});
+}
+
+void EnterpriseState::applyAccountProfile(const EnterpriseAccountProfile& profile)
+{
+    account_ = profile;
+    EnterpriseBillingSummary summary = membership_.value_or(EnterpriseBillingSummary::fromProfile(profile));
+    if (!summary.accountId.isEmpty() && !profile.accountId.isEmpty() && summary.accountId != profile.accountId)
+        return;
+    summary.accountId = profile.accountId;
+    summary.workspaceId = profile.workspaceId;
+    summary.companyName = profile.companyProfile.displayName;
+    summary.companyProfile = profile.companyProfile;
+    summary.role = profile.role;
+    summary.memberStatus = profile.memberStatus;
+    summary.canUpdateProfile = profile.canUpdateProfile;
+    summary.activeMemberCount = profile.activeMemberCount;
+    summary.invitedMemberCount = profile.invitedMemberCount;
+    membership_ = std::move(summary);
+}
+
+void EnterpriseState::saveAccountProfile(const EnterpriseAccountProfileDraft& draft)
+{
+    const auto refuse = [this](const QString& text) {
+        accountMessage_ = refusal(text);
+        Q_EMIT changed();
+    };
+    if (!context_.signedIn())
+        return refuse(u"Enterprise profile updates require Yorvane Cloud."_s);
+    if (!account_)
+        return refuse(u"Load the Enterprise profile before saving."_s);
+    // Only the backend's word counts here: the role alone does not let anyone edit the company's details.
+    if (!account_->canUpdateProfile)
+        return refuse(kProfileRefusal);
+    if (!draft.isValid())
+        return refuse(u"Display name is required."_s);
+    const EnterpriseAccountProfilePatch patch = draft.patch(*account_);
+    if (patch.isEmpty())
+        return refuse(u"No Enterprise profile changes to save."_s);
+    activity_.accountIsSaving = true;
+    accountMessage_ = progress(u"Saving Enterprise profile..."_s);
+    Q_EMIT changed();
+    runAsync(
+        this,
+        [client = context_.client, patch] {
+            return attemptBackend([&] {
+                const auto reply = writeStore(client).updateEnterpriseAccountProfile<EnterpriseAccountProfileResponseDTO>(patch);
+                std::optional<EnterpriseAccountProfile> profile = EnterpriseAccountProfileDTO::toModel(reply.enterprise);
+                if (!profile)
+                    throw APIClientError::decoding(u"Enterprise account response did not include an enterprise profile."_s);
+                return *std::move(profile);
+            });
+        },
+        [this](const BackendOutcome<EnterpriseAccountProfile>& outcome) {
+            activity_.accountIsSaving = false;
+            if (outcome.ok()) {
+                applyAccountProfile(*outcome.value);
+                accountMessage_ = success(u"Enterprise profile saved."_s);
+                context_.succeeded();
+            } else {
+                fail(accountMessage_, outcome.failure.message, outcome.failure);
+            }
+            Q_EMIT changed();
+        },
+        [](const QString&) {});
+}
+
+// --- Members -----------------------------------------------------------------------------------------------
+
+void EnterpriseState::loadMembers(const EnterpriseMemberListQuery& asked, bool append)
+{
+    if (!context_.signedIn()) {
+        membersMessage_ = refusal(u"Company members require Yorvane Cloud."_s);
+        Q_EMIT changed();
+        return;
+    }
+    if (!membership_ && !account_) {
+        members_.clear();
+        membersMessage_.reset();
+        Q_EMIT changed();
+        return;
+    }
+    if (!canManage()) {
+        membersMessage_ = refusal(kMembersRefusal);
+        Q_EMIT changed();
+        return;
+    }
+    EnterpriseMemberListQuery query = asked;
+    query.q = enterprise::trimmedOrNone(asked.q);
+    query.status = enterprise::trimmedOrNone(asked.status);
+    query.jobFunction = enterprise::trimmedOrNone(asked.jobFunction);
+    query.cursor = enterprise::trimmedOrNone(asked.cursor);
+    if (activity_.membersIsLoading) {
+        // More of a list waits for the list, and the very request that runs needs no second copy; other
+        // filters take the place of the running load, whose answer would no longer match them.
+        if (append || (!runningMembersAppend_ && query == runningMembersQuery_))
+            return;
+    }
+    activity_.membersIsLoading = true;
+    runningMembersQuery_ = query;
+    runningMembersAppend_ = append;
+    if (!append || members_.isEmpty())
+        membersMessage_ = progress(query.q ? u"Searching company members..."_s : u"Loading company members..."_s);
+    Q_EMIT changed();
+    const Generation::Ticket ticket = membersLoads_.next();
+    runAsync(
+        this,
+        [client = context_.client, query] {
+            return attemptBackend(
+                [&] { return writeStore(client).fetchEnterpriseMembers<EnterpriseMembersResponseDTO>(query); });
+        },
+        [this, ticket, query, append](const BackendOutcome<EnterpriseMembersResponseDTO>& outcome) {
+            if (!membersLoads_.isCurrent(ticket))
+                return;
+            activity_.membersIsLoading = false;
+            if (outcome.ok()) {
+                applyMembersResponse(*outcome.value, query, append);
+                membersMessage_ = success(u"Company members loaded."_s);
+                context_.succeeded();
+            } else {
+                const QString text = actionMessage(outcome.failure);
+                fail(membersMessage_, members_.isEmpty() ? text : u"Could not refresh company members: "_s + text,
+                     outcome.failure);
+            }
+            Q_EMIT changed();
+        },
+        [](const QString&) {});
+}
+
+void EnterpriseState::loadMoreMembers()
+{
+    if (!membersPage_.hasMore || !membersPage_.nextCursor)
+        return;
+    EnterpriseMemberListQuery query = membersLastQuery_;
+    query.cursor = membersPage_.nextCursor;
+    loadMembers(query, true);
+}
+
+void EnterpriseState::applyMembersResponse(const EnterpriseMembersResponseDTO& reply,
+                                           const EnterpriseMemberListQuery& query, bool append)
+{
+    QList<EnterpriseMember> page;
+    for (const EnterpriseMemberSummaryDTO& row : reply.members.value_or(QList<EnterpriseMemberSummaryDTO>())) {
+        if (std::optional<EnterpriseMember> member = row.toModel())
+            page.append(std::move(*member));
+    }
+    if (append) {
+        for (EnterpriseMember& member : page) {
+            const auto same = std::find_if(members_.begin(), members_.end(),
+                                           [&](const EnterpriseMember& held) { return held.id == member.id; });
+            if (same != members_.end())
+                *same = std::move(member);
+            else
+                members_.append(std::move(member));
+        }
+    } else {
+        members_ = std::move(page);
+    }
+    sortMembers(members_, currentLocaleId());
+    membersPage_ = EnterpriseMembersPageDTO::toModel(reply.page);
+    membersLastQuery_ = query;
+    membersLastQuery_.cursor.reset();
+    applySeatSummary(EnterpriseSeatSummaryDTO::toModel(reply.seats));
+}
+
+void EnterpriseState::applyMemberResponse(const EnterpriseMemberResponseDTO& reply)
+{
+    if (reply.member) {
+        if (std::optional<EnterpriseMember> member = reply.member->toModel()) {
+            const auto same = std::find_if(members_.begin(), members_.end(),
+                                           [&](const EnterpriseMember& held) { return held.id == member->id; });
+            if (same != members_.end())
+                *same = std::move(*member);
+            else
+                members_.append(std::move(*member));
+            sortMembers(members_, currentLocaleId());
+        }
+    }
+    applySeatSummary(EnterpriseSeatSummaryDTO::toModel(reply.seats));
+}
+
+void EnterpriseState::applySeatSummary(const EnterpriseSeatSummary& counts)
+{
+    if (account_) {
+        account_->activeMemberCount = counts.activeMemberCount;
+        account_->invitedMemberCount = counts.invitedMemberCount;
+    }
+    if (membership_) {
+        membership_->activeMemberCount = counts.activeMemberCount;
+        membership_->invitedMemberCount = counts.invitedMemberCount;
+    }
+}
+
+void EnterpriseState::createMember(const QString& email, const QString& role, const std::optional<QString>& jobFunction)
+{
+    const QString address = email.trimmed().toLower();
+    if (address.isEmpty()) {
+        membersMessage_ = refusal(u"Email is required."_s);
+        Q_EMIT changed();
+        return;
+    }
+    if (!canManage()) {
+        membersMessage_ = refusal(kMembersRefusal);
+        Q_EMIT changed();
+        return;
+    }
+    if (activity_.membersIsSaving)
+        return;
+    const QString sentRole = EnterpriseMember::assignableRoles().contains(role) ? role : u"member"_s;
+    const std::optional<QString> sentFunction
+        = jobFunction && EnterpriseMember::jobFunctions().contains(*jobFunction) ? jobFunction : std::nullopt;
+    activity_.membersIsSaving = true;
+    membersMessage_ = progress(u"Adding company member..."_s);
+    Q_EMIT changed();
+    runAsync(
+        this,
+        [client = context_.client, address, sentRole, sentFunction] {
+            return attemptBackend([&] {
+                return writeStore(client).createEnterpriseMember<EnterpriseMemberResponseDTO>(
+                    address, sentRole, enterprise::trimmedOrNone(sentFunction));
+            });
+        },
+        [this](const BackendOutcome<EnterpriseMemberResponseDTO>& outcome) {
+            activity_.membersIsSaving = false;
+            if (outcome.ok()) {
+                applyMemberResponse(*outcome.value);
+                membersMessage_ = success(memberCreateMessage(outcome.value->emailDelivery));
+                context_.succeeded();
+            } else {
+                fail(membersMessage_, actionMessage(outcome.failure), outcome.failure);
+            }
+            Q_EMIT changed();
+        },
+        [](const QString&) {});
+}
+
+void EnterpriseState::updateMember(const EnterpriseMember& member, const std::optional<QString>& role,
+                                   const std::optional<QString>& jobFunction, const std::optional<QString>& status)
+{
+    const auto refuse = [this](const QString& text) {
+        membersMessage_ = refusal(text);
+        Q_EMIT changed();
+    };
+    if (enterprise::key(member.role) == u"owner")
+        return refuse(u"The company owner is fixed and cannot be changed from Enterprise Management."_s);
+    if (role && !EnterpriseMember::assignableRoles().contains(*role))
+        return refuse(u"Owner cannot be assigned from Enterprise Management."_s);
+    const std::optional<QString> roleChange = role && *role != member.role ? role : std::nullopt;
+    const std::optional<QString> functionChange
+        = jobFunction && jobFunction != member.jobFunction ? jobFunction : std::nullopt;
+    const std::optional<QString> statusChange = status && *status != member.status ? status : std::nullopt;
+    if (!roleChange && !functionChange && !statusChange)
+        return;
+    if (!canManage())
+        return refuse(kMembersRefusal);
+    if (roleChange && isSelf(member))
+        return refuse(u"You cannot change your own company role."_s);
+    if (statusChange && isSelf(member))
+        return refuse(u"You cannot change your own company member status."_s);
+    if (activity_.membersIsSaving)
+        return;
+    activity_.membersIsSaving = true;
+    membersMessage_ = progress(u"Updating company member..."_s);
+    Q_EMIT changed();
+    runAsync(
+        this,
+        [client = context_.client, id = member.id, roleChange, functionChange, statusChange] {
+            return attemptBackend([&] {
+                return writeStore(client).updateEnterpriseMember<EnterpriseMemberResponseDTO>(
+                    id, roleChange, enterprise::trimmedOrNone(functionChange), statusChange);
+            });
+        },
+        [this](const BackendOutcome<EnterpriseMemberResponseDTO>& outcome) {
+            activity_.membersIsSaving = false;
+            if (outcome.ok()) {
+                applyMemberResponse(*outcome.value);
+                membersMessage_ = success(u"Company member updated."_s);
+                context_.succeeded();
+            } else {
+                fail(membersMessage_, actionMessage(outcome.failure), outcome.failure);
+            }
+            Q_EMIT changed();
+        },
+        [](const QString&) {});
+}
+
+void EnterpriseState::removeMember(const EnterpriseMember& member)
+{
+    const auto refuse = [this](const QString& text) {
+        membersMessage_ = refusal(text);
+        Q_EMIT changed();
+    };
+    if (!canManage())
+        return refuse(kMembersRefusal);
+    if (enterprise::key(member.role) == u"owner")
+        return refuse(u"The company owner cannot be removed from Enterprise Management."_s);
+    if (isSelf(member))
+        return refuse(u"You cannot remove your own company member status."_s);
+    if (enterprise::key(member.status) == u"removed")
+        return refuse(u"This company member is already removed."_s);
+    if (activity_.membersIsSaving)
+        return;
+    activity_.membersIsSaving = true;
+    membersMessage_ = progress(u"Removing company member..."_s);
+    Q_EMIT changed();
+    runAsync(
+        this,
+        [client = context_.client, id = member.id] {
+            return attemptBackend(
+                [&] { return writeStore(client).removeEnterpriseMember<EnterpriseMemberResponseDTO>(id); });
+        },
+        [this](const BackendOutcome<EnterpriseMemberResponseDTO>& outcome) {
+            activity_.membersIsSaving = false;
+            if (outcome.ok()) {
+                // The member stays listed, as the backend now describes it (normally removed).
+                applyMemberResponse(*outcome.value);
+                membersMessage_ = success(u"Company member removed."_s);
+                context_.succeeded();
+            } else {
+                fail(membersMessage_, actionMessage(outcome.failure), outcome.failure);
+            }
+            Q_EMIT changed();
+        },
+        [](const QString&) {});
+}
+
+void EnterpriseState::searchPolicyMembers(const QString& search)
+{
+    if (!context_.signedIn()) {
+        membersMessage_ = refusal(u"Company members require Yorvane Cloud."_s);
+        Q_EMIT changed();
+        return;
+    }
+    if (!canManage()) {
+        membersMessage_ = refusal(kMembersRefusal);
+        Q_EMIT changed();
+        return;
+    }
+    const EnterpriseMemberListQuery query{enterprise::trimmedOrNone(search), u"active"_s, true, std::nullopt, 12,
+                                          std::nullopt};
+    const Generation::Ticket ticket = policyMemberSearches_.next();
+    runAsync(
+        this,
+        [client = context_.client, query] {
+            return attemptBackend(
+                [&] { return writeStore(client).fetchEnterpriseMembers<EnterpriseMembersResponseDTO>(query); });
+        },
+        [this, ticket](const BackendOutcome<EnterpriseMembersResponseDTO>& outcome) {
+            if (!policyMemberSearches_.isCurrent(ticket))
+                return;
+            if (outcome.ok()) {
+                policyMemberResults_.clear();
+                for (const auto& row : outcome.value->members.value_or(QList<EnterpriseMemberSummaryDTO>())) {
+                    if (std::optional<EnterpriseMember> member = row.toModel())
+                        policyMemberResults_.append(std::move(*member));
+                }
+                sortMembers(policyMemberResults_, currentLocaleId());
+                context_.succeeded();
+            } else {
+                fail(membersMessage_, actionMessage(outcome.failure), outcome.failure);
+            }
+            Q_EMIT changed();
+        },
+        [](const QString&) {});
+}
+
+// --- Project access policies -------------------------------------------------------------------------------
+
+void EnterpriseState::loadPolicies()
+{
+    if (!context_.signedIn()) {
+        policiesMessage_ = refusal(u"Project access policies require Yorvane Cloud."_s);
+        Q_EMIT changed();
+        return;
+    }
+    if (!membership_ && !account_) {
+        policies_.clear();
+        policiesMessage_.reset();
+        Q_EMIT changed();
+        return;
+    }
+    if (!canManage()) {
+        policiesMessage_ = refusal(kPoliciesRefusal);
+        Q_EMIT changed();
+        return;
+    }
+    // The list has no filters: a second load would ask for the same thing.
+    if (activity_.policiesIsLoading)
+        return;
+    activity_.policiesIsLoading = true;
+    if (policies_.isEmpty())
+        policiesMessage_ = progress(u"Loading project access policies..."_s);
+    Q_EMIT changed();
+    runAsync(
+        this,
+        [client = context_.client] {
+            return attemptBackend([&] {
+                const auto reply = writeStore(client)
+                                       .fetchEnterpriseProjectAccessPolicies<EnterpriseProjectAccessPoliciesResponseDTO>(
+                                           std::nullopt, true);
+                QList<EnterpriseProjectAccessPolicy> policies;
+                for (const auto& row : reply.policies.value_or(QList<EnterpriseProjectAccessPolicySummaryDTO>())) {
+                    if (std::optional<EnterpriseProjectAccessPolicy> policy = row.toModel())
+                        policies.append(std::move(*policy));
+                }
+                return policies;
+            });
+        },
+        [this](const BackendOutcome<QList<EnterpriseProjectAccessPolicy>>& outcome) {
+            activity_.policiesIsLoading = false;
+            if (outcome.ok()) {
+                QList<EnterpriseProjectAccessPolicy> policies = *outcome.value;
+                sortPolicies(policies, currentLocaleId());
+                policies_ = std::move(policies);
+                policiesMessage_ = success(u"Project access policies loaded."_s);
+                context_.succeeded();
+            } else {
+                const QString text = actionMessage(outcome.failure);
+                fail(policiesMessage_,
+                     policies_.isEmpty() ? text : u"Could not refresh project access policies: "_s + text,
+                     outcome.failure);
+            }
+            Q_EMIT changed();
+        },
+        [](const QString&) {});
+}
+
+void EnterpriseState::mergePolicy(const EnterpriseProjectAccessPolicy& policy)
+{
+    const auto same = std::find_if(policies_.begin(), policies_.end(),
+                                   [&](const EnterpriseProjectAccessPolicy& held) { return held.id == policy.id; });
+    if (same != policies_.end())
+        *same = policy;
+    else
+        policies_.append(policy);
+    sortPolicies(policies_, currentLocaleId());
+}
+
+void EnterpriseState::createPolicy(const QString& memberId, const std::optional<QString>& jobFunction,
+                                   const QString& projectScope, const QList<QUuid>& projectIds,
+                                   YProjectMemberRole projectRole, const YProjectSectionPermissions& permissions)
+{
+    const auto refuse = [this](const QString& text) {
+        policiesMessage_ = refusal(text);
+        Q_EMIT changed();
+    };
+    if (!canManage())
+        return refuse(kPoliciesRefusal);
+    if (memberId.isEmpty())
+        return refuse(u"Select an active linked company member first."_s);
+    if (projectScope == u"selected" && projectIds.isEmpty())
+        return refuse(u"Select at least one project for this policy."_s);
+    if (activity_.policiesIsSaving)
+        return;
+    activity_.policiesIsSaving = true;
+    policiesMessage_ = progress(u"Creating project access policy..."_s);
+    Q_EMIT changed();
+    runAsync(
+        this,
+        [client = context_.client, memberId, jobFunction, projectScope, projectIds, projectRole, permissions] {
+            return attemptBackend([&] {
+                const auto reply = writeStore(client)
+                                       .createEnterpriseProjectAccessPolicy<EnterpriseProjectAccessPolicyResponseDTO>(
+                                           memberId, jobFunction, projectScope, projectIds, projectRole, permissions);
+                return reply.policy ? reply.policy->toModel() : std::nullopt;
+            });
+        },
+        [this](const BackendOutcome<std::optional<EnterpriseProjectAccessPolicy>>& outcome) {
+            activity_.policiesIsSaving = false;
+            if (outcome.ok()) {
+                if (*outcome.value)
+                    mergePolicy(**outcome.value);
+                policiesMessage_ = success(u"Project access policy created."_s);
+                context_.succeeded();
+            } else {
+                fail(policiesMessage_, actionMessage(outcome.failure), outcome.failure);
+            }
+            Q_EMIT changed();
+        },
+        [](const QString&) {});
+}
+
+void EnterpriseState::deletePolicy(const EnterpriseProjectAccessPolicy& policy)
+{
+    if (!canManage()) {
+        policiesMessage_ = refusal(kPoliciesRefusal);
+        Q_EMIT changed();
+        return;
+    }
+    if (activity_.policiesIsSaving)
+        return;
+    activity_.policiesIsSaving = true;
+    policiesMessage_ = progress(u"Disabling project access policy..."_s);
+    Q_EMIT changed();
+    runAsync(
+        this,
+        [client = context_.client, id = policy.id] {
+            return attemptBackend([&] {
+                const auto reply = writeStore(client)
+                                       .deleteEnterpriseProjectAccessPolicy<EnterpriseProjectAccessPolicyResponseDTO>(id);
+                return reply.policy ? reply.policy->toModel() : std::nullopt;
+            });
+        },
+        [this, id = policy.id](const BackendOutcome<std::optional<EnterpriseProjectAccessPolicy>>& outcome) {
+            activity_.policiesIsSaving = false;
+            if (outcome.ok()) {
+                const std::optional<EnterpriseProjectAccessPolicy>& returned = *outcome.value;
+                if (returned && !returned->disabledAt) {
+                    mergePolicy(*returned);
+                } else {
+                    const QString gone = returned ? returned->id : id;
+                    policies_.removeIf([&](const EnterpriseProjectAccessPolicy& held) { return held.id == gone; });
+                }
+                policiesMessage_ = success(u"Project access policy disabled."_s);
+                context_.succeeded();
+            } else {
+                fail(policiesMessage_, actionMessage(outcome.failure), outcome.failure);
+            }
+            Q_EMIT changed();
+        },
+        [](const QString&) {});
+}
+
+// --- Texts -------------------------------------------------------------------------------------------------
+
+QString EnterpriseState::actionMessage(const BackendFailure& failure)
+{
+    static const std::array<std::pair<QStringView, QStringView>, 8> rules{{
+        {u"enterprise_member_required", u"Add this person to company members first, then grant project access."},
+        {u"enterprise_member_not_active",
+         u"Workspace acceptance pending. Project access activates only after the invite is accepted."},
+        {u"enterprise_member_user_required", u"This company member is not linked to a Yorvane account yet."},
+        {u"enterprise_member_exists", u"This person is already in the company member list."},
+        {u"enterprise_members_manage_forbidden",
+         u"Only active Enterprise owners, admins, or HR members can manage company members."},
+        {u"enterprise_profile_update_forbidden",
+         u"Only active Enterprise owners, admins, or HR members can update the company profile."},
+        {u"route was not found", u"Company member management is not available from this API build yet."},
+        {u"http 404", u"Company member management is not available from this API build yet."},
+    }};
+    const QString& description = failure.message;
+    // The backend's machine code of an envelope refusal is not part of its sentence; it is looked at too.
+    const QString lowered = (description + u' ' + failure.detail).toLower();
+    for (const auto& [needle, text] : rules) {
+        if (lowered.contains(needle))
+            return text.toString();
+    }
+    static const QString forbidden = u"HTTP 403: "_s;
+    if (const qsizetype at = description.indexOf(forbidden); at >= 0)
+        return description.mid(at + forbidden.size());
+    return description;
+}
+
+QString EnterpriseState::memberCreateMessage(const std::optional<QString>& emailDelivery)
+{
+    const QString delivery = emailDelivery ? enterprise::key(*emailDelivery) : QString();
+    if (delivery == u"sent")
+        return u"Company invite created. Invitation email was sent by the backend."_s;
+    if (delivery == u"failed")
+        return u"Company invite created, but the backend could not confirm invitation email delivery."_s;
+    if (delivery == u"skipped")
+        return u"Company invite created. This endpoint did not send an invitation email."_s;
+    return u"Company invite created. Email delivery was not reported by the backend."_s;
 }
 
 void EnterpriseState::sortMembers(QList<EnterpriseMember>& members, const QString& localeId)

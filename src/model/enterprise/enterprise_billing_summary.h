@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/enterprise/enterprise_account_profile.h"
+#include "model/enterprise/enterprise_company_profile.h"
+
 #include <QString>
 
 #include <optional>
@@ -14,6 +17,8 @@ struct EnterpriseBillingSummary {
     QString workspaceId;
     // Never empty.
     QString companyName = QStringLiteral("Company");
+    // Only when the backend sent the company's details.
+    std::optional<EnterpriseCompanyProfile> companyProfile;
     QString role = QStringLiteral("member");
     QString memberStatus = QStringLiteral("active");
     bool managedByCompany = true;
@@ -23,6 +28,13 @@ struct EnterpriseBillingSummary {
     std::optional<qint64> invitedMemberCount;
 
     bool operator==(const EnterpriseBillingSummary&) const = default;
+
+    // A summary for a loaded company account while the account load has reported none.
+    static EnterpriseBillingSummary fromProfile(const EnterpriseAccountProfile& profile);
+
+    // An active owner, admin or HR member (summary normalisation).
+    bool canManageByRole() const;
+    QString roleLabel() const;
 };
 
 } // namespace yorvane

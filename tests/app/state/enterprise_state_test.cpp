@@ -5,6 +5,24 @@
 namespace yorvane::test {
 namespace {
 
+EnterpriseMember member(const QString& id, const QString& email, const QString& status)
+{
+    EnterpriseMember out;
+    out.id = id;
+    out.email = email;
+    out.status = status;
+    return out;
+}
+
+EnterpriseProjectAccessPolicy policy(const QString& id, const std::optional<QString>& name, const QString& email)
+{
+    EnterpriseProjectAccessPolicy out;
+    out.id = id;
+    out.memberName = name;
+    out.memberEmail = email;
+    return out;
+}
+
 QStringList emails(const QList<EnterpriseMember>& members)
 {
     QStringList out;
@@ -16,10 +34,10 @@ QStringList emails(const QList<EnterpriseMember>& members)
 TEST(EnterpriseStateTest, MembersGoByStatusThenByAddressIgnoringCase)
 {
     QList<EnterpriseMember> members{
-        {"1", "zed@example.test", "Something else"}, {"2", "bob@example.test", " Removed "},
-        {"3", "cy@example.test", "in-vited"},        {"4", "Al@example.test", "SUSPENDED"},
-        {"5", "al@example.test", "Suspended"},       {"6", "dee@example.test", "ACTIVE"},
-        {"7", "Amy@example.test", "invited"},
+        member("1", "zed@example.test", "Something else"), member("2", "bob@example.test", " Removed "),
+        member("3", "cy@example.test", "in-vited"),        member("4", "Al@example.test", "SUSPENDED"),
+        member("5", "al@example.test", "Suspended"),       member("6", "dee@example.test", "ACTIVE"),
+        member("7", "Amy@example.test", "invited"),
     };
 
     EnterpriseState::sortMembers(members, QStringLiteral("en_GB"));
@@ -32,9 +50,9 @@ TEST(EnterpriseStateTest, MembersGoByStatusThenByAddressIgnoringCase)
 TEST(EnterpriseStateTest, PoliciesGoByMemberNameOrAddressAndTheSameTextByItsId)
 {
     QList<EnterpriseProjectAccessPolicy> policies{
-        {"p9", QString("  "), "carl@example.test"}, {"p5", QString(" Bea "), "x@example.test"},
-        {"p3", std::nullopt, "Bea"},                {"p2", QString("bea"), "y@example.test"},
-        {"p1", QString("Bea"), "z@example.test"},   {"p4", QString("Adam"), "w@example.test"},
+        policy("p9", QString("  "), "carl@example.test"), policy("p5", QString(" Bea "), "x@example.test"),
+        policy("p3", std::nullopt, "Bea"),                policy("p2", QString("bea"), "y@example.test"),
+        policy("p1", QString("Bea"), "z@example.test"),   policy("p4", QString("Adam"), "w@example.test"),
     };
 
     EnterpriseState::sortPolicies(policies, QStringLiteral("en_GB"));
@@ -64,8 +82,10 @@ TEST(EnterpriseStateTest, AnAccountLoadKeepsCompanyDataOnlyForTheSameCompany)
     for (const MembershipCase& row : cases) {
         SCOPED_TRACE(row.name);
         EnterpriseState state;
-        state.setAccount(EnterpriseAccountProfile{"acct-1", "Acme"}, "Loaded.");
-        state.setMembers({{"1", "a@example.test", "active"}}, "1 member");
+        EnterpriseAccountProfile account;
+        account.accountId = "acct-1";
+        state.setAccount(account);
+        state.setMembers({member("1", "a@example.test", "active")});
         std::optional<EnterpriseBillingSummary> summary;
         if (row.summaryAccount) {
             summary.emplace();
@@ -77,8 +97,6 @@ TEST(EnterpriseStateTest, AnAccountLoadKeepsCompanyDataOnlyForTheSameCompany)
         EXPECT_EQ(state.hasMembership(), summary.has_value());
         EXPECT_EQ(state.account().has_value(), row.companyDataKept);
         EXPECT_EQ(state.members().size(), row.companyDataKept ? 1 : 0);
-        EXPECT_EQ(state.accountMessage().isEmpty(), !row.companyDataKept);
-        EXPECT_EQ(state.membersMessage().isEmpty(), !row.companyDataKept);
     }
 }
 

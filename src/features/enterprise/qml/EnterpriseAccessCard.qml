@@ -1,0 +1,372 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Enterprise
+
+// Project access from company policy: the form that grants one member access and the policies in force.
+ContentCard {
+    id: root
+
+    required property EnterpriseSectionModel model
+
+    objectName: "enterpriseAccessCard"
+    title: "Project Access"
+    subtitle: "Company policies give members access to company projects."
+    padding: 18
+
+    // In the card's title row, not in its content.
+    StatusPill {
+        parent: root
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: root.padding
+        withDot: true
+        label: root.model.manages ? "Policies" : "Read-only"
+        tint: root.model.manages ? YTheme.info : YTheme.textSecondary
+    }
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 14
+
+        STInfoRow {
+            Layout.fillWidth: true
+            icon: "person.2.badge.gearshape"
+            tint: YTheme.info
+            text: "Policy access applies to active company members who are linked to a Yorvane account."
+        }
+
+        ColumnLayout {
+            objectName: "policyCreateForm"
+            visible: root.model.manages
+            Layout.fillWidth: true
+            spacing: 12
+
+            YText {
+                text: Loc.t("New access policy")
+                size: 11.6
+                weight: Font.DemiBold
+                color: YTheme.textSecondary
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                TextField {
+                    objectName: "policyMemberSearchField"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 34
+                    text: root.model.policyMemberSearch
+                    placeholderText: Loc.t("Search active linked members")
+                    placeholderTextColor: YTheme.textTertiary
+                    font.pixelSize: 13
+                    color: YTheme.textPrimary
+                    leftPadding: 10
+                    background: YRoundedSurfaceBackground {
+                        kind: YTheme.Control
+                        radius: 8
+                        stroke: true
+                        shadow: false
+                    }
+                    onTextEdited: root.model.policyMemberSearch = text
+                    onAccepted: root.model.searchPolicyMembers()
+                }
+                STSecondaryButton {
+                    objectName: "searchPolicyMembersButton"
+                    label: "Search"
+                    systemImage: "magnifyingglass"
+                    enabled: root.model.canSearchPolicyMembers
+                    onClicked: root.model.searchPolicyMembers()
+                }
+            }
+
+            Repeater {
+                model: root.model.policyCandidates
+                delegate: AbstractButton {
+                    id: candidate
+                    required property string memberId
+                    required property string displayName
+                    required property string email
+                    objectName: "policyCandidate"
+                    Layout.fillWidth: true
+                    implicitHeight: 34
+                    background: YRoundedSurfaceBackground {
+                        kind: YTheme.Control
+                        radius: 8
+                        stroke: true
+                        shadow: false
+                        fill: candidate.memberId === root.model.selectedPolicyMemberId ? YTheme.accentSoft : undefined
+                    }
+                    contentItem: RowLayout {
+                        spacing: 8
+                        YIcon {
+                            name: candidate.memberId === root.model.selectedPolicyMemberId ? "checkmark.circle" : "circle"
+                            size: 12
+                            color: YTheme.accent
+                        }
+                        YText {
+                            text: candidate.displayName + "  ·  " + candidate.email
+                            size: 12
+                            color: YTheme.textPrimary
+                            elide: Text.ElideRight
+                            Layout.fillWidth: true
+                        }
+                    }
+                    leftPadding: 10
+                    rightPadding: 10
+                    onClicked: root.model.choosePolicyMember(candidate.memberId)
+                }
+            }
+
+            YText {
+                visible: root.model.selectedPolicyMemberLabel.length > 0
+                text: Loc.t("Selected member") + ": " + root.model.selectedPolicyMemberLabel
+                size: 11.5
+                color: YTheme.textSecondary
+            }
+
+            RowLayout {
+                spacing: 8
+                STMenuPicker {
+                    objectName: "policyFunctionPicker"
+                    selectedValue: root.model.policyJobFunction
+                    title: root.model.jobFunctionOptionLabel(root.model.policyJobFunction)
+                    options: root.model.options("jobFunctions")
+                    onPicked: value => root.model.policyJobFunction = value
+                }
+                STMenuPicker {
+                    objectName: "policyScopePicker"
+                    selectedValue: root.model.policyScope
+                    title: root.model.policyScope === "all_current" ? "All current projects"
+                           : root.model.policyScope === "all_current_and_future" ? "All current and future projects"
+                                                                                  : "Selected projects"
+                    options: [{ value: "selected", title: "Selected projects" }, { value: "all_current", title: "All current projects" },
+                        { value: "all_current_and_future", title: "All current and future projects" }]
+                    onPicked: value => root.model.policyScope = value
+                }
+                STMenuPicker {
+                    objectName: "policyRolePicker"
+                    selectedValue: root.model.policyRole
+                    title: root.model.policyRole === "manager" ? "Manager" : "Member"
+                    options: [{ value: "member", title: "Member" }, { value: "manager", title: "Manager" }]
+                    onPicked: value => root.model.policyRole = value
+                }
+            }
+
+            ColumnLayout {
+                objectName: "policyProjects"
+                visible: root.model.policyScope === "selected"
+                Layout.fillWidth: true
+                spacing: 4
+                STInfoRow {
+                    Layout.fillWidth: true
+                    visible: !root.model.policyProjectsLoading && root.model.policyProjectCount === 0
+                    icon: "folder"
+                    tint: YTheme.textTertiary
+                    text: "No cloud projects were available for selected-project policy scope."
+                }
+                Repeater {
+                    model: root.model.policyProjects
+                    delegate: CheckBox {
+                        id: projectCheck
+                        required property string projectId
+                        required property string name
+                        required property bool selected
+                        objectName: "policyProjectCheck"
+                        text: name
+                        checkState: selected ? Qt.Checked : Qt.Unchecked
+                        contentItem: YText {
+                            leftPadding: projectCheck.indicator.width + projectCheck.spacing
+                            text: projectCheck.text
+                            color: YTheme.textPrimary
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        onToggled: root.model.setPolicyProjectChecked(projectId, checkState === Qt.Checked)
+                    }
+                }
+                YText {
+                    visible: root.model.policyProjectsTrimmed
+                    text: Loc.t("Only the first ten cloud projects are listed.")
+                    size: 11
+                    color: YTheme.textTertiary
+                }
+            }
+
+            Flow {
+                Layout.fillWidth: true
+                spacing: 8
+                Repeater {
+                    model: ["tasks", "notes", "roadmap", "finance", "vault", "docs"]
+                    delegate: Switch {
+                        id: permissionSwitch
+                        required property string modelData
+                        objectName: "permissionSwitch"
+                        text: Loc.t(modelData.charAt(0).toUpperCase() + modelData.slice(1))
+                        // Read through a property of the model so the switch follows the accountant rule.
+                        checked: root.model.canCreatePolicy || true ? root.model.permission(modelData) : false
+                        contentItem: YText {
+                            leftPadding: permissionSwitch.indicator.width + permissionSwitch.spacing
+                            text: permissionSwitch.text
+                            color: YTheme.textPrimary
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                        onToggled: root.model.setPermission(modelData, checked)
+                    }
+                }
+            }
+
+            STSecondaryButton {
+                objectName: "createPolicyButton"
+                label: root.model.policiesSaving ? "Creating" : "Create policy"
+                systemImage: "plus.circle"
+                enabled: root.model.canCreatePolicy
+                onClicked: root.model.createPolicy()
+            }
+        }
+
+        ColumnLayout {
+            objectName: "policyList"
+            visible: root.model.manages
+            Layout.fillWidth: true
+            spacing: 8
+
+            STInfoRow {
+                Layout.fillWidth: true
+                visible: root.model.policyListState === "loading"
+                icon: "hourglass"
+                tint: YTheme.textTertiary
+                text: "Loading project access policies"
+            }
+            STInfoRow {
+                Layout.fillWidth: true
+                visible: root.model.policyListState === "empty"
+                icon: "person.line.dotted.person"
+                tint: YTheme.textTertiary
+                text: "No project access policies were returned by the backend."
+            }
+            YText {
+                visible: root.model.policyListState === "rows"
+                text: Loc.t("Policies")
+                size: 11.6
+                weight: Font.DemiBold
+                color: YTheme.textSecondary
+            }
+            Repeater {
+                model: root.model.policyRows
+                delegate: Item {
+                    id: policyRow
+                    required property string policyId
+                    required property string memberLabel
+                    required property string memberEmail
+                    required property string jobFunctionLabel
+                    required property string scopeLabel
+                    required property string roleLabel
+                    required property bool managerRole
+                    required property string sectionsText
+                    objectName: "policyRow"
+                    Layout.fillWidth: true
+                    implicitHeight: policyLine.implicitHeight + 20
+                    YRoundedSurfaceBackground {
+                        anchors.fill: parent
+                        kind: YTheme.Control
+                        radius: 9
+                        stroke: true
+                        shadow: false
+                    }
+                    RowLayout {
+                        id: policyLine
+                        anchors.fill: parent
+                        anchors.margins: 10
+                        spacing: 10
+                        YIcon {
+                            Layout.preferredWidth: 28
+                            Layout.alignment: Qt.AlignVCenter
+                            name: "person.line.dotted.person"
+                            size: 14
+                            color: YTheme.info
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
+                            spacing: 5
+                            YText {
+                                Layout.fillWidth: true
+                                elide: Text.ElideRight
+                                text: policyRow.memberLabel
+                                size: 12.5
+                                weight: Font.DemiBold
+                                color: YTheme.textPrimary
+                            }
+                            YText {
+                                Layout.fillWidth: true
+                                elide: Text.ElideRight
+                                text: policyRow.memberEmail
+                                size: 10.6
+                                color: YTheme.textTertiary
+                            }
+                            RowLayout {
+                                spacing: 5
+                                StatusPill {
+                                    label: policyRow.jobFunctionLabel
+                                }
+                                StatusPill {
+                                    label: policyRow.scopeLabel
+                                    tint: YTheme.info
+                                }
+                                StatusPill {
+                                    label: policyRow.roleLabel
+                                    tint: policyRow.managerRole ? YTheme.info : YTheme.textTertiary
+                                }
+                            }
+                            YText {
+                                Layout.fillWidth: true
+                                elide: Text.ElideRight
+                                text: policyRow.sectionsText
+                                size: 10.6
+                                color: YTheme.textSecondary
+                            }
+                        }
+                        AbstractButton {
+                            objectName: "disablePolicyButton"
+                            implicitWidth: 26
+                            implicitHeight: 26
+                            enabled: !root.model.policiesSaving
+                            hoverEnabled: true
+                            ToolTip.visible: hovered
+                            ToolTip.text: Loc.t("Disable policy")
+                            background: YCircleSurfaceBackground {
+                                kind: YTheme.Control
+                                stroke: true
+                                lineWidth: 0.6
+                                shadow: false
+                            }
+                            contentItem: YIcon {
+                                name: "trash"
+                                size: 11
+                                color: YTheme.danger
+                            }
+                            onClicked: root.model.disablePolicy(policyRow.policyId)
+                        }
+                    }
+                }
+            }
+        }
+
+        STInfoRow {
+            Layout.fillWidth: true
+            visible: !root.model.manages
+            icon: "lock"
+            tint: YTheme.textTertiary
+            text: "Only active Enterprise owners, admins, or HR members can manage project access policies."
+        }
+
+        EnterpriseMessageRow {
+            Layout.fillWidth: true
+            message: root.model.policiesMessage
+            kind: root.model.policiesMessageKind
+        }
+    }
+}

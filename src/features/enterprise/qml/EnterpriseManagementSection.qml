@@ -1,0 +1,159 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Kit
+import Yorvane.Enterprise
+
+// The company management section: a card while the company account is not loaded, else the tab picker and
+// the card of the chosen tab, and the confirmation before a member is removed.
+ColumnLayout {
+    id: root
+
+    property EnterpriseSource source: null
+    property dataStoreHandle store
+    readonly property EnterpriseSectionModel sectionModel: section
+
+    objectName: "enterpriseManagementSection"
+    spacing: 14
+    visible: section.shown
+
+    EnterpriseSectionModel {
+        id: section
+        source: root.source
+        store: root.store
+    }
+
+    Component.onCompleted: section.appear()
+
+    ContentCard {
+        id: missingCard
+        objectName: "enterpriseMissingProfileCard"
+        visible: !section.hasAccount
+        Layout.fillWidth: true
+        title: "Enterprise Management"
+        subtitle: "Your company account, its members and project access."
+        padding: 18
+
+        StatusPill {
+            parent: missingCard
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: missingCard.padding
+            withDot: true
+            label: section.accountLoading ? "Loading" : "Unavailable"
+            tint: section.accountLoading ? YTheme.textTertiary : YTheme.info
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 12
+            STInfoRow {
+                Layout.fillWidth: true
+                visible: section.accountLoading
+                icon: "hourglass"
+                tint: YTheme.textTertiary
+                text: "Loading Enterprise profile"
+            }
+            STInfoRow {
+                Layout.fillWidth: true
+                visible: !section.accountLoading
+                icon: "building.2.crop.circle"
+                text: section.accountMessage.length > 0 ? section.accountMessage
+                                                        : "Enterprise profile is not available for this account."
+                tint: section.accountMessage.length > 0 ? YTheme.warning : YTheme.textTertiary
+            }
+            STSecondaryButton {
+                objectName: "refreshMissingProfileButton"
+                label: "Refresh"
+                systemImage: "arrow.clockwise"
+                enabled: !section.accountLoading
+                onClicked: section.refreshProfile()
+            }
+        }
+    }
+
+    SegmentChoice {
+        objectName: "enterpriseTabPicker"
+        visible: section.hasAccount
+        Accessible.name: Loc.t("Enterprise Management")
+        selectedValue: section.selectedTab
+        options: [{ value: "overview", title: "Overview" }, { value: "members", title: "Company Members" },
+            { value: "access", title: "Project Access" }, { value: "profile", title: "Company Profile" }]
+        onPicked: value => section.selectedTab = value
+    }
+
+    EnterpriseOverviewCard {
+        visible: section.hasAccount && section.selectedTab === "overview"
+        Layout.fillWidth: true
+        model: section
+    }
+    EnterpriseMembersCard {
+        visible: section.hasAccount && section.selectedTab === "members"
+        Layout.fillWidth: true
+        model: section
+    }
+    EnterpriseAccessCard {
+        visible: section.hasAccount && section.selectedTab === "access"
+        Layout.fillWidth: true
+        model: section
+    }
+    EnterpriseProfileCard {
+        visible: section.hasAccount && section.selectedTab === "profile"
+        Layout.fillWidth: true
+        model: section
+    }
+
+    Dialog {
+        id: removal
+        objectName: "removeMemberDialog"
+        x: Math.round((root.width - width) / 2)
+        y: 80
+        width: 420
+        modal: true
+        visible: section.removalPending
+        title: Loc.t("Remove company member?")
+        background: YRoundedSurfaceBackground {
+            kind: YTheme.Card
+            radius: 12
+            fill: YTheme.popupSurface
+            fillOpacity: 1
+            stroke: true
+            shadow: true
+        }
+        header: YText {
+            padding: 14
+            text: removal.title
+            size: 14
+            weight: Font.DemiBold
+            color: YTheme.textPrimary
+        }
+        contentItem: YText {
+            text: Loc.t("This removes") + " " + section.pendingRemovalEmail + " " + Loc.t("from the company.")
+            color: YTheme.textPrimary
+            wrapMode: Text.WordWrap
+        }
+        footer: RowLayout {
+            spacing: 8
+            Item {
+                Layout.preferredHeight: 48
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            STSecondaryButton {
+                objectName: "cancelRemovalButton"
+                label: "Cancel"
+                onClicked: section.cancelRemoval()
+            }
+            STSecondaryButton {
+                objectName: "confirmRemovalButton"
+                label: "Remove member"
+                systemImage: "trash"
+                onClicked: section.confirmRemoval()
+            }
+        }
+        onClosed: section.cancelRemoval()
+    }
+}

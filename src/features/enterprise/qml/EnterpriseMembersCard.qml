@@ -1,0 +1,267 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Enterprise
+
+// The company's members: the counts, and for those who manage the company the add form, the search and
+// filters and the member rows; others see why they cannot.
+ContentCard {
+    id: root
+
+    required property EnterpriseSectionModel model
+
+    objectName: "enterpriseMembersCard"
+    title: "Company Members"
+    subtitle: root.model.manages ? "Add people by email and manage their roles and status."
+                                 : "The people of your company."
+    padding: 18
+
+    // In the card's title row, not in its content.
+    StatusPill {
+        parent: root
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: root.padding
+        withDot: true
+        label: root.model.manages ? "Manage members" : "Read-only"
+        tint: root.model.manages ? YTheme.info : YTheme.textSecondary
+    }
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 14
+
+        EnterpriseMemberCounts {
+            Layout.fillWidth: true
+            model: root.model
+        }
+
+        ColumnLayout {
+            objectName: "memberAddForm"
+            visible: root.model.manages
+            Layout.fillWidth: true
+            spacing: 10
+
+            YText {
+                text: Loc.t("Add company member")
+                size: 11.6
+                weight: Font.DemiBold
+                color: YTheme.textSecondary
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                TextField {
+                    objectName: "newMemberEmailField"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 34
+                    text: root.model.newMemberEmail
+                    placeholderText: "name@company.com"
+                    placeholderTextColor: YTheme.textTertiary
+                    font.pixelSize: 13
+                    color: YTheme.textPrimary
+                    leftPadding: 10
+                    background: YRoundedSurfaceBackground {
+                        kind: YTheme.Control
+                        radius: 8
+                        stroke: true
+                        shadow: false
+                    }
+                    onTextEdited: root.model.newMemberEmail = text
+                    onAccepted: root.model.addMember()
+                }
+                STMenuPicker {
+                    objectName: "newMemberRolePicker"
+                    Layout.preferredWidth: 116
+                    selectedValue: root.model.newMemberRole
+                    title: root.model.roleOptionLabel(root.model.newMemberRole)
+                    options: root.model.options("assignableRoles")
+                    onPicked: value => root.model.newMemberRole = value
+                }
+                STMenuPicker {
+                    objectName: "newMemberFunctionPicker"
+                    Layout.preferredWidth: 136
+                    selectedValue: root.model.newMemberJobFunction
+                    title: root.model.newMemberJobFunction === "none" ? "No function"
+                                                                      : root.model.jobFunctionOptionLabel(root.model.newMemberJobFunction)
+                    options: root.model.options("jobFunctions", "none", "No function")
+                    onPicked: value => root.model.newMemberJobFunction = value
+                }
+                STSecondaryButton {
+                    objectName: "addMemberButton"
+                    label: root.model.membersSaving ? "Adding" : "Add"
+                    systemImage: "person.badge.plus"
+                    enabled: root.model.canAddMember
+                    onClicked: root.model.addMember()
+                }
+            }
+            STInfoRow {
+                Layout.fillWidth: true
+                icon: "envelope.badge"
+                tint: YTheme.textTertiary
+                text: "Unknown emails become invited company members. The backend does not currently confirm Enterprise signup email delivery from this endpoint."
+            }
+        }
+
+        ColumnLayout {
+            objectName: "memberFilters"
+            visible: root.model.manages
+            Layout.fillWidth: true
+            spacing: 8
+
+            Item {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 34
+                YRoundedSurfaceBackground {
+                    anchors.fill: parent
+                    kind: YTheme.Control
+                    radius: 8
+                    stroke: true
+                    shadow: false
+                }
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 10
+                    anchors.rightMargin: 10
+                    spacing: 8
+                    YIcon {
+                        name: "magnifyingglass"
+                        size: 11
+                        color: YTheme.textTertiary
+                    }
+                    TextField {
+                        objectName: "memberSearchField"
+                        Layout.fillWidth: true
+                        text: root.model.memberSearch
+                        placeholderText: Loc.t("Search by name or email")
+                        placeholderTextColor: YTheme.textTertiary
+                        font.pixelSize: 12
+                        color: YTheme.textPrimary
+                        background: null
+                        onTextEdited: root.model.memberSearch = text
+                        onAccepted: root.model.reloadMembersFromFilters()
+                    }
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                STMenuPicker {
+                    objectName: "statusFilter"
+                    Layout.maximumWidth: 180
+                    selectedValue: root.model.memberStatusFilter
+                    title: root.model.memberStatusFilter === "all" ? "All statuses" : root.model.statusOptionLabel(root.model.memberStatusFilter)
+                    options: root.model.options("statuses", "all", "All statuses")
+                    onPicked: value => root.model.memberStatusFilter = value
+                }
+                STMenuPicker {
+                    objectName: "roleFilter"
+                    Layout.maximumWidth: 160
+                    selectedValue: root.model.memberRoleFilter
+                    title: root.model.memberRoleFilter === "all" ? "All roles" : root.model.roleOptionLabel(root.model.memberRoleFilter)
+                    options: root.model.options("roles", "all", "All roles")
+                    onPicked: value => root.model.memberRoleFilter = value
+                }
+                STMenuPicker {
+                    objectName: "linkedFilter"
+                    Layout.maximumWidth: 160
+                    selectedValue: root.model.memberLinkedFilter
+                    title: root.model.memberLinkedFilter === "linked" ? "Linked"
+                           : root.model.memberLinkedFilter === "unlinked" ? "No account yet" : "All accounts"
+                    options: [{ value: "all", title: "All accounts" }, { value: "linked", title: "Linked" },
+                        { value: "unlinked", title: "No account yet" }]
+                    onPicked: value => root.model.memberLinkedFilter = value
+                }
+                STMenuPicker {
+                    objectName: "functionFilter"
+                    Layout.maximumWidth: 170
+                    selectedValue: root.model.memberJobFunctionFilter
+                    title: root.model.memberJobFunctionFilter === "all" ? "All functions"
+                                                                        : root.model.jobFunctionOptionLabel(root.model.memberJobFunctionFilter)
+                    options: root.model.options("jobFunctions", "all", "All functions")
+                    onPicked: value => root.model.memberJobFunctionFilter = value
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                STSecondaryButton {
+                    objectName: "searchMembersButton"
+                    label: "Search"
+                    systemImage: "magnifyingglass"
+                    enabled: !root.model.membersLoading
+                    onClicked: root.model.reloadMembersFromFilters()
+                }
+                YText {
+                    text: root.model.loadedMemberCount + " " + Loc.t("shown")
+                    size: 10.6
+                    weight: Font.DemiBold
+                    color: YTheme.textTertiary
+                }
+            }
+        }
+
+        ColumnLayout {
+            objectName: "memberList"
+            visible: root.model.manages
+            Layout.fillWidth: true
+            spacing: 8
+
+            STInfoRow {
+                objectName: "membersLoadingRow"
+                Layout.fillWidth: true
+                visible: root.model.memberListState === "loading"
+                icon: "hourglass"
+                tint: YTheme.textTertiary
+                text: "Loading company members"
+            }
+            STInfoRow {
+                Layout.fillWidth: true
+                visible: root.model.memberListState === "empty"
+                icon: "person.2"
+                tint: YTheme.textTertiary
+                text: "No company members were returned by the backend yet."
+            }
+            STInfoRow {
+                Layout.fillWidth: true
+                visible: root.model.memberListState === "filteredEmpty"
+                icon: "line.3.horizontal.decrease.circle"
+                tint: YTheme.textTertiary
+                text: "No company members match the current search and filters."
+            }
+            Repeater {
+                model: root.model.memberRows
+                delegate: EnterpriseMemberRow {
+                    Layout.fillWidth: true
+                    section: root.model
+                }
+            }
+            STSecondaryButton {
+                objectName: "loadMoreMembersButton"
+                Layout.alignment: Qt.AlignHCenter
+                visible: root.model.memberListState === "rows" && root.model.hasMoreMembers
+                label: root.model.membersLoading ? "Loading" : "Load more"
+                systemImage: "arrow.down.circle"
+                enabled: !root.model.membersLoading
+                onClicked: root.model.loadMoreMembers()
+            }
+        }
+
+        STInfoRow {
+            Layout.fillWidth: true
+            visible: !root.model.manages
+            icon: "lock"
+            tint: YTheme.textTertiary
+            text: "Only active Enterprise owners, admins, or HR members can add, update, or remove company members."
+        }
+
+        EnterpriseMessageRow {
+            Layout.fillWidth: true
+            message: root.model.membersMessage
+            kind: root.model.membersMessageKind
+        }
+    }
+}

@@ -1,0 +1,97 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Enterprise
+
+// The company's details as a form: editable for those the backend lets update them, read-only otherwise.
+ContentCard {
+    id: root
+
+    required property EnterpriseSectionModel model
+
+    objectName: "enterpriseProfileCard"
+    title: "Company Profile"
+    subtitle: root.model.canUpdateProfile ? "Edit public company and billing contact details."
+                                          : "Read-only company and billing contact details."
+    padding: 18
+
+    // In the card's title row, not in its content.
+    StatusPill {
+        parent: root
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: root.padding
+        withDot: true
+        label: root.model.canUpdateProfile ? "Editable" : "Read-only"
+        tint: root.model.canUpdateProfile ? YTheme.info : YTheme.textSecondary
+    }
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 16
+
+        GridLayout {
+            Layout.fillWidth: true
+            columns: Math.max(1, Math.floor(width / 252))
+            columnSpacing: 12
+            rowSpacing: 12
+
+            Repeater {
+                model: root.model.profileFields
+                delegate: EnterpriseProfileField {
+                    required property string modelData
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 200
+                    label: root.model.fieldLabel(modelData)
+                    // The draft changes with the model as a whole; reading one of its properties keeps this in step.
+                    text: root.model.hasChanges || true ? root.model.draftValue(modelData) : ""
+                    editable: root.model.canUpdateProfile
+                    required: modelData === "displayName"
+                    onEdited: text => root.model.setDraftValue(modelData, text)
+                }
+            }
+        }
+
+        YText {
+            visible: root.model.lastUpdatedText.length > 0
+            text: Loc.t("Last updated") + " " + root.model.lastUpdatedText
+            size: 11.5
+            color: YTheme.textTertiary
+        }
+
+        RowLayout {
+            spacing: 8
+            STSecondaryButton {
+                objectName: "refreshProfileButton"
+                label: root.model.accountLoading ? "Refreshing" : "Refresh"
+                systemImage: "arrow.clockwise"
+                enabled: !root.model.accountLoading && !root.model.accountSaving
+                onClicked: root.model.refreshProfile()
+            }
+            STSecondaryButton {
+                objectName: "revertProfileButton"
+                visible: root.model.canUpdateProfile
+                label: "Revert"
+                systemImage: "arrow.uturn.backward"
+                enabled: root.model.hasChanges && !root.model.accountSaving
+                onClicked: root.model.revertDraft()
+            }
+            STSecondaryButton {
+                objectName: "saveProfileButton"
+                visible: root.model.canUpdateProfile
+                label: root.model.accountSaving ? "Saving" : "Save"
+                systemImage: root.model.accountSaving ? "hourglass" : "checkmark"
+                enabled: root.model.canSave
+                onClicked: root.model.saveProfile()
+            }
+        }
+
+        EnterpriseMessageRow {
+            Layout.fillWidth: true
+            message: root.model.accountMessage
+            kind: root.model.accountMessageKind
+        }
+    }
+}

@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+
+// One labelled text of the company profile form; a required one carries its mark.
+ColumnLayout {
+    id: root
+
+    property string label
+    property string text
+    property bool editable: true
+    property bool required: false
+
+    signal edited(string text)
+
+    spacing: 5
+
+    RowLayout {
+        spacing: 4
+        YText {
+            text: Loc.t(root.label)
+            size: 11.5
+            weight: Font.Medium
+            color: YTheme.textSecondary
+        }
+        YText {
+            visible: root.required
+            text: Loc.t("Required")
+            size: 9.5
+            weight: Font.DemiBold
+            color: YTheme.warning
+        }
+    }
+
+    TextField {
+        objectName: "profileField"
+        Layout.fillWidth: true
+        Layout.preferredHeight: 32
+        enabled: root.editable
+        text: root.text
+        placeholderText: Loc.t(root.label)
+        placeholderTextColor: YTheme.textTertiary
+        font.pixelSize: 13
+        font.weight: Font.Medium
+        color: root.editable ? YTheme.textPrimary : YTheme.textSecondary
+        leftPadding: 10
+        rightPadding: 10
+        background: YRoundedSurfaceBackground {
+            kind: YTheme.Control
+            radius: 8
+            stroke: true
+            shadow: false
+        }
+        onTextEdited: root.edited(text)
+    }
+}

@@ -1,0 +1,226 @@
+// The company management section in a window: every tab loads without a QML warning in a light and a dark
+// preset at the window sizes people use (pictures go to YORVANE_UI_RENDER_DIR when it is set), a row menu and
+// the removal confirmation open for real, and what is chosen there reaches the company.
+
+#include "fake_enterprise_source.h"
+
+#include "support/qml_loader.h"
+#include "ui/y_theme.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <functional>
+
+Q_IMPORT_QML_PLUGIN(Yorvane_EnterprisePlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_UIPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_LocalizationPlugin)
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+namespace {
+
+const QUuid kSelf("7d444840-9dc0-11d1-b245-5ffdce74fad2");
+
+EnterpriseMember person(const QString& id, const QString& email, const QString& role, const QString& status,
+                        const std::optional<QUuid>& userId, const std::optional<QString>& jobFunction = {},
+                        const std::optional<QString>& name = {})
+{
+    EnterpriseMember member;
+    member.id = id;
+    member.email = email;
+    member.role = role;
+    member.status = status;
+    member.userId = userId;
+    member.jobFunction = jobFunction;
+    member.name = name;
+    return member;
+}
+
+EnterpriseProjectAccessPolicy policy(const QString& id, const QString& name, const QString& scope,
+                                     YProjectMemberRole role)
+{
+    EnterpriseProjectAccessPolicy out;
+    out.id = id;
+    out.memberId = u"m-"_s + id;
+    out.memberEmail = id + u"@acme.test"_s;
+    out.memberName = name;
+    out.projectScope = scope;
+    out.projectRole = role;
+    out.permissions = {true, true, false, true, false, true};
+    return out;
+}
+
+class EnterpriseViews : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+
+    void SetUp() override
+    {
+        EnterpriseAccountProfile account;
+        account.accountId = u"acct-1"_s;
+        account.role = u"admin"_s;
+        account.canUpdateProfile = true;
+        account.companyProfile.displayName = u"Acme Studio"_s;
+        account.companyProfile.legalName = u"Acme Studio GmbH"_s;
+        account.companyProfile.address.city = u"Bonn"_s;
+        account.companyProfile.profileUpdatedAt = QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
+        account.activeMemberCount = 3;
+        account.invitedMemberCount = 1;
+        source.accountValue = account;
+        source.userId = kSelf;
+        source.membersValue = {
+            person("self", "ann@acme.test", "admin", "active", kSelf, u"developer"_s, u"Ann Lee"_s),
+            person("owner", "olga@acme.test", "owner", "active", QUuid::createUuid(), {}, u"Olga Owner"_s),
+            person("bob", "bob@acme.test", "member", "invited", std::nullopt, u"accountant"_s),
+            person("gone", "gus@acme.test", "member", "removed", QUuid::createUuid(), u"project_lead"_s, u"Gus"_s),
+        };
+        source.pageValue.hasMore = true;
+        source.membersMessageValue = EnterpriseMessage{u"Company members loaded."_s, EnterpriseMessage::Kind::success};
+        source.policiesValue = {policy("p1", "Ann Lee", "selected", YProjectMemberRole::manager),
+                                policy("p2", "Bob", "all_current", YProjectMemberRole::member),
+                                policy("p3", "Cy", "all_current_and_future", YProjectMemberRole::member)};
+    }
+
+    // Shows the section at the size given, on `tab`; `use` runs while it is on screen, before the picture.
+    QImage show(int width, int height, const QString& tab, const std::function<void(QQuickItem*, QQuickWindow&)>& use = {})
+    {
+        test::QmlLoader loader;
+        loader.setInitialProperties({{u"fixtureSource"_s, QVariant::fromValue<QObject*>(&source)}});
+        const QByteArray qml = "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Enterprise\nRectangle {\n id: host\n width: "
+                               + QByteArray::number(width) + "\n height: " + QByteArray::number(height)
+                               + "\n color: YTheme.background\n property QtObject fixtureSource\n"
+                                 " Flickable { anchors.fill: parent; contentHeight: section.implicitHeight + 48\n"
+                                 "  EnterpriseManagementSection { id: section; objectName: \"section\"; x: 24; y: 24;"
+                                 " width: parent.width - 48; source: host.fixtureSource as EnterpriseSource } }\n}\n";
+        auto* root = qobject_cast<QQuickItem*>(loader.loadInline(qml));
+        EXPECT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
+        if (!root)
+            return {};
+        QQuickWindow window;
+        window.resize(width, height);
+        root->setParentItem(window.contentItem());
+        window.show();
+        QQuickItem* section = find(root, u"section"_s);
+        section->property("sectionModel").value<QObject*>()->setProperty("selectedTab", tab);
+        QCoreApplication::processEvents();
+        if (use)
+            use(root, window);
+        QCoreApplication::processEvents();
+        QImage image = window.grabWindow();
+        root->setParentItem(nullptr);
+        loader.expectClean();
+        return image;
+    }
+
+    static QQuickItem* find(QQuickItem* item, const QString& name)
+    {
+        if (item->objectName() == name && item->isVisible())
+            return item;
+        for (QQuickItem* child : item->childItems()) {
+            if (QQuickItem* found = find(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+    static void click(QQuickWindow& window, QQuickItem* item)
+    {
+        ASSERT_NE(item, nullptr);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+        QCoreApplication::processEvents();
+    }
+    static void save(const QImage& image, const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+        if (dir.isEmpty())
+            return;
+        QDir().mkpath(dir);
+        image.save(dir + u'/' + name + u".png"_s);
+    }
+
+    test::FakeEnterpriseSource source;
+};
+
+TEST_F(EnterpriseViews, EveryTabLoadsCleanInALightAndADarkPreset)
+{
+    for (ThemePreset preset : {ThemePreset::lightCalm, ThemePreset::yorvaneDarkGlassy}) {
+        const ThemePreset previous = YTheme::currentPreset();
+        YTheme::setCurrentPreset(preset);
+        for (const QString& tab : {u"overview"_s, u"members"_s, u"access"_s, u"profile"_s}) {
+            for (const QSize size : {QSize(1280, 820), QSize(1920, 1080)}) {
+                SCOPED_TRACE((tab + u" in "_s + wireString(preset)).toStdString());
+                const QImage image = show(size.width(), size.height(), tab);
+                ASSERT_FALSE(image.isNull());
+                save(image, tab + u'-' + QString::number(size.width()) + u'-' + wireString(preset));
+            }
+        }
+        // Read-only: no forms, the lock rows.
+        source.accountValue->role = u"member"_s;
+        source.accountValue->canUpdateProfile = false;
+        for (const QString& tab : {u"members"_s, u"profile"_s})
+            save(show(1280, 820, tab), tab + u"-readonly-"_s + wireString(preset));
+        SetUp();
+        YTheme::setCurrentPreset(previous);
+    }
+}
+
+TEST_F(EnterpriseViews, ARowMenuAndTheRemovalConfirmationOpenAndReachTheCompany)
+{
+    for (ThemePreset preset : {ThemePreset::lightCalm, ThemePreset::yorvaneDarkGlassy}) {
+        const ThemePreset previous = YTheme::currentPreset();
+        YTheme::setCurrentPreset(preset);
+        source.calls.clear();
+        const QImage menu = show(1280, 820, u"members"_s, [&](QQuickItem* root, QQuickWindow& window) {
+            // Bob's row: the role menu of the third row.
+            QList<QQuickItem*> menus;
+            std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+                if (item->objectName() == u"roleMenu" && item->isVisible())
+                    menus.append(item);
+                for (QQuickItem* child : item->childItems())
+                    collect(child);
+            };
+            collect(root);
+            ASSERT_EQ(menus.size(), 4);
+            click(window, menus.at(2));
+            QTest::qWait(50);
+        });
+        save(menu, u"members-role-menu-"_s + wireString(preset));
+
+        const QImage dialog = show(1280, 820, u"members"_s, [&](QQuickItem* root, QQuickWindow& window) {
+            QList<QQuickItem*> buttons;
+            std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+                if (item->objectName() == u"removeMemberButton" && item->isVisible())
+                    buttons.append(item);
+                for (QQuickItem* child : item->childItems())
+                    collect(child);
+            };
+            collect(root);
+            ASSERT_EQ(buttons.size(), 4);
+            // Own row and owner cannot be removed; Bob can.
+            EXPECT_FALSE(buttons.at(0)->isEnabled());
+            EXPECT_FALSE(buttons.at(1)->isEnabled());
+            click(window, buttons.at(2));
+            QTest::qWait(50);
+            window.grabWindow();
+            QQuickItem* confirm = find(window.contentItem(), u"confirmRemovalButton"_s);
+            ASSERT_NE(confirm, nullptr);
+            save(window.grabWindow(), u"members-remove-dialog-"_s + wireString(preset));
+            click(window, confirm);
+        });
+        EXPECT_FALSE(dialog.isNull());
+        EXPECT_EQ(source.calls.filter(u"removeMember"_s), QStringList{u"removeMember bob invited"_s});
+        YTheme::setCurrentPreset(previous);
+    }
+}
+
+} // namespace
+} // namespace yorvane
