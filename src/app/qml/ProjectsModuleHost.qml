@@ -12,6 +12,7 @@ ProjectsModuleScreen {
 
     objectName: "projectsModule"
     store: host.appState.store
+    companyDirectory: AppCompanyDirectory { appState: host.appState }
     navigationTargetId: host.appState.navigation.projectTargetIdText
     navigationTargetTab: host.appState.navigation.projectTargetTab
     quickProjectComposerSignal: host.appState.navigation.quickProjectComposerSignal
