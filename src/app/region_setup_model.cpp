@@ -152,7 +152,8 @@ void RegionSetupModel::proposeCity()
     const QString stored = weather_.reader ? weather_.reader->manualLocation().trimmed() : QString();
     // A stored city counts as the person's own: a change of country or time zone never replaces it.
     manualCityWasEdited_ = !stored.isEmpty();
-    setManualCity(stored.isEmpty() ? citySuggestion(timezone_, country_.name) : stored);
+    // The field's first text, before it is shown: nothing to search for yet.
+    manualCity_ = stored.isEmpty() ? citySuggestion(timezone_, country_.name) : stored;
     Q_EMIT weatherChanged();
 }
 

@@ -2,13 +2,22 @@
 // the suggestions under the field, and every way a confirmation can end, over a real reader whose geocoder,
 // forecaster, position and user defaults are stand-ins.
 
+#include "app/qml_plugins.h"
 #include "app/region_setup_model.h"
 #include "app/state/app_state_fixture.h"
 #include "features/weather/weather_input_fixture.h"
 #include "platform/in_memory_user_defaults.h"
 #include "support/printers.h"
 
+#include "support/qml_loader.h"
+#include "ui/y_theme.h"
+
 #include <QAbstractItemModelTester>
+#include <QDir>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 
 namespace yorvane::test {
 namespace {
@@ -293,6 +302,70 @@ TEST_F(RegionWeatherTest, LocationAccessRowFollowsTheDesktop)
     EXPECT_FALSE(sheet->canOpenLocationSettings());
     input.location->setAuthorization(LocationAuthorization::authorized);
     EXPECT_FALSE(sheet->locationAccessOff());
+}
+
+} // namespace
+} // namespace yorvane::test
+
+namespace yorvane::test {
+namespace {
+
+// The sheet over the shell of a signed-in account, with the weather services of this fixture: each source,
+// the suggestions open, and a failed position; no QML warning (pictures go to YORVANE_UI_RENDER_DIR).
+TEST_F(RegionWeatherTest, TheSheetShowsEachSourceWithoutAWarning)
+{
+    startSignedIn();
+    QmlLoader loader;
+    loader.setInitialProperties({{"appState", QVariant::fromValue(&app())}});
+    auto* window = qobject_cast<QQuickWindow*>(loader.load(QUrl(QString::fromLatin1(mainWindowUrl))));
+    ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+    window->resize(1280, 820);
+    // The shell makes the sheet again when the account's state settles: always take the one on show.
+    const auto current = [&]() -> RegionSetupModel* {
+        QObject* sheet = window->findChild<QObject*>("regionWeatherSetupSheet");
+        return sheet ? qobject_cast<RegionSetupModel*>(sheet->property("setup").value<QObject*>()) : nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return current() != nullptr; }, 2000));
+    QTest::qWait(200);
+    QPointer<RegionSetupModel> setup = current();
+    ASSERT_NE(setup, nullptr);
+    setup->setWeather(input.weather);
+    input.geocoder->answers.insert("Lyon", {place("Lyon", "FR", "France", {}, "Auvergne-Rhône-Alpes"),
+                                            place("Lyon", "US", "United States", {}, "Kansas")});
+    const QString out = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+    const auto shot = [&](const char* name) {
+        QTest::qWait(50);
+        const QImage image = window->grabWindow();
+        ASSERT_FALSE(image.isNull());
+        if (!out.isEmpty()) {
+            QDir().mkpath(out);
+            image.save(out + "/region-sheet-" + name + '-' + wireString(YTheme::currentPreset()) + ".png");
+        }
+    };
+    const ThemePreset previous = YTheme::currentPreset();
+    for (ThemePreset preset : {ThemePreset::lightCalm, ThemePreset::yorvaneDarkGlassy}) {
+        YTheme::setCurrentPreset(preset);
+        setup->selectWeatherChoice("manualCity");
+        setup->editManualCity(preset == ThemePreset::lightCalm ? "Lyon" : "Lyon ");
+        // The sheet's own debounce.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return setup && setup->cityInput()->suggestions().count() == 2; }, 3000));
+        ASSERT_TRUE(setup);
+        shot("suggestions");
+        setup->selectWeatherChoice("skip");
+        shot("skip");
+        setup->selectWeatherChoice("currentLocation");
+        input.location->setAuthorization(LocationAuthorization::denied);
+        setup->refreshLocationAccess();
+        setup->confirm();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return setup && !setup->isResolving(); }, 5000));
+        EXPECT_TRUE(setup->hasWeatherSnapshot());
+        EXPECT_TRUE(prefs().regionSheetPresented());
+        auto* scroll = window->findChild<QQuickItem*>("weatherCard");
+        ASSERT_NE(scroll, nullptr);
+        shot("location-failed");
+    }
+    YTheme::setCurrentPreset(previous);
+    loader.expectClean();
 }
 
 } // namespace

@@ -56,6 +56,7 @@ protected:
         services.defaults = defaults;
         weather.reader = std::make_shared<HomeWeatherReader>(services);
         geocoder->answers.insert("Lyon", {place("Lyon", "FR", "France")});
+        geocoder->answers.insert("Lyon, France", {place("Lyon", "FR", "France")});
         defaults->setText(HomeWeatherReader::manualLocationKey, QStringLiteral("Lyon"));
         seed();
     }

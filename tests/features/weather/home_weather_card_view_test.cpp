@@ -212,8 +212,6 @@ TEST_F(HomeWeatherCardViewTest, StatesWithoutWeatherShowTheirMessageAndTheEditor
         field->forceActiveFocus();
         QTest::keyClick(&window, 'n');
         EXPECT_EQ(root->property("city").toString(), "Lyon");
-        timer->fire();
-        QCoreApplication::processEvents();
         save(window, QStringLiteral("states"));
         QTest::keyClick(&window, Qt::Key_Return);
         EXPECT_EQ(root->property("saves").toInt(), 1);

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import QtQuick.Templates as T
 import Yorvane.UI
 import Yorvane.Localization
@@ -15,7 +14,7 @@ T.AbstractButton {
     implicitHeight: implicitContentHeight
     readonly property color tint: link.hovered ? YTheme.accent : YTheme.textSecondary
 
-    contentItem: RowLayout {
+    contentItem: Row {
         spacing: 4
         YText {
             text: Loc.t(link.label)
@@ -24,6 +23,7 @@ T.AbstractButton {
             color: link.tint
         }
         YIcon {
+            anchors.verticalCenter: parent.verticalCenter
             name: "arrow.right"
             size: 9
             color: link.tint

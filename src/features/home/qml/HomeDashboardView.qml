@@ -122,8 +122,9 @@ Item {
                         objectName: "todayFocusCard"
                         model: screen.model
                         Layout.preferredWidth: 1
-                        Layout.preferredHeight: scroll.arrangement === "wide" ? 390
-                                                : scroll.arrangement === "medium" ? 340 : -1
+                        // At least the design's height; more when the day's rows need it, so nothing is cut.
+                        Layout.minimumHeight: Math.max(implicitHeight, scroll.arrangement === "wide" ? 390
+                                                       : scroll.arrangement === "medium" ? 340 : 0)
                         Layout.fillHeight: scroll.arrangement !== "narrow"
                         onOpenAllTasks: screen.openModule("allTasks")
                     }

@@ -67,9 +67,12 @@ Item {
         }
     }
 
+    // Held at the top: a card made taller by its row keeps its texts where they start.
     ColumnLayout {
         id: content
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
         anchors.margins: WeatherMetrics.cardPadding
         spacing: WeatherMetrics.cardSpacing
 
