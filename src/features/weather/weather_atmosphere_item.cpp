@@ -125,21 +125,22 @@ void WeatherAtmosphereItem::paint(QPainter* painter)
     const double w = std::max(width(), 1.0);
     const double h = std::max(height(), 1.0);
     painter->setRenderHint(QPainter::Antialiasing, true);
-    if (cornerRadius_ > 0) {
-        QPainterPath clip;
-        clip.addRoundedRect(QRectF(0, 0, width(), height()), cornerRadius_, cornerRadius_);
-        painter->setClipPath(clip);
-    }
+    // The sky's colours take the card's rounded outline; the drawing is only kept inside the card's rectangle,
+    // since an antialiased clip path would cost more than the whole drawing, and what could reach a corner
+    // (a faint streak or flake) is too faint to show there.
     const QRectF area(0, 0, w, h);
+    QPainterPath outline;
+    outline.addRoundedRect(area, cornerRadius_, cornerRadius_);
     if (const QColor base = sky::nightBase(current.day, darkPalette_); base.isValid())
-        painter->fillRect(area, base);
+        painter->fillPath(outline, base);
     const sky::Gradient colors = sky::gradient(kind_, current.day, darkPalette_, info_);
     QLinearGradient fill(colors.fromTopRight ? QPointF(w, 0) : QPointF(0, 0),
                          colors.fromTopRight ? QPointF(0, h) : QPointF(w, h));
     fill.setColorAt(0, colors.colors[0]);
     fill.setColorAt(0.5, colors.colors[1]);
     fill.setColorAt(1, colors.colors[2]);
-    painter->fillRect(area, fill);
+    painter->fillPath(outline, fill);
+    painter->setClipRect(area);
 
     for (const sky::Shape& shape : sky::shapes(current)) {
         if (shape.fill.isValid())
