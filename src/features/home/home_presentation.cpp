@@ -31,6 +31,14 @@ QString HomePresentation::focusFooter(int todayCount, const QString& languageCod
     return AppLocalization::localized(u"View all %d in All Tasks"_s, languageCode).replace(u"%d"_s, QString::number(todayCount));
 }
 
+QString HomePresentation::weatherToken(int setupRevision, const QString& languageCode,
+                                       const LocalePreferences& preferences)
+{
+    return QStringList{QString::number(setupRevision), languageCode, preferences.countryCode,
+                       preferences.timeFormat == TimeFormatStyle::h12 ? u"h12"_s : u"h24"_s}
+        .join(u'|');
+}
+
 QString HomePresentation::refreshFailed(const QString& message, const QString& languageCode)
 {
     return AppLocalization::localized(u"Refresh failed: "_s, languageCode) + message;

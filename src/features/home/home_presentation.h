@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/locale_preferences.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -24,6 +26,10 @@ public:
     Q_INVOKABLE static QString arrangement(double width);
     // "Open All Tasks" below ten items of the day, else "View all N in All Tasks", translated.
     Q_INVOKABLE static QString focusFooter(int todayCount, const QString& languageCode);
+    // What decides when the weather is read again: the setup revision, the language, the country and the clock
+    // ("0|en|GB|h24").
+    Q_INVOKABLE static QString weatherToken(int setupRevision, const QString& languageCode,
+                                            const yorvane::LocalePreferences& preferences);
     // The refresh banner's text: "Refresh failed: " translated, then the error as it came.
     Q_INVOKABLE static QString refreshFailed(const QString& message, const QString& languageCode);
 };

@@ -56,6 +56,11 @@ QList<HomeWeatherForecastPoint> HomeWeatherCardPresentation::chips(const HomeWea
     return snapshot.forecast.mid(0, maxChips);
 }
 
+int HomeWeatherCardPresentation::chipCount(const HomeWeatherSnapshot& snapshot)
+{
+    return int(std::min<qsizetype>(snapshot.forecast.size(), maxChips));
+}
+
 WeatherTint HomeWeatherCardPresentation::chipTint(const HomeWeatherForecastPoint& point)
 {
     switch (point.visualKind) {

@@ -48,6 +48,7 @@ public:
     Q_INVOKABLE static bool showsEditor(const yorvane::HomeWeatherSnapshot& snapshot);
     // The first four forecast points.
     Q_INVOKABLE static QList<yorvane::HomeWeatherForecastPoint> chips(const yorvane::HomeWeatherSnapshot& snapshot);
+    Q_INVOKABLE static int chipCount(const yorvane::HomeWeatherSnapshot& snapshot);
     // A chip's symbol colour, from the point's own sky and time of day (unknown counts as day).
     Q_INVOKABLE static yorvane::WeatherTint chipTint(const yorvane::HomeWeatherForecastPoint& point);
     // The time of the last update in the person's language, region and clock, in this computer's zone; the

@@ -34,8 +34,8 @@ Item {
 
     objectName: "homeDashboard"
 
-    readonly property string weatherToken: [screen.weatherSetupRevision, Loc.languageCode,
-        Loc.localePreferences.countryCode, Loc.localePreferences.timeFormat].join("|")
+    readonly property string weatherToken: HomePresentation.weatherToken(screen.weatherSetupRevision, Loc.languageCode,
+                                                                          Loc.localePreferences)
     property bool shown: false
     onWeatherTokenChanged: {
         if (screen.shown)

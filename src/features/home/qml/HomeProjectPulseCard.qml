@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Yorvane.UI
@@ -6,7 +8,7 @@ import Yorvane.Home
 
 // "Project Pulse": the four most recently updated projects with their task progress, status and where they
 // live, and a link to Projects.
-DashboardCard {
+HomeCardFrame {
     id: card
 
     required property HomeDashboardModel model
@@ -16,21 +18,19 @@ DashboardCard {
     title: "Project Pulse"
     icon: "waveform.path.ecg"
     iconTint: YTheme.accent
-    padding: 18
-    shadow: YTheme.usesGlassSurfaces
-    trailing: Component {
+    accessory: [
         CountBadge {
             visible: rows.count > 0
             count: rows.count
             tint: YTheme.textTertiary
         }
-    }
-    footer: Component {
+    ]
+    footer: [
         HomeCardLinkButton {
             label: "View all projects"
             onClicked: card.openProjects()
         }
-    }
+    ]
 
     ColumnLayout {
         Layout.fillWidth: true

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic
@@ -8,7 +10,7 @@ import Yorvane.Home
 
 // "Today Focus": the day's items of one scope (project work or personal), open ones first, tasks ticked in
 // place, and a link to All Tasks.
-DashboardCard {
+HomeCardFrame {
     id: card
 
     required property HomeDashboardModel model
@@ -18,21 +20,19 @@ DashboardCard {
     title: "Today Focus"
     icon: "target"
     iconTint: YTheme.accent
-    padding: 18
-    shadow: YTheme.usesGlassSurfaces
-    trailing: Component {
+    accessory: [
         CountBadge {
             count: card.model.focusOpenCount
             tint: card.model.focusOpenCount > 0 ? YTheme.accent : YTheme.textTertiary
         }
-    }
-    footer: Component {
+    ]
+    footer: [
         HomeCardLinkButton {
             objectName: "focusFooter"
             label: HomePresentation.focusFooter(card.model.todayCount, Loc.languageCode)
             onClicked: card.openAllTasks()
         }
-    }
+    ]
 
     ColumnLayout {
         Layout.fillWidth: true

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Yorvane.UI
@@ -50,7 +52,7 @@ Item {
             isDay: card.snapshot.isDay
             darkPalette: YTheme.dark
             infoColor: YTheme.info
-            windowActive: Qt.application.state === Qt.ApplicationActive
+            windowActive: card.Window.active
             reduceMotion: card.reduceMotion
             lowPower: WeatherPowerSaving.active
         }
@@ -114,14 +116,14 @@ Item {
         Row {
             id: strip
             objectName: "forecastStrip"
-            readonly property list<homeWeatherForecastPoint> chips: HomeWeatherCardPresentation.chips(card.snapshot)
-            visible: strip.chips.length > 0
+            readonly property int chipCount: HomeWeatherCardPresentation.chipCount(card.snapshot)
+            visible: strip.chipCount > 0
             Layout.fillWidth: true
             topPadding: 1
             spacing: WeatherMetrics.stripSpacing
 
             Repeater {
-                model: strip.chips
+                model: HomeWeatherCardPresentation.chips(card.snapshot)
                 delegate: Row {
                     id: slot
                     required property int index
@@ -167,7 +169,7 @@ Item {
                     }
                     Rectangle {
                         objectName: "forecastBar"
-                        visible: slot.index < strip.chips.length - 1
+                        visible: slot.index < strip.chipCount - 1
                         anchors.verticalCenter: parent.verticalCenter
                         width: 1
                         height: WeatherMetrics.stripBarHeight
@@ -186,30 +188,34 @@ Item {
                 objectName: "locationMeta"
                 label: Loc.t("Location")
                 value: card.snapshot.locationLabel
+                night: card.night
             }
             MetaText {
                 objectName: "updatedMeta"
                 label: Loc.t("Updated")
+                night: card.night
                 value: HomeWeatherCardPresentation.updatedLabel(card.snapshot, Loc.languageCode, Loc.localePreferences)
             }
         }
 
-        Loader {
+        // Made with the card and shown only while a place would help; hidden, it drops a search still waiting.
+        HomeWeatherManualLocationInput {
             id: editor
             objectName: "weatherEditor"
             Layout.fillWidth: true
-            active: HomeWeatherCardPresentation.showsEditor(card.snapshot)
-            visible: editor.active
-            sourceComponent: HomeWeatherManualLocationInput {
-                value: card.manualLocation
-                weather: card.weather
-                onValueChanged: {
-                    if (value !== card.manualLocation)
-                        card.manualLocationEdited(value);
-                }
-                onSaveRequested: card.saveManualLocation()
-                onCurrentLocationRequested: card.useCurrentLocation()
+            visible: HomeWeatherCardPresentation.showsEditor(card.snapshot)
+            value: card.manualLocation
+            weather: card.weather
+            onValueChanged: {
+                if (editor.value !== card.manualLocation)
+                    card.manualLocationEdited(editor.value);
             }
+            onVisibleChanged: {
+                if (!editor.visible)
+                    editor.model.textChanged("");
+            }
+            onSaveRequested: card.saveManualLocation()
+            onCurrentLocationRequested: card.useCurrentLocation()
         }
     }
 
@@ -217,6 +223,7 @@ Item {
         id: meta
         property string label
         property string value
+        property bool night
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         spacing: 1
@@ -225,7 +232,7 @@ Item {
             text: meta.label
             size: WeatherMetrics.metaLabelText
             weight: Font.Medium
-            color: card.night ? Qt.rgba(1, 1, 1, 0.48) : YTheme.textTertiary
+            color: meta.night ? Qt.rgba(1, 1, 1, 0.48) : YTheme.textTertiary
             maximumLineCount: 1
             elide: Text.ElideRight
         }
@@ -234,7 +241,7 @@ Item {
             text: meta.value
             size: WeatherMetrics.metaValueText
             weight: Font.DemiBold
-            color: card.night ? Qt.rgba(1, 1, 1, 0.86) : YTheme.textPrimary
+            color: meta.night ? Qt.rgba(1, 1, 1, 0.86) : YTheme.textPrimary
             maximumLineCount: 1
             fontSizeMode: Text.HorizontalFit
             minimumPointSize: Math.max(1, Math.floor(font.pointSize * 0.75))
