@@ -6,6 +6,9 @@
 #include "demo/demo_workspace.h"
 #include "demo/marketing_demo_content.h"
 #include "demo/marketing_demo_mode.h"
+#include "platform/ini_user_defaults.h"
+#include "weather/weather_configuration.h"
+#include "weather/weather_services.h"
 #include "features/documents/document_open_cache.h"
 #include "model/current_locale.h"
 #include "platform/in_memory_secret_store.h"
@@ -124,6 +127,9 @@ AppStateSetup productionSetup()
     setup.browser = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     asyncPool().start([] { DocumentOpenCache::purgeStale(DocumentOpenCache::defaultRoot(), Clock::current().now()); });
     setup.demo = demoWorkspaceHooks();
+    setup.weather = WeatherServices::desktop(WeatherConfiguration::fromUserConfiguration(),
+                                             std::make_shared<IniUserDefaults>(),
+                                             [] { return MarketingDemoMode::isEnabled(); });
     return setup;
 }
 

@@ -16,6 +16,8 @@ Q_IMPORT_QML_PLUGIN(Yorvane_RoadmapPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_NotesPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_EnterprisePlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_WeatherPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_HomePlugin)
 
 namespace yorvane {
 

@@ -45,20 +45,25 @@ QVariantMap regionPickerOption(const QString& value, const QString& title, const
     return {{u"value"_s, value}, {u"title"_s, title}, {u"subtitle"_s, subtitle}};
 }
 
-// The options whose title or subtitle holds the query, ignoring case and accents; all for a blank query.
-QVariantList pickerMatches(const QVariantList& options, const QString& query)
+// The options whose title or subtitle holds the query, ignoring case and accents; all for a blank query. The
+// texts are folded once when the list is made, so a keystroke costs one fold and one pass of plain comparisons.
+QVariantList pickerMatches(const RegionPickerList& list, const QString& query)
 {
     const QString needle = icu::fold(query.trimmed());
     if (needle.isEmpty())
-        return options;
+        return list.options;
     QVariantList out;
-    for (const QVariant& option : options) {
-        const QVariantMap fields = option.toMap();
-        if (icu::fold(fields.value(u"title"_s).toString() + u' ' + fields.value(u"subtitle"_s).toString())
-                .contains(needle))
-            out.append(option);
+    for (qsizetype i = 0; i < list.options.size(); ++i) {
+        if (list.folded.at(i).contains(needle))
+            out.append(list.options.at(i));
     }
     return out;
+}
+
+void appendOption(RegionPickerList& list, const QString& value, const QString& title, const QString& subtitle)
+{
+    list.options.append(regionPickerOption(value, title, subtitle));
+    list.folded.append(icu::fold(title + u' ' + subtitle));
 }
 
 } // namespace
@@ -80,8 +85,19 @@ ComputerRegion ComputerRegion::current()
 RegionSetupModel::RegionSetupModel(QObject* parent) : RegionSetupModel(nullptr, ComputerRegion::current(), parent) {}
 
 RegionSetupModel::RegionSetupModel(PreferencesState* preferences, ComputerRegion computer, QObject* parent)
-    : QObject(parent), preferences_(preferences), computer_(std::move(computer))
+    : RegionSetupModel(preferences, std::move(computer), {}, std::make_unique<QtDebounceTimer>(), parent)
 {
+}
+
+RegionSetupModel::RegionSetupModel(PreferencesState* preferences, ComputerRegion computer, WeatherServices weather,
+                                   std::unique_ptr<DebounceTimer> suggestionTimer, QObject* parent)
+    : QObject(parent),
+      preferences_(preferences),
+      computer_(std::move(computer)),
+      weather_(weather),
+      cityInput_(new WeatherCityInputModel(std::move(weather), std::move(suggestionTimer), this))
+{
+    connect(cityInput_, &WeatherCityInputModel::locationAccessChanged, this, &RegionSetupModel::locationAccessChanged);
     propose();
 }
 
@@ -106,7 +122,128 @@ void RegionSetupModel::propose()
     timezone_ = computer_.timezone;
     dateFormat_ = proposedDateFormat(region);
     timeFormat_ = proposedTimeFormat(computer_.localeName);
+    countries_ = {};
+    proposeCity();
     Q_EMIT selectionChanged();
+}
+
+void RegionSetupModel::setWeather(const WeatherServices& weather)
+{
+    if (weather == weather_)
+        return;
+    weather_ = weather;
+    cityInput_->setWeather(weather);
+    proposeCity();
+    Q_EMIT weatherServicesChanged();
+}
+
+QString RegionSetupModel::citySuggestion(const QString& timezone, const QString& countryName)
+{
+    const QStringList pieces = timezone.split(u'/', Qt::SkipEmptyParts);
+    const QString city =
+        (pieces.isEmpty() ? timezone : QString(pieces.last()).replace(u'_', u' ')).trimmed();
+    if (!city.isEmpty() && city != timezone)
+        return city + u", "_s + countryName;
+    return countryName;
+}
+
+void RegionSetupModel::proposeCity()
+{
+    const QString stored = weather_.reader ? weather_.reader->manualLocation().trimmed() : QString();
+    // A stored city counts as the person's own: a change of country or time zone never replaces it.
+    manualCityWasEdited_ = !stored.isEmpty();
+    // The field's first text, before it is shown: nothing to search for yet.
+    manualCity_ = stored.isEmpty() ? citySuggestion(timezone_, country_.name) : stored;
+    Q_EMIT weatherChanged();
+}
+
+void RegionSetupModel::updateSuggestedCity()
+{
+    if (manualCityWasEdited_ && !manualCity_.trimmed().isEmpty())
+        return;
+    setManualCity(citySuggestion(timezone_, country_.name));
+    Q_EMIT weatherChanged();
+}
+
+// Every change of the field's text while the field is on show goes to the suggestions, whatever made it.
+void RegionSetupModel::setManualCity(const QString& text)
+{
+    if (text == manualCity_)
+        return;
+    manualCity_ = text;
+    if (weatherChoice_ == RegionWeatherChoice::manualCity) {
+        cityInput_->setLocale(languageCode(), selectedLocalePreferences());
+        cityInput_->textChanged(text);
+    }
+}
+
+void RegionSetupModel::editManualCity(const QString& text)
+{
+    manualCityWasEdited_ = true;
+    setManualCity(text);
+    Q_EMIT weatherChanged();
+}
+
+void RegionSetupModel::pickCitySuggestion(int row)
+{
+    const QString value = cityInput_->pick(row, manualCity_);
+    if (value.isEmpty())
+        return;
+    editManualCity(value);
+}
+
+void RegionSetupModel::selectWeatherChoice(const QString& choice)
+{
+    const auto chosen = fromWireString<RegionWeatherChoice>(choice);
+    if (!chosen)
+        return;
+    if (*chosen != weatherChoice_ && weatherChoice_ == RegionWeatherChoice::manualCity) {
+        // The field goes away, and with it what it was searching for.
+        cityInput_->textChanged(QString());
+    }
+    weatherChoice_ = *chosen;
+    weatherSnapshot_.reset();
+    weatherMessage_.clear();
+    Q_EMIT weatherChanged();
+}
+
+bool RegionSetupModel::canConfirm() const
+{
+    return weatherChoice_ != RegionWeatherChoice::manualCity || !manualCity_.trimmed().isEmpty();
+}
+
+QString RegionSetupModel::confirmTitle() const
+{
+    return weatherChoice_ == RegionWeatherChoice::currentLocation ? u"Confirm & ask permission"_s
+                                                                  : u"Confirm setup"_s;
+}
+
+bool RegionSetupModel::locationAccessOff() const
+{
+    return weather_.location && weather_.location->authorization() == LocationAuthorization::denied;
+}
+
+bool RegionSetupModel::canOpenLocationSettings() const
+{
+    return weather_.locationSettings && weather_.locationSettings->canOpen();
+}
+
+void RegionSetupModel::openLocationSettings() { cityInput_->openLocationSettings(); }
+
+void RegionSetupModel::refreshLocationAccess() { Q_EMIT locationAccessChanged(); }
+
+QString RegionSetupModel::languageCode() const
+{
+    return preferences_ ? preferences_->user().language : QString();
+}
+
+LocalePreferences RegionSetupModel::selectedLocalePreferences() const
+{
+    LocalePreferences out = preferences_ ? preferences_->user().locale : LocalePreferences();
+    out.countryCode = country_.code;
+    out.dateFormat = dateFormat_;
+    out.timeFormat = timeFormat_;
+    return out;
 }
 
 DateFormatStyle RegionSetupModel::proposedDateFormat(const QString& regionCode)
@@ -168,22 +305,27 @@ QVariantList RegionSetupModel::dateFormatOptions() const
     return out;
 }
 
+const RegionPickerList& RegionSetupModel::countryList() const
+{
+    if (countries_.options.isEmpty()) {
+        for (const CountryOption& country : AppCountryCatalog::options(listLocaleId()))
+            appendOption(countries_, country.code, country.name, country.code);
+    }
+    return countries_;
+}
+
 QVariantList RegionSetupModel::countryOptions(const QString& query) const
 {
-    QVariantList options;
-    for (const CountryOption& country : AppCountryCatalog::options(listLocaleId()))
-        options.append(regionPickerOption(country.code, country.name, country.code));
-    return pickerMatches(options, query);
+    return pickerMatches(countryList(), query);
 }
 
 QVariantList RegionSetupModel::timezoneOptions(const QString& query) const
 {
-    static const QVariantList options = [] {
-        QVariantList all;
-        for (const QString& identifier : commonTimezones()) {
-            all.append(regionPickerOption(identifier, identifier,
-                                    zoneCity(identifier) + u" · "_s + AppTimezoneCatalog::offsetText(identifier)));
-        }
+    static const RegionPickerList options = [] {
+        RegionPickerList all;
+        for (const QString& identifier : commonTimezones())
+            appendOption(all, identifier, identifier,
+                         zoneCity(identifier) + u" · "_s + AppTimezoneCatalog::offsetText(identifier));
         return all;
     }();
     return pickerMatches(options, query);
@@ -195,6 +337,7 @@ void RegionSetupModel::selectCountry(const QString& code)
     if (chosen == country_)
         return;
     country_ = chosen;
+    updateSuggestedCity();
     Q_EMIT selectionChanged();
 }
 
@@ -203,6 +346,7 @@ void RegionSetupModel::selectTimezone(const QString& identifier)
     if (identifier.isEmpty() || identifier == timezone_)
         return;
     timezone_ = identifier;
+    updateSuggestedCity();
     Q_EMIT selectionChanged();
 }
 
@@ -210,11 +354,68 @@ void RegionSetupModel::useComputerTimezone() { selectTimezone(computer_.timezone
 
 void RegionSetupModel::confirm()
 {
-    if (!preferences_)
+    if (!preferences_ || resolving_)
         return;
+    if (!canConfirm()) {
+        weatherMessage_ = AppLocalization::localized(u"Enter a city, or choose current location or skip."_s,
+                                                     languageCode());
+        Q_EMIT weatherChanged();
+        return;
+    }
     preferences_->updateRegionWeatherSetup(country_.code, country_.name, timezone_, wireString(dateFormat_),
                                            wireString(timeFormat_));
-    preferences_->completeRegionSetup();
+    const RegionWeatherChoice choice = weatherChoice_;
+    if (choice == RegionWeatherChoice::skip) {
+        weatherSnapshot_.reset();
+        weatherMessage_.clear();
+        Q_EMIT weatherChanged();
+        preferences_->completeRegionSetup();
+        return;
+    }
+    const bool here = choice == RegionWeatherChoice::currentLocation;
+    resolving_ = true;
+    if (here) {
+        weatherMessage_ =
+            AppLocalization::localized(u"Your desktop may ask for location permission now."_s, languageCode());
+        weatherSnapshot_.reset();
+    } else {
+        // A result of an earlier attempt stays on show meanwhile.
+        weatherMessage_.clear();
+        if (weather_.reader)
+            weather_.reader->saveManualLocation(manualCity_.trimmed());
+    }
+    Q_EMIT weatherChanged();
+    runAsync(
+        this,
+        [reader = weather_.reader, here, language = languageCode(), preferences = selectedLocalePreferences()] {
+            if (!reader)
+                return HomeWeatherSnapshot::providerUnavailable(QString(), QString());
+            return reader->load(here, here, language, preferences);
+        },
+        [this, choice](const HomeWeatherSnapshot& snapshot) { finishWeather(choice, snapshot); },
+        // The reader answers every failure with a snapshot; anything else reads as a provider failure.
+        [this, choice](const QString& message) {
+            finishWeather(choice, HomeWeatherSnapshot::providerUnavailable(QString(), message));
+        });
+}
+
+void RegionSetupModel::finishWeather(RegionWeatherChoice choice, const HomeWeatherSnapshot& snapshot)
+{
+    resolving_ = false;
+    weatherSnapshot_ = snapshot;
+    Q_EMIT weatherChanged();
+    if (choice == RegionWeatherChoice::manualCity) {
+        if (snapshot.state != HomeWeatherState::locationPermissionNeeded && preferences_)
+            preferences_->completeRegionSetup();
+        return;
+    }
+    if (snapshot.state != HomeWeatherState::ready)
+        return;
+    // Home follows this computer's position from now on.
+    if (weather_.reader)
+        weather_.reader->saveManualLocation(QString());
+    if (preferences_)
+        preferences_->completeRegionSetup();
 }
 
 } // namespace yorvane

@@ -1,8 +1,14 @@
 #pragma once
 
 #include "app/state/preferences_state.h"
+#include "core/async.h"
+#include "features/weather/debounce_timer.h"
+#include "features/weather/weather_city_input_model.h"
 #include "model/app_country_catalog.h"
 #include "model/locale_preferences.h"
+#include "model/wire_enum.h"
+#include "weather/home_weather_values.h"
+#include "weather/weather_services.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,6 +17,23 @@
 #include <QtQml/qqmlregistration.h>
 
 namespace yorvane {
+
+// Where the home weather comes from after the sheet: a typed city, this computer's position, or nothing yet.
+// Never stored; only its effects are.
+enum class RegionWeatherChoice { manualCity, currentLocation, skip };
+
+template <> struct WireStrings<RegionWeatherChoice> {
+    static constexpr std::array table{std::pair{RegionWeatherChoice::manualCity, u"manualCity"},
+                                      std::pair{RegionWeatherChoice::currentLocation, u"currentLocation"},
+                                      std::pair{RegionWeatherChoice::skip, u"skip"}};
+    static constexpr const char* name = "a weather source";
+};
+
+// A picker's options with their searchable texts folded once.
+struct RegionPickerList {
+    QVariantList options;
+    QStringList folded;
+};
 
 // What this computer says about where it is: the region of its locale and its time zone. The sheet proposes
 // these, never the account's saved choices.
@@ -26,8 +49,9 @@ struct ComputerRegion {
 };
 
 // The one-time region sheet of a signed-in account: the country, time zone, date format and time format it
-// proposes from this computer, the choices the person makes, the option lists its pickers show and the
-// confirmation that saves them and marks the setup done.
+// proposes from this computer, the source of the home weather (a city, proposed from the time zone unless one
+// is stored, with live suggestions; this computer's position; or none), the option lists its pickers show and
+// the confirmation that saves the choices, applies the weather source and marks the setup done.
 class RegionSetupModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -43,10 +67,33 @@ class RegionSetupModel : public QObject {
     // The four date formats in menu order, each {value, title}: the sample day written that way.
     Q_PROPERTY(QVariantList dateFormatOptions READ dateFormatOptions NOTIFY selectionChanged)
     Q_PROPERTY(QString computerTimezone READ computerTimezone CONSTANT)
+    // The weather's services, set once by the sheet; the stored city is read when they arrive.
+    Q_PROPERTY(yorvane::WeatherServices weather READ weather WRITE setWeather NOTIFY weatherServicesChanged)
+    // "manualCity", "currentLocation" or "skip".
+    Q_PROPERTY(QString weatherChoice READ weatherChoice NOTIFY weatherChanged)
+    // The city field's text; writing it is the person's edit.
+    Q_PROPERTY(QString manualCity READ manualCity WRITE editManualCity NOTIFY weatherChanged)
+    // The suggestions under the city field and their spinner.
+    Q_PROPERTY(yorvane::WeatherCityInputModel* cityInput READ cityInput CONSTANT)
+    Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY weatherChanged)
+    Q_PROPERTY(bool resolving READ isResolving NOTIFY weatherChanged)
+    // The English source text of the confirm button.
+    Q_PROPERTY(QString confirmTitle READ confirmTitle NOTIFY weatherChanged)
+    // The result of the last confirmation that loaded weather, while it is on show.
+    Q_PROPERTY(bool hasWeatherSnapshot READ hasWeatherSnapshot NOTIFY weatherChanged)
+    Q_PROPERTY(yorvane::HomeWeatherSnapshot weatherSnapshot READ weatherSnapshot NOTIFY weatherChanged)
+    // A notice under the weather sources (translated); empty when there is none.
+    Q_PROPERTY(QString weatherMessage READ weatherMessage NOTIFY weatherChanged)
+    // While the desktop refused us location access; the settings button only where a settings page is known.
+    Q_PROPERTY(bool locationAccessOff READ locationAccessOff NOTIFY locationAccessChanged)
+    Q_PROPERTY(bool canOpenLocationSettings READ canOpenLocationSettings NOTIFY locationAccessChanged)
 
 public:
     explicit RegionSetupModel(QObject* parent = nullptr);
     RegionSetupModel(PreferencesState* preferences, ComputerRegion computer, QObject* parent = nullptr);
+    // For tests: the weather's services and the suggestions' debounce.
+    RegionSetupModel(PreferencesState* preferences, ComputerRegion computer, WeatherServices weather,
+                     std::unique_ptr<DebounceTimer> suggestionTimer, QObject* parent = nullptr);
 
     PreferencesState* preferences() const { return preferences_; }
     void setPreferences(PreferencesState* preferences);
@@ -63,6 +110,22 @@ public:
     QVariantList dateFormatOptions() const;
     QString computerTimezone() const { return computer_.timezone; }
 
+    const WeatherServices& weather() const { return weather_; }
+    void setWeather(const WeatherServices& weather);
+    QString weatherChoice() const { return wireString(weatherChoice_); }
+    QString manualCity() const { return manualCity_; }
+    void editManualCity(const QString& text);
+    bool manualCityWasEdited() const { return manualCityWasEdited_; }
+    WeatherCityInputModel* cityInput() { return cityInput_; }
+    bool canConfirm() const;
+    bool isResolving() const { return resolving_; }
+    QString confirmTitle() const;
+    bool hasWeatherSnapshot() const { return weatherSnapshot_.has_value(); }
+    HomeWeatherSnapshot weatherSnapshot() const { return weatherSnapshot_.value_or(HomeWeatherSnapshot()); }
+    QString weatherMessage() const { return weatherMessage_; }
+    bool locationAccessOff() const;
+    bool canOpenLocationSettings() const;
+
     // The countries whose name or code holds the query, each {value (the code), title (the name), subtitle
     // (the code)}; all of them for a blank query.
     Q_INVOKABLE QVariantList countryOptions(const QString& query) const;
@@ -73,7 +136,17 @@ public:
     Q_INVOKABLE void selectCountry(const QString& code);
     Q_INVOKABLE void selectTimezone(const QString& identifier);
     Q_INVOKABLE void useComputerTimezone();
-    // Saves the four choices and marks the setup done for the account, which closes the sheet.
+    // A tile click: the source changes and the last result and notice go.
+    Q_INVOKABLE void selectWeatherChoice(const QString& choice);
+    // Writes the suggestion's city into the field (an edit that starts no search) and closes the list.
+    Q_INVOKABLE void pickCitySuggestion(int row);
+    Q_INVOKABLE void openLocationSettings();
+    // Reads the desktop's answer on location access again.
+    Q_INVOKABLE void refreshLocationAccess();
+    // Saves the four choices, then applies the weather source: a city is stored and its weather loaded, and
+    // the sheet closes unless that weather needs a location permission; this computer's position closes the
+    // sheet (and forgets the stored city) only when weather came; skipping closes it at once. One at a time:
+    // a confirmation while one runs does nothing, and a running one ends with the source it started with.
     Q_INVOKABLE void confirm();
 
     // What this computer's locale proposes: month first in two regions, year first in five, else day, short
@@ -84,14 +157,29 @@ public:
     // that it is the 15th wherever this computer is.
     static QString dateSample(DateFormatStyle style, const QString& languageValue, const QString& countryCode,
                               TimeFormatStyle timeFormat);
+    // The city proposed for a time zone and country: "Berlin, Germany" for Europe/Berlin; the country alone
+    // when the zone names no city of its own ("UTC", "", "///").
+    static QString citySuggestion(const QString& timezone, const QString& countryName);
 
 Q_SIGNALS:
     void preferencesChanged();
     void selectionChanged();
+    void weatherServicesChanged();
+    void weatherChanged();
+    void locationAccessChanged();
 
 private:
     void propose();
     QString listLocaleId() const;
+    const RegionPickerList& countryList() const;
+    // Reads the stored city, else proposes one from the time zone and country.
+    void proposeCity();
+    // After a change of country or time zone: a proposed (or emptied) city follows it, a typed one stays.
+    void updateSuggestedCity();
+    void setManualCity(const QString& text);
+    QString languageCode() const;
+    LocalePreferences selectedLocalePreferences() const;
+    void finishWeather(RegionWeatherChoice choice, const HomeWeatherSnapshot& snapshot);
 
     QPointer<PreferencesState> preferences_;
     ComputerRegion computer_;
@@ -99,6 +187,17 @@ private:
     QString timezone_;
     DateFormatStyle dateFormat_ = DateFormatStyle::longDMY;
     TimeFormatStyle timeFormat_ = TimeFormatStyle::h24;
+    // Built once per sheet, in the language of its first list.
+    mutable RegionPickerList countries_;
+
+    WeatherServices weather_;
+    WeatherCityInputModel* cityInput_;
+    RegionWeatherChoice weatherChoice_ = RegionWeatherChoice::manualCity;
+    QString manualCity_;
+    bool manualCityWasEdited_ = false;
+    bool resolving_ = false;
+    std::optional<HomeWeatherSnapshot> weatherSnapshot_;
+    QString weatherMessage_;
 };
 
 } // namespace yorvane

@@ -257,7 +257,7 @@ TEST_P(ShellModuleTest, SwitchesTheDetailToTheModuleChosen)
 INSTANTIATE_TEST_SUITE_P(
     Modules, ShellModuleTest,
     ::testing::Values(
-        ModuleCase{"homeFromTheMenu", [](RootViewTest& t) { trigger(t, "navigateHome"); }, "home", "moduleEmptyState"},
+        ModuleCase{"homeFromTheMenu", [](RootViewTest& t) { trigger(t, "navigateHome"); }, "home", "homeModule"},
         ModuleCase{"profileFromTheMenu", [](RootViewTest& t) { trigger(t, "navigateProfile"); }, "profile",
                    "moduleEmptyState"},
         ModuleCase{"settingsFromTheMenu", [](RootViewTest& t) { trigger(t, "navigateSettings"); }, "settings",
@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
         ModuleCase{"allTasksFromTheSidebar", [](RootViewTest& t) { click(t, "module_allTasks"); }, "allTasks",
                    "moduleEmptyState"},
         ModuleCase{"homeByCtrl1", [](RootViewTest& t) { press(t, QKeySequence("Ctrl+1")); }, "home",
-                   "moduleEmptyState"},
+                   "homeModule"},
         ModuleCase{"profileByCtrl2", [](RootViewTest& t) { press(t, QKeySequence("Ctrl+2")); }, "profile",
                    "moduleEmptyState"},
         ModuleCase{"settingsByCtrlComma", [](RootViewTest& t) { press(t, QKeySequence("Ctrl+,")); }, "settings",
@@ -358,7 +358,7 @@ TEST_F(RootViewTest, TheProjectsScreenIsMadeOnFirstShowAndKeptWhileAway)
 
     press(*this, QKeySequence("Ctrl+1"));
     EXPECT_FALSE(shown("projectsModule"));
-    EXPECT_TRUE(shown("moduleEmptyState"));
+    EXPECT_TRUE(shown("homeModule"));
 
     click(*this, "module_projects");
     EXPECT_EQ(find("projectsModule"), projects);

@@ -6,11 +6,12 @@ import QtQuick.Templates as T
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
+import Yorvane.Weather
 import Yorvane.App
 
 // The one-time region sheet of a signed-in account: country, time zone, date format and time format, proposed
-// from this computer. It has no way out but confirming, which saves the choices and marks the setup done; the
-// shell then takes it away.
+// from this computer, and where the home weather comes from. It has no way out but confirming, which saves the
+// choices, applies the weather source and marks the setup done; the shell then takes it away.
 Popup {
     id: sheet
     objectName: "regionWeatherSetupSheet"
@@ -18,7 +19,10 @@ Popup {
     required property AppState appState
     readonly property RegionSetupModel setup: RegionSetupModel {
         preferences: sheet.appState ? sheet.appState.preferences : null
+        weather: sheet.appState ? sheet.appState.weather : sheet.noWeather
     }
+    // No weather at all while there is no state to take it from.
+    property weatherServices noWeather
 
     parent: T.Overlay.overlay
     anchors.centerIn: parent
@@ -330,6 +334,212 @@ Popup {
                         }
                     }
                 }
+
+                ContentCard {
+                    objectName: "weatherCard"
+                    title: "Weather"
+
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 12
+
+                        YText {
+                            Layout.fillWidth: true
+                            text: Loc.t("Choose one weather source. Yorvane will not ask for location permission until you confirm this setup.")
+                            size: RegionSetupMetrics.lineText
+                            color: YTheme.textSecondary
+                            wrapMode: Text.WordWrap
+                        }
+
+                        RowLayout {
+                            Layout.fillWidth: true
+                            spacing: 10
+                            Repeater {
+                                model: [
+                                    { choice: "currentLocation", title: "Use current location",
+                                      subtitle: "Asked after you confirm.", symbol: "location.fill", tint: "accent" },
+                                    { choice: "manualCity", title: "Enter city manually",
+                                      subtitle: "Use a saved city for Home.", symbol: "building.2.crop.circle",
+                                      tint: "success" },
+                                    { choice: "skip", title: "Skip for now", subtitle: "Show a Home setup CTA.",
+                                      symbol: "forward.circle", tint: "warning" }
+                                ]
+                                delegate: RegionWeatherOptionButton {
+                                    required property var modelData
+                                    objectName: "weatherChoice_" + modelData.choice
+                                    Layout.fillWidth: true
+                                    Layout.preferredWidth: 1
+                                    Layout.alignment: Qt.AlignTop
+                                    title: modelData.title
+                                    subtitle: modelData.subtitle
+                                    systemImage: modelData.symbol
+                                    tint: YTheme[modelData.tint]
+                                    isSelected: sheet.setup.weatherChoice === modelData.choice
+                                    onClicked: sheet.setup.selectWeatherChoice(modelData.choice)
+                                }
+                            }
+                        }
+
+                        ColumnLayout {
+                            objectName: "cityBlock"
+                            visible: sheet.setup.weatherChoice === "manualCity"
+                            Layout.fillWidth: true
+                            spacing: 7
+
+                            YText {
+                                text: Loc.t("Suggested city")
+                                size: 11
+                                weight: Font.DemiBold
+                                color: YTheme.textTertiary
+                            }
+                            TextField {
+                                id: cityField
+                                objectName: "cityField"
+                                Layout.fillWidth: true
+                                text: sheet.setup.manualCity
+                                placeholderText: Loc.t("City, Country")
+                                placeholderTextColor: YTheme.textTertiary
+                                color: YTheme.textPrimary
+                                font.family: YTheme.fontFamily
+                                font.pointSize: YTheme.pt(RegionSetupMetrics.lineText)
+                                font.weight: Font.Medium
+                                leftPadding: 10
+                                rightPadding: 10
+                                topPadding: 8
+                                bottomPadding: 8
+                                background: YRoundedSurfaceBackground {
+                                    kind: YTheme.Control
+                                    radius: 8
+                                    stroke: true
+                                    lineWidth: 0.6
+                                }
+                                onTextEdited: sheet.setup.manualCity = cityField.text
+                                // Return confirms as the button does, also with an empty field (which explains why
+                                // nothing happened); never while a confirmation runs.
+                                onAccepted: sheet.setup.confirm()
+                            }
+                            RowLayout {
+                                objectName: "citySearching"
+                                visible: sheet.setup.cityInput.searching
+                                Layout.leftMargin: 2
+                                Layout.rightMargin: 2
+                                spacing: 6
+                                BusyIndicator {
+                                    implicitWidth: 14
+                                    implicitHeight: 14
+                                    running: parent.visible
+                                }
+                                YText {
+                                    text: Loc.t("Searching locations")
+                                    size: 11
+                                    weight: Font.Medium
+                                    color: YTheme.textTertiary
+                                }
+                            }
+                            Item {
+                                objectName: "citySuggestions"
+                                visible: !sheet.setup.cityInput.searching && suggestionRepeater.count > 0
+                                Layout.fillWidth: true
+                                implicitHeight: suggestionColumn.implicitHeight + 6
+                                YRoundedSurfaceBackground {
+                                    anchors.fill: parent
+                                    kind: YTheme.Control
+                                    radius: 8
+                                    stroke: true
+                                    lineWidth: 0.6
+                                }
+                                ColumnLayout {
+                                    id: suggestionColumn
+                                    anchors.fill: parent
+                                    anchors.margins: 3
+                                    spacing: 2
+                                    Repeater {
+                                        id: suggestionRepeater
+                                        model: sheet.setup.cityInput.suggestions
+                                        delegate: T.AbstractButton {
+                                            id: suggestion
+                                            required property int index
+                                            required property string title
+                                            required property string subtitle
+                                            objectName: "citySuggestion" + index
+                                            Layout.fillWidth: true
+                                            leftPadding: 9
+                                            rightPadding: 9
+                                            topPadding: 6
+                                            bottomPadding: 6
+                                            implicitWidth: implicitContentWidth + leftPadding + rightPadding
+                                            implicitHeight: implicitContentHeight + topPadding + bottomPadding
+                                            contentItem: RowLayout {
+                                                spacing: 8
+                                                Item {
+                                                    implicitWidth: 17
+                                                    implicitHeight: 17
+                                                    YIcon {
+                                                        anchors.centerIn: parent
+                                                        name: "mappin.and.ellipse"
+                                                        size: 11
+                                                        color: YTheme.accent
+                                                    }
+                                                }
+                                                ColumnLayout {
+                                                    Layout.fillWidth: true
+                                                    spacing: 1
+                                                    YText {
+                                                        Layout.fillWidth: true
+                                                        text: suggestion.title
+                                                        size: 12
+                                                        weight: Font.DemiBold
+                                                        elide: Text.ElideRight
+                                                        maximumLineCount: 1
+                                                    }
+                                                    YText {
+                                                        Layout.fillWidth: true
+                                                        visible: suggestion.subtitle.length > 0
+                                                        text: suggestion.subtitle
+                                                        size: 10.5
+                                                        color: YTheme.textTertiary
+                                                        elide: Text.ElideRight
+                                                        maximumLineCount: 1
+                                                    }
+                                                }
+                                            }
+                                            onClicked: sheet.setup.pickCitySuggestion(suggestion.index)
+                                        }
+                                    }
+                                }
+                            }
+                        }
+
+                        RegionWeatherPreviewRow {
+                            objectName: "weatherPreview"
+                            visible: sheet.setup.hasWeatherSnapshot
+                            Layout.fillWidth: true
+                            snapshot: sheet.setup.weatherSnapshot
+                        }
+                        RegionSetupInfoRow {
+                            objectName: "weatherMessage"
+                            visible: !sheet.setup.hasWeatherSnapshot && sheet.setup.weatherMessage.length > 0
+                            icon: "info.circle"
+                            text: sheet.setup.weatherMessage
+                            tint: YTheme.warning
+                        }
+
+                        RegionSetupRow {
+                            objectName: "locationAccessOff"
+                            visible: sheet.setup.locationAccessOff
+                            icon: "location.slash"
+                            title: "Location access is off"
+                            subtitle: "Allow location access for Yorvane in your desktop's privacy settings."
+
+                            STSecondaryButton {
+                                visible: sheet.setup.canOpenLocationSettings
+                                label: "Open Location Settings"
+                                systemImage: "gear"
+                                onClicked: sheet.setup.openLocationSettings()
+                            }
+                        }
+                    }
+                }
             }
         }
 
@@ -348,7 +558,25 @@ Popup {
             Layout.bottomMargin: RegionSetupMetrics.footerPaddingY
             spacing: YTheme.spaceXl
 
+            RowLayout {
+                objectName: "resolvingNote"
+                visible: sheet.setup.resolving
+                Layout.fillWidth: true
+                spacing: YTheme.spaceS
+                BusyIndicator {
+                    implicitWidth: 16
+                    implicitHeight: 16
+                    running: parent.visible
+                }
+                YText {
+                    Layout.fillWidth: true
+                    text: Loc.t("Checking weather setup...")
+                    size: YTheme.textSubtitle
+                    color: YTheme.textSecondary
+                }
+            }
             YText {
+                visible: !sheet.setup.resolving
                 Layout.fillWidth: true
                 text: Loc.t("This setup is shown once for this account. You can run it again from Settings.")
                 size: YTheme.textSubtitle
@@ -368,13 +596,14 @@ Popup {
                 rightPadding: RegionSetupMetrics.confirmPaddingX
                 topPadding: RegionSetupMetrics.confirmPaddingY
                 bottomPadding: RegionSetupMetrics.confirmPaddingY
-                text: Loc.t("Confirm setup")
+                enabled: sheet.setup.canConfirm && !sheet.setup.resolving
+                text: Loc.t(sheet.setup.confirmTitle)
                 onClicked: sheet.setup.confirm()
                 Keys.onReturnPressed: confirm.clicked()
                 Keys.onEnterPressed: confirm.clicked()
                 background: YCapsuleSurfaceBackground {
                     kind: YTheme.Control
-                    fill: YTheme.primaryAction
+                    fill: sheet.setup.canConfirm ? YTheme.primaryAction : YTheme.controlSurface
                     fillOpacity: confirm.down ? 0.85 : 1
                 }
                 contentItem: Row {
@@ -383,14 +612,14 @@ Popup {
                         anchors.verticalCenter: parent.verticalCenter
                         name: "checkmark.circle.fill"
                         size: RegionSetupMetrics.lineText
-                        color: "white"
+                        color: sheet.setup.canConfirm ? "white" : YTheme.textTertiary
                     }
                     YText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: confirm.text
                         size: RegionSetupMetrics.lineText
                         weight: Font.DemiBold
-                        color: "white"
+                        color: sheet.setup.canConfirm ? "white" : YTheme.textTertiary
                     }
                 }
             }

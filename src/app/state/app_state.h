@@ -15,6 +15,7 @@
 #include "notifications/overview_notifications_handle.h"
 #include "session/social_auth_coordinator.h"
 #include "store/data_store_handle.h"
+#include "weather/weather_services.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -72,6 +73,8 @@ struct AppStateSetup {
     std::shared_ptr<DesktopNotifier> desktopNotifier;
     // The file of an account's pending reminders, by its data scope key; a file of the scope's folder when absent.
     std::function<QString(const QString& scopeKey)> remindersFile;
+    // The weather's services; the weather views show no weather without them.
+    WeatherServices weather;
 };
 
 // The state of the application that the shell and every module read: it owns the backend client, the data
@@ -94,6 +97,7 @@ class AppState : public QObject {
     Q_PROPERTY(yorvane::DataStoreHandle store READ store CONSTANT)
     // What the Home, Agenda and All Tasks models hand their loaded overviews to.
     Q_PROPERTY(yorvane::OverviewNotificationsHandle overviewNotifications READ overviewNotifications CONSTANT)
+    Q_PROPERTY(yorvane::WeatherServices weather READ weather CONSTANT)
     Q_PROPERTY(bool bootstrapping READ isBootstrapping NOTIFY screenChanged)
     Q_PROPERTY(bool authenticated READ isAuthenticated NOTIFY screenChanged)
     // "startup", "invite", "setupWizard", "signIn" or "shell".
@@ -121,6 +125,7 @@ public:
     EnterpriseState* enterprise() const { return enterprise_; }
     DataStoreHandle store() const { return DataStoreHandle(projectData_.store); }
     OverviewNotificationsHandle overviewNotifications() const;
+    const WeatherServices& weather() const { return setup_.weather; }
     OverviewNotificationScheduler* overviewNotificationScheduler() const { return overviewScheduler_; }
     const std::shared_ptr<APIClient>& apiClient() const { return client_; }
 

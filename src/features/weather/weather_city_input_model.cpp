@@ -29,6 +29,15 @@ void WeatherCityInputModel::setWeather(const WeatherServices& weather)
     Q_EMIT locationAccessChanged();
 }
 
+void WeatherCityInputModel::setLocale(const QString& languageCode, const LocalePreferences& preferences)
+{
+    if (languageCode == languageCode_ && preferences == localePreferences_)
+        return;
+    languageCode_ = languageCode;
+    localePreferences_ = preferences;
+    Q_EMIT localeChanged();
+}
+
 bool WeatherCityInputModel::showsLocationSettings() const
 {
     return weather_.location && weather_.locationSettings

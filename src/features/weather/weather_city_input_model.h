@@ -48,6 +48,9 @@ public:
     // Reads the desktop's answer on location access again.
     Q_INVOKABLE void refreshLocationAccess();
 
+    // The language and region later searches name their places in.
+    void setLocale(const QString& languageCode, const LocalePreferences& preferences);
+
     const WeatherServices& weather() const { return weather_; }
     void setWeather(const WeatherServices& weather);
     GadgetListModel<HomeWeatherLocationSuggestion>& suggestions() { return suggestions_; }

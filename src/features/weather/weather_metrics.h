@@ -32,6 +32,26 @@ class WeatherMetrics : public QObject {
     Q_PROPERTY(double rowColumnSpacing MEMBER rowColumnSpacing CONSTANT)
     Q_PROPERTY(double buttonSpacing MEMBER buttonSpacing CONSTANT)
     Q_PROPERTY(double buttonIconSpacing MEMBER buttonIconSpacing CONSTANT)
+    // The home weather card
+    Q_PROPERTY(double cardRadius MEMBER cardRadius CONSTANT)
+    Q_PROPERTY(double cardPadding MEMBER cardPadding CONSTANT)
+    Q_PROPERTY(double cardSpacing MEMBER cardSpacing CONSTANT)
+    Q_PROPERTY(double headerSpacing MEMBER headerSpacing CONSTANT)
+    Q_PROPERTY(double headerLineSpacing MEMBER headerLineSpacing CONSTANT)
+    Q_PROPERTY(double moonCorner MEMBER moonCorner CONSTANT)
+    Q_PROPERTY(double subtitleText MEMBER subtitleText CONSTANT)
+    Q_PROPERTY(double metaSpacing MEMBER metaSpacing CONSTANT)
+    Q_PROPERTY(double metaLabelText MEMBER metaLabelText CONSTANT)
+    Q_PROPERTY(double metaValueText MEMBER metaValueText CONSTANT)
+    Q_PROPERTY(double stripSpacing MEMBER stripSpacing CONSTANT)
+    Q_PROPERTY(double stripBarHeight MEMBER stripBarHeight CONSTANT)
+    Q_PROPERTY(double chipMinWidth MEMBER chipMinWidth CONSTANT)
+    Q_PROPERTY(double chipTimeText MEMBER chipTimeText CONSTANT)
+    Q_PROPERTY(double chipTemperatureText MEMBER chipTemperatureText CONSTANT)
+    Q_PROPERTY(double chipIconBox MEMBER chipIconBox CONSTANT)
+    Q_PROPERTY(double moonSize MEMBER moonSize CONSTANT)
+    Q_PROPERTY(double moonTop MEMBER moonTop CONSTANT)
+    Q_PROPERTY(double moonRight MEMBER moonRight CONSTANT)
 
 public:
     using QObject::QObject;
@@ -55,6 +75,26 @@ public:
     double rowColumnSpacing = 1;
     double buttonSpacing = 8;
     double buttonIconSpacing = 4;
+    double cardRadius = 14;
+    double cardPadding = 14;
+    double cardSpacing = 9;
+    double headerSpacing = 12;
+    double headerLineSpacing = 3;
+    // Kept free in the header's top-right corner for the moon.
+    double moonCorner = 44;
+    double subtitleText = 11.5;
+    double metaSpacing = 16;
+    double metaLabelText = 9.5;
+    double metaValueText = 10.5;
+    double stripSpacing = 8;
+    double stripBarHeight = 16;
+    double chipMinWidth = 30;
+    double chipTimeText = 8.5;
+    double chipTemperatureText = 9.5;
+    double chipIconBox = 11;
+    double moonSize = 23;
+    double moonTop = 14;
+    double moonRight = 16;
 };
 
 } // namespace yorvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/weather/home_weather_card_presentation.h"
+#include "weather/home_weather_values.h"
 #include "weather/weather_services.h"
 
 #include <QObject>
@@ -14,6 +16,25 @@ struct WeatherServicesValueType {
     Q_GADGET
     QML_FOREIGN(yorvane::WeatherServices)
     QML_VALUE_TYPE(weatherServices)
+};
+
+// The weather's values as the card and its owners pass them on.
+struct HomeWeatherSnapshotValueType {
+    Q_GADGET
+    QML_FOREIGN(yorvane::HomeWeatherSnapshot)
+    QML_VALUE_TYPE(homeWeatherSnapshot)
+};
+
+struct HomeWeatherForecastPointValueType {
+    Q_GADGET
+    QML_FOREIGN(yorvane::HomeWeatherForecastPoint)
+    QML_VALUE_TYPE(homeWeatherForecastPoint)
+};
+
+struct WeatherTintValueType {
+    Q_GADGET
+    QML_FOREIGN(yorvane::WeatherTint)
+    QML_VALUE_TYPE(weatherTint)
 };
 
 } // namespace yorvane

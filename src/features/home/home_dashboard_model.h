@@ -1,0 +1,205 @@
+#pragma once
+
+#include "core/async.h"
+#include "core/gadget_list_model.h"
+#include "features/home/home_entries.h"
+#include "features/home/home_lists.h"
+#include "model/locale_preferences.h"
+#include "notifications/overview_notifications_handle.h"
+#include "store/data_store_handle.h"
+#include "store/overview_store.h"
+#include "store/project_store.h"
+#include "store/task_store.h"
+#include "weather/home_project_stats.h"
+#include "weather/home_weather_values.h"
+#include "weather/weather_services.h"
+
+#include <QHash>
+#include <QLoggingCategory>
+#include <QObject>
+#include <QSet>
+#include <QUuid>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace yorvane {
+
+Q_DECLARE_LOGGING_CATEGORY(lcHome)
+
+// The home dashboard's data: the overview of 30 days either side of today (the day's items ticked in place),
+// the four most recently updated projects with their task progress and the count of projects by where they
+// live, and the weather with its city. A full load reads the three blocks side by side; each block records its
+// own failure, so one failed block never hides the others. Every load runs off the GUI thread, and each block
+// publishes only its latest request's answer.
+//
+// Views create it with the store, the weather and the reminders handles; tests build it with the store areas
+// and a clock.
+class HomeDashboardModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(yorvane::DataStoreHandle store READ store WRITE setStore NOTIFY storeChanged)
+    Q_PROPERTY(yorvane::WeatherServices weather READ weather WRITE setWeather NOTIFY storeChanged)
+    Q_PROPERTY(yorvane::OverviewNotificationsHandle notifications MEMBER notifications_ NOTIFY storeChanged)
+    // The language and region the weather and the due times are written in; the view binds them.
+    Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY changed)
+    Q_PROPERTY(yorvane::LocalePreferences localePreferences READ localePreferences WRITE setLocalePreferences NOTIFY
+                   changed)
+
+    Q_PROPERTY(bool hasSnapshot READ hasSnapshot NOTIFY changed)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
+    Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY changed)
+    Q_PROPERTY(QString actionError READ actionErrorText NOTIFY changed)
+    // "none", "action" or "refresh": the one banner above the cards.
+    Q_PROPERTY(QString banner READ bannerText NOTIFY changed)
+
+    // Today focus: the scope shown ("project" or "personal"), its rows and counts.
+    Q_PROPERTY(QString focusScope READ focusScopeText WRITE setFocusScope NOTIFY changed)
+    Q_PROPERTY(QAbstractListModel* focusRows READ focusRowModel CONSTANT)
+    Q_PROPERTY(int focusOpenCount READ focusOpenCount NOTIFY changed)
+    Q_PROPERTY(int projectFocusCount READ projectFocusCount NOTIFY changed)
+    Q_PROPERTY(int personalFocusCount READ personalFocusCount NOTIFY changed)
+    Q_PROPERTY(int todayCount READ todayCount NOTIFY changed)
+
+    // Project pulse and where projects live.
+    Q_PROPERTY(QAbstractListModel* pulseRows READ pulseRowModel CONSTANT)
+    Q_PROPERTY(bool projectsUnavailable READ projectsUnavailable NOTIFY changed)
+    Q_PROPERTY(int cloudProjectCount READ cloudProjectCount NOTIFY changed)
+    Q_PROPERTY(int localProjectCount READ localProjectCount NOTIFY changed)
+
+    // The weather card's snapshot and its city text.
+    Q_PROPERTY(yorvane::HomeWeatherSnapshot weatherSnapshot READ weatherSnapshot NOTIFY changed)
+    Q_PROPERTY(QString manualWeatherLocation READ manualWeatherLocation WRITE setManualWeatherLocation NOTIFY changed)
+
+public:
+    struct Stores {
+        std::shared_ptr<OverviewStore> overview;
+        std::shared_ptr<ProjectStore> projects;
+        std::shared_ptr<TaskStore> tasks;
+    };
+
+    static QString noOccurrenceMessage();
+
+    explicit HomeDashboardModel(QObject* parent = nullptr);
+    HomeDashboardModel(Stores stores, WeatherServices weather, std::function<QString()> today,
+                       QObject* parent = nullptr);
+    ~HomeDashboardModel() override;
+
+    // ---- State ----
+
+    const std::optional<YOverviewSnapshot>& snapshot() const { return snapshot_; }
+    bool hasSnapshot() const { return snapshot_.has_value(); }
+    bool isLoading() const { return loading_; }
+    const std::optional<QString>& errorMessage() const { return errorMessage_; }
+    const std::optional<QString>& actionError() const { return actionError_; }
+    const QSet<QString>& togglingIds() const { return toggling_; }
+    const QList<YOverviewItem>& todayItems() const { return today_; }
+    home::Scope focusScope() const { return scope_; }
+    GadgetListModel<HomeFocusEntry>& focusRows() { return focusRows_; }
+    const QList<YProject>& pulseProjects() const { return pulse_; }
+    const QHash<QUuid, HomeProjectStats>& projectStats() const { return stats_; }
+    GadgetListModel<HomePulseEntry>& pulseRows() { return pulseRows_; }
+    bool projectsUnavailable() const { return projectsUnavailable_; }
+    int cloudProjectCount() const { return modes_.cloud; }
+    int localProjectCount() const { return modes_.local; }
+    const HomeWeatherSnapshot& weatherSnapshot() const { return weather_; }
+    const QString& manualWeatherLocation() const { return manualLocation_; }
+
+    // ---- Actions ----
+
+    // The overview (whose reminders go to the scheduler), the projects and the weather, side by side.
+    Q_INVOKABLE void loadAll();
+    // Ticks a task of the day off, or back on: after the store agrees the item shows its new state at once
+    // and the overview is read again. Anything but a task, an item already on its way, or an item whose task
+    // id is not an id is ignored.
+    Q_INVOKABLE void toggle(const QString& itemId);
+    Q_INVOKABLE void dismissActionError();
+    // The weather for the stored city, or this computer's position when none is stored.
+    Q_INVOKABLE void loadWeather();
+    // After a change of the weather setup, the language, the country or the clock: the stored city into the
+    // editor, and the weather read again; the other blocks keep what they have.
+    Q_INVOKABLE void reloadWeatherSettings();
+    // Stores the city of the card's editor and reads its weather.
+    Q_INVOKABLE void saveManualLocation();
+    // Weather from this computer's position, which the desktop may ask the person about; when weather comes,
+    // the stored city goes.
+    Q_INVOKABLE void useCurrentWeatherLocation();
+
+    // ---- Plumbing ----
+
+    DataStoreHandle store() const { return handle_; }
+    void setStore(const DataStoreHandle& handle);
+    const WeatherServices& weather() const { return services_; }
+    void setWeather(const WeatherServices& weather);
+    QString languageCode() const { return languageCode_; }
+    void setLanguageCode(const QString& code);
+    LocalePreferences localePreferences() const { return preferences_; }
+    void setLocalePreferences(const LocalePreferences& preferences);
+    void setManualWeatherLocation(const QString& text);
+    QString errorMessageText() const { return errorMessage_.value_or(QString()); }
+    QString actionErrorText() const { return actionError_.value_or(QString()); }
+    QString bannerText() const;
+    QString focusScopeText() const { return scope_ == home::Scope::project ? QStringLiteral("project") : QStringLiteral("personal"); }
+    void setFocusScope(const QString& scope);
+    QAbstractListModel* focusRowModel() { return &focusRows_; }
+    QAbstractListModel* pulseRowModel() { return &pulseRows_; }
+    int focusOpenCount() const;
+    int projectFocusCount() const;
+    int personalFocusCount() const;
+    int todayCount() const { return int(today_.size()); }
+
+Q_SIGNALS:
+    void storeChanged();
+    // Once per operation (or its continuation) that changed anything views show.
+    void changed();
+
+private:
+    void loadOverview(std::optional<Generation::Ticket> fullLoad, std::function<void()> after);
+    void loadProjects(Generation::Ticket fullLoad);
+    void startWeather(bool here, std::optional<Generation::Ticket> fullLoad, std::function<void()> after = {});
+    void blockDone(std::optional<Generation::Ticket> fullLoad);
+    void setSnapshot(YOverviewSnapshot snapshot);
+    void publishFocus();
+    void publishPulse();
+    QString storedCity() const;
+    QString localeId() const;
+
+    DataStoreHandle handle_;
+    WeatherServices services_;
+    OverviewNotificationsHandle notifications_;
+    std::shared_ptr<OverviewStore> overviewStore_;
+    std::shared_ptr<ProjectStore> projectStore_;
+    std::shared_ptr<TaskStore> taskStore_;
+    std::function<QString()> today_fn_;
+    QString languageCode_ = QStringLiteral("en");
+    LocalePreferences preferences_;
+
+    Generation fullLoads_;
+    int pendingBlocks_ = 0;
+    bool loading_ = false;
+    Generation overviewLoads_;
+    Generation projectLoads_;
+    Generation weatherLoads_;
+
+    std::optional<YOverviewSnapshot> snapshot_;
+    QList<YOverviewItem> today_;
+    std::optional<QString> errorMessage_;
+    std::optional<QString> actionError_;
+    QSet<QString> toggling_;
+    home::Scope scope_ = home::Scope::project;
+    GadgetListModel<HomeFocusEntry> focusRows_;
+
+    QList<YProject> pulse_;
+    QHash<QUuid, HomeProjectStats> stats_;
+    home::ModeCounts modes_;
+    bool projectsUnavailable_ = false;
+    GadgetListModel<HomePulseEntry> pulseRows_;
+
+    HomeWeatherSnapshot weather_ = HomeWeatherSnapshot::loading();
+    QString manualLocation_;
+};
+
+} // namespace yorvane

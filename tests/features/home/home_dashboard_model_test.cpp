@@ -1,0 +1,388 @@
+// The home dashboard's model on the store of this computer, in a real SQLite file, with the weather over stand-in
+// services: the full load, ticking the day's tasks (plain and repeating), what is ignored, failed blocks and
+// ticks (through mocks of the store areas), overtaken loads and the weather city.
+
+#include "features/home/home_dashboard_model.h"
+#include "platform/in_memory_location_provider.h"
+#include "platform/in_memory_user_defaults.h"
+#include "store/local/local_project_data_store.h"
+#include "support/mock_overview_store.h"
+#include "support/mock_project_store.h"
+#include "support/mock_task_store.h"
+#include "weather/weather_fakes.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+namespace yorvane::test {
+namespace {
+
+using ::testing::_;
+using ::testing::Return;
+using ::testing::Throw;
+
+class HomeModelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Clock::setCurrent(&clock);
+        DeviceTimeZone::setOverride(QTimeZone::utc());
+        ASSERT_TRUE(dir.isValid());
+        local = std::make_shared<LocalProjectDataStore>(QStringLiteral("signed-out"),
+                                                        dir.filePath(QStringLiteral("local.store")));
+        HomeWeatherReader::Services services;
+        services.location = location;
+        services.geocoder = geocoder;
+        services.forecaster = forecaster;
+        services.defaults = defaults;
+        weather.reader = std::make_shared<HomeWeatherReader>(services);
+        weather.location = location;
+        geocoder->answers.insert("Lyon", {place("Lyon", "FR", "France")});
+    }
+    void TearDown() override
+    {
+        Clock::setCurrent(nullptr);
+        DeviceTimeZone::setOverride(std::nullopt);
+    }
+
+    std::unique_ptr<HomeDashboardModel> makeModel(HomeDashboardModel::Stores stores = {})
+    {
+        if (!stores.overview)
+            stores = {local, local, local};
+        auto model = std::make_unique<HomeDashboardModel>(stores, weather, [] { return todayKey(); });
+        QObject::connect(model.get(), &HomeDashboardModel::changed, [this] { ++publications; });
+        return model;
+    }
+
+    YProject project(const char* name, ProjectMode mode = ProjectMode::local)
+    {
+        return local->createProject(QUuid::createUuid(), QString::fromLatin1(name), mode);
+    }
+
+    YTask task(const char* title, std::optional<QUuid> projectId, std::optional<QDateTime> due,
+               std::optional<QString> recurrence = std::nullopt)
+    {
+        CreateTaskBody body;
+        body.id = QUuid::createUuid();
+        body.context = projectId ? TaskListContext::project(*projectId) : TaskListContext::personal();
+        body.title = QString::fromLatin1(title);
+        body.dueAt = std::move(due);
+        body.recurrence = std::move(recurrence);
+        return local->createTask(body);
+    }
+
+    QDateTime at(int day, int hour) const { return QDateTime(QDate(2026, 5, day), QTime(hour, 0), QTimeZone::utc()); }
+
+    const YOverviewItem* itemTitled(const HomeDashboardModel& model, const char* title) const
+    {
+        for (const YOverviewItem& i : model.snapshot()->items) {
+            if (i.title == QLatin1String(title))
+                return &i;
+        }
+        return nullptr;
+    }
+
+    InlineAsyncScope inlineAsync;
+    FixedClock clock{QDateTime(QDate(2026, 5, 15), QTime(8, 0), QTimeZone::utc())};
+    YTask stored(const QUuid& projectId, const char* title) const
+    {
+        for (const YTask& t : local->listTasks(TaskListContext::project(projectId))) {
+            if (t.title == QLatin1String(title))
+                return t;
+        }
+        return {};
+    }
+
+    QTemporaryDir dir;
+    std::shared_ptr<LocalProjectDataStore> local;
+    std::shared_ptr<InMemoryLocationProvider> location = std::make_shared<InMemoryLocationProvider>();
+    std::shared_ptr<FakeGeocoder> geocoder = std::make_shared<FakeGeocoder>();
+    std::shared_ptr<FakeForecaster> forecaster = std::make_shared<FakeForecaster>();
+    std::shared_ptr<InMemoryUserDefaults> defaults = std::make_shared<InMemoryUserDefaults>();
+    WeatherServices weather;
+    int publications = 0;
+};
+
+TEST_F(HomeModelTest, AFullLoadFillsEveryBlock)
+{
+    const YProject harbour = project("Harbour Site");
+    const YProject bakery = project("Bakery Web");
+    task("Pour concrete", harbour.id, at(15, 9));
+    task("Order rails", harbour.id, at(20, 9));
+    const YTask done = task("Survey", harbour.id, at(15, 11));
+    UpdateTaskBody finish;
+    finish.status = YTaskStatus::done;
+    local->updateTask(done.id, finish);
+    task("Call plumber", bakery.id, at(15, 14));
+    task("Someday", bakery.id, std::nullopt);
+    defaults->setText(HomeWeatherReader::manualLocationKey, QStringLiteral("Lyon"));
+
+    auto model = makeModel();
+    QAbstractItemModelTester focusTester(model->focusRowModel());
+    QAbstractItemModelTester pulseTester(model->pulseRowModel());
+    EXPECT_EQ(model->manualWeatherLocation(), "Lyon");
+    publications = 0;
+    model->loadAll();
+
+    EXPECT_FALSE(model->isLoading());
+    ASSERT_TRUE(model->hasSnapshot());
+    EXPECT_EQ(model->snapshot()->window.from, "2026-04-15");
+    EXPECT_EQ(model->snapshot()->window.to, "2026-06-14");
+    QStringList today;
+    for (const YOverviewItem& i : model->todayItems())
+        today.append(i.title);
+    EXPECT_EQ(today.size(), 3);
+    EXPECT_TRUE(today.contains("Pour concrete") && today.contains("Survey") && today.contains("Call plumber"));
+    EXPECT_EQ(model->projectFocusCount(), 3);
+    EXPECT_EQ(model->personalFocusCount(), 0);
+    EXPECT_EQ(model->focusOpenCount(), 2);
+    ASSERT_EQ(model->focusRows().count(), 3);
+    EXPECT_EQ(model->focusRows().at(0).title, "Call plumber");
+    EXPECT_EQ(model->focusRows().at(0).timeLabel, "14:00");
+    EXPECT_EQ(model->focusRows().at(0).sourceLabel, "Bakery Web");
+    EXPECT_EQ(model->focusRows().at(1).title, "Pour concrete");
+    EXPECT_EQ(model->focusRows().at(1).timeLabel, "09:00");
+
+    ASSERT_EQ(model->pulseProjects().size(), 2);
+    // This computer's store holds local projects only.
+    EXPECT_EQ(model->cloudProjectCount(), 0);
+    EXPECT_EQ(model->localProjectCount(), 2);
+    EXPECT_EQ(model->projectStats().value(harbour.id).total, 3);
+    EXPECT_EQ(model->projectStats().value(harbour.id).done, 1);
+    EXPECT_EQ(model->projectStats().value(bakery.id).total, 2);
+    EXPECT_FALSE(model->projectsUnavailable());
+
+    EXPECT_EQ(model->weatherSnapshot().state, HomeWeatherState::ready);
+    EXPECT_EQ(forecaster->calls().size(), 1);
+    EXPECT_TRUE(location->calls().isEmpty()) << "a full load never asks for the position";
+    EXPECT_EQ(model->bannerText(), "none");
+
+    EXPECT_EQ(model->focusRows().at(2).title, "Survey") << "completed ones last";
+    // This computer's store keeps no personal tasks: the personal scope is empty.
+    model->setFocusScope(QStringLiteral("personal"));
+    EXPECT_EQ(model->focusRows().count(), 0);
+}
+
+TEST_F(HomeModelTest, TickingATaskWritesTheStoreAndShowsTheNewState)
+{
+    const YProject harbour = project("Harbour Site");
+    const YTask pour = task("Pour concrete", harbour.id, at(15, 9));
+    const YTask daily = task("Water plants", harbour.id, at(15, 7), QStringLiteral("FREQ=DAILY"));
+    auto model = makeModel();
+    model->loadAll();
+    const YOverviewItem* pourItem = itemTitled(*model, "Pour concrete");
+    ASSERT_NE(pourItem, nullptr);
+    const QString pourId = pourItem->id;
+
+    model->toggle(pourId);
+    EXPECT_EQ(stored(harbour.id, "Pour concrete").status, YTaskStatus::done);
+    EXPECT_EQ(model->projectStats().value(harbour.id).done, 0) << "ticks do not reread the projects";
+    EXPECT_TRUE(itemTitled(*model, "Pour concrete")->completed);
+    EXPECT_TRUE(model->togglingIds().isEmpty());
+    model->toggle(pourId);
+    EXPECT_EQ(stored(harbour.id, "Pour concrete").status, YTaskStatus::todo);
+
+    // A repeating task is completed for its day's occurrence.
+    const YOverviewItem* water = itemTitled(*model, "Water plants");
+    ASSERT_NE(water, nullptr) << [&] {
+        QStringList titles;
+        for (const YOverviewItem& i : model->snapshot()->items)
+            titles.append(i.title + u'@' + i.date.value_or(QString()));
+        return titles.join(u", ").toStdString();
+    }();
+    model->toggle(water->id);
+    const YTask after = stored(harbour.id, "Water plants");
+    ASSERT_EQ(after.completions.size(), 1);
+    EXPECT_EQ(after.completions.first().occurrenceDate, "2026-05-15");
+    EXPECT_TRUE(itemTitled(*model, "Water plants")->completed);
+    Q_UNUSED(daily);
+    EXPECT_FALSE(model->actionError());
+}
+
+YOverviewItem overviewItem(const char* id, YOverviewItemKind kind, QString sourceId)
+{
+    YOverviewItem i;
+    i.id = QString::fromLatin1(id);
+    i.kind = kind;
+    i.sourceId = std::move(sourceId);
+    i.title = QString::fromLatin1(id);
+    i.date = QStringLiteral("2026-05-15");
+    return i;
+}
+
+YOverviewSnapshot snapshotOf(QList<YOverviewItem> items)
+{
+    return YOverviewSnapshot::make({QStringLiteral("2026-04-15"), QStringLiteral("2026-06-14"),
+                                    QStringLiteral("2026-05-15")},
+                                   std::move(items), {}, {}, QStringLiteral("en_GB"));
+}
+
+TEST_F(HomeModelTest, TicksTheStoreRefusesOrThatMakeNoSense)
+{
+    auto overview = std::make_shared<::testing::NiceMock<MockOverviewStore>>();
+    auto projects = std::make_shared<::testing::NiceMock<MockProjectStore>>();
+    auto tasks = std::make_shared<::testing::StrictMock<MockTaskStore>>();
+    const QUuid plainId = QUuid::createUuid();
+    const QUuid repeatId = QUuid::createUuid();
+    YOverviewItem plain = overviewItem("plain", YOverviewItemKind::task, plainId.toString(QUuid::WithoutBraces));
+    YOverviewItem repeatFromMeta = overviewItem("meta", YOverviewItemKind::task, repeatId.toString(QUuid::WithoutBraces));
+    repeatFromMeta.recurrence = QStringLiteral("FREQ=WEEKLY");
+    repeatFromMeta.metadata.insert(QStringLiteral("occurrenceDate"), QStringLiteral("2026-05-13"));
+    repeatFromMeta.completed = true;
+    YOverviewItem repeatFromDay = repeatFromMeta;
+    repeatFromDay.id = QStringLiteral("day");
+    repeatFromDay.metadata.insert(QStringLiteral("occurrenceDate"), QString());
+    repeatFromDay.completed = false;
+    YOverviewItem repeatNoDay = repeatFromDay;
+    repeatNoDay.id = QStringLiteral("noday");
+    repeatNoDay.date = std::nullopt;
+    const QList<YOverviewItem> items{
+        plain, repeatFromMeta, repeatFromDay, repeatNoDay,
+        overviewItem("reminder", YOverviewItemKind::reminder, plainId.toString()),
+        overviewItem("renewal", YOverviewItemKind::vaultRenewal, plainId.toString()),
+        overviewItem("payment", YOverviewItemKind::subscriptionPayment, plainId.toString()),
+        overviewItem("target", YOverviewItemKind::roadmapTarget, plainId.toString()),
+        overviewItem("notAnId", YOverviewItemKind::task, QStringLiteral("tsk_1")),
+    };
+    ON_CALL(*overview, loadOverview(_, _)).WillByDefault(Return(snapshotOf(items)));
+    ON_CALL(*projects, listProjects()).WillByDefault(Return(QList<YProject>{}));
+    auto model = makeModel({overview, projects, tasks});
+    model->loadAll();
+
+    // Nothing but tasks with a task id reach the store (the strict mock fails on any call).
+    for (const char* ignored : {"reminder", "renewal", "payment", "target", "notAnId", "unknown"})
+        model->toggle(QString::fromLatin1(ignored));
+    EXPECT_TRUE(model->togglingIds().isEmpty());
+
+    // The occurrence: from the metadata, else the item's day, else nothing to send.
+    EXPECT_CALL(*tasks, uncompleteOccurrence(repeatId, QString("2026-05-13"))).WillOnce(Return(YTask()));
+    model->toggle(QStringLiteral("meta"));
+    EXPECT_CALL(*tasks, completeOccurrence(repeatId, QString("2026-05-15"))).WillOnce(Return(YTask()));
+    model->toggle(QStringLiteral("day"));
+    model->toggle(QStringLiteral("noday"));
+    EXPECT_EQ(model->actionError(), HomeDashboardModel::noOccurrenceMessage());
+    EXPECT_TRUE(model->togglingIds().isEmpty()) << "it can be ticked again at once";
+
+    // A refusal keeps the item as it was and shows the store's words in the banner.
+    EXPECT_CALL(*tasks, updateTask(plainId, ::testing::Field(&UpdateTaskBody::status, std::optional(YTaskStatus::done))))
+        .WillOnce(Throw(Error(QStringLiteral("Disk full"))));
+    model->toggle(QStringLiteral("plain"));
+    EXPECT_EQ(model->actionError(), QString("Disk full"));
+    EXPECT_EQ(model->bannerText(), "action");
+    EXPECT_TRUE(model->togglingIds().isEmpty());
+    EXPECT_FALSE(itemTitled(*model, "plain")->completed);
+    model->dismissActionError();
+    EXPECT_EQ(model->bannerText(), "none");
+
+    // A second tap while the first is on its way is dropped.
+    EXPECT_CALL(*tasks, updateTask(plainId, _)).WillOnce([&](const QUuid&, const UpdateTaskBody&) {
+        model->toggle(QStringLiteral("plain"));
+        EXPECT_TRUE(model->togglingIds().contains(QStringLiteral("plain")));
+        return YTask();
+    });
+    model->toggle(QStringLiteral("plain"));
+    EXPECT_FALSE(model->actionError());
+}
+
+TEST_F(HomeModelTest, FailedBlocksKeepWhatTheyHadAndSayWhereTheyFailed)
+{
+    auto overview = std::make_shared<::testing::NiceMock<MockOverviewStore>>();
+    auto projects = std::make_shared<::testing::NiceMock<MockProjectStore>>();
+    auto tasks = std::make_shared<::testing::NiceMock<MockTaskStore>>();
+    YProject one;
+    one.id = QUuid::createUuid();
+    one.name = QStringLiteral("One");
+    EXPECT_CALL(*overview, loadOverview(_, _))
+        .WillOnce(Throw(Error(QStringLiteral("Store locked"))))
+        .WillOnce(Return(snapshotOf({})))
+        .WillOnce(Throw(Error(QStringLiteral("Store locked"))));
+    EXPECT_CALL(*projects, listProjects())
+        .WillOnce(Return(QList<YProject>{one}))
+        .WillOnce(Throw(Error(QStringLiteral("Offline"))))
+        .WillOnce(Throw(Error(QStringLiteral("Offline"))));
+    EXPECT_CALL(*tasks, listTasks(_)).WillOnce(Return(QList<YTask>{YTask()}));
+    auto model = makeModel({overview, projects, tasks});
+
+    model->loadAll();
+    EXPECT_FALSE(model->hasSnapshot());
+    EXPECT_EQ(model->errorMessage(), QString("Store locked"));
+    EXPECT_EQ(model->pulseProjects().size(), 1);
+    EXPECT_EQ(model->projectStats().value(one.id).total, 1);
+
+    model->loadAll();
+    EXPECT_TRUE(model->hasSnapshot());
+    EXPECT_FALSE(model->errorMessage());
+    EXPECT_TRUE(model->projectsUnavailable());
+    EXPECT_EQ(model->pulseProjects().size(), 1) << "a failed block keeps what it showed";
+
+    model->loadAll();
+    EXPECT_TRUE(model->hasSnapshot()) << "the last overview stays on show";
+    EXPECT_EQ(model->bannerText(), "refresh");
+    EXPECT_FALSE(model->isLoading());
+}
+
+TEST_F(HomeModelTest, TheWeatherCityAndThisComputersPosition)
+{
+    auto model = makeModel();
+    model->loadAll();
+    // No stored city and no position yet.
+    EXPECT_EQ(model->weatherSnapshot().state, HomeWeatherState::locationPermissionNeeded);
+
+    EXPECT_EQ(location->calls(), QList<bool>{false}) << "a full load never asks the person";
+    model->setManualWeatherLocation(QStringLiteral("Lyon"));
+    model->saveManualLocation();
+    // Stored, and rewritten by the reader in the form it found.
+    EXPECT_EQ(defaults->text(HomeWeatherReader::manualLocationKey), QString("Lyon, France"));
+    EXPECT_EQ(model->weatherSnapshot().state, HomeWeatherState::ready);
+
+    // The position refused: the typed city stays in force and comes back into the field.
+    location->setAnswer(LocationError(LocationError::Reason::permissionDenied));
+    geocoder->answers.clear();
+    model->setManualWeatherLocation(QStringLiteral("Lyo"));
+    model->useCurrentWeatherLocation();
+    EXPECT_EQ(location->calls(), (QList<bool>{false, true}));
+    // The reader stored the city in its full form when it found it.
+    EXPECT_EQ(model->manualWeatherLocation(), "Lyon, France");
+    EXPECT_TRUE(defaults->text(HomeWeatherReader::manualLocationKey).has_value());
+
+    // The position found: the stored city goes.
+    location->setAnswer(GeoFix{45.7, 4.8, clock.now()});
+    model->useCurrentWeatherLocation();
+    EXPECT_EQ(model->weatherSnapshot().state, HomeWeatherState::ready);
+    EXPECT_EQ(model->manualWeatherLocation(), "");
+    EXPECT_FALSE(defaults->text(HomeWeatherReader::manualLocationKey).has_value());
+
+    // A setup elsewhere stored a city: the editor shows it and the weather is read again.
+    defaults->setText(HomeWeatherReader::manualLocationKey, QStringLiteral("Bonn"));
+    model->reloadWeatherSettings();
+    EXPECT_EQ(model->manualWeatherLocation(), "Bonn");
+}
+
+TEST_F(HomeModelTest, AnOvertakenLoadIsDropped)
+{
+    const YProject harbour = project("Harbour Site");
+    task("Pour concrete", harbour.id, at(15, 9));
+    auto model = makeModel();
+    int nested = 0;
+    // While the first weather read runs, a second full load starts and ends: the first's answers land after
+    // the second's and must not replace them, and only the second ends the loading state.
+    geocoder->duringSearch = [&] {
+        if (nested++ > 0)
+            return;
+        forecaster->failing = true;
+        model->loadAll();
+        forecaster->failing = false;
+    };
+    defaults->setText(HomeWeatherReader::manualLocationKey, QStringLiteral("Lyon"));
+    model->loadAll();
+    EXPECT_EQ(model->weatherSnapshot().state, HomeWeatherState::providerUnavailable)
+        << "the later load's answer stays";
+    EXPECT_FALSE(model->isLoading());
+}
+
+} // namespace
+} // namespace yorvane::test

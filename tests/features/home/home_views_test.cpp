@@ -1,0 +1,252 @@
+// The home views: the screen loads without a QML warning over the store of this computer, in each of its
+// three arrangements, in a light and a dark preset (pictures go to YORVANE_UI_RENDER_DIR when it is set); the
+// banner of a refused tick, and a tick from the row.
+
+#include "features/home/home_dashboard_model.h"
+#include "platform/in_memory_location_provider.h"
+#include "platform/in_memory_user_defaults.h"
+#include "store/local/local_project_data_store.h"
+#include "support/mock_overview_store.h"
+#include "support/mock_project_store.h"
+#include "support/mock_task_store.h"
+#include "support/qml_loader.h"
+#include "ui/y_theme.h"
+#include "weather/weather_fakes.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Yorvane_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_WeatherPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_UIPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_LocalizationPlugin)
+
+namespace yorvane::test {
+namespace {
+
+using ::testing::_;
+using ::testing::Return;
+using ::testing::Throw;
+
+class HomeViewsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+
+    void SetUp() override
+    {
+        Clock::setCurrent(&clock);
+        DeviceTimeZone::setOverride(QTimeZone::utc());
+        ASSERT_TRUE(dir.isValid());
+        local = std::make_shared<LocalProjectDataStore>(QStringLiteral("signed-out"),
+                                                        dir.filePath(QStringLiteral("local.store")));
+        HomeWeatherReader::Services services;
+        services.location = std::make_shared<InMemoryLocationProvider>();
+        services.geocoder = geocoder;
+        services.forecaster = std::make_shared<FakeForecaster>();
+        services.defaults = defaults;
+        weather.reader = std::make_shared<HomeWeatherReader>(services);
+        geocoder->answers.insert("Lyon", {place("Lyon", "FR", "France")});
+        geocoder->answers.insert("Lyon, France", {place("Lyon", "FR", "France")});
+        defaults->setText(HomeWeatherReader::manualLocationKey, QStringLiteral("Lyon"));
+        seed();
+    }
+    void TearDown() override
+    {
+        Clock::setCurrent(nullptr);
+        DeviceTimeZone::setOverride(std::nullopt);
+    }
+
+    void seed()
+    {
+        const char* projects[] = {"Harbour Site", "Bakery Web Shop", "Quarterly Audit", "Garden Plan", "Old Archive"};
+        const YProjectStatus statuses[] = {YProjectStatus::inProgress, YProjectStatus::planning, YProjectStatus::done,
+                                           YProjectStatus::inProgress, YProjectStatus::planning};
+        for (int p = 0; p < 5; ++p) {
+            YProject made = local->createProject(QUuid::createUuid(), QString::fromLatin1(projects[p]), ProjectMode::local);
+            UpdateProjectBody status;
+            status.status = statuses[p];
+            local->updateProject(made.id, status);
+            for (int t = 0; t < 3; ++t) {
+                CreateTaskBody body;
+                body.id = QUuid::createUuid();
+                body.context = TaskListContext::project(made.id);
+                body.title = QStringLiteral("%1 step %2").arg(QString::fromLatin1(projects[p])).arg(t + 1);
+                body.dueAt = QDateTime(QDate(2026, 5, 15), QTime(9 + p + t, 30), QTimeZone::utc());
+                const YTask task = local->createTask(body);
+                if (t == 0 && p < 3) {
+                    UpdateTaskBody done;
+                    done.status = YTaskStatus::done;
+                    local->updateTask(task.id, done);
+                }
+            }
+        }
+    }
+
+    std::unique_ptr<HomeDashboardModel> makeModel(HomeDashboardModel::Stores stores = {})
+    {
+        if (!stores.overview)
+            stores = {local, local, local};
+        return std::make_unique<HomeDashboardModel>(stores, weather, [] { return todayKey(); });
+    }
+
+    QQuickItem* show(QmlLoader& loader, QQuickWindow& window, HomeDashboardModel& model, QSize size)
+    {
+        loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(&model)},
+                                     {"services", QVariant::fromValue(weather)}});
+        auto* root = qobject_cast<QQuickItem*>(loader.loadInline(R"(
+            import QtQuick
+            import Yorvane.UI
+            import Yorvane.Weather
+            import Yorvane.Home
+            Item {
+                required property HomeDashboardModel fixture
+                required property weatherServices services
+                YPageBackground { anchors.fill: parent }
+                HomeDashboardView {
+                    objectName: "screen"
+                    anchors.fill: parent
+                    model: parent.fixture
+                    weather: parent.services
+                }
+            })"));
+        if (!root)
+            return nullptr;
+        root->setSize(size);
+        window.resize(size);
+        root->setParentItem(window.contentItem());
+        window.show();
+        QCoreApplication::processEvents();
+        return root;
+    }
+
+    static QQuickItem* find(QQuickItem* under, const QString& name)
+    {
+        for (QQuickItem* each : under->childItems()) {
+            if (each->objectName() == name)
+                return each;
+            if (QQuickItem* found = find(each, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    void save(QQuickWindow& window, const QString& name)
+    {
+        const QImage image = window.grabWindow();
+        ASSERT_FALSE(image.isNull());
+        const QString out = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+        if (!out.isEmpty()) {
+            QDir().mkpath(out);
+            image.save(out + "/home-" + name + '-' + wireString(YTheme::currentPreset()) + ".png");
+        }
+    }
+
+    InlineAsyncScope inlineAsync;
+    FixedClock clock{QDateTime(QDate(2026, 5, 15), QTime(8, 0), QTimeZone::utc())};
+    QTemporaryDir dir;
+    std::shared_ptr<LocalProjectDataStore> local;
+    std::shared_ptr<FakeGeocoder> geocoder = std::make_shared<FakeGeocoder>();
+    std::shared_ptr<InMemoryUserDefaults> defaults = std::make_shared<InMemoryUserDefaults>();
+    WeatherServices weather;
+};
+
+TEST_F(HomeViewsTest, EachArrangementLoadsCleanInALightAndADarkPreset)
+{
+    struct Scene {
+        const char* name;
+        QSize size;
+        const char* arrangement;
+    };
+    const Scene scenes[] = {{"1920", {1920, 1080}, "wide"},
+                            {"1280", {1280, 820}, "wide"},
+                            {"medium-1000", {1000, 820}, "medium"},
+                            {"narrow-700", {700, 820}, "narrow"}};
+    const ThemePreset previous = YTheme::currentPreset();
+    for (ThemePreset preset : {ThemePreset::lightCalm, ThemePreset::yorvaneDarkGlassy}) {
+        YTheme::setCurrentPreset(preset);
+        for (const Scene& scene : scenes) {
+            SCOPED_TRACE(std::string(scene.name) + " in " + wireString(preset).toStdString());
+            auto model = makeModel();
+            QmlLoader loader;
+            QQuickWindow window;
+            QQuickItem* root = show(loader, window, *model, scene.size);
+            ASSERT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
+            EXPECT_TRUE(model->hasSnapshot());
+            QQuickItem* scroll = find(root, "homeScroll");
+            ASSERT_NE(scroll, nullptr);
+            EXPECT_TRUE(scroll->isVisible());
+            EXPECT_EQ(scroll->property("arrangement").toString(), scene.arrangement);
+            EXPECT_EQ(model->pulseRows().count(), 4);
+            EXPECT_EQ(model->focusRows().count(), 9);
+            // Cards of one row share their height.
+            QQuickItem* focus = find(root, "todayFocusCard");
+            QQuickItem* weatherCard = find(root, "weatherCard");
+            ASSERT_TRUE(focus && weatherCard);
+            if (QString::fromLatin1(scene.arrangement) != "narrow") {
+                EXPECT_DOUBLE_EQ(focus->height(), weatherCard->height());
+            }
+            save(window, QString::fromLatin1(scene.name));
+            root->setParentItem(nullptr);
+            loader.expectClean();
+        }
+    }
+    YTheme::setCurrentPreset(previous);
+}
+
+TEST_F(HomeViewsTest, ARefusedTickShowsItsBannerAndAClickTicks)
+{
+    auto tasks = std::make_shared<::testing::NiceMock<MockTaskStore>>();
+    ON_CALL(*tasks, listTasks(_)).WillByDefault([this](const TaskListContext& in) { return local->listTasks(in); });
+    ON_CALL(*tasks, updateTask(_, _)).WillByDefault(Throw(Error(QStringLiteral("The task is locked by a sync."))));
+    auto model = makeModel({local, local, tasks});
+    QmlLoader loader;
+    QQuickWindow window;
+    QQuickItem* root = show(loader, window, *model, {1280, 820});
+    ASSERT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
+    QQuickItem* check = find(root, "focusCheck");
+    ASSERT_NE(check, nullptr);
+    QTest::mouseClick(&window, Qt::LeftButton, {},
+                      check->mapToScene(QPointF(check->width() / 2, check->height() / 2)).toPoint());
+    EXPECT_EQ(model->actionError(), QString("The task is locked by a sync."));
+    QCoreApplication::processEvents();
+    QQuickItem* banner = find(root, "homeBanner");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->isVisible());
+    save(window, QStringLiteral("banner"));
+    QQuickItem* dismiss = find(root, "bannerDismiss");
+    ASSERT_NE(dismiss, nullptr);
+    QTest::mouseClick(&window, Qt::LeftButton, {},
+                      dismiss->mapToScene(QPointF(dismiss->width() / 2, dismiss->height() / 2)).toPoint());
+    EXPECT_FALSE(model->actionError());
+    root->setParentItem(nullptr);
+    loader.expectClean();
+}
+
+TEST_F(HomeViewsTest, AFirstLoadThatFailsOffersRetry)
+{
+    auto overview = std::make_shared<::testing::NiceMock<MockOverviewStore>>();
+    ON_CALL(*overview, loadOverview(_, _)).WillByDefault(Throw(Error(QStringLiteral("The store is locked."))));
+    auto model = makeModel({overview, local, local});
+    QmlLoader loader;
+    QQuickWindow window;
+    QQuickItem* root = show(loader, window, *model, {1280, 820});
+    ASSERT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
+    EXPECT_TRUE(find(root, "homeError")->isVisible());
+    EXPECT_FALSE(find(root, "homeScroll")->isVisible());
+    save(window, QStringLiteral("error"));
+    root->setParentItem(nullptr);
+    loader.expectClean();
+}
+
+} // namespace
+} // namespace yorvane::test
