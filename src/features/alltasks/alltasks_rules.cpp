@@ -5,6 +5,7 @@
 #include "core/json.h"
 
 #include <QByteArray>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -378,6 +379,35 @@ QString priorityTint(const QString& priority)
     if (lower == u"low")
         return u"info"_s;
     return u"textSecondary"_s;
+}
+
+QList<ProjectOption> projectOptions(const QList<YOverviewItem>& items,
+                                    const std::function<std::optional<YProject>(const YOverviewItem&)>& projectOf,
+                                    const QString& localeId)
+{
+    QList<ProjectOption> options;
+    QHash<QUuid, qsizetype> indexById;
+    for (const YOverviewItem& item : items) {
+        if (!item.projectId)
+            continue;
+        const auto known = indexById.constFind(*item.projectId);
+        if (known != indexById.constEnd()) {
+            ++options[*known].count;
+            continue;
+        }
+        const std::optional<YProject> project = projectOf(item);
+        std::optional<QString> name = project ? trimmedOrNil(QStringView(project->name)) : std::nullopt;
+        if (!name)
+            name = trimmedOrNil(item.projectName);
+        indexById.insert(*item.projectId, options.size());
+        options.append({*item.projectId, name.value_or(item.sourceLabel()), project, 1});
+    }
+    std::stable_sort(options.begin(), options.end(), [&](const ProjectOption& a, const ProjectOption& b) {
+        if (a.count != b.count)
+            return a.count > b.count;
+        return icu::compare(a.name, b.name, localeId) < 0;
+    });
+    return options;
 }
 
 QDateTime defaultDueDate(const QDateTime& now)

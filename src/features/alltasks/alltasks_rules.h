@@ -18,6 +18,7 @@
 #include <QStringView>
 #include <QUuid>
 
+#include <functional>
 #include <optional>
 
 namespace yorvane::alltasks {
@@ -120,6 +121,22 @@ struct ModeTint {
 };
 ModeTint projectModeTint(const std::optional<ProjectMode>& mode);
 QString priorityTint(const QString& priority);
+
+// One button of the work tab's project filter: a project that entries of the tab belong to.
+struct ProjectOption {
+    QUuid id;
+    QString name;
+    std::optional<YProject> project;
+    int count = 0;
+
+    bool operator==(const ProjectOption&) const = default;
+};
+// One option per project among the items, named after its first entry (the known project's name, else the
+// entry's project name, else where it comes from), the busiest first, then by name ignoring case; options
+// equal in both keep the order of their first entries.
+QList<ProjectOption> projectOptions(const QList<YOverviewItem>& items,
+                                    const std::function<std::optional<YProject>(const YOverviewItem&)>& projectOf,
+                                    const QString& localeId);
 
 // A new reminder is due at nine: today while that is still ahead of `now`, else tomorrow (device zone).
 QDateTime defaultDueDate(const QDateTime& now);
