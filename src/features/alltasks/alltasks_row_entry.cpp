@@ -88,7 +88,8 @@ DateInfo dateInfo(const YOverviewItem& item, const QString& today, const QString
     const std::optional<QString> line2 = time == u"--" ? std::nullopt : std::optional<QString>(time);
     if (const std::optional<QString> rule = recurrenceText(item)) {
         const std::optional<RecurrenceSpec> spec = RecurrenceSpec::parse(*rule);
-        return {u"repeat"_s, spec ? spec->displayText() : u"Repeats"_s, line2, u"info"_s, false};
+        return {u"repeat"_s, AppLocalization::localized(spec ? spec->displayText() : u"Repeats"_s, languageCode), line2,
+                u"info"_s, false};
     }
     DateInfo info;
     info.line2 = line2;
@@ -110,7 +111,7 @@ DateInfo dateInfo(const YOverviewItem& item, const QString& today, const QString
     if (item.date && *item.date == today && line2) {
         const DayBand band = rhythmBucket(item);
         info.symbol = dayBandSymbol(band);
-        info.line1 = dayBandLabel(band);
+        info.line1 = AppLocalization::localized(dayBandLabel(band), languageCode);
         info.tint = dayBandTint(band);
         return info;
     }

@@ -123,11 +123,10 @@ YSurface {
             Row {
                 id: buttonRow
                 spacing: 8
-                // Shown as written in every language.
                 ProjectButton {
                     id: allButton
                     objectName: "allProjects"
-                    text: "All projects"
+                    text: Loc.t("All projects")
                     entryCount: summary.totalCount
                     selected: summary.selectedProjectId.length === 0
                     onClicked: {
