@@ -1,6 +1,10 @@
 #include "alltasks_fixture.h"
 
+#include "notifications/overview_notification_scheduler.h"
+#include "platform/in_memory_desktop_notifier.h"
+
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 namespace yorvane::test {
 namespace {
@@ -172,6 +176,47 @@ TEST_F(AllTasksTest, AnOlderLoadThatAnswersLastChangesNothing)
     EXPECT_FALSE(m.isLoading());
     // The stale answer asked for no categories of its own.
     EXPECT_EQ(store->calls().count(QStringLiteral("listCategories personal")), 1);
+}
+
+TEST_F(AllTasksTest, OnlyTheLatestWindowReachesTheReminderScheduler)
+{
+    QTemporaryDir dir;
+    InMemoryDesktopNotifier notifier;
+    OverviewNotificationScheduler scheduler(notifier);
+    scheduler.setClock([] { return QDateTime(QDate(2026, 3, 10), QTime(8, 0), kBerlin); });
+    scheduler.setZone([] { return kBerlin; });
+    scheduler.setAccess(OverviewNotificationScheduler::Access::granted);
+    scheduler.openAccount(dir.filePath(QStringLiteral("overview-reminders.json")));
+
+    const YOverviewItem oldItem = I(QStringLiteral("Old")).date(QStringLiteral("2026-03-12"));
+    const YOverviewItem newItem = I(QStringLiteral("New")).date(QStringLiteral("2026-03-13"));
+    store->overview.window = {QStringLiteral("2026-02-08"), QStringLiteral("2026-04-09"), QStringLiteral("2026-03-10")};
+    store->setItems({oldItem});
+    AllTasksModel& m = makeModel();
+    m.setNotifications(OverviewNotificationsHandle(&scheduler));
+    bool nested = false;
+    store->gate = [&](const QString& operation) {
+        if (operation != u"loadOverview" || nested)
+            return;
+        nested = true;
+        const YOverviewSnapshot first = store->overview;
+        store->setItems({newItem});
+        m.load();
+        store->overview = first;
+    };
+    m.load();
+    QStringList pending;
+    for (const OverviewNotificationRequest& request : scheduler.pending())
+        pending.append(request.identifier);
+    ASSERT_EQ(pending.size(), 1);
+    EXPECT_TRUE(pending.front().contains(newItem.id)) << pending.front().toStdString();
+
+    // A failed load leaves the reminders as they were.
+    store->gate = {};
+    store->failOn(QStringLiteral("loadOverview"));
+    store->setItems({});
+    m.load();
+    EXPECT_EQ(scheduler.pending().size(), 1);
 }
 
 TEST_F(AllTasksTest, TaskListsAreFetchedOncePerLoadAndFailuresAskAgain)
