@@ -1,0 +1,111 @@
+#pragma once
+
+#include "core/gadget_list_model.h"
+#include "features/alltasks/alltasks_model.h"
+#include "features/alltasks/alltasks_row_entry.h"
+#include "model/user_profile.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+#include <QtQml/qqmlregistration.h>
+
+namespace yorvane {
+
+// One button of the work tab's project filter as its view draws it.
+struct AllTasksProjectOptionEntry {
+    Q_GADGET
+    Q_PROPERTY(QString projectId MEMBER projectId)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(int count MEMBER count)
+    Q_PROPERTY(bool hasProject MEMBER hasProject)
+
+public:
+    QString projectId;
+    QString name;
+    int count = 0;
+    bool hasProject = false;
+
+    bool operator==(const AllTasksProjectOptionEntry&) const = default;
+};
+
+// The rows of one All Tasks tab, in the one row order, with the project filter of the work tab and the
+// category labels of the tab. It reads the model and the view's choices and publishes again when either
+// changes; it keeps no data of its own.
+class AllTasksRows : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(yorvane::AllTasksModel* model READ model WRITE setModel NOTIFY inputsChanged)
+    // "personal", "work" or "reminders".
+    Q_PROPERTY(QString tab READ tab WRITE setTab NOTIFY inputsChanged)
+    Q_PROPERTY(bool compact READ compact WRITE setCompact NOTIFY inputsChanged)
+    Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY inputsChanged)
+    Q_PROPERTY(bool twelveHour READ twelveHour WRITE setTwelveHour NOTIFY inputsChanged)
+    Q_PROPERTY(QString selectedItemId READ selectedItemId WRITE setSelectedItemId NOTIFY inputsChanged)
+    Q_PROPERTY(yorvane::UserProfile currentUser READ currentUser WRITE setCurrentUser NOTIFY inputsChanged)
+
+    // AllTasksRowEntry rows.
+    Q_PROPERTY(QAbstractListModel* rows READ rowList CONSTANT)
+    // AllTasksProjectOptionEntry rows, for the work tab; empty on the others.
+    Q_PROPERTY(QAbstractListModel* projectOptions READ projectOptionList CONSTANT)
+    Q_PROPERTY(int itemCount READ itemCount NOTIFY published)
+    Q_PROPERTY(QStringList categoryLabels READ categoryLabels NOTIFY published)
+    Q_PROPERTY(int upcomingCount READ upcomingCount NOTIFY published)
+    Q_PROPERTY(int overdueCount READ overdueCount NOTIFY published)
+    Q_PROPERTY(int completedCount READ completedCount NOTIFY published)
+
+public:
+    explicit AllTasksRows(QObject* parent = nullptr);
+
+    AllTasksModel* model() const { return model_; }
+    void setModel(AllTasksModel* model);
+    const QString& tab() const { return tab_; }
+    void setTab(const QString& tab);
+    bool compact() const { return compact_; }
+    void setCompact(bool compact);
+    const QString& languageCode() const { return languageCode_; }
+    void setLanguageCode(const QString& code);
+    bool twelveHour() const { return twelveHour_; }
+    void setTwelveHour(bool twelveHour);
+    const QString& selectedItemId() const { return selectedItemId_; }
+    void setSelectedItemId(const QString& id);
+    const UserProfile& currentUser() const { return currentUser_; }
+    void setCurrentUser(const UserProfile& user);
+
+    QAbstractListModel* rowList() { return &rows_; }
+    const QList<AllTasksRowEntry>& rows() const { return rows_.items(); }
+    QAbstractListModel* projectOptionList() { return &projectOptions_; }
+    const QList<AllTasksProjectOptionEntry>& projectOptions() const { return projectOptions_.items(); }
+    int itemCount() const { return int(rows_.items().size()); }
+    const QStringList& categoryLabels() const { return categoryLabels_; }
+    int upcomingCount() const { return counts_.upcoming; }
+    int overdueCount() const { return counts_.overdue; }
+    int completedCount() const { return counts_.completed; }
+
+Q_SIGNALS:
+    void inputsChanged();
+    void published();
+
+private:
+    template <class T> void setInput(T& field, const T& value);
+    void rebuild();
+
+    QPointer<AllTasksModel> model_;
+    QMetaObject::Connection modelConnection_;
+    QString tab_ = QStringLiteral("personal");
+    bool compact_ = false;
+    QString languageCode_ = QStringLiteral("en");
+    bool twelveHour_ = false;
+    QString selectedItemId_;
+    UserProfile currentUser_;
+
+    GadgetListModel<AllTasksRowEntry> rows_;
+    GadgetListModel<AllTasksProjectOptionEntry> projectOptions_;
+    QStringList categoryLabels_;
+    alltasks::StatusCounts counts_;
+};
+
+} // namespace yorvane

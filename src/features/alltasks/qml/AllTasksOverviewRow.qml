@@ -1,0 +1,525 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Tasks
+import Yorvane.AllTasks
+
+// One row of the All Tasks lists. Everything it shows is decided in the entry; the row lays the cells out in
+// the columns of its tab and reports clicks. The leading control lies outside the select areas, so ticking
+// never selects the row.
+Item {
+    id: row
+
+    property allTasksRowEntry entry
+
+    signal selectRequested()
+    signal openProjectRequested(string projectId)
+    signal toggleTaskRequested()
+    signal toggleReminderRequested()
+
+    readonly property bool taskTab: entry.tab !== "reminders"
+    readonly property bool workTab: entry.tab === "work"
+    readonly property bool hovered: hover.hovered
+    readonly property color mutedSecondary: YTheme.opacity(YTheme.textSecondary, YTheme.dark ? 0.72 : 0.92)
+
+    // Column widths of the tab (the work tab has a compact set).
+    readonly property real projectWidth: entry.compact ? 112 : 114
+    readonly property real modeWidth: entry.compact ? 28 : 52
+    readonly property real checklistWidth: workTab && entry.compact ? 28 : 50
+    readonly property real progressWidth: workTab && entry.compact ? 50 : 78
+    readonly property real dateWidth: workTab && entry.compact ? 68 : 96
+    readonly property real stateWidth: workTab && entry.compact ? 34 : 66
+    readonly property bool cellsCompact: workTab && entry.compact
+
+    // A theme colour by its token name; text secondary where the entry names none.
+    function token(name: string): color {
+        return name.length > 0 ? YTheme[name] : YTheme.textSecondary
+    }
+
+    implicitHeight: Math.max(content.implicitHeight, taskTab ? 22 : 30) + 2 * (taskTab ? 9 : 7)
+    implicitWidth: 640
+
+    HoverHandler { id: hover }
+
+    // Selection and hover fill, the accent bar and the dividers.
+    Rectangle {
+        anchors.fill: parent
+        visible: row.entry.selected || row.hovered
+        color: row.entry.selected
+               ? YTheme.opacity(YTheme.accentSoft, row.taskTab ? 0.45 : (YTheme.dark ? 0.42 : 0.30))
+               : YTheme.opacity(YTheme.hover, row.taskTab ? 1 : (YTheme.dark ? 0.82 : 0.58))
+        Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.OutCubic } }
+    }
+    Rectangle {
+        visible: row.entry.selected
+        width: 2.5
+        height: parent.height
+        color: YTheme.opacity(YTheme.accent, row.taskTab ? 1 : 0.92)
+    }
+    Rectangle {
+        visible: row.entry.selected
+        width: parent.width
+        height: 0.8
+        color: YTheme.opacity(YTheme.accent, 0.28)
+    }
+    Rectangle {
+        visible: row.taskTab || row.entry.selected
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: row.taskTab ? 0.7 : 0.8
+        color: row.taskTab ? YTheme.opacity(YTheme.border, YTheme.dark ? 0.42 : 0.34) : YTheme.opacity(YTheme.accent, 0.28)
+    }
+
+    component Dash: YText {
+        text: "--"
+        size: 11.5
+        weight: Font.Medium
+        color: YTheme.opacity(YTheme.textTertiary, 0.68)
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+    }
+
+    component TinyBadge: Rectangle {
+        id: badge
+        property string label
+        property color tint
+        property string symbol
+        implicitWidth: badgeRow.implicitWidth + 12
+        implicitHeight: 18
+        radius: height / 2
+        color: YTheme.opacity(tint, 0.12)
+        Row {
+            id: badgeRow
+            anchors.centerIn: parent
+            spacing: 4
+            YIcon { visible: badge.symbol.length > 0; name: badge.symbol; size: 9; color: badge.tint; anchors.verticalCenter: parent.verticalCenter }
+            YText { text: badge.label; size: 10; weight: Font.DemiBold; color: badge.tint; maximumLineCount: 1 }
+        }
+    }
+
+    RowLayout {
+        id: content
+        anchors.fill: parent
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        anchors.topMargin: row.taskTab ? 9 : 7
+        anchors.bottomMargin: row.taskTab ? 9 : 7
+        spacing: 8
+
+        // Handle: the row's number, or a grip while the pointer is over the row.
+        Item {
+            Layout.preferredWidth: 22
+            Layout.fillHeight: true
+            YTabularText {
+                objectName: "rowNumber"
+                anchors.centerIn: parent
+                visible: row.entry.rowIndex >= 0 && !row.hovered
+                text: row.entry.rowIndex
+                size: 11
+                weight: Font.Medium
+                color: YTheme.textTertiary
+            }
+            YIcon {
+                objectName: "rowGrip"
+                anchors.centerIn: parent
+                visible: row.entry.rowIndex < 0 || row.hovered
+                name: "line.3.horizontal"
+                size: 10.5
+                color: YTheme.opacity(YTheme.textTertiary, row.hovered ? 0.82 : 0.46)
+                HoverHandler { id: gripHover }
+                ToolTip.visible: gripHover.hovered
+                ToolTip.delay: 600
+                ToolTip.text: Loc.t("Visual handle only")
+            }
+        }
+
+        // Leading control: check button, toggle, kind icon or spinner.
+        Item {
+            Layout.preferredWidth: 20
+            Layout.preferredHeight: row.taskTab ? 22 : 30
+            BusyIndicator {
+                objectName: "rowBusy"
+                anchors.centerIn: parent
+                visible: row.entry.mutating && row.entry.leading !== "icon"
+                running: visible
+                width: 22
+                height: 22
+                scale: 0.68
+            }
+            TaskCheckButton {
+                objectName: "rowCheck"
+                anchors.centerIn: parent
+                visible: !row.entry.mutating && row.entry.leading !== "icon"
+                isOn: row.entry.completed
+                isRecurring: row.entry.recurring
+                size: row.taskTab ? 18 : 20
+                onClicked: row.entry.leading === "check" ? row.toggleTaskRequested() : row.toggleReminderRequested()
+            }
+            YIcon {
+                objectName: "rowKindIcon"
+                anchors.centerIn: parent
+                visible: row.entry.leading === "icon"
+                name: row.entry.kindSymbol
+                size: 12
+                color: row.token(row.entry.kindTint)
+            }
+        }
+
+        // Title block.
+        Item {
+            id: titleBlock
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumWidth: 60
+            implicitHeight: titleColumn.implicitHeight
+            clip: true
+            TapHandler { onTapped: row.selectRequested() }
+
+            Column {
+                id: titleColumn
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                spacing: 4
+
+                Row {
+                    spacing: 6
+                    width: parent.width
+                    YText {
+                        objectName: "rowTitle"
+                        width: Math.min(implicitWidth, parent.width - (inProgress.visible ? inProgress.width + 6 : 0)
+                                        - (repeat.visible ? repeat.width + 6 : 0))
+                        text: row.entry.title
+                        size: 13
+                        weight: Font.Medium
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        font.strikeout: row.entry.struck
+                        color: row.entry.completed ? YTheme.opacity(YTheme.textTertiary, YTheme.dark ? 0.68 : 0.95)
+                                                   : YTheme.opacity(YTheme.textPrimary, YTheme.dark ? 0.76 : 0.94)
+                    }
+                    InProgressPill {
+                        id: inProgress
+                        visible: row.taskTab && row.entry.showsInProgress
+                    }
+                    TinyBadge {
+                        id: repeat
+                        visible: row.entry.repeatText.length > 0
+                        label: row.entry.repeatText
+                        symbol: "repeat"
+                        tint: YTheme.textSecondary
+                    }
+                }
+                Row {
+                    visible: row.entry.hasSecondaryBadges
+                    spacing: 5
+                    width: parent.width
+                    clip: true
+                    TinyBadge {
+                        visible: row.taskTab && row.entry.categoryLabel.length > 0
+                        label: row.entry.categoryLabel
+                        tint: row.entry.categoryTint
+                    }
+                    TinyBadge {
+                        visible: row.workTab && row.entry.assigneeText.length > 0
+                        label: row.entry.assigneeText
+                        symbol: "person"
+                        tint: YTheme.textSecondary
+                    }
+                    InProgressPill { visible: !row.taskTab && row.entry.showsInProgress }
+                    TinyBadge {
+                        visible: row.entry.showsReminderBadges
+                        label: row.entry.kindLabel
+                        tint: row.token(row.entry.kindTint)
+                    }
+                    TinyBadge {
+                        visible: row.entry.showsReminderBadges
+                        label: row.entry.sourceText
+                        symbol: row.entry.sourceSymbol
+                        tint: row.token(row.entry.sourceTint)
+                    }
+                    TinyBadge {
+                        visible: row.entry.providerText.length > 0
+                        label: row.entry.providerText
+                        tint: YTheme.textSecondary
+                    }
+                }
+            }
+        }
+
+        // Project and storage mode (work tab).
+        Item {
+            visible: row.workTab
+            Layout.preferredWidth: row.projectWidth
+            Layout.fillHeight: true
+            ToolTip.visible: projectHover.hovered
+            ToolTip.delay: 600
+            ToolTip.text: row.entry.canOpenProject ? Loc.t("Open project") : row.entry.projectHelp
+            HoverHandler { id: projectHover; cursorShape: row.entry.canOpenProject ? Qt.PointingHandCursor : Qt.ArrowCursor }
+            TapHandler {
+                enabled: row.entry.canOpenProject
+                onTapped: row.openProjectRequested(row.entry.projectId)
+            }
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                spacing: 5
+                Rectangle {
+                    id: mark
+                    width: 22
+                    height: 22
+                    radius: 6
+                    readonly property color tint: YTheme.opacity(row.token(row.entry.modeTint), YTheme.dark ? row.entry.modeDarkOpacity : 1)
+                    color: YTheme.opacity(tint, YTheme.dark ? 0.16 : 0.11)
+                    border.width: 0.65
+                    border.color: YTheme.opacity(tint, 0.34)
+                    YText {
+                        anchors.centerIn: parent
+                        text: row.entry.projectInitials
+                        size: 9
+                        weight: Font.Bold
+                        color: mark.tint
+                    }
+                }
+                YText {
+                    width: parent.width - 27
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: row.entry.projectLabel
+                    size: row.entry.compact ? 10.8 : 11.5
+                    weight: Font.DemiBold
+                    color: row.mutedSecondary
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+            }
+        }
+        Item {
+            id: modeCell
+            visible: row.workTab
+            Layout.preferredWidth: row.modeWidth
+            Layout.fillHeight: true
+            readonly property color tint: YTheme.opacity(row.token(row.entry.modeTint), YTheme.dark ? row.entry.modeDarkOpacity : 1)
+            ToolTip.visible: modeHover.hovered
+            ToolTip.delay: 600
+            ToolTip.text: row.entry.modeHelp
+            HoverHandler { id: modeHover }
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                spacing: 5
+                YIcon { name: row.entry.modeSymbol; size: row.entry.compact ? 11 : 10.5; color: modeCell.tint; anchors.verticalCenter: parent.verticalCenter }
+                YText {
+                    visible: !row.entry.compact
+                    width: parent.width - 20
+                    text: row.entry.modeText
+                    size: 11.5
+                    weight: Font.DemiBold
+                    color: modeCell.tint
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+            }
+        }
+
+        // Checklist.
+        Item {
+            objectName: "checklistCell"
+            Layout.preferredWidth: row.checklistWidth
+            Layout.fillHeight: true
+            Accessible.name: row.entry.checklistAccessibleText
+            ToolTip.visible: checklistHover.hovered && row.entry.checklistText.length > 0
+            ToolTip.delay: 600
+            ToolTip.text: row.entry.checklistHelp
+            HoverHandler { id: checklistHover }
+            TapHandler { onTapped: row.selectRequested() }
+            Dash { visible: row.entry.checklistText.length === 0 }
+            Row {
+                visible: row.entry.checklistText.length > 0
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 4
+                YIcon { name: "checklist"; size: row.cellsCompact ? 10.5 : 9.5; color: YTheme.textTertiary; anchors.verticalCenter: parent.verticalCenter }
+                YTabularText {
+                    visible: !row.cellsCompact
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: row.entry.checklistText
+                    size: 11.5
+                    weight: Font.Medium
+                    color: row.mutedSecondary
+                }
+            }
+        }
+
+        // Progress.
+        Item {
+            objectName: "progressCell"
+            Layout.preferredWidth: row.progressWidth
+            Layout.fillHeight: true
+            ToolTip.visible: progressHover.hovered && row.entry.percentText.length > 0
+            ToolTip.delay: 600
+            ToolTip.text: row.entry.progressHelp
+            HoverHandler { id: progressHover }
+            TapHandler { onTapped: row.selectRequested() }
+            Dash { visible: row.entry.percentText.length === 0 }
+            Row {
+                visible: row.entry.percentText.length > 0 && row.cellsCompact
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 3
+                YIcon { name: "chart.bar.xaxis"; size: 9.5; color: row.mutedSecondary; anchors.verticalCenter: parent.verticalCenter }
+                YTabularText { anchors.verticalCenter: parent.verticalCenter; text: row.entry.percentText; size: 10.5; weight: Font.DemiBold; color: row.mutedSecondary }
+            }
+            Row {
+                visible: row.entry.percentText.length > 0 && !row.cellsCompact
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 7
+                Item {
+                    width: 34
+                    height: percent.implicitHeight
+                    anchors.verticalCenter: parent.verticalCenter
+                    YTabularText {
+                        id: percent
+                        anchors.right: parent.right
+                        text: row.entry.percentText
+                        size: 11.5
+                        weight: Font.DemiBold
+                        color: row.mutedSecondary
+                    }
+                }
+                // The track keeps within the column: the percentage, the gap and a full-width track would not fit.
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(52, row.progressWidth - 34 - 7)
+                    height: 4
+                    radius: 2
+                    color: YTheme.controlSurface
+                    Rectangle {
+                        width: parent.width * row.entry.progress
+                        height: parent.height
+                        radius: 2
+                        color: row.entry.progressFull ? YTheme.success : YTheme.accent
+                    }
+                }
+            }
+        }
+
+        // Date and time.
+        Item {
+            id: dateCell
+            objectName: "dateCell"
+            Layout.preferredWidth: row.dateWidth
+            Layout.fillHeight: true
+            clip: true
+            Accessible.name: row.entry.dateHelp
+            ToolTip.visible: dateHover.hovered
+            ToolTip.delay: 600
+            ToolTip.text: row.entry.dateHelp
+            HoverHandler { id: dateHover }
+            TapHandler { onTapped: row.selectRequested() }
+            readonly property color lineColor: row.entry.dateUrgent ? YTheme.danger
+                                                                     : YTheme.opacity(YTheme.textSecondary, YTheme.dark ? 0.72 : 0.92)
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                spacing: row.cellsCompact ? 4 : 6
+                YIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: row.entry.dateSymbol
+                    size: row.cellsCompact ? 10.5 : 11
+                    color: row.token(row.entry.dateTint)
+                }
+                Column {
+                    visible: !row.cellsCompact
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - 17
+                    spacing: 1
+                    YText {
+                        width: parent.width
+                        text: row.entry.dateLine1
+                        size: 11.5
+                        weight: Font.Medium
+                        color: dateCell.lineColor
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                    YText {
+                        visible: row.entry.dateLine2.length > 0
+                        width: parent.width
+                        text: row.entry.dateLine2
+                        size: 10
+                        color: YTheme.textTertiary
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                }
+                YText {
+                    visible: row.cellsCompact && row.entry.dateSymbol !== "repeat"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - 15
+                    text: row.entry.dateLine2.length > 0 ? row.entry.dateLine2 : row.entry.dateLine1
+                    size: 10.8
+                    weight: Font.Medium
+                    color: dateCell.lineColor
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+            }
+        }
+
+        // State (work and reminders tabs).
+        Item {
+            objectName: "stateCell"
+            visible: row.entry.tab !== "personal"
+            Layout.preferredWidth: row.stateWidth
+            Layout.fillHeight: true
+            clip: true
+            ToolTip.visible: stateHover.hovered && row.cellsCompact && row.entry.stateText.length > 0
+            ToolTip.delay: 600
+            ToolTip.text: row.entry.stateHelp
+            Accessible.name: row.entry.stateHelp
+            HoverHandler { id: stateHover }
+            TapHandler { onTapped: row.selectRequested() }
+            Dash { visible: row.entry.stateText.length === 0 }
+            YIcon {
+                visible: row.cellsCompact && row.entry.stateText.length > 0
+                anchors.verticalCenter: parent.verticalCenter
+                name: row.entry.stateSymbol
+                size: 11
+                color: row.token(row.entry.stateTint)
+            }
+            Rectangle {
+                id: statePill
+                visible: !row.cellsCompact && row.entry.stateText.length > 0
+                anchors.verticalCenter: parent.verticalCenter
+                readonly property color tint: row.token(row.entry.stateTint)
+                width: Math.min(parent.width, stateLabel.implicitWidth + 14)
+                height: 20
+                radius: height / 2
+                color: YTheme.opacity(tint, 0.13)
+                YText {
+                    id: stateLabel
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, statePill.parent.width - 14)
+                    text: row.entry.stateText
+                    size: 10.5
+                    weight: Font.Bold
+                    color: statePill.tint
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+            }
+        }
+
+        // Menu indicator (no action of its own).
+        Item {
+            Layout.preferredWidth: 22
+            Layout.fillHeight: true
+            YIcon {
+                anchors.centerIn: parent
+                name: "ellipsis"
+                size: 11
+                color: YTheme.opacity(YTheme.textTertiary, row.hovered || row.entry.selected ? 0.86 : 0.34)
+            }
+        }
+    }
+}

@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Yorvane.UI
+
+// A chevron that steps a filter row's scroll position by one entry.
+AbstractButton {
+    id: control
+
+    property bool leading: true
+    property real cornerRadius: 6
+
+    hoverEnabled: true
+    focusPolicy: Qt.NoFocus
+    implicitWidth: 22
+    implicitHeight: 26
+    opacity: enabled ? 1 : 0.4
+
+    background: YRoundedSurfaceBackground {
+        kind: YTheme.Control
+        radius: control.cornerRadius
+        stroke: true
+        lineWidth: 0.45
+    }
+    contentItem: Item {
+        YIcon {
+            anchors.centerIn: parent
+            name: control.leading ? "chevron.left" : "chevron.right"
+            size: 10
+            color: control.hovered && control.enabled ? YTheme.textPrimary : YTheme.textSecondary
+        }
+    }
+}

@@ -1,0 +1,298 @@
+#include "alltasks_fixture.h"
+
+#include "features/alltasks/alltasks_row_entry.h"
+#include "features/alltasks/alltasks_rows.h"
+#include "localization/app_localization.h"
+
+#include <QAbstractItemModelTester>
+
+namespace yorvane::test {
+namespace {
+
+using namespace yorvane::alltasks;
+
+const QString kToday = QStringLiteral("2026-03-10");
+
+RowInput inputFor(Tab tab, bool compact = false)
+{
+    RowInput input;
+    input.tab = tab;
+    input.compact = compact;
+    input.today = kToday;
+    input.localeId = QStringLiteral("en_US");
+    return input;
+}
+
+class AllTasksRowTest : public AllTasksTest {};
+
+TEST_F(AllTasksRowTest, TheDateCellSaysWhenInWordsAndMarksWhatIsOverdue)
+{
+    struct Case {
+        const char* name;
+        YOverviewItem item;
+        QString symbol;
+        QString line1;
+        QString line2;
+        QString tint;
+        bool urgent;
+    };
+    const QList<Case> cases{
+        {"repeating, dated last week", I(QStringLiteral("r")).rule(QStringLiteral("FREQ=WEEKLY;INTERVAL=2")).date(QStringLiteral("2026-03-03")),
+         QStringLiteral("repeat"), QStringLiteral("Every 2 weeks"), QString(), QStringLiteral("info"), false},
+        {"unreadable rule", I(QStringLiteral("r")).rule(QStringLiteral("sometimes")), QStringLiteral("repeat"),
+         QStringLiteral("Repeats"), QString(), QStringLiteral("info"), false},
+        {"today at 13:00", I(QStringLiteral("t")).date(kToday).due(QStringLiteral("2026-03-10T12:00:00Z")),
+         QStringLiteral("sun.max.fill"), QStringLiteral("Noon"), QStringLiteral("13:00"), QStringLiteral("accent"), false},
+        {"today without time", I(QStringLiteral("t")).date(kToday), QStringLiteral("calendar"), QStringLiteral("Today"),
+         QString(), QStringLiteral("textTertiary"), false},
+        {"undated", I(QStringLiteral("u")), QStringLiteral("clock"), QStringLiteral("Any time"), QString(),
+         QStringLiteral("textTertiary"), false},
+        {"yesterday, open", I(QStringLiteral("y")).date(QStringLiteral("2026-03-09")), QStringLiteral("exclamationmark.circle.fill"),
+         QStringLiteral("Yesterday"), QString(), QStringLiteral("danger"), true},
+        {"yesterday, done", I(QStringLiteral("y")).date(QStringLiteral("2026-03-09")).done(), QStringLiteral("calendar"),
+         QStringLiteral("Yesterday"), QString(), QStringLiteral("textTertiary"), false},
+        {"tomorrow", I(QStringLiteral("t")).date(QStringLiteral("2026-03-11")), QStringLiteral("calendar"),
+         QStringLiteral("Tomorrow"), QString(), QStringLiteral("textTertiary"), false},
+        {"in 2 days", I(QStringLiteral("t")).date(QStringLiteral("2026-03-12")), QStringLiteral("calendar"),
+         QStringLiteral("in 2 days"), QString(), QStringLiteral("textTertiary"), false},
+        {"5 days back", I(QStringLiteral("t")).date(QStringLiteral("2026-03-05")).due(QStringLiteral("2026-03-05T08:30:00Z")),
+         QStringLiteral("exclamationmark.circle.fill"), QStringLiteral("5 days ago"), QStringLiteral("09:30"),
+         QStringLiteral("danger"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DateInfo info = dateInfo(c.item, kToday, QStringLiteral("en"), QStringLiteral("en_US"), false);
+        EXPECT_EQ(info.symbol, c.symbol);
+        EXPECT_EQ(info.line1, c.line1);
+        EXPECT_EQ(info.line2.value_or(QString()), c.line2);
+        EXPECT_EQ(info.tint, c.tint);
+        EXPECT_EQ(info.urgent, c.urgent);
+    }
+    const AllTasksRowEntry row = presentRow(I(QStringLiteral("t")).date(kToday).due(QStringLiteral("2026-03-10T12:00:00Z")),
+                                            inputFor(Tab::personal));
+    EXPECT_EQ(row.dateHelp, QStringLiteral("Date & Time: Noon, 13:00"));
+}
+
+TEST_F(AllTasksRowTest, TheStateCellOfTheWorkAndRemindersTabs)
+{
+    struct Case {
+        const char* name;
+        YOverviewItem item;
+        Tab tab;
+        QString text;
+        QString tint;
+        QString symbol;
+    };
+    const QList<Case> cases{
+        {"completed", I(QStringLiteral("t")).done().meta(QStringLiteral("priority"), QStringLiteral("high")), Tab::work,
+         QStringLiteral("Done"), QStringLiteral("success"), QStringLiteral("checkmark.circle.fill")},
+        {"priority", I(QStringLiteral("t")).meta(QStringLiteral("priority"), QStringLiteral(" high ")).status(QStringLiteral("todo")),
+         Tab::work, QStringLiteral("High"), QStringLiteral("danger"), QStringLiteral("flag.fill")},
+        {"todo", I(QStringLiteral("t")).status(QStringLiteral("todo")), Tab::work, QStringLiteral("Pending"),
+         QStringLiteral("textSecondary"), QStringLiteral("circle")},
+        {"other status", I(QStringLiteral("t")).status(QStringLiteral("waiting_on_client")), Tab::work,
+         QStringLiteral("Waiting On Client"), QStringLiteral("textSecondary"), QStringLiteral("circle.dotted")},
+        {"no status", I(QStringLiteral("t")), Tab::work, QString(), QString(), QString()},
+        {"a payment", I(QStringLiteral("p"), YOverviewItemKind::subscriptionPayment).date(kToday), Tab::reminders,
+         QStringLiteral("Pending"), QStringLiteral("info"), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AllTasksRowEntry row = presentRow(c.item, inputFor(c.tab, true));
+        EXPECT_EQ(row.stateText, c.text);
+        EXPECT_EQ(row.stateTint, c.tint);
+        EXPECT_EQ(row.stateSymbol, c.symbol);
+        EXPECT_EQ(row.stateHelp, c.text.isEmpty() ? QString() : QStringLiteral("Status: ") + c.text);
+    }
+}
+
+TEST_F(AllTasksRowTest, TheLeadingControlFollowsKindAndTab)
+{
+    struct Case {
+        const char* name;
+        YOverviewItem item;
+        Tab tab;
+        QString leading;
+        QString symbol;
+    };
+    const QList<Case> cases{
+        {"a task in the reminders tab", I(QStringLiteral("t")), Tab::reminders, QStringLiteral("check"), QStringLiteral("checkmark.circle")},
+        {"a reminder", I(QStringLiteral("r"), YOverviewItemKind::reminder), Tab::reminders, QStringLiteral("toggle"), QStringLiteral("bell")},
+        {"a reminder outside its tab", I(QStringLiteral("r"), YOverviewItemKind::reminder), Tab::personal, QStringLiteral("icon"),
+         QStringLiteral("bell")},
+        {"a payment", I(QStringLiteral("p"), YOverviewItemKind::subscriptionPayment).meta(QStringLiteral("materialized"), QStringLiteral("true")),
+         Tab::reminders, QStringLiteral("toggle"), QStringLiteral("receipt")},
+        {"a payment not yet made", I(QStringLiteral("p"), YOverviewItemKind::subscriptionPayment).meta(QStringLiteral("materialized"), QStringLiteral("false")),
+         Tab::reminders, QStringLiteral("icon"), QStringLiteral("receipt")},
+        {"a renewal", I(QStringLiteral("v"), YOverviewItemKind::vaultRenewal), Tab::reminders, QStringLiteral("icon"), QStringLiteral("key.fill")},
+        {"a roadmap target", I(QStringLiteral("g"), YOverviewItemKind::roadmapTarget), Tab::reminders, QStringLiteral("icon"), QStringLiteral("map")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AllTasksRowEntry row = presentRow(c.item, inputFor(c.tab));
+        EXPECT_EQ(row.leading, c.leading);
+        EXPECT_EQ(row.kindSymbol, c.symbol);
+    }
+}
+
+TEST_F(AllTasksRowTest, TitlesBadgesAndTheStrikeThrough)
+{
+    YTask inProgress = task(QUuid::createUuid(), QStringLiteral("t"));
+    inProgress.status = YTaskStatus::todo;
+    RowInput work = inputFor(Tab::work);
+    work.categoryLabel = QStringLiteral("Design");
+    work.assigneeLabel = QStringLiteral("Ada");
+    work.taskDetail = inProgress;
+    // A loaded task that is to do does not hide the row's own "in progress".
+    const AllTasksRowEntry row = presentRow(I(QStringLiteral("t")).status(QStringLiteral("in_progress")).rule(QStringLiteral("FREQ=DAILY")), work);
+    EXPECT_TRUE(row.showsInProgress);
+    EXPECT_EQ(row.repeatText, QStringLiteral("Daily"));
+    EXPECT_EQ(row.assigneeText, QStringLiteral("Assigned to Ada"));
+    EXPECT_EQ(row.categoryLabel, QStringLiteral("Design"));
+    EXPECT_TRUE(row.hasSecondaryBadges);
+    EXPECT_TRUE(row.recurring);
+
+    EXPECT_TRUE(presentRow(I(QStringLiteral("t")).done(), inputFor(Tab::personal)).struck);
+    EXPECT_FALSE(presentRow(I(QStringLiteral("r"), YOverviewItemKind::reminder).done(), inputFor(Tab::reminders)).struck);
+    EXPECT_FALSE(presentRow(I(QStringLiteral("t")), inputFor(Tab::personal)).hasSecondaryBadges);
+
+    const AllTasksRowEntry reminder = presentRow(I(QStringLiteral("p"), YOverviewItemKind::subscriptionPayment)
+                                                     .named(QStringLiteral("Home")).meta(QStringLiteral("provider"), QStringLiteral(" Stream+ ")),
+                                                 inputFor(Tab::reminders));
+    EXPECT_EQ(reminder.kindLabel, QStringLiteral("Payment"));
+    EXPECT_EQ(reminder.sourceText, QStringLiteral("Finance: Home"));
+    EXPECT_EQ(reminder.providerText, QStringLiteral("Stream+"));
+
+    RowInput german = inputFor(Tab::reminders);
+    german.languageCode = QStringLiteral("de");
+    EXPECT_EQ(presentRow(I(QStringLiteral("v"), YOverviewItemKind::vaultRenewal), german).sourceText.section(u':', 1),
+              QStringLiteral(" ") + AppLocalization::localized(QStringLiteral("Personal Vault"), QStringLiteral("de")));
+}
+
+TEST_F(AllTasksRowTest, ChecklistProgressAndProjectCells)
+{
+    YTask withItems = task(QUuid::createUuid(), QStringLiteral("t"));
+    for (int i = 0; i < 4; ++i)
+        withItems.checklistItems.append({QUuid::createUuid(), withItems.id, QStringLiteral("i"), i < 2, i});
+    RowInput input = inputFor(Tab::work);
+    input.taskDetail = withItems;
+    const AllTasksRowEntry loaded = presentRow(
+        I(QStringLiteral("t")).meta(QStringLiteral("checklistTotal"), QStringLiteral("10")).meta(QStringLiteral("checklistDone"), QStringLiteral("9")),
+        input);
+    EXPECT_EQ(loaded.checklistText, QStringLiteral("2/4"));
+    EXPECT_EQ(loaded.percentText, QStringLiteral("50%"));
+    EXPECT_EQ(loaded.checklistHelp, QStringLiteral("Checklist: 2/4"));
+    EXPECT_EQ(loaded.checklistAccessibleText, QStringLiteral("Checklist: 2 of 4"));
+
+    const AllTasksRowEntry eighth = presentRow(
+        I(QStringLiteral("t")).meta(QStringLiteral("checklistTotal"), QStringLiteral("8")).meta(QStringLiteral("checklistDone"), QStringLiteral("1")),
+        inputFor(Tab::work));
+    EXPECT_EQ(eighth.percentText, QStringLiteral("13%"));
+    EXPECT_FALSE(eighth.progressFull);
+    const AllTasksRowEntry none = presentRow(I(QStringLiteral("t")).meta(QStringLiteral("progressPercent"), QStringLiteral("80")),
+                                             inputFor(Tab::work));
+    EXPECT_TRUE(none.checklistText.isEmpty());
+    EXPECT_TRUE(none.percentText.isEmpty());
+
+    const AllTasksRowEntry personal = presentRow(I(QStringLiteral("t")), inputFor(Tab::work));
+    EXPECT_EQ(personal.projectLabel, QStringLiteral("Personal"));
+    EXPECT_EQ(personal.projectInitials, QStringLiteral("P"));
+    EXPECT_FALSE(personal.canOpenProject);
+    EXPECT_EQ(personal.modeText, QStringLiteral("--"));
+    EXPECT_EQ(personal.modeSymbol, QStringLiteral("questionmark.circle"));
+
+    YProject project;
+    project.id = QUuid::createUuid();
+    project.mode = ProjectMode::local;
+    RowInput known = inputFor(Tab::work);
+    known.project = project;
+    const AllTasksRowEntry local = presentRow(I(QStringLiteral("t")).project(project.id).named(QStringLiteral(" Website relaunch ")), known);
+    EXPECT_EQ(local.projectLabel, QStringLiteral("Website relaunch"));
+    EXPECT_EQ(local.projectInitials, QStringLiteral("WR"));
+    EXPECT_TRUE(local.canOpenProject);
+    EXPECT_EQ(local.modeText, QStringLiteral("Local"));
+    EXPECT_EQ(local.modeHelp, QStringLiteral("Mode: Local"));
+    EXPECT_EQ(local.projectId, project.id.toString(QUuid::WithoutBraces));
+}
+
+TEST_F(AllTasksRowTest, ProjectInitials)
+{
+    const QList<std::pair<QString, QString>> cases{
+        {QStringLiteral("Alpha"), QStringLiteral("A")},
+        {QStringLiteral("2024 budget"), QStringLiteral("2B")},
+        {QStringLiteral("q3-marketing plan"), QStringLiteral("QM")},
+        {QStringLiteral("Q3-launch plan"), QStringLiteral("QL")},
+        {QStringLiteral("--- !"), QStringLiteral("P")},
+        {QString(), QStringLiteral("P")},
+        {QStringLiteral("straße"), QStringLiteral("S")},
+        {QStringLiteral("ßeta gamma"), QStringLiteral("SSG")},
+        // "e" with a combining acute keeps its accent.
+        {QStringLiteral("e\u0301cole normale"), QStringLiteral("E\u0301N")},
+    };
+    for (const auto& [name, initials] : cases)
+        EXPECT_EQ(projectInitials(name), initials) << name.toStdString();
+}
+
+TEST_F(AllTasksRowTest, ProjectOptionsPutTheBusiestFirstAndKeepTheFirstName)
+{
+    const QUuid a = QUuid::createUuid();
+    const QUuid b = QUuid::createUuid();
+    const QUuid c = QUuid::createUuid();
+    const QUuid d = QUuid::createUuid();
+    YProject known;
+    known.id = d;
+    known.name = QStringLiteral("  Known  ");
+    const QList<YOverviewItem> items{
+        I(QStringLiteral("1")).project(a).named(QStringLiteral("beta")),
+        I(QStringLiteral("2")).project(b).named(QStringLiteral(" Alpha ")),
+        I(QStringLiteral("3")).project(a).named(QStringLiteral("renamed")),
+        I(QStringLiteral("4")).project(b),
+        I(QStringLiteral("5")).project(c),
+        I(QStringLiteral("6")).project(c),
+        I(QStringLiteral("7")).project(c),
+        I(QStringLiteral("8")).project(d).named(QStringLiteral("Entry name")),
+        I(QStringLiteral("personal")),
+    };
+    const auto lookup = [&](const YOverviewItem& item) {
+        return item.projectId == d ? std::optional<YProject>(known) : std::nullopt;
+    };
+    const QList<ProjectOption> options = projectOptions(items, lookup, QStringLiteral("en_US"));
+    QStringList shown;
+    for (const ProjectOption& option : options)
+        shown.append(option.name + u' ' + QString::number(option.count));
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Project 3"), QStringLiteral("Alpha 2"), QStringLiteral("beta 2"),
+                                  QStringLiteral("Known 1")}));
+}
+
+TEST_F(AllTasksRowTest, TheRowsOfATabFollowTheModel)
+{
+    const QUuid project = QUuid::createUuid();
+    AllTasksModel& m = loaded({I(QStringLiteral("Later")).date(QStringLiteral("2026-03-12")),
+                               I(QStringLiteral("Earlier")).date(kToday),
+                               I(QStringLiteral("Work")).project(project).date(kToday),
+                               I(QStringLiteral("Bill"), YOverviewItemKind::subscriptionPayment).date(QStringLiteral("2026-03-01"))});
+    AllTasksRows rows;
+    QAbstractItemModelTester tester(rows.rowList(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    rows.setModel(&m);
+    QStringList titles;
+    for (const AllTasksRowEntry& row : rows.rows())
+        titles.append(row.title);
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Earlier"), QStringLiteral("Later")}));
+    EXPECT_EQ(rows.rows().front().rowIndex, 1);
+
+    rows.setTab(QStringLiteral("work"));
+    ASSERT_EQ(rows.rows().size(), 1);
+    EXPECT_EQ(rows.projectOptions().size(), 1);
+
+    rows.setTab(QStringLiteral("reminders"));
+    EXPECT_EQ(rows.overdueCount(), 1);
+    EXPECT_EQ(rows.upcomingCount(), 0);
+
+    // A new window reaches the rows without being asked.
+    store->setItems({});
+    m.load();
+    EXPECT_TRUE(rows.rows().isEmpty());
+}
+
+} // namespace
+} // namespace yorvane::test

@@ -1,0 +1,272 @@
+// The views of All Tasks: every one loads without a QML warning and renders in a light and a dark preset
+// (pictures go to YORVANE_UI_RENDER_DIR when it is set), and the rows and filters report what is clicked.
+
+#include "alltasks_fixture.h"
+
+#include "features/alltasks/alltasks_rows.h"
+#include "support/qml_loader.h"
+#include "ui/y_theme.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Yorvane_AllTasksPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_TasksPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_NotesPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_UIPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_LocalizationPlugin)
+
+namespace yorvane::test {
+namespace {
+
+const QUuid kLaunch = QUuid::fromString(QStringLiteral("aaaaaaaa-0000-4000-8000-000000000001"));
+const QUuid kSite = QUuid::fromString(QStringLiteral("bbbbbbbb-0000-4000-8000-000000000002"));
+
+struct Scene {
+    const char* name;
+    int width;
+    int height;
+    const char* body; // on a page background; `personal`, `work` and `reminders` are AllTasksRows of the model
+    QPoint pointer = {-1, -1};
+};
+
+const char* const kRowList = R"(
+    component Rows: Column {
+        property AllTasksRows source
+        property bool compact: false
+        Repeater {
+            model: parent.source.rows
+            delegate: AllTasksOverviewRow {
+                required property allTasksRowEntry modelData
+                width: parent.width
+                entry: modelData
+            }
+        }
+    })";
+
+const Scene kScenes[] = {
+    {"rows-personal", 1280, 820, R"(
+        Rows { x: 20; y: 20; width: 1240; source: personal })", {300, 60}},
+    {"rows-work", 1280, 820, R"(
+        Column { x: 20; y: 20; width: 1240; spacing: 24
+            AllTasksWorkSummary { width: parent.width; options: work.projectOptions; totalCount: work.itemCount
+                selectedProjectId: "" }
+            AllTasksWorkCategoryBar { width: parent.width; labels: work.categoryLabels; selectedLabel: "Design"
+                statusFilter: "overdue"; upcomingCount: work.upcomingCount; overdueCount: work.overdueCount
+                completedCount: work.completedCount }
+            Rows { width: parent.width; source: work }
+            Rows { width: 760; source: workCompact }
+        })"},
+    {"rows-reminders", 1280, 820, R"(
+        Rows { x: 20; y: 20; width: 1240; source: reminders })"},
+    {"filters", 1280, 820, R"(
+        Column { x: 20; y: 20; width: 700; spacing: 16
+            AllTasksCategoryFilterStrip { width: parent.width; labels: ["Design", "Errands", "Home", "All"] }
+            AllTasksCategoryFilterStrip { width: parent.width; labels: []; isLoading: true }
+            AllTasksCategoryFilterStrip { width: parent.width; labels: ["Design", "Home"]; selectedLabel: "Home" }
+            AllTasksWorkSummary { width: parent.width; options: work.projectOptions; totalCount: 9
+                selectedProjectId: "bbbbbbbb-0000-4000-8000-000000000002" }
+        })"},
+};
+
+class AllTasksViews : public AllTasksTest {
+protected:
+    static void SetUpTestSuite() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+
+    void SetUp() override
+    {
+        AllTasksTest::SetUp();
+        YProject launch;
+        launch.id = kLaunch;
+        launch.name = QStringLiteral("Spring launch");
+        launch.mode = ProjectMode::cloud;
+        YProject site;
+        site.id = kSite;
+        site.name = QStringLiteral("Website relaunch");
+        site.mode = ProjectMode::local;
+        ON_CALL(*projects, listProjects()).WillByDefault(::testing::Return(QList<YProject>{launch, site}));
+        const YTaskCategory design = category(QStringLiteral("Design"));
+        store->categories[TaskListContext::project(kLaunch)] = {design, category(QStringLiteral("Copy"))};
+        store->categories[TaskListContext::personal()] = {category(QStringLiteral("Home"))};
+
+        const I withChecklist = I(QStringLiteral("Draft the press kit")).project(kLaunch).named(QStringLiteral("Spring launch"))
+                                    .date(QStringLiteral("2026-03-10")).due(QStringLiteral("2026-03-10T08:30:00Z"))
+                                    .status(QStringLiteral("in_progress")).meta(QStringLiteral("priority"), QStringLiteral("high"));
+        YTask record = task(withChecklist.sourceUuid(), QStringLiteral("Draft the press kit"));
+        record.categoryId = design.id;
+        for (int i = 0; i < 8; ++i)
+            record.checklistItems.append({QUuid::createUuid(), record.id, QStringLiteral("i"), i < 1, i});
+        store->tasks[TaskListContext::project(kLaunch)] = {record};
+
+        items = {
+            I(QStringLiteral("Water the plants")).date(QStringLiteral("2026-03-10")).rule(QStringLiteral("FREQ=DAILY")),
+            I(QStringLiteral("Renew the passport before the trip in May, with the photos from the shop downtown"))
+                .date(QStringLiteral("2026-03-08")),
+            I(QStringLiteral("Call the plumber")).date(QStringLiteral("2026-03-09")).done(),
+            I(QStringLiteral("Book the dentist")).date(QStringLiteral("2026-03-12")).meta(QStringLiteral("checklistTotal"), QStringLiteral("4"))
+                .meta(QStringLiteral("checklistDone"), QStringLiteral("3")),
+            I(QStringLiteral("Sort the photos")),
+            withChecklist,
+            I(QStringLiteral("Review the landing page")).project(kSite).named(QStringLiteral("Website relaunch"))
+                .date(QStringLiteral("2026-03-07")).status(QStringLiteral("todo")),
+            I(QStringLiteral("Sign off the budget")).project(kSite).named(QStringLiteral("Website relaunch"))
+                .date(QStringLiteral("2026-03-11")).done(),
+            I(QStringLiteral("Ship the newsletter")).project(kLaunch).named(QStringLiteral("Spring launch"))
+                .date(QStringLiteral("2026-03-14")).status(QStringLiteral("waiting_on_client")),
+            I(QStringLiteral("Pay the rent"), YOverviewItemKind::reminder).date(QStringLiteral("2026-03-10"))
+                .due(QStringLiteral("2026-03-10T17:00:00Z")),
+            I(QStringLiteral("Music streaming"), YOverviewItemKind::subscriptionPayment).date(QStringLiteral("2026-03-05"))
+                .meta(QStringLiteral("subscriptionId"), QUuid::createUuid().toString()).meta(QStringLiteral("provider"), QStringLiteral("Stream+")),
+            I(QStringLiteral("Domain renewal"), YOverviewItemKind::vaultRenewal).date(QStringLiteral("2026-03-20")),
+            I(QStringLiteral("Beta release"), YOverviewItemKind::roadmapTarget).project(kLaunch).named(QStringLiteral("Spring launch"))
+                .date(QStringLiteral("2026-03-15")).status(QStringLiteral("in_progress")),
+        };
+        AllTasksModel& m = loaded(items);
+        m.preloadTaskDetails(items);
+        const auto make = [&](const QString& tab, bool compact) {
+            auto rows = std::make_unique<AllTasksRows>();
+            rows->setModel(&m);
+            rows->setTab(tab);
+            rows->setCompact(compact);
+            return rows;
+        };
+        personal = make(QStringLiteral("personal"), false);
+        work = make(QStringLiteral("work"), false);
+        workCompact = make(QStringLiteral("work"), true);
+        reminders = make(QStringLiteral("reminders"), false);
+        // One row selected, one busy.
+        work->setSelectedItemId(items[5].id);
+        reminders->setSelectedItemId(items[9].id);
+    }
+
+    QImage render(const Scene& scene)
+    {
+        QmlLoader loader;
+        loader.setInitialProperties({{"personal", QVariant::fromValue<QObject*>(personal.get())},
+                                     {"work", QVariant::fromValue<QObject*>(work.get())},
+                                     {"workCompact", QVariant::fromValue<QObject*>(workCompact.get())},
+                                     {"reminders", QVariant::fromValue<QObject*>(reminders.get())}});
+        const QByteArray qml =
+            QByteArray("import QtQuick\nimport Yorvane.UI\nimport Yorvane.AllTasks\nItem {\n width: ")
+            + QByteArray::number(scene.width) + "\n height: " + QByteArray::number(scene.height)
+            + "\n property AllTasksRows personal\n property AllTasksRows work\n property AllTasksRows workCompact\n"
+            + " property AllTasksRows reminders\n" + kRowList + "\n YPageBackground { anchors.fill: parent }\n" + scene.body
+            + "\n}\n";
+        auto* root = qobject_cast<QQuickItem*>(loader.loadInline(qml));
+        EXPECT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
+        if (!root)
+            return {};
+        QQuickWindow window;
+        window.resize(scene.width, scene.height);
+        root->setParentItem(window.contentItem());
+        window.show();
+        QCoreApplication::processEvents();
+        if (scene.pointer.x() >= 0) {
+            QTest::mouseMove(&window, QPoint(scene.width - 1, scene.height - 1));
+            QTest::mouseMove(&window, scene.pointer);
+            QCoreApplication::processEvents();
+        }
+        QImage image = window.grabWindow();
+        root->setParentItem(nullptr);
+        loader.expectClean();
+        return image;
+    }
+
+    QList<YOverviewItem> items;
+    std::unique_ptr<AllTasksRows> personal;
+    std::unique_ptr<AllTasksRows> work;
+    std::unique_ptr<AllTasksRows> workCompact;
+    std::unique_ptr<AllTasksRows> reminders;
+};
+
+TEST_F(AllTasksViews, EveryViewLoadsCleanAndRendersInALightAndADarkPreset)
+{
+    const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+    for (ThemePreset preset : {ThemePreset::lightCalm, ThemePreset::yorvaneDarkGlassy}) {
+        const ThemePreset previous = YTheme::currentPreset();
+        YTheme::setCurrentPreset(preset);
+        for (const Scene& scene : kScenes) {
+            SCOPED_TRACE(std::string(scene.name) + " in " + wireString(preset).toStdString());
+            const QImage image = render(scene);
+            ASSERT_FALSE(image.isNull());
+            if (!dir.isEmpty()) {
+                QDir().mkpath(dir);
+                image.save(dir + '/' + scene.name + '-' + wireString(preset) + ".png");
+            }
+        }
+        YTheme::setCurrentPreset(previous);
+    }
+}
+
+TEST_F(AllTasksViews, TheRowReportsItsClicksAndTheCheckNeverSelects)
+{
+    QmlLoader loader;
+    loader.setInitialProperties({{"reminders", QVariant::fromValue<QObject*>(reminders.get())}});
+    auto* row = qobject_cast<QQuickItem*>(loader.loadInline(R"(
+        import QtQuick
+        import Yorvane.AllTasks
+        AllTasksOverviewRow {
+            property AllTasksRows reminders
+            width: 900
+            entry: reminders.rows.get(0)
+        })"));
+    ASSERT_NE(row, nullptr) << loader.warnings().join('\n').toStdString();
+    QQuickWindow window;
+    window.resize(900, 80);
+    row->setParentItem(window.contentItem());
+    window.show();
+    QCoreApplication::processEvents();
+    QSignalSpy select(row, SIGNAL(selectRequested()));
+    QSignalSpy toggleTask(row, SIGNAL(toggleTaskRequested()));
+    QSignalSpy toggleReminder(row, SIGNAL(toggleReminderRequested()));
+    auto* check = row->findChild<QQuickItem*>(QStringLiteral("rowCheck"));
+    ASSERT_NE(check, nullptr);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, check->mapToScene(QPointF(check->width() / 2, check->height() / 2)).toPoint());
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(300, int(row->height() / 2)));
+    // The first row of the reminders tab is the overdue payment: its check is the reminders toggle.
+    EXPECT_EQ(toggleReminder.count(), 1);
+    EXPECT_EQ(toggleTask.count(), 0);
+    EXPECT_EQ(select.count(), 1);
+    row->setParentItem(nullptr);
+    loader.expectClean();
+}
+
+TEST_F(AllTasksViews, TheStripReportsChoicesAndStepsItsRailWithinTheLabels)
+{
+    QmlLoader loader;
+    QObject* strip = loader.loadInline(R"(
+        import QtQuick
+        import Yorvane.AllTasks
+        AllTasksCategoryFilterStrip { width: 300; labels: ["A", "B", "C", "D"]; selectedLabel: "B" })");
+    ASSERT_NE(strip, nullptr) << loader.warnings().join('\n').toStdString();
+    auto* left = strip->findChild<QObject*>(QStringLiteral("stripLeft"));
+    auto* right = strip->findChild<QObject*>(QStringLiteral("stripRight"));
+    ASSERT_TRUE(left && right);
+    EXPECT_TRUE(left->property("visible").toBool());
+    EXPECT_FALSE(left->property("enabled").toBool());
+    for (int i = 0; i < 5; ++i)
+        QMetaObject::invokeMethod(right, "clicked");
+    EXPECT_EQ(strip->property("scrollTarget").toInt(), 4);
+    EXPECT_FALSE(right->property("enabled").toBool());
+    QMetaObject::invokeMethod(left, "clicked");
+    EXPECT_EQ(strip->property("scrollTarget").toInt(), 3);
+
+    QSignalSpy picked(strip, SIGNAL(picked(QString)));
+    QMetaObject::invokeMethod(strip->findChild<QObject*>(QStringLiteral("stripAll")), "clicked");
+    EXPECT_EQ(strip->property("scrollTarget").toInt(), 0);
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_EQ(picked.takeFirst().value(0).toString(), QString());
+
+    strip->setProperty("labels", QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    EXPECT_FALSE(left->property("visible").toBool());
+    loader.expectClean();
+}
+
+} // namespace
+} // namespace yorvane::test
