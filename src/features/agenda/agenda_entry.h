@@ -60,12 +60,12 @@ struct AgendaPickerEntry {
     Q_GADGET
     QML_VALUE_TYPE(agendaPickerEntry)
     Q_PROPERTY(int value MEMBER value)
-    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(QString label MEMBER label)
     Q_PROPERTY(bool selected MEMBER selected)
 
 public:
     int value = 0;
-    QString text;
+    QString label;
     bool selected = false;
     bool operator==(const AgendaPickerEntry&) const = default;
 };
@@ -113,13 +113,13 @@ struct AgendaHourEntry {
     QML_VALUE_TYPE(agendaHourEntry)
     Q_PROPERTY(int hour MEMBER hour)
     Q_PROPERTY(QString label MEMBER label)
-    Q_PROPERTY(double height MEMBER height)
+    Q_PROPERTY(double rowHeight MEMBER rowHeight)
     Q_PROPERTY(QVariantList items MEMBER items)
 
 public:
     int hour = 0;
     QString label;
-    double height = 0;
+    double rowHeight = 0;
     QVariantList items;
     bool operator==(const AgendaHourEntry&) const = default;
 };

@@ -526,7 +526,7 @@ void AgendaModuleModel::publish()
         row.items.append(QVariant::fromValue(entryOf(item, selectedId)));
     }
     for (AgendaHourEntry& row : hours)
-        row.height = agenda::hourRowHeight(int(row.items.size()), kHourHeight);
+        row.rowHeight = agenda::hourRowHeight(int(row.items.size()), kHourHeight);
     hours_.setItems(std::move(hours));
     anytime_.setItemsKeepingRows(std::move(anytime),
                                  [](const AgendaItemEntry& a, const AgendaItemEntry& b) { return a.id == b.id; });

@@ -256,8 +256,8 @@ TEST_F(AgendaTest, TheTimelinePlacesTimedItemsInTheirHourRowAndTheRestUnderAnyti
     EXPECT_THAT(titlesIn(7), ElementsAre("early"));
     EXPECT_THAT(titlesIn(9), ElementsAre("nine", "quarter to ten"));
     EXPECT_THAT(titlesIn(22), ElementsAre("late"));
-    EXPECT_EQ(hours.at(9 - 7).height, 130);
-    EXPECT_EQ(hours.at(10 - 7).height, 58);
+    EXPECT_EQ(hours.at(9 - 7).rowHeight, 130);
+    EXPECT_EQ(hours.at(10 - 7).rowHeight, 58);
     ASSERT_EQ(model->anytimeEntries().items().size(), 1);
     EXPECT_EQ(model->anytimeEntries().at(0).clockText, u"Anytime"_s);
     EXPECT_EQ(hours.at(0).items.at(0).value<AgendaItemEntry>().clockText, u"05:40"_s);

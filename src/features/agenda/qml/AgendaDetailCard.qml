@@ -8,7 +8,7 @@ import Yorvane.Agenda
 
 // The selected item: its kind and title, the way to its source record, its quick action, its facts and, for
 // items made from other records, where to change them. A close button hides the card.
-DashboardCard {
+AgendaCard {
     id: root
 
     required property AgendaModuleModel model
@@ -22,18 +22,13 @@ DashboardCard {
     title: "Details"
     icon: "sidebar.right"
     iconTint: YTheme.info
-    padding: 18
-    shadow: false
-    Layout.fillHeight: false
     Layout.minimumHeight: 560
 
-    trailing: Component {
-        AgendaCardIconButton {
-            objectName: "agendaHideDetails"
-            systemImage: "xmark"
-            help: "Hide details"
-            onClicked: root.model.showsDetails = false
-        }
+    trailing: AgendaCardIconButton {
+        objectName: "agendaHideDetails"
+        systemImage: "xmark"
+        help: "Hide details"
+        onClicked: root.model.showsDetails = false
     }
 
     EmptyState {

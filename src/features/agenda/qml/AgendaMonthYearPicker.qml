@@ -37,7 +37,7 @@ Item {
                 delegate: AbstractButton {
                     id: monthButton
                     required property int value
-                    required property string text
+                    required property string label
                     required property bool selected
                     objectName: "agendaMonth_" + value
                     Layout.fillWidth: true
@@ -55,7 +55,7 @@ Item {
                                                            : YTheme.opacity(YTheme.divider, 0.24)
                     }
                     contentItem: YText {
-                        text: monthButton.text
+                        text: monthButton.label
                         size: 11
                         weight: Font.DemiBold
                         color: monthButton.selected ? YTheme.success : YTheme.textSecondary
@@ -83,7 +83,7 @@ Item {
                 delegate: AbstractButton {
                     id: yearButton
                     required property int value
-                    required property string text
+                    required property string label
                     required property bool selected
                     objectName: "agendaYear_" + value
                     Layout.fillWidth: true
@@ -101,7 +101,7 @@ Item {
                                                           : YTheme.opacity(YTheme.divider, 0.2)
                     }
                     contentItem: YText {
-                        text: yearButton.text
+                        text: yearButton.label
                         size: 11
                         weight: Font.DemiBold
                         color: yearButton.selected ? YTheme.success : YTheme.textSecondary

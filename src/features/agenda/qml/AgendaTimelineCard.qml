@@ -9,7 +9,7 @@ import Yorvane.Agenda
 // The presentation card: the selected day hour by hour with its untimed items below (timeline), or every item
 // of the window under the kind filter as day cards (list) or small cards (compact). A click on an item selects
 // it; nothing else happens here.
-DashboardCard {
+AgendaCard {
     id: root
 
     required property AgendaModuleModel model
@@ -19,27 +19,21 @@ DashboardCard {
     subtitle: model.cardSubtitle
     icon: "clock"
     iconTint: YTheme.info
-    padding: 18
-    shadow: false
-    Layout.fillHeight: false
     Layout.minimumHeight: 560
 
-    trailing: Component {
-        Row {
-            spacing: 8
-            AgendaViewModeToggle {
-                selection: root.model.viewMode
-                onChosen: mode => root.model.viewMode = mode
-            }
-            AgendaCardIconButton {
-                objectName: "agendaShowDetails"
-                visible: !root.model.showsDetails
-                systemImage: "sidebar.right"
-                help: "Show details"
-                onClicked: root.model.showsDetails = true
-            }
+    trailing: [
+        AgendaViewModeToggle {
+            selection: root.model.viewMode
+            onChosen: mode => root.model.viewMode = mode
+        },
+        AgendaCardIconButton {
+            objectName: "agendaShowDetails"
+            visible: !root.model.showsDetails
+            systemImage: "sidebar.right"
+            help: "Show details"
+            onClicked: root.model.showsDetails = true
         }
-    }
+    ]
 
     // ---- Timeline ----
     ColumnLayout {
@@ -58,10 +52,10 @@ DashboardCard {
                 delegate: RowLayout {
                     id: hourRow
                     required property string label
-                    required property double height
+                    required property double rowHeight
                     required property var items
                     Layout.fillWidth: true
-                    Layout.minimumHeight: height
+                    Layout.minimumHeight: rowHeight
                     spacing: 10
                     YText {
                         Layout.preferredWidth: 48
