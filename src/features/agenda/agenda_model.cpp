@@ -34,6 +34,10 @@ struct AgendaModuleModel::Published {
     std::optional<QString> mutatingItemId;
     AgendaDetailEntry detail;
     bool hasDetail = false;
+    int timedCount = 0;
+    int anytimeCount = 0;
+    int filteredCount = 0;
+    int datedDayCount = 0;
 
     bool operator==(const Published&) const = default;
 };
@@ -83,12 +87,14 @@ void AgendaModuleModel::setNotifications(const OverviewNotificationsHandle& hand
 void AgendaModuleModel::setLanguageCode(const QString& code)
 {
     languageCode_ = code;
+    entries_.clear();
     publish();
 }
 
 void AgendaModuleModel::setLocalePreferences(const LocalePreferences& preferences)
 {
     preferences_ = preferences;
+    entries_.clear();
     publish();
 }
 
@@ -199,6 +205,7 @@ void AgendaModuleModel::startLoad(const QDateTime& date, LoadEnd end)
         [this, ticket, date, end](YOverviewSnapshot snapshot) {
             if (loads_.isCurrent(ticket)) {
                 index_ = agenda::buildWindowIndex(snapshot.items, localeId(), zone());
+                entries_.clear();
                 snapshot_ = std::move(snapshot);
                 if (!selectedItemId_)
                     selectedItemId_ = index_.firstIdOn(selectedDay(), selectedKind_);
@@ -412,6 +419,16 @@ QString AgendaModuleModel::cardSubtitle() const
 
 AgendaItemEntry AgendaModuleModel::entryOf(const YOverviewItem& item, const std::optional<QString>& selectedId) const
 {
+    auto cached = entries_.find(item.id);
+    if (cached == entries_.end())
+        cached = entries_.insert(item.id, makeEntry(item));
+    AgendaItemEntry entry = *cached;
+    entry.selected = selectedId && *selectedId == item.id;
+    return entry;
+}
+
+AgendaItemEntry AgendaModuleModel::makeEntry(const YOverviewItem& item) const
+{
     const QString locale = localeId();
     const agenda::DateTexts texts{locale};
     AgendaItemEntry entry;
@@ -433,7 +450,6 @@ AgendaItemEntry AgendaModuleModel::entryOf(const YOverviewItem& item, const std:
     entry.monthShort = texts.monthShort(item.date);
     entry.dayShort = texts.dayShort(item.date);
     entry.completed = item.completed;
-    entry.selected = selectedId && *selectedId == item.id;
     return entry;
 }
 
@@ -572,6 +588,10 @@ void AgendaModuleModel::publish()
     now.mutatingItemId = mutatingItemId_;
     now.detail = detail();
     now.hasDetail = selected.has_value();
+    now.timedCount = timedCount();
+    now.anytimeCount = anytimeCount();
+    now.filteredCount = filteredCount();
+    now.datedDayCount = datedDayCount();
     if (now == *published_)
         return;
     *published_ = std::move(now);

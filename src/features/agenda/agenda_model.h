@@ -12,6 +12,7 @@
 
 #include <QAbstractListModel>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QLoggingCategory>
 #include <QObject>
@@ -78,6 +79,9 @@ class AgendaModuleModel : public QObject {
     Q_PROPERTY(QAbstractListModel* hours READ hourRows CONSTANT)
     Q_PROPERTY(QAbstractListModel* anytime READ anytimeRows CONSTANT)
     Q_PROPERTY(int timedCount READ timedCount NOTIFY changed)
+    Q_PROPERTY(int anytimeCount READ anytimeCount NOTIFY changed)
+    // The items of the window under the kind filter, which the list and compact presentations show.
+    Q_PROPERTY(int filteredCount READ filteredCount NOTIFY changed)
     Q_PROPERTY(QAbstractListModel* groups READ groupRows CONSTANT)
     Q_PROPERTY(QAbstractListModel* compact READ compactRows CONSTANT)
 
@@ -182,6 +186,8 @@ public:
     QString cardTitle() const;
     QString cardSubtitle() const;
     int timedCount() const { return int(timedItems().size()); }
+    int anytimeCount() const { return int(anytimeItems().size()); }
+    int filteredCount() const { return int(filteredItems().size()); }
     bool hasSelectedItem() const { return selectedItem().has_value(); }
     AgendaDetailEntry detail() const;
 
@@ -224,6 +230,7 @@ private:
     void finishAction(const LoadEnd& end);
     std::optional<YOverviewItem> datedItem(const QString& itemId) const;
     AgendaItemEntry entryOf(const YOverviewItem& item, const std::optional<QString>& selectedId) const;
+    AgendaItemEntry makeEntry(const YOverviewItem& item) const;
     QString localized(const QString& text) const;
     QString localeId() const;
     agenda::DateTexts dateTexts() const;
@@ -258,6 +265,9 @@ private:
     GadgetListModel<AgendaGroupEntry> groups_;
     GadgetListModel<AgendaItemEntry> compact_;
     std::unique_ptr<Published> published_;
+    // The rows of the items of the window held, in the formats in force; made when first shown, dropped with
+    // the window or a change of formats.
+    mutable QHash<QString, AgendaItemEntry> entries_;
 };
 
 } // namespace yorvane

@@ -274,6 +274,24 @@ TEST_F(AgendaTest, TheTimelinePlacesTimedItemsInTheirHourRowAndTheRestUnderAnyti
     EXPECT_THAT(model->groupEntries().items(), IsEmpty()) << "the list's rows are made only while shown";
 }
 
+TEST_F(AgendaTest, RowsFollowTheLanguageAndTheTimeFormat)
+{
+    show(marchWindow({I(u"whenever"_s), I(u"late"_s).due(u"2025-03-15T22:10:00Z"_s)}));
+    model->setLanguageCode(u"de"_s);
+    EXPECT_EQ(model->anytimeEntries().at(0).clockText, u"Ohne Uhrzeit"_s);
+    EXPECT_EQ(model->anytimeEntries().at(0).kindLabel, u"Persönliche Aufgabe"_s);
+    EXPECT_EQ(model->filterEntries().at(0).title, u"Alle"_s);
+    EXPECT_EQ(model->monthYearText(), u"März 2025"_s);
+    LocalePreferences twelveHours;
+    twelveHours.countryCode = u"US"_s;
+    twelveHours.timeFormat = TimeFormatStyle::h12;
+    model->setLanguageCode(u"en"_s);
+    model->setLocalePreferences(twelveHours);
+    EXPECT_EQ(model->hourEntries().items().last().items.at(0).value<AgendaItemEntry>().clockText, u"11:10 PM"_s);
+    EXPECT_EQ(model->detail().rows.at(1).value<AgendaDetailRow>().value, u"11:10 PM"_s)
+        << "the detail card's time follows the same format";
+}
+
 TEST_F(AgendaTest, OneOperationPublishesOnce)
 {
     show(marchWindow({I(u"a"_s), I(u"b"_s, u"2025-03-18"_s)}));

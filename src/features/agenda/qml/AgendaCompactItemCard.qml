@@ -13,7 +13,7 @@ AbstractButton {
 
     focusPolicy: Qt.NoFocus
     padding: 10
-    implicitHeight: Math.max(86, row.implicitHeight + 20)
+    implicitHeight: Math.max(86, implicitContentHeight + topPadding + bottomPadding)
 
     background: Item {
         YSurface {
@@ -31,12 +31,7 @@ AbstractButton {
             border.color: root.entry.selected ? YTheme.opacity(root.tint, 0.55) : YTheme.opacity(YTheme.divider, 0.24)
         }
     }
-    contentItem: Item {
-        RowLayout {
-            id: row
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
+    contentItem: RowLayout {
             spacing: 10
             AgendaDateBadge {
                 Layout.alignment: Qt.AlignTop
@@ -101,6 +96,5 @@ AbstractButton {
                     }
                 }
             }
-        }
     }
 }

@@ -13,7 +13,7 @@ AbstractButton {
 
     focusPolicy: Qt.NoFocus
     padding: 9
-    implicitHeight: row.implicitHeight + 18
+    implicitHeight: implicitContentHeight + topPadding + bottomPadding
 
     background: YSurface {
         kind: root.entry.selected ? YTheme.Card : YTheme.Control
@@ -22,7 +22,6 @@ AbstractButton {
         shadow: false
     }
     contentItem: RowLayout {
-        id: row
         spacing: 10
         AgendaSymbolTile {
             symbol: root.entry.kindSymbol

@@ -56,7 +56,9 @@ ColumnLayout {
             focusPolicy: Qt.NoFocus
             hoverEnabled: true
             implicitHeight: 30
-            implicitWidth: monthYearRow.implicitWidth + 20
+            leftPadding: 10
+            rightPadding: 10
+            implicitWidth: implicitContentWidth + leftPadding + rightPadding
             ToolTip.visible: hovered
             ToolTip.delay: 600
             ToolTip.text: Loc.t("Choose month and year")
@@ -67,22 +69,18 @@ ColumnLayout {
                 stroke: true
                 shadow: false
             }
-            contentItem: Item {
-                RowLayout {
-                    id: monthYearRow
-                    anchors.centerIn: parent
-                    spacing: 7
-                    YText {
-                        text: root.model.monthYearText
-                        size: 12
-                        weight: Font.DemiBold
-                        color: YTheme.textPrimary
-                    }
-                    YIcon {
-                        name: root.pickerOpen ? "chevron.up" : "chevron.down"
-                        size: 9.5
-                        color: YTheme.textTertiary
-                    }
+            contentItem: RowLayout {
+                spacing: 7
+                YText {
+                    text: root.model.monthYearText
+                    size: 12
+                    weight: Font.DemiBold
+                    color: YTheme.textPrimary
+                }
+                YIcon {
+                    name: root.pickerOpen ? "chevron.up" : "chevron.down"
+                    size: 9.5
+                    color: YTheme.textTertiary
                 }
             }
         }
@@ -98,7 +96,9 @@ ColumnLayout {
             readonly property bool current: root.model.todaySelected
             focusPolicy: Qt.NoFocus
             implicitHeight: 30
-            implicitWidth: todayLabel.implicitWidth + 24
+            leftPadding: 12
+            rightPadding: 12
+            implicitWidth: implicitContentWidth + leftPadding + rightPadding
             onClicked: root.model.selectToday()
             background: Rectangle {
                 radius: 8
@@ -108,7 +108,6 @@ ColumnLayout {
                                                   : YTheme.opacity(YTheme.divider, 0.35)
             }
             contentItem: YText {
-                id: todayLabel
                 text: Loc.t("Today")
                 size: 12
                 weight: Font.DemiBold
@@ -156,7 +155,9 @@ ColumnLayout {
             y: 1
             focusPolicy: Qt.NoFocus
             implicitHeight: 42
-            implicitWidth: chipRow.implicitWidth + 20
+            leftPadding: 10
+            rightPadding: 10
+            implicitWidth: implicitContentWidth + leftPadding + rightPadding
             onClicked: root.model.selectDay(key)
             background: Rectangle {
                 radius: 8
@@ -164,10 +165,7 @@ ColumnLayout {
                 border.width: 1
                 border.color: chip.selected ? YTheme.opacity(YTheme.success, 0.55) : YTheme.opacity(YTheme.divider, 0.28)
             }
-            contentItem: Item {
-                RowLayout {
-                    id: chipRow
-                    anchors.centerIn: parent
+            contentItem: RowLayout {
                     spacing: 7
                     ColumnLayout {
                         spacing: 1
@@ -199,7 +197,6 @@ ColumnLayout {
                             color: YTheme.textTertiary
                         }
                     }
-                }
             }
         }
     }

@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
-import Yorvane.Localization
 import Yorvane.Agenda
 
 // One chip per kind filter with its count in the window. In one row while the row fits, else in a grid of
@@ -44,7 +43,9 @@ Item {
                 Layout.minimumWidth: root.oneRow ? implicitWidth : root.minimumColumn
                 focusPolicy: Qt.NoFocus
                 implicitHeight: 32
-                implicitWidth: content.implicitWidth + 24
+                leftPadding: 12
+                rightPadding: 12
+                implicitWidth: implicitContentWidth + leftPadding + rightPadding
                 onImplicitWidthChanged: root.widestChip = Math.max(root.widestChip, implicitWidth)
                 Component.onCompleted: root.widestChip = Math.max(root.widestChip, implicitWidth)
                 onClicked: root.model.chooseKind(raw)
@@ -55,36 +56,29 @@ Item {
                     stroke: true
                     shadow: false
                 }
-                contentItem: Item {
-                    RowLayout {
-                        id: content
-                        anchors.centerIn: parent
-                        spacing: 7
-                        YIcon {
-                            name: chip.symbol
-                            size: 11.5
-                            color: chip.selected ? YTheme.accent : YTheme.textSecondary
-                        }
-                        YText {
-                            text: chip.title
-                            size: 12
-                            weight: Font.DemiBold
-                            color: chip.selected ? YTheme.accent : YTheme.textSecondary
-                        }
-                        Rectangle {
-                            implicitWidth: countLabel.implicitWidth + 12
-                            implicitHeight: countLabel.implicitHeight + 4
-                            radius: height / 2
-                            color: YTheme.opacity(YTheme.accentSoft, chip.selected ? 1.0 : 0.55)
-                            YText {
-                                id: countLabel
-                                anchors.centerIn: parent
-                                text: chip.count
-                                size: 10
-                                weight: Font.Bold
-                                color: chip.selected ? YTheme.accent : YTheme.textTertiary
-                            }
-                        }
+                contentItem: RowLayout {
+                    spacing: 7
+                    Item {
+                        Layout.fillWidth: true
+                    }
+                    YIcon {
+                        name: chip.symbol
+                        size: 11.5
+                        color: chip.selected ? YTheme.accent : YTheme.textSecondary
+                    }
+                    YText {
+                        text: chip.title
+                        size: 12
+                        weight: Font.DemiBold
+                        color: chip.selected ? YTheme.accent : YTheme.textSecondary
+                    }
+                    AgendaCountCapsule {
+                        count: chip.count
+                        color: YTheme.opacity(YTheme.accentSoft, chip.selected ? 1.0 : 0.55)
+                        textColor: chip.selected ? YTheme.accent : YTheme.textTertiary
+                    }
+                    Item {
+                        Layout.fillWidth: true
                     }
                 }
             }

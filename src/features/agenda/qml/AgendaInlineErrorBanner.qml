@@ -46,10 +46,9 @@ Item {
         AbstractButton {
             objectName: "agendaRetryButton"
             focusPolicy: Qt.NoFocus
-            implicitWidth: retryLabel.implicitWidth
-            implicitHeight: retryLabel.implicitHeight
+            implicitWidth: implicitContentWidth
+            implicitHeight: implicitContentHeight
             contentItem: YText {
-                id: retryLabel
                 text: Loc.t("Retry")
                 size: 11.5
                 weight: Font.DemiBold

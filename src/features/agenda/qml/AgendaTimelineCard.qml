@@ -105,7 +105,7 @@ AgendaCard {
                     Layout.fillWidth: true
                 }
                 YText {
-                    text: root.model.anytime.count
+                    text: root.model.anytimeCount
                     size: 10.5
                     weight: Font.DemiBold
                     color: YTheme.textTertiary
@@ -124,7 +124,7 @@ AgendaCard {
                 objectName: "agendaDayEmpty"
                 Layout.fillWidth: true
                 Layout.minimumHeight: 120
-                visible: root.model.anytime.count === 0 && root.model.timedCount === 0
+                visible: root.model.anytimeCount === 0 && root.model.timedCount === 0
                 systemImage: "calendar.badge.checkmark"
                 title: "No items for this day"
                 message: "Choose another day or widen the source filters."
@@ -186,8 +186,7 @@ AgendaCard {
         objectName: "agendaNoItems"
         Layout.fillWidth: true
         Layout.minimumHeight: 240
-        visible: root.mode !== "timeline" && (root.mode === "list" ? root.model.groups.count === 0
-                                                                   : root.model.compact.count === 0)
+        visible: root.mode !== "timeline" && root.model.filteredCount === 0
         systemImage: "calendar.badge.exclamationmark"
         title: "No agenda items"
         message: "No dated items match the current filters."
