@@ -16,21 +16,20 @@ namespace yorvane::agenda {
 
 QList<YOverviewItem> WindowIndex::itemsOn(const QString& day, AgendaKindFilter filter) const
 {
-    QList<YOverviewItem> out;
-    for (const YOverviewItem& item : items(filter)) {
-        if (item.date.value_or(QString()) == day)
-            out.append(item);
-    }
-    return out;
+    const auto& runs = runsByDayByFilter[std::size_t(filter)];
+    const auto run = runs.constFind(day);
+    if (run == runs.cend())
+        return {};
+    return items(filter).mid(run->start, run->count);
 }
 
 std::optional<QString> WindowIndex::firstIdOn(const QString& day, AgendaKindFilter filter) const
 {
-    for (const YOverviewItem& item : items(filter)) {
-        if (item.date.value_or(QString()) == day)
-            return item.id;
-    }
-    return std::nullopt;
+    const auto& runs = runsByDayByFilter[std::size_t(filter)];
+    const auto run = runs.constFind(day);
+    if (run == runs.cend())
+        return std::nullopt;
+    return items(filter).at(run->start).id;
 }
 
 WindowIndex buildWindowIndex(const QList<YOverviewItem>& items, const QString& localeId, const QTimeZone& zone)
@@ -73,8 +72,11 @@ WindowIndex buildWindowIndex(const QList<YOverviewItem>& items, const QString& l
             if (!filterMatches(filter, item.kind))
                 continue;
             const auto f = std::size_t(filter);
+            WindowIndex::Run& run = index.runsByDayByFilter[f][day];
+            if (run.count == 0)
+                run.start = index.itemsByFilter[f].size();
+            ++run.count;
             index.itemsByFilter[f].append(item);
-            ++index.countsByDayByFilter[f][day];
             if (*start && !seen[f].contains(day)) {
                 seen[f].insert(day);
                 index.datedDaysByFilter[f].append(**start);

@@ -23,7 +23,13 @@ struct WindowIndex {
     QList<YOverviewItem> allDated;
     // Per filter (indexed by the enum): the items it matches, in the same order.
     std::array<QList<YOverviewItem>, kAllFilters.size()> itemsByFilter;
-    std::array<QHash<QString, int>, kAllFilters.size()> countsByDayByFilter;
+    // Per filter: where each day's items stand in its list. The order puts the items of a day together, so a
+    // day is one run: reading a day costs the day's items, not the window's.
+    struct Run {
+        qsizetype start = 0;
+        qsizetype count = 0;
+    };
+    std::array<QHash<QString, Run>, kAllFilters.size()> runsByDayByFilter;
     // The distinct days with items per filter, as the start of each day, ascending; a day whose key does not
     // read is counted and listed but has no entry here.
     std::array<QList<QDateTime>, kAllFilters.size()> datedDaysByFilter;
@@ -32,7 +38,7 @@ struct WindowIndex {
     int count(AgendaKindFilter filter) const { return int(items(filter).size()); }
     int count(const QString& day, AgendaKindFilter filter) const
     {
-        return countsByDayByFilter[std::size_t(filter)].value(day);
+        return int(runsByDayByFilter[std::size_t(filter)].value(day).count);
     }
     const QList<QDateTime>& datedDays(AgendaKindFilter filter) const
     {
