@@ -5,7 +5,9 @@
 
 #include "agenda_fixture.h"
 
+#include "core/ids.h"
 #include "model/wire_enum.h"
+#include "store/local/local_project_data_store.h"
 #include "support/qml_loader.h"
 #include "ui/y_theme.h"
 
@@ -14,6 +16,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -258,6 +261,36 @@ TEST_F(AgendaViews, TheDetailCardStandsBesideOrBelowAndHidesAndComesBack)
     const auto target = opened.at(0).at(0).value<AgendaSourceTarget>();
     EXPECT_EQ(target.module, u"projects"_s);
     EXPECT_EQ(target.projectTab, u"tasks"_s);
+}
+
+// The screen as the shell makes it: given the application's store, it loads its window by itself.
+TEST(AgendaScreen, LoadsItsWindowOnceItHasAStore)
+{
+    FixedDevice device;
+    QTemporaryDir dir;
+    auto store = std::make_shared<LocalProjectDataStore>(u"agenda-screen"_s, dir.filePath(u"store.sqlite"_s));
+    const QUuid project = store->createProject(QUuid::createUuid(), u"Launch"_s, ProjectMode::local).id;
+    CreateTaskBody task;
+    task.id = QUuid::createUuid();
+    task.context = TaskListContext::project(project);
+    task.title = u"Send the invoice"_s;
+    task.dueAt = berlin(2025, 3, 15, 9, 30);
+    store->createTask(task);
+
+    QmlLoader loader;
+    loader.setInitialProperties({{"handle", QVariant::fromValue(DataStoreHandle(store))}});
+    QObject* root = loader.loadInline("import QtQuick\nimport Yorvane.Kit\nimport Yorvane.Agenda\n"
+                                      "Item { property dataStoreHandle handle\n"
+                                      " AgendaModuleView { objectName: \"screen\"; store: parent.handle } }\n");
+    ASSERT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
+    auto* screen = root->findChild<QObject*>(u"screen"_s);
+    ASSERT_NE(screen, nullptr);
+    auto* model = screen->property("model").value<AgendaModuleModel*>();
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->hasSnapshot(); }, 5000));
+    EXPECT_THAT(titles(model->filteredItems()), ::testing::ElementsAre("Send the invoice"));
+    EXPECT_EQ(model->detail().title, u"Send the invoice"_s);
+    loader.expectClean();
 }
 
 } // namespace
