@@ -18,6 +18,7 @@ Q_IMPORT_QML_PLUGIN(Yorvane_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_EnterprisePlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_WeatherPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_AgendaPlugin)
 
 namespace yorvane {
 

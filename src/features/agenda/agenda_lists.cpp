@@ -1,0 +1,149 @@
+#include "features/agenda/agenda_lists.h"
+
+#include "core/days.h"
+#include "model/finance/money_format.h"
+
+#include <QSet>
+#include <QStringList>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane::agenda {
+
+QList<YOverviewItem> WindowIndex::itemsOn(const QString& day, AgendaKindFilter filter) const
+{
+    const auto& runs = runsByDayByFilter[std::size_t(filter)];
+    const auto run = runs.constFind(day);
+    if (run == runs.cend())
+        return {};
+    return items(filter).mid(run->start, run->count);
+}
+
+std::optional<QString> WindowIndex::firstIdOn(const QString& day, AgendaKindFilter filter) const
+{
+    const auto& runs = runsByDayByFilter[std::size_t(filter)];
+    const auto run = runs.constFind(day);
+    if (run == runs.cend())
+        return std::nullopt;
+    return items(filter).at(run->start).id;
+}
+
+WindowIndex buildWindowIndex(const QList<YOverviewItem>& items, const QString& localeId, const QTimeZone& zone)
+{
+    // The keys are worked out once per item: the comparisons of the sort then cost no parsing or collation.
+    std::vector<qsizetype> order;
+    std::vector<SortKey> keys;
+    order.reserve(std::size_t(items.size()));
+    keys.reserve(std::size_t(items.size()));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (!items[i].date)
+            continue;
+        order.push_back(qsizetype(keys.size()));
+        keys.push_back(sortKeyOf(items[i], localeId, zone));
+    }
+    std::vector<qsizetype> source;
+    source.reserve(keys.size());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (items[i].date)
+            source.push_back(i);
+    }
+    std::stable_sort(order.begin(), order.end(), [&keys](qsizetype a, qsizetype b) {
+        return areInIncreasingOrder(keys[std::size_t(a)], keys[std::size_t(b)]);
+    });
+
+    WindowIndex index;
+    index.allDated.reserve(qsizetype(order.size()));
+    for (const qsizetype at : order)
+        index.allDated.append(items[source[std::size_t(at)]]);
+
+    std::array<QSet<QString>, kAllFilters.size()> seen;
+    // Parsing a key once per distinct day, not once per item and filter.
+    QHash<QString, std::optional<QDateTime>> startOf;
+    for (const YOverviewItem& item : std::as_const(index.allDated)) {
+        const QString& day = *item.date;
+        auto start = startOf.find(day);
+        if (start == startOf.end())
+            start = startOf.insert(day, startOfDayKey(day, zone));
+        for (const AgendaKindFilter filter : kAllFilters) {
+            if (!filterMatches(filter, item.kind))
+                continue;
+            const auto f = std::size_t(filter);
+            WindowIndex::Run& run = index.runsByDayByFilter[f][day];
+            if (run.count == 0)
+                run.start = index.itemsByFilter[f].size();
+            ++run.count;
+            index.itemsByFilter[f].append(item);
+            if (*start && !seen[f].contains(day)) {
+                seen[f].insert(day);
+                index.datedDaysByFilter[f].append(**start);
+            }
+        }
+    }
+    return index;
+}
+
+// ---- List presentation ----
+
+QList<DateGroup> dateGroups(const QList<YOverviewItem>& items)
+{
+    QList<DateGroup> groups;
+    for (const YOverviewItem& item : items) {
+        const QString key = item.date.value_or(u"undated"_s);
+        if (groups.isEmpty() || groups.last().date != key)
+            groups.append({key, {}});
+        groups.last().items.append(item);
+    }
+    return groups;
+}
+
+std::optional<QString> statusText(const std::optional<QString>& status)
+{
+    if (!status || status->isEmpty())
+        return std::nullopt;
+    QStringList words = QString(*status).replace(u'_', u' ').split(u' ');
+    for (QString& word : words) {
+        if (!word.isEmpty())
+            word = word.left(1).toUpper() + word.mid(1).toLower();
+    }
+    return words.join(u' ');
+}
+
+std::optional<QString> amountText(const YOverviewItem& item, const QString& localeId)
+{
+    if (!item.amountMinor || !item.currency)
+        return std::nullopt;
+    return MoneyFormat::displayMinor(*item.amountMinor, *item.currency, MoneyFormatSign::none, localeId);
+}
+
+QString metaText(const YOverviewItem& item, const QString& sourceLabel, const QString& localeId)
+{
+    QStringList parts{sourceLabel};
+    if (const std::optional<QString> status = statusText(item.status))
+        parts.append(*status);
+    if (const std::optional<QString> amount = amountText(item, localeId))
+        parts.append(*amount);
+    return parts.join(u" - "_s);
+}
+
+// ---- Timeline ----
+
+int hourRowOf(int minute, int startHour, int endHour)
+{
+    const int clamped = std::clamp(minute, startHour * 60, endHour * 60 + 59);
+    return std::clamp(clamped / 60, startHour, endHour);
+}
+
+double hourRowHeight(int count, double hourHeight)
+{
+    if (count <= 0)
+        return hourHeight;
+    return std::max(hourHeight, 60.0 * count + 10);
+}
+
+double detailCardWidth(double width) { return std::min(std::max(0.29 * width, 320.0), 380.0); }
+
+} // namespace yorvane::agenda

@@ -1,0 +1,601 @@
+#include "features/agenda/agenda_model.h"
+
+#include "core/days.h"
+#include "features/agenda/agenda_rules.h"
+#include "localization/app_localization.h"
+#include "store/overview_item_look.h"
+#include "store/overview_store.h"
+#include "store/roadmap_store.h"
+#include "store/subscription_store.h"
+#include "store/task_store.h"
+
+#include <algorithm>
+#include <variant>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+Q_LOGGING_CATEGORY(lcAgenda, "yorvane.agenda")
+
+// What views read besides the list models, to tell whether an operation changed any of it.
+struct AgendaModuleModel::Published {
+    QString languageCode;
+    LocalePreferences preferences;
+    QString viewMode;
+    bool loading = false;
+    std::optional<QString> errorMessage;
+    bool hasSnapshot = false;
+    QString selectedDay;
+    QDateTime selectedDate;
+    AgendaKindFilter selectedKind = AgendaKindFilter::all;
+    std::optional<QString> selectedItemId;
+    bool showsDetails = true;
+    std::optional<QString> mutatingItemId;
+    AgendaDetailEntry detail;
+    bool hasDetail = false;
+    int timedCount = 0;
+    int anytimeCount = 0;
+    int filteredCount = 0;
+    int datedDayCount = 0;
+
+    bool operator==(const Published&) const = default;
+};
+
+namespace {
+
+QTimeZone zone() { return DeviceTimeZone::current(); }
+
+QDate localDay(const QDateTime& instant) { return days::dayIn(instant, zone()); }
+
+} // namespace
+
+AgendaModuleModel::AgendaModuleModel(QObject* parent)
+    : AgendaModuleModel(Stores{}, parent)
+{
+}
+
+AgendaModuleModel::AgendaModuleModel(Stores stores, QObject* parent)
+    : QObject(parent)
+    , stores_(std::move(stores))
+    , selectedDate_(Clock::current().now())
+    , published_(std::make_unique<Published>())
+{
+    publish();
+}
+
+AgendaModuleModel::~AgendaModuleModel() = default;
+
+void AgendaModuleModel::setStore(const DataStoreHandle& handle)
+{
+    if (handle == handle_)
+        return;
+    handle_ = handle;
+    stores_ = Stores{handle.area<OverviewStore>(), handle.area<TaskStore>(), handle.area<SubscriptionStore>(),
+                     handle.area<RoadmapStore>()};
+    Q_EMIT storeChanged();
+}
+
+void AgendaModuleModel::setNotifications(const OverviewNotificationsHandle& handle)
+{
+    if (handle == notifications_)
+        return;
+    notifications_ = handle;
+    Q_EMIT notificationsChanged();
+}
+
+void AgendaModuleModel::setLanguageCode(const QString& code)
+{
+    languageCode_ = code;
+    entries_.clear();
+    publish();
+}
+
+void AgendaModuleModel::setLocalePreferences(const LocalePreferences& preferences)
+{
+    preferences_ = preferences;
+    entries_.clear();
+    publish();
+}
+
+void AgendaModuleModel::setViewMode(const QString& mode)
+{
+    if (mode != u"timeline" && mode != u"list" && mode != u"compact")
+        return;
+    viewMode_ = mode;
+    publish();
+}
+
+void AgendaModuleModel::setShowsDetails(bool shows)
+{
+    showsDetails_ = shows;
+    publish();
+}
+
+bool AgendaModuleModel::hasStores() const
+{
+    if (stores_.overview && stores_.tasks && stores_.subscriptions && stores_.roadmap)
+        return true;
+    qCWarning(lcAgenda) << "The agenda was asked to reach its store before it was given one";
+    return false;
+}
+
+// ---- Derived ----
+
+QString AgendaModuleModel::selectedDay() const { return agenda::dayKeyOf(selectedDate_, zone()); }
+
+QList<YOverviewItem> AgendaModuleModel::selectedDayItems() const
+{
+    return index_.itemsOn(selectedDay(), selectedKind_);
+}
+
+QList<YOverviewItem> AgendaModuleModel::timedItems() const
+{
+    QList<YOverviewItem> out;
+    const QTimeZone here = zone();
+    for (const YOverviewItem& item : selectedDayItems()) {
+        if (agenda::minuteOfDay(item, here))
+            out.append(item);
+    }
+    return out;
+}
+
+QList<YOverviewItem> AgendaModuleModel::anytimeItems() const
+{
+    QList<YOverviewItem> out;
+    const QTimeZone here = zone();
+    for (const YOverviewItem& item : selectedDayItems()) {
+        if (!agenda::minuteOfDay(item, here))
+            out.append(item);
+    }
+    return out;
+}
+
+std::optional<YOverviewItem> AgendaModuleModel::selectedItem() const
+{
+    if (selectedItemId_) {
+        for (const YOverviewItem& item : index_.allDated) {
+            if (item.id == *selectedItemId_ && agenda::filterMatches(selectedKind_, item.kind))
+                return item;
+        }
+    }
+    const QString day = selectedDay();
+    for (const YOverviewItem& item : index_.items(selectedKind_)) {
+        if (item.date.value_or(QString()) == day)
+            return item;
+    }
+    return std::nullopt;
+}
+
+std::optional<YOverviewItem> AgendaModuleModel::datedItem(const QString& itemId) const
+{
+    for (const YOverviewItem& item : index_.allDated) {
+        if (item.id == itemId)
+            return item;
+    }
+    return std::nullopt;
+}
+
+QString AgendaModuleModel::content() const
+{
+    if (loading_ && !snapshot_)
+        return u"loading"_s;
+    if (errorMessage_ && !snapshot_)
+        return u"failed"_s;
+    return u"loaded"_s;
+}
+
+bool AgendaModuleModel::todaySelected() const { return localDay(selectedDate_) == today(); }
+
+// ---- Loading ----
+
+void AgendaModuleModel::loadWindow() { startLoad(selectedDate_, {}); }
+
+void AgendaModuleModel::startLoad(const QDateTime& date, LoadEnd end)
+{
+    if (!hasStores())
+        return;
+    const Generation::Ticket ticket = loads_.next();
+    loading_ = true;
+    publish();
+    const QString from = agenda::dayRelativeTo(date, -45, zone());
+    const QString to = agenda::dayRelativeTo(date, 90, zone());
+    runAsync(
+        this, [store = stores_.overview, from, to] { return store->loadAgenda(from, to); },
+        [this, ticket, date, end](YOverviewSnapshot snapshot) {
+            if (loads_.isCurrent(ticket)) {
+                index_ = agenda::buildWindowIndex(snapshot.items, localeId(), zone());
+                entries_.clear();
+                snapshot_ = std::move(snapshot);
+                if (!selectedItemId_)
+                    selectedItemId_ = index_.firstIdOn(selectedDay(), selectedKind_);
+                notifications_.schedule(*snapshot_);
+                errorMessage_.reset();
+                loading_ = false;
+                if (end.reselect)
+                    applySelectedDate(date);
+            }
+            finishAction(end);
+            publish();
+        },
+        [this, ticket, date, end](const QString& message) {
+            if (loads_.isCurrent(ticket)) {
+                errorMessage_ = message;
+                loading_ = false;
+                if (end.reselect)
+                    applySelectedDate(date);
+            }
+            finishAction(end);
+            publish();
+        });
+}
+
+void AgendaModuleModel::finishAction(const LoadEnd& end)
+{
+    if (!end.endsAction)
+        return;
+    // The action itself went through: whatever became of the reload, no message stays.
+    errorMessage_.reset();
+    mutatingItemId_.reset();
+}
+
+bool AgendaModuleModel::needsWindowLoad(const QString& day) const
+{
+    if (!snapshot_)
+        return true;
+    return day < snapshot_->window.from || day > snapshot_->window.to;
+}
+
+void AgendaModuleModel::loadWindowIfNeeded(const QDateTime& date)
+{
+    if (!needsWindowLoad(agenda::dayKeyOf(date, zone())))
+        return;
+    startLoad(date, {.reselect = true});
+}
+
+// ---- Selection ----
+
+void AgendaModuleModel::applySelectedDate(const QDateTime& date)
+{
+    selectedDate_ = date;
+    selectedItemId_ = index_.firstIdOn(selectedDay(), selectedKind_);
+}
+
+void AgendaModuleModel::selectDate(const QDateTime& date)
+{
+    applySelectedDate(date);
+    publish();
+    loadWindowIfNeeded(date);
+}
+
+void AgendaModuleModel::moveMonth(int months)
+{
+    const QDateTime local = selectedDate_.toTimeZone(zone());
+    const QDate moved = days::addMonthsClamped(local.date(), months);
+    const QDateTime target(moved, local.time(), zone());
+    selectDate(target.isValid() ? target.toUTC() : selectedDate_);
+}
+
+QDateTime AgendaModuleModel::dateByChanging(std::optional<int> year, std::optional<int> month) const
+{
+    const QDate current = localDay(selectedDate_);
+    const int targetYear = year.value_or(current.year());
+    const int targetMonth = month.value_or(current.month());
+    const QDate first(targetYear, targetMonth, 1);
+    const int length = first.isValid() ? first.daysInMonth() : 28;
+    const QDateTime changed(QDate(targetYear, targetMonth, std::min(length, current.day())), QTime(12, 0), zone());
+    return changed.isValid() ? changed.toUTC() : selectedDate_;
+}
+
+void AgendaModuleModel::selectMonth(int month) { selectDate(dateByChanging(std::nullopt, month)); }
+void AgendaModuleModel::selectYear(int year) { selectDate(dateByChanging(year, std::nullopt)); }
+
+void AgendaModuleModel::selectKind(AgendaKindFilter kind)
+{
+    selectedKind_ = kind;
+    selectedItemId_ = index_.firstIdOn(selectedDay(), kind);
+    publish();
+}
+
+void AgendaModuleModel::select(const YOverviewItem& item)
+{
+    selectedItemId_ = item.id;
+    showsDetails_ = true;
+    if (item.date) {
+        if (const std::optional<QDateTime> start = agenda::startOfDayKey(*item.date, zone()))
+            selectedDate_ = *start;
+    }
+    publish();
+}
+
+void AgendaModuleModel::selectDay(const QString& dayKey)
+{
+    if (const std::optional<QDateTime> start = agenda::startOfDayKey(dayKey, zone()))
+        selectDate(*start);
+}
+
+void AgendaModuleModel::selectToday() { selectDate(Clock::current().now()); }
+
+void AgendaModuleModel::chooseKind(const QString& raw)
+{
+    if (const std::optional<AgendaKindFilter> kind = agenda::filterFromRawValue(raw))
+        selectKind(*kind);
+}
+
+void AgendaModuleModel::selectItem(const QString& itemId)
+{
+    if (const std::optional<YOverviewItem> item = datedItem(itemId))
+        select(*item);
+}
+
+// ---- Quick action ----
+
+void AgendaModuleModel::toggleCompletion(const YOverviewItem& item)
+{
+    if (!agenda::completionActionTitle(item) || !hasStores())
+        return;
+    mutatingItemId_ = item.id;
+    const std::variant<agenda::ActionCall, QString> call = agenda::actionCallFor(item, todayKey());
+    if (const QString* refusal = std::get_if<QString>(&call)) {
+        errorMessage_ = *refusal;
+        mutatingItemId_.reset();
+        publish();
+        return;
+    }
+    publish();
+    runAsync(
+        this,
+        [stores = stores_, call = std::get<agenda::ActionCall>(call)] {
+            agenda::perform(call, *stores.tasks, *stores.overview, *stores.subscriptions, *stores.roadmap);
+        },
+        // The item's new state shows through the reloaded window; the selection stays on it.
+        [this] { startLoad(selectedDate_, {.endsAction = true}); },
+        [this](const QString& message) {
+            errorMessage_ = message;
+            mutatingItemId_.reset();
+            publish();
+        });
+}
+
+void AgendaModuleModel::toggleCompletion(const QString& itemId)
+{
+    if (const std::optional<YOverviewItem> item = datedItem(itemId))
+        toggleCompletion(*item);
+}
+
+AgendaSourceTarget AgendaModuleModel::sourceTarget(const QString& itemId) const
+{
+    AgendaSourceTarget out;
+    const std::optional<YOverviewItem> item = datedItem(itemId);
+    if (!item)
+        return out;
+    const agenda::SourceTarget target = agenda::sourceTarget(*item);
+    out.module = target.module;
+    out.projectId = QUuid::fromString(target.projectId);
+    out.projectTab = target.projectTab;
+    out.setsTaskId = target.taskId.has_value();
+    out.taskId = QUuid::fromString(target.taskId.value_or(QString()));
+    out.personalSection = target.personalSection;
+    out.allTasksId = target.allTasksId;
+    out.allTasksTab = target.allTasksTab;
+    return out;
+}
+
+double AgendaModuleModel::detailWidth(double width) const
+{
+    return width < agenda::kWideLayoutWidth ? 0 : agenda::detailCardWidth(width);
+}
+
+// ---- Texts ----
+
+QString AgendaModuleModel::localized(const QString& text) const
+{
+    return AppLocalization::localized(text, languageCode_);
+}
+
+QString AgendaModuleModel::localeId() const { return agenda::displayLocale(languageCode_, preferences_); }
+
+agenda::DateTexts AgendaModuleModel::dateTexts() const { return agenda::DateTexts{localeId()}; }
+
+QString AgendaModuleModel::monthYearText() const { return dateTexts().monthYear(localDay(selectedDate_)); }
+
+QString AgendaModuleModel::cardTitle() const
+{
+    if (viewMode_ == u"timeline")
+        return dateTexts().longDisplay(localDay(selectedDate_));
+    const qsizetype count = filteredItems().size();
+    return localized(count == 1 ? u"%1 agenda item"_s : u"%1 agenda items"_s).arg(count);
+}
+
+QString AgendaModuleModel::cardSubtitle() const
+{
+    if (viewMode_ == u"timeline") {
+        const qsizetype count = selectedDayItems().size();
+        return localized(count == 1 ? u"%1 item for the selected day."_s : u"%1 items for the selected day."_s)
+            .arg(count);
+    }
+    return localized(u"Dated tasks, reminders, renewals, payments, and roadmap targets from the current filters."_s);
+}
+
+AgendaItemEntry AgendaModuleModel::entryOf(const YOverviewItem& item, const std::optional<QString>& selectedId) const
+{
+    auto cached = entries_.find(item.id);
+    if (cached == entries_.end())
+        cached = entries_.insert(item.id, makeEntry(item));
+    AgendaItemEntry entry = *cached;
+    entry.selected = selectedId && *selectedId == item.id;
+    return entry;
+}
+
+AgendaItemEntry AgendaModuleModel::makeEntry(const YOverviewItem& item) const
+{
+    const QString locale = localeId();
+    const agenda::DateTexts texts{locale};
+    AgendaItemEntry entry;
+    entry.id = item.id;
+    entry.title = item.title;
+    entry.kindLabel = localized(overviewKindLabel(item));
+    entry.kindSymbol = agenda::kindSymbol(item.kind);
+    entry.tint = overviewKindTint(item);
+    const std::optional<int> minute = agenda::minuteOfDay(item, zone());
+    entry.clockText = minute ? agenda::clockText(minute, preferences_.timeFormat,
+                                                 AppLocalization::localeIdentifier(languageCode_,
+                                                                                   preferences_.countryCode,
+                                                                                   preferences_.timeFormat))
+                             : localized(u"Anytime"_s);
+    entry.sourceLabel = item.projectName ? item.sourceLabel() : localized(item.sourceLabel());
+    entry.statusText = agenda::statusText(item.status).value_or(QString());
+    entry.amountText = agenda::amountText(item, locale).value_or(QString());
+    entry.metaText = agenda::metaText(item, entry.sourceLabel, locale);
+    entry.monthShort = texts.monthShort(item.date);
+    entry.dayShort = texts.dayShort(item.date);
+    entry.completed = item.completed;
+    return entry;
+}
+
+AgendaDetailEntry AgendaModuleModel::detail() const
+{
+    AgendaDetailEntry out;
+    const std::optional<YOverviewItem> found = selectedItem();
+    if (!found)
+        return out;
+    const YOverviewItem& item = *found;
+    const AgendaItemEntry entry = entryOf(item, std::nullopt);
+    const agenda::DetailLook look = agenda::detailLook(item);
+    out.id = item.id;
+    out.title = item.title;
+    out.kindLabel = entry.kindLabel;
+    out.tint = entry.tint;
+    out.headerSymbol = look.headerSymbol;
+    out.showsSource = look.showsSource;
+    out.sourceSymbol = look.sourceSymbol;
+    out.sourceTitle = localized(look.sourceTitle);
+    out.actionTitle = localized(agenda::completionActionTitle(item).value_or(QString()));
+    out.actionSymbol = look.actionSymbol;
+    out.completed = item.completed;
+    out.generated = look.generated;
+    const auto row = [this](const QString& label, const QString& value) {
+        return QVariant::fromValue(AgendaDetailRow{localized(label), value});
+    };
+    out.rows.append(row(u"Date"_s, item.date ? dateTexts().display(item.date) : localized(u"No date"_s)));
+    out.rows.append(row(u"Time"_s, entry.clockText));
+    out.rows.append(row(u"Source"_s, entry.sourceLabel));
+    out.rows.append(row(u"Scope"_s, localized(item.scope == YTaskScope::project ? u"Project"_s : u"Personal"_s)));
+    if (!entry.statusText.isEmpty())
+        out.rows.append(row(u"Status"_s, entry.statusText));
+    if (item.recurrence && !item.recurrence->isEmpty())
+        out.rows.append(row(u"Repeat"_s, *item.recurrence));
+    if (!entry.amountText.isEmpty())
+        out.rows.append(row(u"Amount"_s, entry.amountText));
+    return out;
+}
+
+// ---- Publishing ----
+
+void AgendaModuleModel::publish()
+{
+    const QString day = selectedDay();
+    const QDate localSelected = localDay(selectedDate_);
+    const agenda::DateTexts texts = dateTexts();
+    const std::optional<YOverviewItem> selected = selectedItem();
+    const std::optional<QString> selectedId = selected ? std::optional<QString>(selected->id) : std::nullopt;
+
+    QList<AgendaFilterEntry> filters;
+    for (const AgendaKindFilter filter : agenda::kAllFilters) {
+        filters.append({agenda::filterRawValue(filter), localized(agenda::filterTitle(filter)),
+                        agenda::filterSymbol(filter), index_.count(filter), filter == selectedKind_});
+    }
+    filters_.setItems(std::move(filters));
+
+    QList<AgendaDayChipEntry> chips;
+    const QString itemsText = localized(u"%1 items"_s);
+    for (const QDateTime& start : datedDays()) {
+        const QString key = agenda::dayKeyOf(start, zone());
+        const QDate date = localDay(start);
+        chips.append({key, texts.monthShort(key), texts.dayNumber(date), texts.weekday(date),
+                      itemsText.arg(count(key)), key == day});
+    }
+    dayChips_.setItemsKeepingRows(std::move(chips),
+                                  [](const AgendaDayChipEntry& a, const AgendaDayChipEntry& b) { return a.key == b.key; });
+
+    QList<AgendaPickerEntry> months;
+    for (int month = 1; month <= 12; ++month)
+        months.append({month, texts.monthName(month), month == localSelected.month()});
+    months_.setItems(std::move(months));
+    QList<AgendaPickerEntry> years;
+    for (int year = localSelected.year() - 4; year <= localSelected.year() + 4; ++year)
+        years.append({year, QString::number(year), year == localSelected.year()});
+    years_.setItems(std::move(years));
+
+    // The timeline of the selected day.
+    QList<AgendaHourEntry> hours;
+    for (int hour = kStartHour; hour <= kEndHour; ++hour)
+        hours.append({hour, QString::asprintf("%02d:00", hour), kHourHeight, {}});
+    QList<AgendaItemEntry> anytime;
+    for (const YOverviewItem& item : selectedDayItems()) {
+        const std::optional<int> minute = agenda::minuteOfDay(item, zone());
+        if (!minute) {
+            anytime.append(entryOf(item, selectedId));
+            continue;
+        }
+        AgendaHourEntry& row = hours[agenda::hourRowOf(*minute, kStartHour, kEndHour) - kStartHour];
+        row.items.append(QVariant::fromValue(entryOf(item, selectedId)));
+    }
+    for (AgendaHourEntry& row : hours)
+        row.rowHeight = agenda::hourRowHeight(int(row.items.size()), kHourHeight);
+    hours_.setItems(std::move(hours));
+    anytime_.setItemsKeepingRows(std::move(anytime),
+                                 [](const AgendaItemEntry& a, const AgendaItemEntry& b) { return a.id == b.id; });
+
+    // The list and compact presentations show the whole window: their rows are made only while shown.
+    QList<AgendaGroupEntry> groups;
+    QList<AgendaItemEntry> compact;
+    if (viewMode_ == u"list") {
+        for (const agenda::DateGroup& group : agenda::dateGroups(filteredItems())) {
+            AgendaGroupEntry entry;
+            entry.date = group.date;
+            const std::optional<QString> key = group.date == u"undated" ? std::nullopt : std::optional(group.date);
+            entry.dateText = key ? texts.display(key) : localized(u"No date"_s);
+            entry.monthShort = texts.monthShort(key);
+            entry.dayShort = texts.dayShort(key);
+            entry.count = int(group.items.size());
+            entry.selectedDay = group.date == day;
+            for (const YOverviewItem& item : group.items)
+                entry.items.append(QVariant::fromValue(entryOf(item, selectedId)));
+            groups.append(std::move(entry));
+        }
+    } else if (viewMode_ == u"compact") {
+        for (const YOverviewItem& item : filteredItems())
+            compact.append(entryOf(item, selectedId));
+    }
+    groups_.setItemsKeepingRows(std::move(groups),
+                                [](const AgendaGroupEntry& a, const AgendaGroupEntry& b) { return a.date == b.date; });
+    compact_.setItemsKeepingRows(std::move(compact),
+                                 [](const AgendaItemEntry& a, const AgendaItemEntry& b) { return a.id == b.id; });
+
+    Published now;
+    now.languageCode = languageCode_;
+    now.preferences = preferences_;
+    now.viewMode = viewMode_;
+    now.loading = loading_;
+    now.errorMessage = errorMessage_;
+    now.hasSnapshot = snapshot_.has_value();
+    now.selectedDay = day;
+    now.selectedDate = selectedDate_;
+    now.selectedKind = selectedKind_;
+    now.selectedItemId = selectedItemId_;
+    now.showsDetails = showsDetails_;
+    now.mutatingItemId = mutatingItemId_;
+    now.detail = detail();
+    now.hasDetail = selected.has_value();
+    now.timedCount = timedCount();
+    now.anytimeCount = anytimeCount();
+    now.filteredCount = filteredCount();
+    now.datedDayCount = datedDayCount();
+    if (now == *published_)
+        return;
+    *published_ = std::move(now);
+    Q_EMIT changed();
+}
+
+} // namespace yorvane

@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+
+// The Agenda's two large cards: symbol, title (looked up) and controls on the trailing side of the header, an
+// optional subtitle, then the body.
+Item {
+    id: root
+
+    property string title
+    property string subtitle
+    property string icon
+    property color iconTint: YTheme.info
+    property real padding: 18
+    default property alias content: body.data
+    property alias trailing: trailingSlot.data
+
+    implicitWidth: stack.implicitWidth + 2 * padding
+    implicitHeight: stack.implicitHeight + 2 * padding
+
+    YSurface {
+        anchors.fill: parent
+        kind: YTheme.Card
+        radius: YTheme.radiusCard
+        stroke: true
+        shadow: false
+    }
+
+    ColumnLayout {
+        id: stack
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: root.padding
+        spacing: YTheme.spaceXl
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: YTheme.spaceXs
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.preferredHeight: YTheme.cardHeaderHeight
+                spacing: YTheme.spaceL
+                YIcon {
+                    name: root.icon
+                    size: YTheme.iconCard
+                    color: root.iconTint
+                }
+                YText {
+                    objectName: "agendaCardTitle"
+                    Layout.fillWidth: true
+                    text: Loc.t(root.title)
+                    size: YTheme.textCardTitle
+                    weight: Font.DemiBold
+                    elide: Text.ElideRight
+                }
+                Row {
+                    id: trailingSlot
+                    spacing: 8
+                }
+            }
+            YText {
+                visible: root.subtitle.length > 0
+                Layout.fillWidth: true
+                text: Loc.t(root.subtitle)
+                size: YTheme.textSubtitle
+                color: YTheme.textTertiary
+                wrapMode: Text.WordWrap
+            }
+        }
+        ColumnLayout {
+            id: body
+            Layout.fillWidth: true
+            spacing: YTheme.spaceM
+        }
+    }
+}

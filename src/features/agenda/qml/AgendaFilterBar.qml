@@ -1,0 +1,87 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Agenda
+
+// One chip per kind filter with its count in the window. In one row while the row fits, else in a grid of
+// columns at least 132 wide.
+Item {
+    id: root
+
+    required property AgendaModuleModel model
+
+    readonly property real chipSpacing: 8
+    readonly property real minimumColumn: 132
+    // The widest chip's content decides whether the six chips fit in one row.
+    property real widestChip: 0
+    readonly property bool oneRow: width >= 6 * widestChip + 5 * chipSpacing
+    readonly property int columns: oneRow ? 6 : Math.max(1, Math.floor((width + chipSpacing) / (minimumColumn + chipSpacing)))
+
+    implicitHeight: grid.implicitHeight
+
+    GridLayout {
+        id: grid
+        width: root.width
+        columns: root.columns
+        columnSpacing: root.chipSpacing
+        rowSpacing: root.chipSpacing
+
+        Repeater {
+            model: root.model.filters
+            delegate: AbstractButton {
+                id: chip
+                required property string raw
+                required property string title
+                required property string symbol
+                required property int count
+                required property bool selected
+
+                objectName: "agendaFilter_" + raw
+                Layout.fillWidth: true
+                Layout.minimumWidth: root.oneRow ? implicitWidth : root.minimumColumn
+                focusPolicy: Qt.NoFocus
+                implicitHeight: 32
+                leftPadding: 12
+                rightPadding: 12
+                implicitWidth: implicitContentWidth + leftPadding + rightPadding
+                onImplicitWidthChanged: root.widestChip = Math.max(root.widestChip, implicitWidth)
+                Component.onCompleted: root.widestChip = Math.max(root.widestChip, implicitWidth)
+                onClicked: root.model.chooseKind(raw)
+
+                background: YSurface {
+                    kind: YTheme.Control
+                    radius: 9
+                    stroke: true
+                    shadow: false
+                }
+                contentItem: RowLayout {
+                    spacing: 7
+                    Item {
+                        Layout.fillWidth: true
+                    }
+                    YIcon {
+                        name: chip.symbol
+                        size: 11.5
+                        color: chip.selected ? YTheme.accent : YTheme.textSecondary
+                    }
+                    YText {
+                        text: chip.title
+                        size: 12
+                        weight: Font.DemiBold
+                        color: chip.selected ? YTheme.accent : YTheme.textSecondary
+                    }
+                    AgendaCountCapsule {
+                        count: chip.count
+                        color: YTheme.opacity(YTheme.accentSoft, chip.selected ? 1.0 : 0.55)
+                        textColor: chip.selected ? YTheme.accent : YTheme.textTertiary
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                    }
+                }
+            }
+        }
+    }
+}

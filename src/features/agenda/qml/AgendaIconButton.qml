@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Yorvane.UI
+import Yorvane.Localization
+
+// The Agenda's small square button (refresh, previous and next month): a symbol on a control surface.
+AbstractButton {
+    id: root
+
+    property string systemImage
+    property string help
+    property real side: 30
+    property real symbolSize: 12
+    property real cornerRadius: 8
+
+    focusPolicy: Qt.NoFocus
+    hoverEnabled: true
+    implicitWidth: side
+    implicitHeight: side
+    ToolTip.visible: hovered && help.length > 0
+    ToolTip.delay: 600
+    ToolTip.text: Loc.t(help)
+
+    background: YSurface {
+        kind: YTheme.Control
+        radius: root.cornerRadius
+        stroke: true
+        shadow: false
+    }
+    contentItem: Item {
+        YIcon {
+            anchors.centerIn: parent
+            name: root.systemImage
+            size: root.symbolSize
+            color: YTheme.textSecondary
+        }
+    }
+}

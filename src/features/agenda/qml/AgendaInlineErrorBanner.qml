@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+
+// A failure while a window is on screen: the sentence and a Retry button, above the presentation.
+Item {
+    id: root
+
+    property string message
+
+    signal retry
+
+    implicitHeight: Math.max(38, row.implicitHeight + 16)
+
+    YSurface {
+        anchors.fill: parent
+        kind: YTheme.Control
+        radius: 8
+        stroke: true
+        shadow: false
+    }
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        spacing: 10
+        YIcon {
+            name: "exclamationmark.triangle"
+            size: 12
+            color: YTheme.warning
+        }
+        YText {
+            objectName: "agendaBannerMessage"
+            Layout.fillWidth: true
+            text: Loc.t(root.message)
+            size: 12
+            weight: Font.Medium
+            color: YTheme.textSecondary
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+        }
+        AbstractButton {
+            objectName: "agendaRetryButton"
+            focusPolicy: Qt.NoFocus
+            implicitWidth: implicitContentWidth
+            implicitHeight: implicitContentHeight
+            contentItem: YText {
+                text: Loc.t("Retry")
+                size: 11.5
+                weight: Font.DemiBold
+                color: YTheme.accent
+            }
+            onClicked: root.retry()
+        }
+    }
+}

@@ -1,0 +1,127 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Kit
+import Yorvane.Localization
+import Yorvane.Agenda
+
+// The Agenda module's screen: title row and controls, then the presentation and the detail card side by side
+// from 1040 wide, one under the other below that. It loads its window once it has a store; a way to an
+// item's source record is handed to whoever hosts the screen.
+Item {
+    id: root
+
+    property dataStoreHandle store
+    property overviewNotificationsHandle notifications
+    // Made by the screen; a test hands in its own.
+    property AgendaModuleModel model: AgendaModuleModel {
+        store: root.store
+        notifications: root.notifications
+        languageCode: Loc.languageCode
+        localePreferences: Loc.localePreferences
+    }
+    readonly property AgendaModuleModel agendaModel: model
+    readonly property real detailWidth: agendaModel.detailWidth(width)
+
+    // Where opening an item's source leads (an agendaSourceTarget).
+    signal openSourceRequested(agendaSourceTarget target)
+
+    function loadWhenReady() {
+        if (!root.agendaModel.store.isNull && !root.agendaModel.hasSnapshot && !root.agendaModel.isLoading)
+            root.agendaModel.refresh();
+    }
+    Connections {
+        target: root.agendaModel
+        function onStoreChanged() {
+            root.loadWhenReady();
+        }
+    }
+    Component.onCompleted: loadWhenReady()
+
+    ScrollView {
+        id: scroll
+        anchors.fill: parent
+        contentWidth: availableWidth
+        ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+
+        ColumnLayout {
+            width: scroll.availableWidth - 56
+            x: 28
+            y: 18
+            spacing: 18
+
+            Item {
+                implicitHeight: 0
+            }
+            AgendaHeader {
+                Layout.fillWidth: true
+                model: root.agendaModel
+            }
+            AgendaControlsPanel {
+                objectName: "agendaControls"
+                Layout.fillWidth: true
+                model: root.agendaModel
+            }
+            AgendaInlineErrorBanner {
+                objectName: "agendaErrorBanner"
+                Layout.fillWidth: true
+                visible: root.agendaModel.showsBanner
+                message: root.agendaModel.errorMessage
+                onRetry: root.agendaModel.refresh()
+            }
+            AgendaLoadingCard {
+                objectName: "agendaLoadingCard"
+                Layout.fillWidth: true
+                Layout.minimumHeight: 420
+                visible: root.agendaModel.content === "loading"
+            }
+            Item {
+                objectName: "agendaLoadFailed"
+                Layout.fillWidth: true
+                implicitHeight: 420
+                visible: root.agendaModel.content === "failed"
+                YSurface {
+                    anchors.fill: parent
+                    kind: YTheme.Card
+                    radius: 14
+                    stroke: true
+                    shadow: true
+                }
+                EmptyState {
+                    anchors.fill: parent
+                    systemImage: "exclamationmark.triangle"
+                    title: "Could not load Agenda"
+                    message: root.agendaModel.errorMessage
+                }
+            }
+            GridLayout {
+                objectName: "agendaBody"
+                Layout.fillWidth: true
+                visible: root.agendaModel.content === "loaded"
+                columns: root.detailWidth > 0 ? 2 : 1
+                columnSpacing: 16
+                rowSpacing: 16
+                AgendaTimelineCard {
+                    objectName: "agendaPresentation"
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+                    model: root.agendaModel
+                }
+                AgendaDetailCard {
+                    objectName: "agendaDetail"
+                    Layout.fillWidth: root.detailWidth === 0
+                    Layout.preferredWidth: root.detailWidth > 0 ? root.detailWidth : -1
+                    Layout.alignment: Qt.AlignTop
+                    visible: root.agendaModel.showsDetails
+                    model: root.agendaModel
+                    onOpenSource: itemId => root.openSourceRequested(root.agendaModel.sourceTarget(itemId))
+                }
+            }
+            Item {
+                implicitHeight: 10
+            }
+        }
+    }
+}

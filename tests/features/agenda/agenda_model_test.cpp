@@ -1,0 +1,385 @@
+// The Agenda model: the window around the selected day and when it is loaded again, the latest load winning,
+// the selection of day, kind and item, the month and year moves, the quick action and its reload, and what
+// the panels are given (TZ Europe/Berlin, today 15 March 2025).
+
+#include "agenda_fixture.h"
+
+#include "notifications/overview_notification_scheduler.h"
+#include "notifications/overview_notifications_handle.h"
+#include "platform/in_memory_desktop_notifier.h"
+
+#include <QCoreApplication>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThreadPool>
+
+#include <atomic>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane::test {
+namespace {
+
+using ::testing::_;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Return;
+
+const QString kTaskId = u"0c0ffee0-0000-4000-8000-000000000001"_s;
+
+YOverviewSnapshot marchWindow(QList<YOverviewItem> items)
+{
+    return window(u"2025-01-29"_s, u"2025-06-13"_s, std::move(items));
+}
+
+QStringList chipKeys(const AgendaModuleModel& model)
+{
+    QStringList keys;
+    for (const AgendaDayChipEntry& chip : model.dayChipEntries().items())
+        keys.append(chip.key + (chip.selected ? u"*"_s : QString()) + u' ' + chip.countText);
+    return keys;
+}
+
+TEST_F(AgendaTest, BeforeAnyLoadEverythingIsEmpty)
+{
+    EXPECT_EQ(model->count(u"2025-03-15"_s), 0);
+    EXPECT_EQ(model->count(AgendaKindFilter::task), 0);
+    EXPECT_THAT(model->datedDays(), IsEmpty());
+    EXPECT_THAT(model->filteredItems(), IsEmpty());
+    EXPECT_THAT(model->selectedDayItems(), IsEmpty());
+    EXPECT_FALSE(model->selectedItem());
+    EXPECT_EQ(model->content(), u"loaded"_s) << "nothing loads and nothing failed: an empty window";
+    EXPECT_EQ(model->selectedDay(), u"2025-03-15"_s);
+    ASSERT_EQ(model->filterEntries().items().size(), 6);
+    EXPECT_TRUE(model->filterEntries().at(0).selected);
+    EXPECT_EQ(model->hourEntries().items().size(), 16);
+    EXPECT_EQ(model->hourEntries().at(0).label, u"07:00"_s);
+}
+
+TEST_F(AgendaTest, LoadsFortyFiveDaysBackAndNinetyAheadAndSelectsTheDaysFirstItem)
+{
+    show(marchWindow({I(u"later"_s).due(u"2025-03-15T15:00:00Z"_s), I(u"first"_s).due(u"2025-03-15T07:00:00Z"_s),
+                      I(u"undated"_s).undated().due(u"2025-03-15T06:00:00Z"_s)}));
+    EXPECT_THAT(requests, ElementsAre("2025-01-29..2025-06-13"));
+    EXPECT_EQ(model->selectedItemId(), u"first"_s);
+    EXPECT_THAT(titles(model->filteredItems()), ElementsAre("first", "later")) << "an undated item is nowhere";
+    EXPECT_EQ(model->count(AgendaKindFilter::all), 2);
+    EXPECT_FALSE(model->isLoading());
+    EXPECT_EQ(model->content(), u"loaded"_s);
+}
+
+struct DayCase {
+    const char* name;
+    QDateTime day;
+    QStringList requests;
+};
+
+TEST_F(AgendaTest, ADayOutsideTheHeldWindowLoadsAroundItBothBoundsIncluded)
+{
+    const DayCase cases[] = {
+        {"first day of the window", berlin(2025, 1, 29), {}},
+        {"last day of the window", berlin(2025, 6, 13), {}},
+        {"the day before it", berlin(2025, 1, 28), {u"2024-12-14..2025-04-28"_s}},
+        {"the day after it", berlin(2025, 6, 14), {u"2025-04-30..2025-09-12"_s}},
+    };
+    for (const DayCase& c : cases) {
+        show(marchWindow({I(u"edge"_s, u"2025-01-28"_s), I(u"late"_s, u"2025-06-14"_s)}));
+        requests.clear();
+        InlineAsyncScope inlineCalls;
+        model->selectDate(c.day);
+        EXPECT_EQ(requests, c.requests) << c.name;
+        EXPECT_EQ(model->selectedDate(), c.day) << c.name;
+    }
+    // After the load the selection is taken from the window now held.
+    show(marchWindow({I(u"edge"_s, u"2025-01-28"_s)}));
+    answerWith(window(u"2024-12-14"_s, u"2025-04-28"_s, {I(u"a"_s, u"2025-01-28"_s), I(u"b"_s, u"2025-01-28"_s)}));
+    InlineAsyncScope inlineCalls;
+    model->selectDate(berlin(2025, 1, 28));
+    EXPECT_EQ(model->selectedItemId(), u"a"_s);
+    EXPECT_EQ(model->snapshot()->window.from, u"2024-12-14"_s);
+}
+
+struct MoveCase {
+    const char* name;
+    QDateTime from;
+    std::function<void(AgendaModuleModel&)> move;
+    QDateTime to;
+};
+
+TEST_F(AgendaTest, MonthAndYearMovesClampTheDay)
+{
+    const MoveCase cases[] = {
+        {"next month from 31 January keeps the time", berlin(2025, 1, 31, 18), [](auto& m) { m.moveMonth(1); },
+         berlin(2025, 2, 28, 18)},
+        {"previous month from 31 March", berlin(2025, 3, 31, 9), [](auto& m) { m.moveMonth(-1); }, berlin(2025, 2, 28, 9)},
+        {"February from 30 January lands at noon", berlin(2025, 1, 30, 8), [](auto& m) { m.selectMonth(2); },
+         berlin(2025, 2, 28, 12)},
+        {"2025 from 29 February 2024", berlin(2024, 2, 29, 8), [](auto& m) { m.selectYear(2025); }, berlin(2025, 2, 28, 12)},
+        {"a leap year keeps the 29th", berlin(2024, 1, 31, 8), [](auto& m) { m.selectMonth(2); }, berlin(2024, 2, 29, 12)},
+    };
+    InlineAsyncScope inlineCalls;
+    answerWith(marchWindow({}));
+    for (const MoveCase& c : cases) {
+        model->selectDate(c.from);
+        c.move(*model);
+        EXPECT_EQ(model->selectedDate(), c.to) << c.name;
+    }
+}
+
+TEST_F(AgendaTest, TheLatestLoadWinsAndAnOlderAnswerChangesNothing)
+{
+    const YOverviewSnapshot older = window(u"2024-01-01"_s, u"2024-05-01"_s, {I(u"old"_s)});
+    const YOverviewSnapshot newer = marchWindow({I(u"new"_s)});
+    for (const bool olderFails : {false, true}) {
+        QSemaphore entered;
+        QSemaphore release;
+        std::atomic<int> calls = 0;
+        AgendaModuleModel agenda(AgendaModuleModel::Stores{overview, tasks, subscriptions, roadmap});
+        ON_CALL(*overview, loadAgenda).WillByDefault([&](const QString&, const QString&) {
+            if (++calls == 1) {
+                entered.release();
+                release.acquire();
+                if (olderFails)
+                    throw Error(u"The older load failed."_s);
+                return older;
+            }
+            return newer;
+        });
+        agenda.loadWindow();
+        ASSERT_TRUE(entered.tryAcquire(1, 5000));
+        agenda.loadWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return agenda.snapshot().has_value(); }, 5000));
+        EXPECT_FALSE(agenda.isLoading()) << "the latest load ended";
+        release.release();
+        asyncPool().waitForDone();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(agenda.snapshot(), newer) << (olderFails ? "failing" : "answering");
+        EXPECT_FALSE(agenda.errorMessage());
+        EXPECT_FALSE(agenda.isLoading());
+    }
+}
+
+TEST_F(AgendaTest, AFailedLoadKeepsTheWindowAndTheNextAcceptedLoadClearsTheMessage)
+{
+    failLoads(u"Offline."_s);
+    {
+        InlineAsyncScope inlineCalls;
+        model->loadWindow();
+    }
+    EXPECT_EQ(model->content(), u"failed"_s);
+    EXPECT_FALSE(model->showsBanner());
+    show(marchWindow({I(u"kept"_s)}));
+    EXPECT_FALSE(model->errorMessage());
+
+    failLoads(u"Offline."_s);
+    InlineAsyncScope inlineCalls;
+    model->loadWindow();
+    EXPECT_EQ(model->errorMessage(), u"Offline."_s);
+    EXPECT_TRUE(model->showsBanner());
+    EXPECT_THAT(titles(model->filteredItems()), ElementsAre("kept"));
+}
+
+TEST_F(AgendaTest, SelectionFollowsKindDayAndClickedItem)
+{
+    using K = YOverviewItemKind;
+    show(marchWindow({I(u"task"_s).due(u"2025-03-15T08:00:00Z"_s), I(u"bell"_s).kind(K::reminder),
+                      I(u"other day"_s, u"2025-03-20"_s), I(u"pay"_s, u"2025-03-20"_s).kind(K::subscriptionPayment)}));
+    EXPECT_EQ(model->selectedItemId(), u"task"_s);
+
+    model->selectKind(AgendaKindFilter::reminder);
+    EXPECT_EQ(model->selectedItemId(), u"bell"_s);
+    model->selectKind(AgendaKindFilter::roadmap);
+    EXPECT_EQ(model->selectedItemId(), std::nullopt);
+    EXPECT_FALSE(model->selectedItem());
+    model->selectKind(AgendaKindFilter::all);
+
+    model->setShowsDetails(false);
+    model->select(model->index().allDated.at(3));
+    EXPECT_EQ(model->selectedItemId(), u"pay"_s) << "the clicked item stays selected";
+    EXPECT_EQ(model->selectedDay(), u"2025-03-20"_s);
+    EXPECT_TRUE(model->showsDetails());
+    EXPECT_THAT(requests, ElementsAre("2025-01-29..2025-06-13")) << "selecting loads nothing";
+
+    // A reload without the selected item keeps its id and shows the day's first item.
+    show(marchWindow({I(u"other day"_s, u"2025-03-20"_s)}));
+    EXPECT_EQ(model->selectedItemId(), u"pay"_s);
+    EXPECT_EQ(model->selectedItem()->title, u"other day"_s);
+    EXPECT_EQ(model->detail().title, u"other day"_s);
+}
+
+TEST_F(AgendaTest, ChipsPickerAndCountsFollowTheKindAndTheSelectedDay)
+{
+    using K = YOverviewItemKind;
+    show(marchWindow({I(u"a"_s), I(u"b"_s), I(u"c"_s, u"2025-03-18"_s).kind(K::subscriptionPayment),
+                      I(u"odd"_s, u"2025-13-40"_s)}));
+    EXPECT_THAT(chipKeys(*model), ElementsAre("2025-03-15* 2 items", "2025-03-18 1 items"));
+    EXPECT_EQ(model->datedDayCount(), 2);
+    model->selectKind(AgendaKindFilter::payment);
+    EXPECT_THAT(chipKeys(*model), ElementsAre("2025-03-18 1 items"));
+    EXPECT_EQ(model->filterEntries().at(4).count, 1);
+    EXPECT_TRUE(model->filterEntries().at(4).selected);
+    model->selectKind(AgendaKindFilter::all);
+    model->selectDay(u"2025-13-40"_s);
+    EXPECT_EQ(model->selectedDay(), u"2025-03-15"_s) << "an unreadable day cannot be chosen";
+    EXPECT_EQ(model->count(u"2025-13-40"_s), 1);
+
+    EXPECT_TRUE(model->todaySelected());
+    EXPECT_EQ(model->monthYearText(), u"March 2025"_s);
+    QList<int> years;
+    for (const AgendaPickerEntry& year : model->yearEntries().items())
+        years.append(year.value);
+    EXPECT_THAT(years, ElementsAre(2021, 2022, 2023, 2024, 2025, 2026, 2027, 2028, 2029));
+    EXPECT_TRUE(model->monthEntries().at(2).selected);
+    InlineAsyncScope inlineCalls;
+    model->selectYear(2029);
+    EXPECT_EQ(model->yearEntries().at(0).value, 2025);
+    EXPECT_TRUE(model->yearEntries().at(4).selected);
+    EXPECT_FALSE(model->todaySelected());
+    model->selectToday();
+    EXPECT_TRUE(model->todaySelected());
+}
+
+TEST_F(AgendaTest, TheTimelinePlacesTimedItemsInTheirHourRowAndTheRestUnderAnytime)
+{
+    show(marchWindow({I(u"early"_s).due(u"2025-03-15T04:40:00Z"_s), I(u"nine"_s).due(u"2025-03-15T08:00:00Z"_s),
+                      I(u"quarter to ten"_s).due(u"2025-03-15T08:45:00Z"_s), I(u"late"_s).due(u"2025-03-15T22:10:00Z"_s),
+                      I(u"whenever"_s)}));
+    const auto& hours = model->hourEntries();
+    const auto titlesIn = [&](int hour) {
+        QStringList out;
+        for (const QVariant& entry : hours.at(hour - 7).items)
+            out.append(entry.value<AgendaItemEntry>().title);
+        return out;
+    };
+    EXPECT_THAT(titlesIn(7), ElementsAre("early"));
+    EXPECT_THAT(titlesIn(9), ElementsAre("nine", "quarter to ten"));
+    EXPECT_THAT(titlesIn(22), ElementsAre("late"));
+    EXPECT_EQ(hours.at(9 - 7).rowHeight, 130);
+    EXPECT_EQ(hours.at(10 - 7).rowHeight, 58);
+    ASSERT_EQ(model->anytimeEntries().items().size(), 1);
+    EXPECT_EQ(model->anytimeEntries().at(0).clockText, u"Anytime"_s);
+    EXPECT_EQ(hours.at(0).items.at(0).value<AgendaItemEntry>().clockText, u"05:40"_s);
+    EXPECT_TRUE(hours.at(0).items.at(0).value<AgendaItemEntry>().selected);
+    EXPECT_EQ(model->cardSubtitle(), u"5 items for the selected day."_s);
+
+    model->setViewMode(u"list"_s);
+    EXPECT_EQ(model->cardTitle(), u"5 agenda items"_s);
+    ASSERT_EQ(model->groupEntries().items().size(), 1);
+    EXPECT_TRUE(model->groupEntries().at(0).selectedDay);
+    EXPECT_EQ(model->groupEntries().at(0).count, 5);
+    model->setViewMode(u"compact"_s);
+    EXPECT_EQ(model->compactEntries().items().size(), 5);
+    EXPECT_THAT(model->groupEntries().items(), IsEmpty()) << "the list's rows are made only while shown";
+}
+
+TEST_F(AgendaTest, RowsFollowTheLanguageAndTheTimeFormat)
+{
+    show(marchWindow({I(u"whenever"_s), I(u"late"_s).due(u"2025-03-15T22:10:00Z"_s)}));
+    model->setLanguageCode(u"de"_s);
+    EXPECT_EQ(model->anytimeEntries().at(0).clockText, u"Ohne Uhrzeit"_s);
+    EXPECT_EQ(model->anytimeEntries().at(0).kindLabel, u"Persönliche Aufgabe"_s);
+    EXPECT_EQ(model->filterEntries().at(0).title, u"Alle"_s);
+    EXPECT_EQ(model->monthYearText(), u"März 2025"_s);
+    LocalePreferences twelveHours;
+    twelveHours.countryCode = u"US"_s;
+    twelveHours.timeFormat = TimeFormatStyle::h12;
+    model->setLanguageCode(u"en"_s);
+    model->setLocalePreferences(twelveHours);
+    EXPECT_EQ(model->hourEntries().items().last().items.at(0).value<AgendaItemEntry>().clockText, u"11:10 PM"_s);
+    EXPECT_EQ(model->detail().rows.at(1).value<AgendaDetailRow>().value, u"11:10 PM"_s)
+        << "the detail card's time follows the same format";
+}
+
+TEST_F(AgendaTest, OneOperationPublishesOnce)
+{
+    show(marchWindow({I(u"a"_s), I(u"b"_s, u"2025-03-18"_s)}));
+    QSignalSpy changed(model.get(), &AgendaModuleModel::changed);
+    model->selectDay(u"2025-03-18"_s);
+    EXPECT_EQ(changed.count(), 1);
+    model->selectDay(u"2025-03-18"_s);
+    EXPECT_EQ(changed.count(), 1) << "nothing changed, nothing published";
+}
+
+// ---- The quick action ----
+
+TEST_F(AgendaTest, AnActionCallsTheStoreReloadsAndKeepsTheSelection)
+{
+    show(marchWindow({I(u"write"_s).source(kTaskId)}));
+    model->toggleCompletion(u"write"_s); // without inline calls: the busy mark shows while the call runs
+    EXPECT_EQ(model->mutatingItemId(), u"write"_s);
+    UpdateTaskBody body;
+    body.status = YTaskStatus::done;
+    EXPECT_CALL(*tasks, updateTask(QUuid::fromString(kTaskId), body)).WillOnce(Return(YTask{}));
+    answerWith(marchWindow({I(u"write"_s).source(kTaskId).done()}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->mutatingItemId(); }, 5000));
+    EXPECT_TRUE(model->selectedItem()->completed);
+    EXPECT_EQ(model->selectedItemId(), u"write"_s);
+    EXPECT_EQ(model->detail().actionTitle, u"Mark Open"_s);
+    EXPECT_EQ(requests.size(), 2);
+}
+
+TEST_F(AgendaTest, ARefusedOrFailedActionReportsAndDoesNotReload)
+{
+    show(marchWindow({I(u"bad id"_s).source(u"x"_s), I(u"write"_s).source(kTaskId), I(u"renewal"_s).kind(YOverviewItemKind::vaultRenewal)}));
+    InlineAsyncScope inlineCalls;
+    model->toggleCompletion(u"renewal"_s);
+    EXPECT_FALSE(model->errorMessage()) << "no action, nothing happens";
+
+    model->toggleCompletion(u"bad id"_s);
+    EXPECT_EQ(model->errorMessage(), u"Task id could not be read from this Agenda item."_s);
+    EXPECT_FALSE(model->mutatingItemId());
+
+    EXPECT_CALL(*tasks, updateTask(_, _)).WillOnce([](auto&&...) -> YTask { throw Error(u"Task not found."_s); });
+    model->toggleCompletion(u"write"_s);
+    EXPECT_EQ(model->errorMessage(), u"Task not found."_s);
+    EXPECT_EQ(requests.size(), 1) << "nothing reloads";
+
+    // A later success clears the message even when its reload fails.
+    EXPECT_CALL(*tasks, updateTask(_, _)).WillOnce(Return(YTask{}));
+    failLoads(u"Offline."_s);
+    model->toggleCompletion(u"write"_s);
+    EXPECT_FALSE(model->errorMessage());
+    EXPECT_FALSE(model->mutatingItemId());
+}
+
+// Every accepted window goes to the reminder scheduler, the loads after a change of day and after an action
+// too: a completed item stops reminding.
+class AgendaReminders : public AgendaTest {
+protected:
+    void SetUp() override
+    {
+        AgendaTest::SetUp();
+        scheduler.setClock([] { return Clock::current().now(); });
+        scheduler.setZone([] { return kBerlin; });
+        scheduler.setAccess(OverviewNotificationScheduler::Access::granted);
+        scheduler.openAccount(folder.filePath(u"reminders.json"_s));
+        model->setNotifications(OverviewNotificationsHandle(&scheduler));
+    }
+
+    QTemporaryDir folder;
+    InMemoryDesktopNotifier notifier;
+    OverviewNotificationScheduler scheduler{notifier};
+};
+
+TEST_F(AgendaReminders, EveryAcceptedWindowIsHandedOn)
+{
+    show(marchWindow({I(u"call"_s, u"2025-03-16"_s).source(kTaskId).due(u"2025-03-16T09:00:00Z"_s)}));
+    ASSERT_EQ(scheduler.pending().size(), 1);
+
+    EXPECT_CALL(*tasks, updateTask(_, _)).WillOnce(Return(YTask{}));
+    answerWith(marchWindow({I(u"call"_s, u"2025-03-16"_s).source(kTaskId).due(u"2025-03-16T09:00:00Z"_s).done()}));
+    InlineAsyncScope inlineCalls;
+    model->toggleCompletion(u"call"_s);
+    EXPECT_THAT(scheduler.pending(), IsEmpty()) << "the reload after the action";
+
+    device.set(berlin(2025, 6, 20));
+    answerWith(window(u"2025-05-01"_s, u"2025-09-28"_s,
+                      {I(u"renew"_s, u"2025-07-01"_s).due(u"2025-07-01T09:00:00Z"_s).kind(YOverviewItemKind::vaultRenewal)}));
+    model->selectDay(u"2025-07-01"_s);
+    EXPECT_EQ(scheduler.pending().size(), 1) << "the load after a change of day";
+}
+
+} // namespace
+} // namespace yorvane::test

@@ -1,0 +1,297 @@
+// The Agenda's views: every one loads without a QML warning; the screen renders in a light and a dark preset in
+// each presentation, with the month-year picker open, a kind without items, an inline error, and with the
+// detail card beside and below the presentation (pictures go to YORVANE_UI_RENDER_DIR when it is set); and the
+// controls reach the model: the picker, the chips, the presentations and the detail card's buttons.
+
+#include "agenda_fixture.h"
+
+#include "core/ids.h"
+#include "model/wire_enum.h"
+#include "store/local/local_project_data_store.h"
+#include "support/qml_loader.h"
+#include "ui/y_theme.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Yorvane_AgendaPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_UIPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_LocalizationPlugin)
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane::test {
+namespace {
+
+QQuickItem* findVisual(QQuickItem* item, const QString& name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = findVisual(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The screen in a window, on the test's model.
+class Shown {
+public:
+    Shown(AgendaModuleModel* model, int width, int height)
+    {
+        loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model)}});
+        const QByteArray qml = "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Agenda\nItem {\n width: "
+                               + QByteArray::number(width) + "\n height: " + QByteArray::number(height)
+                               + "\n property AgendaModuleModel fixture\n YPageBackground { anchors.fill: parent }\n"
+                                 " AgendaModuleView { objectName: \"screen\"; anchors.fill: parent; model: fixture }\n}\n";
+        root = qobject_cast<QQuickItem*>(loader.loadInline(qml));
+        EXPECT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
+        if (!root)
+            return;
+        window.resize(width, height);
+        root->setParentItem(window.contentItem());
+        window.show();
+        settle();
+    }
+    ~Shown()
+    {
+        if (root)
+            root->setParentItem(nullptr);
+    }
+
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        QTest::qWait(30);
+        window.grabWindow();
+        QCoreApplication::processEvents();
+    }
+    QQuickItem* item(const QString& name) { return findVisual(window.contentItem(), name); }
+    bool visible(const QString& name)
+    {
+        QQuickItem* found = item(name);
+        return found && found->isVisible();
+    }
+    void click(const QString& name)
+    {
+        QQuickItem* target = item(name);
+        ASSERT_NE(target, nullptr) << name.toStdString();
+        ASSERT_TRUE(target->isVisible()) << name.toStdString();
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+        settle();
+    }
+    void save(const QString& name)
+    {
+        const QImage image = window.grabWindow();
+        loader.expectClean();
+        const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            image.save(dir + u'/' + name + u".png"_s);
+        }
+    }
+
+    QmlLoader loader;
+    QQuickWindow window;
+    QQuickItem* root = nullptr;
+};
+
+class AgendaViews : public AgendaTest {
+protected:
+    static void SetUpTestSuite() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+
+    void SetUp() override
+    {
+        AgendaTest::SetUp();
+        show(marchWindow());
+    }
+
+    static YOverviewSnapshot marchWindow()
+    {
+        using K = YOverviewItemKind;
+        const QUuid project = QUuid::fromString(u"5a000000-0000-4000-8000-000000000003"_s);
+        return window(u"2025-01-29"_s, u"2025-06-13"_s,
+                      {I(u"Standup with the design team"_s).due(u"2025-03-15T08:30:00Z"_s).project(project, u"Launch"_s)
+                           .status(u"in_progress"_s),
+                       I(u"Review the quarterly budget"_s).due(u"2025-03-15T12:00:00Z"_s).done(),
+                       I(u"Call the bank"_s).kind(K::reminder).due(u"2025-03-15T15:15:00Z"_s),
+                       I(u"Cloud storage"_s).kind(K::subscriptionPayment).amount(999, u"EUR"_s)
+                           .meta(u"subscriptionId"_s, u"5b000000-0000-4000-8000-000000000002"_s),
+                       I(u"Domain renewal"_s).kind(K::vaultRenewal),
+                       I(u"Beta release"_s, u"2025-03-18"_s).kind(K::roadmapTarget).project(project, u"Launch"_s),
+                       I(u"Water the plants"_s, u"2025-03-20"_s).repeats(u"FREQ=WEEKLY"_s),
+                       I(u"Insurance"_s, u"2025-04-02"_s).kind(K::subscriptionPayment).done().amount(4500, u"EUR"_s)});
+    }
+};
+
+TEST_F(AgendaViews, EveryViewLoadsWithoutAWarning)
+{
+    for (const char* type : {"AgendaIconButton", "AgendaCardIconButton", "AgendaSymbolTile", "AgendaKindPill",
+                             "AgendaDateBadge", "AgendaInlineErrorBanner", "AgendaLoadingCard", "AgendaViewModeToggle",
+                             "AgendaModuleView"}) {
+        SCOPED_TRACE(type);
+        QmlLoader loader;
+        EXPECT_NE(loader.loadType(u"Yorvane.Agenda"_s, QString::fromLatin1(type)), nullptr);
+        loader.expectClean();
+    }
+    Shown shown(model.get(), 1280, 820);
+    ASSERT_NE(shown.root, nullptr);
+    shown.loader.expectClean();
+}
+
+struct Scene {
+    const char* name;
+    int width;
+    int height;
+    std::function<void(Shown&, AgendaModuleModel&)> act;
+};
+
+TEST_F(AgendaViews, TheScreenRendersInEachPresentationAndPreset)
+{
+    const auto nothing = [](Shown&, AgendaModuleModel&) {};
+    const Scene scenes[] = {
+        {"agenda-timeline-1280", 1280, 820, nothing},
+        {"agenda-timeline-1920", 1920, 1080, nothing},
+        {"agenda-timeline-1000", 1000, 820, nothing},
+        {"agenda-list-1280", 1280, 820, [](Shown& s, AgendaModuleModel&) { s.click(u"agendaMode_list"_s); }},
+        {"agenda-compact-1280", 1280, 820, [](Shown& s, AgendaModuleModel&) { s.click(u"agendaMode_compact"_s); }},
+        {"agenda-picker-1280", 1280, 820, [](Shown& s, AgendaModuleModel&) {
+             s.click(u"agendaMonthYearButton"_s);
+             QTest::qWait(250); // the picker fades in
+             EXPECT_TRUE(s.visible(u"agendaMonth_12"_s));
+         }},
+        {"agenda-empty-kind-1280", 1280, 820, [](Shown& s, AgendaModuleModel&) { s.click(u"agendaFilter_roadmap"_s); }},
+        {"agenda-error-1280", 1280, 820, [this](Shown& s, AgendaModuleModel&) {
+             failLoads(u"The server could not be reached."_s);
+             s.click(u"agendaRefreshButton"_s);
+             EXPECT_TRUE(s.visible(u"agendaErrorBanner"_s));
+         }},
+    };
+    const ThemePreset previous = YTheme::currentPreset();
+    for (ThemePreset preset : {ThemePreset::lightCalm, ThemePreset::yorvaneDarkGlassy}) {
+        YTheme::setCurrentPreset(preset);
+        for (const Scene& scene : scenes) {
+            SCOPED_TRACE(std::string(scene.name) + " in " + wireString(preset).toStdString());
+            answerWith(marchWindow());
+            AgendaModuleModel fresh(AgendaModuleModel::Stores{overview, tasks, subscriptions, roadmap});
+            {
+                InlineAsyncScope inlineCalls;
+                fresh.loadWindow();
+            }
+            Shown shown(&fresh, scene.width, scene.height);
+            ASSERT_NE(shown.root, nullptr);
+            scene.act(shown, fresh);
+            shown.save(QString::fromLatin1(scene.name) + u'-' + wireString(preset));
+        }
+    }
+    YTheme::setCurrentPreset(previous);
+}
+
+TEST_F(AgendaViews, ThePickerTheChipsAndThePresentationsReachTheModel)
+{
+    Shown shown(model.get(), 1280, 820);
+    EXPECT_FALSE(shown.visible(u"agendaMonthYearPicker"_s));
+    shown.click(u"agendaMonthYearButton"_s);
+    ASSERT_TRUE(shown.visible(u"agendaMonthYearPicker"_s));
+    shown.click(u"agendaMonth_4"_s);
+    EXPECT_EQ(model->selectedDay(), u"2025-04-15"_s);
+    EXPECT_TRUE(shown.visible(u"agendaMonthYearPicker"_s)) << "choosing leaves the picker open";
+    shown.click(u"agendaYear_2026"_s);
+    EXPECT_EQ(model->selectedDay(), u"2026-04-15"_s);
+    EXPECT_TRUE(shown.visible(u"agendaYear_2030"_s)) << "the years follow the selected one";
+    shown.click(u"agendaMonthYearButton"_s);
+    EXPECT_FALSE(shown.visible(u"agendaMonthYearPicker"_s));
+
+    shown.click(u"agendaTodayButton"_s);
+    EXPECT_EQ(model->selectedDay(), u"2025-03-15"_s);
+    shown.click(u"agendaDayChip_2025-03-18"_s);
+    EXPECT_EQ(model->selectedItemId(), u"Beta release"_s);
+    shown.click(u"agendaNextMonth"_s);
+    EXPECT_EQ(model->selectedDay(), u"2025-04-18"_s);
+    shown.click(u"agendaFilter_payment"_s);
+    EXPECT_EQ(model->selectedKind(), AgendaKindFilter::payment);
+    EXPECT_EQ(model->selectedItemId(), std::nullopt);
+    shown.click(u"agendaFilter_all"_s);
+
+    shown.click(u"agendaMode_list"_s);
+    EXPECT_EQ(model->viewMode(), u"list"_s);
+    EXPECT_TRUE(shown.visible(u"agendaList"_s));
+    EXPECT_FALSE(shown.visible(u"agendaTimeline"_s));
+    shown.click(u"agendaMode_timeline"_s);
+    EXPECT_TRUE(shown.visible(u"agendaTimeline"_s));
+}
+
+TEST_F(AgendaViews, TheDetailCardStandsBesideOrBelowAndHidesAndComesBack)
+{
+    {
+        Shown wide(model.get(), 1280, 820);
+        QQuickItem* detail = wide.item(u"agendaDetail"_s);
+        QQuickItem* presentation = wide.item(u"agendaPresentation"_s);
+        ASSERT_TRUE(detail && presentation);
+        EXPECT_GT(detail->x(), presentation->x());
+        EXPECT_DOUBLE_EQ(detail->width(), agenda::detailCardWidth(1280));
+        EXPECT_EQ(wide.item(u"agendaDetailTitle"_s)->property("text").toString(), u"Standup with the design team"_s);
+
+        wide.click(u"agendaHideDetails"_s);
+        EXPECT_FALSE(model->showsDetails());
+        EXPECT_FALSE(wide.visible(u"agendaDetail"_s));
+        wide.click(u"agendaShowDetails"_s);
+        EXPECT_TRUE(model->showsDetails());
+        EXPECT_FALSE(wide.visible(u"agendaShowDetails"_s));
+    }
+    // Tall enough to hold the stacked cards without scrolling.
+    Shown narrow(model.get(), 1000, 1800);
+    QQuickItem* detail = narrow.item(u"agendaDetail"_s);
+    QQuickItem* presentation = narrow.item(u"agendaPresentation"_s);
+    ASSERT_TRUE(detail && presentation);
+    EXPECT_GT(detail->y(), presentation->y());
+    EXPECT_EQ(detail->x(), presentation->x());
+
+    QSignalSpy opened(narrow.item(u"screen"_s), SIGNAL(openSourceRequested(yorvane::AgendaSourceTarget)));
+    narrow.click(u"agendaOpenSource"_s);
+    ASSERT_EQ(opened.count(), 1);
+    const auto target = opened.at(0).at(0).value<AgendaSourceTarget>();
+    EXPECT_EQ(target.module, u"projects"_s);
+    EXPECT_EQ(target.projectTab, u"tasks"_s);
+}
+
+// The screen as the shell makes it: given the application's store, it loads its window by itself.
+TEST(AgendaScreen, LoadsItsWindowOnceItHasAStore)
+{
+    FixedDevice device;
+    QTemporaryDir dir;
+    auto store = std::make_shared<LocalProjectDataStore>(u"agenda-screen"_s, dir.filePath(u"store.sqlite"_s));
+    const QUuid project = store->createProject(QUuid::createUuid(), u"Launch"_s, ProjectMode::local).id;
+    CreateTaskBody task;
+    task.id = QUuid::createUuid();
+    task.context = TaskListContext::project(project);
+    task.title = u"Send the invoice"_s;
+    task.dueAt = berlin(2025, 3, 15, 9, 30);
+    store->createTask(task);
+
+    QmlLoader loader;
+    loader.setInitialProperties({{"handle", QVariant::fromValue(DataStoreHandle(store))}});
+    QObject* root = loader.loadInline("import QtQuick\nimport Yorvane.Kit\nimport Yorvane.Agenda\n"
+                                      "Item { property dataStoreHandle handle\n"
+                                      " AgendaModuleView { objectName: \"screen\"; store: parent.handle } }\n");
+    ASSERT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
+    auto* screen = root->findChild<QObject*>(u"screen"_s);
+    ASSERT_NE(screen, nullptr);
+    auto* model = screen->property("model").value<AgendaModuleModel*>();
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->hasSnapshot(); }, 5000));
+    EXPECT_THAT(titles(model->filteredItems()), ::testing::ElementsAre("Send the invoice"));
+    EXPECT_EQ(model->detail().title, u"Send the invoice"_s);
+    loader.expectClean();
+}
+
+} // namespace
+} // namespace yorvane::test
