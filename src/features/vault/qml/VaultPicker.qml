@@ -1,0 +1,88 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Yorvane.UI
+import Yorvane.Localization
+
+// A choice among the board's companies or subscriptions (VaultChoice rows): the chosen title, or the
+// placeholder; the list opens under the field on an opaque surface and closes on an outside click or Escape.
+ComboBox {
+    id: root
+
+    property string placeholder
+    property string chosenId
+    signal chosen(string choiceId)
+
+    implicitHeight: 30
+    textRole: "title"
+    valueRole: "choiceId"
+    currentIndex: indexOfValue(chosenId)
+    onActivated: root.chosen(currentValue)
+
+    contentItem: YText {
+        leftPadding: 9
+        verticalAlignment: Text.AlignVCenter
+        text: root.currentIndex < 0 ? Loc.t(root.placeholder) : root.currentText
+        color: root.currentIndex < 0 ? YTheme.textTertiary : YTheme.textPrimary
+        size: 12.5
+        elide: Text.ElideRight
+    }
+    indicator: YIcon {
+        x: root.width - width - 8
+        anchors.verticalCenter: root.verticalCenter
+        name: "chevron.down"
+        size: 10
+    }
+    background: Rectangle {
+        radius: 7
+        color: "transparent"
+        border.color: root.activeFocus ? YTheme.accent : "transparent"
+    }
+    delegate: ItemDelegate {
+        id: option
+        required property int index
+        required property string title
+        required property string subtitle
+        width: ListView.view ? ListView.view.width : 200
+        highlighted: root.highlightedIndex === index
+        contentItem: Column {
+            YText {
+                text: option.title
+                size: 12.5
+                color: YTheme.textPrimary
+            }
+            YText {
+                visible: option.subtitle.length > 0
+                text: option.subtitle
+                size: 10.5
+                color: YTheme.textTertiary
+            }
+        }
+        background: Rectangle {
+            color: option.highlighted ? YTheme.accentSoft : "transparent"
+            radius: 6
+        }
+    }
+    popup: Popup {
+        y: root.height + 4
+        width: root.width
+        implicitHeight: Math.min(contentItem.implicitHeight + 12, 260)
+        padding: 6
+        contentItem: ListView {
+            clip: true
+            implicitHeight: contentHeight
+            model: root.popup.visible ? root.delegateModel : null
+            currentIndex: root.highlightedIndex
+            ScrollIndicator.vertical: ScrollIndicator {}
+        }
+        background: YRoundedSurfaceBackground {
+            kind: YTheme.Card
+            radius: 10
+            fill: YTheme.popupSurface
+            fillOpacity: 1
+            stroke: true
+            lineWidth: 0.6
+            shadow: true
+        }
+    }
+}
