@@ -22,7 +22,7 @@ void copyText(const QString& text)
         clipboard->setText(text);
 }
 
-void copySecret(const QString& secret)
+void copySecret(const QString& secret, int lifetimeMs)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard)
@@ -31,7 +31,7 @@ void copySecret(const QString& secret)
     data->setText(secret);
     data->setData(kPasswordHint, QByteArrayLiteral("secret"));
     clipboard->setMimeData(data);
-    QTimer::singleShot(secretLifetimeMs, clipboard, [clipboard, secret] {
+    QTimer::singleShot(lifetimeMs, clipboard, [clipboard, secret] {
         // Only our own copy goes: whatever the person copied since stays.
         if (clipboard->text() == secret)
             clipboard->clear();

@@ -11,7 +11,8 @@ namespace VaultClipboard {
 inline constexpr int secretLifetimeMs = 30'000;
 
 void copyText(const QString& text);
-void copySecret(const QString& secret);
+// `lifetimeMs` is for tests; people get the 30 seconds.
+void copySecret(const QString& secret, int lifetimeMs = secretLifetimeMs);
 
 } // namespace VaultClipboard
 

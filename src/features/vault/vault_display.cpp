@@ -69,19 +69,25 @@ QString displayURL(const QString& address)
     return address;
 }
 
-QString relativeUpdated(const QDateTime& updated, const QDateTime& now)
+std::pair<QString, qint64> relativeUpdatedParts(const QDateTime& updated, const QDateTime& now)
 {
     const qint64 seconds = updated.secsTo(now);
     if (seconds < 60)
-        return u"now"_s;
+        return {u"now"_s, 0};
     if (const qint64 minutes = seconds / 60; minutes < 60)
-        return QString::number(minutes) + u"m ago"_s;
+        return {u"%1m ago"_s, minutes};
     if (const qint64 hours = seconds / 3600; hours < 24)
-        return QString::number(hours) + u"h ago"_s;
+        return {u"%1h ago"_s, hours};
     const qint64 daysAgo = seconds / 86400;
     if (daysAgo < 7)
-        return QString::number(daysAgo) + u"d ago"_s;
-    return QString::number(daysAgo / 7) + u"w ago"_s;
+        return {u"%1d ago"_s, daysAgo};
+    return {u"%1w ago"_s, daysAgo / 7};
+}
+
+QString relativeUpdated(const QDateTime& updated, const QDateTime& now)
+{
+    const auto [pattern, count] = relativeUpdatedParts(updated, now);
+    return pattern.contains(u"%1"_s) ? pattern.arg(count) : pattern;
 }
 
 std::optional<qint64> daysUntil(const std::optional<QString>& day)

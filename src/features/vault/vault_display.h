@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace yorvane {
 
@@ -38,6 +39,8 @@ QString identifier(const YVaultRecord& record);
 QString displayURL(const QString& address);
 // "now", "5m ago", "3h ago", "6d ago", "2w ago" from the time elapsed until `now`.
 QString relativeUpdated(const QDateTime& updated, const QDateTime& now);
+// The same as a pattern for the lookup ("now", "%1m ago", …) and its number.
+std::pair<QString, qint64> relativeUpdatedParts(const QDateTime& updated, const QDateTime& now);
 // Whole days from today to a "yyyy-MM-dd" day; nothing for a blank or unreadable text.
 std::optional<qint64> daysUntil(const std::optional<QString>& day);
 

@@ -135,6 +135,10 @@ int VaultRecordEntry::cadenceCount() const { return subscription ? int(subscript
 
 QString VaultRecordEntry::updatedText() const { return VaultDisplay::relativeUpdated(record.updatedAt, now); }
 
+QString VaultRecordEntry::updatedPattern() const { return VaultDisplay::relativeUpdatedParts(record.updatedAt, now).first; }
+
+int VaultRecordEntry::updatedCount() const { return int(VaultDisplay::relativeUpdatedParts(record.updatedAt, now).second); }
+
 QString VaultRecordEntry::notesText() const { return vault::trimmedOrNothing(record.notes).value_or(QString()); }
 
 QStringList VaultRecordEntry::detailTitles() const

@@ -62,6 +62,8 @@ struct VaultRecordEntry {
     Q_PROPERTY(bool isSelected MEMBER isSelected)
     Q_PROPERTY(bool isPaying MEMBER isPaying)
     Q_PROPERTY(QString updatedText READ updatedText)
+    Q_PROPERTY(QString updatedPattern READ updatedPattern)
+    Q_PROPERTY(int updatedCount READ updatedCount)
     // Inspector.
     Q_PROPERTY(QString notesText READ notesText)
     Q_PROPERTY(QStringList detailTitles READ detailTitles)
@@ -124,6 +126,9 @@ public:
     int cadenceCount() const;
 
     QString updatedText() const;
+    // "now" or "%1m ago" and the like, with updatedCount.
+    QString updatedPattern() const;
+    int updatedCount() const;
 
     QString notesText() const;
     // The custom details in the order of their keys.

@@ -13,7 +13,8 @@ Item {
 
     required property dataStoreHandle store
     property string projectId
-    property vaultSecretsHandle secrets
+    // The signed-in account's keyring unless a caller gives another.
+    property vaultSecretsHandle secrets: VaultKeyring.secrets
     property real contentHorizontalPadding: 24
     readonly property VaultBoardModel board: boardModel
 

@@ -67,7 +67,7 @@ Popup {
         }
         TextField {
             Layout.fillWidth: true
-            placeholderText: Loc.t("https://example.com")
+            placeholderText: "https://example.com"
             text: editorModel.websiteUrl
             onTextEdited: editorModel.websiteUrl = text
         }

@@ -22,7 +22,6 @@ Item {
         anchors.fill: parent
         store: root.store
         projectId: root.projectId
-        secrets: VaultKeyring.secrets
         contentHorizontalPadding: root.contentPadding
     }
 }

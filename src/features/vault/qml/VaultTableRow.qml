@@ -35,7 +35,8 @@ Item {
     required property int cadenceCount
     required property bool hasPassword
     required property bool isSelected
-    required property string updatedText
+    required property string updatedPattern
+    required property int updatedCount
     required property string renewalDayText
     required property string reminderDayText
 
@@ -256,7 +257,8 @@ Item {
             YText {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 8
-                text: root.updatedText
+                text: root.updatedPattern.indexOf("%1") >= 0 ? Loc.t(root.updatedPattern).arg(root.updatedCount)
+                                                              : Loc.t(root.updatedPattern)
                 size: 11.5
                 color: YTheme.textSecondary
                 elide: Text.ElideMiddle
