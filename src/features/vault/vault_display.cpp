@@ -152,6 +152,18 @@ bool matches(const YVaultRecord& record, const QString& query)
     const QString needle = query.trimmed().toLower();
     if (needle.isEmpty())
         return true;
+    const auto holds = [&](const QString& part) { return part.contains(needle, Qt::CaseInsensitive); };
+    // A needle found inside one part is found in the joined text; only one with a space can span two parts, so
+    // only then is the joined text built.
+    if (holds(record.name) || holds(typeLabel(record.type)) || holds(record.provider.value_or(QString()))
+        || holds(record.url.value_or(QString())) || holds(record.notes.value_or(QString())))
+        return true;
+    for (auto it = record.details.cbegin(); it != record.details.cend(); ++it) {
+        if (holds(it.key()) || holds(it.value()))
+            return true;
+    }
+    if (!needle.contains(u' '))
+        return false;
     const QStringList parts{record.name,
                             typeLabel(record.type),
                             record.provider.value_or(QString()),

@@ -98,9 +98,17 @@ QSet<QUuid> VaultPasswordStore::recordsWithPassword(const QList<QUuid>& recordId
         qCDebug(lcVaultSecrets) << "Vault passwords could not be listed:" << int(error.reason());
         return found;
     }
-    const QSet<QString> withSecret(accounts.cbegin(), accounts.cend());
+    // The listing names accounts; reading each back as a record id spares a text per listed record.
+    const qsizetype prefixLength = scopeKey_.size() + 1;
+    QSet<QUuid> withSecret;
+    withSecret.reserve(accounts.size());
+    for (const QString& account : accounts) {
+        const QUuid id = QUuid::fromString(QStringView(account).mid(prefixLength));
+        if (!id.isNull())
+            withSecret.insert(id);
+    }
     for (const QUuid& id : recordIds) {
-        if (withSecret.contains(key(id).account))
+        if (withSecret.contains(id))
             found.insert(id);
     }
     return found;

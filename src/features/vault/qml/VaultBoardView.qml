@@ -39,17 +39,14 @@ Item {
         return sheet;
     }
 
+    // The board goes in when each sheet is made.
     Component {
         id: recordSheet
-        VaultRecordEditorSheet {
-            board: boardModel
-        }
+        VaultRecordEditorSheet {}
     }
     Component {
         id: companySheet
-        VaultCompanyEditorSheet {
-            board: boardModel
-        }
+        VaultCompanyEditorSheet {}
     }
 
     // Header.
@@ -190,14 +187,11 @@ Item {
                     stroke: true
                     shadow: true
                 }
-                Loader {
+                VaultInspector {
                     anchors.fill: parent
                     clip: true
-                    active: parent.visible
-                    sourceComponent: VaultInspector {
-                        board: boardModel
-                        onEditRequested: (recordId) => root.openRecordEditor(recordId)
-                    }
+                    board: boardModel
+                    onEditRequested: (recordId) => root.openRecordEditor(recordId)
                 }
             }
         }

@@ -45,7 +45,8 @@ Popup {
         onActivated: editorModel.save()
     }
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
+        width: root.availableWidth
         spacing: 14
         YText {
             text: Loc.t("Add Company")

@@ -10,11 +10,14 @@ AbstractButton {
     property string symbol
     property string help
     property bool active: false
+    readonly property color tint: root.active ? YTheme.accent : YTheme.textSecondary
 
     implicitHeight: 26
-    implicitWidth: chipRow.implicitWidth + 20
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    leftPadding: 10
+    rightPadding: 10
     hoverEnabled: true
-    ToolTip.visible: hovered
+    ToolTip.visible: hovered && help.length > 0
     ToolTip.delay: 600
     ToolTip.text: Loc.t(help)
 
@@ -24,24 +27,20 @@ AbstractButton {
         border.color: root.active ? YTheme.accent : YTheme.border
         border.width: root.active ? 1 : 0.6
     }
-    contentItem: Item {
-        Row {
-            id: chipRow
-            anchors.centerIn: parent
-            spacing: 5
-            YIcon {
-                anchors.verticalCenter: parent.verticalCenter
-                name: root.symbol
-                size: 10.5
-                color: root.active ? YTheme.accent : YTheme.textSecondary
-            }
-            YText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: Loc.t(root.text)
-                size: 11
-                weight: Font.DemiBold
-                color: root.active ? YTheme.accent : YTheme.textSecondary
-            }
+    contentItem: Row {
+        spacing: 5
+        YIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: root.symbol
+            size: 10.5
+            color: root.tint
+        }
+        YText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: Loc.t(root.text)
+            size: 11
+            weight: Font.DemiBold
+            color: root.tint
         }
     }
 }

@@ -10,16 +10,17 @@ AbstractButton {
     property string symbol
     property string help
     property bool active: false
+    readonly property color labelColor: !enabled ? YTheme.textTertiary : (active ? YTheme.textPrimary : YTheme.textSecondary)
 
     implicitHeight: 34
-    implicitWidth: row.implicitWidth + 24
+    implicitWidth: implicitContentWidth + leftPadding + rightPadding
+    leftPadding: 12
+    rightPadding: 12
     opacity: enabled ? 1 : 0.5
     hoverEnabled: true
-    ToolTip.visible: hovered && ToolTip.text.length > 0
+    ToolTip.visible: hovered
     ToolTip.delay: 600
     ToolTip.text: Loc.t(help.length > 0 ? help : text)
-
-    readonly property color labelColor: !enabled ? YTheme.textTertiary : (active ? YTheme.textPrimary : YTheme.textSecondary)
 
     background: YRoundedSurfaceBackground {
         kind: YTheme.Control
@@ -29,24 +30,20 @@ AbstractButton {
         stroke: true
         lineWidth: 0.6
     }
-    contentItem: Item {
-        Row {
-            id: row
-            anchors.centerIn: parent
-            spacing: 7
-            YIcon {
-                anchors.verticalCenter: parent.verticalCenter
-                name: root.symbol
-                color: root.labelColor
-                size: 12
-            }
-            YText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: Loc.t(root.text)
-                size: 12.5
-                weight: Font.DemiBold
-                color: root.labelColor
-            }
+    contentItem: Row {
+        spacing: 7
+        YIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: root.symbol
+            color: root.labelColor
+            size: 12
+        }
+        YText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: Loc.t(root.text)
+            size: 12.5
+            weight: Font.DemiBold
+            color: root.labelColor
         }
     }
 }

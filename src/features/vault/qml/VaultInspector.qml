@@ -181,9 +181,9 @@ Item {
                 VaultDetailRow {
                     title: "Cost Link"
                     value: root.entry.hasSubscription
-                           ? [root.entry.subscriptionName, root.entry.subscriptionAmount,
-                              root.entry.cadencePattern.indexOf("%1") >= 0 ? Loc.t(root.entry.cadencePattern).arg(root.entry.cadenceCount)
-                                                                            : Loc.t(root.entry.cadencePattern)].join(" · ")
+                           ? root.entry.subscriptionName + " · " + root.entry.subscriptionAmount + " · "
+                             + (root.entry.cadencePattern.indexOf("%1") >= 0 ? Loc.t(root.entry.cadencePattern).arg(root.entry.cadenceCount)
+                                                                             : Loc.t(root.entry.cadencePattern))
                            : Loc.t(root.entry.isCostLinked ? "Linked to Finance subscription" : "Not linked to Finance")
                 }
                 VaultDetailRow {

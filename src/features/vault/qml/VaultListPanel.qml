@@ -115,25 +115,20 @@ Item {
         leftPadding: 20
         rightPadding: 20
         spacing: 4
-        Repeater {
-            model: [{ text: root.board.importMessage, symbol: "checkmark.circle", tint: "success" },
-                { text: root.board.importWarningMessage, symbol: "exclamationmark.triangle", tint: "warning" },
-                { text: root.board.costTrackingMessage, symbol: "exclamationmark.triangle", tint: "warning" }]
-            delegate: Row {
-                required property var modelData
-                visible: modelData.text.length > 0
-                spacing: 6
-                YIcon {
-                    name: parent.modelData.symbol
-                    size: 11
-                    color: VaultColors.of(parent.modelData.tint)
-                }
-                YText {
-                    text: Loc.t(parent.modelData.text)
-                    size: 11
-                    color: VaultColors.of(parent.modelData.tint)
-                }
-            }
+        VaultStatusLine {
+            message: root.board.importMessage
+            symbol: "checkmark.circle"
+            tint: "success"
+        }
+        VaultStatusLine {
+            message: root.board.importWarningMessage
+            symbol: "exclamationmark.triangle"
+            tint: "warning"
+        }
+        VaultStatusLine {
+            message: root.board.costTrackingMessage
+            symbol: "exclamationmark.triangle"
+            tint: "warning"
         }
     }
 
@@ -161,19 +156,17 @@ Item {
                 height: parent.height
                 Repeater {
                     model: VaultMetrics.columnTitles
-                    delegate: Item {
+                    delegate: YText {
                         required property string modelData
                         required property int index
                         width: VaultMetrics.columnWidths[index]
                         height: 38
-                        YText {
-                            anchors.verticalCenter: parent.verticalCenter
-                            anchors.horizontalCenter: VaultMetrics.columnCentred[parent.index] ? parent.horizontalCenter : undefined
-                            text: Loc.t(parent.modelData)
-                            size: 11
-                            weight: Font.DemiBold
-                            color: YTheme.textSecondary
-                        }
+                        verticalAlignment: Text.AlignVCenter
+                        horizontalAlignment: VaultMetrics.columnCentred[index] ? Text.AlignHCenter : Text.AlignLeft
+                        text: Loc.t(modelData)
+                        size: 11
+                        weight: Font.DemiBold
+                        color: YTheme.textSecondary
                     }
                 }
             }

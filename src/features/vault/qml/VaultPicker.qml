@@ -38,39 +38,18 @@ ComboBox {
         color: "transparent"
         border.color: root.activeFocus ? YTheme.accent : "transparent"
     }
-    delegate: ItemDelegate {
-        id: option
-        required property int index
-        required property string title
-        required property string subtitle
+    delegate: VaultPickerRow {
         width: ListView.view ? ListView.view.width : 200
         highlighted: root.highlightedIndex === index
-        contentItem: Column {
-            YText {
-                text: option.title
-                size: 12.5
-                color: YTheme.textPrimary
-            }
-            YText {
-                visible: option.subtitle.length > 0
-                text: option.subtitle
-                size: 10.5
-                color: YTheme.textTertiary
-            }
-        }
-        background: Rectangle {
-            color: option.highlighted ? YTheme.accentSoft : "transparent"
-            radius: 6
-        }
     }
     popup: Popup {
         y: root.height + 4
         width: root.width
-        implicitHeight: Math.min(contentItem.implicitHeight + 12, 260)
+        implicitHeight: Math.min(implicitContentHeight + topPadding + bottomPadding, 260)
         padding: 6
         contentItem: ListView {
-            clip: true
             implicitHeight: contentHeight
+            clip: true
             model: root.popup.visible ? root.delegateModel : null
             currentIndex: root.highlightedIndex
             ScrollIndicator.vertical: ScrollIndicator {}

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
-import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.Vault
@@ -51,8 +50,8 @@ Popup {
         onActivated: editorModel.save()
     }
 
-    contentItem: Column {
-        width: root.width
+    Column {
+        width: root.availableWidth
 
         // Header.
         Item {

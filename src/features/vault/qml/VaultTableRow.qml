@@ -108,19 +108,17 @@ Item {
         }
         Repeater {
             model: [root.providerText, root.identifier]
-            delegate: Item {
+            delegate: YText {
                 required property string modelData
                 required property int index
                 width: VaultMetrics.columnWidths[2 + index]
-                height: parent.height
-                YText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - 8
-                    text: parent.modelData
-                    size: 11.5
-                    color: YTheme.textSecondary
-                    elide: Text.ElideMiddle
-                }
+                height: root.height
+                rightPadding: 8
+                verticalAlignment: Text.AlignVCenter
+                text: modelData
+                size: 11.5
+                color: YTheme.textSecondary
+                elide: Text.ElideMiddle
             }
         }
         // Renewal.
@@ -182,7 +180,7 @@ Item {
             HoverHandler { id: costHover }
             ToolTip.visible: costHover.hovered
             ToolTip.delay: 600
-            ToolTip.text: root.hasSubscription ? [root.subscriptionName, root.subscriptionAmount, root.cadenceText].join(" · ")
+            ToolTip.text: root.hasSubscription ? root.subscriptionName + " · " + root.subscriptionAmount + " · " + root.cadenceText
                                                : Loc.t(root.costHelp)
         }
         // Password.
