@@ -109,7 +109,7 @@ TEST(AppLocalizationLookup, FallsBackWordByWordOnWholeWords)
         {"no key and no word", "Quarterly report", "de", "Quarterly report"},
         {"word equal to its translation", "Status", "de", "Status"},
         {"non-Latin result", "Current Members", "ja", "現在 メンバー"},
-        {"Turkish-only key in Korean stays English", "Renewals", "ko", "Renewals"},
+        {"Turkish-only key in Korean stays English", "Active sessions", "ko", "Active sessions"},
     };
     for (const LookupCase& c : cases) {
         SCOPED_TRACE(c.name);
