@@ -187,6 +187,28 @@ TEST_F(VaultViews, EveryLeafViewLoadsWithoutAWarning)
     }
 }
 
+TEST_F(VaultViews, TheProjectSectionLoadsTheProjectsVault)
+{
+    QmlLoader loader;
+    loader.setInitialProperties({{"storeHandle", QVariant::fromValue(handle())}, {"projectId", ids::lower(project)}});
+    QObject* root = loader.loadInline("import QtQuick\nimport Yorvane.Kit\nItem {\n property dataStoreHandle storeHandle\n"
+                                      " property string projectId\n Loader { objectName: \"section\"; width: 1280; height: 820 }\n"
+                                      " Component.onCompleted: children[0].setSource(\"qrc:/qt-project.org/imports/Yorvane/Vault/qml/"
+                                      "VaultSectionView.qml\", { store: storeHandle, projectId: projectId, contentPadding: 28 })\n}\n");
+    ASSERT_NE(root, nullptr);
+    auto* section = root->findChild<QObject*>(u"vaultBoard"_s);
+    ASSERT_NE(section, nullptr) << loader.warnings().join(u'\n').toStdString();
+    auto* board = section->property("board").value<VaultBoardModel*>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->projectIdText(), ids::lower(project));
+    for (int i = 0; i < 200 && board->content() != u"ready"_s; ++i) {
+        asyncPool().waitForDone(50);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(board->totalCount(), 4);
+    loader.expectClean();
+}
+
 TEST_F(VaultViews, TheBoardListsSelectsAndEditsThroughItsSheets)
 {
     Shown shown(handle(), keyring(), ids::lower(project), 1280, 820);
