@@ -19,6 +19,7 @@ Q_IMPORT_QML_PLUGIN(Yorvane_EnterprisePlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_WeatherPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_HomePlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_AgendaPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_VaultPlugin)
 
 namespace yorvane {
 

@@ -32,6 +32,19 @@ void InMemorySecretStore::remove(const SecretKey& key)
     secrets_.remove(slot(key));
 }
 
+QStringList InMemorySecretStore::accountsWithSecret(const QString& service, const QString& accountPrefix)
+{
+    const std::lock_guard lock(mutex_);
+    throwIfUnavailable();
+    const QString slotPrefix = service + QChar(0) + accountPrefix;
+    QStringList accounts;
+    for (auto it = secrets_.cbegin(); it != secrets_.cend(); ++it) {
+        if (it.key().startsWith(slotPrefix) && !it.value().isEmpty())
+            accounts.append(it.key().mid(service.size() + 1));
+    }
+    return accounts;
+}
+
 void InMemorySecretStore::setUnavailable(std::optional<SecretStoreError::Reason> reason)
 {
     const std::lock_guard lock(mutex_);

@@ -17,6 +17,7 @@ public:
     std::optional<QString> load(const SecretKey& key) override;
     void save(const SecretKey& key, const QString& secret) override;
     void remove(const SecretKey& key) override;
+    QStringList accountsWithSecret(const QString& service, const QString& accountPrefix) override;
 
     // Nothing for a working store.
     void setUnavailable(std::optional<SecretStoreError::Reason> reason);

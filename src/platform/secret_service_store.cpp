@@ -102,6 +102,10 @@ SecretService* unlockedService()
     return owned.release();
 }
 
+struct ItemListDeleter {
+    void operator()(GList* list) const { g_list_free_full(list, g_object_unref); }
+};
+
 } // namespace
 
 std::optional<QString> SecretServiceStore::load(const SecretKey& key)
@@ -152,6 +156,45 @@ void SecretServiceStore::remove(const SecretKey& key)
     const std::unique_ptr<GError, GErrorDeleter> error(raw);
     if (error)
         fail(SecretStoreError::Reason::failed, QString::fromUtf8(error->message));
+}
+
+QStringList SecretServiceStore::accountsWithSecret(const QString& service, const QString& accountPrefix)
+{
+    const std::lock_guard lock(mutex_);
+    const std::unique_ptr<SecretService, GObjectDeleter> secretService(unlockedService());
+    const QByteArray serviceBytes = service.toUtf8();
+    const std::unique_ptr<GHashTable, HashTableDeleter> attributes(g_hash_table_new(g_str_hash, g_str_equal));
+    g_hash_table_insert(attributes.get(), const_cast<char*>("service"), const_cast<char*>(serviceBytes.constData()));
+    GError* raw = nullptr;
+    // One request for the items and one for all their secrets; the collection is unlocked already, so the
+    // search never prompts.
+    GList* found = secret_service_search_sync(secretService.get(), schema(), attributes.get(),
+                                              SecretSearchFlags(SECRET_SEARCH_ALL | SECRET_SEARCH_LOAD_SECRETS),
+                                              nullptr, &raw);
+    const std::unique_ptr<GError, GErrorDeleter> error(raw);
+    if (error)
+        fail(SecretStoreError::Reason::failed, QString::fromUtf8(error->message));
+    const std::unique_ptr<GList, ItemListDeleter> items(found);
+    QStringList accounts;
+    for (GList* node = found; node; node = node->next) {
+        auto* item = static_cast<SecretItem*>(node->data);
+        const std::unique_ptr<GHashTable, HashTableDeleter> itemAttributes(secret_item_get_attributes(item));
+        const auto* account = static_cast<const char*>(g_hash_table_lookup(itemAttributes.get(), "account"));
+        if (!account)
+            continue;
+        const QString accountText = QString::fromUtf8(account);
+        if (!accountText.startsWith(accountPrefix))
+            continue;
+        SecretValue* value = secret_item_get_secret(item);
+        if (!value)
+            continue;
+        const std::unique_ptr<SecretValue, ValueDeleter> owned(value);
+        gsize length = 0;
+        secret_value_get(value, &length);
+        if (length > 0)
+            accounts.append(accountText);
+    }
+    return accounts;
 }
 
 } // namespace yorvane

@@ -16,6 +16,7 @@ public:
     std::optional<QString> load(const SecretKey& key) override;
     void save(const SecretKey& key, const QString& secret) override;
     void remove(const SecretKey& key) override;
+    QStringList accountsWithSecret(const QString& service, const QString& accountPrefix) override;
 
 private:
     // libsecret's synchronous calls each spin a private main loop; one at a time keeps them simple.

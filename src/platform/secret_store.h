@@ -3,6 +3,7 @@
 #include "core/error.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -43,6 +44,10 @@ public:
     virtual void save(const SecretKey& key, const QString& secret) = 0;
     // Deletes the secret of the key; deleting what is not there is no error.
     virtual void remove(const SecretKey& key) = 0;
+    // The accounts of the service that begin with the prefix and hold a non-empty secret, in no particular
+    // order: one search of the store, so that a list of records learns which have a secret without a call per
+    // record. The secrets themselves stay inside the store.
+    virtual QStringList accountsWithSecret(const QString& service, const QString& accountPrefix) = 0;
 };
 
 } // namespace yorvane

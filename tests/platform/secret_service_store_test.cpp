@@ -69,6 +69,26 @@ TEST_F(SecretServiceStoreTest, SavesReplacesLoadsAndRemovesOneItem)
     EXPECT_NO_THROW(store.remove(key));
 }
 
+TEST_F(SecretServiceStoreTest, ListsTheAccountsOfAPrefixThatHoldASecret)
+{
+    const auto account = [this](const char* name) { return SecretKey{key.service, QString::fromUtf8(name)}; };
+    store.save(account("scope-a.1"), QStringLiteral("one"));
+    store.save(account("scope-a.2"), QStringLiteral(" two"));
+    store.save(account("scope-a.3"), QString());
+    store.save(account("scope-b.1"), QStringLiteral("other account"));
+    store.save({key.service + QStringLiteral(".other"), QStringLiteral("scope-a.9")}, QStringLiteral("other service"));
+
+    QStringList found = store.accountsWithSecret(key.service, QStringLiteral("scope-a."));
+    found.sort();
+    // The empty secret counts as none; other prefixes and other services are not listed.
+    EXPECT_EQ(found, (QStringList{QStringLiteral("scope-a.1"), QStringLiteral("scope-a.2")}));
+    EXPECT_TRUE(store.accountsWithSecret(key.service, QStringLiteral("scope-c.")).isEmpty());
+
+    for (const char* name : {"scope-a.1", "scope-a.2", "scope-a.3", "scope-b.1"})
+        store.remove(account(name));
+    store.remove({key.service + QStringLiteral(".other"), QStringLiteral("scope-a.9")});
+}
+
 TEST(SecretServiceStoreMissingService, FailsWithAClearMessageInsteadOfWritingAnywhere)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -108,6 +128,17 @@ TEST(InMemorySecretStoreTest, KeepsSecretsPerKeyAndFailsLikeTheKeyringWhenUnavai
         EXPECT_EQ(error.reason(), SecretStoreError::Reason::locked);
     }
     EXPECT_THROW(store.load(key), SecretStoreError);
+    EXPECT_THROW(store.accountsWithSecret(QStringLiteral("service"), {}), SecretStoreError);
+}
+
+TEST(InMemorySecretStoreTest, ListsTheAccountsOfAPrefixThatHoldASecret)
+{
+    InMemorySecretStore store;
+    store.save({QStringLiteral("s"), QStringLiteral("a.1")}, QStringLiteral("x"));
+    store.save({QStringLiteral("s"), QStringLiteral("a.2")}, QString());
+    store.save({QStringLiteral("s"), QStringLiteral("b.1")}, QStringLiteral("x"));
+    store.save({QStringLiteral("s2"), QStringLiteral("a.3")}, QStringLiteral("x"));
+    EXPECT_EQ(store.accountsWithSecret(QStringLiteral("s"), QStringLiteral("a.")), QStringList{QStringLiteral("a.1")});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 import QtQuick
 import Yorvane.Personal
 import Yorvane.App
+import Yorvane.Vault
 
 // The Personal module's screen in the shell: the application's store, the section and task other screens
 // ask for, and the task board for the Tasks tab (from the tasks module, which the app links).
@@ -15,8 +16,12 @@ PersonalModuleView {
     taskNavigationTargetId: host.appState.navigation.taskTargetIdText
     sectionSources: ({
         tasks: "qrc:/qt-project.org/imports/Yorvane/Tasks/qml/TaskBoardView.qml",
-        notes: "qrc:/qt-project.org/imports/Yorvane/Personal/qml/PersonalNotesBoard.qml"
+        notes: "qrc:/qt-project.org/imports/Yorvane/Personal/qml/PersonalNotesBoard.qml",
+        vault: "qrc:/qt-project.org/imports/Yorvane/Vault/qml/VaultBoardView.qml"
     })
+    // Whose keyring the vault section reaches.
+    Binding { target: VaultKeyring; property: "demo"; value: host.appState.demoMode }
+    Binding { target: VaultKeyring; property: "user"; value: host.appState.preferences.user }
     // Cleared on a later turn: the view reports it while it still reacts to the change.
     onPendingSectionHandled: clearing.start()
 

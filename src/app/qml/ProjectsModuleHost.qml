@@ -1,6 +1,7 @@
 import QtQuick
 import Yorvane.Projects
 import Yorvane.App
+import Yorvane.Vault
 
 // The projects module's screen in the shell, following the application state's navigation. A file of its
 // own, made when the module is first shown: the shell is compiled without the views of the projects and
@@ -21,8 +22,12 @@ ProjectsModuleScreen {
     sectionSources: ({
         tasks: "qrc:/qt-project.org/imports/Yorvane/Tasks/qml/TasksSectionView.qml",
         roadmap: "qrc:/qt-project.org/imports/Yorvane/Roadmap/qml/RoadmapSectionView.qml",
-        notes: "qrc:/qt-project.org/imports/Yorvane/Notes/qml/ProjectNotesBoardView.qml"
+        notes: "qrc:/qt-project.org/imports/Yorvane/Notes/qml/ProjectNotesBoardView.qml",
+        vault: "qrc:/qt-project.org/imports/Yorvane/Vault/qml/VaultSectionView.qml"
     })
+    // Whose keyring the vault section reaches.
+    Binding { target: VaultKeyring; property: "demo"; value: host.appState.demoMode }
+    Binding { target: VaultKeyring; property: "user"; value: host.appState.preferences.user }
     onNavigationTargetIdHandled: {
         clearing.projectId = true;
         clearing.start();

@@ -1,0 +1,600 @@
+#include "features/vault/vault_board_model.h"
+
+#include "core/days.h"
+#include "core/ids.h"
+#include "features/kit/view_ids.h"
+#include "features/vault/vault_clipboard.h"
+#include "model/finance/money_format.h"
+#include "store/wire/subscription_wire.h"
+
+#include <QDesktopServices>
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+Q_LOGGING_CATEGORY(lcVault, "yorvane.vault")
+
+namespace {
+
+std::optional<QString> blankToNothing(const QString& text)
+{
+    QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    return trimmed;
+}
+
+FinanceContext financeContext(const VaultContext& context)
+{
+    return context.projectId() ? FinanceContext::project(*context.projectId()) : FinanceContext::personal();
+}
+
+// The yearly subscription that tracks a record's renewal cost; the draft's checks first, in the order the
+// editor's messages promise.
+YSubscription createCostTrackingSubscription(SubscriptionStore& store, const VaultContext& context,
+                                             const QUuid& vaultRecordId, const VaultRecordDraft& draft)
+{
+    const std::optional<qint64> amount = FinanceMoney::amountMinor(draft.renewalCostAmount, draft.renewalCostCurrency);
+    if (!amount)
+        throw VaultRecordEditorError(u"Enter a renewal amount for cost tracking."_s);
+    std::optional<QString> nextBilling = blankToNothing(draft.renewalNextBillingOn);
+    if (!nextBilling)
+        nextBilling = blankToNothing(draft.renewsAt);
+    if (!nextBilling)
+        throw VaultRecordEditorError(u"Choose the next renewal date for cost tracking."_s);
+    const std::optional<QString> currency = vault_draft::currencyCode(draft.renewalCostCurrency);
+    if (!currency)
+        throw VaultRecordEditorError(u"Enter a 3-letter currency code."_s);
+
+    CreateSubscriptionBody body;
+    body.id = QUuid::createUuid();
+    body.context = financeContext(context);
+    body.vaultRecordId = vaultRecordId;
+    body.name = blankToNothing(draft.name).value_or(u"Vault renewal"_s);
+    body.providerName = blankToNothing(draft.provider);
+    body.billingInterval = YSubscriptionBillingInterval::yearly;
+    body.billingIntervalCount = draft.renewalIntervalCount;
+    body.amountMinor = *amount;
+    body.currency = *currency;
+    body.nextBillingOn = nextBilling;
+    return store.createSubscription(body);
+}
+
+UpdateVaultRecordBody updateBody(const VaultRecordDraft& draft, const std::optional<QUuid>& subscriptionId)
+{
+    // Every field is sent: a cleared field must reach the store as a null, and an update always drops a finance
+    // record link.
+    UpdateVaultRecordBody body;
+    body.companyId = Patch<QUuid>::fromOptional(draft.companyId);
+    body.financeRecordId = Patch<QUuid>::null();
+    body.subscriptionId = Patch<QUuid>::fromOptional(subscriptionId);
+    body.type = draft.type;
+    body.name = draft.name;
+    body.provider = Patch<QString>::fromOptional(blankToNothing(draft.provider));
+    body.url = Patch<QString>::fromOptional(blankToNothing(draft.url));
+    body.renewsAt = Patch<QString>::fromOptional(blankToNothing(draft.renewsAt));
+    body.notes = Patch<QString>::fromOptional(blankToNothing(draft.notes));
+    body.details = draft.details;
+    return body;
+}
+
+// The whole save of one editor, on a worker thread: record, subscription, then password. What was stored
+// before a failure is reported with it.
+VaultSaveOutcome saveRecordWork(const VaultBoardModel::Stores& stores, const VaultPasswordStore& passwords,
+                                const VaultContext& context, const std::optional<QUuid>& editedId,
+                                const VaultRecordDraft& draft, const VaultSaveProgress& progress)
+{
+    VaultSaveOutcome outcome{progress, std::nullopt};
+    try {
+        // A password that cannot be kept stops the save before anything is stored.
+        if (draft.passwordChanged && !draft.password.trimmed().isEmpty())
+            passwords.checkAvailable();
+        const std::optional<QUuid> target = editedId ? editedId : progress.recordId;
+        QUuid recordId;
+        if (!target) {
+            recordId = QUuid::createUuid();
+            CreateVaultRecordBody body;
+            body.id = recordId;
+            body.context = context;
+            body.companyId = draft.companyId;
+            if (draft.trackCost && draft.costTrackingMode == VaultCostTrackingMode::existing)
+                body.subscriptionId = draft.subscriptionId;
+            body.type = draft.type;
+            body.name = draft.name;
+            body.provider = blankToNothing(draft.provider);
+            body.url = blankToNothing(draft.url);
+            body.renewsAt = blankToNothing(draft.renewsAt);
+            body.notes = blankToNothing(draft.notes);
+            body.details = draft.details;
+            stores.vault->createVaultRecord(body);
+            outcome.progress.recordId = recordId;
+            if (draft.trackCost && draft.costTrackingMode == VaultCostTrackingMode::newSubscription) {
+                // The store links the record through the subscription's vault record id.
+                outcome.progress.subscriptionId
+                    = createCostTrackingSubscription(*stores.subscriptions, context, recordId, draft).id;
+            }
+        } else {
+            recordId = *target;
+            std::optional<QUuid> link;
+            if (draft.trackCost && draft.costTrackingMode == VaultCostTrackingMode::newSubscription) {
+                if (!outcome.progress.subscriptionId) {
+                    outcome.progress.subscriptionId
+                        = createCostTrackingSubscription(*stores.subscriptions, context, recordId, draft).id;
+                }
+                link = outcome.progress.subscriptionId;
+            } else if (draft.trackCost) {
+                if (!draft.subscriptionId)
+                    throw VaultRecordEditorError(u"Choose a subscription for cost tracking."_s);
+                link = draft.subscriptionId;
+            }
+            stores.vault->updateVaultRecord(recordId, updateBody(draft, link));
+        }
+        if (draft.passwordChanged)
+            passwords.save(draft.password, recordId);
+    } catch (const Error& error) {
+        outcome.error = error.message();
+    } catch (...) {
+        outcome.error = errorMessageFor(std::current_exception());
+    }
+    return outcome;
+}
+
+} // namespace
+
+VaultBoardModel::VaultBoardModel(QObject* parent)
+    : QObject(parent)
+{
+}
+
+VaultBoardModel::VaultBoardModel(Stores stores, VaultPasswordStore passwords, QObject* parent)
+    : QObject(parent)
+    , stores_(std::move(stores))
+    , passwords_(std::move(passwords))
+{
+}
+
+VaultBoardModel::~VaultBoardModel() = default;
+
+void VaultBoardModel::setStore(const DataStoreHandle& handle)
+{
+    if (handle == handle_)
+        return;
+    handle_ = handle;
+    stores_ = {handle.area<VaultStore>(), handle.area<SubscriptionStore>()};
+    Q_EMIT storeChanged();
+}
+
+void VaultBoardModel::setSecrets(const VaultSecretsHandle& handle)
+{
+    if (handle == secretsHandle_)
+        return;
+    secretsHandle_ = handle;
+    passwords_ = handle.passwords();
+    Q_EMIT secretsChanged();
+}
+
+bool VaultBoardModel::hasStores() const
+{
+    if (stores_.vault && stores_.subscriptions)
+        return true;
+    qCWarning(lcVault) << "The vault was asked to reach its store before it was given one";
+    return false;
+}
+
+// ---- State ----
+
+VaultContext VaultBoardModel::context() const
+{
+    return projectId_ ? VaultContext::project(*projectId_) : VaultContext::personal();
+}
+
+QList<YVaultRecord> VaultBoardModel::filteredRecords() const
+{
+    return vault::filteredRecords(records_, selectedTab_, activeFilters_, passwordRecordIds_, searchText_);
+}
+
+std::optional<YVaultRecord> VaultBoardModel::record(const QUuid& id) const
+{
+    for (const YVaultRecord& r : records_) {
+        if (r.id == id)
+            return r;
+    }
+    return std::nullopt;
+}
+
+std::optional<YVaultRecord> VaultBoardModel::selectedRecord() const
+{
+    if (!selectedRecordId_)
+        return std::nullopt;
+    return record(*selectedRecordId_);
+}
+
+std::optional<YVaultLinkedSubscription> VaultBoardModel::subscription(const YVaultRecord& record) const
+{
+    return vault::linkedSubscription(record, subscriptions_);
+}
+
+QString VaultBoardModel::content() const
+{
+    if (loading_)
+        return u"loading"_s;
+    return errorMessage_ ? u"failed"_s : u"ready"_s;
+}
+
+QString VaultBoardModel::projectIdText() const { return viewIdText(projectId_); }
+
+void VaultBoardModel::setProjectIdText(const QString& projectId)
+{
+    setContext(idFromView(projectId) ? VaultContext::project(*idFromView(projectId)) : VaultContext::personal());
+}
+
+void VaultBoardModel::setContext(const VaultContext& context)
+{
+    if (context.projectId() == projectId_)
+        return;
+    projectId_ = context.projectId();
+    Q_EMIT contextChanged();
+}
+
+QStringList VaultBoardModel::activeFilterNames() const
+{
+    QStringList names;
+    for (const auto& [filter, unused] : WireStrings<VaultQuickFilter>::table) {
+        if (activeFilters_.contains(filter))
+            names.append(wireString(filter));
+    }
+    return names;
+}
+
+bool VaultBoardModel::isFilterActive(const QString& filter) const
+{
+    const std::optional<VaultQuickFilter> value = fromWireString<VaultQuickFilter>(filter);
+    return value && activeFilters_.contains(*value);
+}
+
+QString VaultBoardModel::selectedRecordIdText() const { return viewIdText(selectedRecordId_); }
+
+VaultRecordEntry VaultBoardModel::entry(const YVaultRecord& record) const
+{
+    VaultRecordEntry e;
+    e.record = record;
+    e.company = vault::companyOf(record, companies_);
+    e.subscription = subscription(record);
+    e.hasPassword = passwordRecordIds_.contains(record.id);
+    e.isSelected = selectedRecordId_ == record.id;
+    e.isPaying = payingRecordIds_.contains(record.id);
+    e.now = Clock::current().now();
+    return e;
+}
+
+VaultRecordEntry VaultBoardModel::selectedEntry() const
+{
+    const std::optional<YVaultRecord> selected = selectedRecord();
+    return selected ? entry(*selected) : VaultRecordEntry{};
+}
+
+// ---- Actions ----
+
+void VaultBoardModel::reload()
+{
+    if (!hasStores())
+        return;
+    const Generation::Ticket ticket = loadGeneration_.next();
+    loading_ = true;
+    errorMessage_.reset();
+    costTrackingMessage_.reset();
+    publish();
+
+    struct Result {
+        QList<YCompany> companies;
+        QList<YVaultRecord> records;
+        QSet<QUuid> passwordRecordIds;
+        std::optional<QList<YSubscription>> subscriptions;
+    };
+    const VaultContext context = this->context();
+    runAsync(
+        this,
+        [stores = stores_, passwords = passwords_, context] {
+            Result result;
+            try {
+                result.companies = stores.vault->listCompanies(std::nullopt, context.projectId());
+            } catch (const Error& error) {
+                // The personal vault shows no company picker, and a local store keeps no personal companies:
+                // its records still load without them.
+                if (context.projectId())
+                    throw;
+                qCDebug(lcVault) << "Personal companies were not loaded:" << error.message();
+            }
+            result.records = stores.vault->listVaultRecords(context, std::nullopt);
+            QList<QUuid> ids;
+            ids.reserve(result.records.size());
+            for (const YVaultRecord& r : result.records)
+                ids.append(r.id);
+            result.passwordRecordIds = passwords.recordsWithPassword(ids);
+            try {
+                result.subscriptions = stores.subscriptions->listSubscriptions(financeContext(context)).subscriptions;
+            } catch (const Error& error) {
+                qCDebug(lcVault) << "Subscriptions for cost tracking were not loaded:" << error.message();
+            }
+            return result;
+        },
+        [this, ticket](Result result) {
+            if (!loadGeneration_.isCurrent(ticket))
+                return;
+            companies_ = std::move(result.companies);
+            records_ = std::move(result.records);
+            passwordRecordIds_ = std::move(result.passwordRecordIds);
+            if (selectedRecordId_ && !record(*selectedRecordId_)) {
+                selectedRecordId_.reset();
+                inspectorPresented_ = false;
+            }
+            if (result.subscriptions) {
+                subscriptions_ = std::move(*result.subscriptions);
+            } else {
+                subscriptions_.clear();
+                costTrackingMessage_ = u"Subscriptions could not be loaded for cost tracking."_s;
+            }
+            loading_ = false;
+            publish();
+        },
+        [this, ticket](const QString& message) {
+            if (!loadGeneration_.isCurrent(ticket))
+                return;
+            subscriptions_.clear();
+            errorMessage_ = vault::friendlyVaultError(message);
+            loading_ = false;
+            publish();
+        });
+}
+
+void VaultBoardModel::setSelectedTab(VaultRecordListTab tab)
+{
+    if (tab == selectedTab_)
+        return;
+    selectedTab_ = tab;
+    publish();
+}
+
+void VaultBoardModel::setSelectedTabText(const QString& tab)
+{
+    if (const std::optional<VaultRecordListTab> value = fromWireString<VaultRecordListTab>(tab))
+        setSelectedTab(*value);
+}
+
+void VaultBoardModel::setSearchText(const QString& text)
+{
+    if (text == searchText_)
+        return;
+    searchText_ = text;
+    publish();
+}
+
+void VaultBoardModel::toggleFilter(VaultQuickFilter filter)
+{
+    if (!activeFilters_.remove(filter))
+        activeFilters_.insert(filter);
+    publish();
+}
+
+void VaultBoardModel::toggleFilter(const QString& filter)
+{
+    if (const std::optional<VaultQuickFilter> value = fromWireString<VaultQuickFilter>(filter))
+        toggleFilter(*value);
+}
+
+void VaultBoardModel::select(const QUuid& id)
+{
+    selectedRecordId_ = id;
+    inspectorPresented_ = true;
+    publish();
+}
+
+void VaultBoardModel::select(const QString& recordId)
+{
+    if (const std::optional<QUuid> id = idFromView(recordId))
+        select(*id);
+}
+
+void VaultBoardModel::setInspectorPresented(bool presented)
+{
+    // The inspector opens only on a selected record; closing keeps the selection.
+    const bool value = presented && selectedRecord().has_value();
+    if (value == inspectorPresented_)
+        return;
+    inspectorPresented_ = value;
+    publish();
+}
+
+void VaultBoardModel::saveRecord(const std::optional<QUuid>& editedId, const VaultRecordDraft& draft,
+                                 const VaultSaveProgress& progress, QObject* receiver, SaveDone done)
+{
+    if (!hasStores())
+        return;
+    const QPointer<QObject> guard(receiver);
+    runAsync(
+        this,
+        [stores = stores_, passwords = passwords_, context = context(), editedId, draft, progress] {
+            return saveRecordWork(stores, passwords, context, editedId, draft, progress);
+        },
+        [this, guard, editedId, done](const VaultSaveOutcome& outcome) {
+            if (!outcome.error) {
+                if (!editedId && outcome.progress.recordId) {
+                    selectedRecordId_ = outcome.progress.recordId;
+                    inspectorPresented_ = true;
+                }
+                reload();
+            }
+            if (guard && done)
+                done(outcome);
+        },
+        [guard, done](const QString& message) {
+            if (guard && done)
+                done({{}, message});
+        });
+}
+
+void VaultBoardModel::createAndLinkCompany(const VaultCompanyDraft& draft, QObject* receiver, SaveDone done)
+{
+    if (!hasStores())
+        return;
+    const QPointer<QObject> guard(receiver);
+    runAsync(
+        this,
+        [store = stores_.vault, projectId = projectId_, draft] {
+            const YCompany company = store->createCompany(QUuid::createUuid(), draft.type, draft.name,
+                                                          blankToNothing(draft.websiteUrl), blankToNothing(draft.notes),
+                                                          projectId);
+            if (projectId)
+                store->linkCompany(QUuid::createUuid(), *projectId, company.id);
+        },
+        [this, guard, done] {
+            reload();
+            if (guard && done)
+                done({});
+        },
+        [guard, done](const QString& message) {
+            if (guard && done)
+                done({{}, message});
+        });
+}
+
+void VaultBoardModel::deleteRecord(const QUuid& id)
+{
+    if (!hasStores())
+        return;
+    runAsync(
+        this,
+        [store = stores_.vault, passwords = passwords_, id] {
+            store->deleteVaultRecord(id);
+            // Only after the store let the record go: a failed delete keeps its password.
+            passwords.remove(id);
+        },
+        [this, id] {
+            if (selectedRecordId_ == id) {
+                selectedRecordId_.reset();
+                inspectorPresented_ = false;
+            }
+            reload();
+        },
+        [this](const QString& message) {
+            errorMessage_ = vault::friendlyVaultError(message);
+            publish();
+        });
+}
+
+void VaultBoardModel::deleteRecord(const QString& recordId)
+{
+    if (const std::optional<QUuid> id = idFromView(recordId))
+        deleteRecord(*id);
+}
+
+void VaultBoardModel::markRenewalPaid(const QUuid& id)
+{
+    const std::optional<YVaultRecord> found = record(id);
+    if (!found || payingRecordIds_.contains(id) || !hasStores())
+        return;
+    std::optional<QUuid> subscriptionId = found->subscriptionId;
+    if (!subscriptionId && found->subscription)
+        subscriptionId = found->subscription->id;
+    if (!subscriptionId) {
+        costTrackingMessage_ = u"Enable cost tracking before marking a Vault renewal paid."_s;
+        publish();
+        return;
+    }
+    payingRecordIds_.insert(id);
+    publish();
+    const QString preferred = vault::paymentDueDate(*found, subscriptions_);
+    runAsync(
+        this,
+        [store = stores_.subscriptions, subscriptionId = *subscriptionId, preferred] {
+            const QList<YSubscriptionPaymentOccurrence> occurrences
+                = store->listSubscriptionPaymentOccurrences(subscriptionId, std::nullopt, std::nullopt);
+            std::optional<YSubscriptionPaymentOccurrence> occurrence = vault::paymentOccurrence(occurrences, preferred);
+            if (!occurrence) {
+                CreateSubscriptionPaymentOccurrenceBody body;
+                body.id = QUuid::createUuid();
+                body.dueOn = preferred;
+                body.status = YSubscriptionPaymentOccurrenceStatus::pending;
+                occurrence = store->createSubscriptionPaymentOccurrence(subscriptionId, body);
+            }
+            return store->paySubscriptionPaymentOccurrence(occurrence->id, subscriptionId, todayKey());
+        },
+        [this, id](const YSubscriptionPaymentPayResult& result) {
+            payingRecordIds_.remove(id);
+            importMessage_ = result.createdFinanceRecord ? u"Renewal marked paid and expense recorded."_s
+                                                         : u"Renewal marked paid."_s;
+            reload();
+        },
+        [this, id](const QString& message) {
+            payingRecordIds_.remove(id);
+            costTrackingMessage_ = vault::friendlyVaultError(message);
+            publish();
+        });
+}
+
+void VaultBoardModel::markRenewalPaid(const QString& recordId)
+{
+    if (const std::optional<QUuid> id = idFromView(recordId))
+        markRenewalPaid(*id);
+}
+
+void VaultBoardModel::copyPassword(const QUuid& id)
+{
+    if (passwords_.isNull())
+        return;
+    runAsync(
+        this, [passwords = passwords_, id] { return passwords.load(id).value_or(QString()); },
+        [](const QString& password) {
+            if (const std::optional<QString> trimmed = blankToNothing(password))
+                VaultClipboard::copySecret(*trimmed);
+        },
+        [](const QString&) {});
+}
+
+void VaultBoardModel::copyPassword(const QString& recordId)
+{
+    if (const std::optional<QUuid> id = idFromView(recordId))
+        copyPassword(*id);
+}
+
+void VaultBoardModel::copyText(const QString& text)
+{
+    if (const std::optional<QString> trimmed = blankToNothing(text))
+        VaultClipboard::copyText(*trimmed);
+}
+
+void VaultBoardModel::openUrl(const QString& text)
+{
+    if (const std::optional<QUrl> url = vault::openableUrl(text))
+        QDesktopServices::openUrl(*url);
+}
+
+// ---- Publishing ----
+
+void VaultBoardModel::publish()
+{
+    QList<VaultRecordEntry> entries;
+    const QList<YVaultRecord> shown = filteredRecords();
+    entries.reserve(shown.size());
+    for (const YVaultRecord& r : shown)
+        entries.append(entry(r));
+    rows_.setItemsKeepingRows(std::move(entries), [](const VaultRecordEntry& a, const VaultRecordEntry& b) {
+        return a.record.id == b.record.id;
+    });
+
+    QList<VaultChoice> companies;
+    for (const YCompany& c : companies_)
+        companies.append({ids::lower(c.id), c.name, c.typeText()});
+    companyChoices_.setItems(std::move(companies));
+    QList<VaultChoice> subscriptions;
+    for (const YSubscription& s : subscriptions_) {
+        subscriptions.append({ids::lower(s.id), s.name,
+                              MoneyFormat::displayMinor(s.currentAmountMinor, s.currency)});
+    }
+    subscriptionChoices_.setItems(std::move(subscriptions));
+    Q_EMIT changed();
+}
+
+} // namespace yorvane

@@ -1,0 +1,117 @@
+#include "features/vault/vault_password_store.h"
+
+#include "core/ids.h"
+#include "features/vault/vault_record_draft.h"
+
+#include <QHash>
+#include <QLoggingCategory>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcVaultSecrets, "yorvane.vault.secrets")
+
+[[noreturn]] void failSave(const SecretStoreError& error)
+{
+    throw VaultRecordEditorError(u"Vault password could not be saved to the system keyring: "_s + error.message());
+}
+
+} // namespace
+
+QString VaultPasswordStore::service() { return u"com.yorvane.mac.vault-secrets"_s; }
+
+VaultPasswordStore::VaultPasswordStore(std::shared_ptr<SecretStore> secrets, QString scopeKey)
+    : secrets_(std::move(secrets))
+    , scopeKey_(std::move(scopeKey))
+{
+}
+
+SecretKey VaultPasswordStore::key(const QUuid& recordId) const
+{
+    return {service(), scopeKey_ + u'.' + ids::lower(recordId)};
+}
+
+void VaultPasswordStore::checkAvailable() const
+{
+    if (!secrets_)
+        failSave(SecretStoreError(SecretStoreError::Reason::unavailable, u"no keyring is configured."_s));
+    try {
+        // A lookup of an item nobody has is the cheapest request that still finds a locked keyring.
+        secrets_->load({service(), scopeKey_ + u".probe"_s});
+    } catch (const SecretStoreError& error) {
+        failSave(error);
+    }
+}
+
+void VaultPasswordStore::save(const QString& password, const QUuid& recordId) const
+{
+    if (!secrets_)
+        failSave(SecretStoreError(SecretStoreError::Reason::unavailable, u"no keyring is configured."_s));
+    try {
+        if (password.trimmed().isEmpty())
+            secrets_->remove(key(recordId));
+        else
+            secrets_->save(key(recordId), password);
+    } catch (const SecretStoreError& error) {
+        failSave(error);
+    }
+}
+
+std::optional<QString> VaultPasswordStore::load(const QUuid& recordId) const
+{
+    if (!secrets_)
+        return std::nullopt;
+    try {
+        std::optional<QString> password = secrets_->load(key(recordId));
+        if (!password || password->isEmpty())
+            return std::nullopt;
+        return password;
+    } catch (const SecretStoreError& error) {
+        qCDebug(lcVaultSecrets) << "A vault password could not be read:" << int(error.reason());
+        return std::nullopt;
+    }
+}
+
+void VaultPasswordStore::remove(const QUuid& recordId) const
+{
+    if (!secrets_)
+        return;
+    try {
+        secrets_->remove(key(recordId));
+    } catch (const SecretStoreError& error) {
+        qCWarning(lcVaultSecrets) << "The password of a deleted vault record stays in the keyring:" << int(error.reason());
+    }
+}
+
+QSet<QUuid> VaultPasswordStore::recordsWithPassword(const QList<QUuid>& recordIds) const
+{
+    QSet<QUuid> found;
+    if (!secrets_ || recordIds.isEmpty())
+        return found;
+    QStringList accounts;
+    try {
+        accounts = secrets_->accountsWithSecret(service(), scopeKey_ + u'.');
+    } catch (const SecretStoreError& error) {
+        qCDebug(lcVaultSecrets) << "Vault passwords could not be listed:" << int(error.reason());
+        return found;
+    }
+    // The listing names accounts; reading each back as a record id spares a text per listed record.
+    const qsizetype prefixLength = scopeKey_.size() + 1;
+    QSet<QUuid> withSecret;
+    withSecret.reserve(accounts.size());
+    for (const QString& account : accounts) {
+        const QUuid id = QUuid::fromString(QStringView(account).mid(prefixLength));
+        if (!id.isNull())
+            withSecret.insert(id);
+    }
+    for (const QUuid& id : recordIds) {
+        if (withSecret.contains(id))
+            found.insert(id);
+    }
+    return found;
+}
+
+} // namespace yorvane

@@ -1,0 +1,185 @@
+#include "features/vault/vault_rules.h"
+
+#include "core/days.h"
+#include "features/vault/vault_display.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane::vault {
+
+bool isBlank(const std::optional<QString>& text) { return !text || text->trimmed().isEmpty(); }
+
+std::optional<QString> trimmedOrNothing(const std::optional<QString>& text)
+{
+    if (isBlank(text))
+        return std::nullopt;
+    return text->trimmed();
+}
+
+bool tabMatches(VaultRecordListTab tab, const YVaultRecord& record)
+{
+    switch (tab) {
+    case VaultRecordListTab::all: return true;
+    case VaultRecordListTab::domains: return record.type == YVaultRecordType::domain;
+    case VaultRecordListTab::social: return record.type == YVaultRecordType::social;
+    case VaultRecordListTab::email: return record.type == YVaultRecordType::email;
+    case VaultRecordListTab::renewals: return !isBlank(record.renewsAt);
+    }
+    return true;
+}
+
+bool isCostLinked(const YVaultRecord& record) { return record.subscriptionId || record.subscription; }
+
+bool filterMatches(VaultQuickFilter filter, const YVaultRecord& record, bool hasPassword)
+{
+    switch (filter) {
+    case VaultQuickFilter::costTracking: return isCostLinked(record);
+    case VaultQuickFilter::missingProvider: return isBlank(record.provider);
+    case VaultQuickFilter::hasRenewal: return !isBlank(record.renewsAt);
+    case VaultQuickFilter::keyringPassword: return hasPassword;
+    }
+    return true;
+}
+
+QList<YVaultRecord> filteredRecords(const QList<YVaultRecord>& records, VaultRecordListTab tab,
+                                    const QSet<VaultQuickFilter>& filters, const QSet<QUuid>& passwordRecordIds,
+                                    const QString& searchText)
+{
+    QList<YVaultRecord> shown;
+    for (const YVaultRecord& record : records) {
+        if (!tabMatches(tab, record))
+            continue;
+        const bool hasPassword = passwordRecordIds.contains(record.id);
+        const bool passes = std::all_of(filters.cbegin(), filters.cend(), [&](VaultQuickFilter filter) {
+            return filterMatches(filter, record, hasPassword);
+        });
+        if (passes && VaultDisplay::matches(record, searchText))
+            shown.append(record);
+    }
+    return shown;
+}
+
+std::optional<YVaultLinkedSubscription> linkedSubscription(const YVaultRecord& record,
+                                                           const QList<YSubscription>& subscriptions)
+{
+    if (record.subscription)
+        return record.subscription;
+    if (!record.subscriptionId)
+        return std::nullopt;
+    for (const YSubscription& s : subscriptions) {
+        if (s.id != *record.subscriptionId)
+            continue;
+        YVaultLinkedSubscription linked;
+        linked.id = s.id;
+        linked.name = s.name;
+        linked.providerName = s.providerName;
+        linked.status = s.status;
+        linked.billingInterval = s.billingInterval;
+        linked.billingIntervalCount = s.billingIntervalCount;
+        linked.currentAmountMinor = s.currentAmountMinor;
+        linked.currency = s.currency;
+        linked.nextBillingOn = s.nextBillingOn;
+        return linked;
+    }
+    return std::nullopt;
+}
+
+std::optional<YCompany> companyOf(const YVaultRecord& record, const QList<YCompany>& companies)
+{
+    if (!record.companyId)
+        return std::nullopt;
+    for (const YCompany& company : companies) {
+        if (company.id == *record.companyId)
+            return company;
+    }
+    return std::nullopt;
+}
+
+QString friendlyVaultError(const QString& message)
+{
+    const QString trimmed = message.trimmed();
+    const QString key = trimmed.toLower();
+    if (key.contains(u"personal vault stays cloud-backed"_s))
+        return u"Personal domain imports require the cloud Vault. Sign in to a cloud workspace and try again."_s;
+    if (key.contains(u"forbidden"_s) || key.contains(u"403"_s))
+        return u"Your project role does not include the Vault."_s;
+    if (key.contains(u"csv_parse_error"_s) || key.contains(u"could not parse"_s))
+        return u"The CSV file could not be read. Check the header row and file format."_s;
+    if (key.contains(u"duplicate_id"_s))
+        return u"One or more imported rows already exist. Remove duplicate ids and try again."_s;
+    if (!trimmed.isEmpty())
+        return trimmed;
+    return u"Vault action failed. Try again."_s;
+}
+
+QString paymentDueDate(const YVaultRecord& record, const QList<YSubscription>& subscriptions)
+{
+    if (const std::optional<YVaultLinkedSubscription> linked = linkedSubscription(record, subscriptions)) {
+        if (const std::optional<QString> next = trimmedOrNothing(linked->nextBillingOn))
+            return *next;
+    }
+    if (const std::optional<QString> renews = trimmedOrNothing(record.renewsAt))
+        return *renews;
+    return todayKey();
+}
+
+std::optional<YSubscriptionPaymentOccurrence> paymentOccurrence(const QList<YSubscriptionPaymentOccurrence>& occurrences,
+                                                                const QString& preferredDueOn)
+{
+    for (const YSubscriptionPaymentOccurrence& o : occurrences) {
+        if (o.dueOn == preferredDueOn)
+            return o;
+    }
+    const QString today = todayKey();
+    const YSubscriptionPaymentOccurrence* latestDue = nullptr;
+    const YSubscriptionPaymentOccurrence* earliestPending = nullptr;
+    for (const YSubscriptionPaymentOccurrence& o : occurrences) {
+        if (o.status != YSubscriptionPaymentOccurrenceStatus::pending)
+            continue;
+        // Strict comparisons keep the first of equal days, as a stable sort would.
+        if (o.dueOn <= today && (!latestDue || o.dueOn > latestDue->dueOn))
+            latestDue = &o;
+        if (!earliestPending || o.dueOn < earliestPending->dueOn)
+            earliestPending = &o;
+    }
+    if (latestDue)
+        return *latestDue;
+    if (earliestPending)
+        return *earliestPending;
+    return std::nullopt;
+}
+
+std::optional<QUrl> openableUrl(const std::optional<QString>& text)
+{
+    const std::optional<QString> trimmed = trimmedOrNothing(text);
+    if (!trimmed)
+        return std::nullopt;
+    const QString lowered = trimmed->toLower();
+    const bool hasScheme = lowered.startsWith(u"http://"_s) || lowered.startsWith(u"https://"_s);
+    const QUrl url(hasScheme ? *trimmed : u"https://"_s + *trimmed, QUrl::StrictMode);
+    // Only web addresses leave for the browser: a typed "file:" or "javascript:" address comes out as a host-less
+    // or non-web URL here and is dropped.
+    if (!url.isValid() || url.host().isEmpty())
+        return std::nullopt;
+    if (url.scheme() != u"http"_s && url.scheme() != u"https"_s)
+        return std::nullopt;
+    return url;
+}
+
+QString detailTitle(const QString& key)
+{
+    QString spaced = key;
+    spaced.replace(u'_', u' ').replace(u'-', u' ');
+    QStringList words = spaced.split(u' ');
+    for (QString& word : words) {
+        if (!word.isEmpty())
+            word = word.left(1).toUpper() + word.mid(1).toLower();
+    }
+    return words.join(u' ');
+}
+
+} // namespace yorvane::vault

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "model/finance/subscription.h"
+#include "model/finance/subscription_payment_occurrence.h"
+#include "model/vault/y_company.h"
+#include "model/vault/y_vault_linked_subscription.h"
+#include "model/vault/y_vault_record.h"
+#include "model/wire_enum.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QUrl>
+#include <QUuid>
+
+#include <array>
+#include <optional>
+#include <utility>
+
+namespace yorvane {
+
+// The list tabs of the vault, in the order of the tab strip.
+enum class VaultRecordListTab { all, domains, social, email, renewals };
+
+template <> struct WireStrings<VaultRecordListTab> {
+    static constexpr std::array table{
+        std::pair{VaultRecordListTab::all, u"all"}, std::pair{VaultRecordListTab::domains, u"domains"},
+        std::pair{VaultRecordListTab::social, u"social"}, std::pair{VaultRecordListTab::email, u"email"},
+        std::pair{VaultRecordListTab::renewals, u"renewals"}};
+    static constexpr const char* name = "a vault list tab";
+};
+
+// The quick filters, in the order of the chips.
+enum class VaultQuickFilter { costTracking, missingProvider, hasRenewal, keyringPassword };
+
+template <> struct WireStrings<VaultQuickFilter> {
+    static constexpr std::array table{std::pair{VaultQuickFilter::costTracking, u"costTracking"},
+                                      std::pair{VaultQuickFilter::missingProvider, u"missingProvider"},
+                                      std::pair{VaultQuickFilter::hasRenewal, u"hasRenewal"},
+                                      std::pair{VaultQuickFilter::keyringPassword, u"keychainPassword"}};
+    static constexpr const char* name = "a vault quick filter";
+};
+
+namespace vault {
+
+// Absent, or nothing left after trimming.
+bool isBlank(const std::optional<QString>& text);
+// The trimmed text; nothing for a blank one.
+std::optional<QString> trimmedOrNothing(const std::optional<QString>& text);
+
+bool tabMatches(VaultRecordListTab tab, const YVaultRecord& record);
+bool filterMatches(VaultQuickFilter filter, const YVaultRecord& record, bool hasPassword);
+// Has a subscription id or carries a linked subscription.
+bool isCostLinked(const YVaultRecord& record);
+
+// The records the table shows, in the order given: the tab, then every active filter, then the search.
+QList<YVaultRecord> filteredRecords(const QList<YVaultRecord>& records, VaultRecordListTab tab,
+                                    const QSet<VaultQuickFilter>& filters, const QSet<QUuid>& passwordRecordIds,
+                                    const QString& searchText);
+
+// The record's own linked subscription; else the loaded subscription of its subscription id; else nothing.
+std::optional<YVaultLinkedSubscription> linkedSubscription(const YVaultRecord& record,
+                                                           const QList<YSubscription>& subscriptions);
+std::optional<YCompany> companyOf(const YVaultRecord& record, const QList<YCompany>& companies);
+
+// The sentence shown for a failure, from its message.
+QString friendlyVaultError(const QString& message);
+
+// The day a renewal payment is due: the linked subscription's next billing day, else the renewal day, else today.
+QString paymentDueDate(const YVaultRecord& record, const QList<YSubscription>& subscriptions);
+// The occurrence a renewal payment pays: the one due on the preferred day; else the latest pending one due by
+// today; else the earliest pending one; else nothing.
+std::optional<YSubscriptionPaymentOccurrence> paymentOccurrence(const QList<YSubscriptionPaymentOccurrence>& occurrences,
+                                                                const QString& preferredDueOn);
+
+// The address a record's URL opens: "https://" assumed without an http(s) scheme; nothing for blank text or
+// anything that does not come out as an http or https address with a host.
+std::optional<QUrl> openableUrl(const std::optional<QString>& text);
+
+// A custom detail's key as a title: "_" and "-" become spaces, then each word is capitalised.
+QString detailTitle(const QString& key);
+
+} // namespace vault
+
+} // namespace yorvane

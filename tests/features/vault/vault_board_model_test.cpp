@@ -1,0 +1,489 @@
+#include "core/ids.h"
+#include "features/vault/vault_record_editor_model.h"
+#include "store/local_project_store_error.h"
+#include "vault_fixture.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane::test {
+namespace {
+
+using ::testing::_;
+using ::testing::DoAll;
+using ::testing::Eq;
+using ::testing::Return;
+using ::testing::SaveArg;
+using ::testing::Throw;
+
+YVaultRecord stored(const CreateVaultRecordBody& body)
+{
+    YVaultRecord r;
+    r.id = body.id;
+    r.name = body.name;
+    r.type = body.type;
+    return r;
+}
+
+QStringList rowNames(const VaultBoardModel& board)
+{
+    QStringList names;
+    for (const VaultRecordEntry& e : board.rows().items())
+        names.append(e.record.name);
+    return names;
+}
+
+TEST_F(VaultBoardTest, AReloadShowsRecordsCompaniesPasswordsAndSubscriptions)
+{
+    YVaultRecord a = vaultRecord(u"a.test"_s);
+    YVaultRecord b = vaultRecord(u"b.test"_s, YVaultRecordType::email);
+    b.subscriptionId = QUuid::createUuid();
+    YSubscription sub = financeSubscription(u"Mail"_s);
+    sub.id = *b.subscriptionId;
+    secrets->save(keyOf(a.id), u" secret"_s);
+    secrets->save(keyOf(b.id), QString());
+    secrets->save({VaultPasswordStore::service(), u"email-other@example.com."_s + ids::lower(b.id)}, u"x"_s);
+
+    auto board = makeBoard();
+    QAbstractItemModelTester tester(board->rowModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_CALL(*vault, listCompanies(Eq(std::nullopt), Eq(std::optional(project)))).WillOnce(Return(QList<YCompany>{}));
+    EXPECT_CALL(*vault, listVaultRecords(Eq(VaultContext::project(project)), Eq(std::nullopt)))
+        .WillOnce(Return(QList<YVaultRecord>{a, b}));
+    EXPECT_CALL(*subscriptions, listSubscriptions(Eq(FinanceContext::project(project))))
+        .WillOnce(Return(YSubscriptionList{{sub}, {}}));
+    QSignalSpy changed(board.get(), &VaultBoardModel::changed);
+    board->reload();
+
+    EXPECT_EQ(board->content(), u"ready"_s);
+    EXPECT_EQ(rowNames(*board), (QStringList{u"a.test"_s, u"b.test"_s}));
+    // An empty secret and another account's item do not count.
+    EXPECT_EQ(board->passwordRecordIds(), QSet<QUuid>{a.id});
+    EXPECT_EQ(board->subscription(b)->name, u"Mail"_s);
+    EXPECT_FALSE(board->costTrackingMessage());
+    EXPECT_EQ(changed.count(), 2) << "loading, then loaded";
+}
+
+TEST_F(VaultBoardTest, FailuresOfTheLists)
+{
+    const YVaultRecord a = vaultRecord(u"a.test"_s);
+    auto board = makeBoard();
+    answerLoad({a});
+    board->reload();
+    board->select(a.id);
+
+    // Subscriptions alone: the list stays, a warning line says why cost links are missing.
+    EXPECT_CALL(*vault, listCompanies(_, _)).WillOnce(Return(QList<YCompany>{}));
+    EXPECT_CALL(*vault, listVaultRecords(_, _)).WillOnce(Return(QList<YVaultRecord>{a}));
+    EXPECT_CALL(*subscriptions, listSubscriptions(_)).WillOnce(Throw(LocalProjectStoreError::unsupported(u"offline"_s)));
+    board->reload();
+    EXPECT_EQ(board->content(), u"ready"_s);
+    EXPECT_EQ(board->costTrackingMessage(), u"Subscriptions could not be loaded for cost tracking."_s);
+
+    // The records: the failed state with the friendly sentence; what was loaded stays behind it.
+    EXPECT_CALL(*vault, listCompanies(_, _)).WillOnce(Return(QList<YCompany>{vaultCompany(u"New"_s)}));
+    EXPECT_CALL(*vault, listVaultRecords(_, _)).WillOnce(Throw(LocalProjectStoreError::unsupported(u"HTTP 403"_s)));
+    board->reload();
+    EXPECT_EQ(board->content(), u"failed"_s);
+    EXPECT_EQ(board->errorMessage(), u"Your project role does not include the Vault."_s);
+    EXPECT_EQ(board->records(), QList<YVaultRecord>{a});
+    EXPECT_TRUE(board->companies().isEmpty()) << "the companies of a failed reload are not applied";
+    EXPECT_EQ(board->selectedRecordId(), a.id);
+
+    // A selected record gone from the store closes the inspector.
+    answerLoad({});
+    board->reload();
+    EXPECT_FALSE(board->selectedRecordId());
+    EXPECT_FALSE(board->isInspectorPresented());
+}
+
+TEST_F(VaultBoardTest, ThePersonalVaultLoadsWithoutCompaniesWhenTheStoreKeepsNone)
+{
+    auto board = makeBoard(VaultContext::personal());
+    EXPECT_CALL(*vault, listCompanies(Eq(std::nullopt), Eq(std::nullopt)))
+        .WillOnce(Throw(LocalProjectStoreError::unsupported(u"Personal companies stay cloud-backed."_s)));
+    EXPECT_CALL(*vault, listVaultRecords(Eq(VaultContext::personal()), _)).WillOnce(Return(QList<YVaultRecord>{vaultRecord(u"a"_s)}));
+    EXPECT_CALL(*subscriptions, listSubscriptions(Eq(FinanceContext::personal()))).WillOnce(Return(YSubscriptionList{}));
+    board->reload();
+    EXPECT_EQ(board->content(), u"ready"_s);
+    EXPECT_EQ(board->totalCount(), 1);
+}
+
+TEST_F(VaultBoardTest, ALockedKeyringShowsNoPasswords)
+{
+    const YVaultRecord a = vaultRecord(u"a.test"_s);
+    secrets->save(keyOf(a.id), u"pw"_s);
+    secrets->setUnavailable(SecretStoreError::Reason::locked);
+    auto board = makeBoard();
+    answerLoad({a});
+    board->reload();
+    EXPECT_EQ(board->content(), u"ready"_s);
+    EXPECT_TRUE(board->passwordRecordIds().isEmpty());
+}
+
+TEST_F(VaultBoardTest, FiltersTabsAndSearchNarrowTheRows)
+{
+    YVaultRecord a = vaultRecord(u"alpha.test"_s);
+    YVaultRecord b = vaultRecord(u"beta"_s, YVaultRecordType::social);
+    b.provider = u"Net"_s;
+    auto board = makeBoard();
+    answerLoad({a, b});
+    board->reload();
+    board->toggleFilter(u"missingProvider"_s);
+    EXPECT_EQ(rowNames(*board), QStringList{u"alpha.test"_s});
+    EXPECT_EQ(board->activeFilterNames(), QStringList{u"missingProvider"_s});
+    board->toggleFilter(u"missingProvider"_s);
+    EXPECT_EQ(board->shownCount(), 2);
+    board->setSelectedTabText(u"social"_s);
+    EXPECT_EQ(rowNames(*board), QStringList{u"beta"_s});
+    board->setSearchText(u"alpha"_s);
+    EXPECT_EQ(board->shownCount(), 0);
+    EXPECT_EQ(board->totalCount(), 2);
+    // A hidden selection stays selected.
+    board->select(a.id);
+    EXPECT_EQ(board->selectedRecord()->id, a.id);
+    EXPECT_EQ(board->selectedEntry().name(), u"alpha.test"_s);
+}
+
+TEST_F(VaultBoardTest, CreatingARecordSendsTheTrimmedDraftThenSavesThePassword)
+{
+    auto board = makeBoard();
+    VaultRecordDraft draft;
+    draft.type = YVaultRecordType::email;
+    draft.name = u" ana@a.test "_s;
+    draft.provider = u"  "_s;
+    draft.url = u" mail.a.test "_s;
+    draft.notes = u"note\n"_s;
+    draft.password = u" pw "_s;
+    draft.passwordChanged = true;
+    draft.trackCost = true;
+    draft.costTrackingMode = VaultCostTrackingMode::existing;
+    draft.details.insert(u"k"_s, u" v "_s);
+
+    CreateVaultRecordBody sent;
+    EXPECT_CALL(*vault, createVaultRecord(_)).WillOnce(DoAll(SaveArg<0>(&sent), [](const CreateVaultRecordBody& b) { return stored(b); }));
+    std::optional<VaultSaveOutcome> outcome;
+    answerLoadWith([&] { return QList<YVaultRecord>{stored(sent)}; });
+    board->saveRecord(std::nullopt, draft, {}, board.get(), [&](const VaultSaveOutcome& o) { outcome = o; });
+
+    ASSERT_TRUE(outcome);
+    EXPECT_FALSE(outcome->error);
+    EXPECT_EQ(sent.context, VaultContext::project(project));
+    EXPECT_EQ(sent.name, u" ana@a.test "_s) << "the name unchanged";
+    EXPECT_EQ(sent.provider, std::nullopt);
+    EXPECT_EQ(sent.url, u"mail.a.test"_s);
+    EXPECT_EQ(sent.notes, u"note"_s);
+    EXPECT_EQ(sent.subscriptionId, std::nullopt) << "existing mode without a choice links nothing";
+    EXPECT_EQ(sent.details.value(u"k"_s), u" v "_s);
+    EXPECT_EQ(secrets->load(keyOf(sent.id)), u" pw "_s) << "the password exactly as typed";
+    EXPECT_EQ(keyOf(sent.id).account, kScope + u'.' + sent.id.toString(QUuid::WithoutBraces).toLower());
+    EXPECT_EQ(board->selectedRecordId(), sent.id);
+    EXPECT_TRUE(board->isInspectorPresented());
+}
+
+TEST_F(VaultBoardTest, ANewCostSubscriptionIsYearlyAndLinkedThroughTheRecord)
+{
+    auto board = makeBoard();
+    VaultRecordDraft draft;
+    draft.name = u" shop.test "_s;
+    draft.provider = u" Reg "_s;
+    draft.renewsAt = u"2025-09-01"_s;
+    draft.trackCost = true;
+    draft.costTrackingMode = VaultCostTrackingMode::newSubscription;
+    draft.renewalCostAmount = u"12,5"_s;
+    draft.renewalCostCurrency = u"eurx"_s;
+    draft.renewalIntervalCount = 2;
+
+    CreateVaultRecordBody record;
+    CreateSubscriptionBody sub;
+    EXPECT_CALL(*vault, createVaultRecord(_)).WillOnce(DoAll(SaveArg<0>(&record), [](const CreateVaultRecordBody& b) { return stored(b); }));
+    EXPECT_CALL(*subscriptions, createSubscription(_)).WillOnce(DoAll(SaveArg<0>(&sub), Return(YSubscription{})));
+    answerLoad({});
+    board->saveRecord(std::nullopt, draft, {}, board.get(), {});
+
+    EXPECT_EQ(record.subscriptionId, std::nullopt);
+    EXPECT_EQ(sub.vaultRecordId, record.id);
+    EXPECT_EQ(sub.context, FinanceContext::project(project));
+    EXPECT_EQ(sub.name, u"shop.test"_s);
+    EXPECT_EQ(sub.providerName, u"Reg"_s);
+    EXPECT_EQ(sub.billingInterval, YSubscriptionBillingInterval::yearly);
+    EXPECT_EQ(sub.billingIntervalCount, 2);
+    EXPECT_EQ(sub.amountMinor, 1250);
+    EXPECT_EQ(sub.currency, u"EUR"_s);
+    EXPECT_EQ(sub.nextBillingOn, u"2025-09-01"_s) << "the renewal day stands in for a blank next billing day";
+    EXPECT_EQ(secrets->count(), 0) << "an untouched password field writes nothing";
+}
+
+TEST_F(VaultBoardTest, CostTrackingChecksComeInOrder)
+{
+    auto board = makeBoard();
+    const YVaultRecord r = vaultRecord(u"r"_s);
+    struct Case {
+        const char* name;
+        QString amount;
+        QString currency;
+        QString renewsAt;
+        QString message;
+    };
+    const Case cases[] = {
+        {"empty amount", u""_s, u"eu"_s, u""_s, u"Enter a renewal amount for cost tracking."_s},
+        {"zero amount", u"0"_s, u"eu"_s, u""_s, u"Enter a renewal amount for cost tracking."_s},
+        {"no day", u"5"_s, u"eu"_s, u" "_s, u"Choose the next renewal date for cost tracking."_s},
+        {"short currency", u"5"_s, u"eu"_s, u"2025-09-01"_s, u"Enter a 3-letter currency code."_s},
+    };
+    for (const Case& c : cases) {
+        VaultRecordDraft draft;
+        draft.name = u"r"_s;
+        draft.trackCost = true;
+        draft.renewalCostAmount = c.amount;
+        draft.renewalCostCurrency = c.currency;
+        draft.renewsAt = c.renewsAt;
+        std::optional<VaultSaveOutcome> outcome;
+        // An update validates before the record is touched: no store call at all.
+        board->saveRecord(r.id, draft, {}, board.get(), [&](const VaultSaveOutcome& o) { outcome = o; });
+        ASSERT_TRUE(outcome) << c.name;
+        EXPECT_EQ(outcome->error, c.message) << c.name;
+    }
+    VaultRecordDraft existing;
+    existing.name = u"r"_s;
+    existing.trackCost = true;
+    existing.costTrackingMode = VaultCostTrackingMode::existing;
+    std::optional<VaultSaveOutcome> outcome;
+    board->saveRecord(r.id, existing, {}, board.get(), [&](const VaultSaveOutcome& o) { outcome = o; });
+    EXPECT_EQ(outcome->error, u"Choose a subscription for cost tracking."_s);
+}
+
+TEST_F(VaultBoardTest, AnUpdateSendsEveryFieldWithExplicitNulls)
+{
+    auto board = makeBoard();
+    const YVaultRecord r = vaultRecord(u"r"_s);
+    secrets->save(keyOf(r.id), u"old"_s);
+    VaultRecordDraft draft;
+    draft.name = u"r2"_s;
+    draft.type = YVaultRecordType::social;
+    draft.url = u"  "_s;
+    draft.password = u"  "_s;
+    draft.passwordChanged = true;
+
+    UpdateVaultRecordBody body;
+    EXPECT_CALL(*vault, updateVaultRecord(Eq(r.id), _)).WillOnce(DoAll(SaveArg<1>(&body), Return(r)));
+    answerLoad({r});
+    board->saveRecord(r.id, draft, {}, board.get(), {});
+
+    EXPECT_EQ(body.toJson(), (QJsonObject{{u"companyId"_s, QJsonValue::Null}, {u"financeRecordId"_s, QJsonValue::Null},
+                                          {u"subscriptionId"_s, QJsonValue::Null}, {u"type"_s, u"social"_s},
+                                          {u"name"_s, u"r2"_s}, {u"provider"_s, QJsonValue::Null},
+                                          {u"url"_s, QJsonValue::Null}, {u"renewsAt"_s, QJsonValue::Null},
+                                          {u"notes"_s, QJsonValue::Null}, {u"details"_s, QJsonObject{}}}));
+    EXPECT_EQ(secrets->load(keyOf(r.id)), std::nullopt) << "a blank password typed removes the item";
+}
+
+TEST_F(VaultBoardTest, AnUntouchedPasswordFieldNeverDeletesTheStoredPassword)
+{
+    auto board = makeBoard();
+    const YVaultRecord r = vaultRecord(u"r"_s);
+    secrets->save(keyOf(r.id), u"kept"_s);
+    VaultRecordDraft draft;
+    draft.name = u"r"_s;
+    EXPECT_CALL(*vault, updateVaultRecord(_, _)).WillOnce(Return(r));
+    answerLoad({r});
+    board->saveRecord(r.id, draft, {}, board.get(), {});
+    EXPECT_EQ(secrets->load(keyOf(r.id)), u"kept"_s);
+}
+
+TEST_F(VaultBoardTest, ALockedKeyringStopsASaveBeforeAnythingIsStored)
+{
+    auto board = makeBoard();
+    secrets->setUnavailable(SecretStoreError::Reason::locked);
+    VaultRecordDraft draft;
+    draft.name = u"r"_s;
+    draft.password = u"pw"_s;
+    draft.passwordChanged = true;
+    std::optional<VaultSaveOutcome> outcome;
+    board->saveRecord(std::nullopt, draft, {}, board.get(), [&](const VaultSaveOutcome& o) { outcome = o; });
+    ASSERT_TRUE(outcome && outcome->error);
+    EXPECT_TRUE(outcome->error->startsWith(u"Vault password could not be saved to the system keyring: "_s));
+    EXPECT_FALSE(outcome->progress.recordId);
+}
+
+TEST_F(VaultBoardTest, ARetryAfterAPartialSaveUpdatesTheRecordItMadeAndReusesItsSubscription)
+{
+    auto board = makeBoard();
+    VaultRecordEditorModel editor;
+    editor.setBoard(board.get());
+    editor.open();
+    editor.setName(u"shop.test"_s);
+    editor.setTrackCost(true);
+    editor.setCostTrackingMode(u"new"_s);
+    editor.setRenewalCostAmount(u"10"_s);
+    editor.setRenewsAt(u"2025-09-01"_s);
+    editor.setPassword(u"pw"_s);
+    ASSERT_TRUE(editor.canSave());
+
+    // First try: the record and the subscription are stored, then the keyring goes away.
+    CreateVaultRecordBody created;
+    YSubscription madeSub = financeSubscription(u"shop.test"_s);
+    EXPECT_CALL(*vault, createVaultRecord(_))
+        .WillOnce(DoAll(SaveArg<0>(&created), [&](const CreateVaultRecordBody& b) {
+            secrets->setUnavailable(SecretStoreError::Reason::locked);
+            return stored(b);
+        }));
+    EXPECT_CALL(*subscriptions, createSubscription(_)).WillOnce(Return(madeSub));
+    QSignalSpy saved(&editor, &VaultRecordEditorModel::saved);
+    editor.save();
+    EXPECT_EQ(saved.count(), 0);
+    EXPECT_TRUE(editor.errorMessageText().startsWith(u"Vault password could not be saved"_s));
+    EXPECT_EQ(editor.name(), u"shop.test"_s) << "the draft stays";
+    EXPECT_EQ(editor.progress().recordId, created.id);
+
+    // Second try: the same record is updated and linked to the subscription made before.
+    secrets->setUnavailable(std::nullopt);
+    UpdateVaultRecordBody update;
+    EXPECT_CALL(*vault, updateVaultRecord(Eq(created.id), _)).WillOnce(DoAll(SaveArg<1>(&update), Return(YVaultRecord{})));
+    answerLoadWith([&] { return QList<YVaultRecord>{stored(created)}; });
+    editor.save();
+    EXPECT_EQ(saved.count(), 1);
+    EXPECT_TRUE(update.subscriptionId.hasValue());
+    EXPECT_EQ(update.subscriptionId.get(), madeSub.id);
+    EXPECT_EQ(secrets->load(keyOf(created.id)), u"pw"_s);
+    EXPECT_EQ(board->selectedRecordId(), created.id);
+}
+
+TEST_F(VaultBoardTest, DeleteRemovesTheStoreRecordFirstThenItsPassword)
+{
+    const YVaultRecord a = vaultRecord(u"a"_s);
+    const YVaultRecord b = vaultRecord(u"b"_s);
+    secrets->save(keyOf(a.id), u"pw-a"_s);
+    secrets->save(keyOf(b.id), u"pw-b"_s);
+    auto board = makeBoard();
+    answerLoad({a, b});
+    board->reload();
+    board->select(a.id);
+
+    EXPECT_CALL(*vault, deleteVaultRecord(Eq(b.id))).WillOnce(Throw(LocalProjectStoreError::unsupported(u"Vault record is locked."_s)));
+    board->deleteRecord(b.id);
+    EXPECT_EQ(board->errorMessage(), u"Vault record is locked."_s);
+    EXPECT_EQ(secrets->load(keyOf(b.id)), u"pw-b"_s);
+
+    EXPECT_CALL(*vault, deleteVaultRecord(Eq(a.id)));
+    answerLoad({b});
+    board->deleteRecord(a.id);
+    EXPECT_EQ(secrets->load(keyOf(a.id)), std::nullopt);
+    EXPECT_FALSE(board->selectedRecordId());
+    EXPECT_FALSE(board->isInspectorPresented());
+    EXPECT_EQ(board->content(), u"ready"_s);
+}
+
+TEST_F(VaultBoardTest, MarkPaid)
+{
+    YVaultRecord unlinked = vaultRecord(u"u"_s);
+    YVaultRecord r = vaultRecord(u"r"_s);
+    r.subscription = linked(u"Renewal"_s, YSubscriptionBillingInterval::yearly);
+    r.subscription->nextBillingOn = u"2025-04-10"_s;
+    auto board = makeBoard();
+    answerLoad({unlinked, r});
+    board->reload();
+
+    board->markRenewalPaid(unlinked.id);
+    EXPECT_EQ(board->costTrackingMessage(), u"Enable cost tracking before marking a Vault renewal paid."_s);
+    EXPECT_TRUE(board->payingRecordIds().isEmpty());
+
+    using S = YSubscriptionPaymentOccurrenceStatus;
+    const YSubscriptionPaymentOccurrence due = dueOccurrence(u"2025-02-10"_s, S::pending);
+    EXPECT_CALL(*subscriptions, listSubscriptionPaymentOccurrences(Eq(r.subscription->id), Eq(std::nullopt), Eq(std::nullopt)))
+        .WillOnce(Return(QList<YSubscriptionPaymentOccurrence>{dueOccurrence(u"2025-01-10"_s, S::paid), due}));
+    YSubscriptionPaymentPayResult paid;
+    paid.createdFinanceRecord = true;
+    EXPECT_CALL(*subscriptions, paySubscriptionPaymentOccurrence(Eq(due.id), Eq(r.subscription->id), Eq(std::optional(u"2025-03-01"_s))))
+        .WillOnce(Return(paid));
+    answerLoad({unlinked, r});
+    board->markRenewalPaid(r.id);
+    EXPECT_EQ(board->importMessage(), u"Renewal marked paid and expense recorded."_s);
+    EXPECT_FALSE(board->costTrackingMessage()) << "the reload cleared it";
+    EXPECT_TRUE(board->payingRecordIds().isEmpty());
+
+    // Without any occurrence one is made on the preferred day first.
+    CreateSubscriptionPaymentOccurrenceBody made;
+    EXPECT_CALL(*subscriptions, listSubscriptionPaymentOccurrences(_, _, _)).WillOnce(Return(QList<YSubscriptionPaymentOccurrence>{}));
+    EXPECT_CALL(*subscriptions, createSubscriptionPaymentOccurrence(Eq(r.subscription->id), _))
+        .WillOnce(DoAll(SaveArg<1>(&made), Return(due)));
+    EXPECT_CALL(*subscriptions, paySubscriptionPaymentOccurrence(_, _, _))
+        .WillOnce(Throw(LocalProjectStoreError::unsupported(u"Payment refused."_s)));
+    board->markRenewalPaid(r.id);
+    EXPECT_EQ(made.dueOn, u"2025-04-10"_s);
+    EXPECT_EQ(made.status, S::pending);
+    EXPECT_EQ(board->costTrackingMessage(), u"Payment refused."_s);
+    EXPECT_EQ(board->importMessage(), u"Renewal marked paid and expense recorded."_s) << "left as it was";
+    EXPECT_TRUE(board->payingRecordIds().isEmpty());
+}
+
+TEST_F(VaultBoardTest, CompaniesAreCreatedThenLinkedToTheProject)
+{
+    auto board = makeBoard();
+    VaultCompanyEditorModel editor;
+    editor.setBoard(board.get());
+    editor.setType(u"client"_s);
+    editor.setName(u"Acme"_s);
+    editor.setWebsiteUrl(u" acme.test "_s);
+    const YCompany acme = vaultCompany(u"Acme"_s);
+    EXPECT_CALL(*vault, createCompany(_, YCompanyType::client, u"Acme"_s, Eq(std::optional(u"acme.test"_s)),
+                                      Eq(std::nullopt), Eq(std::optional(project))))
+        .WillOnce(Return(acme));
+    EXPECT_CALL(*vault, linkCompany(_, project, acme.id)).WillOnce(Return(acme));
+    answerLoad({}, {acme});
+    QSignalSpy saved(&editor, &VaultCompanyEditorModel::saved);
+    editor.save();
+    EXPECT_EQ(saved.count(), 1);
+    EXPECT_EQ(board->companies(), QList<YCompany>{acme});
+
+    VaultCompanyEditorModel failing;
+    failing.setBoard(board.get());
+    failing.setName(u"Beta"_s);
+    EXPECT_CALL(*vault, createCompany(_, _, _, _, _, _)).WillOnce(Throw(LocalProjectStoreError::unsupported(u"No."_s)));
+    failing.save();
+    EXPECT_EQ(failing.errorMessageText(), u"No."_s);
+    EXPECT_FALSE(failing.isSaving());
+}
+
+TEST_F(VaultBoardTest, TheEditorReadsTheStoredPasswordAndAClosedEditorDropsTheAnswer)
+{
+    YVaultRecord r = vaultRecord(u"r"_s);
+    secrets->save(keyOf(r.id), u" pw"_s);
+    auto board = makeBoard();
+    answerLoad({r});
+    board->reload();
+
+    VaultRecordEditorModel editor;
+    editor.setBoard(board.get());
+    editor.setRecordIdText(ids::lower(r.id));
+    editor.open();
+    EXPECT_FALSE(editor.isNew());
+    EXPECT_EQ(editor.password(), u" pw"_s);
+    EXPECT_FALSE(editor.draft().passwordChanged);
+    EXPECT_FALSE(editor.isPasswordLoading());
+
+    // A keyring that cannot be read leaves the field empty and Save usable.
+    secrets->setUnavailable(SecretStoreError::Reason::unavailable);
+    VaultRecordEditorModel locked;
+    locked.setBoard(board.get());
+    locked.setRecordIdText(ids::lower(r.id));
+    locked.open();
+    EXPECT_TRUE(locked.password().isEmpty());
+    EXPECT_TRUE(locked.canSave());
+    secrets->setUnavailable(std::nullopt);
+
+    auto closing = std::make_unique<VaultRecordEditorModel>();
+    closing->setBoard(board.get());
+    closing->setName(u"new"_s);
+    EXPECT_CALL(*vault, createVaultRecord(_)).WillOnce([&](const CreateVaultRecordBody& b) {
+        closing.reset();
+        return stored(b);
+    });
+    answerLoad({r});
+    closing->save();
+    EXPECT_FALSE(closing);
+}
+
+} // namespace
+} // namespace yorvane::test

@@ -1,0 +1,214 @@
+#include "features/vault/vault_display.h"
+#include "features/vault/vault_rules.h"
+#include "vault_fixture.h"
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane::test {
+namespace {
+
+class VaultDisplayTest : public VaultTest {};
+
+TEST_F(VaultDisplayTest, RenewalStatusAndColoursFollowTheDaysLeft)
+{
+    struct Case {
+        const char* name;
+        std::optional<QString> renewsAt;
+        std::optional<QString> reminderOn;
+        QString status;
+        QString statusTint;
+        QString renewalColor;
+        QString reminderColor;
+    };
+    const Case cases[] = {
+        {"yesterday", u"2025-02-28"_s, u"2025-02-28"_s, u"Overdue"_s, u"danger"_s, u"danger"_s, u"warning"_s},
+        {"today", u" 2025-03-01 "_s, u"2025-03-01"_s, u"Due Soon"_s, u"warning"_s, u"warning"_s, u"orange"_s},
+        {"14 days ahead", u"2025-03-15"_s, u"2025-03-15"_s, u"Due Soon"_s, u"warning"_s, u"warning"_s, u"orange"_s},
+        {"15 days ahead", u"2025-03-16"_s, u"2025-03-16"_s, u"On Track"_s, u"success"_s, u"textSecondary"_s, u"textSecondary"_s},
+        {"unparsable", u"1 March"_s, u"2025-13-01"_s, u"No renewal"_s, u"textTertiary"_s, u"textSecondary"_s, u"textSecondary"_s},
+        {"absent", std::nullopt, std::nullopt, u"No renewal"_s, u"textTertiary"_s, u"textSecondary"_s, u"textSecondary"_s},
+    };
+    for (const Case& c : cases) {
+        YVaultRecord r = vaultRecord(u"a.test"_s);
+        r.renewsAt = c.renewsAt;
+        r.renewalReminderOn = c.reminderOn;
+        EXPECT_EQ(VaultDisplay::renewalStatus(r), (VaultRenewalStatus{c.status, c.statusTint})) << c.name;
+        EXPECT_EQ(VaultDisplay::renewalDateColor(r), c.renewalColor) << c.name;
+        EXPECT_EQ(VaultDisplay::reminderDateColor(r), c.reminderColor) << c.name;
+    }
+    EXPECT_EQ(VaultDisplay::daysUntil(u"2025-02-28"_s), -1);
+    EXPECT_EQ(VaultDisplay::daysUntil(u"  "_s), std::nullopt);
+}
+
+TEST_F(VaultDisplayTest, TheDayCountsInTheDeviceZoneNotInUtc)
+{
+    // 23:30 in Berlin on 1 March is still 22:30 UTC the same day, but 00:30 on 2 March would be 1 March in UTC.
+    clock.set(QDateTime(QDate(2025, 3, 2), QTime(0, 30), kVaultZone));
+    EXPECT_EQ(VaultDisplay::daysUntil(u"2025-03-02"_s), 0);
+}
+
+TEST_F(VaultDisplayTest, IdentifierAndDisplayUrl)
+{
+    YVaultRecord domain = vaultRecord(u"Main site"_s);
+    domain.url = u" https://shop.example.com/path?q=1 "_s;
+    domain.provider = u"Registrar"_s;
+    EXPECT_EQ(VaultDisplay::identifier(domain), u"shop.example.com"_s);
+    domain.url.reset();
+    domain.provider = u"  Registrar  "_s;
+    EXPECT_EQ(VaultDisplay::identifier(domain), u"Registrar"_s);
+    domain.provider.reset();
+    EXPECT_EQ(VaultDisplay::identifier(domain), u"-"_s);
+
+    YVaultRecord mail = vaultRecord(u" ana@example.com"_s, YVaultRecordType::email);
+    mail.url = u"mail.example.com"_s;
+    EXPECT_EQ(VaultDisplay::identifier(mail), u" ana@example.com"_s) << "the name as stored";
+    mail.details.insert(u"identifier"_s, u" ANA-1 "_s);
+    EXPECT_EQ(VaultDisplay::identifier(mail), u"ANA-1"_s);
+
+    EXPECT_EQ(VaultDisplay::displayURL(u"example.com/a"_s), u"example.com"_s);
+    EXPECT_EQ(VaultDisplay::displayURL(u"HTTPS://Example.com:8443/x"_s), u"example.com"_s);
+    EXPECT_EQ(VaultDisplay::displayURL(u" a b "_s), u" a b "_s) << "no host: the input unchanged";
+    EXPECT_EQ(VaultDisplay::displayURL(u"   "_s), u"   "_s);
+}
+
+TEST_F(VaultDisplayTest, RelativeUpdatedTime)
+{
+    const QDateTime now = clock.now();
+    struct Case {
+        qint64 secondsAgo;
+        QString text;
+    };
+    const Case cases[] = {{-300, u"now"_s},        {59, u"now"_s},         {60, u"1m ago"_s},
+                          {90, u"1m ago"_s},       {3599, u"59m ago"_s},   {3600, u"1h ago"_s},
+                          {6 * 86400 + 23 * 3600, u"6d ago"_s}, {7 * 86400, u"1w ago"_s}, {20 * 86400, u"2w ago"_s}};
+    for (const Case& c : cases)
+        EXPECT_EQ(VaultDisplay::relativeUpdated(now.addSecs(-c.secondsAgo), now), c.text) << c.secondsAgo;
+}
+
+TEST_F(VaultDisplayTest, SubscriptionCadence)
+{
+    using I = YSubscriptionBillingInterval;
+    EXPECT_EQ(VaultDisplay::subscriptionCadence(linked(u"a"_s, I::monthly, 0)), u"Monthly"_s);
+    EXPECT_EQ(VaultDisplay::subscriptionCadence(linked(u"a"_s, I::monthly, 1)), u"Monthly"_s);
+    EXPECT_EQ(VaultDisplay::subscriptionCadence(linked(u"a"_s, I::monthly, 3)), u"Every 3 months"_s);
+    EXPECT_EQ(VaultDisplay::subscriptionCadence(linked(u"a"_s, I::yearly, 2)), u"Every 2 years"_s);
+    EXPECT_EQ(VaultDisplay::subscriptionCadence(linked(u"a"_s, I::weekly, 1)), u"Weekly"_s);
+    EXPECT_EQ(VaultDisplay::subscriptionCadence(linked(u"a"_s, I::custom, 2)), u"Every 2 cycles"_s);
+}
+
+TEST_F(VaultDisplayTest, SearchHaystack)
+{
+    YVaultRecord r = vaultRecord(u"Shop"_s);
+    r.provider = u"Registrar One"_s;
+    r.notes = u"renew early"_s;
+    r.details.insert(u"owner"_s, u"Finance Team"_s);
+    EXPECT_TRUE(VaultDisplay::matches(r, u"DOMAIN"_s)) << "through the type label";
+    EXPECT_TRUE(VaultDisplay::matches(r, u"finance team"_s));
+    EXPECT_TRUE(VaultDisplay::matches(r, u"owner"_s));
+    EXPECT_TRUE(VaultDisplay::matches(r, u"   "_s));
+    EXPECT_TRUE(VaultDisplay::matches(r, u"shop domain"_s)) << "the parts are joined by spaces";
+    EXPECT_FALSE(VaultDisplay::matches(r, u"shop registrar"_s));
+    EXPECT_FALSE(VaultDisplay::matches(vaultRecord(u"Other"_s, YVaultRecordType::social), u"domain"_s));
+}
+
+TEST_F(VaultDisplayTest, TabsAndFiltersCombine)
+{
+    YVaultRecord spacesRenewal = vaultRecord(u"a"_s);
+    spacesRenewal.renewsAt = u"   "_s;
+    spacesRenewal.provider = u"  "_s;
+    YVaultRecord linkedOnly = vaultRecord(u"b"_s, YVaultRecordType::social);
+    linkedOnly.subscriptionId = QUuid::createUuid();
+    linkedOnly.renewsAt = u"2025-05-01"_s;
+    linkedOnly.provider = u"Net"_s;
+    YVaultRecord mail = vaultRecord(u"c"_s, YVaultRecordType::email);
+    mail.renewsAt = u"2025-06-01"_s;
+    const QList<YVaultRecord> all{spacesRenewal, linkedOnly, mail};
+    const QSet<QUuid> passwords{mail.id};
+
+    const auto names = [&](VaultRecordListTab tab, QSet<VaultQuickFilter> filters, const QString& search = {}) {
+        QStringList out;
+        for (const YVaultRecord& r : vault::filteredRecords(all, tab, filters, passwords, search))
+            out.append(r.name);
+        return out.join(u',');
+    };
+    using T = VaultRecordListTab;
+    using F = VaultQuickFilter;
+    EXPECT_EQ(names(T::all, {}), u"a,b,c"_s);
+    EXPECT_EQ(names(T::domains, {}), u"a"_s);
+    EXPECT_EQ(names(T::social, {}), u"b"_s);
+    EXPECT_EQ(names(T::email, {}), u"c"_s);
+    EXPECT_EQ(names(T::renewals, {}), u"b,c"_s) << "a renewal day of spaces is none";
+    EXPECT_EQ(names(T::all, {F::costTracking}), u"b"_s);
+    EXPECT_EQ(names(T::all, {F::missingProvider}), u"a,c"_s);
+    EXPECT_EQ(names(T::all, {F::hasRenewal}), u"b,c"_s);
+    EXPECT_EQ(names(T::all, {F::keyringPassword}), u"c"_s);
+    EXPECT_EQ(names(T::all, {F::hasRenewal, F::missingProvider}), u"c"_s) << "filters combine with and";
+    EXPECT_EQ(names(T::renewals, {}, u"social"_s), u"b"_s);
+}
+
+TEST_F(VaultDisplayTest, FriendlyErrors)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"Personal vault stays cloud-backed."_s,
+         u"Personal domain imports require the cloud Vault. Sign in to a cloud workspace and try again."_s},
+        {u"HTTP 403"_s, u"Your project role does not include the Vault."_s},
+        {u"Forbidden"_s, u"Your project role does not include the Vault."_s},
+        {u"csv_parse_error: bad"_s, u"The CSV file could not be read. Check the header row and file format."_s},
+        {u"Could not parse row 3"_s, u"The CSV file could not be read. Check the header row and file format."_s},
+        {u"duplicate_id"_s, u"One or more imported rows already exist. Remove duplicate ids and try again."_s},
+        {u"  Record not found.  "_s, u"Record not found."_s},
+        {u" \n"_s, u"Vault action failed. Try again."_s},
+    };
+    for (const auto& [message, sentence] : cases)
+        EXPECT_EQ(vault::friendlyVaultError(message), sentence) << message.toStdString();
+}
+
+TEST_F(VaultDisplayTest, PaymentDueDateAndOccurrenceChoice)
+{
+    YVaultRecord r = vaultRecord(u"a"_s);
+    EXPECT_EQ(vault::paymentDueDate(r, {}), u"2025-03-01"_s) << "today";
+    r.renewsAt = u"2025-04-10"_s;
+    EXPECT_EQ(vault::paymentDueDate(r, {}), u"2025-04-10"_s);
+    YVaultLinkedSubscription summary = linked(u"s"_s, YSubscriptionBillingInterval::yearly);
+    summary.nextBillingOn = u" 2025-06-01 "_s;
+    r.subscription = summary;
+    EXPECT_EQ(vault::paymentDueDate(r, {}), u"2025-06-01"_s);
+
+    using S = YSubscriptionPaymentOccurrenceStatus;
+    const QList<YSubscriptionPaymentOccurrence> occurrences{dueOccurrence(u"2025-01-10"_s, S::paid),
+                                                            dueOccurrence(u"2025-02-10"_s, S::pending),
+                                                            dueOccurrence(u"2025-03-10"_s, S::pending)};
+    EXPECT_EQ(vault::paymentOccurrence(occurrences, u"2025-04-10"_s)->id, occurrences.at(1).id);
+    EXPECT_EQ(vault::paymentOccurrence(occurrences, u"2025-01-10"_s)->id, occurrences.at(0).id) << "whatever its status";
+    const QList<YSubscriptionPaymentOccurrence> ahead{dueOccurrence(u"2025-05-10"_s, S::pending),
+                                                      dueOccurrence(u"2025-04-10"_s, S::pending),
+                                                      dueOccurrence(u"2025-04-10"_s, S::pending)};
+    EXPECT_EQ(vault::paymentOccurrence(ahead, u"2025-06-10"_s)->id, ahead.at(1).id) << "the earliest, the first of equals";
+    const QList<YSubscriptionPaymentOccurrence> pastEquals{dueOccurrence(u"2025-02-10"_s, S::pending),
+                                                           dueOccurrence(u"2025-02-10"_s, S::pending)};
+    EXPECT_EQ(vault::paymentOccurrence(pastEquals, u"2025-06-10"_s)->id, pastEquals.at(0).id);
+    EXPECT_EQ(vault::paymentOccurrence({dueOccurrence(u"2025-02-10"_s, S::skipped)}, u"2025-06-10"_s), std::nullopt);
+    EXPECT_EQ(vault::paymentOccurrence({}, u"2025-06-10"_s), std::nullopt);
+}
+
+TEST_F(VaultDisplayTest, OnlyWebAddressesOpen)
+{
+    EXPECT_EQ(vault::openableUrl(u" example.com/login "_s), QUrl(u"https://example.com/login"_s));
+    EXPECT_EQ(vault::openableUrl(u"HTTP://Example.com"_s)->toString(), u"http://example.com"_s);
+    EXPECT_EQ(vault::openableUrl(u"  "_s), std::nullopt);
+    EXPECT_EQ(vault::openableUrl(std::nullopt), std::nullopt);
+    // Other schemes are never handed on as such: at most they become a (harmless) https address.
+    for (const QString& text : {u"file:///etc/passwd"_s, u"javascript:alert(1)"_s, u"smb://host/share"_s}) {
+        const std::optional<QUrl> url = vault::openableUrl(text);
+        EXPECT_TRUE(!url || url->scheme() == u"https"_s) << text.toStdString();
+    }
+}
+
+TEST_F(VaultDisplayTest, DetailTitles)
+{
+    EXPECT_EQ(vault::detailTitle(u"renewal_owner"_s), u"Renewal Owner"_s);
+    EXPECT_EQ(vault::detailTitle(u"billing-CONTACT"_s), u"Billing Contact"_s);
+}
+
+} // namespace
+} // namespace yorvane::test

@@ -1,0 +1,105 @@
+// The vault's passwords in the system keyring, for real inside the private D-Bus session of scripts/test (the
+// in-memory keyring otherwise), and what a keyring that cannot be reached does to each call.
+
+#include "core/ids.h"
+#include "features/vault/vault_password_store.h"
+#include "features/vault/vault_record_draft.h"
+#include "platform/in_memory_secret_store.h"
+#include "platform/secret_service_store.h"
+
+#include <gtest/gtest.h>
+
+#include <QUuid>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane::test {
+namespace {
+
+class VaultPasswordStoreTest : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam()) {
+            if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+                GTEST_SKIP() << "No D-Bus session: run through scripts/test for the keyring tests.";
+            secrets = std::make_shared<SecretServiceStore>();
+        } else {
+            secrets = std::make_shared<InMemorySecretStore>();
+        }
+    }
+    void TearDown() override
+    {
+        for (const QUuid& id : made)
+            passwords().remove(id);
+    }
+    VaultPasswordStore passwords() const { return VaultPasswordStore(secrets, scope); }
+    QUuid record()
+    {
+        made.append(QUuid::createUuid());
+        return made.last();
+    }
+
+    // A scope of this run only, so that runs never see each other's items.
+    const QString scope = u"email-vault-test-"_s + ids::lower(QUuid::createUuid()) + u"@example.com"_s;
+    std::shared_ptr<SecretStore> secrets;
+    QList<QUuid> made;
+};
+
+TEST_P(VaultPasswordStoreTest, SavesAsTypedRemovesOnBlankAndListsByScope)
+{
+    const QUuid a = record();
+    const QUuid b = record();
+    const QUuid c = record();
+    EXPECT_EQ(passwords().key(a).account, scope + u'.' + a.toString(QUuid::WithoutBraces).toLower());
+    EXPECT_EQ(passwords().key(a).service, u"com.yorvane.mac.vault-secrets"_s);
+
+    passwords().save(u" leading space"_s, a);
+    EXPECT_EQ(passwords().load(a), u" leading space"_s);
+    passwords().save(u"second"_s, a);
+    EXPECT_EQ(passwords().load(a), u"second"_s) << "saving again replaces";
+    passwords().save(u"b"_s, b);
+    passwords().save(u"   "_s, b);
+    EXPECT_EQ(passwords().load(b), std::nullopt) << "a blank password removes the item";
+    secrets->save(passwords().key(c), QString());
+    EXPECT_EQ(passwords().load(c), std::nullopt) << "an empty item is no password";
+
+    // Another account's item for the same record is not this account's password.
+    const VaultPasswordStore other(secrets, scope + u"-other"_s);
+    other.save(u"theirs"_s, b);
+    EXPECT_EQ(passwords().recordsWithPassword({a, b, c, QUuid::createUuid()}), QSet<QUuid>{a});
+    other.remove(b);
+
+    passwords().remove(a);
+    EXPECT_EQ(passwords().load(a), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyrings, VaultPasswordStoreTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "SecretService" : "InMemory"; });
+
+TEST(VaultPasswordStoreUnavailable, ReadsAsNothingAndSavesFailWithTheKeyringsReason)
+{
+    const auto secrets = std::make_shared<InMemorySecretStore>();
+    const VaultPasswordStore passwords(secrets, u"scope"_s);
+    const QUuid id = QUuid::createUuid();
+    passwords.save(u"pw"_s, id);
+    secrets->setUnavailable(SecretStoreError::Reason::locked);
+
+    EXPECT_EQ(passwords.load(id), std::nullopt);
+    EXPECT_TRUE(passwords.recordsWithPassword({id}).isEmpty());
+    EXPECT_NO_THROW(passwords.remove(id));
+    try {
+        passwords.save(u"new"_s, id);
+        FAIL() << "saved into a locked keyring";
+    } catch (const VaultRecordEditorError& error) {
+        EXPECT_EQ(error.message(), u"Vault password could not be saved to the system keyring: The secret store is not available."_s);
+    }
+    EXPECT_THROW(passwords.checkAvailable(), VaultRecordEditorError);
+    EXPECT_THROW(VaultPasswordStore().checkAvailable(), VaultRecordEditorError) << "no keyring at all";
+
+    secrets->setUnavailable(std::nullopt);
+    EXPECT_EQ(passwords.load(id), u"pw"_s) << "the failed save changed nothing";
+}
+
+} // namespace
+} // namespace yorvane::test

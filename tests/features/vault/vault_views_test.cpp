@@ -1,0 +1,311 @@
+// The vault views: every one loads without a QML warning; the board on a real local store shows its rows and
+// the inspector, the record and company sheets open for real and save through the board, and the screen renders
+// in a light and a dark preset at 1280×820 (pictures go to YORVANE_UI_RENDER_DIR when it is set).
+
+#include "core/ids.h"
+#include "features/vault/vault_secrets_handle.h"
+#include "model/wire_enum.h"
+#include "store/data_store_handle.h"
+#include "store/local/local_project_data_store.h"
+#include "support/qml_loader.h"
+#include "support/temp_dir.h"
+#include "ui/y_theme.h"
+#include "vault_fixture.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTest>
+#include <QThreadPool>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <functional>
+
+Q_IMPORT_QML_PLUGIN(Yorvane_VaultPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_UIPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_LocalizationPlugin)
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane::test {
+namespace {
+
+// Popups show in the window's overlay, outside the view's own tree: the whole scene is searched.
+QQuickItem* findVisual(QQuickItem* item, const QString& name)
+{
+    if (item->objectName() == name && item->isVisible())
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = findVisual(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+class Shown {
+public:
+    Shown(const DataStoreHandle& store, const VaultSecretsHandle& secrets, const QString& projectId, int width, int height)
+    {
+        loader.setInitialProperties({{"storeHandle", QVariant::fromValue(store)},
+                                     {"secretsHandle", QVariant::fromValue(secrets)},
+                                     {"projectId", projectId}});
+        const QByteArray qml = "import QtQuick\nimport Yorvane.Kit\nimport Yorvane.UI\nimport Yorvane.Vault\nItem {\n"
+                               " property dataStoreHandle storeHandle\n property vaultSecretsHandle secretsHandle\n"
+                               " property string projectId\n YPageBackground { anchors.fill: parent }\n"
+                               " VaultBoardView { objectName: \"view\"; anchors.fill: parent; store: parent.storeHandle;"
+                               " secrets: parent.secretsHandle; projectId: parent.projectId; contentHorizontalPadding: 24 }\n}\n";
+        root = qobject_cast<QQuickItem*>(loader.loadInline(qml));
+        EXPECT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
+        if (!root)
+            return;
+        window.resize(width, height);
+        root->setSize(QSizeF(width, height));
+        root->setParentItem(window.contentItem());
+        window.show();
+        settle();
+    }
+    ~Shown()
+    {
+        if (root)
+            root->setParentItem(nullptr);
+    }
+
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        QTest::qWait(30);
+        window.grabWindow();
+        QCoreApplication::processEvents();
+    }
+    QQuickItem* item(const char* name) { return findVisual(window.contentItem(), QString::fromLatin1(name)); }
+    QObject* view() { return root ? root->findChild<QObject*>(u"view"_s) : nullptr; }
+    VaultBoardModel* board() { return view() ? view()->property("board").value<VaultBoardModel*>() : nullptr; }
+    void openRecordEditor(const QString& recordId)
+    {
+        QVariant sheet;
+        QMetaObject::invokeMethod(view(), "openRecordEditor", Q_RETURN_ARG(QVariant, sheet), Q_ARG(QVariant, recordId));
+        settle();
+    }
+    void click(QQuickItem* target)
+    {
+        ASSERT_NE(target, nullptr);
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+        settle();
+    }
+    void type(QQuickItem* field, const QString& text)
+    {
+        ASSERT_NE(field, nullptr);
+        field->forceActiveFocus();
+        for (QChar c : text)
+            QTest::keyClick(&window, c.toLatin1());
+        settle();
+    }
+    void save(const QString& dir, const QString& name)
+    {
+        if (!dir.isEmpty())
+            window.grabWindow().save(dir + u'/' + name + u".png"_s);
+    }
+
+    QmlLoader loader;
+    QQuickWindow window;
+    QQuickItem* root = nullptr;
+};
+
+class VaultViews : public TempDirTest {
+protected:
+    static void SetUpTestSuite() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        DeviceTimeZone::setOverride(kVaultZone);
+        store = std::make_shared<LocalProjectDataStore>(u"vault-views"_s, path(u"store.sqlite"_s));
+        project = store->createProject(QUuid::createUuid(), u"Launch"_s, ProjectMode::local).id;
+        const YCompany acme = store->createCompany(QUuid::createUuid(), YCompanyType::client, u"Acme Studio"_s,
+                                                   u"acme.test"_s, std::nullopt, project);
+        store->linkCompany(QUuid::createUuid(), project, acme.id);
+        const auto add = [&](const QString& name, YVaultRecordType type, std::optional<QString> provider,
+                             std::optional<QString> url, std::optional<QString> renewsAt, bool company = false) {
+            CreateVaultRecordBody body;
+            body.id = QUuid::createUuid();
+            body.context = VaultContext::project(project);
+            body.type = type;
+            body.name = name;
+            body.provider = std::move(provider);
+            body.url = std::move(url);
+            body.renewsAt = std::move(renewsAt);
+            if (company)
+                body.companyId = acme.id;
+            body.notes = u"Renew two weeks early; the registrar locks transfers."_s;
+            body.details.insert(u"renewal_owner"_s, u"Ana"_s);
+            return store->createVaultRecord(body).id;
+        };
+        first = add(u"acme-studio.com"_s, YVaultRecordType::domain, u"Registrar One"_s, u"https://acme-studio.com"_s,
+                    days::addDays(todayKey(), 9), true);
+        add(u"@acmestudio"_s, YVaultRecordType::social, u"Social network"_s, u"social.example/acmestudio"_s, std::nullopt);
+        add(u"hello@acme-studio.com"_s, YVaultRecordType::email, u"Mail host"_s, std::nullopt,
+            days::addDays(todayKey(), 60));
+        add(u"old-brand.net"_s, YVaultRecordType::domain, std::nullopt, u"old-brand.net"_s, days::addDays(todayKey(), -3));
+        secrets->save(VaultPasswordStore(secrets, u"email-ana@example.com"_s).key(first), u"s3cret"_s);
+    }
+    void TearDown() override
+    {
+        asyncPool().waitForDone();
+        DeviceTimeZone::setOverride(std::nullopt);
+        TempDirTest::TearDown();
+    }
+
+    // Waits for the board's work on the worker pool and its answer.
+    static void waitForBoard(Shown& shown, const std::function<bool()>& done)
+    {
+        for (int i = 0; i < 200 && !done(); ++i) {
+            asyncPool().waitForDone(50);
+            shown.settle();
+        }
+    }
+
+    DataStoreHandle handle() const { return DataStoreHandle(store); }
+    VaultSecretsHandle keyring() const { return VaultSecretsHandle(VaultPasswordStore(secrets, u"email-ana@example.com"_s)); }
+
+    std::shared_ptr<LocalProjectDataStore> store;
+    std::shared_ptr<InMemorySecretStore> secrets = std::make_shared<InMemorySecretStore>();
+    QUuid project;
+    QUuid first;
+};
+
+TEST_F(VaultViews, EveryLeafViewLoadsWithoutAWarning)
+{
+    for (const char* type : {"VaultRecordIcon", "VaultHeaderButton", "VaultRowAction", "VaultFilterChip", "VaultPill",
+                             "VaultEditorField", "VaultInspectorCard", "VaultDetailRow", "VaultInspectorAction",
+                             "VaultPlainField", "VaultConfirmDialog"}) {
+        SCOPED_TRACE(type);
+        QmlLoader loader;
+        EXPECT_NE(loader.loadType(u"Yorvane.Vault"_s, QString::fromLatin1(type)), nullptr);
+        loader.expectClean();
+    }
+}
+
+TEST_F(VaultViews, TheProjectSectionLoadsTheProjectsVault)
+{
+    QmlLoader loader;
+    loader.setInitialProperties({{"storeHandle", QVariant::fromValue(handle())}, {"projectId", ids::lower(project)}});
+    QObject* root = loader.loadInline("import QtQuick\nimport Yorvane.Kit\nItem {\n property dataStoreHandle storeHandle\n"
+                                      " property string projectId\n Loader { objectName: \"section\"; width: 1280; height: 820 }\n"
+                                      " Component.onCompleted: children[0].setSource(\"qrc:/qt-project.org/imports/Yorvane/Vault/qml/"
+                                      "VaultSectionView.qml\", { store: storeHandle, projectId: projectId, contentPadding: 28 })\n}\n");
+    ASSERT_NE(root, nullptr);
+    auto* section = root->findChild<QObject*>(u"vaultBoard"_s);
+    ASSERT_NE(section, nullptr) << loader.warnings().join(u'\n').toStdString();
+    auto* board = section->property("board").value<VaultBoardModel*>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->projectIdText(), ids::lower(project));
+    for (int i = 0; i < 200 && board->content() != u"ready"_s; ++i) {
+        asyncPool().waitForDone(50);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(board->totalCount(), 4);
+    loader.expectClean();
+}
+
+TEST_F(VaultViews, TheBoardListsSelectsAndEditsThroughItsSheets)
+{
+    Shown shown(handle(), keyring(), ids::lower(project), 1280, 820);
+    ASSERT_NE(shown.board(), nullptr);
+    waitForBoard(shown, [&] { return shown.board()->content() == u"ready"_s; });
+    ASSERT_EQ(shown.board()->totalCount(), 4);
+    EXPECT_EQ(shown.board()->passwordRecordIds(), QSet<QUuid>{first});
+    EXPECT_NE(shown.item("vaultAddCompany"), nullptr) << "a project vault can add companies";
+    EXPECT_FALSE(shown.item("vaultDetails")->isEnabled()) << "nothing selected yet";
+
+    shown.board()->select(first);
+    shown.settle();
+    EXPECT_NE(shown.item("vaultInspectorCard"), nullptr);
+    shown.loader.expectClean();
+
+    // The record sheet on the selected record: its password comes from the keyring.
+    shown.openRecordEditor(ids::lower(first));
+    waitForBoard(shown, [&] { return shown.item("vaultPassword") && shown.item("vaultPassword")->isEnabled(); });
+    ASSERT_NE(shown.item("vaultPassword"), nullptr);
+    EXPECT_EQ(shown.item("vaultPassword")->property("text").toString(), u"s3cret"_s);
+    ASSERT_NE(shown.item("vaultSave"), nullptr);
+    shown.type(shown.item("vaultName"), u"-eu"_s);
+    shown.click(shown.item("vaultSave"));
+    waitForBoard(shown, [&] { return shown.item("vaultSave") == nullptr; });
+    EXPECT_EQ(shown.item("vaultSave"), nullptr) << "a saved sheet closes";
+    waitForBoard(shown, [&] { return shown.board()->content() == u"ready"_s; });
+    EXPECT_EQ(shown.board()->selectedRecord()->name, u"acme-studio.com-eu"_s);
+    shown.loader.expectClean();
+}
+
+TEST_F(VaultViews, ANewRecordAndACompanyAreSavedFromTheirSheets)
+{
+    Shown shown(handle(), keyring(), ids::lower(project), 1280, 820);
+    waitForBoard(shown, [&] { return shown.board()->content() == u"ready"_s; });
+
+    shown.click(shown.item("vaultAddRecord"));
+    ASSERT_NE(shown.item("vaultSave"), nullptr);
+    EXPECT_FALSE(shown.item("vaultSave")->isEnabled()) << "a blank name cannot be saved";
+    shown.type(shown.item("vaultName"), u"new.test"_s);
+    shown.type(shown.item("vaultPassword"), u"pw"_s);
+    EXPECT_TRUE(shown.item("vaultSave")->isEnabled());
+    // Return saves while Save is enabled.
+    QTest::keyClick(&shown.window, Qt::Key_Return);
+    waitForBoard(shown, [&] { return shown.board()->totalCount() == 5 && shown.item("vaultSave") == nullptr; });
+    EXPECT_EQ(shown.board()->totalCount(), 5);
+    EXPECT_EQ(shown.board()->passwordRecordIds().size(), 2);
+    EXPECT_TRUE(shown.board()->isInspectorPresented()) << "the new record opens in the inspector";
+
+    shown.click(shown.item("vaultAddCompany"));
+    ASSERT_NE(shown.item("vaultCompanySave"), nullptr);
+    shown.type(shown.item("vaultCompanyName"), u"Beta"_s);
+    shown.click(shown.item("vaultCompanySave"));
+    waitForBoard(shown, [&] { return shown.board()->companies().size() == 2; });
+    EXPECT_EQ(shown.board()->companies().size(), 2);
+    EXPECT_EQ(shown.item("vaultCompanySave"), nullptr);
+
+    // Delete asks first.
+    shown.click(shown.item("vaultDelete"));
+    ASSERT_NE(shown.item("vaultConfirm"), nullptr);
+    shown.click(shown.item("vaultConfirm"));
+    waitForBoard(shown, [&] { return shown.board()->totalCount() == 4; });
+    EXPECT_EQ(shown.board()->totalCount(), 4);
+    EXPECT_FALSE(shown.board()->isInspectorPresented());
+    shown.loader.expectClean();
+}
+
+TEST_F(VaultViews, TheScreenRendersInALightAndADarkPreset)
+{
+    const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+    const ThemePreset previous = YTheme::currentPreset();
+    for (ThemePreset preset : {ThemePreset::lightCalm, ThemePreset::yorvaneDarkGlassy}) {
+        YTheme::setCurrentPreset(preset);
+        const QString suffix = u'-' + wireString(preset);
+        Shown shown(handle(), keyring(), ids::lower(project), 1280, 820);
+        waitForBoard(shown, [&] { return shown.board()->content() == u"ready"_s; });
+        shown.save(dir, u"vault-list"_s + suffix);
+        shown.board()->select(first);
+        shown.settle();
+        shown.save(dir, u"vault-inspector"_s + suffix);
+        shown.openRecordEditor(QString());
+        shown.settle();
+        shown.click(shown.item("vaultTrackCost"));
+        shown.save(dir, u"vault-editor"_s + suffix);
+        EXPECT_NE(shown.item("vaultCostAmount"), nullptr) << "no subscriptions: the new-subscription fields show";
+        shown.loader.expectClean();
+    }
+    YTheme::setCurrentPreset(previous);
+    {
+        Shown personal(handle(), keyring(), QString(), 1280, 820);
+        waitForBoard(personal, [&] { return personal.board()->content() == u"ready"_s; });
+        EXPECT_EQ(personal.item("vaultAddCompany"), nullptr);
+        personal.click(personal.item("vaultAddRecord"));
+        EXPECT_EQ(personal.item("vaultCompany"), nullptr) << "the personal vault links no company";
+        personal.save(dir, u"vault-personal-editor"_s);
+        personal.loader.expectClean();
+    }
+}
+
+} // namespace
+} // namespace yorvane::test
