@@ -15,6 +15,7 @@ Q_IMPORT_QML_PLUGIN(Yorvane_TasksPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_RoadmapPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_NotesPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_FinancePlugin)
 
 namespace yorvane {
 

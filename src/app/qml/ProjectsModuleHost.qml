@@ -20,7 +20,8 @@ ProjectsModuleScreen {
     sectionSources: ({
         tasks: "qrc:/qt-project.org/imports/Yorvane/Tasks/qml/TasksSectionView.qml",
         roadmap: "qrc:/qt-project.org/imports/Yorvane/Roadmap/qml/RoadmapSectionView.qml",
-        notes: "qrc:/qt-project.org/imports/Yorvane/Notes/qml/ProjectNotesBoardView.qml"
+        notes: "qrc:/qt-project.org/imports/Yorvane/Notes/qml/ProjectNotesBoardView.qml",
+        finance: "qrc:/qt-project.org/imports/Yorvane/Finance/qml/FinanceSectionView.qml"
     })
     onNavigationTargetIdHandled: {
         clearing.projectId = true;

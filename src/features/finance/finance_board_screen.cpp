@@ -148,9 +148,9 @@ QList<FinanceSection> FinanceBoardScreen::visibleSections() const
     return out;
 }
 
-QStringList FinanceBoardScreen::sectionTexts() const
+QList<QString> FinanceBoardScreen::sectionTexts() const
 {
-    QStringList out;
+    QList<QString> out;
     for (FinanceSection s : visibleSections())
         out.append(wireString(s));
     return out;

@@ -43,7 +43,8 @@ class FinanceBoardScreen : public QObject {
     Q_PROPERTY(yorvane::SubscriptionBoardModel* subscriptions READ subscriptions CONSTANT)
 
     Q_PROPERTY(QString section READ sectionText WRITE setSectionText NOTIFY changed)
-    Q_PROPERTY(QStringList sections READ sectionTexts NOTIFY changed)
+    // The raw values of the shown sections, as the tab strip takes them.
+    Q_PROPERTY(QList<QString> sections READ sectionTexts NOTIFY changed)
     Q_PROPERTY(bool isPersonal READ isPersonal NOTIFY changed)
     Q_PROPERTY(QString overviewErrorMessage READ overviewErrorMessage NOTIFY changed)
 
@@ -163,7 +164,7 @@ public:
     void setLanguageCode(const QString& code);
     QString sectionText() const { return wireString(section_); }
     void setSectionText(const QString& section);
-    QStringList sectionTexts() const;
+    QList<QString> sectionTexts() const;
     QString overviewErrorMessage() const { return overview_->errorMessage().value_or(QString()); }
     QStringList incomeFilterLabels() const { return filterLabels(YFinanceRecordType::income); }
     QStringList expenseFilterLabels() const { return filterLabels(YFinanceRecordType::expense); }
