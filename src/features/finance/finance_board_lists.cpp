@@ -6,10 +6,12 @@
 #include "localization/app_localization.h"
 
 #include <QSet>
+#include <QStringView>
 
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -172,23 +174,30 @@ QList<FinanceRecordListFilter> filterOptions(const QList<YFinanceRecord>& record
                                              const QList<YSubscriptionPaymentOccurrence>& displayable,
                                              const QString& currentMonthKey)
 {
-    QSet<QString> months;
-    for (const QString& key : recentMonthKeys(6, currentMonthKey))
+    // Views into the lists' days: a book's few months are gathered without a copy per entry.
+    const QStringList recent = recentMonthKeys(6, currentMonthKey);
+    QSet<QStringView> months;
+    for (const QString& key : recent)
         months.insert(key);
+    const QStringView now(currentMonthKey);
+    auto gather = [&](const QString& day) {
+        if (day.size() < 7)
+            return;
+        const QStringView month = monthOf(day);
+        if (month <= now)
+            months.insert(month);
+    };
     for (const YFinanceRecord& r : records)
         if (r.type == type)
-            months.insert(r.occurredOn.left(7));
+            gather(r.occurredOn);
     if (type == YFinanceRecordType::expense)
         for (const YSubscriptionPaymentOccurrence& o : displayable)
-            months.insert(o.dueOn.left(7));
-    QStringList kept;
-    for (const QString& key : std::as_const(months))
-        if (key.size() == 7 && key <= currentMonthKey)
-            kept.append(key);
+            gather(o.dueOn);
+    QList<QStringView> kept(months.cbegin(), months.cend());
     std::sort(kept.begin(), kept.end(), std::greater<>());
     QList<FinanceRecordListFilter> out;
     for (qsizetype i = 0; i < std::min<qsizetype>(12, kept.size()); ++i)
-        out.append(FinanceRecordListFilter::month(kept.at(i)));
+        out.append(FinanceRecordListFilter::month(kept.at(i).toString()));
     out.append(FinanceRecordListFilter::recentMonths(3));
     out.append(FinanceRecordListFilter::recentMonths(6));
     out.append(FinanceRecordListFilter::allTime());
@@ -236,16 +245,29 @@ QList<YSubscriptionPaymentOccurrence> monthOccurrences(const QList<YSubscription
 QString sectionCurrency(const QList<YFinanceRecord>& records, YFinanceRecordType type, const QString& preferred)
 {
     const QString wanted = preferred.toUpper().left(3);
-    std::map<QString, qint64> weights;
+    // Weights by the code as stored first (a book holds a handful), then merged by the upper-cased code.
+    std::vector<std::pair<QString, qint64>> stored;
     for (const YFinanceRecord& r : records) {
         if (r.type != type)
             continue;
-        const QString code = r.currency.toUpper();
-        if (code == wanted)
+        auto it = std::find_if(stored.begin(), stored.end(), [&](const auto& e) { return sameText(e.first, r.currency); });
+        if (it == stored.end()) {
+            stored.emplace_back(r.currency, 0);
+            it = std::prev(stored.end());
+        }
+        const qint64 magnitude = r.amountMinor < 0 ? (r.amountMinor == std::numeric_limits<qint64>::min()
+                                                          ? std::numeric_limits<qint64>::max()
+                                                          : -r.amountMinor)
+                                                   : r.amountMinor;
+        it->second = saturating::add(it->second, magnitude);
+    }
+    std::map<QString, qint64> weights;
+    for (const auto& [code, weight] : stored) {
+        const QString upper = code.toUpper();
+        if (upper == wanted)
             return wanted;
-        qint64& weight = weights[code];
-        const qint64 magnitude = r.amountMinor < 0 ? (r.amountMinor == std::numeric_limits<qint64>::min() ? std::numeric_limits<qint64>::max() : -r.amountMinor) : r.amountMinor;
-        weight = saturating::add(weight, magnitude);
+        qint64& total = weights[upper];
+        total = saturating::add(total, weight);
     }
     if (weights.empty())
         return wanted.size() == 3 ? wanted : u"USD"_s;
@@ -262,15 +284,46 @@ QList<FinanceMonthSummary> monthSummaries(const QList<YFinanceRecord>& records,
                                           YFinanceRecordType type, const QString& currency,
                                           const QString& currentMonthKey)
 {
-    QList<FinanceMonthSummary> out;
-    for (int back = 1; back <= 5; ++back) {
-        const QString key = shiftedMonth(currentMonthKey, -back);
-        const auto [amount, count] =
-            sumOf(records, displayable, type, currency, [&](const QString& day) { return startsWithText(day, key); });
-        if (count < 1 && amount < 1)
+    // The five months newest first, summed in one pass over each list.
+    QStringList keys;
+    for (int back = 1; back <= 5; ++back)
+        keys.append(shiftedMonth(currentMonthKey, -back));
+    qint64 amounts[5] = {};
+    qint64 counts[5] = {};
+    FinanceCurrencyMatcher matcher(currency);
+    auto slot = [&](const QString& day) -> int {
+        if (day.size() < 7)
+            return -1;
+        const QStringView month = monthOf(day);
+        for (int i = 0; i < 5; ++i)
+            if (month == keys.at(i))
+                return i;
+        return -1;
+    };
+    for (const YFinanceRecord& r : records) {
+        if (r.type != type)
             continue;
-        out.append(FinanceMonthSummary{key, amount, count});
+        const int i = slot(r.occurredOn);
+        if (i >= 0 && matcher.matches(r.currency)) {
+            amounts[i] = saturating::add(amounts[i], r.amountMinor);
+            ++counts[i];
+        }
     }
+    if (type == YFinanceRecordType::expense) {
+        for (const YSubscriptionPaymentOccurrence& o : displayable) {
+            if (o.financeRecordId)
+                continue;
+            const int i = slot(o.dueOn);
+            if (i >= 0 && matcher.matches(o.currency)) {
+                amounts[i] = saturating::add(amounts[i], o.amountMinor);
+                ++counts[i];
+            }
+        }
+    }
+    QList<FinanceMonthSummary> out;
+    for (int i = 0; i < 5; ++i)
+        if (counts[i] >= 1 || amounts[i] >= 1)
+            out.append(FinanceMonthSummary{keys.at(i), amounts[i], counts[i]});
     return out;
 }
 

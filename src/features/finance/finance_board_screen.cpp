@@ -37,7 +37,6 @@ QString FinanceBoardScreen::exportedMessage()
     return u"Finance JSON snapshot exported. CSV export is not in the current backend contract."_s;
 }
 
-QString FinanceBoardScreen::importTooLargeMessage() { return u"This file is too large to import."_s; }
 
 FinanceBoardScreen::FinanceBoardScreen(QObject* parent)
     : QObject(parent)

@@ -92,7 +92,6 @@ public:
     static constexpr qint64 kMaxImportBytes = 20 * 1024 * 1024;
 
     static QString exportedMessage();
-    static QString importTooLargeMessage();
 
     explicit FinanceBoardScreen(QObject* parent = nullptr);
     // For tests: the context and the store's areas directly.

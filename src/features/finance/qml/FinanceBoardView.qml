@@ -157,7 +157,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.minimumHeight: 260
                 systemImage: "clock.arrow.circlepath"
-                title: Loc.t("Price History")
+                title: Loc.t("Payment History")
                 message: Loc.t("The payment history is not shown yet.")
             }
 
