@@ -355,7 +355,7 @@ TEST_F(FinanceBoardViews, TheExportDialogWritesTheProjectsSnapshot)
     ASSERT_TRUE(folder.isValid());
     QObject* exportDialog = nullptr;
     for (QObject* dialog : file_dialogs::declaredIn(board))
-        if (dialog->objectName() == u"exportDialog"_s)
+        if (dialog->objectName() == u"financeJsonExportDialog"_s)
             exportDialog = dialog;
     ASSERT_NE(exportDialog, nullptr);
     exportDialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));

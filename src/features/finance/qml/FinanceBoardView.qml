@@ -364,7 +364,7 @@ Item {
     // ---- Files ----
     FileDialog {
         id: exportDialog
-        objectName: "exportDialog"
+        objectName: "financeJsonExportDialog"
         title: screenModel.isPersonal
                ? Loc.t("Export the supported Finance JSON snapshot. CSV export endpoints are not in the current contract.")
                : Loc.t("Export this project's whole snapshot as JSON, its finance included.")
@@ -377,7 +377,7 @@ Item {
     }
     FileDialog {
         id: importDialog
-        objectName: "importDialog"
+        objectName: "financeCsvImportDialog"
         title: Loc.t("Import CSV")
         fileMode: FileDialog.OpenFile
         nameFilters: [Loc.t("CSV files") + " (*.csv)", Loc.t("Text files") + " (*.txt)"]
