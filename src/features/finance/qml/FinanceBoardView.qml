@@ -372,7 +372,7 @@ Item {
         // Qt's own dialog names its button "Open" in every mode.
         acceptLabel: Loc.t("Save")
         defaultSuffix: "json"
-        nameFilters: [Loc.t("JSON") + " (*.json)"]
+        nameFilters: [Loc.t("JSON files") + " (*.json)"]
         onAccepted: screenModel.exportTo(selectedFile)
     }
     FileDialog {
