@@ -20,6 +20,7 @@ Q_IMPORT_QML_PLUGIN(Yorvane_WeatherPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_HomePlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_AgendaPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_VaultPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_FinancePlugin)
 
 namespace yorvane {
 

@@ -23,7 +23,8 @@ ProjectsModuleScreen {
         tasks: "qrc:/qt-project.org/imports/Yorvane/Tasks/qml/TasksSectionView.qml",
         roadmap: "qrc:/qt-project.org/imports/Yorvane/Roadmap/qml/RoadmapSectionView.qml",
         notes: "qrc:/qt-project.org/imports/Yorvane/Notes/qml/ProjectNotesBoardView.qml",
-        vault: "qrc:/qt-project.org/imports/Yorvane/Vault/qml/VaultSectionView.qml"
+        vault: "qrc:/qt-project.org/imports/Yorvane/Vault/qml/VaultSectionView.qml",
+        finance: "qrc:/qt-project.org/imports/Yorvane/Finance/qml/FinanceSectionView.qml"
     })
     // Whose keyring the vault section reaches.
     Binding { target: VaultKeyring; property: "demo"; value: host.appState.demoMode }

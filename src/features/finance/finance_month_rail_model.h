@@ -44,6 +44,7 @@ class FinanceMonthRailModel : public QObject {
     Q_PROPERTY(yorvane::LocalePreferences localePreferences READ localePreferences WRITE setLocalePreferences
                    NOTIFY changed)
     Q_PROPERTY(QString currency READ currency WRITE setCurrency NOTIFY changed)
+    Q_PROPERTY(QList<yorvane::FinanceMonthSummary> summaries READ summaries WRITE setSummaries NOTIFY changed)
     Q_PROPERTY(QAbstractListModel* rows READ rowModel CONSTANT)
     Q_PROPERTY(double maxAmount READ maxAmountValue NOTIFY changed)
 

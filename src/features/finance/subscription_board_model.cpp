@@ -759,6 +759,8 @@ void SubscriptionBoardModel::importSubscriptionsCSV(const QString& csv)
         });
 }
 
+void SubscriptionBoardModel::reportImportFailure(const QString& message) { setErrorMessage(message); }
+
 // ---- Status, deletion and payments ----
 
 void SubscriptionBoardModel::setStatus(const YSubscription& subscription, YSubscriptionStatus status)

@@ -168,6 +168,8 @@ public:
     // ---- Import ----
 
     Q_INVOKABLE void importSubscriptionsCSV(const QString& csv);
+    // A file that could not be read for the import, told where the import's outcome would be.
+    void reportImportFailure(const QString& message);
 
     // ---- Status, deletion and payments ----
 

@@ -28,7 +28,6 @@ Item {
             weight: Font.DemiBold
             color: YTheme.textPrimary
             elide: Text.ElideRight
-            Layout.maximumWidth: row.width
         }
         YText {
             visible: root.subtitle.length > 0

@@ -1,0 +1,735 @@
+#include "features/finance/finance_board_model.h"
+
+#include "core/days.h"
+#include "core/icu_locale.h"
+#include "features/finance/finance_draft_currency.h"
+#include "features/kit/assign.h"
+#include "features/kit/view_ids.h"
+#include "localization/app_localization.h"
+#include "model/finance/finance_catalog_defaults.h"
+#include "model/finance/money_format.h"
+
+#include <QLoggingCategory>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcFinanceBoard, "yorvane.finance")
+
+// Titles and labels match with white space at the ends, case and accents set aside: "Café " is "cafe".
+QString folded(const QString& text) { return icu::fold(text.trimmed()).toLower(); }
+
+QList<YFinanceCatalogItem> builtIn(YFinanceCatalogKind kind) { return FinanceCatalogDefaults::items(kind); }
+
+QString savedItemKey(const QUuid& id) { return u"saved-item:"_s + id.toString(QUuid::WithoutBraces).toLower(); }
+
+} // namespace
+
+// Publishes once when the outermost operation step ends, whatever it changed.
+class FinanceBoardModel::Publication {
+public:
+    explicit Publication(FinanceBoardModel& model)
+        : model_(model)
+    {
+        ++model_.publishDepth_;
+    }
+    ~Publication()
+    {
+        if (--model_.publishDepth_ == 0)
+            model_.flush();
+    }
+    Publication(const Publication&) = delete;
+    Publication& operator=(const Publication&) = delete;
+
+private:
+    FinanceBoardModel& model_;
+};
+
+void FinanceBoardModel::flush()
+{
+    if (!dirty_)
+        return;
+    dirty_ = false;
+    Q_EMIT changed();
+}
+
+template <class F> auto FinanceBoardModel::once(F f)
+{
+    return [this, f = std::move(f)](auto&&... args) {
+        const Publication publication(*this);
+        f(std::forward<decltype(args)>(args)...);
+    };
+}
+
+QString FinanceBoardModel::noHistoryText() { return u"No value history yet."_s; }
+
+FinanceBoardModel::FinanceBoardModel(QObject* parent)
+    : QObject(parent)
+    , incomeCatalog_(builtIn(YFinanceCatalogKind::incomeSource))
+    , expenseCatalog_(builtIn(YFinanceCatalogKind::expenseCategory))
+    , draftDate_(Clock::current().now())
+{
+}
+
+FinanceBoardModel::FinanceBoardModel(const FinanceContext& context, std::shared_ptr<FinanceStore> finance,
+                                     QObject* parent)
+    : FinanceBoardModel(parent)
+{
+    context_ = context;
+    finance_ = std::move(finance);
+}
+
+FinanceBoardModel::~FinanceBoardModel() = default;
+
+// ---- Plumbing ----
+
+void FinanceBoardModel::setStore(const DataStoreHandle& handle)
+{
+    if (handle == handle_)
+        return;
+    handle_ = handle;
+    finance_ = handle.area<FinanceStore>();
+    Q_EMIT storeChanged();
+}
+
+QString FinanceBoardModel::projectIdText() const { return viewIdText(context_.projectId()); }
+
+void FinanceBoardModel::setProjectIdText(const QString& projectId)
+{
+    FinanceContext context = FinanceContext::personal();
+    if (!projectId.isEmpty()) {
+        const std::optional<QUuid> id = idFromView(projectId);
+        if (!id) {
+            qCWarning(lcFinanceBoard) << "The finance board was given a project id that is not a UUID:" << projectId;
+            return;
+        }
+        context = FinanceContext::project(*id);
+    }
+    if (context == context_)
+        return;
+    context_ = context;
+    Q_EMIT storeChanged();
+}
+
+QVariantList FinanceBoardModel::recordValues() const
+{
+    QVariantList out;
+    out.reserve(records_.size());
+    for (const YFinanceRecord& r : records_)
+        out.append(QVariant::fromValue(r));
+    return out;
+}
+
+QVariantList FinanceBoardModel::totalValues() const
+{
+    QVariantList out;
+    for (const YFinanceCurrencyTotal& t : totals_)
+        out.append(QVariant::fromValue(t));
+    return out;
+}
+
+QString FinanceBoardModel::editingRecordIdText() const { return viewIdText(editingRecordId_); }
+
+std::optional<YFinanceRecord> FinanceBoardModel::recordWithId(const QUuid& id) const
+{
+    for (const YFinanceRecord& r : records_)
+        if (r.id == id)
+            return r;
+    return std::nullopt;
+}
+
+// ---- Loading ----
+
+void FinanceBoardModel::load(std::function<void()> then)
+{
+    if (!finance_)
+        return;
+    const Publication publication(*this);
+    touch();
+    loading_ = true;
+    const Generation::Ticket ticket = recordsGeneration_.next();
+    auto rest = [this, ticket, then = std::move(then)] {
+        loadCatalog([this, ticket, then] {
+            loadSavedItems([this, ticket, then] {
+                // An older load that ends after a newer one started leaves the flag to the newer one.
+                if (recordsGeneration_.isCurrent(ticket)) {
+                    hasLoaded_ = true;
+                    loading_ = false;
+                    touch();
+                }
+                if (then)
+                    then();
+            });
+        });
+    };
+    runAsync(
+        this, [store = finance_, context = context_] { return store->listFinanceRecords(context); },
+        once([this, ticket, rest](YFinanceRecordList list) {
+            if (recordsGeneration_.isCurrent(ticket)) {
+                records_ = std::move(list.records);
+                totals_ = std::move(list.totalsByCurrency);
+                errorMessage_.reset();
+                touch();
+            }
+            rest();
+        }),
+        once([this, ticket, rest](const QString& message) {
+            if (recordsGeneration_.isCurrent(ticket)) {
+                errorMessage_ = message;
+                touch();
+            }
+            rest();
+        }));
+}
+
+void FinanceBoardModel::loadCatalog(std::function<void()> then)
+{
+    auto fallBack = once([this, then](const QString&) {
+        incomeCatalog_ = builtIn(YFinanceCatalogKind::incomeSource);
+        expenseCatalog_ = builtIn(YFinanceCatalogKind::expenseCategory);
+        touch();
+        then();
+    });
+    runAsync(
+        this, [store = finance_] { return store->listFinanceCatalogItems(YFinanceCatalogKind::expenseCategory); },
+        once([this, then, fallBack](QList<YFinanceCatalogItem> expenses) {
+            runAsync(
+                this, [store = finance_] { return store->listFinanceCatalogItems(YFinanceCatalogKind::incomeSource); },
+                once([this, then, expenses](QList<YFinanceCatalogItem> incomes) {
+                    expenseCatalog_ = expenses.isEmpty() ? builtIn(YFinanceCatalogKind::expenseCategory) : expenses;
+                    incomeCatalog_ = incomes.isEmpty() ? builtIn(YFinanceCatalogKind::incomeSource) : incomes;
+                    touch();
+                    then();
+                }),
+                fallBack);
+        }),
+        fallBack);
+}
+
+void FinanceBoardModel::loadSavedItems(std::function<void()> then)
+{
+    auto list = [store = finance_, context = context_](YFinanceRecordType type) {
+        return [store, context, type] { return store->listFinanceSavedItems(context, type, std::nullopt); };
+    };
+    // Both kinds at once on the pool, joined before the continuation.
+    runAll(
+        this, std::tuple{list(YFinanceRecordType::expense), list(YFinanceRecordType::income)},
+        once([this, then](QList<YFinanceSavedItem> expenses, QList<YFinanceSavedItem> incomes) {
+            QList<YFinanceSavedItem> all = std::move(expenses);
+            all.append(std::move(incomes));
+            setSavedItems(std::move(all));
+            if (selectedSavedItemId_
+                && std::none_of(savedItems_.cbegin(), savedItems_.cend(),
+                                [&](const YFinanceSavedItem& i) { return i.id == *selectedSavedItemId_; }))
+                clearSelectedSavedItem();
+            then();
+        }),
+        once([this, then](const QString& message) {
+            qCInfo(lcFinanceBoard) << "Saved items could not be listed:" << message;
+            if (!savedItems_.isEmpty()) {
+                savedItems_.clear();
+                touch();
+            }
+            then();
+        }));
+}
+
+// By type (expense before income, as their raw values sort), then by label in the language's order; stable.
+void FinanceBoardModel::setSavedItems(QList<YFinanceSavedItem> items)
+{
+    const QString localeId = AppLocalization::defaultLocaleIdentifier(AppLocalization::languageCode(languageCode_));
+    QHash<QUuid, QByteArray> keys;
+    for (const YFinanceSavedItem& item : items)
+        keys.insert(item.id, icu::sortKey(item.label, localeId));
+    std::stable_sort(items.begin(), items.end(), [&](const YFinanceSavedItem& a, const YFinanceSavedItem& b) {
+        const QString ta = wireString(a.type), tb = wireString(b.type);
+        if (ta != tb)
+            return ta < tb;
+        return keys.value(a.id) < keys.value(b.id);
+    });
+    if (assign(savedItems_, items))
+        touch();
+}
+
+void FinanceBoardModel::clearSelectedSavedItem()
+{
+    if (selectedSavedItemId_ || !history_.isEmpty())
+        touch();
+    selectedSavedItemId_.reset();
+    history_.clear();
+    historyGeneration_.next();
+}
+
+void FinanceBoardModel::loadValueHistory(const QUuid& savedItemId)
+{
+    if (!finance_)
+        return;
+    const Generation::Ticket ticket = historyGeneration_.next();
+    // An answer for an item no longer chosen is dropped, so a slow history never lands on another item.
+    auto current = [this, ticket, savedItemId] {
+        return historyGeneration_.isCurrent(ticket) && selectedSavedItemId_ == savedItemId;
+    };
+    runAsync(
+        this,
+        [store = finance_, savedItemId] {
+            return store->listFinanceSavedItemValueHistory(savedItemId, std::nullopt, std::nullopt);
+        },
+        once([this, current](QList<YFinanceSavedItemValueHistoryEntry> entries) {
+            if (current() && assign(history_, entries))
+                touch();
+        }),
+        once([this, current](const QString&) {
+            if (current() && !history_.isEmpty()) {
+                history_.clear();
+                touch();
+            }
+        }));
+}
+
+void FinanceBoardModel::applyPreferredCurrencyIfEmpty(const QString& code)
+{
+    const QString normalized = FinanceDraftCurrency::normalizedInput(code);
+    if (normalized.size() != 3)
+        return;
+    const Publication publication(*this);
+    preferredCurrency_ = normalized;
+    if (draftCurrency_.trimmed().isEmpty() || draftCurrency_ == u"USD"_s) {
+        if (assign(draftCurrency_, normalized))
+            touch();
+    }
+}
+
+// ---- Suggestions and saved items ----
+
+QList<YFinanceCatalogItem> FinanceBoardModel::recordSuggestionItems(YFinanceRecordType type) const
+{
+    const QString localeId = AppLocalization::defaultLocaleIdentifier(AppLocalization::languageCode(languageCode_));
+    QList<YFinanceSavedItem> saved;
+    for (const YFinanceSavedItem& item : savedItems_)
+        if (item.type == type && item.status == YFinanceSavedItemStatus::active)
+            saved.append(item);
+    std::stable_sort(saved.begin(), saved.end(), [&](const YFinanceSavedItem& a, const YFinanceSavedItem& b) {
+        return icu::compare(a.label, b.label, localeId) < 0;
+    });
+    QList<YFinanceCatalogItem> out;
+    QSet<QString> taken;
+    for (const YFinanceSavedItem& item : saved) {
+        out.append(item.catalogSuggestionItem());
+        taken.insert(folded(item.label));
+    }
+    const QList<YFinanceCatalogItem>& catalog = type == YFinanceRecordType::expense ? expenseCatalog_ : incomeCatalog_;
+    for (const YFinanceCatalogItem& item : catalog)
+        if (!taken.contains(folded(item.label)))
+            out.append(item);
+    return out;
+}
+
+QList<YFinanceCatalogItem> FinanceBoardModel::recordSuggestions(const QString& type) const
+{
+    const auto parsed = fromWireString<YFinanceRecordType>(type);
+    return parsed ? recordSuggestionItems(*parsed) : QList<YFinanceCatalogItem>();
+}
+
+void FinanceBoardModel::applySuggestion(const QString& type, const QString& key, const QString& label)
+{
+    const auto parsed = fromWireString<YFinanceRecordType>(type);
+    if (!parsed)
+        return;
+    for (const YFinanceCatalogItem& item : recordSuggestionItems(*parsed)) {
+        if (item.key == key && item.label == label) {
+            const Publication publication(*this);
+            setDraftType(*parsed);
+            applyCatalogItem(item, true, false);
+            return;
+        }
+    }
+}
+
+std::optional<QString> FinanceBoardModel::savedItemHistorySummary() const
+{
+    if (!selectedSavedItemId_)
+        return std::nullopt;
+    const QString language = AppLocalization::languageCode(languageCode_);
+    if (history_.isEmpty())
+        return AppLocalization::localized(noHistoryText(), language);
+    QStringList parts;
+    for (qsizetype i = 0; i < std::min<qsizetype>(3, history_.size()); ++i) {
+        const YFinanceSavedItemValueHistoryEntry& e = history_.at(i);
+        parts.append(MoneyFormat::displayMinor(e.amountMinor, e.currency, MoneyFormatSign::none)
+                     + u" \u00B7 "_s + e.occurredOn);
+    }
+    return AppLocalization::localized(u"Value history: %1"_s, language).arg(parts.join(u"  "_s));
+}
+
+void FinanceBoardModel::applyCatalogItem(const YFinanceCatalogItem& item, bool resetDateToNow, bool fillNotes)
+{
+    for (const YFinanceSavedItem& saved : savedItems_) {
+        if (savedItemKey(saved.id) == item.key || saved.id == item.id) {
+            applySavedItem(saved, resetDateToNow);
+            return;
+        }
+    }
+    const Publication publication(*this);
+    touch();
+    clearSelectedSavedItem();
+    draftTitle_ = item.label;
+    if (resetDateToNow)
+        draftDate_ = Clock::current().now();
+    if (fillNotes) {
+        const QString kind = item.kind == YFinanceCatalogKind::subscriptionProvider ? u"Provider"_s
+                             : item.kind == YFinanceCatalogKind::expenseCategory    ? u"Expense"_s
+                                                                                    : u"Income"_s;
+        const QString source = item.source == YFinanceCatalogSource::system ? u"System suggestion"_s : u"Saved by you"_s;
+        draftNotes_ = u"Saved item: "_s + item.label + u" \u00B7 Type: "_s + kind + u" \u00B7 Source: "_s + source;
+    }
+}
+
+void FinanceBoardModel::applySavedItem(const YFinanceSavedItem& item, bool resetDateToNow)
+{
+    const Publication publication(*this);
+    touch();
+    selectedSavedItemId_ = item.id;
+    draftType_ = item.type;
+    draftTitle_ = item.label;
+    if (item.defaultCurrency) {
+        if (item.defaultCurrency->size() == 3)
+            draftCurrency_ = item.defaultCurrency->toUpper();
+        if (item.defaultAmountMinor)
+            draftAmount_ = MoneyFormat::editableMinor(*item.defaultAmountMinor, *item.defaultCurrency);
+    } else if (item.defaultAmountMinor) {
+        draftAmount_ = MoneyFormat::editableMinor(*item.defaultAmountMinor, draftCurrency_);
+    }
+    if (item.notesTemplate && draftNotes_.trimmed().isEmpty())
+        draftNotes_ = *item.notesTemplate;
+    if (resetDateToNow)
+        draftDate_ = Clock::current().now();
+    history_.clear();
+    loadValueHistory(item.id);
+}
+
+// ---- Draft ----
+
+void FinanceBoardModel::setDraftType(YFinanceRecordType type)
+{
+    const Publication publication(*this);
+    if (assign(draftType_, type))
+        touch();
+}
+void FinanceBoardModel::setDraftTypeText(const QString& type)
+{
+    if (const auto parsed = fromWireString<YFinanceRecordType>(type))
+        setDraftType(*parsed);
+}
+void FinanceBoardModel::setDraftTitle(const QString& value)
+{
+    const Publication publication(*this);
+    if (assign(draftTitle_, value))
+        touch();
+}
+void FinanceBoardModel::setDraftAmount(const QString& value)
+{
+    const Publication publication(*this);
+    if (assign(draftAmount_, value))
+        touch();
+}
+void FinanceBoardModel::setDraftCurrency(const QString& value)
+{
+    const Publication publication(*this);
+    if (assign(draftCurrency_, value))
+        touch();
+}
+void FinanceBoardModel::setDraftDate(const QDateTime& value)
+{
+    const Publication publication(*this);
+    if (assign(draftDate_, value))
+        touch();
+}
+void FinanceBoardModel::setDraftNotes(const QString& value)
+{
+    const Publication publication(*this);
+    if (assign(draftNotes_, value))
+        touch();
+}
+
+bool FinanceBoardModel::canSaveDraft() const
+{
+    if (draftTitle_.trimmed().isEmpty())
+        return false;
+    const std::optional<CurrencyCode> code = FinanceDraftCurrency::draftCurrency(draftCurrency_);
+    return code && FinanceMoney::amountMinor(draftAmount_, code->rawValue()).has_value();
+}
+
+QString FinanceBoardModel::draftOccurredOn() const
+{
+    return days::dayKey(days::dayIn(draftDate_, DeviceTimeZone::current()));
+}
+
+std::optional<QString> FinanceBoardModel::cleanedNotes() const
+{
+    const QString trimmed = draftNotes_.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    return trimmed;
+}
+
+std::optional<YFinanceCatalogItem> FinanceBoardModel::catalogItemMatchingDraft() const
+{
+    const QString title = folded(draftTitle_);
+    const QList<YFinanceCatalogItem>& catalog =
+        draftType_ == YFinanceRecordType::expense ? expenseCatalog_ : incomeCatalog_;
+    for (const YFinanceCatalogItem& item : catalog)
+        if (folded(item.label) == title)
+            return item;
+    return std::nullopt;
+}
+
+// The chosen saved item while its type is the draft's; else an active one named like the title; else a new
+// one made from the draft. A saved item the store refuses leaves the record without one, without a word.
+void FinanceBoardModel::resolveSavedItemId(qint64 amountMinor, const QString& currency,
+                                           std::function<void(std::optional<QUuid>)> then)
+{
+    if (selectedSavedItemId_) {
+        for (const YFinanceSavedItem& item : savedItems_) {
+            if (item.id == *selectedSavedItemId_ && item.type == draftType_) {
+                then(item.id);
+                return;
+            }
+        }
+    }
+    const QString title = folded(draftTitle_);
+    for (const YFinanceSavedItem& item : savedItems_) {
+        if (item.type == draftType_ && item.status == YFinanceSavedItemStatus::active && folded(item.label) == title) {
+            if (assign(selectedSavedItemId_, std::optional(item.id)))
+                touch();
+            then(item.id);
+            return;
+        }
+    }
+    const std::optional<YFinanceCatalogItem> match = catalogItemMatchingDraft();
+    const bool withDefaults = amountMinor > 0;
+    const CreateFinanceSavedItemBody body = CreateFinanceSavedItemBody::make(
+        QUuid::createUuid(), context_, match ? std::optional(match->id) : std::nullopt, draftType_,
+        draftTitle_.trimmed(), match ? match->iconKey : std::nullopt, match ? match->color : std::nullopt,
+        withDefaults ? std::optional(amountMinor) : std::nullopt,
+        withDefaults ? std::optional(currency) : std::nullopt, cleanedNotes());
+    runAsync(
+        this, [store = finance_, body] { return store->createFinanceSavedItem(body); },
+        once([this, then](YFinanceSavedItem created) {
+            QList<YFinanceSavedItem> items = savedItems_;
+            items.append(created);
+            setSavedItems(std::move(items));
+            selectedSavedItemId_ = created.id;
+            touch();
+            then(created.id);
+        }),
+        once([then](const QString& message) {
+            qCInfo(lcFinanceBoard) << "A saved item could not be made; the record is saved without one:" << message;
+            then(std::nullopt);
+        }));
+}
+
+void FinanceBoardModel::saveDraft()
+{
+    if (!canSaveDraft() || saving_ || !finance_)
+        return;
+    const QString code = FinanceDraftCurrency::draftCurrency(draftCurrency_)->rawValue();
+    const std::optional<qint64> amount = FinanceMoney::amountMinor(draftAmount_, code);
+    if (!amount)
+        return;
+    const Publication publication(*this);
+    saving_ = true;
+    touch();
+    resolveSavedItemId(*amount, code, [this, code, amount = *amount](std::optional<QUuid> savedItemId) {
+        auto succeeded = once([this](const YFinanceRecord&) {
+            statusMessage_.reset();
+            resetDraft();
+            touch();
+            load([this] {
+                saving_ = false;
+                touch();
+            });
+        });
+        auto failed = once([this](const QString& message) {
+            errorMessage_ = message;
+            saving_ = false;
+            touch();
+        });
+        if (!editingRecordId_) {
+            CreateFinanceRecordBody body;
+            body.id = QUuid::createUuid();
+            body.context = context_;
+            body.savedItemId = savedItemId;
+            body.type = draftType_;
+            body.title = draftTitle_.trimmed();
+            body.amountMinor = amount;
+            body.currency = code;
+            body.occurredOn = draftOccurredOn();
+            body.notes = cleanedNotes();
+            runAsync(this, [store = finance_, body] { return store->createFinanceRecord(body); }, succeeded, failed);
+            return;
+        }
+        UpdateFinanceRecordBody body;
+        if (savedItemId)
+            body.savedItemId = Patch<QUuid>::value(*savedItemId);
+        body.type = draftType_;
+        body.title = draftTitle_.trimmed();
+        body.amountMinor = amount;
+        body.currency = code;
+        body.occurredOn = draftOccurredOn();
+        const std::optional<QString> notes = cleanedNotes();
+        body.notes = notes ? Patch<QString>::value(*notes) : Patch<QString>::null();
+        runAsync(
+            this, [store = finance_, id = *editingRecordId_, body] { return store->updateFinanceRecord(id, body); },
+            succeeded, failed);
+    });
+}
+
+void FinanceBoardModel::resetDraft()
+{
+    const Publication publication(*this);
+    touch();
+    editingRecordId_.reset();
+    draftType_ = YFinanceRecordType::expense;
+    draftTitle_.clear();
+    draftAmount_.clear();
+    draftCurrency_ = preferredCurrency_;
+    draftDate_ = Clock::current().now();
+    draftNotes_.clear();
+    clearSelectedSavedItem();
+}
+
+void FinanceBoardModel::edit(const YFinanceRecord& record)
+{
+    const Publication publication(*this);
+    touch();
+    editingRecordId_ = record.id;
+    draftType_ = record.type;
+    draftTitle_ = record.title;
+    draftAmount_ = MoneyFormat::editableMinor(record.amountMinor, record.currency);
+    draftCurrency_ = record.currency;
+    const std::optional<QDate> day = days::parseDayKey(record.occurredOn);
+    draftDate_ = day ? days::startOfDay(*day, DeviceTimeZone::current()) : Clock::current().now();
+    draftNotes_ = record.notes.value_or(QString());
+    selectedSavedItemId_ = record.savedItemId;
+    history_.clear();
+    historyGeneration_.next();
+    if (record.savedItemId)
+        loadValueHistory(*record.savedItemId);
+}
+
+void FinanceBoardModel::edit(const QString& recordId)
+{
+    if (const std::optional<QUuid> id = idFromView(recordId))
+        if (const std::optional<YFinanceRecord> record = recordWithId(*id))
+            edit(*record);
+}
+
+// ---- Changes ----
+
+void FinanceBoardModel::deleteRecord(const YFinanceRecord& record)
+{
+    if (!finance_)
+        return;
+    runAsync(
+        this, [store = finance_, id = record.id] { store->deleteFinanceRecord(id); },
+        once([this, id = record.id] {
+            statusMessage_.reset();
+            touch();
+            if (editingRecordId_ == id)
+                resetDraft();
+            load();
+        }),
+        once([this](const QString& message) {
+            errorMessage_ = message;
+            touch();
+        }));
+}
+
+void FinanceBoardModel::deleteRecord(const QString& recordId)
+{
+    if (const std::optional<QUuid> id = idFromView(recordId))
+        if (const std::optional<YFinanceRecord> record = recordWithId(*id))
+            deleteRecord(*record);
+}
+
+void FinanceBoardModel::transferToPersonal(const YFinanceRecord& record)
+{
+    const std::optional<QUuid> projectId = context_.projectId();
+    if (!projectId || record.type != YFinanceRecordType::income || saving_ || !finance_)
+        return;
+    const Publication publication(*this);
+    saving_ = true;
+    touch();
+    CreateFinanceIncomeTransferBody body;
+    body.sourceProjectId = *projectId;
+    body.sourceFinanceRecordId = record.id;
+    body.notes = record.notes;
+    runAsync(
+        this, [store = finance_, body] { return store->transferProjectIncomeToPersonal(body); },
+        once([this](const YFinanceIncomeTransferResult& result) {
+            const QString amount =
+                MoneyFormat::displayMinor(result.transfer.amountMinor, result.transfer.currency, MoneyFormatSign::none);
+            statusMessage_ =
+                AppLocalization::localized(u"Transferred %1 to Personal Finance."_s, languageCode_).arg(amount);
+            errorMessage_.reset();
+            touch();
+            load([this] {
+                saving_ = false;
+                touch();
+            });
+        }),
+        once([this](const QString& message) {
+            statusMessage_.reset();
+            errorMessage_ = message;
+            saving_ = false;
+            touch();
+        }));
+}
+
+void FinanceBoardModel::transferToPersonal(const QString& recordId)
+{
+    if (const std::optional<QUuid> id = idFromView(recordId))
+        if (const std::optional<YFinanceRecord> record = recordWithId(*id))
+            transferToPersonal(*record);
+}
+
+void FinanceBoardModel::importRecordsCSV(const QString& csv)
+{
+    if (!finance_)
+        return;
+    runAsync(
+        this, [store = finance_, context = context_, csv] { return store->importFinanceRecordsCSV(context, csv); },
+        once([this](const YImportApplyResult& result) {
+            const QString summary = result.summaryLabel();
+            const bool failedRows = result.summary.errorRows > 0;
+            statusMessage_ = summary;
+            errorMessage_ = failedRows ? std::optional(summary) : std::nullopt;
+            touch();
+            // The summary of failed rows stays up: the reload's success would clear it at once.
+            load([this, summary, failedRows] {
+                if (failedRows && !errorMessage_) {
+                    errorMessage_ = summary;
+                    touch();
+                }
+            });
+        }),
+        once([this](const QString& message) {
+            statusMessage_.reset();
+            errorMessage_ = message;
+            touch();
+        }));
+}
+
+void FinanceBoardModel::reportImportFailure(const QString& message)
+{
+    const Publication publication(*this);
+    if (assign(errorMessage_, std::optional(message)))
+        touch();
+}
+
+} // namespace yorvane

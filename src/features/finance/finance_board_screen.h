@@ -1,0 +1,244 @@
+#pragma once
+
+#include "core/gadget_list_model.h"
+#include "features/finance/finance_board_lists.h"
+#include "features/finance/finance_board_model.h"
+#include "features/finance/finance_month_summary.h"
+#include "features/finance/finance_overview_board_model.h"
+#include "features/finance/finance_record_entry.h"
+#include "features/finance/finance_record_list_filter.h"
+#include "features/finance/finance_section.h"
+#include "features/finance/subscription_board_model.h"
+#include "model/locale_preferences.h"
+#include "store/data_store_handle.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace yorvane {
+
+// The Finance screen of one context: which section shows, what each section loads the first time it is
+// needed, the period filters and pages of the income and expense lists with everything derived from them,
+// the JSON export and the CSV imports. It owns the records, subscription and overview models and publishes
+// its derived state once per change of any of them through changed().
+//
+// Views set store, projectId and the person's preferences, then call start() once.
+class FinanceBoardScreen : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(yorvane::DataStoreHandle store READ store WRITE setStore NOTIFY storeChanged)
+    Q_PROPERTY(QString projectId READ projectIdText WRITE setProjectIdText NOTIFY storeChanged)
+    Q_PROPERTY(QString preferredCurrency MEMBER preferredCurrency_ NOTIFY changed)
+    Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY changed)
+    Q_PROPERTY(yorvane::LocalePreferences localePreferences MEMBER preferences_ NOTIFY changed)
+
+    Q_PROPERTY(yorvane::FinanceBoardModel* board READ board CONSTANT)
+    Q_PROPERTY(yorvane::SubscriptionBoardModel* subscriptions READ subscriptions CONSTANT)
+
+    Q_PROPERTY(QString section READ sectionText WRITE setSectionText NOTIFY changed)
+    // The raw values of the shown sections, as the tab strip takes them.
+    Q_PROPERTY(QList<QString> sections READ sectionTexts NOTIFY changed)
+    Q_PROPERTY(bool isPersonal READ isPersonal NOTIFY changed)
+    Q_PROPERTY(QString overviewErrorMessage READ overviewErrorMessage NOTIFY changed)
+
+    Q_PROPERTY(yorvane::FinanceRecordListFilter incomeFilter READ incomeFilter NOTIFY changed)
+    Q_PROPERTY(yorvane::FinanceRecordListFilter expenseFilter READ expenseFilter NOTIFY changed)
+    Q_PROPERTY(QStringList incomeFilterLabels READ incomeFilterLabels NOTIFY changed)
+    Q_PROPERTY(QStringList expenseFilterLabels READ expenseFilterLabels NOTIFY changed)
+    Q_PROPERTY(int incomeFilterIndex READ incomeFilterIndex NOTIFY changed)
+    Q_PROPERTY(int expenseFilterIndex READ expenseFilterIndex NOTIFY changed)
+    Q_PROPERTY(int incomePage READ incomePage NOTIFY changed)
+    Q_PROPERTY(int expensePage READ expensePage NOTIFY changed)
+    Q_PROPERTY(int pageSize READ pageSize CONSTANT)
+
+    // The current page of each list.
+    Q_PROPERTY(QAbstractListModel* incomeRows READ incomeRowModel CONSTANT)
+    Q_PROPERTY(QAbstractListModel* timelineRows READ timelineRowModel CONSTANT)
+    // Rows of all pages.
+    Q_PROPERTY(int incomeCount READ incomeCount NOTIFY changed)
+    Q_PROPERTY(int timelineCount READ timelineCount NOTIFY changed)
+    Q_PROPERTY(int timelineRecordCount READ timelineRecordCount NOTIFY changed)
+    Q_PROPERTY(int timelinePaymentCount READ timelinePaymentCount NOTIFY changed)
+
+    Q_PROPERTY(QString incomeCurrency READ incomeCurrency NOTIFY changed)
+    Q_PROPERTY(QString expenseCurrency READ expenseCurrency NOTIFY changed)
+    Q_PROPERTY(QList<yorvane::FinanceMonthSummary> incomeSummaries READ incomeSummaries NOTIFY changed)
+    Q_PROPERTY(QList<yorvane::FinanceMonthSummary> expenseSummaries READ expenseSummaries NOTIFY changed)
+    // Three tiles each: {title, value, symbol, tint ("income", "expense", "neutral", "accent")}.
+    Q_PROPERTY(QVariantList incomeStats READ incomeStatTiles NOTIFY changed)
+    Q_PROPERTY(QVariantList expenseStats READ expenseStatTiles NOTIFY changed)
+
+    // The month the detail sheet shows; empty when it is closed.
+    Q_PROPERTY(QString monthDetailKey READ monthDetailKey NOTIFY changed)
+    Q_PROPERTY(QString monthDetailTitle READ monthDetailTitle NOTIFY changed)
+    Q_PROPERTY(QAbstractListModel* monthDetailRows READ monthDetailRowModel CONSTANT)
+    Q_PROPERTY(QString monthDetailIncomeText READ monthDetailIncomeText NOTIFY changed)
+    Q_PROPERTY(QString monthDetailSpendingText READ monthDetailSpendingText NOTIFY changed)
+
+    Q_PROPERTY(bool isExporting READ isExporting NOTIFY changed)
+    Q_PROPERTY(QString exportStatusMessage READ exportStatusText NOTIFY changed)
+    Q_PROPERTY(QString exportErrorMessage READ exportErrorText NOTIFY changed)
+
+public:
+    static constexpr int kPageSize = 10;
+    // CSV files above this size are refused before they are read.
+    static constexpr qint64 kMaxImportBytes = 20 * 1024 * 1024;
+
+    static QString exportedMessage();
+
+    explicit FinanceBoardScreen(QObject* parent = nullptr);
+    // For tests: the context and the store's areas directly.
+    FinanceBoardScreen(const FinanceContext& context, std::shared_ptr<FinanceStore> finance,
+                       std::shared_ptr<SubscriptionStore> subscriptions, QObject* parent = nullptr);
+    ~FinanceBoardScreen() override;
+
+    // ---- State ----
+
+    FinanceBoardModel* board() { return board_; }
+    SubscriptionBoardModel* subscriptions() { return subscriptionsModel_; }
+    FinanceOverviewBoardModel* overview() { return overview_; }
+    const FinanceContext& context() const { return context_; }
+    FinanceSection section() const { return section_; }
+    QList<FinanceSection> visibleSections() const;
+    bool isPersonal() const { return !context_.projectId(); }
+    const FinanceRecordListFilter& incomeFilter() const { return incomeFilter_; }
+    const FinanceRecordListFilter& expenseFilter() const { return expenseFilter_; }
+    const QList<FinanceRecordListFilter>& filterOptions(YFinanceRecordType type) const;
+    int incomePage() const { return incomePage_; }
+    int expensePage() const { return expensePage_; }
+    int pageSize() const { return kPageSize; }
+    const QList<FinanceRecordEntry>& incomeRows() const { return incomeRows_.items(); }
+    const QList<FinanceRecordEntry>& timelineRows() const { return timelineRows_.items(); }
+    int incomeCount() const { return int(incomeRecords_.size()); }
+    int timelineCount() const { return int(timeline_.size()); }
+    int timelineRecordCount() const { return timelineRecordCount_; }
+    int timelinePaymentCount() const { return timelinePaymentCount_; }
+    QString incomeCurrency() const { return incomeCurrency_; }
+    QString expenseCurrency() const { return expenseCurrency_; }
+    QList<FinanceMonthSummary> incomeSummaries() const { return incomeSummaries_; }
+    QList<FinanceMonthSummary> expenseSummaries() const { return expenseSummaries_; }
+    const FinanceRecordStats& stats(YFinanceRecordType type) const;
+    const QList<FinanceRecordEntry>& monthDetailRows() const { return monthDetailRows_.items(); }
+    bool isExporting() const { return exporting_; }
+    const std::optional<QString>& exportStatusMessage() const { return exportStatus_; }
+    const std::optional<QString>& exportErrorMessage() const { return exportError_; }
+
+    // ---- Actions ----
+
+    // The first showing: the person's currency to the drafts, the overview, then what the section needs.
+    Q_INVOKABLE void start();
+    void showSection(FinanceSection section);
+    Q_INVOKABLE void chooseFilter(const QString& type, int index);
+    void chooseFilter(YFinanceRecordType type, const FinanceRecordListFilter& filter);
+    Q_INVOKABLE void setPage(const QString& type, int page);
+    // A payment's status from the timeline; the records are read again once the payment is done.
+    Q_INVOKABLE void setOccurrenceStatus(const QString& occurrenceId, const QString& status);
+    // After the subscriptions section changed a payment: the records are read again once it is done.
+    Q_INVOKABLE void reloadRecordsAfterPayments();
+    Q_INVOKABLE void openMonthDetail(const QString& type, const QString& monthKey);
+    Q_INVOKABLE void closeMonthDetail();
+    Q_INVOKABLE void retryOverview();
+
+    // "yorvane-personal-finance-expenses-export.json", "yorvane-project-6f2a09b1-finance-overview-export.json".
+    Q_INVOKABLE QString exportFileName() const;
+    // Writes the store's JSON export of the context to the file; nothing from a section without an export.
+    Q_INVOKABLE void exportTo(const QUrl& file);
+    // Reads the file as UTF-8 and hands it to the target's import ("records" or "subscriptions").
+    Q_INVOKABLE void importFrom(const QUrl& file, const QString& target);
+
+    // ---- QML plumbing ----
+
+    DataStoreHandle store() const { return handle_; }
+    void setStore(const DataStoreHandle& handle);
+    QString projectIdText() const;
+    void setProjectIdText(const QString& projectId);
+    QString languageCode() const { return languageCode_; }
+    void setLanguageCode(const QString& code);
+    QString sectionText() const { return wireString(section_); }
+    void setSectionText(const QString& section);
+    QList<QString> sectionTexts() const;
+    QString overviewErrorMessage() const { return overview_->errorMessage().value_or(QString()); }
+    QStringList incomeFilterLabels() const { return filterLabels(YFinanceRecordType::income); }
+    QStringList expenseFilterLabels() const { return filterLabels(YFinanceRecordType::expense); }
+    int incomeFilterIndex() const { return filterOptions(YFinanceRecordType::income).indexOf(incomeFilter_); }
+    int expenseFilterIndex() const { return filterOptions(YFinanceRecordType::expense).indexOf(expenseFilter_); }
+    QAbstractListModel* incomeRowModel() { return &incomeRows_; }
+    QAbstractListModel* timelineRowModel() { return &timelineRows_; }
+    QAbstractListModel* monthDetailRowModel() { return &monthDetailRows_; }
+    QVariantList incomeStatTiles() const { return statTiles(YFinanceRecordType::income); }
+    QVariantList expenseStatTiles() const { return statTiles(YFinanceRecordType::expense); }
+    QString monthDetailKey() const { return monthDetailKey_; }
+    QString monthDetailTitle() const;
+    QString monthDetailIncomeText() const { return monthDetailIncome_; }
+    QString monthDetailSpendingText() const { return monthDetailSpending_; }
+    QString exportStatusText() const { return exportStatus_.value_or(QString()); }
+    QString exportErrorText() const { return exportError_.value_or(QString()); }
+
+Q_SIGNALS:
+    void storeChanged();
+    void changed();
+
+private:
+    void wire();
+    void setContext(const FinanceContext& context);
+    void loadRecordsIfNeeded(const QString& reason, std::function<void()> then = {});
+    void reconcileFilters();
+    void refresh();
+    QStringList filterLabels(YFinanceRecordType type) const;
+    QVariantList statTiles(YFinanceRecordType type) const;
+    FinanceRecordEntry recordEntry(const YFinanceRecord& record) const;
+    FinanceRecordEntry paymentEntry(const YSubscriptionPaymentOccurrence& occurrence, const QString& name) const;
+
+    FinanceContext context_ = FinanceContext::personal();
+    DataStoreHandle handle_;
+    std::shared_ptr<FinanceStore> finance_;
+    FinanceBoardModel* board_ = nullptr;
+    SubscriptionBoardModel* subscriptionsModel_ = nullptr;
+    FinanceOverviewBoardModel* overview_ = nullptr;
+    QString preferredCurrency_ = QStringLiteral("USD");
+    QString languageCode_ = QStringLiteral("en");
+    LocalePreferences preferences_;
+
+    FinanceSection section_ = FinanceSection::overview;
+    // Named when the screen is made; a screen left open across a month keeps it.
+    QString startMonthKey_;
+    FinanceRecordListFilter incomeFilter_;
+    FinanceRecordListFilter expenseFilter_;
+    int incomePage_ = 0;
+    int expensePage_ = 0;
+    bool reloadAfterPayments_ = false;
+
+    // Derived, once per change.
+    QList<FinanceRecordListFilter> incomeOptions_;
+    QList<FinanceRecordListFilter> expenseOptions_;
+    QList<YFinanceRecord> incomeRecords_;
+    QList<FinanceTimelineEntry> timeline_;
+    int timelineRecordCount_ = 0;
+    int timelinePaymentCount_ = 0;
+    QString incomeCurrency_ = QStringLiteral("USD");
+    QString expenseCurrency_ = QStringLiteral("USD");
+    QList<FinanceMonthSummary> incomeSummaries_;
+    QList<FinanceMonthSummary> expenseSummaries_;
+    FinanceRecordStats incomeStats_;
+    FinanceRecordStats expenseStats_;
+    GadgetListModel<FinanceRecordEntry> incomeRows_;
+    GadgetListModel<FinanceRecordEntry> timelineRows_;
+    GadgetListModel<FinanceRecordEntry> monthDetailRows_;
+    QString monthDetailKey_;
+    YFinanceRecordType monthDetailType_ = YFinanceRecordType::expense;
+    QString monthDetailIncome_;
+    QString monthDetailSpending_;
+
+    bool exporting_ = false;
+    std::optional<QString> exportStatus_;
+    std::optional<QString> exportError_;
+};
+
+} // namespace yorvane

@@ -1,0 +1,47 @@
+#include "features/finance/finance_overview_board_model.h"
+
+namespace yorvane {
+
+FinanceOverviewBoardModel::FinanceOverviewBoardModel(const FinanceContext& context,
+                                                     std::shared_ptr<FinanceStore> finance, QObject* parent)
+    : QObject(parent)
+    , context_(context)
+    , finance_(std::move(finance))
+{
+}
+
+void FinanceOverviewBoardModel::load()
+{
+    if (!finance_)
+        return;
+    loading_ = true;
+    Q_EMIT changed();
+    const Generation::Ticket ticket = generation_.next();
+    runAsync(
+        this, [store = finance_, context = context_, months = months_] { return store->loadFinanceOverview(context, months); },
+        [this, ticket](YFinanceOverview overview) {
+            if (!generation_.isCurrent(ticket))
+                return;
+            overview_ = std::move(overview);
+            errorMessage_.reset();
+            loading_ = false;
+            Q_EMIT changed();
+        },
+        [this, ticket](const QString& message) {
+            if (!generation_.isCurrent(ticket))
+                return;
+            errorMessage_ = message;
+            loading_ = false;
+            Q_EMIT changed();
+        });
+}
+
+void FinanceOverviewBoardModel::setMonths(YFinanceOverviewMonths months)
+{
+    if (months == months_)
+        return;
+    months_ = months;
+    load();
+}
+
+} // namespace yorvane

@@ -1,0 +1,386 @@
+// The subscriptions section is a component of this file that its Loader makes in this file's context; the
+// linter is told that the names it reaches from this file are meant.
+// qmllint disable unqualified
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Kit
+import Yorvane.Finance
+
+// The Finance screen of personal finance or of one project: the section tabs with the import and export
+// actions, and the chosen section below them. The screen model loads each section's data the first time it
+// is shown; deletions are confirmed here, files are chosen here.
+Item {
+    id: root
+
+    required property dataStoreHandle store
+    // Empty for personal finance.
+    property string projectId
+    property real contentPadding: 24
+    readonly property alias screen: screenModel
+
+    FinanceBoardScreen {
+        id: screenModel
+        store: root.store
+        projectId: root.projectId
+        languageCode: Loc.languageCode
+        localePreferences: Loc.localePreferences
+        preferredCurrency: Loc.localePreferences.currency.rawValue
+    }
+
+    property bool made: false
+    Component.onCompleted: {
+        made = true;
+        screenModel.start();
+    }
+    onProjectIdChanged: {
+        if (made)
+            screenModel.start();
+    }
+
+    property string pendingRecordId
+    property string pendingSubscriptionId
+    property string importTarget
+
+    function askDeleteRecord(recordId) {
+        root.pendingRecordId = recordId;
+        recordDeleteDialog.open();
+    }
+    function askDeleteSubscription(subscriptionId) {
+        root.pendingSubscriptionId = subscriptionId;
+        subscriptionDeleteDialog.open();
+    }
+    function startImport(target) {
+        root.importTarget = target;
+        importDialog.open();
+    }
+    function startExport() {
+        if (screenModel.isExporting)
+            return;
+        exportDialog.selectedFile = exportDialog.currentFolder + "/" + screenModel.exportFileName();
+        exportDialog.open();
+    }
+
+    Flickable {
+        id: page
+        objectName: "financeScroll"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + 34
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+        ColumnLayout {
+            id: column
+            x: root.contentPadding
+            y: 10
+            width: page.width - 2 * root.contentPadding
+            spacing: 14
+
+            Item {
+                objectName: "sectionPicker"
+                Layout.fillWidth: true
+                readonly property bool wide: tabs.implicitWidth + actionBar.implicitWidth + 24 <= width
+                implicitHeight: pickerLayout.implicitHeight + 12
+                YSurface {
+                    anchors.fill: parent
+                    kind: YTheme.Card
+                    radius: 14
+                }
+                GridLayout {
+                    id: pickerLayout
+                    anchors.fill: parent
+                    anchors.margins: 6
+                    columns: parent.wide ? 2 : 1
+                    columnSpacing: 12
+                    rowSpacing: 10
+                    FinanceSectionTabs {
+                        id: tabs
+                        objectName: "sectionTabs"
+                        Layout.fillWidth: true
+                        sections: screenModel.sections
+                        selection: screenModel.section
+                        onSelected: section => screenModel.section = section
+                    }
+                    FinanceSectionActionBar {
+                        id: actionBar
+                        objectName: "actionBar"
+                        Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+                        section: screenModel.section
+                        isExporting: screenModel.isExporting
+                        onImportRequested: target => root.startImport(target)
+                        onExportRequested: root.startExport()
+                    }
+                }
+            }
+
+            // ---- Overview, investments, payment history: their panels come with their own work ----
+            EmptyState {
+                objectName: "overviewSection"
+                visible: screenModel.section === "overview"
+                Layout.fillWidth: true
+                Layout.minimumHeight: 260
+                systemImage: "chart.pie"
+                title: Loc.t("Overview")
+                message: Loc.t("The overview of this finance book is not shown yet.")
+            }
+            FinanceErrorBanner {
+                visible: screenModel.section === "overview" && screenModel.overviewErrorMessage.length > 0
+                Layout.fillWidth: true
+                message: screenModel.overviewErrorMessage
+                onRetry: screenModel.retryOverview()
+            }
+            FinanceScopeBoundaryCard {
+                objectName: "investmentsScope"
+                visible: screenModel.section === "investments" && !screenModel.isPersonal
+                Layout.fillWidth: true
+                title: Loc.t("Personal investments only")
+                message: Loc.t("The backend keeps manual investments and savings personal-scoped. Project Finance keeps the overview shape but does not have project investments or project savings yet.")
+            }
+            EmptyState {
+                objectName: "investmentsSection"
+                visible: screenModel.section === "investments" && screenModel.isPersonal
+                Layout.fillWidth: true
+                Layout.minimumHeight: 260
+                systemImage: "chart.xyaxis.line"
+                title: Loc.t("Investments")
+                message: Loc.t("Investments and savings are not shown yet.")
+            }
+            EmptyState {
+                objectName: "priceHistorySection"
+                visible: screenModel.section === "priceHistory"
+                Layout.fillWidth: true
+                Layout.minimumHeight: 260
+                systemImage: "clock.arrow.circlepath"
+                title: Loc.t("Payment History")
+                message: Loc.t("The payment history is not shown yet.")
+            }
+
+            // ---- Income and expenses ----
+            RowLayout {
+                objectName: "statsStrip"
+                readonly property bool income: screenModel.section === "income"
+                visible: income || screenModel.section === "expenses"
+                Layout.fillWidth: true
+                spacing: 10
+                Repeater {
+                    model: parent.income ? screenModel.incomeStats : screenModel.expenseStats
+                    delegate: FinanceTotalCard {
+                        required property var modelData
+                        objectName: "statTile"
+                        Layout.fillWidth: true
+                        title: modelData.title
+                        value: modelData.value
+                        systemImage: modelData.symbol
+                        tint: modelData.tint === "income" ? YTheme.success
+                              : modelData.tint === "expense" ? YTheme.warning
+                              : modelData.tint === "neutral" ? YTheme.textSecondary : YTheme.accent
+                    }
+                }
+            }
+            FinanceRecordEditorCard {
+                objectName: "incomeEditor"
+                visible: screenModel.section === "income"
+                Layout.fillWidth: true
+                board: screenModel.board
+                type: "income"
+            }
+            FinanceRecordEditorCard {
+                objectName: "expenseEditor"
+                visible: screenModel.section === "expenses"
+                Layout.fillWidth: true
+                board: screenModel.board
+                type: "expense"
+            }
+            // The history card with the month rail beside it, or above it when the section is narrow. Placed by
+            // hand: the rail is never narrower than its own width, also while the section is hidden.
+            Item {
+                id: history
+                objectName: "historyWithRail"
+                readonly property bool income: screenModel.section === "income"
+                readonly property bool hasRail: (income ? screenModel.incomeSummaries : screenModel.expenseSummaries).length > 0
+                readonly property bool wide: width >= 520 + 14 + 270
+                visible: income || screenModel.section === "expenses"
+                Layout.fillWidth: true
+                implicitHeight: !hasRail ? historyCard.implicitHeight
+                                : wide ? Math.max(historyCard.implicitHeight, rail.implicitHeight)
+                                : rail.implicitHeight + 14 + historyCard.implicitHeight
+
+                FinanceMonthSummaryRail {
+                    id: rail
+                    objectName: "monthRail"
+                    visible: history.hasRail
+                    x: history.wide ? history.width - width : 0
+                    width: history.wide ? 270 : Math.max(history.width, 270)
+                    height: implicitHeight
+                    title: history.income ? Loc.t("Past income") : Loc.t("Past expenses")
+                    currency: history.income ? screenModel.incomeCurrency : screenModel.expenseCurrency
+                    rail.summaries: history.income ? screenModel.incomeSummaries : screenModel.expenseSummaries
+                    isLoading: screenModel.board.isLoading && screenModel.board.records.length === 0
+                    onMonthSelected: summary => {
+                        screenModel.openMonthDetail(history.income ? "income" : "expense", summary.key);
+                        monthSheet.open();
+                    }
+                }
+                FinanceRecordTableCard {
+                    id: historyCard
+                    objectName: "historyCard"
+                    y: history.hasRail && !history.wide ? rail.height + 14 : 0
+                    width: history.hasRail && history.wide ? history.width - 270 - 14 : history.width
+                    height: implicitHeight
+                    screen: screenModel
+                    type: history.income ? "income" : "expense"
+                    onDeleteRequested: recordId => root.askDeleteRecord(recordId)
+                }
+            }
+
+            // ---- Subscriptions ----
+            // Made while its tab is shown: its model lives in the screen, the view keeps nothing of its own.
+            Loader {
+                objectName: "subscriptionsLoader"
+                active: screenModel.section === "subscriptions"
+                visible: active
+                Layout.fillWidth: true
+                sourceComponent: SubscriptionsSection {
+                    objectName: "subscriptionsSection"
+                    board: screenModel.subscriptions
+                    onDeleteRequested: subscription => root.askDeleteSubscription(subscription.id)
+                    onPaymentChanged: screenModel.reloadRecordsAfterPayments()
+                }
+            }
+
+            // ---- Messages ----
+            FinanceMessageStrip {
+                objectName: "exportMessages"
+                visible: screenModel.section !== "investments" && screenModel.section !== "priceHistory"
+                         && (status.length > 0 || error.length > 0)
+                Layout.fillWidth: true
+                status: Loc.t(screenModel.exportStatusMessage)
+                error: Loc.t(screenModel.exportErrorMessage)
+                onRetry: root.startExport()
+            }
+            FinanceMessageStrip {
+                objectName: "financeMessages"
+                visible: (screenModel.section === "overview" || screenModel.section === "income" || screenModel.section === "expenses")
+                         && (status.length > 0 || error.length > 0)
+                Layout.fillWidth: true
+                status: Loc.t(screenModel.board.statusMessage)
+                error: Loc.t(screenModel.board.errorMessage)
+                onRetry: screenModel.board.load()
+            }
+            FinanceMessageStrip {
+                objectName: "subscriptionMessages"
+                visible: (screenModel.section === "overview" || screenModel.section === "expenses" || screenModel.section === "subscriptions")
+                         && (status.length > 0 || error.length > 0)
+                Layout.fillWidth: true
+                status: Loc.t(screenModel.subscriptions.statusMessage)
+                error: Loc.t(screenModel.subscriptions.errorMessage)
+                onRetry: screenModel.subscriptions.load()
+            }
+        }
+    }
+
+    // ---- Month detail ----
+    FinanceMonthDetailSheet {
+        id: monthSheet
+        objectName: "monthDetailSheet"
+        screen: screenModel
+        onClosed: screenModel.closeMonthDetail()
+        onDeleteRequested: recordId => root.askDeleteRecord(recordId)
+    }
+
+    // ---- Confirmations ----
+    component ConfirmDialog: Popup {
+        id: dialog
+        property string title
+        property string confirmLabel
+        signal confirmed()
+        parent: T.Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        width: 360
+        padding: 20
+        background: YRoundedSurfaceBackground { kind: YTheme.Card; radius: 14; fill: YTheme.popupSurface; fillOpacity: 1; stroke: true; shadow: true }
+        T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, YTheme.dark ? 0.45 : 0.25) }
+        contentItem: ColumnLayout {
+            spacing: 14
+            YText { text: dialog.title; size: 14; weight: Font.DemiBold }
+            RowLayout {
+                Layout.alignment: Qt.AlignRight
+                spacing: 8
+                YButton {
+                    objectName: "cancelDelete"
+                    text: Loc.t("Cancel")
+                    variant: YButtonStyle.Secondary
+                    controlSize: YButtonStyle.Small
+                    onClicked: dialog.close()
+                }
+                YButton {
+                    objectName: "confirmDelete"
+                    text: dialog.confirmLabel
+                    tint: YTheme.danger
+                    controlSize: YButtonStyle.Small
+                    onClicked: {
+                        dialog.confirmed();
+                        dialog.close();
+                    }
+                }
+            }
+        }
+    }
+
+    ConfirmDialog {
+        id: recordDeleteDialog
+        objectName: "recordDeleteDialog"
+        title: Loc.t("Delete finance record?")
+        confirmLabel: Loc.t("Delete")
+        onClosed: root.pendingRecordId = ""
+        onConfirmed: {
+            const recordId = root.pendingRecordId;
+            root.pendingRecordId = "";
+            if (recordId.length > 0)
+                screenModel.board.deleteRecord(recordId);
+        }
+    }
+    ConfirmDialog {
+        id: subscriptionDeleteDialog
+        objectName: "subscriptionDeleteDialog"
+        title: Loc.t("Delete subscription?")
+        confirmLabel: Loc.t("Delete")
+        onClosed: root.pendingSubscriptionId = ""
+        onConfirmed: {
+            const subscriptionId = root.pendingSubscriptionId;
+            root.pendingSubscriptionId = "";
+            if (subscriptionId.length > 0)
+                screenModel.subscriptions.deleteSubscription(subscriptionId);
+        }
+    }
+
+    // ---- Files ----
+    FileDialog {
+        id: exportDialog
+        objectName: "financeJsonExportDialog"
+        title: screenModel.isPersonal
+               ? Loc.t("Export the supported Finance JSON snapshot. CSV export endpoints are not in the current contract.")
+               : Loc.t("Export this project's whole snapshot as JSON, its finance included.")
+        fileMode: FileDialog.SaveFile
+        // Qt's own dialog names its button "Open" in every mode.
+        acceptLabel: Loc.t("Save")
+        defaultSuffix: "json"
+        nameFilters: [Loc.t("JSON files") + " (*.json)"]
+        onAccepted: screenModel.exportTo(selectedFile)
+    }
+    FileDialog {
+        id: importDialog
+        objectName: "financeCsvImportDialog"
+        title: Loc.t("Import CSV")
+        fileMode: FileDialog.OpenFile
+        nameFilters: [Loc.t("CSV files") + " (*.csv)", Loc.t("Text files") + " (*.txt)"]
+        onAccepted: screenModel.importFrom(selectedFile, root.importTarget)
+    }
+}

@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Finance
+
+// A source's status line and its error with Retry, each shown only while it has text.
+ColumnLayout {
+    id: root
+
+    property string status
+    property string error
+
+    signal retry()
+
+    spacing: 10
+    visible: status.length > 0 || error.length > 0
+
+    FinanceStatusBanner {
+        objectName: "statusBanner"
+        visible: root.status.length > 0
+        Layout.fillWidth: true
+        message: root.status
+    }
+    FinanceErrorBanner {
+        objectName: "errorBanner"
+        visible: root.error.length > 0
+        Layout.fillWidth: true
+        message: root.error
+        onRetry: root.retry()
+    }
+}

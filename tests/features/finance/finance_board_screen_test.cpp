@@ -1,0 +1,421 @@
+// The Finance screen's shell: what each section loads and when, the period filters after a load, the export
+// name and file, the CSV import's file reading, and the lists on the store of this computer and on the
+// loopback backend.
+
+#include "features/finance/finance_board_screen.h"
+
+#include "finance_fixture.h"
+#include "support/mock_finance_store.h"
+#include "support/mock_subscription_store.h"
+#include "support/printers.h"
+#include "support/temp_dir.h"
+
+#include "backend/backend_fixture.h"
+#include "core/async.h"
+#include "core/error.h"
+#include "core/ids.h"
+#include "store/cloud/cloud_project_data_store.h"
+#include "model/finance/money_format.h"
+#include "store/local/local_project_data_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+using ::testing::_;
+using ::testing::NiceMock;
+using ::testing::Return;
+using ::testing::Throw;
+
+namespace yorvane::test {
+namespace {
+
+using Type = YFinanceRecordType;
+using Section = FinanceSection;
+
+class FinanceScreen : public FinanceTest {
+protected:
+    void SetUp() override
+    {
+        FinanceTest::SetUp();
+        ON_CALL(*finance, listFinanceCatalogItems(_)).WillByDefault(Return(QList<YFinanceCatalogItem>{}));
+        ON_CALL(*finance, listFinanceSavedItems(_, _, _)).WillByDefault(Return(QList<YFinanceSavedItem>{}));
+        ON_CALL(*finance, listFinanceRecords(_)).WillByDefault(Return(YFinanceRecordList{}));
+        ON_CALL(*subs, listSubscriptions(_)).WillByDefault(Return(YSubscriptionList{}));
+    }
+
+    FinanceBoardScreen& screen()
+    {
+        if (!screen_)
+            screen_ = std::make_unique<FinanceBoardScreen>(context, finance, subs);
+        return *screen_;
+    }
+
+    InlineAsyncScope inlineCalls;
+    FinanceContext context = FinanceContext::personal();
+    std::shared_ptr<NiceMock<MockFinanceStore>> finance = std::make_shared<NiceMock<MockFinanceStore>>();
+    std::shared_ptr<NiceMock<MockSubscriptionStore>> subs = std::make_shared<NiceMock<MockSubscriptionStore>>();
+    std::unique_ptr<FinanceBoardScreen> screen_;
+};
+
+TEST_F(FinanceScreen, EachSectionLoadsWhatItShowsTheFirstTimeOnly)
+{
+    // One subscription: an empty list is listed again on every visit, which this table is not about.
+    ON_CALL(*subs, listSubscriptions(_)).WillByDefault(Return(YSubscriptionList{{subscription(100, u"USD"_s)}, {}}));
+    struct Case {
+        const char* name;
+        Section first;
+        Section then;
+        int recordLoads;
+        int subscriptionLoads;
+    };
+    const Case cases[] = {
+        // The overview reads the payments too, so its figures do not move later.
+        {"overview", Section::overview, Section::overview, 1, 1},
+        {"income, then expenses", Section::income, Section::expenses, 1, 1},
+        {"subscriptions, then income", Section::subscriptions, Section::income, 1, 1},
+        {"price history, then investments", Section::priceHistory, Section::investments, 0, 0},
+        {"expenses, then subscriptions", Section::expenses, Section::subscriptions, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        screen_.reset();
+        EXPECT_CALL(*finance, loadFinanceOverview(context, YFinanceOverviewMonths::six)).Times(1);
+        EXPECT_CALL(*finance, listFinanceRecords(_)).Times(c.recordLoads);
+        EXPECT_CALL(*subs, listSubscriptions(_)).Times(c.subscriptionLoads);
+        screen().showSection(c.first);
+        screen().start();
+        screen().showSection(c.then);
+        screen().showSection(c.first);
+        ::testing::Mock::VerifyAndClearExpectations(finance.get());
+        ::testing::Mock::VerifyAndClearExpectations(subs.get());
+    }
+}
+
+TEST_F(FinanceScreen, AProjectHasNoInvestmentsSection)
+{
+    EXPECT_EQ(screen().sectionTexts().size(), 6);
+    screen().showSection(Section::investments);
+    EXPECT_EQ(screen().section(), Section::investments);
+
+    screen_.reset();
+    context = FinanceContext::project(QUuid::createUuid());
+    EXPECT_EQ(screen().sectionTexts(), (QStringList{u"overview"_s, u"income"_s, u"expenses"_s, u"subscriptions"_s,
+                                                    u"priceHistory"_s}));
+    screen().showSection(Section::investments);
+    EXPECT_EQ(screen().section(), Section::overview);
+}
+
+TEST_F(FinanceScreen, AfterTheFirstLoadAnEmptyCurrentMonthShowsTheNewestMonthWithRecords)
+{
+    // Now is 14 March 2025: income only in January, expenses in March.
+    ON_CALL(*finance, listFinanceRecords(_))
+        .WillByDefault(Return(YFinanceRecordList{{income(100, u"USD"_s, u"2025-01-20"_s),
+                                                  expense(100, u"USD"_s, u"2025-03-02"_s)}, {}}));
+    screen().setPage(u"income"_s, 3);
+    screen().showSection(Section::income);
+    EXPECT_EQ(screen().incomeFilter(), FinanceRecordListFilter::month(u"2025-01"_s));
+    EXPECT_EQ(screen().incomePage(), 0);
+    EXPECT_EQ(screen().expenseFilter(), FinanceRecordListFilter::month(u"2025-03"_s));
+    EXPECT_EQ(screen().incomeRows().size(), 1);
+
+    // Choosing the empty current month again stays until the next load request.
+    screen().chooseFilter(Type::income, FinanceRecordListFilter::month(u"2025-03"_s));
+    EXPECT_EQ(screen().incomeRows().size(), 0);
+    screen().showSection(Section::expenses);
+    screen().showSection(Section::income);
+    EXPECT_EQ(screen().incomeFilter(), FinanceRecordListFilter::month(u"2025-01"_s));
+}
+
+TEST_F(FinanceScreen, PagesShowTenRowsAndAPageOutOfRangeShowsTheLast)
+{
+    QList<YFinanceRecord> records;
+    for (int i = 0; i < 25; ++i)
+        records.append(income(100 + i, u"USD"_s, u"2025-03-%1"_s.arg(i + 1, 2, 10, QChar(u'0'))));
+    ON_CALL(*finance, listFinanceRecords(_)).WillByDefault(Return(YFinanceRecordList{records, {}}));
+    screen().showSection(Section::income);
+    EXPECT_EQ(screen().incomeCount(), 25);
+    EXPECT_EQ(screen().incomeRows().size(), 10);
+    EXPECT_EQ(screen().incomeRows().first().day, u"2025-03-25"_s);
+    screen().setPage(u"income"_s, 7);
+    ASSERT_EQ(screen().incomeRows().size(), 5);
+    EXPECT_EQ(screen().incomeRows().last().day, u"2025-03-01"_s);
+    screen().setPage(u"income"_s, -1);
+    EXPECT_EQ(screen().incomeRows().first().day, u"2025-03-25"_s);
+    screen().chooseFilter(u"income"_s, 0);
+    EXPECT_EQ(screen().incomePage(), 0) << "choosing a period goes back to the first page";
+}
+
+TEST_F(FinanceScreen, TheExportIsNamedAfterTheContextAndTheSection)
+{
+    struct Case {
+        const char* name;
+        FinanceContext context;
+        Section section;
+        QString file;
+    };
+    const Case cases[] = {
+        {"personal subscriptions", FinanceContext::personal(), Section::subscriptions,
+         u"yorvane-personal-finance-subscriptions-export.json"_s},
+        {"a project's overview", FinanceContext::project(QUuid::fromString(u"6F2A09B1-0000-4000-8000-000000000001"_s)),
+         Section::overview, u"yorvane-project-6f2a09b1-finance-overview-export.json"_s},
+        {"a project's expenses", FinanceContext::project(QUuid::fromString(u"6F2A09B1-0000-4000-8000-000000000001"_s)),
+         Section::expenses, u"yorvane-project-6f2a09b1-finance-expenses-export.json"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        screen_.reset();
+        context = c.context;
+        screen().showSection(c.section);
+        EXPECT_EQ(screen().exportFileName(), c.file);
+    }
+}
+
+class FinanceScreenFiles : public FinanceScreen {
+protected:
+    void SetUp() override
+    {
+        FinanceScreen::SetUp();
+        ASSERT_TRUE(dir.isValid());
+    }
+    QString path(const QString& name) const { return dir.path() + u'/' + name; }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(FinanceScreenFiles, AnExportWritesTheStoresBytesAndAFailedOneLeavesNoFile)
+{
+    EXPECT_CALL(*finance, exportFinanceJSON(context)).WillOnce(Return(QByteArray("{\"records\":[]}")));
+    screen().exportTo(QUrl::fromLocalFile(path(u"out.json"_s)));
+    QFile written(path(u"out.json"_s));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("{\"records\":[]}"));
+    EXPECT_EQ(screen().exportStatusMessage(), FinanceBoardScreen::exportedMessage());
+    EXPECT_FALSE(screen().isExporting());
+
+    // A folder that cannot be written to.
+    QDir().mkdir(path(u"locked"_s));
+    QFile::setPermissions(path(u"locked"_s), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (::geteuid() != 0) {
+        EXPECT_CALL(*finance, exportFinanceJSON(context)).WillOnce(Return(QByteArray("{}")));
+        screen().exportTo(QUrl::fromLocalFile(path(u"locked/out.json"_s)));
+        EXPECT_TRUE(screen().exportErrorMessage().has_value());
+        EXPECT_EQ(screen().exportStatusMessage(), std::nullopt);
+        EXPECT_TRUE(QDir(path(u"locked"_s)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
+    }
+
+    EXPECT_CALL(*finance, exportFinanceJSON(context)).WillOnce(Throw(Error(u"Personal finance export is cloud-backed."_s)));
+    screen().exportTo(QUrl::fromLocalFile(path(u"again.json"_s)));
+    EXPECT_EQ(screen().exportErrorMessage(), u"Personal finance export is cloud-backed."_s);
+    EXPECT_FALSE(QFile::exists(path(u"again.json"_s)));
+
+    screen().showSection(Section::priceHistory);
+    EXPECT_CALL(*finance, exportFinanceJSON(_)).Times(0);
+    screen().exportTo(QUrl::fromLocalFile(path(u"history.json"_s)));
+}
+
+TEST_F(FinanceScreenFiles, AFileThatIsNotUtf8IsReportedByItsTargetAndNotImported)
+{
+    QFile bad(path(u"bad.csv"_s));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("title,amount\n\xff\xfe,1\n");
+    bad.close();
+    EXPECT_CALL(*finance, importFinanceRecordsCSV(_, _)).Times(0);
+    EXPECT_CALL(*subs, importSubscriptionsCSV(_, _)).Times(0);
+
+    screen().importFrom(QUrl::fromLocalFile(path(u"bad.csv"_s)), u"records"_s);
+    EXPECT_TRUE(screen().board()->errorMessage().has_value());
+    EXPECT_TRUE(screen().subscriptions()->errorMessage().value_or(QString()).isEmpty());
+
+    screen().importFrom(QUrl::fromLocalFile(path(u"bad.csv"_s)), u"subscriptions"_s);
+    EXPECT_FALSE(screen().subscriptions()->errorMessage().value_or(QString()).isEmpty());
+}
+
+TEST_F(FinanceScreenFiles, AReadableFileGoesToItsTargetsImport)
+{
+    QFile good(path(u"good.csv"_s));
+    ASSERT_TRUE(good.open(QIODevice::WriteOnly));
+    good.write("title,amount\nCaf\xc3\xa9,1\n");
+    good.close();
+    EXPECT_CALL(*finance, importFinanceRecordsCSV(context, u"title,amount\nCaf\u00e9,1\n"_s))
+        .WillOnce(Return(YImportApplyResult{}));
+    screen().importFrom(QUrl::fromLocalFile(path(u"good.csv"_s)), u"records"_s);
+}
+
+// ---- On the store of this computer ----
+
+class FinanceScreenLocal : public TempDirTest {
+protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        DeviceTimeZone::setOverride(kBerlin);
+        clock.set(QDateTime(QDate(2025, 3, 14), QTime(10, 0), kBerlin));
+        Clock::setCurrent(&clock);
+        store = std::make_shared<LocalProjectDataStore>(u"finance-screen-test"_s, path(u"local.store"_s));
+        project = store->createProject(QUuid::createUuid(), u"Studio"_s, ProjectMode::local).id;
+        screen = std::make_unique<FinanceBoardScreen>(FinanceContext::project(project), store, store);
+    }
+    void TearDown() override
+    {
+        screen.reset();
+        Clock::setCurrent(nullptr);
+        DeviceTimeZone::setOverride(std::nullopt);
+        TempDirTest::TearDown();
+    }
+
+    InlineAsyncScope inlineCalls;
+    FixedClock clock;
+    std::shared_ptr<LocalProjectDataStore> store;
+    QUuid project;
+    std::unique_ptr<FinanceBoardScreen> screen;
+};
+
+TEST_F(FinanceScreenLocal, ARecordAddedEditedAndDeletedIsWhatTheListsShow)
+{
+    screen->start();
+    screen->showSection(Section::income);
+    FinanceBoardModel& board = *screen->board();
+    board.setDraftType(Type::income);
+    board.setDraftTitle(u"Invoice 12"_s);
+    board.setDraftAmount(u"1200"_s);
+    board.setDraftCurrency(u"eur"_s);
+    board.saveDraft();
+    ASSERT_EQ(board.errorMessage(), std::nullopt);
+    ASSERT_EQ(screen->incomeRows().size(), 1);
+    const FinanceRecordEntry row = screen->incomeRows().first();
+    EXPECT_EQ(row.title, u"Invoice 12"_s);
+    EXPECT_EQ(row.day, u"2025-03-14"_s);
+    EXPECT_TRUE(row.canTransfer) << "a project's income can move to personal finance";
+    EXPECT_EQ(screen->incomeStatTiles().value(0).toMap().value(u"value"_s).toString(),
+              MoneyFormat::displayMinor(120000, u"EUR"_s, MoneyFormatSign::none));
+
+    board.edit(row.id);
+    EXPECT_TRUE(screen->incomeRows().first().selected);
+    board.setDraftAmount(u"1300"_s);
+    board.saveDraft();
+    ASSERT_EQ(board.records().size(), 1);
+    EXPECT_EQ(board.records().first().amountMinor, 130000);
+
+    // This computer's store keeps income where it is: the move is refused with its sentence.
+    board.transferToPersonal(row.id);
+    EXPECT_TRUE(board.errorMessage().has_value());
+    EXPECT_FALSE(board.isSaving());
+
+    board.deleteRecord(row.id);
+    EXPECT_EQ(screen->incomeCount(), 0);
+    EXPECT_TRUE(store->listFinanceRecords(FinanceContext::project(project)).records.isEmpty());
+}
+
+TEST_F(FinanceScreenLocal, APaymentSetPaidFromTheTimelineStaysOneEntry)
+{
+    CreateSubscriptionBody body;
+    body.id = QUuid::createUuid();
+    body.context = FinanceContext::project(project);
+    body.name = u"Cloud"_s;
+    body.providerName = u"Cloud"_s;
+    body.amountMinor = 900;
+    body.currency = u"EUR"_s;
+    body.nextBillingOn = u"2025-03-10"_s;
+    body.startedOn = u"2025-01-10"_s;
+    const YSubscription cloud = store->createSubscription(body);
+    screen->start();
+    screen->showSection(Section::subscriptions);
+    screen->subscriptions()->markNextPaymentPaid(cloud);
+    screen->reloadRecordsAfterPayments();
+    ASSERT_EQ(screen->subscriptions()->errorMessage(), std::nullopt);
+    screen->showSection(Section::expenses);
+
+    ASSERT_EQ(screen->timelinePaymentCount(), 1);
+    const FinanceRecordEntry payment = screen->timelineRows().first();
+    EXPECT_TRUE(payment.isPayment);
+    EXPECT_EQ(payment.status, u"paid"_s);
+    EXPECT_FALSE(payment.canPay) << "a paid payment is not paid again";
+    EXPECT_EQ(screen->timelineCount(), 1) << "the record the payment booked is not listed beside it";
+    EXPECT_EQ(screen->stats(Type::expense).count, 1);
+    EXPECT_EQ(screen->stats(Type::expense).amountMinor, 900);
+
+    // Skipped, it leaves the timeline; the records were read again after the change.
+    screen->setOccurrenceStatus(payment.id, u"skipped"_s);
+    EXPECT_EQ(screen->subscriptions()->errorMessage(), std::nullopt);
+    EXPECT_EQ(screen->timelinePaymentCount(), 0);
+}
+
+// ---- On the loopback backend ----
+
+const QUuid kRecord = QUuid::fromString(u"{7c000000-0000-4000-8000-00000000000a}"_s);
+
+QJsonObject recordJson(const QUuid& id, const QString& title, qint64 amount, const QString& day)
+{
+    return {{u"id"_s, ids::lower(id)}, {u"scope"_s, u"personal"_s}, {u"type"_s, u"expense"_s}, {u"title"_s, title},
+            {u"amount_minor"_s, amount}, {u"currency"_s, u"usd"_s}, {u"occurred_on"_s, day}};
+}
+
+class FinanceScreenCloud : public BackendTest {
+protected:
+    void SetUp() override
+    {
+        BackendTest::SetUp();
+        DeviceTimeZone::setOverride(kBerlin);
+        clock.set(QDateTime(QDate(2025, 3, 14), QTime(10, 0), kBerlin));
+        Clock::setCurrent(&clock);
+        storeToken(kToken);
+        api();
+        store = std::make_shared<CloudProjectDataStore>(client);
+    }
+    void TearDown() override
+    {
+        Clock::setCurrent(nullptr);
+        DeviceTimeZone::setOverride(std::nullopt);
+        BackendTest::TearDown();
+    }
+
+    InlineAsyncScope inlineCalls;
+    FixedClock clock;
+    std::shared_ptr<CloudProjectDataStore> store;
+};
+
+TEST_F(FinanceScreenCloud, RecordsAreReadAndAddedThroughTheBackend)
+{
+    backend.on(u"GET"_s, u"finance/records"_s,
+               ScriptedReply::envelope(QJsonObject{
+                   {u"records"_s, QJsonArray{recordJson(kRecord, u"Coffee"_s, 450, u"2025-03-03"_s)}},
+                   {u"totals_by_currency"_s, QJsonArray{}}}));
+    backend.on(u"GET"_s, u"finance/catalog"_s, ScriptedReply::envelope(QJsonObject{{u"items"_s, QJsonArray{}}}));
+    backend.on(u"GET"_s, u"finance/saved-items"_s, ScriptedReply::envelope(QJsonObject{{u"items"_s, QJsonArray{}}}));
+    backend.on(u"POST"_s, u"finance/saved-items"_s,
+               ScriptedReply::failure(403, u"forbidden"_s, u"Saved items are not available."_s));
+    backend.on(u"POST"_s, u"finance/records"_s,
+               ScriptedReply::envelope(QJsonObject{{u"record"_s, recordJson(QUuid::createUuid(), u"Taxi"_s, 1250, u"2025-03-14"_s)}}));
+
+    FinanceBoardScreen screen(FinanceContext::personal(), store, store);
+    screen.showSection(Section::expenses);
+    ASSERT_EQ(screen.timelineRows().size(), 1);
+    EXPECT_EQ(screen.timelineRows().first().title, u"Coffee"_s);
+    EXPECT_EQ(screen.expenseCurrency(), u"USD"_s) << "the code comes upper-cased";
+
+    FinanceBoardModel& board = *screen.board();
+    board.setDraftTitle(u"Taxi"_s);
+    board.setDraftAmount(u"12.50"_s);
+    board.setDraftCurrency(u"usd"_s);
+    board.saveDraft();
+    EXPECT_EQ(board.errorMessage(), std::nullopt) << "a refused saved item does not stop the record";
+    const auto posts = backend.requests(u"POST"_s, u"/api/v1/finance/records"_s);
+    ASSERT_EQ(posts.size(), 1);
+    const QJsonObject sent = posts.first().json().toObject();
+    EXPECT_EQ(sent.value(u"title"_s).toString(), u"Taxi"_s);
+    EXPECT_EQ(sent.value(u"amountMinor"_s).toInteger(), 1250);
+    EXPECT_EQ(sent.value(u"currency"_s).toString(), u"USD"_s);
+    EXPECT_EQ(sent.value(u"occurredOn"_s).toString(), u"2025-03-14"_s);
+    EXPECT_FALSE(sent.contains(u"savedItemId"_s));
+    EXPECT_EQ(backend.requests(u"GET"_s, u"/api/v1/finance/records"_s).size(), 2) << "read again after the save";
+}
+
+} // namespace
+} // namespace yorvane::test

@@ -1,0 +1,373 @@
+// The Finance screen on a project's book in the store of this computer: every section without a QML warning,
+// its popups opened as a person opens them (period menu, note, delete confirmations, month sheet, export
+// dialog), and pictures in a light and a dark preset to YORVANE_UI_RENDER_DIR when it is set.
+
+#include "finance_fixture.h"
+
+#include "core/async.h"
+#include "features/finance/finance_board_screen.h"
+#include "features/kit/view_ids.h"
+#include "model/wire_enum.h"
+#include "store/data_store_handle.h"
+#include "store/local/local_project_data_store.h"
+#include "support/file_dialogs.h"
+#include "support/popup_checks.h"
+#include "support/printers.h"
+#include "support/qml_loader.h"
+#include "support/temp_dir.h"
+#include "ui/y_theme.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane::test {
+namespace {
+
+using Type = YFinanceRecordType;
+
+// Items are searched along the item tree: a Repeater's or Loader's items are children of their parent item.
+QQuickItem* findItem(QQuickItem* item, const QString& name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+QList<QQuickItem*> visibleItems(QQuickItem* item, const QString& name)
+{
+    QList<QQuickItem*> out;
+    if (item->objectName() == name && item->isVisible())
+        out.append(item);
+    for (QQuickItem* child : item->childItems())
+        out.append(visibleItems(child, name));
+    return out;
+}
+
+// The popup (a QObject, not an item) whose content is shown in the window's overlay.
+QObject* popup(QObject* root, const QString& name) { return root->findChild<QObject*>(name); }
+
+class FinanceBoardViews : public TempDirTest {
+protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        DeviceTimeZone::setOverride(kBerlin);
+        clock.set(QDateTime(QDate(2025, 3, 14), QTime(10, 0), kBerlin));
+        Clock::setCurrent(&clock);
+        store = std::make_shared<LocalProjectDataStore>(u"finance-views-test"_s, path(u"local.store"_s));
+        project = store->createProject(QUuid::createUuid(), u"Studio"_s, ProjectMode::local).id;
+    }
+    void TearDown() override
+    {
+        if (window)
+            window->close();
+        Clock::setCurrent(nullptr);
+        DeviceTimeZone::setOverride(std::nullopt);
+        TempDirTest::TearDown();
+    }
+
+    YFinanceRecord add(Type type, const QString& title, qint64 amount, const QString& day,
+                       std::optional<QString> notes = std::nullopt)
+    {
+        CreateFinanceRecordBody body;
+        body.id = QUuid::createUuid();
+        body.context = FinanceContext::project(project);
+        body.type = type;
+        body.title = title;
+        body.amountMinor = amount;
+        body.currency = u"EUR"_s;
+        body.occurredOn = day;
+        body.notes = std::move(notes);
+        return store->createFinanceRecord(body);
+    }
+
+    YSubscription subscribe(const QString& name, qint64 amount, const QString& next)
+    {
+        CreateSubscriptionBody body;
+        body.id = QUuid::createUuid();
+        body.context = FinanceContext::project(project);
+        body.name = name;
+        body.providerName = name;
+        body.amountMinor = amount;
+        body.currency = u"EUR"_s;
+        body.nextBillingOn = next;
+        body.startedOn = u"2024-12-01"_s;
+        return store->createSubscription(body);
+    }
+
+    void seed()
+    {
+        add(Type::income, u"Invoice 12"_s, 240000, u"2025-03-03"_s, u"Spring campaign"_s);
+        add(Type::income, u"Invoice 11"_s, 180000, u"2025-02-10"_s);
+        add(Type::income, u"Invoice 10"_s, 90000, u"2025-01-20"_s);
+        add(Type::expense, u"Studio rent"_s, 120000, u"2025-03-05"_s);
+        add(Type::expense, u"Cables"_s, 4599, u"2025-02-12"_s, u"For the new desk"_s);
+        const YSubscription cloud = subscribe(u"Cloud storage"_s, 999, u"2025-03-10"_s);
+        subscribe(u"Design suite"_s, 5999, u"2025-04-02"_s);
+        CreateSubscriptionPaymentOccurrenceBody due;
+        due.id = QUuid::createUuid();
+        due.dueOn = u"2025-03-10"_s;
+        store->createSubscriptionPaymentOccurrence(cloud.id, due);
+        store->paySubscriptionPaymentOccurrence(due.id, cloud.id, std::nullopt);
+        CreateSubscriptionPaymentOccurrenceBody pending;
+        pending.id = QUuid::createUuid();
+        pending.dueOn = u"2025-03-12"_s;
+        pending.amountMinor = 999;
+        pending.currency = u"EUR"_s;
+        store->createSubscriptionPaymentOccurrence(cloud.id, pending);
+    }
+
+    // The board in a shown window, as the project screen shows it.
+    QQuickWindow* show(bool personal = false)
+    {
+        loader.setInitialProperties({{u"theStore"_s, QVariant::fromValue(DataStoreHandle(store))},
+                                     {u"theProject"_s, personal ? QString() : viewIdText(project)}});
+        window = qobject_cast<QQuickWindow*>(loader.loadInline(
+            "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Kit\nimport Yorvane.Finance\n"
+            "Window {\n id: shown; width: 1280; height: 820; visible: true; color: YTheme.background\n"
+            " required property dataStoreHandle theStore\n required property string theProject\n"
+            " FinanceBoardView { objectName: \"board\"; anchors.fill: parent; store: shown.theStore;"
+            " projectId: shown.theProject }\n}\n"));
+        if (!window)
+            return nullptr;
+        board = findItem(window->contentItem(), u"board"_s);
+        screen = board->property("screen").value<FinanceBoardScreen*>();
+        settle();
+        return window;
+    }
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        window->grabWindow();
+        QCoreApplication::processEvents();
+    }
+    void click(QQuickItem* item)
+    {
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        settle();
+    }
+    // The one shown button of that name: the dialogs' buttons live in the window's overlay while open.
+    QQuickItem* shownButton(const QString& name)
+    {
+        return visibleItems(window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem(), name)
+            .value(0);
+    }
+    void shoot(const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+        const QImage image = window->grabWindow();
+        ASSERT_FALSE(image.isNull());
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            image.save(dir + u"/finance-"_s + name + u'-' + wireString(YTheme::currentPreset()) + u".png"_s);
+        }
+    }
+
+    InlineAsyncScope inlineCalls;
+    FixedClock clock;
+    std::shared_ptr<LocalProjectDataStore> store;
+    QUuid project;
+    QmlLoader loader;
+    QQuickWindow* window = nullptr;
+    QQuickItem* board = nullptr;
+    FinanceBoardScreen* screen = nullptr;
+};
+
+TEST_F(FinanceBoardViews, EverySectionShowsWhatItHoldsInBothPresets)
+{
+    seed();
+    ASSERT_NE(show(), nullptr) << loader.warnings().join(u'\n').toStdString();
+    const ThemePreset previous = YTheme::currentPreset();
+    for (ThemePreset preset : {ThemePreset::lightCalm, ThemePreset::yorvaneDarkGlassy}) {
+        SCOPED_TRACE(wireString(preset).toStdString());
+        YTheme::setCurrentPreset(preset);
+        screen->setSectionText(u"overview"_s);
+        settle();
+
+        EXPECT_EQ(screen->sectionTexts().size(), 5) << "a project has no investments tab";
+        EXPECT_TRUE(findItem(board, u"overviewSection"_s)->isVisible());
+
+        screen->setSectionText(u"income"_s);
+        settle();
+        EXPECT_EQ(visibleItems(board, u"statTile"_s).size(), 3);
+        EXPECT_TRUE(findItem(board, u"incomeEditor"_s)->isVisible());
+        EXPECT_EQ(visibleItems(board, u"recordRow"_s).size(), 1) << "March's income";
+        EXPECT_TRUE(findItem(board, u"monthRail"_s)->isVisible()) << "January and February";
+        shoot(u"income"_s);
+
+        screen->setSectionText(u"expenses"_s);
+        settle();
+        // Rent and the two payments; the record the paid payment booked stands behind it.
+        EXPECT_EQ(visibleItems(board, u"recordRow"_s).size(), 3);
+        EXPECT_TRUE(findItem(board, u"expenseEditor"_s)->isVisible());
+        shoot(u"expenses"_s);
+
+        screen->setSectionText(u"subscriptions"_s);
+        settle();
+        EXPECT_EQ(visibleItems(board, u"subscriptionRow"_s).size(), 2);
+        shoot(u"subscriptions"_s);
+
+        screen->setSectionText(u"priceHistory"_s);
+        settle();
+        EXPECT_TRUE(findItem(board, u"priceHistorySection"_s)->isVisible());
+        loader.expectClean();
+    }
+    YTheme::setCurrentPreset(previous);
+}
+
+TEST_F(FinanceBoardViews, PersonalFinanceShowsInvestmentsAndAProjectItsBoundary)
+{
+    ASSERT_NE(show(true), nullptr) << loader.warnings().join(u'\n').toStdString();
+    screen->setSectionText(u"investments"_s);
+    settle();
+    EXPECT_TRUE(findItem(board, u"investmentsSection"_s)->isVisible());
+    EXPECT_FALSE(findItem(board, u"investmentsScope"_s)->isVisible());
+    loader.expectClean();
+}
+
+TEST_F(FinanceBoardViews, ThePeriodMenuAndTheNotePopoverOpenWhereTheyArePressed)
+{
+    seed();
+    ASSERT_NE(show(), nullptr) << loader.warnings().join(u'\n').toStdString();
+    screen->setSectionText(u"income"_s);
+    settle();
+    QQuickItem* history = findItem(board, u"historyCard"_s);
+    click(findItem(history, u"periodButton"_s));
+    QObject* menu = popup(history, u"periodMenu"_s);
+    ASSERT_TRUE(menu->property("opened").toBool() || menu->property("visible").toBool());
+    shoot(u"period-menu"_s);
+    QTest::keyClick(window, Qt::Key_Escape);
+    settle();
+
+    QQuickItem* editor = findItem(board, u"incomeEditor"_s);
+    click(findItem(editor, u"noteButton"_s));
+    QObject* note = popup(editor, u"notePopover"_s);
+    ASSERT_TRUE(note->property("visible").toBool());
+    auto* background = note->property("background").value<QQuickItem*>();
+    ASSERT_NE(background, nullptr);
+    EXPECT_TRUE(coversWhatIsUnder(window, background)) << "the popover is opaque";
+    shoot(u"note"_s);
+    loader.expectClean();
+}
+
+TEST_F(FinanceBoardViews, ARecordIsDeletedOnlyOnceTheDialogIsConfirmed)
+{
+    seed();
+    ASSERT_NE(show(), nullptr) << loader.warnings().join(u'\n').toStdString();
+    screen->setSectionText(u"income"_s);
+    settle();
+    auto openDialog = [&] {
+        QQuickItem* row = visibleItems(board, u"recordRow"_s).value(0);
+        click(findItem(row, u"actionsButton"_s));
+        QObject* menu = popup(row, u"recordMenu"_s);
+        EXPECT_TRUE(menu->property("visible").toBool());
+        QObject* remove = menu->findChild<QObject*>(u"deleteItem"_s);
+        EXPECT_TRUE(menu->findChild<QQuickItem*>(u"transferItem"_s)->isVisible())
+            << "a project's income offers the move to personal finance";
+        QMetaObject::invokeMethod(remove, "triggered");
+        settle();
+    };
+    const qsizetype before = store->listFinanceRecords(FinanceContext::project(project)).records.size();
+    openDialog();
+    QObject* dialog = popup(board, u"recordDeleteDialog"_s);
+    ASSERT_TRUE(dialog->property("visible").toBool());
+    shoot(u"delete-record"_s);
+    click(shownButton(u"cancelDelete"_s));
+    EXPECT_FALSE(dialog->property("visible").toBool());
+    EXPECT_EQ(store->listFinanceRecords(FinanceContext::project(project)).records.size(), before);
+
+    openDialog();
+    ASSERT_TRUE(dialog->property("visible").toBool());
+    click(shownButton(u"confirmDelete"_s));
+    EXPECT_EQ(store->listFinanceRecords(FinanceContext::project(project)).records.size(), before - 1);
+    EXPECT_EQ(screen->incomeCount(), 0);
+    loader.expectClean();
+}
+
+TEST_F(FinanceBoardViews, ASubscriptionIsDeletedOnlyOnceTheDialogIsConfirmed)
+{
+    seed();
+    ASSERT_NE(show(), nullptr) << loader.warnings().join(u'\n').toStdString();
+    screen->setSectionText(u"subscriptions"_s);
+    settle();
+    QQuickItem* row = visibleItems(board, u"subscriptionRow"_s).value(0);
+    ASSERT_NE(row, nullptr);
+    click(findItem(row, u"actionsButton"_s));
+    QObject* menu = popup(row, u"actionsMenu"_s);
+    ASSERT_TRUE(menu->property("visible").toBool());
+    for (QObject* item : menu->findChildren<QObject*>()) {
+        if (item->property("text").toString() == u"Delete"_s) {
+            QMetaObject::invokeMethod(item, "triggered");
+            break;
+        }
+    }
+    settle();
+    QObject* dialog = popup(board, u"subscriptionDeleteDialog"_s);
+    ASSERT_TRUE(dialog->property("visible").toBool());
+    shoot(u"delete-subscription"_s);
+    click(shownButton(u"confirmDelete"_s));
+    EXPECT_EQ(store->listSubscriptions(FinanceContext::project(project)).subscriptions.size(), 1);
+    EXPECT_EQ(visibleItems(board, u"subscriptionRow"_s).size(), 1);
+    loader.expectClean();
+}
+
+TEST_F(FinanceBoardViews, AMonthOfTheRailOpensItsSheet)
+{
+    seed();
+    ASSERT_NE(show(), nullptr) << loader.warnings().join(u'\n').toStdString();
+    screen->setSectionText(u"expenses"_s);
+    settle();
+    click(findItem(findItem(board, u"monthRail"_s), u"month-2025-02"_s));
+    QObject* sheet = popup(board, u"monthDetailSheet"_s);
+    ASSERT_TRUE(sheet->property("visible").toBool());
+    EXPECT_EQ(screen->monthDetailKey(), u"2025-02"_s);
+    EXPECT_EQ(screen->monthDetailRows().size(), 2) << "February's income and its expense";
+    settle();
+    QQuickItem* rail = findItem(board, u"monthRail"_s);
+    ASSERT_NE(rail, nullptr) << "the rail stays beside the history";
+    EXPECT_GT(rail->mapToScene(QPointF(0, 0)).x(), findItem(board, u"historyCard"_s)->mapToScene(QPointF(0, 0)).x());
+    shoot(u"month-detail"_s);
+    click(shownButton(u"closeMonthDetail"_s));
+    EXPECT_FALSE(sheet->property("visible").toBool());
+    EXPECT_TRUE(screen->monthDetailKey().isEmpty());
+    loader.expectClean();
+}
+
+TEST_F(FinanceBoardViews, TheExportDialogWritesTheProjectsSnapshot)
+{
+    seed();
+    ASSERT_NE(show(), nullptr) << loader.warnings().join(u'\n').toStdString();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QObject* exportDialog = nullptr;
+    for (QObject* dialog : file_dialogs::declaredIn(board))
+        if (dialog->objectName() == u"financeJsonExportDialog"_s)
+            exportDialog = dialog;
+    ASSERT_NE(exportDialog, nullptr);
+    exportDialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
+    click(findItem(board, u"exportButton"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return file_dialogs::shownList(window) != nullptr; }, 2000));
+    ASSERT_TRUE(file_dialogs::typeFileNameAndAccept(window, u"studio.json"_s));
+    settle();
+    QFile written(folder.path() + u"/studio.json"_s);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << screen->exportErrorText().toStdString();
+    EXPECT_TRUE(written.readAll().contains("Invoice 12"));
+    EXPECT_EQ(screen->exportStatusMessage(), FinanceBoardScreen::exportedMessage());
+}
+
+} // namespace
+} // namespace yorvane::test
