@@ -18,7 +18,8 @@ Item {
     property var project
     property ProjectsListModel listModel
     property dataStoreHandle store
-    property ProjectCompanyDirectory companyDirectory
+    // A ProjectCompanyDirectory.
+    property var companyDirectory: null
     property real availableWidth: width
     property bool projectListCollapsed: false
     // Owned by the screen, so that it carries over to the next project.

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Yorvane.UI
-import Yorvane.Localization
 import Yorvane.Projects
 
 // One invite of the project: the address and its status, the role and function it offers, and its sections.

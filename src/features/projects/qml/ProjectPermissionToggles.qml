@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Yorvane.UI
 import Yorvane.Projects
 
 // The six section switches of one set of rights, in the sections' order.

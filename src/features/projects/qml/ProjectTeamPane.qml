@@ -17,7 +17,8 @@ Item {
 
     property var project
     property dataStoreHandle store
-    property ProjectCompanyDirectory companyDirectory
+    // A ProjectCompanyDirectory.
+    property var companyDirectory: null
     // The pane loads while shown.
     property bool active: visible
 

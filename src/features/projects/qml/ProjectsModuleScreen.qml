@@ -14,7 +14,8 @@ Item {
 
     property dataStoreHandle store
     // The viewer's company for the share pane; none without one.
-    property ProjectCompanyDirectory companyDirectory
+    // A ProjectCompanyDirectory; untyped, as the application hands a subclass of its own module.
+    property var companyDirectory: null
     property ProjectsListModel model: ProjectsListModel { store: root.store }
     // Requests of other screens: a project id text and a raw section value; the screen reports each one it
     // applied through navigationTargetIdHandled / navigationTargetTabHandled, and the owner clears it.
