@@ -304,6 +304,12 @@ private:
 
     // Derived at the end of each operation.
     QList<DocumentsBrowserItem> all_;
+    // The lists all_ was made from.
+    struct {
+        QList<YDocument> documents;
+        QList<YLocalFolder> folders;
+        QList<DocumentsLocalFileItem> files;
+    } itemsFrom_;
     QList<DocumentsBrowserItem> shown_;
     std::optional<DocumentsBrowserItem> selected_;
     DocumentsLists::Counts counts_;
