@@ -14,6 +14,7 @@ Q_IMPORT_QML_PLUGIN(Yorvane_PersonalPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_TasksPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_RoadmapPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_NotesPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_DocumentsPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_SettingsPlugin)
 
 namespace yorvane {

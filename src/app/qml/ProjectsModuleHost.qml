@@ -20,7 +20,8 @@ ProjectsModuleScreen {
     sectionSources: ({
         tasks: "qrc:/qt-project.org/imports/Yorvane/Tasks/qml/TasksSectionView.qml",
         roadmap: "qrc:/qt-project.org/imports/Yorvane/Roadmap/qml/RoadmapSectionView.qml",
-        notes: "qrc:/qt-project.org/imports/Yorvane/Notes/qml/ProjectNotesBoardView.qml"
+        notes: "qrc:/qt-project.org/imports/Yorvane/Notes/qml/ProjectNotesBoardView.qml",
+        docs: "qrc:/qt-project.org/imports/Yorvane/Documents/qml/DocumentsSectionView.qml"
     })
     onNavigationTargetIdHandled: {
         clearing.projectId = true;
