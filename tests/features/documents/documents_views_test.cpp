@@ -323,12 +323,15 @@ TEST_F(DocumentsScreenTest, everyLayoutLoadsCleanAndRendersInALightAndADarkPrese
             const char* tab;
             bool railCollapsed;
             int width;
+            // A file of the linked folder to select; none keeps the selection as it is.
+            const char* select = nullptr;
         } scenes[] = {
             {"grid", "grid", false, "details", false, 1280},
             {"list-inspector-details", "list", true, "details", false, 1280},
             {"gallery-inspector-preview", "gallery", true, "preview", true, 1280},
             {"grid-inspector-linked", "grid", true, "linked", false, 1920},
             {"narrow-inspector-below", "grid", true, "details", true, 900},
+            {"list-inspector-csv-table", "list", true, "preview", false, 1280, "budget.csv"},
         };
         for (const auto& s : scenes) {
             SCOPED_TRACE(std::string(s.name) + " in " + wireString(preset).toStdString());
@@ -336,12 +339,19 @@ TEST_F(DocumentsScreenTest, everyLayoutLoadsCleanAndRendersInALightAndADarkPrese
             auto* window = loadScreen(loader, board.get(), s.width, s.width > 1280 ? 1080 : 820);
             ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
             ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
+            if (s.select) {
+                board->select(u"local-file-"_s + store->folders.front().id.toString(QUuid::WithoutBraces).toUpper()
+                              + u'-' + path(u"Work/"_s + QLatin1String(s.select)));
+            }
             board->setViewModeText(QLatin1String(s.mode));
             board->setInspectorVisible(s.inspector);
             board->setInspectorTabText(QLatin1String(s.tab));
             board->setSourceRailCollapsed(s.railCollapsed);
             QTest::qWait(700);
             save(window, QLatin1String(s.name));
+            if (s.select) {
+                EXPECT_NE(item(window, u"inlineTable"_s), nullptr) << "the table shows in the inspector";
+            }
             EXPECT_EQ(item(window, u"inspectorBelow"_s) != nullptr, s.inspector && s.width < 1100);
             EXPECT_EQ(item(window, u"inspectorBeside"_s) != nullptr, s.inspector && s.width >= 1100);
             loader.expectClean();

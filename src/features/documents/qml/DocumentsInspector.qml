@@ -210,6 +210,15 @@ YSurface {
                                 }
                             }
                         }
+                        DocumentsInlineContentPreview {
+                            id: inlinePreview
+                            objectName: "inlinePreview"
+                            width: card.width
+                            visible: inlinePreview.hasContent
+                            board: root.board
+                            // Read only while the Preview tab shows it.
+                            itemId: root.hasItem && root.board.inspectorTab === "preview" ? root.entry.id : ""
+                        }
                     }
                 }
             }
