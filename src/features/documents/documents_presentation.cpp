@@ -141,6 +141,16 @@ QVariantList DocumentsPresentation::inspectorTabs()
     return tabs;
 }
 
+QString DocumentsPresentation::inspectorTabTitle(const QString& tab)
+{
+    return DocumentsViewState::label(DocumentsViewState::inspectorTab(tab).value_or(DocumentsInspectorTab::details));
+}
+
+QString DocumentsPresentation::sortLabel(const QString& sortMode)
+{
+    return DocumentsViewState::label(DocumentsViewState::sortMode(sortMode).value_or(DocumentsSortMode::modified));
+}
+
 QVariantList DocumentsPresentation::inspectorRows(const DocumentsBoardModel* board, const QString& languageCode,
                                                   const LocalePreferences& preferences)
 {

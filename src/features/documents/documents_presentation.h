@@ -35,6 +35,8 @@ public:
     Q_INVOKABLE static QVariantMap sourcePill(const QString& selectionId);
     // The inspector's tabs in order: {id, title}.
     Q_INVOKABLE static QVariantList inspectorTabs();
+    Q_INVOKABLE static QString inspectorTabTitle(const QString& tab);
+    Q_INVOKABLE static QString sortLabel(const QString& sortMode);
     // The selected item's rows for the board's inspector tab {title, value, translate}; a value that is a
     // fixed text has translate true, a name or a path false.
     Q_INVOKABLE static QVariantList inspectorRows(const yorvane::DocumentsBoardModel* board, const QString& languageCode,

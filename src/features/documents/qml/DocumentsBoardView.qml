@@ -113,7 +113,7 @@ Item {
                     text: Loc.t("Retry")
                     variant: YButtonStyle.Secondary
                     controlSize: YButtonStyle.Small
-                    onClicked: Qt.callLater(root.board.reload)
+                    onClicked: root.board.reload()
                 }
             }
         }

@@ -163,7 +163,7 @@ YSurface {
                 objectName: "refreshButton"
                 title: Loc.t("Refresh")
                 symbol: "arrow.clockwise"
-                onClicked: Qt.callLater(root.board.reload)
+                onClicked: root.board.reload()
             }
         }
     }

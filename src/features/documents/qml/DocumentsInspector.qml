@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -177,7 +179,7 @@ YSurface {
                         width: parent.width - 24
                         spacing: 9
                         YText {
-                            text: Loc.t(DocumentsPresentation.inspectorTabs().find(t => t.id === root.board.inspectorTab).title).toUpperCase()
+                            text: Loc.t(DocumentsPresentation.inspectorTabTitle(root.board.inspectorTab)).toUpperCase()
                             size: 10.5
                             weight: Font.Bold
                             color: YTheme.textSecondary

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -124,10 +126,37 @@ YSurface {
                 }
             }
 
+            // The list's column header; it stays above the rows.
+            RowLayout {
+                id: listHeader
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.leftMargin: 10
+                anchors.rightMargin: 10
+                visible: list.visible
+                height: 34
+                YText {
+                    Layout.leftMargin: 14
+                    text: Loc.t("Files").toUpperCase()
+                    size: 10
+                    weight: Font.Bold
+                    color: YTheme.textTertiary
+                }
+                Item { Layout.fillWidth: true }
+                YText {
+                    Layout.rightMargin: 14
+                    text: Loc.t("Actions").toUpperCase()
+                    size: 10
+                    weight: Font.Bold
+                    color: YTheme.textTertiary
+                }
+            }
+
             ListView {
                 id: list
                 objectName: "itemList"
                 anchors.fill: parent
+                anchors.topMargin: listHeader.height
                 anchors.leftMargin: 10
                 anchors.rightMargin: 10
                 anchors.bottomMargin: 12
@@ -137,25 +166,6 @@ YSurface {
                 spacing: 6
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
-                header: RowLayout {
-                    width: list.width
-                    height: 34
-                    YText {
-                        Layout.leftMargin: 14
-                        text: Loc.t("Files").toUpperCase()
-                        size: 10
-                        weight: Font.Bold
-                        color: YTheme.textTertiary
-                    }
-                    Item { Layout.fillWidth: true }
-                    YText {
-                        Layout.rightMargin: 14
-                        text: Loc.t("Actions").toUpperCase()
-                        size: 10
-                        weight: Font.Bold
-                        color: YTheme.textTertiary
-                    }
-                }
                 delegate: DocumentsListRow {
                     required property var modelData
                     width: list.width

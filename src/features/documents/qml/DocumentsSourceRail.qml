@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -24,11 +26,13 @@ YSurface {
 
     component RailRow: Item {
         id: row
+        required property DocumentsBoardModel board
+        required property bool collapsed
         required property string selectionId
         required property string title
         required property string symbol
         property int count: -1
-        readonly property bool selected: root.board.sourceSelection === row.selectionId
+        readonly property bool selected: row.board.sourceSelection === row.selectionId
 
         implicitHeight: 32
 
@@ -42,8 +46,8 @@ YSurface {
         }
         RowLayout {
             anchors.fill: parent
-            anchors.leftMargin: root.collapsed ? 6 : 9
-            anchors.rightMargin: root.collapsed ? 6 : 9
+            anchors.leftMargin: row.collapsed ? 6 : 9
+            anchors.rightMargin: row.collapsed ? 6 : 9
             spacing: 9
             YIcon {
                 Layout.preferredWidth: 22
@@ -53,7 +57,7 @@ YSurface {
             }
             YText {
                 Layout.fillWidth: true
-                visible: !root.collapsed
+                visible: !row.collapsed
                 text: row.title
                 size: 11.5
                 weight: Font.DemiBold
@@ -61,7 +65,7 @@ YSurface {
                 elide: Text.ElideRight
             }
             Item {
-                visible: !root.collapsed && row.count >= 0
+                visible: !row.collapsed && row.count >= 0
                 Layout.preferredWidth: countText.implicitWidth + 12
                 Layout.preferredHeight: 18
                 Rectangle {
@@ -87,7 +91,7 @@ YSurface {
             ToolTip.visible: containsMouse
             ToolTip.delay: 600
             ToolTip.text: row.title
-            onClicked: root.board.sourceSelection = row.selectionId
+            onClicked: row.board.sourceSelection = row.selectionId
         }
     }
 
@@ -138,6 +142,8 @@ YSurface {
                 delegate: RailRow {
                     required property var modelData
                     width: sourceRows.width
+                    board: root.board
+                    collapsed: root.collapsed
                     selectionId: modelData.id
                     title: Loc.t(modelData.title)
                     symbol: modelData.symbol
@@ -170,6 +176,8 @@ YSurface {
                 delegate: RailRow {
                     required property var modelData
                     width: folderColumn.width
+                    board: root.board
+                    collapsed: root.collapsed
                     selectionId: DocumentsPresentation.folderSelectionId(modelData.id)
                     title: modelData.name
                     symbol: "folder.fill"

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -139,7 +141,7 @@ YSurface {
                         color: YTheme.textPrimary
                     }
                     YText {
-                        text: Loc.t(DocumentsPresentation.sortModes().find(m => m.id === root.board.sortMode).label)
+                        text: Loc.t(DocumentsPresentation.sortLabel(root.board.sortMode))
                         size: 11.5
                         weight: Font.DemiBold
                     }
