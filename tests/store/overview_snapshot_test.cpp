@@ -1,5 +1,6 @@
 #include "core/days.h"
 #include "core/json.h"
+#include "store/overview_item_look.h"
 #include "store/overview_snapshot.h"
 #include "support/printers.h"
 #include "support/wire_enum_checks.h"
@@ -96,6 +97,25 @@ TEST_F(OverviewSnapshot, SourceLabel)
         i.scope = scope;
         i.projectName = name;
         EXPECT_EQ(i.sourceLabel(), label);
+    }
+}
+
+TEST_F(OverviewSnapshot, EveryKindHasOneLabelAndOneTint)
+{
+    const std::vector<std::tuple<YOverviewItemKind, YTaskScope, const char*, const char*>> cases{
+        {K::task, YTaskScope::project, "Project task", "info"},
+        {K::task, YTaskScope::personal, "Personal task", "accent"},
+        {K::reminder, YTaskScope::personal, "Reminder", "accent"},
+        {K::vaultRenewal, YTaskScope::project, "Renewal", "warning"},
+        {K::subscriptionPayment, YTaskScope::personal, "Payment", "info"},
+        {K::roadmapTarget, YTaskScope::project, "Roadmap", "danger"},
+    };
+    for (const auto& [kind, scope, label, tint] : cases) {
+        SCOPED_TRACE(label);
+        YOverviewItem i = item("a", kind, std::nullopt);
+        i.scope = scope;
+        EXPECT_EQ(overviewKindLabel(i), label);
+        EXPECT_EQ(overviewKindTint(i), tint);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "features/tasks/task_formats.h"
 #include "localization/app_localization.h"
 #include "localization/localization_environment.h"
+#include "model/day_band.h"
 
 #include <QTimeZone>
 
@@ -304,20 +305,19 @@ QList<TaskTableEntry> TaskBoardScreen::buildEntries() const
         return out;
     }
 
-    for (taskformats::DayBand band : {taskformats::DayBand::morning, taskformats::DayBand::noon,
-                                      taskformats::DayBand::evening, taskformats::DayBand::anytime}) {
+    for (DayBand band : {DayBand::morning, DayBand::noon, DayBand::evening, DayBand::anytime}) {
         QList<const YTask*> tasks;
         for (const YTask& task : visible) {
-            if (taskformats::dayBand(task.dueAt) == band)
+            if (dayBand(task.dueAt) == band)
                 tasks.append(&task);
         }
         if (tasks.isEmpty())
             continue;
         TaskTableEntry header = single(u"bucket"_s);
-        header.bucket = taskformats::dayBandRawValue(band);
-        header.bucketLabel = AppLocalization::localized(taskformats::dayBandLabel(band), formats_.languageCode);
-        header.bucketSymbol = taskformats::dayBandSymbol(band);
-        header.bucketTint = taskformats::dayBandTint(band);
+        header.bucket = dayBandRawValue(band);
+        header.bucketLabel = AppLocalization::localized(dayBandLabel(band), formats_.languageCode);
+        header.bucketSymbol = dayBandSymbol(band);
+        header.bucketTint = dayBandTint(band);
         header.bucketCountText = u"· "_s + QString::number(tasks.size()) + u' '
                                  + AppLocalization::localized(tasks.size() == 1 ? u"item"_s : u"items"_s,
                                                               formats_.languageCode);

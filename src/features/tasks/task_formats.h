@@ -2,7 +2,7 @@
 
 // Dates, times and schedule values as the task views show and edit them: formats in the person's language
 // and region (never the machine's), the instants the composer and the schedule editor propose, the weekday
-// of a due date for repeat rules, the time-of-day band of a due date, and the way a repeat rule follows a
+// of a due date for repeat rules, and the way a repeat rule follows a
 // new due date. Times of day, today and tomorrow are those of the device time zone and the current clock.
 
 #include "model/locale_preferences.h"
@@ -46,16 +46,5 @@ RecurrenceSpec anchored(RecurrenceSpec repeatRule, const QDateTime& anchor, bool
 RecurrenceSpec followingDueDate(RecurrenceSpec repeatRule, const QDateTime& anchor);
 // A repeat rule the editors start from when a task has none: weekly, every week, no anchors.
 RecurrenceSpec defaultRepeatRule();
-
-// The part of the day a due time falls in. One rule for every task view that speaks of the time of day:
-// 06–11 morning, 12–15 noon, 16–21 evening; the night hours and tasks without a due date have no band.
-enum class DayBand { morning, noon, evening, anytime };
-DayBand dayBand(const std::optional<QDateTime>& dueAt);
-QString dayBandRawValue(DayBand band);
-// "Morning", "Noon", "Evening", "Anytime" (English; callers translate where their text is translated).
-QString dayBandLabel(DayBand band);
-QString dayBandSymbol(DayBand band);
-// The theme colour (a YTheme token name) a band is drawn in.
-QString dayBandTint(DayBand band);
 
 } // namespace yorvane::taskformats

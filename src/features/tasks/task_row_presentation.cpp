@@ -1,6 +1,7 @@
 #include "features/tasks/task_row_presentation.h"
 
 #include "features/tasks/task_row_presenter.h"
+#include "ui/category_tint.h"
 
 namespace yorvane {
 
@@ -9,7 +10,7 @@ TaskRowPresentation::TaskRowPresentation(QObject* parent)
 {
 }
 
-QColor TaskRowPresentation::categoryTint(const QString& label) const { return taskrow::categoryTint(label); }
+QColor TaskRowPresentation::categoryTint(const QString& label) const { return yorvane::categoryTint(label); }
 
 QString TaskRowPresentation::initials(const QString& label) const { return taskrow::initials(label); }
 

@@ -5,6 +5,7 @@
 #include "features/tasks/task_board_lists.h"
 #include "features/tasks/task_formats.h"
 #include "localization/app_localization.h"
+#include "model/day_band.h"
 #include "model/local_recurrence_engine.h"
 #include "model/recurrence_spec.h"
 
@@ -86,10 +87,10 @@ DateCell dateCell(const YTask& task, bool isCompletedNow, const Formats& f)
     const QDate now = today();
     if (dueDay == now) {
         // The same bands as the table's time-of-day grouping; the night hours have none and read "Today".
-        const taskformats::DayBand band = taskformats::dayBand(task.dueAt);
-        if (band == taskformats::DayBand::anytime)
+        const DayBand band = dayBand(task.dueAt);
+        if (band == DayBand::anytime)
             return {u"clock"_s, u"Today"_s, timeOf(task, f), u"textSecondary"_s, false};
-        return {taskformats::dayBandSymbol(band), taskformats::dayBandLabel(band), timeOf(task, f), taskformats::dayBandTint(band),
+        return {dayBandSymbol(band), dayBandLabel(band), timeOf(task, f), dayBandTint(band),
                 false};
     }
     if (dueDay == now.addDays(1))
@@ -117,18 +118,6 @@ int checklistPercent(int done, int total)
     if (total <= 0)
         return 0;
     return int(std::round(double(done) / double(total) * 100.0));
-}
-
-QColor categoryTint(const QString& label)
-{
-    static const std::array<QColor, 8> palette{QColor(0xEC, 0x48, 0x99), QColor(0x8B, 0x5C, 0xF6),
-                                               QColor(0x22, 0xC5, 0x5E), QColor(0xF5, 0x9E, 0x0B),
-                                               QColor(0x3B, 0x82, 0xF6), QColor(0x14, 0xB8, 0xA6),
-                                               QColor(0xEF, 0x44, 0x44), QColor(0x63, 0x66, 0xF1)};
-    quint64 h = 0;
-    for (char32_t scalar : label.toUcs4())
-        h = (h * 31 + scalar) % (quint64(1) << 31);
-    return palette[h % 8];
 }
 
 QVariantList menuItems(bool isCompletedNow, YTaskStatus status, const QString& languageCode)

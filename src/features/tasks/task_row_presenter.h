@@ -1,8 +1,8 @@
 #pragma once
 
 // What one row of the task table shows, computed from the task and the flags its table decides: the date
-// column's symbol, words and tint, the checklist count and progress, the assignee's initials, the category
-// colour and the row menu. Colours are palette token names ("success", "textTertiary"), so that a view
+// column's symbol, words and tint, the checklist count and progress, the assignee's initials and the row
+// menu. Colours are palette token names ("success", "textTertiary"), so that a view
 // reads them from the theme in force when it draws.
 
 #include "model/locale_preferences.h"
@@ -50,9 +50,6 @@ QString initials(const QString& label);
 int checklistDone(const YTask& task);
 // The done share in whole percent, halves rounded up: 1 of 8 → 13.
 int checklistPercent(int done, int total);
-
-// The stable colour of a category name, the same in every theme.
-QColor categoryTint(const QString& label);
 
 // The row menu: { text, action } with action "toggle", "todo", "inProgress", "separator" or "delete".
 QVariantList menuItems(bool isCompletedNow, YTaskStatus status, const QString& languageCode);

@@ -2,6 +2,7 @@
 
 #include "features/tasks/task_row_presenter.h"
 #include "model/y_task.h"
+#include "ui/category_tint.h"
 
 #include <QColor>
 #include <QMetaType>
@@ -98,7 +99,7 @@ public:
     QString taskId() const { return task.id.isNull() ? QString() : task.id.toString(QUuid::WithoutBraces); }
     QString title() const { return task.title; }
     bool isRecurring() const { return task.isRecurring(); }
-    QColor categoryTint() const { return taskrow::categoryTint(categoryLabel); }
+    QColor categoryTint() const { return yorvane::categoryTint(categoryLabel); }
     bool showsInProgress() const { return task.status == YTaskStatus::inProgress && !isCompletedNow; }
     bool isAssigned() const { return task.assigneeUserId.has_value(); }
     QString assigneeInitials() const { return isAssigned() ? taskrow::initials(assigneeLabel) : QStringLiteral("-"); }

@@ -7,6 +7,8 @@
 #include "features/tasks/task_formats.h"
 #include "features/tasks/task_row_presenter.h"
 #include "localization/localization_environment.h"
+#include "model/day_band.h"
+#include "ui/category_tint.h"
 
 using namespace Qt::StringLiterals;
 
@@ -76,16 +78,16 @@ TEST_F(TaskTableRow, TheTimeOfDayBandsAreOneRule)
     struct Case {
         int hour;
         int minute;
-        taskformats::DayBand band;
+        DayBand band;
     };
-    using B = taskformats::DayBand;
+    using B = DayBand;
     const Case cases[] = {{5, 59, B::anytime}, {6, 0, B::morning}, {11, 59, B::morning}, {12, 0, B::noon},
                           {15, 59, B::noon},   {16, 0, B::evening}, {21, 59, B::evening}, {22, 0, B::anytime}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hour << ':' << c.minute);
-        EXPECT_EQ(taskformats::dayBand(at(12, c.hour, c.minute)), c.band);
+        EXPECT_EQ(dayBand(at(12, c.hour, c.minute)), c.band);
     }
-    EXPECT_EQ(taskformats::dayBand(std::nullopt), B::anytime);
+    EXPECT_EQ(dayBand(std::nullopt), B::anytime);
 }
 
 TEST(TaskTableRowCells, InitialsPercentAndCategoryColours)
@@ -104,9 +106,9 @@ TEST(TaskTableRowCells, InitialsPercentAndCategoryColours)
                                                   {"Backend", 0x3B82F6}, {"Design", 0xEF4444}, {"Personal", 0xEC4899},
                                                   {"Work", 0x8B5CF6}, {"work", 0x8B5CF6}};
     for (const auto& [label, rgb] : tints)
-        EXPECT_EQ(taskrow::categoryTint(QString::fromUtf8(label)).rgb() & 0xFFFFFF, rgb) << label;
+        EXPECT_EQ(categoryTint(QString::fromUtf8(label)).rgb() & 0xFFFFFF, rgb) << label;
     // The hash wraps at 31 bits after every character, so long names still land on one of the eight.
-    EXPECT_TRUE(taskrow::categoryTint(QString(500, u'z')).isValid());
+    EXPECT_TRUE(categoryTint(QString(500, u'z')).isValid());
 }
 
 TEST(TaskTableRowCells, MenuEntriesFollowTheStateAndTheLanguage)

@@ -1,0 +1,39 @@
+#include "store/overview_item_look.h"
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+namespace {
+
+struct KindLook {
+    QString label;
+    QString tint;
+};
+
+KindLook lookOf(YOverviewItemKind kind, YTaskScope scope)
+{
+    switch (kind) {
+    case YOverviewItemKind::task:
+        return scope == YTaskScope::project ? KindLook{u"Project task"_s, u"info"_s}
+                                            : KindLook{u"Personal task"_s, u"accent"_s};
+    case YOverviewItemKind::reminder:
+        return {u"Reminder"_s, u"accent"_s};
+    case YOverviewItemKind::vaultRenewal:
+        return {u"Renewal"_s, u"warning"_s};
+    case YOverviewItemKind::subscriptionPayment:
+        return {u"Payment"_s, u"info"_s};
+    case YOverviewItemKind::roadmapTarget:
+        return {u"Roadmap"_s, u"danger"_s};
+    }
+    return {u"Reminder"_s, u"accent"_s};
+}
+
+} // namespace
+
+QString overviewKindLabel(YOverviewItemKind kind, YTaskScope scope) { return lookOf(kind, scope).label; }
+QString overviewKindLabel(const YOverviewItem& item) { return overviewKindLabel(item.kind, item.scope); }
+QString overviewKindTint(YOverviewItemKind kind, YTaskScope scope) { return lookOf(kind, scope).tint; }
+QString overviewKindTint(const YOverviewItem& item) { return overviewKindTint(item.kind, item.scope); }
+
+} // namespace yorvane
