@@ -24,7 +24,8 @@ ProjectsModuleScreen {
         roadmap: "qrc:/qt-project.org/imports/Yorvane/Roadmap/qml/RoadmapSectionView.qml",
         notes: "qrc:/qt-project.org/imports/Yorvane/Notes/qml/ProjectNotesBoardView.qml",
         vault: "qrc:/qt-project.org/imports/Yorvane/Vault/qml/VaultSectionView.qml",
-        finance: "qrc:/qt-project.org/imports/Yorvane/Finance/qml/FinanceSectionView.qml"
+        finance: "qrc:/qt-project.org/imports/Yorvane/Finance/qml/FinanceSectionView.qml",
+        docs: "qrc:/qt-project.org/imports/Yorvane/Documents/qml/DocumentsSectionView.qml"
     })
     // Whose keyring the vault section reaches.
     Binding { target: VaultKeyring; property: "demo"; value: host.appState.demoMode }

@@ -79,7 +79,13 @@ void DocumentsBoardModel::flush()
 void DocumentsBoardModel::derive()
 {
     const QDateTime now = Clock::current().now();
-    all_ = DocumentsLists::allItems(documents_, localFolders(), files_);
+    // The items, with everything the filters and the sort read, are made again only when what they are made
+    // of changed: a list edited or replaced since no longer shares its data with the copy kept here.
+    if (all_.isEmpty() || !documents_.isSharedWith(itemsFrom_.documents)
+        || !localFolders().isSharedWith(itemsFrom_.folders) || !files_.isSharedWith(itemsFrom_.files)) {
+        all_ = DocumentsLists::allItems(documents_, localFolders(), files_);
+        itemsFrom_ = {documents_, localFolders(), files_};
+    }
     QList<DocumentsBrowserItem> visible = DocumentsLists::visibleItems(all_, source_, searchText_, now);
     DocumentsLists::sort(visible, sortMode_, localeId_);
     const std::optional<DocumentsBrowserItem> selected = DocumentsLists::selectedItem(all_, visible, selectedItemId_);

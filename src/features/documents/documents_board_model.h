@@ -157,6 +157,10 @@ public:
     const std::optional<YDocument>& renameTarget() const { return renameTarget_; }
     const std::optional<YDocument>& pendingDelete() const { return pendingDelete_; }
     void setLocaleId(const QString& localeId);
+    // Any item of the board by its id, whatever the source and search.
+    std::optional<DocumentsBrowserItem> itemWithId(const QString& itemId) const;
+    // The store the board reads; null until it has one.
+    const std::shared_ptr<DocumentStore>& documentStore() const { return store_; }
 
     // ---- Actions ----
 
@@ -261,7 +265,6 @@ private:
     // A fixed sentence, looked up for the board's language.
     void setFixedError(const QString& english);
     void setInspectorTab(DocumentsInspectorTab tab);
-    std::optional<DocumentsBrowserItem> itemWithId(const QString& itemId) const;
     DocumentOpenCache openCache() const;
     // The document as a file: its stored copy when that is still there, else downloaded into the open cache.
     void withDocumentFile(const YDocument& document,
@@ -304,6 +307,12 @@ private:
 
     // Derived at the end of each operation.
     QList<DocumentsBrowserItem> all_;
+    // The lists all_ was made from.
+    struct {
+        QList<YDocument> documents;
+        QList<YLocalFolder> folders;
+        QList<DocumentsLocalFileItem> files;
+    } itemsFrom_;
     QList<DocumentsBrowserItem> shown_;
     std::optional<DocumentsBrowserItem> selected_;
     DocumentsLists::Counts counts_;

@@ -16,6 +16,7 @@ DocumentsBrowserEntry DocumentsBrowserEntry::of(const DocumentsBrowserItem& item
     entry.subtitle = item.subtitle();
     entry.source = item.source() == DocumentsItemSource::cloud ? u"cloud"_s : u"local"_s;
     entry.isImage = item.isImage();
+    entry.sizeLabel = item.sizeLabel();
     if (const YDocument* document = item.document()) {
         entry.kind = u"document"_s;
         entry.updatedAt = document->updatedAt;
@@ -23,6 +24,7 @@ DocumentsBrowserEntry DocumentsBrowserEntry::of(const DocumentsBrowserItem& item
         entry.sizeBytes = document->sizeBytes;
         entry.mimeType = document->mimeType;
         entry.documentId = ids::lower(document->id);
+        entry.filePath = document->localFilePath.value_or(QString());
     } else if (const YLocalFolder* folder = item.folder()) {
         entry.kind = u"folder"_s;
         entry.updatedAt = folder->updatedAt;
@@ -39,6 +41,7 @@ DocumentsBrowserEntry DocumentsBrowserEntry::of(const DocumentsBrowserItem& item
         entry.folderId = ids::lower(file.folderId);
         entry.folderName = file.folderName;
         entry.relativePath = file.relativePath();
+        entry.filePath = file.path;
     }
     return entry;
 }

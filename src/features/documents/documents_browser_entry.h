@@ -33,6 +33,10 @@ struct DocumentsBrowserEntry {
     Q_PROPERTY(QString folderId MEMBER folderId)
     Q_PROPERTY(QString folderName MEMBER folderName)
     Q_PROPERTY(QString relativePath MEMBER relativePath)
+    // The size as the views show it ("1.2 MB", "Linked", "--"), an English key for a folder link.
+    Q_PROPERTY(QString sizeLabel MEMBER sizeLabel)
+    // The file of a folder file or of a document kept on this computer; empty otherwise.
+    Q_PROPERTY(QString filePath MEMBER filePath)
 
 public:
     static DocumentsBrowserEntry of(const DocumentsBrowserItem& item);
@@ -53,6 +57,8 @@ public:
     QString folderId;
     QString folderName;
     QString relativePath;
+    QString sizeLabel;
+    QString filePath;
 
     bool operator==(const DocumentsBrowserEntry&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "features/documents/documents_browser_item.h"
 
 #include "core/days.h"
+#include "core/icu_locale.h"
 #include "features/documents/documents_file_types.h"
 #include "features/documents/documents_paths.h"
 
@@ -69,13 +70,63 @@ QDateTime DocumentsBrowserItem::distantPast()
     return past;
 }
 
-QString DocumentsBrowserItem::id() const
+DocumentsBrowserItem::DocumentsBrowserItem(YDocument document)
+    : data_(std::make_shared<Data>())
 {
-    if (const YDocument* d = document())
-        return documentItemId(d->id);
-    if (const YLocalFolder* f = folder())
-        return folderItemId(f->id);
-    return localFile()->id();
+    data_->value = std::move(document);
+    derive(*data_);
+}
+
+DocumentsBrowserItem::DocumentsBrowserItem(YLocalFolder folder)
+    : data_(std::make_shared<Data>())
+{
+    data_->value = std::move(folder);
+    derive(*data_);
+}
+
+DocumentsBrowserItem::DocumentsBrowserItem(DocumentsLocalFileItem file)
+    : data_(std::make_shared<Data>())
+{
+    data_->value = std::move(file);
+    derive(*data_);
+}
+
+void DocumentsBrowserItem::derive(Data& data)
+{
+    namespace Types = DocumentsFileTypes;
+    if (const YDocument* d = std::get_if<YDocument>(&data.value)) {
+        data.id = documentItemId(d->id);
+        data.source = d->isLocalCopy() ? DocumentsItemSource::local : DocumentsItemSource::cloud;
+        data.typeLabel = Types::documentTypeLabel(*d);
+        data.systemImage = Types::documentSystemImage(*d);
+        data.subtitle = d->projectId ? u"Project Docs"_s : u"Personal Docs"_s;
+        data.isImage = Types::documentIsImage(*d);
+        data.isDocumentType = Types::documentIsPDF(*d) || Types::documentIsTable(*d) || Types::documentIsTextCode(*d)
+                              || Types::documentIsOfficeLike(*d);
+        data.searchText = QStringList{d->name, d->mimeType, data.typeLabel, data.subtitle,
+                                      data.source == DocumentsItemSource::local ? u"Local"_s : u"Cloud"_s}
+                              .join(u' ');
+    } else if (const YLocalFolder* f = std::get_if<YLocalFolder>(&data.value)) {
+        data.id = folderItemId(f->id);
+        data.source = DocumentsItemSource::local;
+        data.typeLabel = u"Folder"_s;
+        data.systemImage = u"folder.fill"_s;
+        data.subtitle = u"Folder link · On this computer"_s;
+        data.searchText = f->name + u" local folder "_s + kOnThisComputer + u" Local"_s;
+    } else {
+        const DocumentsLocalFileItem& file = std::get<DocumentsLocalFileItem>(data.value);
+        data.id = file.id();
+        data.source = DocumentsItemSource::local;
+        data.typeLabel = Types::localFileTypeLabel(file);
+        data.systemImage = Types::localFileSystemImage(file);
+        data.subtitle = file.folderName + u" · "_s + kOnThisComputer;
+        data.isImage = Types::localFileIsImage(file);
+        data.isDocumentType = Types::localFileIsPDF(file) || Types::localFileIsTable(file)
+                              || Types::localFileIsTextCode(file) || Types::localFileIsOfficeLike(file);
+        data.searchText = QStringList{file.name, data.typeLabel, file.folderName, file.relativePath(), file.path}.join(u' ')
+                          + u" Local "_s + kOnThisComputer;
+    }
+    data.searchText = data.searchText.toCaseFolded();
 }
 
 const QString& DocumentsBrowserItem::name() const
@@ -106,40 +157,6 @@ QDateTime DocumentsBrowserItem::createdAt() const
     return localFile()->updatedAt.value_or(distantPast());
 }
 
-DocumentsItemSource DocumentsBrowserItem::source() const
-{
-    if (const YDocument* d = document())
-        return d->isLocalCopy() ? DocumentsItemSource::local : DocumentsItemSource::cloud;
-    return DocumentsItemSource::local;
-}
-
-QString DocumentsBrowserItem::typeLabel() const
-{
-    if (const YDocument* d = document())
-        return DocumentsFileTypes::documentTypeLabel(*d);
-    if (folder())
-        return u"Folder"_s;
-    return DocumentsFileTypes::localFileTypeLabel(*localFile());
-}
-
-QString DocumentsBrowserItem::systemImage() const
-{
-    if (const YDocument* d = document())
-        return DocumentsFileTypes::documentSystemImage(*d);
-    if (folder())
-        return u"folder.fill"_s;
-    return DocumentsFileTypes::localFileSystemImage(*localFile());
-}
-
-QString DocumentsBrowserItem::subtitle() const
-{
-    if (const YDocument* d = document())
-        return d->projectId ? u"Project Docs"_s : u"Personal Docs"_s;
-    if (folder())
-        return u"Folder link · On this computer"_s;
-    return localFile()->folderName + u" · "_s + kOnThisComputer;
-}
-
 qint64 DocumentsBrowserItem::sortableSizeBytes() const
 {
     if (const YDocument* d = document())
@@ -147,15 +164,6 @@ qint64 DocumentsBrowserItem::sortableSizeBytes() const
     if (folder())
         return 0;
     return localFile()->sizeBytes.value_or(0);
-}
-
-bool DocumentsBrowserItem::isImage() const
-{
-    if (const YDocument* d = document())
-        return DocumentsFileTypes::documentIsImage(*d);
-    if (folder())
-        return false;
-    return DocumentsFileTypes::localFileIsImage(*localFile());
 }
 
 QString DocumentsBrowserItem::sizeLabel() const
@@ -167,24 +175,21 @@ QString DocumentsBrowserItem::sizeLabel() const
     return DocumentsFileTypes::byteCount(document()->sizeBytes);
 }
 
-QString DocumentsBrowserItem::searchText() const
+bool DocumentsBrowserItem::matches(const QString& query) const { return matchesFolded(query.trimmed().toCaseFolded()); }
+
+bool DocumentsBrowserItem::matchesFolded(const QString& foldedQuery) const
 {
-    if (const YDocument* d = document()) {
-        return QStringList{d->name, d->mimeType, typeLabel(), subtitle(),
-                           source() == DocumentsItemSource::local ? u"Local"_s : u"Cloud"_s}
-            .join(u' ');
-    }
-    if (const YLocalFolder* f = folder())
-        return f->name + u" local folder "_s + kOnThisComputer + u" Local"_s;
-    const DocumentsLocalFileItem& file = *localFile();
-    return QStringList{file.name, typeLabel(), file.folderName, file.relativePath(), file.path}.join(u' ')
-           + u" Local "_s + kOnThisComputer;
+    return foldedQuery.isEmpty() || data_->searchText.contains(foldedQuery);
 }
 
-bool DocumentsBrowserItem::matches(const QString& query) const
+QByteArray DocumentsBrowserItem::nameSortKey(const QString& localeId) const
 {
-    const QString trimmed = query.trimmed();
-    return trimmed.isEmpty() || searchText().contains(trimmed, Qt::CaseInsensitive);
+    const std::lock_guard lock(data_->keyLock);
+    if (data_->keyLocale != localeId || data_->nameKey.isNull()) {
+        data_->nameKey = icu::sortKey(name(), localeId);
+        data_->keyLocale = localeId;
+    }
+    return data_->nameKey;
 }
 
 // ---- Sources ----
@@ -206,17 +211,7 @@ bool matches(const DocumentsSourceSelection& selection, const DocumentsBrowserIt
     case Kind::all: return true;
     case Kind::cloud: return document && item.source() == DocumentsItemSource::cloud;
     case Kind::local: return item.source() == DocumentsItemSource::local;
-    case Kind::documents:
-        if (document) {
-            return DocumentsFileTypes::documentIsPDF(*document) || DocumentsFileTypes::documentIsTable(*document)
-                   || DocumentsFileTypes::documentIsTextCode(*document)
-                   || DocumentsFileTypes::documentIsOfficeLike(*document);
-        }
-        if (file) {
-            return DocumentsFileTypes::localFileIsPDF(*file) || DocumentsFileTypes::localFileIsTable(*file)
-                   || DocumentsFileTypes::localFileIsTextCode(*file) || DocumentsFileTypes::localFileIsOfficeLike(*file);
-        }
-        return false;
+    case Kind::documents: return item.isDocumentType();
     case Kind::images: return item.isImage();
     case Kind::recent: return item.updatedAt() >= cutoff;
     case Kind::folder: return file && file->folderId == selection.folderId();

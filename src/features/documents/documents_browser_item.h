@@ -1,8 +1,9 @@
 #pragma once
 
 // One thing the documents browser lists: a document the store keeps, a folder of this computer linked into
-// the screen, or a file found inside such a folder. Every property the views, the sort and the search read is
-// derived from the value it wraps, on each call.
+// the screen, or a file found inside such a folder. The texts and tests the views, the filters and the search
+// read are worked out once, when the item is made, and shared by its copies: a change of the search field
+// or the sort reads them instead of deriving them again.
 
 #include "model/documents/y_document.h"
 #include "model/documents/y_local_folder.h"
@@ -12,6 +13,8 @@
 #include <QString>
 #include <QUuid>
 
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <variant>
 
@@ -42,6 +45,14 @@ struct DocumentsLocalFileItem {
     // file's name when the path is not inside it.
     QString relativePath() const;
 };
+
+} // namespace yorvane
+
+// Its members (implicitly shared texts, an id, optional values of such) may be moved in memory as bytes, so a
+// growing list of them moves its block instead of each item.
+Q_DECLARE_TYPEINFO(yorvane::DocumentsLocalFileItem, Q_RELOCATABLE_TYPE);
+
+namespace yorvane {
 
 // The source filter of the browser.
 class DocumentsSourceSelection {
@@ -77,52 +88,71 @@ class DocumentsBrowserItem {
 public:
     enum class Kind { document, folder, localFile };
 
-    explicit DocumentsBrowserItem(YDocument document)
-        : value_(std::move(document))
-    {
-    }
-    explicit DocumentsBrowserItem(YLocalFolder folder)
-        : value_(std::move(folder))
-    {
-    }
-    explicit DocumentsBrowserItem(DocumentsLocalFileItem file)
-        : value_(std::move(file))
-    {
-    }
+    explicit DocumentsBrowserItem(YDocument document);
+    explicit DocumentsBrowserItem(YLocalFolder folder);
+    explicit DocumentsBrowserItem(DocumentsLocalFileItem file);
 
-    Kind kind() const { return Kind(value_.index()); }
-    const YDocument* document() const { return std::get_if<YDocument>(&value_); }
-    const YLocalFolder* folder() const { return std::get_if<YLocalFolder>(&value_); }
-    const DocumentsLocalFileItem* localFile() const { return std::get_if<DocumentsLocalFileItem>(&value_); }
+    Kind kind() const { return Kind(data_->value.index()); }
+    const YDocument* document() const { return std::get_if<YDocument>(&data_->value); }
+    const YLocalFolder* folder() const { return std::get_if<YLocalFolder>(&data_->value); }
+    const DocumentsLocalFileItem* localFile() const { return std::get_if<DocumentsLocalFileItem>(&data_->value); }
 
     static QString documentItemId(const QUuid& id);
     static QString folderItemId(const QUuid& id);
 
-    QString id() const;
+    const QString& id() const { return data_->id; }
     const QString& name() const;
     // A folder file without a modification date has distantPast() for both dates.
     QDateTime updatedAt() const;
     QDateTime createdAt() const;
-    DocumentsItemSource source() const;
+    DocumentsItemSource source() const { return data_->source; }
     // English texts and symbol names, the keys the views look up.
-    QString typeLabel() const;
-    QString systemImage() const;
-    QString subtitle() const;
+    const QString& typeLabel() const { return data_->typeLabel; }
+    const QString& systemImage() const { return data_->systemImage; }
+    const QString& subtitle() const { return data_->subtitle; }
     qint64 sortableSizeBytes() const;
     // The size as a byte count; "Linked" for a folder link; "--" for a folder file of unknown size.
     QString sizeLabel() const;
-    bool isImage() const;
-    QString searchText() const;
+    bool isImage() const { return data_->isImage; }
+    // A PDF, table, text or code file, or an office document: what the "documents" source keeps.
+    bool isDocumentType() const { return data_->isDocumentType; }
+    const QString& searchText() const { return data_->searchText; }
     // The query trimmed; an empty query matches everything, any other must be in searchText() (any case).
     bool matches(const QString& query) const;
+    // The same for a query already trimmed and case-folded (QString::toCaseFolded), as a filter over many
+    // items prepares it once.
+    bool matchesFolded(const QString& foldedQuery) const;
+    // The collation key of the name for a locale, made on the first call for that locale and kept.
+    QByteArray nameSortKey(const QString& localeId) const;
 
     // Earlier than any real date.
     static QDateTime distantPast();
 
-    bool operator==(const DocumentsBrowserItem&) const = default;
+    bool operator==(const DocumentsBrowserItem& other) const
+    {
+        return data_ == other.data_ || data_->value == other.data_->value;
+    }
 
 private:
-    std::variant<YDocument, YLocalFolder, DocumentsLocalFileItem> value_;
+    struct Data {
+        std::variant<YDocument, YLocalFolder, DocumentsLocalFileItem> value;
+        QString id;
+        DocumentsItemSource source = DocumentsItemSource::local;
+        QString typeLabel;
+        QString systemImage;
+        QString subtitle;
+        bool isImage = false;
+        bool isDocumentType = false;
+        // Case-folded.
+        QString searchText;
+        // The last name key made, and its locale; copies on other threads may ask at once.
+        mutable std::mutex keyLock;
+        mutable QString keyLocale;
+        mutable QByteArray nameKey;
+    };
+    void derive(Data& data);
+
+    std::shared_ptr<Data> data_;
 };
 
 namespace DocumentsSources {

@@ -6,6 +6,8 @@
 
 #include <QLocale>
 #include <QMimeDatabase>
+#include <QMutex>
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 
@@ -106,9 +108,17 @@ bool isTextMimeType(const QString& mimeName)
 {
     if (mimeName.isEmpty())
         return false;
-    static const QMimeDatabase database;
-    const QMimeType type = database.mimeTypeForName(mimeName);
-    return type.isValid() && type.inherits(u"text/plain"_s);
+    // Asked for every folder file an item is made of, with a few names among them.
+    static QMutex lock;
+    static QHash<QString, bool> known;
+    const QMutexLocker locker(&lock);
+    auto found = known.constFind(mimeName);
+    if (found == known.cend()) {
+        static const QMimeDatabase database;
+        const QMimeType type = database.mimeTypeForName(mimeName);
+        found = known.insert(mimeName, type.isValid() && type.inherits(u"text/plain"_s));
+    }
+    return *found;
 }
 
 bool documentIsPDF(const YDocument& document)

@@ -5,7 +5,10 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QHash>
 #include <QMimeDatabase>
+
+#include <algorithm>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -25,6 +28,21 @@ struct Walk {
     QList<DocumentsLocalFileItem>& files;
     int& entries;
     const QMimeDatabase& mimes;
+    // MIME names by the part of a name from its first dot on (".pdf", ".tar.gz"), or by the whole name when it
+    // has no dot: a folder of many files asks the database about each suffix once.
+    QHash<QString, QString> typesBySuffix;
+
+    QString contentType(const QString& name)
+    {
+        const qsizetype dot = name.indexOf(u'.');
+        const QString key = dot > 0 ? name.mid(dot) : name;
+        auto found = typesBySuffix.constFind(key);
+        if (found == typesBySuffix.cend()) {
+            const QList<QMimeType> types = mimes.mimeTypesForFileName(dot > 0 ? u"f"_s + key : name);
+            found = typesBySuffix.insert(key, types.isEmpty() ? QString() : types.front().name());
+        }
+        return *found;
+    }
 
     bool full() const { return files.size() >= limits.maxFiles || entries >= limits.maxEntries; }
 
@@ -40,9 +58,8 @@ struct Walk {
         file.sizeBytes = qint64(info.st_size);
         file.updatedAt = QDateTime::fromMSecsSinceEpoch(
             qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000, Qt::UTC);
-        const QList<QMimeType> types = mimes.mimeTypesForFileName(name);
-        if (!types.isEmpty())
-            file.contentType = types.front().name();
+        if (QString type = contentType(name); !type.isEmpty())
+            file.contentType = std::move(type);
         files.append(std::move(file));
     }
 
@@ -88,6 +105,7 @@ QList<DocumentsLocalFileItem> scan(const QList<YLocalFolder>& folders, const QSt
 {
     static const QMimeDatabase mimes;
     QList<DocumentsLocalFileItem> files;
+    files.reserve(std::min(limits.maxFiles, 1024));
     int entries = 0;
     for (const YLocalFolder& folder : folders) {
         if (files.size() >= limits.maxFiles || entries >= limits.maxEntries)
@@ -105,7 +123,7 @@ QList<DocumentsLocalFileItem> scan(const QList<YLocalFolder>& folders, const QSt
             ::close(fd);
             continue;
         }
-        Walk{folder, identity->path, limits, files, entries, mimes}.walk(fd, identity->path, 0);
+        Walk{folder, identity->path, limits, files, entries, mimes, {}}.walk(fd, identity->path, 0);
     }
     DocumentsLists::sortInBoardOrder(files, localeId);
     return files;

@@ -3,6 +3,7 @@
 #include "core/icu_locale.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -27,11 +28,26 @@ void sortByKeys(QList<T>& items, MakeKey makeKey, Less less)
     for (qsizetype i = 0; i < items.size(); ++i)
         keyed.emplace_back(makeKey(items.at(i)), i);
     std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) { return less(a.first, b.first); });
-    QList<T> sorted;
-    sorted.reserve(items.size());
+    // The order is applied in place, one cycle of the permutation at a time: no second list of items is made.
+    std::vector<qsizetype> from;
+    from.reserve(keyed.size());
     for (const auto& entry : keyed)
-        sorted.append(std::move(items[entry.second]));
-    items = std::move(sorted);
+        from.push_back(entry.second);
+    T* data = items.data();
+    for (qsizetype start = 0; start < qsizetype(from.size()); ++start) {
+        if (from[size_t(start)] == start)
+            continue;
+        T held = std::move(data[start]);
+        qsizetype at = start;
+        while (from[size_t(at)] != start) {
+            const qsizetype next = from[size_t(at)];
+            data[at] = std::move(data[next]);
+            from[size_t(at)] = at;
+            at = next;
+        }
+        data[at] = std::move(held);
+        from[size_t(at)] = at;
+    }
 }
 
 struct DateNameKey {
@@ -67,7 +83,7 @@ void sortInBoardOrder(QList<DocumentsBrowserItem>& items, const QString& localeI
     sortByKeys(
         items,
         [&](const DocumentsBrowserItem& item) {
-            return DateNameKey{item.updatedAt().toMSecsSinceEpoch(), icu::sortKey(item.name(), localeId)};
+            return DateNameKey{item.updatedAt().toMSecsSinceEpoch(), item.nameSortKey(localeId)};
         },
         newestThenName);
 }
@@ -91,7 +107,7 @@ void sort(QList<DocumentsBrowserItem>& items, DocumentsSortMode mode, const QStr
         return;
     case DocumentsSortMode::name:
         sortByKeys(
-            items, [&](const DocumentsBrowserItem& item) { return icu::sortKey(item.name(), localeId); },
+            items, [&](const DocumentsBrowserItem& item) { return item.nameSortKey(localeId); },
             [](const QByteArray& a, const QByteArray& b) { return a < b; });
         return;
     case DocumentsSortMode::type: {
@@ -100,11 +116,16 @@ void sort(QList<DocumentsBrowserItem>& items, DocumentsSortMode mode, const QStr
             QByteArray labelKey;
             QByteArray name;
         };
+        // A handful of labels among many items: each label's key is made once.
+        QHash<QString, QByteArray> labelKeys;
         sortByKeys(
             items,
             [&](const DocumentsBrowserItem& item) {
-                const QString label = item.typeLabel();
-                return TypeKey{label, icu::sortKey(label, localeId), icu::sortKey(item.name(), localeId)};
+                const QString& label = item.typeLabel();
+                auto key = labelKeys.constFind(label);
+                if (key == labelKeys.cend())
+                    key = labelKeys.insert(label, icu::sortKey(label, localeId));
+                return TypeKey{label, *key, item.nameSortKey(localeId)};
             },
             // Identical labels order by name; labels that differ only in case stay as they are.
             [](const TypeKey& a, const TypeKey& b) {
@@ -122,7 +143,7 @@ void sort(QList<DocumentsBrowserItem>& items, DocumentsSortMode mode, const QStr
         sortByKeys(
             items,
             [&](const DocumentsBrowserItem& item) {
-                return SizeKey{item.sortableSizeBytes(), icu::sortKey(item.name(), localeId)};
+                return SizeKey{item.sortableSizeBytes(), item.nameSortKey(localeId)};
             },
             [](const SizeKey& a, const SizeKey& b) {
                 if (a.size != b.size)
@@ -161,10 +182,10 @@ QList<DocumentsBrowserItem> visibleItems(const QList<DocumentsBrowserItem>& item
                                          const QDateTime& now)
 {
     const QDateTime cutoff = DocumentsSources::recentCutoff(now);
-    const QString query = searchText.trimmed();
+    const QString query = searchText.trimmed().toCaseFolded();
     QList<DocumentsBrowserItem> kept;
     for (const DocumentsBrowserItem& item : items) {
-        if (DocumentsSources::matches(selection, item, cutoff) && item.matches(query))
+        if (DocumentsSources::matches(selection, item, cutoff) && item.matchesFolded(query))
             kept.append(item);
     }
     return kept;

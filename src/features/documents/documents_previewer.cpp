@@ -2,6 +2,7 @@
 
 #include "features/documents/documents_file_types.h"
 #include "features/documents/documents_paths.h"
+#include "features/documents/documents_pdf.h"
 #include "features/documents/documents_rules.h"
 #include "core/async.h"
 #include "platform/folder_bookmark.h"
@@ -67,8 +68,24 @@ void DocumentsPreviewer::show(const QString& path, const QString& title, Origin 
     sizeBytes_ = QFileInfo(path).size();
     textContent_.clear();
     textCut_ = false;
+    pdfPageRatios_.clear();
     const quint64 shown = ++shown_;
     Q_EMIT changed();
+    if (kind_ == u"pdf") {
+        runAsync(
+            this, [path] { return DocumentsPdf::pageSizes(path); },
+            [this, shown](const QList<QSizeF>& sizes) {
+                if (shown != shown_)
+                    return;
+                if (sizes.isEmpty())
+                    kind_ = u"other"_s;
+                for (const QSizeF& size : sizes)
+                    pdfPageRatios_.append(size.width() > 0 ? size.height() / size.width() : 1.0);
+                Q_EMIT changed();
+            },
+            [](const QString&) {});
+        return;
+    }
     if (kind_ != u"text" && kind_ != u"table")
         return;
     struct Text {
@@ -121,6 +138,7 @@ void DocumentsPreviewer::close()
     folderBookmark_.clear();
     textContent_.clear();
     textCut_ = false;
+    pdfPageRatios_.clear();
     ++shown_;
     Q_EMIT changed();
 }

@@ -25,7 +25,7 @@ class DocumentsPreviewer : public QObject {
     Q_PROPERTY(bool isOpen READ isOpen NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QUrl fileUrl READ fileUrl NOTIFY changed)
-    // "image", "pdf", "table", "text" or "other".
+    // "image", "pdf", "table", "text" or "other"; a PDF that cannot be read shows as "other".
     Q_PROPERTY(QString kind READ kind NOTIFY changed)
     Q_PROPERTY(QString mimeType READ mimeType NOTIFY changed)
     Q_PROPERTY(qint64 sizeBytes READ sizeBytes NOTIFY changed)
@@ -36,6 +36,9 @@ class DocumentsPreviewer : public QObject {
     // GUI thread after show().
     Q_PROPERTY(QString textContent READ textContent NOTIFY changed)
     Q_PROPERTY(bool isTextCut READ isTextCut NOTIFY changed)
+    // A PDF's pages, once read off the GUI thread after show(): the height of each page over its width.
+    Q_PROPERTY(QList<qreal> pdfPageRatios READ pdfPageRatios NOTIFY changed)
+    Q_PROPERTY(QString path READ path NOTIFY changed)
 
 public:
     static constexpr qint64 kTextPreviewBytes = 262144;
@@ -60,6 +63,7 @@ public:
     bool canOpenWithDefaultApplication() const;
     QString textContent() const { return textContent_; }
     bool isTextCut() const { return textCut_; }
+    const QList<qreal>& pdfPageRatios() const { return pdfPageRatios_; }
 
     Q_INVOKABLE void close();
     // False (and nothing opened) when the file may not leave the application or the desktop refused it.
@@ -87,6 +91,7 @@ private:
     QByteArray folderBookmark_;
     QString textContent_;
     bool textCut_ = false;
+    QList<qreal> pdfPageRatios_;
     // Which show() a text read belongs to: a read for an earlier file publishes nothing.
     quint64 shown_ = 0;
 };

@@ -345,7 +345,7 @@ TEST_F(InlineBoardTest, aCloudDocumentIsDownloadedIntoTheAccountsCacheOwnerOnly)
 {
     YDocument cloud = document(u"../Q4: report?.pdf"_s, u"application/pdf"_s);
     store->documents = {cloud};
-    store->contents.insert(cloud.id, "%PDF-1.4 bytes");
+    store->contents.insert(cloud.id, tinyPdf());
     auto board = makeBoard();
     board->reload();
     const QString id = DocumentsBrowserItem::documentItemId(cloud.id);

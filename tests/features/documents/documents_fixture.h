@@ -11,11 +11,14 @@
 #include "model/documents/y_document.h"
 #include "model/documents/y_local_folder.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QUrl>
 
 #include <sys/stat.h>
@@ -54,6 +57,19 @@ inline DocumentsLocalFileItem folderFile(const QString& name, std::optional<QStr
     f.updatedAt = updated;
     f.contentType = std::move(type);
     return f;
+}
+
+// A one-page PDF with a line of text, as a writer of this toolkit makes it.
+inline QByteArray tinyPdf()
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        QPainter painter(&writer);
+        painter.drawText(QRect(0, 0, writer.width(), writer.height() / 4), Qt::AlignCenter, QStringLiteral("Report"));
+    }
+    return buffer.data();
 }
 
 // Stands in for the desktop's URL opener (QDesktopServices::setUrlHandler) and writes down what reached it.

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include <QSet>
 
 #include <sys/stat.h>
@@ -80,6 +83,36 @@ TEST_F(DocumentsFolderScanTest, aFileCarriesItsFolderSizeDateAndTypeByName)
     EXPECT_EQ(table.updatedAt, utcAt("2026-11-02T08:00:00Z"));
     EXPECT_EQ(table.contentType, u"text/csv"_s);
     EXPECT_EQ(table.id(), u"local-file-"_s + folder.id.toString(QUuid::WithoutBraces).toUpper() + u'-' + table.path);
+}
+
+// Types are asked for once per suffix: files sharing one get the same type, and each suffix its own.
+TEST_F(DocumentsFolderScanTest, filesSharingASuffixShareItsTypeAndEverySuffixHasItsOwn)
+{
+    const QString root = makeFolder(u"Mixed"_s);
+    const struct {
+        const char* name;
+        const char* type;
+    } cases[] = {
+        {"a.txt", "text/plain"},
+        {"b.txt", "text/plain"},
+        {"backup.tar.gz", "application/x-compressed-tar"},
+        {"plain.gz", "application/gzip"},
+        {"Photo.JPG", "image/jpeg"},
+        {"v1.2.pdf", "application/pdf"},
+        {"v1.3.pdf", "application/pdf"},
+        {"Makefile", "text/x-makefile"},
+    };
+    for (const auto& c : cases)
+        makeFile(u"Mixed/"_s + QLatin1String(c.name), "x");
+    const QList<DocumentsLocalFileItem> files = scan({FakeDocumentStore::makeFolder(root)});
+    ASSERT_EQ(files.size(), qsizetype(std::size(cases)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = std::find_if(files.cbegin(), files.cend(),
+                                       [&](const DocumentsLocalFileItem& f) { return f.name == QLatin1String(c.name); });
+        ASSERT_NE(file, files.cend());
+        EXPECT_EQ(file->contentType, QString::fromLatin1(c.type));
+    }
 }
 
 TEST_F(DocumentsFolderScanTest, stopsAtTheFileLimitOverAllFoldersAndReturnsTheNewestFirst)

@@ -270,6 +270,27 @@ TEST_F(DocumentsListsTest, sourcesSearchAndSortsAgreeWithTheCounts)
               (QStringList{u"plan.md"_s, u"undated.txt"_s}));
 }
 
+// An item keeps its name's collation key, but one per locale: the same items sorted for another language
+// follow that language's order, and sorting again for the first gives its order back.
+TEST(DocumentsListsSortTest, theSameItemsSortByEachLocalesRules)
+{
+    QList<DocumentsBrowserItem> items;
+    for (const QString& name : {u"zebra.txt"_s, u"ärende.txt"_s, u"apple.txt"_s})
+        items.append(DocumentsBrowserItem(document(name)));
+    const auto sortedNames = [&](const QString& locale) {
+        QList<DocumentsBrowserItem> sorted = items;
+        DocumentsLists::sort(sorted, DocumentsSortMode::name, locale);
+        QStringList names;
+        for (const DocumentsBrowserItem& item : sorted)
+            names.append(item.name());
+        return names;
+    };
+    const QStringList english{u"apple.txt"_s, u"ärende.txt"_s, u"zebra.txt"_s};
+    EXPECT_EQ(sortedNames(u"en"_s), english);
+    EXPECT_EQ(sortedNames(u"sv"_s), (QStringList{u"apple.txt"_s, u"zebra.txt"_s, u"ärende.txt"_s}));
+    EXPECT_EQ(sortedNames(u"en"_s), english);
+}
+
 TEST_F(DocumentsListsTest, theSelectionFallsBackToTheFirstItemWhenItsItemHasGone)
 {
     const QList<DocumentsBrowserItem> board = DocumentsLists::boardItems(documents, {workFolder}, files, u"en"_s);

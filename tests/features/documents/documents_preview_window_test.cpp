@@ -1,15 +1,19 @@
 // The preview window loads without a QML warning for every kind of file and renders in a light and a dark
-// preset (pictures go to YORVANE_UI_RENDER_DIR when it is set).
+// preset (pictures go to YORVANE_UI_RENDER_DIR when it is set); a PDF's pages are drawn, a broken one falls
+// back to its name and size.
 
 #include "documents_fixture.h"
 
 #include "core/async.h"
+#include "features/documents/documents_pdf.h"
 #include "features/documents/documents_previewer.h"
 #include "platform/in_memory_file_manager.h"
 #include "support/qml_loader.h"
 #include "ui/y_theme.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <QImage>
 #include <QPainter>
@@ -52,6 +56,84 @@ protected:
         return file;
     }
 };
+
+// Dark pixels (the text) on white paper, in the part of the picture where the fixture wrote its title.
+bool showsDarkInkOnPaper(const QImage& image, const QRect& area)
+{
+    int dark = 0;
+    int white = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            dark += c.lightness() < 100 ? 1 : 0;
+            white += c.lightness() > 245 ? 1 : 0;
+        }
+    }
+    return dark > 20 && white > area.width() * area.height() / 2;
+}
+
+TEST_F(DocumentsPreviewWindowTest, aPdfPageIsDrawnAtTheAskedSizeAndABrokenFileIsNoPdf)
+{
+    const QString pdf = makePdf();
+    const QList<QSizeF> sizes = DocumentsPdf::pageSizes(pdf);
+    ASSERT_EQ(sizes.size(), 1);
+    const QImage page = DocumentsPdf::renderPage(pdf, 0, QSize(400, 400));
+    ASSERT_FALSE(page.isNull());
+    // A portrait page fits the square by its height.
+    EXPECT_EQ(page.height(), 400);
+    EXPECT_LT(page.width(), 400);
+    EXPECT_TRUE(showsDarkInkOnPaper(page, QRect(0, 0, page.width(), page.height() / 4)));
+    EXPECT_TRUE(DocumentsPdf::renderPage(pdf, 1, QSize(400, 400)).isNull());
+
+    const QString broken = makeFile(u"Broken.pdf"_s, "%PDF-1.4\nnot really a document");
+    EXPECT_TRUE(DocumentsPdf::pageSizes(broken).isEmpty());
+    EXPECT_TRUE(DocumentsPdf::renderPage(broken, 0, QSize(400, 400)).isNull());
+    DocumentsPreviewer previewer(std::make_shared<InMemoryFileManager>());
+    InlineAsyncScope inlineCalls;
+    previewer.show(broken, u"Broken.pdf"_s, DocumentsPreviewer::Origin::folderFile);
+    EXPECT_EQ(previewer.kind(), u"other"_s);
+    previewer.show(pdf, u"Quarterly report.pdf"_s, DocumentsPreviewer::Origin::folderFile);
+    EXPECT_EQ(previewer.kind(), u"pdf"_s);
+    ASSERT_EQ(previewer.pdfPageRatios().size(), 1);
+    EXPECT_NEAR(previewer.pdfPageRatios().front(), sizes.front().height() / sizes.front().width(), 1e-6);
+}
+
+TEST_F(DocumentsPreviewWindowTest, theWindowShowsThePdfPageItself)
+{
+    const QString pdf = makePdf();
+    DocumentsPreviewer previewer(std::make_shared<InMemoryFileManager>());
+    previewer.show(pdf, u"Quarterly report.pdf"_s, DocumentsPreviewer::Origin::folderFile);
+    QmlLoader loader;
+    loader.setInitialProperties({{u"previewer"_s, QVariant::fromValue<QObject*>(&previewer)}});
+    auto* window = qobject_cast<QQuickWindow*>(loader.loadType(u"Yorvane.Documents"_s, u"DocumentsPreviewWindow"_s));
+    ASSERT_NE(window, nullptr);
+    window->resize(1280, 820);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return previewer.pdfPageRatios().size() == 1; }, 5000));
+    auto* pages = window->findChild<QQuickItem*>(u"pdfPages"_s);
+    ASSERT_NE(pages, nullptr);
+    // The list's delegates are items below it, not its QObject children.
+    const std::function<DocumentsPdfPage*(QQuickItem*)> firstPage = [&](QQuickItem* item) -> DocumentsPdfPage* {
+        if (auto* page = qobject_cast<DocumentsPdfPage*>(item))
+            return page;
+        for (QQuickItem* child : item->childItems()) {
+            if (DocumentsPdfPage* page = firstPage(child))
+                return page;
+        }
+        return nullptr;
+    };
+    DocumentsPdfPage* shown = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        shown = firstPage(pages);
+        return shown && shown->isReady();
+    }, 5000));
+    const QImage image = window->grabWindow();
+    const QRectF page = shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
+    // The title sits in the top quarter of the page.
+    const QRect title = QRectF(page.x(), page.y(), page.width(), page.height() / 4).toAlignedRect()
+                            .intersected(image.rect());
+    EXPECT_TRUE(showsDarkInkOnPaper(image, title));
+    loader.expectClean();
+}
 
 TEST_F(DocumentsPreviewWindowTest, everyKindOfFileLoadsCleanAndRendersInALightAndADarkPreset)
 {

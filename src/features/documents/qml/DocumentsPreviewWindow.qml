@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -6,9 +8,9 @@ import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.Documents
 
-// The in-app preview of one file: an image, the start of a text or table file, or for any other type (PDFs
-// for now too) its name and size. Nothing leaves the application unless the person asks: "Show in file manager", and for
-// a file of this computer that is no program, "Open with default application".
+// The in-app preview of one file: an image, the pages of a PDF, the start of a text or table file, or for any
+// other type its name and size. Nothing leaves the application unless the person asks: "Show in file
+// manager", and for a file of this computer that is no program, "Open with default application".
 Window {
     id: root
 
@@ -82,6 +84,30 @@ Window {
                 sourceSize.height: Math.max(1, height * Screen.devicePixelRatio)
             }
 
+            // Pages are drawn as they scroll into sight, at the width the window gives them.
+            ListView {
+                id: pdfPages
+                objectName: "pdfPages"
+                anchors.fill: parent
+                anchors.margins: YTheme.spaceM
+                visible: root.previewer.kind === "pdf"
+                model: visible ? root.previewer.pdfPageRatios : []
+                spacing: YTheme.spaceM
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+                delegate: DocumentsPdfPage {
+                    required property int index
+                    required property real modelData
+                    // As wide as a page is read comfortably, not as wide as a large window.
+                    x: (pdfPages.width - width) / 2
+                    width: Math.min(pdfPages.width, 880)
+                    height: width * modelData
+                    path: root.previewer.path
+                    page: index
+                }
+            }
+
             ScrollView {
                 anchors.fill: parent
                 anchors.margins: YTheme.spaceM
@@ -99,7 +125,7 @@ Window {
 
             ColumnLayout {
                 anchors.centerIn: parent
-                visible: root.previewer.kind !== "image" && root.previewer.kind !== "text" && root.previewer.kind !== "table"
+                visible: root.previewer.kind === "other"
                 spacing: YTheme.spaceS
                 YIcon {
                     Layout.alignment: Qt.AlignHCenter

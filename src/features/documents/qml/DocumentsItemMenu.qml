@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Documents
+
+// The "…" button of a card or row and the menu of what can be done with its item. Every entry acts at once;
+// deleting a document asks first, through the board.
+Item {
+    id: root
+
+    required property DocumentsBoardModel board
+    // The DocumentsBrowserEntry the menu acts on.
+    required property var entry
+    readonly property var entries: DocumentsPresentation.menuEntries(root.entry.kind)
+
+    function has(action) {
+        return root.entries.some(e => e.action === action);
+    }
+    function run(action) {
+        switch (action) {
+        case "open": root.board.open(root.entry.id); break;
+        case "rename": root.board.beginRename(root.entry.id); break;
+        case "reveal": root.board.reveal(root.entry.id); break;
+        case "delete": root.board.requestDelete(root.entry.id); break;
+        }
+    }
+
+    implicitWidth: 30
+    implicitHeight: 28
+
+    YRoundedSurfaceBackground {
+        anchors.fill: parent
+        kind: YTheme.Control
+        radius: 8
+        stroke: true
+        lineWidth: 0.6
+    }
+    YIcon {
+        anchors.centerIn: parent
+        name: "ellipsis"
+        size: 13
+        color: YTheme.textSecondary
+    }
+    MouseArea {
+        objectName: "itemMenuButton"
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        hoverEnabled: true
+        ToolTip.visible: containsMouse
+        ToolTip.delay: 600
+        ToolTip.text: Loc.t("More actions")
+        onClicked: menu.popup(root, 0, root.height)
+    }
+
+    Menu {
+        id: menu
+        objectName: "itemMenu"
+        MenuItem {
+            objectName: "menuOpen"
+            text: Loc.t("Preview")
+            onTriggered: root.run("open")
+        }
+        MenuItem {
+            objectName: "menuRename"
+            text: Loc.t("Rename")
+            visible: root.has("rename")
+            height: visible ? implicitHeight : 0
+            onTriggered: root.run("rename")
+        }
+        MenuItem {
+            objectName: "menuReveal"
+            text: Loc.t("Show in file manager")
+            onTriggered: root.run("reveal")
+        }
+        MenuSeparator {
+            visible: root.has("delete")
+            height: visible ? implicitHeight : 0
+        }
+        MenuItem {
+            objectName: "menuDelete"
+            text: root.entry.kind === "folder" ? Loc.t("Remove Link") : Loc.t("Delete")
+            visible: root.has("delete")
+            height: visible ? implicitHeight : 0
+            palette.windowText: YTheme.danger
+            onTriggered: root.run("delete")
+        }
+    }
+}

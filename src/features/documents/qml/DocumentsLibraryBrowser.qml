@@ -1,0 +1,179 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Documents
+
+// The library's browser: its title, what it shows and how many, and the items as a grid, a list or a
+// gallery of pictures. Only the cards and rows in sight are made.
+YSurface {
+    id: root
+
+    required property DocumentsBoardModel board
+    readonly property string mode: root.board.viewMode
+    // The item shown as selected: the stored selection, else the first item.
+    readonly property string selectedId: root.board.selectedItem ? root.board.selectedItem.id : ""
+    readonly property bool gallery: root.mode === "gallery"
+    readonly property real columnMinimum: root.gallery ? DocumentsPresentation.galleryColumnSize(root.board.gridSize)
+                                                       : Math.max(root.board.gridSize, 150)
+    readonly property real columnExtra: root.gallery ? 72 : 36
+    readonly property real pictureHeight: root.gallery ? DocumentsPresentation.galleryPictureHeight(root.board.gridSize)
+                                                       : DocumentsPresentation.gridPictureHeight(root.board.gridSize)
+
+    kind: YTheme.Card
+    radius: 14
+    shadow: false
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 14
+            Layout.rightMargin: 14
+            Layout.topMargin: 12
+            Layout.bottomMargin: 12
+            spacing: 10
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+                YText {
+                    text: Loc.t(root.board.libraryTitle)
+                    size: 13
+                    weight: Font.Bold
+                }
+                YText {
+                    Layout.fillWidth: true
+                    text: Loc.t(root.board.librarySubtitle)
+                    size: 11
+                    color: YTheme.textTertiary
+                    elide: Text.ElideRight
+                }
+            }
+            Item {
+                Layout.preferredWidth: count.implicitWidth + 18
+                Layout.preferredHeight: 22
+                YRoundedSurfaceBackground {
+                    anchors.fill: parent
+                    kind: YTheme.Control
+                    radius: 7
+                    stroke: true
+                    lineWidth: 0.6
+                }
+                YText {
+                    id: count
+                    objectName: "countLabel"
+                    anchors.centerIn: parent
+                    text: root.board.countLabel
+                    size: 10.5
+                    weight: Font.Bold
+                    color: YTheme.textSecondary
+                }
+            }
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+            color: YTheme.divider
+        }
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: 240
+
+            EmptyState {
+                objectName: "libraryEmpty"
+                anchors.fill: parent
+                visible: root.board.shownCount === 0
+                systemImage: root.gallery && root.board.searchText.length === 0 ? "photo.on.rectangle.angled"
+                                                                                 : "doc.text.magnifyingglass"
+                title: root.gallery && root.board.searchText.length === 0 && root.board.totalCount > 0
+                       ? "No images here" : root.board.emptyTitle
+                message: root.gallery && root.board.searchText.length === 0 && root.board.totalCount > 0
+                         ? "Images from cloud documents and linked folders will appear in this gallery."
+                         : root.board.emptyMessage
+            }
+
+            GridView {
+                id: grid
+                objectName: "itemGrid"
+                anchors.fill: parent
+                anchors.margins: 12
+                visible: root.mode !== "list" && root.board.shownCount > 0
+                model: visible ? root.board.items : null
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                readonly property real gap: root.gallery ? 14 : 12
+                readonly property real column: DocumentsPresentation.columnWidth(width, root.columnMinimum,
+                                                                                 root.columnExtra, gap)
+                cellWidth: column + gap
+                // Picture, header line and three lines of text with the card's insets.
+                cellHeight: root.pictureHeight + (root.gallery ? 112 : 116) + gap
+                ScrollBar.vertical: ScrollBar {}
+                delegate: DocumentsGridCard {
+                    required property var modelData
+                    width: grid.column
+                    height: grid.cellHeight - grid.gap
+                    board: root.board
+                    entry: modelData
+                    selected: root.selectedId === modelData.id
+                    pictureHeight: root.pictureHeight
+                    radius: root.gallery ? 13 : 12
+                }
+            }
+
+            // The list's column header; it stays above the rows.
+            RowLayout {
+                id: listHeader
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.leftMargin: 10
+                anchors.rightMargin: 10
+                visible: list.visible
+                height: 34
+                YText {
+                    Layout.leftMargin: 14
+                    text: Loc.t("Files").toUpperCase()
+                    size: 10
+                    weight: Font.Bold
+                    color: YTheme.textTertiary
+                }
+                Item { Layout.fillWidth: true }
+                YText {
+                    Layout.rightMargin: 14
+                    text: Loc.t("Actions").toUpperCase()
+                    size: 10
+                    weight: Font.Bold
+                    color: YTheme.textTertiary
+                }
+            }
+
+            ListView {
+                id: list
+                objectName: "itemList"
+                anchors.fill: parent
+                anchors.topMargin: listHeader.height
+                anchors.leftMargin: 10
+                anchors.rightMargin: 10
+                anchors.bottomMargin: 12
+                visible: root.mode === "list" && root.board.shownCount > 0
+                model: visible ? root.board.items : null
+                clip: true
+                spacing: 6
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+                delegate: DocumentsListRow {
+                    required property var modelData
+                    width: list.width
+                    board: root.board
+                    entry: modelData
+                    selected: root.selectedId === modelData.id
+                }
+            }
+        }
+    }
+}

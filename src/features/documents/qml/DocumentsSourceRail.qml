@@ -1,0 +1,189 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Documents
+
+// The library's sources: every item, cloud documents, what is on this computer, documents, images, recent
+// items and each linked folder, with how many items each holds. Collapsed, a column of symbols.
+YSurface {
+    id: root
+
+    required property DocumentsBoardModel board
+    readonly property bool collapsed: root.board.isSourceRailCollapsed
+
+    kind: YTheme.Card
+    radius: 14
+    shadow: false
+    implicitWidth: root.collapsed ? 54 : 226
+
+    Behavior on implicitWidth {
+        NumberAnimation { duration: 160; easing.type: Easing.InOutQuad }
+    }
+
+    component RailRow: Item {
+        id: row
+        required property DocumentsBoardModel board
+        required property bool collapsed
+        required property string selectionId
+        required property string title
+        required property string symbol
+        property int count: -1
+        readonly property bool selected: row.board.sourceSelection === row.selectionId
+
+        implicitHeight: 32
+
+        Rectangle {
+            anchors.fill: parent
+            visible: row.selected
+            radius: 9
+            color: YTheme.opacity(YTheme.accentSoft, YTheme.dark ? 0.6 : 0.38)
+            border.width: 0.7
+            border.color: YTheme.opacity(YTheme.accent, 0.3)
+        }
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: row.collapsed ? 6 : 9
+            anchors.rightMargin: row.collapsed ? 6 : 9
+            spacing: 9
+            YIcon {
+                Layout.preferredWidth: 22
+                name: row.symbol
+                size: 12.5
+                color: row.selected ? YTheme.accent : YTheme.textSecondary
+            }
+            YText {
+                Layout.fillWidth: true
+                visible: !row.collapsed
+                text: row.title
+                size: 11.5
+                weight: Font.DemiBold
+                color: row.selected ? YTheme.textPrimary : YTheme.textSecondary
+                elide: Text.ElideRight
+            }
+            Item {
+                visible: !row.collapsed && row.count >= 0
+                Layout.preferredWidth: countText.implicitWidth + 12
+                Layout.preferredHeight: 18
+                Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: row.selected ? YTheme.opacity(YTheme.accent, 0.14) : YTheme.opacity(YTheme.controlSurface, 0.74)
+                }
+                YText {
+                    id: countText
+                    anchors.centerIn: parent
+                    text: String(row.count)
+                    size: 10
+                    weight: Font.Bold
+                    color: row.selected ? YTheme.accent : YTheme.textTertiary
+                }
+            }
+        }
+        MouseArea {
+            objectName: "railRow-" + row.selectionId
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            ToolTip.visible: containsMouse
+            ToolTip.delay: 600
+            ToolTip.text: row.title
+            onClicked: row.board.sourceSelection = row.selectionId
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 10
+        spacing: 12
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            YText {
+                Layout.fillWidth: true
+                visible: !root.collapsed
+                text: Loc.t("Sources")
+                size: 12
+                weight: Font.Bold
+            }
+            Item {
+                Layout.preferredWidth: 30
+                Layout.preferredHeight: 28
+                YIcon {
+                    anchors.centerIn: parent
+                    name: root.collapsed ? "sidebar.leading" : "sidebar.left"
+                    size: 12
+                    color: YTheme.textSecondary
+                }
+                MouseArea {
+                    objectName: "railToggle"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    ToolTip.visible: containsMouse
+                    ToolTip.delay: 600
+                    ToolTip.text: root.collapsed ? Loc.t("Show sources") : Loc.t("Hide sources")
+                    onClicked: root.board.isSourceRailCollapsed = !root.collapsed
+                }
+            }
+        }
+
+        Column {
+            id: sourceRows
+            Layout.fillWidth: true
+            spacing: 6
+            Repeater {
+                // Read again whenever the board publishes (every count notifies with `changed`).
+                model: root.board.totalCount >= 0 ? DocumentsPresentation.railRows(root.board) : []
+                delegate: RailRow {
+                    required property var modelData
+                    width: sourceRows.width
+                    board: root.board
+                    collapsed: root.collapsed
+                    selectionId: modelData.id
+                    title: Loc.t(modelData.title)
+                    symbol: modelData.symbol
+                    count: modelData.count
+                }
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+            visible: folderRows.count > 0
+            color: YTheme.divider
+        }
+        YText {
+            Layout.leftMargin: 4
+            visible: folderRows.count > 0 && !root.collapsed
+            text: Loc.t("Linked Folders")
+            size: 10
+            weight: Font.Bold
+            color: YTheme.textTertiary
+        }
+        Column {
+            id: folderColumn
+            Layout.fillWidth: true
+            spacing: 6
+            Repeater {
+                id: folderRows
+                model: root.board.folders
+                delegate: RailRow {
+                    required property var modelData
+                    width: folderColumn.width
+                    board: root.board
+                    collapsed: root.collapsed
+                    selectionId: DocumentsPresentation.folderSelectionId(modelData.id)
+                    title: modelData.name
+                    symbol: "folder.fill"
+                }
+            }
+        }
+        Item { Layout.fillHeight: true }
+    }
+}

@@ -1,0 +1,276 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Documents
+
+// The library's toolbar: search, the current source, the sort, the layout, the inspector and the card size.
+// One row when it fits, two otherwise.
+YSurface {
+    id: root
+
+    required property DocumentsBoardModel board
+    readonly property bool hasGridSize: root.board.viewMode !== "list"
+    // The one-row arrangement's natural width: search field 300, the other controls at theirs, gaps of 10.
+    readonly property real fullWidth: 300 + pill.implicitWidth + 10 + sortButton.implicitWidth + picker.implicitWidth
+                                      + inspectorButton.implicitWidth + (root.hasGridSize ? sizeControl.implicitWidth + 10 : 0)
+                                      + 5 * 10 + 24
+    readonly property bool compact: width < root.fullWidth
+
+    kind: YTheme.Card
+    radius: 14
+    shadow: false
+    implicitHeight: layout.implicitHeight + 24
+
+    component Control: Item {
+        implicitHeight: 32
+        YRoundedSurfaceBackground {
+            anchors.fill: parent
+            kind: YTheme.Control
+            radius: 9
+            stroke: true
+            lineWidth: 0.6
+        }
+    }
+
+    // Search and source; then sort, layout, inspector and card size: side by side when they fit, else the
+    // second group under the first.
+    GridLayout {
+        id: layout
+        anchors.fill: parent
+        anchors.margins: 12
+        columns: root.compact ? 1 : 2
+        rowSpacing: 10
+        columnSpacing: 10
+
+        RowLayout {
+            Layout.fillWidth: root.compact
+            spacing: 10
+            Control {
+                id: search
+                implicitWidth: 300
+                Layout.fillWidth: root.compact
+                Layout.minimumWidth: root.compact ? 180 : 220
+                Layout.preferredWidth: 300
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 10
+                    anchors.rightMargin: 10
+                    spacing: 8
+                    YIcon {
+                        name: "magnifyingglass"
+                        size: 12
+                        color: YTheme.textTertiary
+                    }
+                    TextField {
+                        id: field
+                        objectName: "searchField"
+                        Layout.fillWidth: true
+                        text: root.board.searchText
+                        placeholderText: Loc.t("Search files, types, folders...")
+                        placeholderTextColor: YTheme.textTertiary
+                        color: YTheme.textPrimary
+                        font.pointSize: YTheme.pt(12)
+                        background: null
+                        leftPadding: 0
+                        rightPadding: 0
+                        onTextEdited: root.board.searchText = text
+                    }
+                    YIcon {
+                        visible: root.board.searchText.length > 0
+                        name: "xmark.circle.fill"
+                        size: 12
+                        color: YTheme.textTertiary
+                        MouseArea {
+                            objectName: "clearSearch"
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: root.board.searchText = ""
+                        }
+                    }
+                }
+            }
+            Control {
+                id: pill
+                readonly property var source: DocumentsPresentation.sourcePill(root.board.sourceSelection)
+                implicitWidth: pillRow.implicitWidth + 20
+                RowLayout {
+                    id: pillRow
+                    anchors.centerIn: parent
+                    spacing: 7
+                    YIcon {
+                        name: pill.source.symbol
+                        size: 11.5
+                        color: YTheme.textSecondary
+                    }
+                    YText {
+                        objectName: "sourcePill"
+                        text: Loc.t(pill.source.label)
+                        size: 11.5
+                        weight: Font.DemiBold
+                        color: YTheme.textSecondary
+                    }
+                }
+                HoverHandler { id: pillHover }
+                ToolTip.visible: pillHover.hovered
+                ToolTip.delay: 600
+                ToolTip.text: Loc.t("Current source filter")
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 10
+            Item {
+                visible: !root.compact
+                Layout.fillWidth: true
+                Layout.minimumWidth: 10
+            }
+            Control {
+                id: sortButton
+                implicitWidth: Math.max(126, sortRow.implicitWidth + 20)
+                RowLayout {
+                    id: sortRow
+                    anchors.centerIn: parent
+                    spacing: 6
+                    YIcon {
+                        name: "arrow.up.arrow.down"
+                        size: 11.5
+                        color: YTheme.textPrimary
+                    }
+                    YText {
+                        text: Loc.t(DocumentsPresentation.sortLabel(root.board.sortMode))
+                        size: 11.5
+                        weight: Font.DemiBold
+                    }
+                }
+                MouseArea {
+                    objectName: "sortButton"
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: sortMenu.popup(sortButton, 0, sortButton.height)
+                }
+                Menu {
+                    id: sortMenu
+                    objectName: "sortMenu"
+                    Repeater {
+                        model: DocumentsPresentation.sortModes()
+                        delegate: MenuItem {
+                            required property var modelData
+                            text: Loc.t(modelData.label)
+                            onTriggered: root.board.sortMode = modelData.id
+                        }
+                    }
+                }
+            }
+            Control {
+                id: picker
+                implicitWidth: pickerRow.implicitWidth + 6
+                implicitHeight: 36
+                Row {
+                    id: pickerRow
+                    anchors.centerIn: parent
+                    Repeater {
+                        model: DocumentsPresentation.viewModes()
+                        delegate: Item {
+                            id: modeButton
+                            required property var modelData
+                            readonly property bool current: root.board.viewMode === modelData.id
+                            width: 34
+                            height: 30
+                            Rectangle {
+                                anchors.fill: parent
+                                visible: modeButton.current
+                                radius: 8
+                                color: YTheme.opacity(YTheme.accentSoft, 0.72)
+                            }
+                            YIcon {
+                                anchors.centerIn: parent
+                                name: modeButton.modelData.symbol
+                                size: 12
+                                color: modeButton.current ? YTheme.textPrimary : YTheme.textSecondary
+                            }
+                            MouseArea {
+                                objectName: "viewMode-" + modeButton.modelData.id
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                cursorShape: Qt.PointingHandCursor
+                                ToolTip.visible: containsMouse
+                                ToolTip.delay: 600
+                                ToolTip.text: Loc.t(modeButton.modelData.label)
+                                onClicked: root.board.viewMode = modeButton.modelData.id
+                            }
+                        }
+                    }
+                }
+            }
+            Control {
+                id: inspectorButton
+                implicitWidth: 40
+                implicitHeight: 36
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 34
+                    height: 30
+                    visible: root.board.isInspectorVisible
+                    radius: 8
+                    color: YTheme.opacity(YTheme.accentSoft, 0.72)
+                }
+                YIcon {
+                    anchors.centerIn: parent
+                    name: "sidebar.trailing"
+                    size: 12
+                    color: root.board.isInspectorVisible ? YTheme.accent : YTheme.textSecondary
+                }
+                MouseArea {
+                    objectName: "inspectorButton"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    ToolTip.visible: containsMouse
+                    ToolTip.delay: 600
+                    ToolTip.text: root.board.isInspectorVisible ? Loc.t("Hide inspector") : Loc.t("Show inspector")
+                    onClicked: root.board.isInspectorVisible = !root.board.isInspectorVisible
+                }
+            }
+            Item {
+                visible: root.compact
+                Layout.fillWidth: true
+            }
+            Control {
+                id: sizeControl
+                visible: root.hasGridSize
+                implicitWidth: sizeRow.implicitWidth + 18
+                RowLayout {
+                    id: sizeRow
+                    anchors.centerIn: parent
+                    spacing: 7
+                    YIcon {
+                        name: "minus"
+                        size: 9
+                        color: YTheme.textTertiary
+                    }
+                    Slider {
+                        objectName: "gridSizeSlider"
+                        Layout.preferredWidth: 96
+                        from: 170
+                        to: 300
+                        value: root.board.gridSize
+                        onMoved: root.board.gridSize = value
+                    }
+                    YIcon {
+                        name: "plus"
+                        size: 9
+                        color: YTheme.textTertiary
+                    }
+                }
+                HoverHandler { id: sizeHover }
+                ToolTip.visible: sizeHover.hovered
+                ToolTip.delay: 600
+                ToolTip.text: Loc.t("Adjust grid size")
+            }
+        }
+    }
+}

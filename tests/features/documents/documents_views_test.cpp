@@ -1,0 +1,464 @@
+// The documents screen: what its presenters give each kind of item, source and tab, and the views themselves
+// loading clean in every layout and preset, with every dialog they open opened for real (pictures go to
+// YORVANE_UI_RENDER_DIR when it is set).
+
+#include "documents_fixture.h"
+
+#include "core/async.h"
+#include "features/documents/documents_board_model.h"
+#include "features/documents/documents_presentation.h"
+#include "platform/folder_bookmark.h"
+#include "platform/in_memory_file_manager.h"
+#include "support/file_dialogs.h"
+#include "support/qml_loader.h"
+#include "ui/y_theme.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimeZone>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <functional>
+
+Q_IMPORT_QML_PLUGIN(Yorvane_DocumentsPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_UIPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_LocalizationPlugin)
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane::test {
+namespace {
+
+QStringList field(const QVariantList& rows, const QString& name)
+{
+    QStringList out;
+    for (const QVariant& row : rows)
+        out.append(row.toMap().value(name).toString());
+    return out;
+}
+
+class DocumentsViewsTest : public DiskTest {
+protected:
+    void SetUp() override
+    {
+        DiskTest::SetUp();
+        Clock::setCurrent(&clock);
+        DeviceTimeZone::setOverride(QTimeZone("Europe/Berlin"));
+    }
+    void TearDown() override
+    {
+        Clock::setCurrent(nullptr);
+        DeviceTimeZone::setOverride(std::nullopt);
+        DiskTest::TearDown();
+    }
+    std::unique_ptr<DocumentsBoardModel> makeBoard()
+    {
+        auto board = std::make_unique<DocumentsBoardModel>(DocumentContext::personal(),
+                                                           DocumentsBoardModel::Stores{store, files, path(u"cache"_s)});
+        board->setLocaleId(u"en"_s);
+        return board;
+    }
+    // Two cloud documents (one recent), a local copy, and a linked folder with a picture, a PDF and a table.
+    void fillStore()
+    {
+        const QString folder = makeFolder(u"Work"_s);
+        QImage picture(600, 400, QImage::Format_RGB32);
+        picture.fill(QColor(u"#3b7ea1"_s));
+        picture.save(path(u"Work/harbour.png"_s));
+        makeFile(u"Work/Quarterly.pdf"_s, tinyPdf());
+        makeFile(u"Work/budget.csv"_s, "Month,Rent\nJanuary,900\n");
+        store->documents = {document(u"Contract.pdf"_s, u"application/pdf"_s, "2026-12-09T09:00:00Z", 120000),
+                            document(u"Logo.png"_s, u"image/png"_s, "2026-10-01T09:00:00Z", 5000),
+                            document(u"notes.md"_s, u"text/markdown"_s, "2026-12-08T09:00:00Z", 300,
+                                     path(u"copy/notes.md"_s))};
+        store->usage = YDocumentUsage{2'000'000, 1'000'000, 0};
+        store->folders = {FakeDocumentStore::makeFolder(folder)};
+    }
+
+    FixedClock clock{utcAt("2026-12-10T12:00:00Z")};
+    std::shared_ptr<FakeDocumentStore> store = std::make_shared<FakeDocumentStore>();
+    std::shared_ptr<InMemoryFileManager> files = std::make_shared<InMemoryFileManager>();
+};
+
+// ---- Presenters ----
+
+TEST_F(DocumentsViewsTest, cardsAndRailCountByTheSourceRule)
+{
+    fillStore();
+    InlineAsyncScope inlineCalls;
+    auto board = makeBoard();
+    board->reload();
+    ASSERT_EQ(board->totalCount(), 7);
+
+    const QVariantList cards = DocumentsPresentation::metricCards(board.get());
+    ASSERT_EQ(cards.size(), 4);
+    EXPECT_EQ(field(cards, u"title"_s), (QStringList{u"Cloud Files"_s, u"Storage"_s, u"Local Folders"_s, u"Recent"_s}));
+    // The local copy is no cloud file; the folder link, its three files and the copy are on this computer.
+    EXPECT_EQ(field(cards, u"value"_s)[0], u"2"_s);
+    EXPECT_EQ(field(cards, u"value"_s)[2], u"5"_s);
+    EXPECT_EQ(field(cards, u"detail"_s)[0], u"uploaded documents"_s);
+    // Twice the quota fills the bar and no more.
+    EXPECT_EQ(cards[1].toMap().value(u"progress"_s).toDouble(), 1.0);
+    EXPECT_EQ(cards[1].toMap().value(u"detailArguments"_s).toStringList(), QStringList{u"1.0 MB"_s});
+    EXPECT_EQ(cards[3].toMap().value(u"detail"_s).toString(), u"%1 cloud · %2 local"_s);
+
+    const QVariantList rail = DocumentsPresentation::railRows(board.get());
+    EXPECT_EQ(field(rail, u"id"_s),
+              (QStringList{u"all"_s, u"cloud"_s, u"local"_s, u"documents"_s, u"images"_s, u"recent"_s}));
+    QStringList counts;
+    for (const QVariant& row : rail)
+        counts.append(row.toMap().value(u"count"_s).toString());
+    EXPECT_EQ(counts, (QStringList{u"7"_s, u"2"_s, u"5"_s, u"4"_s, u"2"_s, u"6"_s}));
+
+    store->usage = std::nullopt;
+    store->documents.clear();
+    board->reload();
+    const QVariantList bare = DocumentsPresentation::metricCards(board.get());
+    EXPECT_EQ(bare[0].toMap().value(u"detail"_s), u"uploaded documents"_s);
+    EXPECT_EQ(bare[1].toMap().value(u"value"_s), u"--"_s);
+    EXPECT_EQ(bare[1].toMap().value(u"detail"_s), u"Usage unavailable"_s);
+    EXPECT_EQ(bare[1].toMap().value(u"progress"_s).toDouble(), -1);
+}
+
+TEST(DocumentsPresentationTest, theToolbarPillNamesEachSourceAndAnyFolderAlike)
+{
+    const struct {
+        QString id;
+        const char* symbol;
+        const char* label;
+    } cases[] = {
+        {u"all"_s, "tray.full", "All Files"},
+        {u"cloud"_s, "icloud", "Cloud"},
+        {u"local"_s, "folder", "Local Folders"},
+        {u"documents"_s, "doc.text", "Documents"},
+        {u"images"_s, "photo", "Images"},
+        {u"recent"_s, "clock", "Recent"},
+        {DocumentsPresentation::folderSelectionId(QUuid::createUuid()), "folder.fill", "Folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id.toStdString());
+        const QVariantMap pill = DocumentsPresentation::sourcePill(c.id);
+        EXPECT_EQ(pill.value(u"symbol"_s).toString(), QLatin1String(c.symbol));
+        EXPECT_EQ(pill.value(u"label"_s).toString(), QLatin1String(c.label));
+    }
+}
+
+TEST(DocumentsPresentationTest, menusAndInspectorActionsFollowTheKindOfItem)
+{
+    const struct {
+        const char* kind;
+        QStringList menu;
+        QStringList destructive;
+        QStringList actions;
+        QStringList pairs;
+    } cases[] = {
+        {"document", {u"open"_s, u"rename"_s, u"reveal"_s, u"delete"_s}, {u"delete"_s},
+         {u"open"_s, u"rename"_s, u"delete"_s}, {u"open"_s, u"rename"_s}},
+        {"folder", {u"open"_s, u"reveal"_s, u"delete"_s}, {u"delete"_s}, {u"browse"_s, u"delete"_s}, {}},
+        {"localFile", {u"open"_s, u"reveal"_s}, {}, {u"open"_s, u"reveal"_s}, {u"open"_s, u"reveal"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const QVariantList menu = DocumentsPresentation::menuEntries(QLatin1String(c.kind));
+        EXPECT_EQ(field(menu, u"action"_s), c.menu);
+        QStringList destructive;
+        for (const QVariant& e : menu) {
+            if (e.toMap().value(u"destructive"_s).toBool()) {
+                destructive.append(e.toMap().value(u"action"_s).toString());
+                EXPECT_TRUE(e.toMap().value(u"separatorBefore"_s).toBool());
+            }
+        }
+        EXPECT_EQ(destructive, c.destructive);
+        EXPECT_EQ(field(menu, u"title"_s).first(), u"Preview"_s);
+        const QVariantList actions = DocumentsPresentation::inspectorActions(QLatin1String(c.kind));
+        EXPECT_EQ(field(actions, u"action"_s), c.actions);
+        QStringList pairs;
+        for (const QVariant& a : actions) {
+            if (a.toMap().value(u"pair"_s).toBool())
+                pairs.append(a.toMap().value(u"action"_s).toString());
+        }
+        EXPECT_EQ(pairs, c.pairs);
+    }
+    EXPECT_EQ(field(DocumentsPresentation::menuEntries(u"document"_s), u"title"_s)[2], u"Show in file manager"_s);
+}
+
+TEST_F(DocumentsViewsTest, theInspectorShowsTheRowsOfEachKindAndTab)
+{
+    fillStore();
+    InlineAsyncScope inlineCalls;
+    auto board = makeBoard();
+    board->reload();
+    const YLocalFolder folder = store->folders.front();
+    const QString folderFile = u"local-file-"_s + folder.id.toString(QUuid::WithoutBraces).toUpper() + u'-'
+                               + path(u"Work/budget.csv"_s);
+    const struct {
+        QString item;
+        const char* tab;
+        QStringList titles;
+        QStringList values;
+    } cases[] = {
+        {DocumentsBrowserItem::documentItemId(store->documents[0].id), "details",
+         {u"Name"_s, u"Source"_s, u"Type"_s, u"Size"_s, u"Created"_s, u"Updated"_s},
+         {u"Contract.pdf"_s, u"Cloud"_s, u"PDF document"_s, u"120.0 kB"_s, u"Yesterday"_s, u"Yesterday"_s}},
+        {DocumentsBrowserItem::documentItemId(store->documents[0].id), "preview",
+         {u"MIME"_s, u"Thumbnail"_s, u"Provider"_s}, {u"application/pdf"_s, u"Not available"_s, u"s3"_s}},
+        {DocumentsBrowserItem::documentItemId(store->documents[0].id), "linked", {u"Cloud"_s, u"Quota"_s},
+         {u"Available for open/download"_s, u"2.0 MB / 1.0 MB"_s}},
+        {DocumentsBrowserItem::documentItemId(store->documents[2].id), "preview",
+         {u"MIME"_s, u"Thumbnail"_s, u"Provider"_s}, {u"text/markdown"_s, u"Not available"_s, u"File on this computer"_s}},
+        {DocumentsBrowserItem::folderItemId(folder.id), "preview", {u"Folder"_s, u"Path"_s, u"Storage"_s},
+         {u"Work"_s, path(u"Work"_s), u"On this computer"_s}},
+        {DocumentsBrowserItem::folderItemId(folder.id), "linked", {u"On this computer"_s, u"Access"_s},
+         {u"Not uploaded"_s, u"Linked folder record"_s}},
+        {folderFile, "details",
+         {u"Name"_s, u"Source"_s, u"Type"_s, u"Size"_s, u"Created"_s, u"Updated"_s, u"Path"_s}, {}},
+        {folderFile, "preview", {u"File"_s, u"Folder"_s, u"Path"_s, u"Storage"_s},
+         {u"budget.csv"_s, u"Work"_s, u"budget.csv"_s, u"On this computer"_s}},
+        {folderFile, "linked", {u"On this computer"_s, u"Quota"_s}, {u"Not uploaded"_s, u"Does not use cloud storage"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item.toStdString() + " " + c.tab);
+        board->setSelectedItemIdText(c.item);
+        board->setInspectorTabText(QLatin1String(c.tab));
+        const QVariantList rows = DocumentsPresentation::inspectorRows(board.get(), u"en"_s, LocalePreferences{});
+        EXPECT_EQ(field(rows, u"title"_s), c.titles);
+        if (!c.values.isEmpty()) {
+            EXPECT_EQ(field(rows, u"value"_s), c.values);
+        }
+    }
+    // A folder whose record no longer resolves: its path is not shown.
+    QDir(path(u"Work"_s)).removeRecursively();
+    board->setSelectedItemIdText(DocumentsBrowserItem::folderItemId(folder.id));
+    board->setInspectorTabText(u"preview"_s);
+    EXPECT_EQ(field(DocumentsPresentation::inspectorRows(board.get(), u"en"_s, LocalePreferences{}), u"value"_s)[1],
+              u"Access unavailable"_s);
+}
+
+TEST(DocumentsPresentationTest, cardSizesAndColumnsStayInTheirRanges)
+{
+    EXPECT_EQ(DocumentsPresentation::gridPictureHeight(100), 104);
+    EXPECT_EQ(DocumentsPresentation::gridPictureHeight(196), 196 * 0.68);
+    EXPECT_EQ(DocumentsPresentation::gridPictureHeight(300), 150);
+    EXPECT_EQ(DocumentsPresentation::galleryColumnSize(170), 240);
+    EXPECT_DOUBLE_EQ(DocumentsPresentation::galleryPictureHeight(170), 187.2);
+    EXPECT_EQ(DocumentsPresentation::galleryPictureHeight(300), 250);
+    // Narrower than one column still gives one; columns share the width up to their maximum.
+    EXPECT_EQ(DocumentsPresentation::columnCount(100, 196, 12), 1);
+    EXPECT_EQ(DocumentsPresentation::columnCount(612, 196, 12), 3);
+    EXPECT_EQ(DocumentsPresentation::columnWidth(612, 196, 36, 12), 196);
+    EXPECT_EQ(DocumentsPresentation::columnWidth(800, 196, 36, 12), 232);
+}
+
+// ---- Views ----
+
+class DocumentsScreenTest : public DocumentsViewsTest {
+protected:
+    QQuickWindow* loadScreen(QmlLoader& loader, DocumentsBoardModel* board, int width = 1280, int height = 820)
+    {
+        loader.setInitialProperties({{u"board"_s, QVariant::fromValue<QObject*>(board)}});
+        auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(QStringLiteral(R"(
+            import QtQuick
+            import Yorvane.Documents
+            Window {
+                id: host
+                width: %1; height: %2; visible: true
+                color: "transparent"
+                property DocumentsBoardModel board
+                DocumentsBoardView { objectName: "screen"; anchors.fill: parent; board: host.board }
+            })").arg(width).arg(height).toUtf8()));
+        return window;
+    }
+    static QQuickItem* item(QQuickWindow* window, const QString& name)
+    {
+        const std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* at) -> QQuickItem* {
+            if (at->objectName() == name && at->isVisible())
+                return at;
+            for (QQuickItem* child : at->childItems()) {
+                if (QQuickItem* found = find(child))
+                    return found;
+            }
+            return nullptr;
+        };
+        return find(window->contentItem());
+    }
+    static void click(QQuickWindow* window, QQuickItem* target)
+    {
+        ASSERT_NE(target, nullptr);
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+    }
+    static void settle()
+    {
+        QTest::qWait(150);
+    }
+    void save(QQuickWindow* window, const QString& name)
+    {
+        const QImage image = window->grabWindow();
+        ASSERT_FALSE(image.isNull());
+        const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            image.save(dir + u"/docs-"_s + name + u'-' + wireString(YTheme::currentPreset()) + u".png"_s);
+        }
+    }
+};
+
+TEST_F(DocumentsScreenTest, everyLayoutLoadsCleanAndRendersInALightAndADarkPreset)
+{
+    fillStore();
+    auto board = makeBoard();
+    for (ThemePreset preset : {ThemePreset::lightCalm, ThemePreset::yorvaneDarkGlassy}) {
+        const ThemePreset previous = YTheme::currentPreset();
+        YTheme::setCurrentPreset(preset);
+        const struct {
+            const char* name;
+            const char* mode;
+            bool inspector;
+            const char* tab;
+            bool railCollapsed;
+            int width;
+            // A file of the linked folder to select; none keeps the selection as it is.
+            const char* select = nullptr;
+        } scenes[] = {
+            {"grid", "grid", false, "details", false, 1280},
+            {"list-inspector-details", "list", true, "details", false, 1280},
+            {"gallery-inspector-preview", "gallery", true, "preview", true, 1280},
+            {"grid-inspector-linked", "grid", true, "linked", false, 1920},
+            {"narrow-inspector-below", "grid", true, "details", true, 900},
+            {"list-inspector-csv-table", "list", true, "preview", false, 1280, "budget.csv"},
+        };
+        for (const auto& s : scenes) {
+            SCOPED_TRACE(std::string(s.name) + " in " + wireString(preset).toStdString());
+            QmlLoader loader;
+            auto* window = loadScreen(loader, board.get(), s.width, s.width > 1280 ? 1080 : 820);
+            ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
+            if (s.select) {
+                board->select(u"local-file-"_s + store->folders.front().id.toString(QUuid::WithoutBraces).toUpper()
+                              + u'-' + path(u"Work/"_s + QLatin1String(s.select)));
+            }
+            board->setViewModeText(QLatin1String(s.mode));
+            board->setInspectorVisible(s.inspector);
+            board->setInspectorTabText(QLatin1String(s.tab));
+            board->setSourceRailCollapsed(s.railCollapsed);
+            QTest::qWait(700);
+            save(window, QLatin1String(s.name));
+            if (s.select) {
+                EXPECT_NE(item(window, u"inlineTable"_s), nullptr) << "the table shows in the inspector";
+            }
+            EXPECT_EQ(item(window, u"inspectorBelow"_s) != nullptr, s.inspector && s.width < 1100);
+            EXPECT_EQ(item(window, u"inspectorBeside"_s) != nullptr, s.inspector && s.width >= 1100);
+            loader.expectClean();
+        }
+        YTheme::setCurrentPreset(previous);
+    }
+}
+
+TEST_F(DocumentsScreenTest, theToolbarAndRailWriteTheBoardsState)
+{
+    fillStore();
+    auto board = makeBoard();
+    QmlLoader loader;
+    auto* window = loadScreen(loader, board.get());
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
+    settle();
+
+    click(window, item(window, u"railRow-images"_s));
+    EXPECT_EQ(board->sourceSelectionText(), u"images"_s);
+    EXPECT_EQ(qobject_cast<QQuickItem*>(item(window, u"sourcePill"_s))->property("text").toString(), u"Images"_s);
+    click(window, item(window, u"viewMode-list"_s));
+    EXPECT_EQ(board->viewModeText(), u"list"_s);
+    settle();
+    EXPECT_EQ(item(window, u"gridSizeSlider"_s), nullptr) << "no card size in list mode";
+    click(window, item(window, u"inspectorButton"_s));
+    EXPECT_TRUE(board->isInspectorVisible());
+    click(window, item(window, u"railToggle"_s));
+    EXPECT_TRUE(board->isSourceRailCollapsed());
+
+    click(window, item(window, u"sortButton"_s));
+    settle();
+    // The menu's entries are in the window's overlay while it is open: the "Size" entry is chosen.
+    QQuickItem* sizeEntry = nullptr;
+    const std::function<void(QQuickItem*)> findEntry = [&](QQuickItem* at) {
+        if (!sizeEntry && at->property("text").toString() == u"Size"_s && at->inherits("QQuickMenuItem"))
+            sizeEntry = at;
+        for (QQuickItem* child : at->childItems())
+            findEntry(child);
+    };
+    findEntry(window->contentItem());
+    click(window, sizeEntry);
+    EXPECT_EQ(board->sortModeText(), u"size"_s);
+    loader.expectClean();
+}
+
+TEST_F(DocumentsScreenTest, theDialogsOpenAndTheirAnswersReachTheBoard)
+{
+    fillStore();
+    auto board = makeBoard();
+    QmlLoader loader;
+    auto* window = loadScreen(loader, board.get());
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
+    settle();
+
+    // Upload and link open Qt's own file and folder dialogs.
+    for (const QString& button : {u"uploadButtonArea"_s, u"linkButtonArea"_s}) {
+        SCOPED_TRACE(button.toStdString());
+        click(window, item(window, button));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return file_dialogs::shownList(window) != nullptr; }, 3000));
+        QTest::keyClick(window, Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return file_dialogs::shownList(window) == nullptr; }, 3000));
+    }
+
+    // Rename from the inspector: the sheet opens with the name, and saving sends the typed one.
+    const QString contract = DocumentsBrowserItem::documentItemId(store->documents[0].id);
+    board->select(contract);
+    board->setInspectorVisible(true);
+    board->setInspectorTabText(u"details"_s);
+    settle();
+    click(window, item(window, u"inspectorAction-rename"_s));
+    // A sheet is a popup: its contents are in the window's overlay while it is open.
+    QQuickItem* field = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (field = item(window, u"renameField"_s)) != nullptr; }, 2000));
+    EXPECT_EQ(field->property("text").toString(), u"Contract.pdf"_s);
+    board->setRenameDraft(u"Signed contract.pdf"_s);
+    settle();
+    click(window, item(window, u"renameSave"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store->documents[0].name == u"Signed contract.pdf"_s; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return item(window, u"renameField"_s) == nullptr; }, 2000));
+
+    // Delete from the item menu: the sheet asks, "Cancel" keeps the document, "Delete" removes it.
+    board->setViewModeText(u"list"_s);
+    settle();
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm ? "confirmed" : "cancelled");
+        board->requestDelete(contract);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item(window, u"deleteConfirm"_s) != nullptr; }, 2000));
+        settle();
+        click(window, item(window, confirm ? u"deleteConfirm"_s : u"deleteCancel"_s));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return item(window, u"deleteConfirm"_s) == nullptr; }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (store->documents.size() == 2) == confirm; }, 3000));
+        EXPECT_EQ(board->pendingDeleteIdText(), QString());
+    }
+
+    // The item menu opens for real and its entry reaches the board: the folder file is shown in the file manager.
+    board->setSourceSelectionText(u"local"_s);
+    settle();
+    click(window, item(window, u"itemMenuButton"_s));
+    QQuickItem* reveal = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (reveal = item(window, u"menuReveal"_s)) != nullptr; }, 2000));
+    settle();
+    click(window, reveal);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !files->revealed.isEmpty(); }, 2000));
+    loader.expectClean();
+}
+
+} // namespace
+} // namespace yorvane::test
