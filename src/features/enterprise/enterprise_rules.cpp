@@ -1,6 +1,7 @@
 #include "features/enterprise/enterprise_rules.h"
 
 #include "model/enterprise/enterprise_keys.h"
+#include "model/enterprise/enterprise_member.h"
 
 #include <algorithm>
 
@@ -10,23 +11,6 @@ namespace yorvane::enterprise {
 
 namespace {
 
-// Underscores become spaces and each word is capitalised; the text is otherwise kept as given.
-QString inWords(const QString& text)
-{
-    QString label = text;
-    label.replace(u'_', u' ');
-    bool wordStart = true;
-    for (QChar& c : label) {
-        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r') {
-            wordStart = true;
-            continue;
-        }
-        c = wordStart ? c.toUpper() : c.toLower();
-        wordStart = false;
-    }
-    return label;
-}
-
 bool filterPasses(const QString& filter, const QString& value)
 {
     return filter == u"all" || key(value) == key(filter);
@@ -34,19 +18,7 @@ bool filterPasses(const QString& filter, const QString& value)
 
 } // namespace
 
-QString memberStatusLabel(const QString& status)
-{
-    const QString normalized = key(status);
-    if (normalized == u"active")
-        return u"Active"_s;
-    if (normalized == u"invited")
-        return u"Invited"_s;
-    if (normalized == u"removed")
-        return u"Removed"_s;
-    if (normalized == u"suspended")
-        return u"Suspended"_s;
-    return inWords(status);
-}
+QString memberStatusLabel(const QString& status) { return EnterpriseMember::statusLabel(status); }
 
 QString scopeLabel(const QString& scope)
 {
@@ -57,7 +29,7 @@ QString scopeLabel(const QString& scope)
         return u"All current projects"_s;
     if (normalized == u"allcurrentandfuture")
         return u"All current and future projects"_s;
-    return inWords(scope);
+    return enterprise::wordsCapitalised(scope);
 }
 
 QString projectRoleLabel(YProjectMemberRole role)

@@ -1,6 +1,8 @@
 #include "features/projects/project_team_rules.h"
 
-#include <QRegularExpression>
+#include "model/enterprise/enterprise_keys.h"
+#include "model/enterprise/enterprise_member.h"
+
 #include <QTextBoundaryFinder>
 
 using namespace Qt::StringLiterals;
@@ -8,16 +10,6 @@ using namespace Qt::StringLiterals;
 namespace yorvane::team {
 
 namespace {
-
-// Trimmed, lower-cased, without "_", "-" and blanks: how the company's keys compare.
-QString normalizedKey(const QString& key)
-{
-    QString out = key.trimmed().toLower();
-    out.remove(u'_');
-    out.remove(u'-');
-    out.remove(u' ');
-    return out;
-}
 
 QString firstGrapheme(const QString& word)
 {
@@ -130,36 +122,9 @@ QString roleInitialsTint(YProjectMemberRole role)
     return role == YProjectMemberRole::owner ? u"warning"_s : u"accent"_s;
 }
 
-const QStringList& jobFunctionKeys()
-{
-    static const QStringList keys{u"accountant"_s, u"developer"_s,  u"designer"_s, u"consultant"_s,
-                                  u"client"_s,     u"contractor"_s, u"other"_s};
-    return keys;
-}
+const QStringList& jobFunctionKeys() { return EnterpriseMember::jobFunctions(); }
 
-QString capitalisedWords(const QString& text)
-{
-    QString out = text;
-    out.replace(u'_', u' ');
-    bool atWordStart = true;
-    for (QChar& c : out) {
-        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r') {
-            atWordStart = true;
-            continue;
-        }
-        c = atWordStart ? c.toUpper() : c.toLower();
-        atWordStart = false;
-    }
-    return out;
-}
-
-QString jobFunctionLabel(const QString& key)
-{
-    const QString normalized = normalizedKey(key);
-    if (jobFunctionKeys().contains(normalized))
-        return capitalisedWords(normalized);
-    return capitalisedWords(key);
-}
+QString jobFunctionLabel(const QString& key) { return EnterpriseMember::jobFunctionLabel(key); }
 
 RowRights rowRights(const YProjectMember& member, bool isCurrent, bool canManage, bool canAssignManagers)
 {
@@ -211,29 +176,11 @@ Capacity capacityOf(const YProjectTeamLimits& limits, bool companyMember, qint64
 
 // ---- Company members ----
 
-QString normalizedStatus(const QString& status) { return normalizedKey(status); }
+QString normalizedStatus(const QString& status) { return enterprise::key(status); }
 
-QString companyStatusLabel(const QString& status)
-{
-    const QString key = normalizedStatus(status);
-    if (key == u"active" || key == u"invited" || key == u"suspended" || key == u"removed")
-        return capitalisedWords(key);
-    return capitalisedWords(status);
-}
+QString companyStatusLabel(const QString& status) { return EnterpriseMember::statusLabel(status); }
 
-QString companyStatusTint(const QString& status)
-{
-    const QString key = normalizedStatus(status);
-    if (key == u"active")
-        return u"success"_s;
-    if (key == u"invited")
-        return u"info"_s;
-    if (key == u"suspended")
-        return u"warning"_s;
-    if (key == u"removed")
-        return u"textTertiary"_s;
-    return u"textSecondary"_s;
-}
+QString companyStatusTint(const QString& status) { return EnterpriseMember::statusToken(status); }
 
 QString companyMemberTitle(const CompanyMember& member)
 {

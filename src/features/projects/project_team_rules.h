@@ -43,8 +43,6 @@ QString roleInitialsTint(YProjectMemberRole role);
 // spaces and every word capitalised).
 const QStringList& jobFunctionKeys();
 QString jobFunctionLabel(const QString& key);
-// Each word's first letter upper case, the rest lower case; "_" becomes a space.
-QString capitalisedWords(const QString& text);
 
 // What a viewer may do in one member's row (all false for the owner entry).
 struct RowRights {

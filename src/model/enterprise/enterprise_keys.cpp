@@ -34,6 +34,22 @@ QString roleLabel(const QString& normalizedRole)
     return u"Member"_s;
 }
 
+QString wordsCapitalised(const QString& text)
+{
+    QString label = text;
+    label.replace(u'_', u' ');
+    bool wordStart = true;
+    for (QChar& c : label) {
+        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r') {
+            wordStart = true;
+            continue;
+        }
+        c = wordStart ? c.toUpper() : c.toLower();
+        wordStart = false;
+    }
+    return label;
+}
+
 std::optional<QString> trimmedOrNone(const QString& text)
 {
     QString trimmed = text.trimmed();

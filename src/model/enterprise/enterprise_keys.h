@@ -19,6 +19,10 @@ bool isManagerRole(const QString& normalizedRole);
 // "Owner", "Admin", "HR" or "Member" for a normalised role.
 QString roleLabel(const QString& normalizedRole);
 
+// "_" read as a space and every word capitalised (first letter upper case, the rest lower case); words end at
+// spaces, tabs and line breaks. "project_lead" → "Project Lead".
+QString wordsCapitalised(const QString& text);
+
 // White space and line breaks off both ends; nothing left is no value.
 std::optional<QString> trimmedOrNone(const QString& text);
 std::optional<QString> trimmedOrNone(const std::optional<QString>& text);

@@ -45,18 +45,15 @@ QString EnterpriseMember::jobFunctionLabel(const QString& jobFunction)
         return label;
     }
     // Words as the backend spelled them, each capitalised.
-    QString label = jobFunction;
-    label.replace(u'_', u' ');
-    bool wordStart = true;
-    for (QChar& c : label) {
-        if (c == u' ' || c == u'\t' || c == u'\n' || c == u'\r') {
-            wordStart = true;
-            continue;
-        }
-        c = wordStart ? c.toUpper() : c.toLower();
-        wordStart = false;
-    }
-    return label;
+    return enterprise::wordsCapitalised(jobFunction);
+}
+
+QString EnterpriseMember::statusLabel(const QString& status)
+{
+    const QString normalized = enterprise::key(status);
+    if (statuses().contains(normalized))
+        return enterprise::wordsCapitalised(normalized);
+    return enterprise::wordsCapitalised(status);
 }
 
 QString EnterpriseMember::statusToken(const QString& status)

@@ -42,6 +42,8 @@ struct EnterpriseMember {
     static QString jobFunctionLabel(const QString& jobFunction);
     // The palette token the status shows in: success, info, warning, textTertiary or textSecondary.
     static QString statusToken(const QString& status);
+    // "Active", "Invited", "Suspended" or "Removed"; any other status as its words, each capitalised.
+    static QString statusLabel(const QString& status);
 };
 
 } // namespace yorvane
