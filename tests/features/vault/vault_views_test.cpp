@@ -12,6 +12,7 @@
 #include "ui/y_theme.h"
 #include "vault_fixture.h"
 
+#include <QLocale>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -275,6 +276,43 @@ TEST_F(VaultViews, ANewRecordAndACompanyAreSavedFromTheirSheets)
     shown.loader.expectClean();
 }
 
+TEST_F(VaultViews, TheRenewalDayIsPickedOnTheCalendarAndSaved)
+{
+    FixedClock clock(QDateTime(QDate(2026, 1, 28), QTime(10, 0), kVaultZone));
+    Clock::setCurrent(&clock);
+    Shown shown(handle(), keyring(), ids::lower(project), 1280, 820);
+    waitForBoard(shown, [&] { return shown.board()->content() == u"ready"_s; });
+    shown.board()->select(first);
+    shown.openRecordEditor(ids::lower(first));
+    waitForBoard(shown, [&] { return shown.item("vaultPassword") && shown.item("vaultPassword")->isEnabled(); });
+    ASSERT_TRUE(shown.board()->selectedRecord().has_value());
+    const QString stored = shown.board()->selectedRecord()->renewsAt.value_or(QString());
+    EXPECT_EQ(shown.item("vaultRenewsAt")->property("value").toString(), stored);
+
+    EXPECT_EQ(shown.item("vaultRenewalPopover"), nullptr);
+    shown.click(shown.item("vaultRenewsAt"));
+    QQuickItem* popover = shown.item("vaultRenewalPopover");
+    ASSERT_NE(popover, nullptr) << "the button opens the calendar";
+    const QRectF inWindow = popover->mapRectToScene(QRectF(0, 0, popover->width(), popover->height()));
+    EXPECT_TRUE(QRectF(0, 0, 1280, 820).contains(inWindow)) << "the calendar stays inside the window";
+    const QDate storedDay = *days::parseDayKey(stored);
+    EXPECT_EQ(shown.item("vaultRenewalMonthTitle")->property("text").toString(),
+              QLocale(QLocale::English).monthName(storedDay.month()) + u' ' + QString::number(storedDay.year()))
+        << "it opens on the stored day's month";
+
+    shown.click(shown.item("vaultRenewalNextWeek"));
+    EXPECT_EQ(shown.item("vaultRenewalPopover"), nullptr) << "a pick closes the calendar";
+    EXPECT_EQ(shown.item("vaultRenewsAt")->property("value").toString(), u"2026-02-04"_s);
+
+    shown.click(shown.item("vaultSave"));
+    waitForBoard(shown, [&] { return shown.item("vaultSave") == nullptr; });
+    waitForBoard(shown, [&] { return shown.board()->content() == u"ready"_s; });
+    ASSERT_TRUE(shown.board()->selectedRecord().has_value());
+    EXPECT_EQ(shown.board()->selectedRecord()->renewsAt.value_or(QString()), u"2026-02-04"_s);
+    shown.loader.expectClean();
+    Clock::setCurrent(nullptr);
+}
+
 TEST_F(VaultViews, TheScreenRendersInALightAndADarkPreset)
 {
     const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
@@ -292,6 +330,13 @@ TEST_F(VaultViews, TheScreenRendersInALightAndADarkPreset)
         shown.settle();
         shown.click(shown.item("vaultTrackCost"));
         shown.save(dir, u"vault-editor"_s + suffix);
+        shown.click(shown.item("vaultRenewsAt"));
+        EXPECT_NE(shown.item("vaultRenewalPopover"), nullptr);
+        shown.save(dir, u"vault-renewal-calendar"_s + suffix);
+        QTest::keyClick(&shown.window, Qt::Key_Escape);
+        shown.settle();
+        EXPECT_EQ(shown.item("vaultRenewalPopover"), nullptr) << "Escape closes the calendar";
+        ASSERT_NE(shown.item("vaultSave"), nullptr) << "and only the calendar";
         EXPECT_NE(shown.item("vaultCostAmount"), nullptr) << "no subscriptions: the new-subscription fields show";
         shown.loader.expectClean();
     }

@@ -114,12 +114,12 @@ Popup {
                     width: fields.half
                     title: "Renews At"
                     symbol: "calendar"
-                    VaultPlainField {
+                    VaultRenewalDateControl {
                         objectName: "vaultRenewsAt"
-                        placeholder: "Renewal date (yyyy-mm-dd)"
-                        text: editorModel.renewsAt
-                        inputMethodHints: Qt.ImhDate
-                        onTextEdited: editorModel.renewsAt = text
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width
+                        value: editorModel.renewsAt
+                        onEdited: (value) => editorModel.renewsAt = value
                     }
                 }
             }
