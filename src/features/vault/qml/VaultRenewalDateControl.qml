@@ -38,8 +38,8 @@ AbstractButton {
         YText {
             objectName: "vaultRenewalLabel"
             anchors.left: parent.left
-            anchors.right: chevron.left
-            anchors.rightMargin: 6
+            anchors.right: parent.right
+            anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             text: dateModel.displayText
             color: dateModel.isPlaceholder ? YTheme.textTertiary : YTheme.textPrimary
@@ -48,7 +48,6 @@ AbstractButton {
             elide: Text.ElideRight
         }
         YIcon {
-            id: chevron
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             name: "chevron.down"
