@@ -375,6 +375,11 @@ QString FinanceBoardScreen::monthDetailTitle() const
     return FinanceDateHelper::monthLabel(monthDetailKey_, FinanceMonthLabelStyle::long_, languageCode_, preferences_);
 }
 
+QString FinanceBoardScreen::monthDetailCurrency() const
+{
+    return (monthDetailType_ == YFinanceRecordType::income ? incomeCurrency_ : expenseCurrency_).toUpper();
+}
+
 // ---- Export and import ----
 
 QString FinanceBoardScreen::exportFileName() const
@@ -520,26 +525,36 @@ void FinanceBoardScreen::refresh()
     }
     timelineRows_.setItemsKeepingRows(std::move(timelineRows), [](const auto& a, const auto& b) { return a.rowId == b.rowId; });
 
-    QList<FinanceRecordEntry> detailRows;
+    QList<FinanceMonthLine> incomeLines;
+    QList<FinanceMonthLine> expenseLines;
+    QList<FinanceMonthLine> paymentLines;
+    monthDetailTotals_ = {};
     monthDetailIncome_.clear();
     monthDetailSpending_.clear();
+    monthDetailRecurring_.clear();
     if (!monthDetailKey_.isEmpty()) {
+        // Every currency is listed; the totals take the rail's one only.
         const FinanceRecordListFilter month = FinanceRecordListFilter::month(monthDetailKey_);
         const QList<YFinanceRecord> incomes = FinanceBoardLists::filteredRecords(records, YFinanceRecordType::income, month, now);
         const QList<YFinanceRecord> spent = FinanceBoardLists::filteredRecords(records, YFinanceRecordType::expense, month, now);
         const QList<YSubscriptionPaymentOccurrence> due =
             FinanceBoardLists::monthOccurrences(subscriptionsModel_->allOccurrences(), monthDetailKey_, nameOf);
-        for (const FinanceTimelineEntry& entry : FinanceBoardLists::timeline(incomes + spent, due, nameOf))
-            detailRows.append(entry.record ? recordEntry(*entry.record) : paymentEntry(*entry.occurrence, entry.title));
-        const QList<YSubscriptionPaymentOccurrence> counted = FinanceBoardLists::displayableOccurrences(due, monthDetailKey_);
-        const FinanceRecordStats in = FinanceBoardLists::stats(records, {}, YFinanceRecordType::income, incomeCurrency_,
-                                                               month, now, languageCode_);
-        const FinanceRecordStats out = FinanceBoardLists::stats(records, counted, YFinanceRecordType::expense,
-                                                                expenseCurrency_, month, now, languageCode_);
-        monthDetailIncome_ = MoneyFormat::displayMinor(in.amountMinor, incomeCurrency_, MoneyFormatSign::none);
-        monthDetailSpending_ = MoneyFormat::displayMinor(out.amountMinor, expenseCurrency_, MoneyFormatSign::none);
+        for (const YFinanceRecord& r : incomes)
+            incomeLines.append(FinanceMonthDetail::recordLine(r));
+        for (const YFinanceRecord& r : spent)
+            expenseLines.append(FinanceMonthDetail::recordLine(r));
+        for (const YSubscriptionPaymentOccurrence& o : due)
+            paymentLines.append(FinanceMonthDetail::occurrenceLine(o, nameOf(o.subscriptionId), languageCode_));
+        const QString currency = monthDetailCurrency();
+        monthDetailTotals_ = FinanceMonthDetail::totals(currency, incomes, spent, due);
+        monthDetailIncome_ = MoneyFormat::displayMinor(monthDetailTotals_.income, currency, MoneyFormatSign::none);
+        monthDetailSpending_ = MoneyFormat::displayMinor(monthDetailTotals_.spending, currency, MoneyFormatSign::none);
+        monthDetailRecurring_ = MoneyFormat::displayMinor(monthDetailTotals_.recurring, currency, MoneyFormatSign::none);
     }
-    monthDetailRows_.setItems(std::move(detailRows));
+    auto sameRow = [](const FinanceMonthLine& a, const FinanceMonthLine& b) { return a.rowId == b.rowId; };
+    monthIncomeLines_.setItemsKeepingRows(std::move(incomeLines), sameRow);
+    monthExpenseLines_.setItemsKeepingRows(std::move(expenseLines), sameRow);
+    monthPaymentLines_.setItemsKeepingRows(std::move(paymentLines), sameRow);
     Q_EMIT changed();
 }
 

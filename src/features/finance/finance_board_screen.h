@@ -3,6 +3,7 @@
 #include "core/gadget_list_model.h"
 #include "features/finance/finance_board_lists.h"
 #include "features/finance/finance_board_model.h"
+#include "features/finance/finance_month_detail.h"
 #include "features/finance/finance_month_summary.h"
 #include "features/finance/finance_overview_board_model.h"
 #include "features/finance/finance_record_entry.h"
@@ -78,9 +79,17 @@ class FinanceBoardScreen : public QObject {
     // The month the detail sheet shows; empty when it is closed.
     Q_PROPERTY(QString monthDetailKey READ monthDetailKey NOTIFY changed)
     Q_PROPERTY(QString monthDetailTitle READ monthDetailTitle NOTIFY changed)
-    Q_PROPERTY(QAbstractListModel* monthDetailRows READ monthDetailRowModel CONSTANT)
+    // "income" or "expense": the rail the month was picked in.
+    Q_PROPERTY(QString monthDetailType READ monthDetailTypeText NOTIFY changed)
+    // The rail's currency, the only one the month's totals are taken in.
+    Q_PROPERTY(QString monthDetailCurrency READ monthDetailCurrency NOTIFY changed)
+    Q_PROPERTY(QAbstractListModel* monthIncomeLines READ monthIncomeLineModel CONSTANT)
+    Q_PROPERTY(QAbstractListModel* monthExpenseLines READ monthExpenseLineModel CONSTANT)
+    Q_PROPERTY(QAbstractListModel* monthPaymentLines READ monthPaymentLineModel CONSTANT)
+    Q_PROPERTY(QAbstractListModel* monthHoldingLines READ monthHoldingLineModel CONSTANT)
     Q_PROPERTY(QString monthDetailIncomeText READ monthDetailIncomeText NOTIFY changed)
     Q_PROPERTY(QString monthDetailSpendingText READ monthDetailSpendingText NOTIFY changed)
+    Q_PROPERTY(QString monthDetailRecurringText READ monthDetailRecurringText NOTIFY changed)
 
     Q_PROPERTY(bool isExporting READ isExporting NOTIFY changed)
     Q_PROPERTY(QString exportStatusMessage READ exportStatusText NOTIFY changed)
@@ -125,7 +134,10 @@ public:
     QList<FinanceMonthSummary> incomeSummaries() const { return incomeSummaries_; }
     QList<FinanceMonthSummary> expenseSummaries() const { return expenseSummaries_; }
     const FinanceRecordStats& stats(YFinanceRecordType type) const;
-    const QList<FinanceRecordEntry>& monthDetailRows() const { return monthDetailRows_.items(); }
+    const QList<FinanceMonthLine>& monthIncomeLines() const { return monthIncomeLines_.items(); }
+    const QList<FinanceMonthLine>& monthExpenseLines() const { return monthExpenseLines_.items(); }
+    const QList<FinanceMonthLine>& monthPaymentLines() const { return monthPaymentLines_.items(); }
+    const FinanceMonthTotals& monthDetailTotals() const { return monthDetailTotals_; }
     bool isExporting() const { return exporting_; }
     const std::optional<QString>& exportStatusMessage() const { return exportStatus_; }
     const std::optional<QString>& exportErrorMessage() const { return exportError_; }
@@ -171,13 +183,19 @@ public:
     int expenseFilterIndex() const { return filterOptions(YFinanceRecordType::expense).indexOf(expenseFilter_); }
     QAbstractListModel* incomeRowModel() { return &incomeRows_; }
     QAbstractListModel* timelineRowModel() { return &timelineRows_; }
-    QAbstractListModel* monthDetailRowModel() { return &monthDetailRows_; }
+    QAbstractListModel* monthIncomeLineModel() { return &monthIncomeLines_; }
+    QAbstractListModel* monthExpenseLineModel() { return &monthExpenseLines_; }
+    QAbstractListModel* monthPaymentLineModel() { return &monthPaymentLines_; }
+    QAbstractListModel* monthHoldingLineModel() { return &monthHoldingLines_; }
+    QString monthDetailTypeText() const { return wireString(monthDetailType_); }
+    QString monthDetailCurrency() const;
     QVariantList incomeStatTiles() const { return statTiles(YFinanceRecordType::income); }
     QVariantList expenseStatTiles() const { return statTiles(YFinanceRecordType::expense); }
     QString monthDetailKey() const { return monthDetailKey_; }
     QString monthDetailTitle() const;
     QString monthDetailIncomeText() const { return monthDetailIncome_; }
     QString monthDetailSpendingText() const { return monthDetailSpending_; }
+    QString monthDetailRecurringText() const { return monthDetailRecurring_; }
     QString exportStatusText() const { return exportStatus_.value_or(QString()); }
     QString exportErrorText() const { return exportError_.value_or(QString()); }
 
@@ -230,11 +248,17 @@ private:
     FinanceRecordStats expenseStats_;
     GadgetListModel<FinanceRecordEntry> incomeRows_;
     GadgetListModel<FinanceRecordEntry> timelineRows_;
-    GadgetListModel<FinanceRecordEntry> monthDetailRows_;
+    GadgetListModel<FinanceMonthLine> monthIncomeLines_;
+    GadgetListModel<FinanceMonthLine> monthExpenseLines_;
+    GadgetListModel<FinanceMonthLine> monthPaymentLines_;
+    // No section of the screen loads holdings yet, so it stays empty and the sheet shows its empty state.
+    GadgetListModel<FinanceMonthLine> monthHoldingLines_;
+    FinanceMonthTotals monthDetailTotals_;
     QString monthDetailKey_;
     YFinanceRecordType monthDetailType_ = YFinanceRecordType::expense;
     QString monthDetailIncome_;
     QString monthDetailSpending_;
+    QString monthDetailRecurring_;
 
     bool exporting_ = false;
     std::optional<QString> exportStatus_;

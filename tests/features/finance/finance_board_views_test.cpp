@@ -7,6 +7,7 @@
 #include "core/async.h"
 #include "features/finance/finance_board_screen.h"
 #include "features/kit/view_ids.h"
+#include "model/finance/money_format.h"
 #include "model/wire_enum.h"
 #include "store/data_store_handle.h"
 #include "store/local/local_project_data_store.h"
@@ -79,7 +80,7 @@ protected:
     }
 
     YFinanceRecord add(Type type, const QString& title, qint64 amount, const QString& day,
-                       std::optional<QString> notes = std::nullopt)
+                       std::optional<QString> notes = std::nullopt, const QString& currency = u"EUR"_s)
     {
         CreateFinanceRecordBody body;
         body.id = QUuid::createUuid();
@@ -87,7 +88,7 @@ protected:
         body.type = type;
         body.title = title;
         body.amountMinor = amount;
-        body.currency = u"EUR"_s;
+        body.currency = currency;
         body.occurredOn = day;
         body.notes = std::move(notes);
         return store->createFinanceRecord(body);
@@ -328,6 +329,8 @@ TEST_F(FinanceBoardViews, ASubscriptionIsDeletedOnlyOnceTheDialogIsConfirmed)
 TEST_F(FinanceBoardViews, AMonthOfTheRailOpensItsSheet)
 {
     seed();
+    // February also holds a pound expense, listed but left out of the euro totals.
+    add(Type::expense, u"Adapter"_s, 700, u"2025-02-20"_s, std::nullopt, u"GBP"_s);
     ASSERT_NE(show(), nullptr) << loader.warnings().join(u'\n').toStdString();
     screen->setSectionText(u"expenses"_s);
     settle();
@@ -335,15 +338,72 @@ TEST_F(FinanceBoardViews, AMonthOfTheRailOpensItsSheet)
     QObject* sheet = popup(board, u"monthDetailSheet"_s);
     ASSERT_TRUE(sheet->property("visible").toBool());
     EXPECT_EQ(screen->monthDetailKey(), u"2025-02"_s);
-    EXPECT_EQ(screen->monthDetailRows().size(), 2) << "February's income and its expense";
     settle();
-    QQuickItem* rail = findItem(board, u"monthRail"_s);
-    ASSERT_NE(rail, nullptr) << "the rail stays beside the history";
-    EXPECT_GT(rail->mapToScene(QPointF(0, 0)).x(), findItem(board, u"historyCard"_s)->mapToScene(QPointF(0, 0)).x());
+
+    QQuickItem* panel = findItem(window->contentItem(), u"monthDetailPanel"_s);
+    ASSERT_NE(panel, nullptr) << loader.warnings().join(u'\n').toStdString();
+    EXPECT_EQ(findItem(panel, u"monthIcon"_s)->property("name").toString(), u"cart"_s);
+    EXPECT_TRUE(findItem(panel, u"monthCurrencyNote"_s)->property("text").toString().contains(u"EUR"_s));
+    const QString eur = u"EUR"_s;
+    EXPECT_EQ(findItem(panel, u"monthIncome"_s)->property("value").toString(), MoneyFormat::displayMinor(180000, eur));
+    EXPECT_EQ(findItem(panel, u"monthSpending"_s)->property("value").toString(), MoneyFormat::displayMinor(4599, eur))
+        << "the pound expense counts in no total";
+    EXPECT_EQ(findItem(panel, u"monthRecurring"_s)->property("value").toString(), MoneyFormat::displayMinor(0, eur));
+
+    struct Case {
+        const char* section;
+        QString subtitle;
+        qsizetype lines;
+    };
+    const Case cases[] = {{"monthIncomeSection", u"1 rows"_s, 1},
+                          {"monthExpenseSection", u"2 rows"_s, 2},
+                          {"monthPaymentSection", u"0 occurrences"_s, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section);
+        QQuickItem* section = findItem(panel, QString::fromUtf8(c.section));
+        ASSERT_NE(section, nullptr);
+        EXPECT_EQ(findItem(section, u"sectionHeader"_s)->property("subtitle").toString(), c.subtitle);
+        EXPECT_EQ(visibleItems(section, u"monthLine"_s).size(), c.lines);
+        EXPECT_EQ(findItem(section, u"sectionEmpty"_s)->isVisible(), c.lines == 0);
+    }
+    EXPECT_FALSE(findItem(panel, u"monthHoldingSection"_s)->isVisible()) << "a project has no holdings";
+    EXPECT_FALSE(findItem(panel, u"monthLedgerBox"_s)->isVisible());
+    QStringList amounts;
+    for (QQuickItem* line : visibleItems(findItem(panel, u"monthExpenseSection"_s), u"monthLine"_s))
+        amounts.append(findItem(line, u"lineAmount"_s)->property("text").toString());
+    EXPECT_TRUE(amounts.contains(MoneyFormat::displayMinor(700, u"GBP"_s, MoneyFormatSign::minus)))
+        << amounts.join(u", "_s).toStdString();
     shoot(u"month-detail"_s);
-    click(shownButton(u"closeMonthDetail"_s));
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    settle();
     EXPECT_FALSE(sheet->property("visible").toBool());
     EXPECT_TRUE(screen->monthDetailKey().isEmpty());
+    loader.expectClean();
+}
+
+TEST_F(FinanceBoardViews, AMonthOfPersonalFinanceShowsItsHoldingsAndLedgerNote)
+{
+    ASSERT_NE(show(true), nullptr) << loader.warnings().join(u'\n').toStdString();
+    screen->setSectionText(u"income"_s);
+    settle();
+    // An empty book has no month in its rail; the sheet opens as a rail's click opens it.
+    screen->openMonthDetail(u"income"_s, u"2025-02"_s);
+    QMetaObject::invokeMethod(popup(board, u"monthDetailSheet"_s), "open");
+    settle();
+    QQuickItem* panel = findItem(window->contentItem(), u"monthDetailPanel"_s);
+    ASSERT_NE(panel, nullptr) << loader.warnings().join(u'\n').toStdString();
+    settle();
+    EXPECT_EQ(findItem(panel, u"monthIcon"_s)->property("name").toString(), u"arrow.down.left.circle"_s);
+    for (const char* name : {"monthIncomeSection", "monthExpenseSection", "monthPaymentSection", "monthHoldingSection"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* section = findItem(panel, QString::fromUtf8(name));
+        ASSERT_NE(section, nullptr);
+        EXPECT_TRUE(section->isVisible());
+        EXPECT_TRUE(findItem(section, u"sectionEmpty"_s)->isVisible());
+    }
+    EXPECT_TRUE(findItem(panel, u"monthLedgerBox"_s)->isVisible());
+    shoot(u"month-detail-personal"_s);
     loader.expectClean();
 }
 

@@ -291,7 +291,6 @@ Item {
         objectName: "monthDetailSheet"
         screen: screenModel
         onClosed: screenModel.closeMonthDetail()
-        onDeleteRequested: recordId => root.askDeleteRecord(recordId)
     }
 
     // ---- Confirmations ----

@@ -1,0 +1,246 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Finance
+
+// Everything the book knows about one month: its records, the subscription payments due in it and, in personal
+// finance, the holdings bought in it, under three totals taken in the rail's currency only. It only reads.
+ScrollView {
+    id: root
+
+    required property FinanceBoardScreen screen
+
+    readonly property bool income: screen.monthDetailType === "income"
+
+    implicitWidth: 760
+    implicitHeight: 620
+    contentWidth: availableWidth
+    clip: true
+    ScrollBar.vertical.policy: ScrollBar.AlwaysOn
+    background: YSurface { kind: YTheme.Card; radius: 14; shadow: false }
+
+    ColumnLayout {
+        width: root.availableWidth
+        spacing: 14
+
+        Item { implicitHeight: 4 }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 18
+            Layout.rightMargin: 18
+            spacing: 12
+            Item {
+                Layout.alignment: Qt.AlignTop
+                implicitWidth: 36
+                implicitHeight: 36
+                YRoundedSurfaceBackground {
+                    anchors.fill: parent
+                    kind: YTheme.Control
+                    radius: 10
+                    fill: root.income ? YTheme.success : YTheme.warning
+                    fillOpacity: 0.12
+                    stroke: true
+                    lineWidth: 0.6
+                }
+                YIcon {
+                    objectName: "monthIcon"
+                    anchors.centerIn: parent
+                    name: root.income ? "arrow.down.left.circle" : "cart"
+                    size: 16
+                    color: root.income ? YTheme.success : YTheme.warning
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 3
+                YText {
+                    objectName: "monthTitle"
+                    Layout.fillWidth: true
+                    text: root.screen.monthDetailTitle
+                    size: 18
+                    weight: Font.DemiBold
+                }
+                YText {
+                    Layout.fillWidth: true
+                    text: Loc.t("Records, subscription occurrences, and contract-backed movements for this month.")
+                    size: 12
+                    weight: Font.Medium
+                    color: YTheme.textTertiary
+                    wrapMode: Text.Wrap
+                }
+                YText {
+                    objectName: "monthCurrencyNote"
+                    Layout.fillWidth: true
+                    text: Loc.t("Totals use %1; rows in other currencies stay visible as their own real amounts.")
+                              .arg(root.screen.monthDetailCurrency)
+                    size: 11.3
+                    weight: Font.Medium
+                    color: YTheme.textTertiary
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 18
+            Layout.rightMargin: 18
+            spacing: 10
+            FinanceTotalCard {
+                objectName: "monthIncome"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                title: Loc.t("Income")
+                value: root.screen.monthDetailIncomeText
+                systemImage: "arrow.down.left.circle"
+                tint: YTheme.success
+            }
+            FinanceTotalCard {
+                objectName: "monthSpending"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                title: Loc.t("Spending")
+                value: root.screen.monthDetailSpendingText
+                systemImage: "cart"
+                tint: YTheme.warning
+            }
+            FinanceTotalCard {
+                objectName: "monthRecurring"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                title: Loc.t("Recurring")
+                value: root.screen.monthDetailRecurringText
+                systemImage: "repeat.circle"
+                tint: YTheme.accent
+            }
+        }
+
+        MonthSection {
+            objectName: "monthIncomeSection"
+            title: Loc.t("Income records")
+            countText: Loc.t("%1 rows")
+            lines: root.screen.monthIncomeLines
+            emptyImage: "tray"
+            emptyTitle: Loc.t("No income records")
+            emptyMessage: Loc.t("No real rows exist for this month.")
+        }
+        MonthSection {
+            objectName: "monthExpenseSection"
+            title: Loc.t("Expense records")
+            countText: Loc.t("%1 rows")
+            lines: root.screen.monthExpenseLines
+            emptyImage: "tray"
+            emptyTitle: Loc.t("No one-time expenses")
+            emptyMessage: Loc.t("No real rows exist for this month.")
+        }
+        MonthSection {
+            objectName: "monthPaymentSection"
+            title: Loc.t("Subscription payments")
+            countText: Loc.t("%1 occurrences")
+            lines: root.screen.monthPaymentLines
+            emptyImage: "calendar.badge.clock"
+            emptyTitle: Loc.t("No subscription occurrences")
+            emptyMessage: Loc.t("Generate payment occurrences to see recurring spend here.")
+        }
+        MonthSection {
+            objectName: "monthHoldingSection"
+            visible: root.screen.isPersonal
+            title: Loc.t("Investment holdings")
+            countText: Loc.t("%1 active")
+            lines: root.screen.monthHoldingLines
+            emptyImage: "chart.xyaxis.line"
+            emptyTitle: Loc.t("No contract-backed investment purchases")
+            emptyMessage: Loc.t("Open Savings & Investments and select a holding to see buy and sell movement history.")
+        }
+
+        Item {
+            objectName: "monthLedgerBox"
+            visible: root.screen.isPersonal
+            Layout.fillWidth: true
+            Layout.leftMargin: 18
+            Layout.rightMargin: 18
+            implicitHeight: ledger.implicitHeight + 24
+            YSurface { anchors.fill: parent; kind: YTheme.Card; radius: 10; shadow: false }
+            ColumnLayout {
+                id: ledger
+                anchors.fill: parent
+                anchors.margins: 12
+                spacing: 8
+                FinanceContractGapRow {
+                    Layout.fillWidth: true
+                    title: Loc.t("Savings movements")
+                    message: Loc.t("Select a savings goal to review deposit and spend history from the live savings ledger.")
+                }
+                FinanceContractGapRow {
+                    Layout.fillWidth: true
+                    title: Loc.t("Investment movements")
+                    message: Loc.t("Select a portfolio holding to review buy and sell history, including realized P/L when the backend returns it.")
+                }
+            }
+        }
+
+        Item { implicitHeight: 4 }
+    }
+
+    // A card of one kind of row: header with the row count, the rows each over a divider, or its empty state.
+    component MonthSection: Item {
+        id: section
+
+        property string title
+        property string countText
+        property var lines
+        property string emptyImage
+        property string emptyTitle
+        property string emptyMessage
+
+        Layout.fillWidth: true
+        Layout.leftMargin: 18
+        Layout.rightMargin: 18
+        implicitHeight: column.implicitHeight
+
+        YSurface { anchors.fill: parent; kind: YTheme.Card; radius: 14 }
+        ColumnLayout {
+            id: column
+            anchors.left: parent.left
+            anchors.right: parent.right
+            spacing: 0
+            FinanceCardHeader {
+                objectName: "sectionHeader"
+                Layout.fillWidth: true
+                title: section.title
+                subtitle: section.countText.arg(rows.count)
+            }
+            Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: YTheme.divider }
+            Repeater {
+                id: rows
+                model: section.lines
+                delegate: ColumnLayout {
+                    id: lineCell
+                    required property financeMonthLine modelData
+                    Layout.fillWidth: true
+                    spacing: 0
+                    FinanceMonthLineRow {
+                        objectName: "monthLine"
+                        Layout.fillWidth: true
+                        line: lineCell.modelData
+                    }
+                    Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: YTheme.divider }
+                }
+            }
+            EmptyState {
+                objectName: "sectionEmpty"
+                visible: rows.count === 0
+                Layout.fillWidth: true
+                Layout.minimumHeight: 120
+                systemImage: section.emptyImage
+                title: section.emptyTitle
+                message: section.emptyMessage
+            }
+        }
+    }
+}
