@@ -10,6 +10,7 @@
 #include "weather/weather_configuration.h"
 #include "weather/weather_services.h"
 #include "features/documents/document_open_cache.h"
+#include "features/documents/documents_thumbnails.h"
 #include "model/current_locale.h"
 #include "platform/in_memory_secret_store.h"
 #include "platform/secret_service_store.h"
@@ -112,12 +113,14 @@ AppStateSetup productionSetup()
             LocalDataScope::signedOutKey());
         // Made on the GUI thread, the one place the default locale may be read.
         store->setLocaleId(currentLocaleId());
-        // Downloaded copies of documents belong to the account that fetched them: a sign-out or a switch of
-        // account clears them all.
+        // Downloaded copies and thumbnails of documents belong to the account that fetched them: a sign-out or a
+        // switch of account clears them all.
         auto lastKey = std::make_shared<std::optional<QString>>();
         auto configureScope = [store, lastKey](const QString& key) {
-            if (*lastKey && **lastKey != key)
+            if (*lastKey && **lastKey != key) {
                 DocumentOpenCache::purgeAll(DocumentOpenCache::defaultRoot());
+                DocumentOpenCache::purgeAll(DocumentsThumbnails::defaultRoot());
+            }
             *lastKey = key;
             store->configureLocalDataScope(key);
         };

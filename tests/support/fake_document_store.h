@@ -28,7 +28,8 @@ public:
     QList<YLocalFolder> folders;
     // The bytes downloadDocument answers, by document id.
     QHash<QUuid, QByteArray> contents;
-
+    // The bytes downloadDocumentThumbnail answers, by document id; a document without any has none.
+    QHash<QUuid, QByteArray> thumbnails;
 
     YDocumentList listDocuments(const DocumentContext&) override
     {
@@ -76,7 +77,9 @@ public:
     QByteArray downloadDocumentThumbnail(const QUuid& id) override
     {
         auto lock = enter(QStringLiteral("downloadDocumentThumbnail"), [&] { return nameOf(id); });
-        throw LocalProjectStoreError::notFound(QStringLiteral("Document thumbnail"));
+        if (!thumbnails.contains(id))
+            throw LocalProjectStoreError::notFound(QStringLiteral("Document thumbnail"));
+        return thumbnails.value(id);
     }
     QList<YLocalFolder> listLocalFolders(const DocumentContext&) override
     {

@@ -2,6 +2,7 @@
 
 #include "core/days.h"
 #include "features/documents/documents_folder_scan.h"
+#include "features/documents/documents_thumbnails.h"
 #include "features/documents/documents_paths.h"
 #include "features/documents/documents_rules.h"
 #include "features/kit/assign.h"
@@ -47,6 +48,7 @@ DocumentsBoardModel::DocumentsBoardModel(const DocumentContext& context, Stores 
     , store_(std::move(stores.documents))
     , fileManager_(stores.fileManager ? std::move(stores.fileManager) : std::make_shared<DesktopFileManager>())
     , openCacheRoot_(stores.openCacheRoot.isEmpty() ? DocumentOpenCache::defaultRoot() : stores.openCacheRoot)
+    , thumbnailRoot_(stores.thumbnailRoot.isEmpty() ? DocumentsThumbnails::defaultRoot() : stores.thumbnailRoot)
     , localeId_(currentLocaleId())
     , busy_([this] { touch(); })
     , previewer_(fileManager_, this)
@@ -326,6 +328,12 @@ std::optional<DocumentsBrowserItem> DocumentsBoardModel::itemWithId(const QStrin
 }
 
 DocumentOpenCache DocumentsBoardModel::openCache() const { return DocumentOpenCache(openCacheRoot_, accountScope_); }
+
+QString DocumentsBoardModel::thumbnailFolder() const
+{
+    // The open cache names the account's folder by a hash of its scope; thumbnails follow the same rule.
+    return DocumentOpenCache(thumbnailRoot_, accountScope_).accountFolder();
+}
 
 // ---- Loading ----
 

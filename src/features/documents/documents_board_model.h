@@ -123,6 +123,8 @@ public:
         std::shared_ptr<FileManager> fileManager;
         // The open cache's root; DocumentOpenCache::defaultRoot() when empty.
         QString openCacheRoot;
+        // The thumbnail cache's root; DocumentsThumbnails::defaultRoot() when empty.
+        QString thumbnailRoot;
     };
 
     explicit DocumentsBoardModel(QObject* parent = nullptr);
@@ -161,6 +163,8 @@ public:
     std::optional<DocumentsBrowserItem> itemWithId(const QString& itemId) const;
     // The store the board reads; null until it has one.
     const std::shared_ptr<DocumentStore>& documentStore() const { return store_; }
+    // The thumbnails of the current account: <thumbnail root>/<hash of the account scope>.
+    QString thumbnailFolder() const;
 
     // ---- Actions ----
 
@@ -279,6 +283,7 @@ private:
     std::shared_ptr<DocumentStore> store_;
     std::shared_ptr<FileManager> fileManager_;
     QString openCacheRoot_;
+    QString thumbnailRoot_;
     QString projectMode_;
     QString accountScope_;
     QString languageCode_ = QStringLiteral("en");

@@ -24,6 +24,7 @@ DocumentsBrowserEntry DocumentsBrowserEntry::of(const DocumentsBrowserItem& item
         entry.sizeBytes = document->sizeBytes;
         entry.mimeType = document->mimeType;
         entry.documentId = ids::lower(document->id);
+        entry.hasThumbnail = document->hasThumbnail;
         entry.filePath = document->localFilePath.value_or(QString());
     } else if (const YLocalFolder* folder = item.folder()) {
         entry.kind = u"folder"_s;

@@ -29,6 +29,8 @@ struct DocumentsBrowserEntry {
     Q_PROPERTY(qint64 sizeBytes MEMBER sizeBytes)
     Q_PROPERTY(QString mimeType MEMBER mimeType)
     Q_PROPERTY(bool isImage MEMBER isImage)
+    // A document whose store keeps a small picture of it.
+    Q_PROPERTY(bool hasThumbnail MEMBER hasThumbnail)
     Q_PROPERTY(QString documentId MEMBER documentId)
     Q_PROPERTY(QString folderId MEMBER folderId)
     Q_PROPERTY(QString folderName MEMBER folderName)
@@ -53,6 +55,7 @@ public:
     qint64 sizeBytes = -1;
     QString mimeType;
     bool isImage = false;
+    bool hasThumbnail = false;
     QString documentId;
     QString folderId;
     QString folderName;

@@ -45,7 +45,7 @@ protected:
     std::unique_ptr<DocumentsBoardModel> makeBoard(DocumentContext context = DocumentContext::personal())
     {
         auto board = std::make_unique<DocumentsBoardModel>(
-            context, DocumentsBoardModel::Stores{store, files, path(u"cache"_s)});
+            context, DocumentsBoardModel::Stores{store, files, path(u"cache"_s), path(u"thumbnails"_s)});
         board->setLocaleId(u"en"_s);
         board->setAccountScope(u"email-ana@example.test"_s);
         tester = std::make_unique<QAbstractItemModelTester>(board->itemRows(),
@@ -438,7 +438,7 @@ TEST_F(DocumentsBoardTest, previewingADownloadedDocumentLaunchesNothing)
     store->contents.insert(cloud.id, "text");
     auto board = std::make_unique<DocumentsBoardModel>(
         DocumentContext::personal(),
-        DocumentsBoardModel::Stores{store, std::make_shared<DesktopFileManager>(), path(u"cache"_s)});
+        DocumentsBoardModel::Stores{store, std::make_shared<DesktopFileManager>(), path(u"cache"_s), path(u"thumbnails"_s)});
     board->reload();
     board->open(DocumentsBrowserItem::documentItemId(cloud.id));
     EXPECT_TRUE(board->previewer()->isOpen());

@@ -85,7 +85,7 @@ protected:
     std::unique_ptr<DocumentsBoardModel> makeBoard()
     {
         auto board = std::make_unique<DocumentsBoardModel>(DocumentContext::personal(),
-                                                           DocumentsBoardModel::Stores{store, files, path(u"cache"_s)});
+                                                           DocumentsBoardModel::Stores{store, files, path(u"cache"_s), path(u"thumbnails"_s)});
         board->setLocaleId(u"en"_s);
         return board;
     }

@@ -39,7 +39,7 @@ protected:
     {
         auto board = std::make_unique<DocumentsBoardModel>(
             context, DocumentsBoardModel::Stores{std::static_pointer_cast<DocumentStore>(store), files,
-                                                 path(u"cache"_s)});
+                                                 path(u"cache"_s), path(u"thumbnails"_s)});
         board->setLocaleId(u"en"_s);
         return board;
     }

@@ -50,6 +50,7 @@ Item {
         DocumentsPreviewTile {
             Layout.fillWidth: true
             Layout.preferredHeight: root.pictureHeight
+            board: root.board
             entry: root.entry
         }
         ColumnLayout {

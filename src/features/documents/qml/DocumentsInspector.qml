@@ -157,6 +157,7 @@ YSurface {
                     Layout.leftMargin: 14
                     Layout.rightMargin: 14
                     Layout.preferredHeight: 172
+                    board: root.board
                     entry: root.hasItem ? root.entry : ({ source: "cloud", filePath: "", isImage: false, systemImage: "doc.fill" })
                 }
                 Item {

@@ -1,0 +1,261 @@
+#include "features/documents/documents_thumbnails.h"
+
+#include "core/async.h"
+#include "features/documents/documents_board_model.h"
+#include "features/documents/documents_pdf.h"
+#include "store/document_store.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcThumbnails, "yorvane.documents.thumbnails")
+
+constexpr auto kOwnerOnlyFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+constexpr auto kOwnerOnlyFile = QFile::ReadOwner | QFile::WriteOwner;
+
+// QImageReader keeps its own allocation limit: a picture claiming huge dimensions is refused, not allocated.
+QImage decode(QImageReader& reader, QSize box)
+{
+    if (!box.isEmpty() && reader.size().isValid())
+        reader.setScaledSize(reader.size().scaled(box, Qt::KeepAspectRatioByExpanding).boundedTo(reader.size()));
+    return reader.read();
+}
+
+QImage readPicture(const QString& path, QSize box)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    return decode(reader, box);
+}
+
+QImage decodeBytes(const QByteArray& data, QSize box)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    return decode(reader, box);
+}
+
+QImage make(const DocumentsThumbnails::Request& request, const std::shared_ptr<DocumentStore>& store)
+{
+    using DocumentsThumbnails::Kind;
+    switch (request.kind) {
+    case Kind::stored:
+        if (!store)
+            return {};
+        return decodeBytes(store->downloadDocumentThumbnail(QUuid::fromString(request.documentId)), request.box);
+    case Kind::picture:
+        return readPicture(request.filePath, request.box);
+    case Kind::pdf:
+        return DocumentsPdf::renderPage(request.filePath, 0, request.box);
+    case Kind::none:
+        break;
+    }
+    return {};
+}
+
+void write(const QString& path, const QImage& image)
+{
+    const QString folder = QFileInfo(path).path();
+    if (!QDir().mkpath(folder)) {
+        qCWarning(lcThumbnails) << "No thumbnail folder:" << folder;
+        return;
+    }
+    QFile::setPermissions(folder, kOwnerOnlyFolder);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCWarning(lcThumbnails) << "A thumbnail could not be written:" << path << file.errorString();
+        return;
+    }
+    file.setPermissions(kOwnerOnlyFile);
+    if (!image.save(&file, "PNG") || !file.commit()) {
+        qCWarning(lcThumbnails) << "A thumbnail could not be written:" << path << file.errorString();
+        return;
+    }
+    QFile::setPermissions(path, kOwnerOnlyFile);
+}
+
+} // namespace
+
+namespace DocumentsThumbnails {
+
+QString defaultRoot()
+{
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (base.isEmpty())
+        base = QDir::tempPath();
+    return QDir(base).filePath(u"Yorvane/Thumbnails"_s);
+}
+
+Request requestFor(const DocumentsBrowserEntry& entry, const QString& folder, QSize box)
+{
+    Request request;
+    request.folder = folder;
+    request.box = box;
+    if (!entry.filePath.isEmpty() && entry.isImage)
+        request.kind = Kind::picture;
+    else if (!entry.filePath.isEmpty() && entry.systemImage == u"doc.richtext.fill")
+        request.kind = Kind::pdf;
+    else if (entry.kind == u"document" && entry.hasThumbnail && !entry.documentId.isEmpty())
+        request.kind = Kind::stored;
+    if (request.kind == Kind::none || folder.isEmpty() || box.isEmpty())
+        return {};
+    if (request.kind == Kind::stored) {
+        request.documentId = entry.documentId;
+        request.updatedAt = entry.updatedAt;
+    } else {
+        request.filePath = entry.filePath;
+    }
+    return request;
+}
+
+QString cacheFile(const Request& request)
+{
+    // The size is part of the name: the same item on a screen of another pixel ratio gets its own picture.
+    const QString size = QString::number(request.box.width()) + u'x' + QString::number(request.box.height());
+    if (request.kind == Kind::stored) {
+        return request.folder + u"/document-"_s + request.documentId.toLower() + u'-'
+               + QString::number(request.updatedAt.toMSecsSinceEpoch()) + u'-' + size + u".png"_s;
+    }
+    const QFileInfo file(request.filePath);
+    if (!file.isFile())
+        return {};
+    const QByteArray hash = QCryptographicHash::hash(QFile::encodeName(file.absoluteFilePath()), QCryptographicHash::Sha256);
+    return request.folder + u"/file-"_s + QString::fromLatin1(hash.toHex().left(32)) + u'-'
+           + QString::number(file.lastModified().toMSecsSinceEpoch()) + u'-' + QString::number(file.size()) + u'-'
+           + size + u".png"_s;
+}
+
+QImage load(const Request& request, const std::shared_ptr<DocumentStore>& store)
+{
+    if (request.kind == Kind::none)
+        return {};
+    const QString path = cacheFile(request);
+    if (path.isEmpty())
+        return {};
+    if (QFileInfo::exists(path)) {
+        QImage cached = readPicture(path, {});
+        if (!cached.isNull())
+            return cached;
+    }
+    QImage image = make(request, store);
+    if (!image.isNull())
+        write(path, image);
+    return image;
+}
+
+} // namespace DocumentsThumbnails
+
+DocumentsThumbnail::DocumentsThumbnail(QQuickItem* parent)
+    : QQuickPaintedItem(parent)
+{
+}
+
+void DocumentsThumbnail::setBoard(DocumentsBoardModel* board)
+{
+    if (board == board_)
+        return;
+    if (board_)
+        disconnect(board_, nullptr, this, nullptr);
+    board_ = board;
+    // The account may change under a tile that stays.
+    if (board_)
+        connect(board_, &DocumentsBoardModel::changed, this, &DocumentsThumbnail::request);
+    Q_EMIT boardChanged();
+    request();
+}
+
+void DocumentsThumbnail::setEntry(const QVariant& entry)
+{
+    if (entry == entry_)
+        return;
+    entry_ = entry;
+    Q_EMIT entryChanged();
+    request();
+}
+
+void DocumentsThumbnail::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickPaintedItem::itemChange(change, value);
+    if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange)
+        request();
+}
+
+void DocumentsThumbnail::request()
+{
+    const qreal ratio = std::max<qreal>(1.0, window() ? window()->effectiveDevicePixelRatio() : 1.0);
+    const QSize box(int(std::ceil(DocumentsThumbnails::kBox.width() * ratio)),
+                    int(std::ceil(DocumentsThumbnails::kBox.height() * ratio)));
+    DocumentsThumbnails::Request wanted;
+    if (board_ && entry_.metaType() == QMetaType::fromType<DocumentsBrowserEntry>())
+        wanted = DocumentsThumbnails::requestFor(entry_.value<DocumentsBrowserEntry>(), board_->thumbnailFolder(), box);
+    if (wanted == requested_)
+        return;
+    requested_ = wanted;
+    const quint64 ticket = ++ticket_;
+    show({});
+    if (wanted.kind == DocumentsThumbnails::Kind::none)
+        return;
+    runAsync(
+        this, [wanted, store = board_->documentStore()] { return DocumentsThumbnails::load(wanted, store); },
+        [this, ticket](QImage image) {
+            // An answer for an entry shown earlier: the tile has moved on.
+            if (ticket == ticket_)
+                show(std::move(image));
+        },
+        [this, ticket](const QString&) {
+            if (ticket == ticket_)
+                show({});
+        });
+}
+
+void DocumentsThumbnail::show(QImage image)
+{
+    const bool wasReady = isReady();
+    image_ = std::move(image);
+    if (wasReady != isReady())
+        Q_EMIT readyChanged();
+    update();
+}
+
+void DocumentsThumbnail::paint(QPainter* painter)
+{
+    if (image_.isNull())
+        return;
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF bounds(QPointF(0, 0), size());
+    if (requested_.kind == DocumentsThumbnails::Kind::pdf) {
+        // A page is shown whole, with room around it.
+        const QSizeF fitted = QSizeF(image_.size()).scaled(size() - QSizeF(12, 12), Qt::KeepAspectRatio);
+        painter->drawImage(QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted),
+                           image_);
+        return;
+    }
+    // A picture fills the tile; what overflows is cut off evenly on both sides.
+    const QSizeF source = bounds.size().scaled(QSizeF(image_.size()), Qt::KeepAspectRatio);
+    painter->drawImage(bounds,
+                       image_,
+                       QRectF(QPointF((image_.width() - source.width()) / 2, (image_.height() - source.height()) / 2),
+                              source));
+}
+
+} // namespace yorvane
