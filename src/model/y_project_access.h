@@ -2,6 +2,7 @@
 
 #include "model/wire_enum.h"
 
+#include <QHashFunctions>
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -53,6 +54,11 @@ public:
     static YProjectSectionPermissions fromJson(const QJsonObject& object);
     QJsonObject toJson() const;
 };
+
+inline size_t qHash(const YProjectSectionPermissions& s, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, s.tasks, s.notes, s.roadmap, s.finance, s.vault, s.docs);
+}
 
 // The signed-in user's standing in one project.
 struct YProjectAccess {

@@ -3,8 +3,8 @@
 #include "app/state/wire_text.h"
 #include "backend/api_client.h"
 #include "backend/yorvane_cloud_write_store.h"
+#include "store/wire/invite_wire.h"
 
-#include <QJsonObject>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -13,17 +13,6 @@ namespace yorvane {
 
 namespace {
 
-// The first of the values that is not blank once trimmed, trimmed; empty when there is none.
-QString firstInviteValue(std::initializer_list<QJsonValue> candidates)
-{
-    for (const QJsonValue& candidate : candidates) {
-        const QString text = candidate.toString().trimmed();
-        if (!text.isEmpty())
-            return text;
-    }
-    return {};
-}
-
 QString foldedKey(const QString& key)
 {
     QString folded = key.trimmed().toLower();
@@ -31,61 +20,18 @@ QString foldedKey(const QString& key)
     return folded;
 }
 
-bool present(const QJsonObject& record, const QString& key)
-{
-    return record.contains(key) && !record.value(key).isNull();
-}
-
-// What a record says it invites to, when the link did not say.
-InviteTargetKind inferredKind(const QJsonObject& record)
-{
-    const QString stated = present(record, u"kind"_s) ? record.value(u"kind"_s).toString()
-        : present(record, u"type"_s)                  ? record.value(u"type"_s).toString()
-                                                      : QString();
-    const QString said = stated.trimmed().toLower();
-    if (said.contains(u"project"_s))
-        return InviteTargetKind::project;
-    if (said.contains(u"workspace"_s) || said.contains(u"company"_s) || said.contains(u"enterprise"_s))
-        return InviteTargetKind::enterprise;
-    if (!record.value(u"projectName"_s).toString().trimmed().isEmpty() || present(record, u"project"_s))
-        return InviteTargetKind::project;
-    if (!record.value(u"companyName"_s).toString().trimmed().isEmpty()
-        || !record.value(u"workspaceName"_s).toString().trimmed().isEmpty())
-        return InviteTargetKind::enterprise;
-    if (present(record, u"workspace"_s) || present(record, u"company"_s) || present(record, u"enterprise"_s))
-        return InviteTargetKind::enterprise;
-    return InviteTargetKind::unknown;
-}
-
-QDateTime inviteDate(const QJsonObject& record, const QString& key)
-{
-    return present(record, key) ? APIClient::decodeDate(record.value(key)) : QDateTime();
-}
-
-// The preview reply: its invite record under one of the names the backend uses for it.
-struct InvitePreviewReply {
-    QJsonObject object;
-
-    static InvitePreviewReply fromJson(const QJsonObject& object) { return {object}; }
-
-    std::optional<InvitePreview> toModel(InviteTargetKind kind, const QString& token) const
-    {
-        return InvitePreview::fromReply(object, kind, token);
-    }
-};
-
-InvitePreview fetchPreview(const YorvaneCloudWriteStore& store, const InviteRoute& route)
+YInvitePreview fetchPreview(const YorvaneCloudWriteStore& store, const YInviteRoute& route)
 {
     const auto enterprise = [&] {
-        return store.fetchEnterpriseInvitePreview<InvitePreviewReply>(route.token, InviteTargetKind::enterprise);
+        return store.fetchEnterpriseInvitePreview<InvitePreviewResponseDTO>(route.token, YInviteTargetKind::enterprise);
     };
     const auto project = [&] {
-        return store.fetchProjectInvitePreview<InvitePreviewReply>(route.token, InviteTargetKind::project);
+        return store.fetchProjectInvitePreview<InvitePreviewResponseDTO>(route.token, YInviteTargetKind::project);
     };
     switch (route.kind) {
-    case InviteTargetKind::enterprise: return enterprise();
-    case InviteTargetKind::project: return project();
-    case InviteTargetKind::unknown: break;
+    case YInviteTargetKind::enterprise: return enterprise();
+    case YInviteTargetKind::project: return project();
+    case YInviteTargetKind::unknown: break;
     }
     // A link that does not say what it invites to: a company first, then a project.
     try {
@@ -97,105 +43,30 @@ InvitePreview fetchPreview(const YorvaneCloudWriteStore& store, const InviteRout
 
 } // namespace
 
-std::optional<InvitePreview> InvitePreview::fromReply(const QJsonObject& reply, InviteTargetKind kind,
-                                                     const QString& token)
-{
-    for (const QString& key : {u"invite"_s, u"enterpriseInvite"_s, u"workspaceInvite"_s, u"companyInvite"_s,
-                               u"projectInvite"_s}) {
-        if (!present(reply, key))
-            continue;
-        const QJsonObject record = reply.value(key).toObject();
-        const QJsonObject workspace = record.value(u"workspace"_s).toObject();
-        const QJsonObject company = record.value(u"company"_s).toObject();
-        const QJsonObject enterprise = record.value(u"enterprise"_s).toObject();
-        const QJsonObject project = record.value(u"project"_s).toObject();
-        const QJsonObject inviter = record.value(u"inviter"_s).toObject();
-        InvitePreview preview;
-        preview.kind = kind == InviteTargetKind::unknown ? inferredKind(record) : kind;
-        preview.token = firstInviteValue({record.value(u"token"_s)});
-        if (preview.token.isEmpty())
-            preview.token = token;
-        preview.inviteeEmail = firstInviteValue({record.value(u"inviteeEmail"_s), record.value(u"invitedEmail"_s),
-                                                 record.value(u"recipientEmail"_s), record.value(u"email"_s)});
-        preview.workspaceName = firstInviteValue({record.value(u"workspaceName"_s), workspace.value(u"displayName"_s),
-                                                  workspace.value(u"name"_s), project.value(u"workspaceName"_s)});
-        preview.companyName = firstInviteValue({record.value(u"companyName"_s), company.value(u"companyName"_s),
-                                                company.value(u"displayName"_s), company.value(u"name"_s),
-                                                enterprise.value(u"companyName"_s), enterprise.value(u"displayName"_s),
-                                                enterprise.value(u"name"_s)});
-        preview.projectName = firstInviteValue({record.value(u"projectName"_s), project.value(u"displayName"_s),
-                                                project.value(u"name"_s), project.value(u"title"_s)});
-        preview.inviterName = firstInviteValue(
-            {record.value(u"inviterName"_s), inviter.value(u"displayName"_s), inviter.value(u"name"_s)});
-        preview.inviterEmail = firstInviteValue({record.value(u"inviterEmail"_s), inviter.value(u"email"_s)});
-        const QString sectionsKey = present(record, u"sections"_s) ? u"sections"_s : u"permissions"_s;
-        if (present(record, sectionsKey))
-            preview.sections = wire_text::grantedSections(record.value(sectionsKey).toObject());
-        const QString status = record.value(u"status"_s).toString().trimmed().toLower().replace(u'-', u'_');
-        const QStringList statuses{u"pending"_s, u"accepted"_s, u"declined"_s, u"expired"_s, u"revoked"_s};
-        preview.status = statuses.contains(status) ? status : u"unknown"_s;
-        preview.role = record.value(u"role"_s).toString().trimmed();
-        preview.jobFunction = record.value(u"jobFunction"_s).toString().trimmed();
-        preview.expiresAt = inviteDate(record, u"expiresAt"_s);
-        return preview;
-    }
-    return std::nullopt;
-}
+namespace invite_card {
 
-QString InvitePreview::title() const
+QString kindLine(const YInvitePreview& preview)
 {
-    switch (kind) {
-    case InviteTargetKind::enterprise:
-        return firstInviteValue({companyName, workspaceName, u"Workspace invite"_s});
-    case InviteTargetKind::project: return firstInviteValue({projectName, u"Project invite"_s});
-    case InviteTargetKind::unknown: break;
-    }
-    return firstInviteValue({projectName, companyName, workspaceName, u"Invite"_s});
-}
-
-QString InvitePreview::contextLabel() const
-{
-    switch (kind) {
-    case InviteTargetKind::enterprise: return firstInviteValue({companyName, workspaceName, u"Workspace"_s});
-    case InviteTargetKind::project: return firstInviteValue({projectName, u"Project"_s});
-    case InviteTargetKind::unknown: break;
-    }
-    return title();
-}
-
-QString InvitePreview::kindLine() const
-{
-    switch (kind) {
-    case InviteTargetKind::enterprise: return u"Workspace invite"_s;
-    case InviteTargetKind::project: return u"Project invite"_s;
-    case InviteTargetKind::unknown: break;
+    switch (preview.kind) {
+    case YInviteTargetKind::enterprise: return u"Workspace invite"_s;
+    case YInviteTargetKind::project: return u"Project invite"_s;
+    case YInviteTargetKind::unknown: break;
     }
     return u"Invite"_s;
 }
 
-QString InvitePreview::statusLabel() const
+QString statusLabel(const YInvitePreview& preview)
 {
-    return wire_text::capitalizedWords(status);
+    return wire_text::capitalizedWords(wireString(preview.status));
 }
 
-QString InvitePreview::statusTintRole() const
+QString roleLabel(const YInvitePreview& preview)
 {
-    if (status == u"pending"_s || status == u"expired"_s)
-        return u"warning"_s;
-    if (status == u"accepted"_s)
-        return u"success"_s;
-    if (status == u"declined"_s || status == u"revoked"_s)
-        return u"textTertiary"_s;
-    return u"textSecondary"_s;
-}
-
-QString InvitePreview::roleLabel() const
-{
-    const QString trimmed = role.trimmed();
-    if (trimmed.isEmpty())
+    if (!preview.role)
         return {};
-    if (kind == InviteTargetKind::enterprise) {
-        const QString key = foldedKey(trimmed);
+    const QString role = preview.role->trimmed();
+    if (preview.kind == YInviteTargetKind::enterprise) {
+        const QString key = foldedKey(role);
         if (key == u"owner"_s)
             return u"Owner"_s;
         if (key == u"admin"_s)
@@ -205,38 +76,30 @@ QString InvitePreview::roleLabel() const
         return u"Member"_s;
     }
     // Project roles: "owner", "manager", "member" and whatever else the backend offers, in words.
-    return wire_text::capitalizedWords(trimmed);
+    return wire_text::capitalizedWords(role);
 }
 
-QString InvitePreview::jobFunctionLabel() const
+QString jobFunctionLabel(const YInvitePreview& preview)
 {
-    const QString trimmed = jobFunction.trimmed();
-    if (trimmed.isEmpty())
+    if (!preview.jobFunction)
         return {};
+    const QString jobFunction = preview.jobFunction->trimmed();
     static const QStringList known{u"accountant"_s, u"developer"_s, u"designer"_s, u"consultant"_s,
                                    u"client"_s,     u"contractor"_s, u"other"_s};
-    const QString key = foldedKey(trimmed);
-    return known.contains(key) ? wire_text::capitalizedWords(key) : wire_text::capitalizedWords(trimmed);
+    const QString key = foldedKey(jobFunction);
+    return known.contains(key) ? wire_text::capitalizedWords(key) : wire_text::capitalizedWords(jobFunction);
 }
 
-QString InvitePreview::inviterLabel() const
+QString inviterLabel(const YInvitePreview& preview)
 {
-    const QString name = inviterName.trimmed();
-    const QString email = inviterEmail.trimmed();
+    const QString name = preview.inviterName.value_or(QString()).trimmed();
+    const QString email = preview.inviterEmail.value_or(QString()).trimmed();
     if (!name.isEmpty() && !email.isEmpty())
         return name + u" <"_s + email + u">"_s;
     return name.isEmpty() ? email : name;
 }
 
-bool InvitePreview::canRespond(const QString& email) const
-{
-    const QString mine = email.trimmed();
-    const QString invited = inviteeEmail.trimmed();
-    return status == u"pending"_s && !mine.isEmpty() && !invited.isEmpty()
-        && mine.compare(invited, Qt::CaseInsensitive) == 0;
-}
-
-QString InvitePreview::noticeTint(const QString& message)
+QString noticeTint(const QString& message)
 {
     const QString text = message.toLower();
     if (text.contains(u"accepted"_s) || text.contains(u"syncing"_s))
@@ -245,6 +108,8 @@ QString InvitePreview::noticeTint(const QString& message)
         return u"warning"_s;
     return u"info"_s;
 }
+
+} // namespace invite_card
 
 ActiveInviteState::ActiveInviteState(AccountContext context, QObject* parent)
     : QObject(parent), context_(std::move(context))
@@ -256,9 +121,9 @@ QString ActiveInviteState::previewKind() const
     if (!preview_)
         return {};
     switch (preview_->kind) {
-    case InviteTargetKind::enterprise: return u"enterprise"_s;
-    case InviteTargetKind::project: return u"project"_s;
-    case InviteTargetKind::unknown: break;
+    case YInviteTargetKind::enterprise: return u"enterprise"_s;
+    case YInviteTargetKind::project: return u"project"_s;
+    case YInviteTargetKind::unknown: break;
     }
     return u"unknown"_s;
 }
@@ -268,14 +133,14 @@ QString ActiveInviteState::kindText() const
     if (!route_)
         return {};
     switch (route_->kind) {
-    case InviteTargetKind::enterprise: return u"enterprise"_s;
-    case InviteTargetKind::project: return u"project"_s;
-    case InviteTargetKind::unknown: break;
+    case YInviteTargetKind::enterprise: return u"enterprise"_s;
+    case YInviteTargetKind::project: return u"project"_s;
+    case YInviteTargetKind::unknown: break;
     }
     return u"unknown"_s;
 }
 
-bool ActiveInviteState::open(const InviteRoute& route)
+bool ActiveInviteState::open(const YInviteRoute& route)
 {
     if (route.token.trimmed().isEmpty())
         return false;
@@ -333,7 +198,7 @@ void ActiveInviteState::load(bool showLoading)
         [client = context_.client, route = *route_] {
             return attemptBackend([&] { return fetchPreview(YorvaneCloudWriteStore(client), route); });
         },
-        [this, ticket](const BackendOutcome<InvitePreview>& outcome) {
+        [this, ticket](const BackendOutcome<YInvitePreview>& outcome) {
             if (!loads_.isCurrent(ticket))
                 return;
             loading_ = false;

@@ -3,10 +3,9 @@
 #include "app/state/account_context.h"
 #include "app/state/backend_outcome.h"
 #include "app/state/invite_links.h"
-#include "model/y_project_access.h"
+#include "model/y_invite_preview.h"
 
 #include <QDateTime>
-#include <QJsonObject>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -15,49 +14,19 @@
 
 namespace yorvane {
 
-// What the invite screen shows of an invite. Texts are trimmed; an optional one that is empty was not sent.
-struct InvitePreview {
-    InviteTargetKind kind = InviteTargetKind::unknown;
-    QString token;
-    QString inviteeEmail;
-    // "pending", "accepted", "declined", "expired", "revoked" or "unknown".
-    QString status = QStringLiteral("unknown");
-    QString role;
-    QString jobFunction;
-    QString workspaceName;
-    QString companyName;
-    QString projectName;
-    QString inviterName;
-    QString inviterEmail;
-    std::optional<YProjectSectionPermissions> sections;
-    QDateTime expiresAt;
-
-    bool operator==(const InvitePreview&) const = default;
-
-    // The preview of a reply's invite record, read for the kind asked for (or what the record says it is
-    // when that is unknown); nothing when the reply holds no invite record.
-    static std::optional<InvitePreview> fromReply(const QJsonObject& reply, InviteTargetKind kind, const QString& token);
-
-    // The heading: what the invite leads into, else the kind's own name.
-    QString title() const;
-    // The short name of what the invite leads into.
-    QString contextLabel() const;
-    // "Workspace invite", "Project invite" or "Invite".
-    QString kindLine() const;
-    QString statusLabel() const;
-    // The palette role of the status colour.
-    QString statusTintRole() const;
-    // The offered role in words ("Owner", "Team Lead"); empty when none was offered.
-    QString roleLabel() const;
-    QString jobFunctionLabel() const;
-    // "Name <e-mail>", the name, or the e-mail; empty when the invite names no inviter.
-    QString inviterLabel() const;
-    // Whether the person signed in with that e-mail may accept or decline.
-    bool canRespond(const QString& email) const;
-
-    // The palette role of the colour a notice on the invite screen takes: "success", "warning" or "info".
-    static QString noticeTint(const QString& message);
-};
+// The words of the invite screen's preview card. English keys; the view passes them through the lookup.
+namespace invite_card {
+// "Workspace invite", "Project invite" or "Invite".
+QString kindLine(const YInvitePreview& preview);
+QString statusLabel(const YInvitePreview& preview);
+// The offered role in words ("Owner", "Team Lead"); empty when none was offered.
+QString roleLabel(const YInvitePreview& preview);
+QString jobFunctionLabel(const YInvitePreview& preview);
+// "Name <e-mail>", the name, or the e-mail; empty when the invite names no inviter.
+QString inviterLabel(const YInvitePreview& preview);
+// The palette role of the colour a notice on the invite screen takes: "success", "warning" or "info".
+QString noticeTint(const QString& message);
+} // namespace invite_card
 
 // The one invite being answered, opened from a link or a notification, and its preview.
 class ActiveInviteState : public QObject {
@@ -90,38 +59,38 @@ class ActiveInviteState : public QObject {
 public:
     explicit ActiveInviteState(AccountContext context, QObject* parent = nullptr);
 
-    const std::optional<InviteRoute>& route() const { return route_; }
-    const std::optional<InvitePreview>& preview() const { return preview_; }
+    const std::optional<YInviteRoute>& route() const { return route_; }
+    const std::optional<YInvitePreview>& preview() const { return preview_; }
     bool isOpen() const { return route_.has_value(); }
     QString kindText() const;
     bool isLoading() const { return loading_; }
     bool hasPreview() const { return preview_.has_value(); }
     QString title() const { return preview_ ? preview_->title() : QString(); }
     QString inviteeEmail() const { return preview_ ? preview_->inviteeEmail : QString(); }
-    QString status() const { return preview_ ? preview_->status : QString(); }
+    QString status() const { return preview_ ? wireString(preview_->status) : QString(); }
     const QString& message() const { return message_; }
     QString previewKind() const;
-    QString kindLine() const { return preview_ ? preview_->kindLine() : QString(); }
-    QString statusLabel() const { return preview_ ? preview_->statusLabel() : QString(); }
-    QString statusTintRole() const { return preview_ ? preview_->statusTintRole() : QString(); }
+    QString kindLine() const { return preview_ ? invite_card::kindLine(*preview_) : QString(); }
+    QString statusLabel() const { return preview_ ? invite_card::statusLabel(*preview_) : QString(); }
+    QString statusTintRole() const { return preview_ ? inviteStatusTint(preview_->status) : QString(); }
     QString contextLabel() const { return preview_ ? preview_->contextLabel() : QString(); }
-    QString roleLabel() const { return preview_ ? preview_->roleLabel() : QString(); }
-    QString jobFunctionLabel() const { return preview_ ? preview_->jobFunctionLabel() : QString(); }
-    QString inviterLabel() const { return preview_ ? preview_->inviterLabel() : QString(); }
-    QDateTime expiresAt() const { return preview_ ? preview_->expiresAt : QDateTime(); }
+    QString roleLabel() const { return preview_ ? invite_card::roleLabel(*preview_) : QString(); }
+    QString jobFunctionLabel() const { return preview_ ? invite_card::jobFunctionLabel(*preview_) : QString(); }
+    QString inviterLabel() const { return preview_ ? invite_card::inviterLabel(*preview_) : QString(); }
+    QDateTime expiresAt() const { return preview_ ? preview_->expiresAt.value_or(QDateTime()) : QDateTime(); }
     bool showsSections() const
     {
-        return preview_ && preview_->kind == InviteTargetKind::project && preview_->sections.has_value();
+        return preview_ && preview_->kind == YInviteTargetKind::project && preview_->sections.has_value();
     }
     YProjectSectionPermissions sections() const
     {
         return preview_ ? preview_->sections.value_or(YProjectSectionPermissions()) : YProjectSectionPermissions();
     }
-    QString messageTintRole() const { return InvitePreview::noticeTint(message_); }
+    QString messageTintRole() const { return invite_card::noticeTint(message_); }
 
     // Makes the route the open invite and loads its preview; a blank token changes nothing. Whether it
     // opened.
-    bool open(const InviteRoute& route);
+    bool open(const YInviteRoute& route);
     Q_INVOKABLE void refresh();
     Q_INVOKABLE void close();
     // After a sign-in: the preview again, without the loading indicator.
@@ -138,8 +107,8 @@ private:
     void load(bool showLoading);
 
     AccountContext context_;
-    std::optional<InviteRoute> route_;
-    std::optional<InvitePreview> preview_;
+    std::optional<YInviteRoute> route_;
+    std::optional<YInvitePreview> preview_;
     bool loading_ = false;
     QString message_;
     Generation loads_;

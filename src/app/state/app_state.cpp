@@ -384,11 +384,11 @@ void AppState::handleExternalURLs(const QStringList& urls)
     newestInvite_.reset();
     for (const QString& url : urls)
         router_->route(url);
-    if (std::optional<InviteRoute> invite = std::exchange(newestInvite_, std::nullopt))
+    if (std::optional<YInviteRoute> invite = std::exchange(newestInvite_, std::nullopt))
         openInvite(*invite);
 }
 
-void AppState::openInvite(const InviteRoute& route)
+void AppState::openInvite(const YInviteRoute& route)
 {
     if (!invite_->open(route))
         return;
@@ -416,7 +416,7 @@ void AppState::openNotification(const QString& itemId)
             notifications_->setDrawerPresented(true);
             return;
         }
-        openInvite({item->type == YNotificationType::projectInvite ? InviteTargetKind::project : InviteTargetKind::enterprise, token});
+        openInvite({item->type == YNotificationType::projectInvite ? YInviteTargetKind::project : YInviteTargetKind::enterprise, token});
     } else if (item->type == YNotificationType::reminder) {
         const QString overviewId = metadata(u"overviewItemId"_s);
         navigation_->setAllTasksTargetId(overviewId.isEmpty() ? item->source.id : overviewId);

@@ -148,7 +148,7 @@ public:
     // The links of one start or one message, routed in order. Of the invite links among them only the newest
     // opens: each opening reads the invite from the backend, and the next would replace it at once.
     void handleExternalURLs(const QStringList& urls);
-    void openInvite(const InviteRoute& route);
+    void openInvite(const YInviteRoute& route);
     // The invite screen's sign-in panel: "login" or "signup", without the message of an earlier attempt.
     Q_INVOKABLE void showInviteSignIn(const QString& route);
     // Goes where a notification of the drawer points: its invite, task, reminder or project section.
@@ -201,7 +201,7 @@ private:
     OverviewNotificationScheduler* overviewScheduler_;
     std::unique_ptr<ExternalLinkRouter> router_;
     // The newest invite link of the links being routed.
-    std::optional<InviteRoute> newestInvite_;
+    std::optional<YInviteRoute> newestInvite_;
 
     bool bootstrapping_ = true;
     bool demoApplied_ = false;

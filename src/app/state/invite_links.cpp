@@ -9,12 +9,12 @@ namespace yorvane {
 
 namespace {
 
-std::optional<InviteRoute> routeWith(InviteTargetKind kind, const QString& token)
+std::optional<YInviteRoute> routeWith(YInviteTargetKind kind, const QString& token)
 {
     const QString trimmed = token.trimmed();
     if (trimmed.isEmpty() || trimmed == u"."_s || trimmed == u".."_s)
         return std::nullopt;
-    return InviteRoute{kind, token};
+    return YInviteRoute{kind, token};
 }
 
 QStringList pathSegments(const QUrl& url)
@@ -56,19 +56,19 @@ QMap<QString, QString> InviteLinks::queryItems(const QUrl& url)
     return items;
 }
 
-InviteTargetKind InviteLinks::kind(const std::optional<QString>& value)
+YInviteTargetKind InviteLinks::kind(const std::optional<QString>& value)
 {
     if (!value)
-        return InviteTargetKind::unknown;
+        return YInviteTargetKind::unknown;
     const QString text = value->trimmed().toLower();
     if (text.contains(u"enterprise"_s) || text.contains(u"workspace"_s) || text.contains(u"company"_s))
-        return InviteTargetKind::enterprise;
+        return YInviteTargetKind::enterprise;
     if (text.contains(u"project"_s))
-        return InviteTargetKind::project;
-    return InviteTargetKind::unknown;
+        return YInviteTargetKind::project;
+    return YInviteTargetKind::unknown;
 }
 
-std::optional<InviteRoute> InviteLinks::route(const QUrl& url)
+std::optional<YInviteRoute> InviteLinks::route(const QUrl& url)
 {
     const QMap<QString, QString> items = queryItems(url);
     const QString host = url.host().toLower();
@@ -83,12 +83,12 @@ std::optional<InviteRoute> InviteLinks::route(const QUrl& url)
         hintText = items.value(u"kind"_s);
     else if (items.contains(u"type"_s))
         hintText = items.value(u"type"_s);
-    const InviteTargetKind hint = kind(hintText);
+    const YInviteTargetKind hint = kind(hintText);
 
     if (host == u"enterprise"_s && n >= 2 && lower[0] == u"invites"_s)
-        return routeWith(InviteTargetKind::enterprise, segments[1]);
+        return routeWith(YInviteTargetKind::enterprise, segments[1]);
     if (host == u"projects"_s && n >= 2 && lower[0] == u"invites"_s)
-        return routeWith(InviteTargetKind::project, segments[1]);
+        return routeWith(YInviteTargetKind::project, segments[1]);
     if (host == u"invite"_s) {
         if (n >= 1 && !segments[0].trimmed().isEmpty())
             return routeWith(hint, segments[0].trimmed());
@@ -97,9 +97,9 @@ std::optional<InviteRoute> InviteLinks::route(const QUrl& url)
         return std::nullopt;
     }
     if (n >= 3 && lower[0] == u"enterprise"_s && lower[1] == u"invites"_s)
-        return routeWith(InviteTargetKind::enterprise, segments[2]);
+        return routeWith(YInviteTargetKind::enterprise, segments[2]);
     if (n >= 3 && lower[0] == u"projects"_s && lower[1] == u"invites"_s)
-        return routeWith(InviteTargetKind::project, segments[2]);
+        return routeWith(YInviteTargetKind::project, segments[2]);
     if (n >= 2 && lower[0] == u"invite"_s)
         return routeWith(hint, segments[1]);
     if (items.contains(u"inviteToken"_s) || items.contains(u"token"_s)) {

@@ -1,6 +1,7 @@
 // The invite screen's preview card: what a preview reply becomes, and the sentences and colours it shows.
 
 #include "app_state_fixture.h"
+#include "store/wire/invite_wire.h"
 
 #include <QJsonArray>
 #include <QTimeZone>
@@ -10,7 +11,7 @@ namespace {
 
 struct CardCase {
     const char* name;
-    InviteTargetKind kind;
+    YInviteTargetKind kind;
     QJsonObject record;
     QString title;
     QString kindLine;
@@ -24,85 +25,54 @@ struct CardCase {
 
 void PrintTo(const CardCase& row, std::ostream* os) { *os << row.name; }
 
+std::optional<YInvitePreview> previewOf(const QJsonObject& reply, YInviteTargetKind kind, const QString& token)
+{
+    return InvitePreviewResponseDTO::fromJson(reply).toModel(kind, token);
+}
+
 class InviteCardTest : public ::testing::TestWithParam<CardCase> {};
 
 TEST_P(InviteCardTest, TheCardReadsThePreviewOfTheReply)
 {
     const CardCase& row = GetParam();
-    const std::optional<InvitePreview> preview =
-        InvitePreview::fromReply(QJsonObject{{"invite", row.record}}, row.kind, QStringLiteral("tok"));
+    const std::optional<YInvitePreview> preview =
+        previewOf(QJsonObject{{"invite", row.record}}, row.kind, QStringLiteral("tok"));
     ASSERT_TRUE(preview.has_value());
     EXPECT_EQ(preview->title(), row.title);
-    EXPECT_EQ(preview->kindLine(), row.kindLine);
+    EXPECT_EQ(invite_card::kindLine(*preview), row.kindLine);
     EXPECT_EQ(preview->contextLabel(), row.contextLabel);
-    EXPECT_EQ(preview->statusLabel(), row.statusLabel);
-    EXPECT_EQ(preview->statusTintRole(), row.statusTint);
-    EXPECT_EQ(preview->roleLabel(), row.role);
-    EXPECT_EQ(preview->jobFunctionLabel(), row.jobFunction);
-    EXPECT_EQ(preview->inviterLabel(), row.inviter);
+    EXPECT_EQ(invite_card::statusLabel(*preview), row.statusLabel);
+    EXPECT_EQ(inviteStatusTint(preview->status), row.statusTint);
+    EXPECT_EQ(invite_card::roleLabel(*preview), row.role);
+    EXPECT_EQ(invite_card::jobFunctionLabel(*preview), row.jobFunction);
+    EXPECT_EQ(invite_card::inviterLabel(*preview), row.inviter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Previews, InviteCardTest,
     ::testing::Values(
-        CardCase{"companyInviteWithEverything", InviteTargetKind::enterprise,
+        CardCase{"companyInviteWithEverything", YInviteTargetKind::enterprise,
                  {{"companyName", " Acme "}, {"workspaceName", "Acme HQ"}, {"status", "Pending"}, {"role", " HR "},
                   {"jobFunction", "Account-ant"}, {"inviterName", "Ann Lee"}, {"inviterEmail", " ann@acme.test "}},
                  "Acme", "Workspace invite", "Acme", "Pending", "warning", "HR", "Accountant", "Ann Lee <ann@acme.test>"},
-        CardCase{"companyRoleOutsideTheList", InviteTargetKind::enterprise,
+        CardCase{"companyRoleOutsideTheList", YInviteTargetKind::enterprise,
                  {{"workspace", QJsonObject{{"displayName", "Studio"}}}, {"status", "accepted"}, {"role", "billing"},
                   {"inviter", QJsonObject{{"email", "boss@acme.test"}}}},
                  "Studio", "Workspace invite", "Studio", "Accepted", "success", "Member", "", "boss@acme.test"},
-        CardCase{"companyWithoutNames", InviteTargetKind::enterprise, {{"status", "expired"}}, "Workspace invite",
+        CardCase{"companyWithoutNames", YInviteTargetKind::enterprise, {{"status", "expired"}}, "Workspace invite",
                  "Workspace invite", "Workspace", "Expired", "warning", "", "", ""},
-        CardCase{"projectManager", InviteTargetKind::project,
+        CardCase{"projectManager", YInviteTargetKind::project,
                  {{"project", QJsonObject{{"name", "Roof"}}}, {"status", "declined"}, {"role", "manager"},
                   {"inviter", QJsonObject{{"name", "Ann"}}}, {"jobFunction", "sound_engineer"}},
                  "Roof", "Project invite", "Roof", "Declined", "textTertiary", "Manager", "Sound Engineer", "Ann"},
-        CardCase{"projectRoleInWords", InviteTargetKind::project, {{"status", "re-voked"}, {"role", "team_lead"}},
+        CardCase{"projectRoleInWords", YInviteTargetKind::project, {{"status", "re-voked"}, {"role", "team_lead"}},
                  "Project invite", "Project invite", "Project", "Unknown", "textSecondary", "Team Lead", "", ""},
-        CardCase{"unknownKindFromTheRecord", InviteTargetKind::unknown,
+        CardCase{"unknownKindFromTheRecord", YInviteTargetKind::unknown,
                  {{"kind", "workspace_invite"}, {"companyName", "Acme"}, {"status", "revoked"}}, "Acme",
                  "Workspace invite", "Acme", "Revoked", "textTertiary", "", "", ""},
-        CardCase{"unknownKindUndecided", InviteTargetKind::unknown, {{"status", "pending"}}, "Invite", "Invite",
+        CardCase{"unknownKindUndecided", YInviteTargetKind::unknown, {{"status", "pending"}}, "Invite", "Invite",
                  "Invite", "Pending", "warning", "", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(InvitePreviewTest, TakesTheFirstInviteRecordAndFallsBackToTheLinksToken)
-{
-    EXPECT_FALSE(InvitePreview::fromReply(QJsonObject{{"other", QJsonObject{}}}, InviteTargetKind::project, "t"));
-
-    const auto preview = InvitePreview::fromReply(
-        QJsonObject{{"invite", QJsonValue::Null},
-                    {"workspaceInvite", QJsonObject{{"invitedEmail", " ann@example.test "},
-                                                    {"permissions", QJsonObject{{"vault", true}}},
-                                                    {"expiresAt", "2026-04-01T09:30:00Z"}}},
-                    {"projectInvite", QJsonObject{{"token", "ignored"}}}},
-        InviteTargetKind::project, "link-token");
-    ASSERT_TRUE(preview.has_value());
-    EXPECT_EQ(preview->token, "link-token");
-    EXPECT_EQ(preview->inviteeEmail, "ann@example.test");
-    ASSERT_TRUE(preview->sections.has_value());
-    EXPECT_TRUE(preview->sections->tasks);
-    EXPECT_TRUE(preview->sections->vault);
-    EXPECT_FALSE(preview->sections->docs);
-    EXPECT_EQ(preview->expiresAt, QDateTime(QDate(2026, 4, 1), QTime(9, 30), QTimeZone::utc()));
-}
-
-TEST(InvitePreviewTest, OnlyThePendingInviteesOwnAddressMayAnswer)
-{
-    InvitePreview preview;
-    preview.status = "pending";
-    preview.inviteeEmail = " Ann@Example.test ";
-    EXPECT_TRUE(preview.canRespond(" ann@example.TEST"));
-    EXPECT_FALSE(preview.canRespond("bob@example.test"));
-    EXPECT_FALSE(preview.canRespond("  "));
-    preview.status = "accepted";
-    EXPECT_FALSE(preview.canRespond("ann@example.test"));
-    preview.status = "pending";
-    preview.inviteeEmail = " ";
-    EXPECT_FALSE(preview.canRespond(" "));
-}
 
 TEST(InvitePreviewTest, NoticesAreTintedByWhatTheyTell)
 {
@@ -118,7 +88,7 @@ TEST(InvitePreviewTest, NoticesAreTintedByWhatTheyTell)
              Row{"Backend membership and access are syncing into your account.", "success"},
              Row{"This signed-in account cannot respond to the invite. Use the invited email account.", "warning"},
          })
-        EXPECT_EQ(InvitePreview::noticeTint(row.message), row.tint) << row.message.toStdString();
+        EXPECT_EQ(invite_card::noticeTint(row.message), row.tint) << row.message.toStdString();
 }
 
 class ActiveInviteTest : public AppStateTest {};
@@ -162,6 +132,26 @@ TEST_F(ActiveInviteTest, AReplyWithoutAnInviteRecordIsReportedAndKeepsThePreview
     EXPECT_EQ(app().invite()->message(), "Enterprise invite response could not be mapped.");
     EXPECT_EQ(app().invite()->messageTintRole(), "info");
     EXPECT_EQ(app().invite()->title(), "Acme");
+}
+
+TEST_F(ActiveInviteTest, ALinkThatDoesNotSayWhatItInvitesToTriesTheCompanyThenTheProject)
+{
+    backend.on("GET", "enterprise/invites/U1", ScriptedReply::failure(404, "not_found", "No such invite"));
+    backend.on("GET", "projects/invites/U1",
+               ScriptedReply::envelope(QJsonObject{{"invite", QJsonObject{{"company_name", "Acme"}}}}));
+    backend.on("GET", "enterprise/invites/U2",
+               ScriptedReply::envelope(QJsonObject{{"invite", QJsonObject{{"project_name", "Roof"}}}}));
+    app().start();
+
+    // The endpoint that answered decides the kind, whatever names the record carries.
+    app().handleExternalURL("yorvane://invite/U1");
+    EXPECT_EQ(app().invite()->previewKind(), "project");
+    EXPECT_EQ(app().invite()->title(), "Project invite");
+
+    app().handleExternalURL("yorvane://invite/U2");
+    EXPECT_EQ(app().invite()->previewKind(), "enterprise");
+    EXPECT_EQ(app().invite()->title(), "Workspace invite");
+    EXPECT_EQ(app().invite()->contextLabel(), "Workspace");
 }
 
 } // namespace

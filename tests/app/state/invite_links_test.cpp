@@ -7,17 +7,17 @@ namespace {
 
 struct LinkCase {
     const char* link;
-    std::optional<InviteRoute> route;
+    std::optional<YInviteRoute> route;
 };
 
-std::optional<InviteRoute> route(InviteTargetKind kind, const char* token)
+std::optional<YInviteRoute> route(YInviteTargetKind kind, const char* token)
 {
-    return InviteRoute{kind, QString::fromUtf8(token)};
+    return YInviteRoute{kind, QString::fromUtf8(token)};
 }
 
 TEST(InviteLinksTest, RecognisesEachFormOfInviteLinkAndRefusesTokensThatWalkOutOfTheirSegment)
 {
-    using K = InviteTargetKind;
+    using K = YInviteTargetKind;
     const LinkCase cases[] = {
         {"yorvane://enterprise/invites/T1", route(K::enterprise, "T1")},
         {"yorvane://projects/Invites/AbC", route(K::project, "AbC")},

@@ -229,7 +229,7 @@ TEST_F(NotificationCenterTest, OpeningAnInviteNotificationOpensThatInvite)
     app().openNotification("n1");
 
     ASSERT_TRUE(app().invite()->route().has_value());
-    EXPECT_EQ(*app().invite()->route(), (InviteRoute{InviteTargetKind::enterprise, "tok-1"}));
+    EXPECT_EQ(*app().invite()->route(), (YInviteRoute{YInviteTargetKind::enterprise, "tok-1"}));
     EXPECT_EQ(requestsTo("GET", "enterprise/invites/tok-1"), 1);
 }
 
