@@ -87,8 +87,8 @@ DateInfo dateInfo(const YOverviewItem& item, const QString& today, const QString
     const QString time = timeText(item, localeId, twelveHour);
     const std::optional<QString> line2 = time == u"--" ? std::nullopt : std::optional<QString>(time);
     if (const std::optional<QString> rule = recurrenceText(item)) {
-        const std::optional<RecurrenceSpec> spec = RecurrenceSpec::parse(*rule);
-        return {u"repeat"_s, AppLocalization::localized(spec ? spec->displayText() : u"Repeats"_s, languageCode), line2,
+        const std::optional<RecurrenceSpec> parsed = RecurrenceSpec::parse(*rule);
+        return {u"repeat"_s, AppLocalization::localized(parsed ? parsed->displayText() : u"Repeats"_s, languageCode), line2,
                 u"info"_s, false};
     }
     DateInfo info;
@@ -182,8 +182,8 @@ AllTasksRowEntry presentRow(const YOverviewItem& item, const RowInput& input)
                             || item.status == u"in_progress";
     e.showsInProgress = inProgress && !item.completed;
     if (rule) {
-        const std::optional<RecurrenceSpec> spec = RecurrenceSpec::parse(*rule);
-        e.repeatText = tr(spec ? spec->displayText() : u"Repeats"_s);
+        const std::optional<RecurrenceSpec> parsed = RecurrenceSpec::parse(*rule);
+        e.repeatText = tr(parsed ? parsed->displayText() : u"Repeats"_s);
     }
 
     if (input.tab == Tab::reminders) {

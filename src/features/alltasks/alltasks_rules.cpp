@@ -3,6 +3,7 @@
 #include "core/days.h"
 #include "core/icu_locale.h"
 #include "core/json.h"
+#include "model/schedule_anchor.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -410,51 +411,11 @@ QList<ProjectOption> projectOptions(const QList<YOverviewItem>& items,
     return options;
 }
 
-QDateTime defaultDueDate(const QDateTime& now)
-{
-    const QTimeZone zone = DeviceTimeZone::current();
-    const QDate today = days::dayIn(now, zone);
-    const QDateTime nine(today, QTime(9, 0), zone);
-    if (!nine.isValid())
-        return now;
-    if (nine > now)
-        return nine;
-    const QDateTime tomorrow(today.addDays(1), QTime(9, 0), zone);
-    return tomorrow.isValid() ? tomorrow : now;
-}
+QDateTime defaultDueDate(const QDateTime& now) { return nextNineOClock(now); }
 
-RecurrenceSpec normalized(RecurrenceSpec spec, const QDateTime& anchor, bool forceAnchor)
+RecurrenceSpec normalized(RecurrenceSpec repeatRule, const QDateTime& anchor, bool forceAnchor)
 {
-    const QDate day = days::dayIn(anchor, DeviceTimeZone::current());
-    // QDate counts Monday 1 … Sunday 7; the rule's weekdays count Monday 0.
-    const auto weekday = RecurrenceSpec::Weekday(day.dayOfWeek() - 1);
-    switch (spec.frequency) {
-    case RecurrenceSpec::Frequency::daily:
-        spec.weekdays = {};
-        spec.monthDay.reset();
-        spec.month.reset();
-        break;
-    case RecurrenceSpec::Frequency::weekly:
-        if (forceAnchor || spec.weekdays.isEmpty())
-            spec.weekdays = {weekday};
-        spec.monthDay.reset();
-        spec.month.reset();
-        break;
-    case RecurrenceSpec::Frequency::monthly:
-        spec.weekdays = {};
-        if (forceAnchor || !spec.monthDay)
-            spec.monthDay = day.day();
-        spec.month.reset();
-        break;
-    case RecurrenceSpec::Frequency::yearly:
-        spec.weekdays = {};
-        if (forceAnchor || !spec.monthDay)
-            spec.monthDay = day.day();
-        if (forceAnchor || !spec.month)
-            spec.month = day.month();
-        break;
-    }
-    return spec;
+    return anchoredRepeatRule(std::move(repeatRule), anchor, forceAnchor);
 }
 
 } // namespace yorvane::alltasks

@@ -142,6 +142,6 @@ QList<ProjectOption> projectOptions(const QList<YOverviewItem>& items,
 QDateTime defaultDueDate(const QDateTime& now);
 // The repeat rule aligned with its due moment: the anchor's weekday, day and month fill what the frequency uses,
 // replacing what is set only when `forceAnchor`.
-RecurrenceSpec normalized(RecurrenceSpec spec, const QDateTime& anchor, bool forceAnchor);
+RecurrenceSpec normalized(RecurrenceSpec repeatRule, const QDateTime& anchor, bool forceAnchor);
 
 } // namespace yorvane::alltasks

@@ -3,6 +3,7 @@
 #include "core/days.h"
 #include "core/icu_locale.h"
 #include "localization/app_localization.h"
+#include "model/schedule_anchor.h"
 
 #include <QTimeZone>
 
@@ -62,52 +63,13 @@ QString zoneName() { return QString::fromUtf8(DeviceTimeZone::current().id()).re
 
 QDateTime todayAtNine() { return atNine(localNow().date()); }
 
-QDateTime defaultDueDate()
-{
-    const QDateTime now = localNow();
-    const QDateTime nine = atNine(now.date());
-    if (!nine.isValid())
-        return now;
-    return nine > now ? nine : atNine(now.date().addDays(1));
-}
+QDateTime defaultDueDate() { return nextNineOClock(Clock::current().now()); }
 
-RecurrenceSpec::Weekday weekdayOf(const QDateTime& instant)
-{
-    const int day = instant.toTimeZone(DeviceTimeZone::current()).date().dayOfWeek(); // 1 = Monday
-    return day >= 1 && day <= 7 ? RecurrenceSpec::Weekday(day - 1) : RecurrenceSpec::Weekday::sunday;
-}
+RecurrenceSpec::Weekday weekdayOf(const QDateTime& instant) { return weekdayIn(instant); }
 
 RecurrenceSpec anchored(RecurrenceSpec repeatRule, const QDateTime& anchor, bool force)
 {
-    const QDate day = anchor.toTimeZone(DeviceTimeZone::current()).date();
-    using F = RecurrenceSpec::Frequency;
-    switch (repeatRule.frequency) {
-    case F::daily:
-        repeatRule.weekdays = {};
-        repeatRule.monthDay.reset();
-        repeatRule.month.reset();
-        break;
-    case F::weekly:
-        repeatRule.monthDay.reset();
-        repeatRule.month.reset();
-        if (force || repeatRule.weekdays.isEmpty())
-            repeatRule.weekdays = {weekdayOf(anchor)};
-        break;
-    case F::monthly:
-        repeatRule.weekdays = {};
-        repeatRule.month.reset();
-        if (force || !repeatRule.monthDay)
-            repeatRule.monthDay = day.day();
-        break;
-    case F::yearly:
-        repeatRule.weekdays = {};
-        if (force || !repeatRule.monthDay)
-            repeatRule.monthDay = day.day();
-        if (force || !repeatRule.month)
-            repeatRule.month = day.month();
-        break;
-    }
-    return repeatRule;
+    return anchoredRepeatRule(std::move(repeatRule), anchor, force);
 }
 
 RecurrenceSpec followingDueDate(RecurrenceSpec repeatRule, const QDateTime& anchor)
