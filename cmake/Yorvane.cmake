@@ -5,13 +5,42 @@ if(YORVANE_WERROR)
   list(APPEND YORVANE_WARNINGS -Werror)
 endif()
 
-# Qt headers dominate compile time; every target of three or more translation units precompiles the same set
-# (tests add GoogleTest's). Below that, building the precompiled header costs more than it saves.
+# Qt headers dominate compile time; every target of three or more translation units uses a precompiled header
+# of the same set (tests add GoogleTest's). Below that, including the header costs more than it saves. One
+# header is built per kind of target and shared by every target of that kind: a header of its own per target
+# was ~150 MB of disk each, which filled a build machine's disk, and rebuilt the same thing fifty times.
 set(YORVANE_PCH_HEADERS
   <QtCore/QString> <QtCore/QList> <QtCore/QHash> <QtCore/QJsonObject> <QtCore/QJsonArray>
   <QtCore/QJsonDocument> <QtCore/QJsonValue> <QtCore/QDateTime> <QtCore/QUuid> <QtCore/QObject>
   <optional> <functional> <memory> <vector> <string>)
 set(YORVANE_TEST_PCH_HEADERS ${YORVANE_PCH_HEADERS} <gtest/gtest.h>)
+
+# The target that builds the shared header of one kind: product code (strict), tests and benchmarks
+# (relaxed) and GoogleTest code (test). The compiler takes a header only when the macros it reads and the
+# code-generation flags match, so the owner gets the same warnings, definitions and Qt Core as its users;
+# -Winvalid-pch under -Werror turns a mismatch into a build error rather than a silent slow build.
+function(yorvane_pch_owner kind)
+  set(name yorvane_pch_${kind})
+  if(TARGET ${name})
+    return()
+  endif()
+  set(source ${PROJECT_BINARY_DIR}/pch/${kind}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Compiles the shared precompiled header of the ${kind} targets.\n")
+  add_library(${name} OBJECT ${source})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  target_link_libraries(${name} PRIVATE Qt6::Core)
+  target_compile_options(${name} PRIVATE ${YORVANE_WARNINGS} -pthread)
+  target_compile_definitions(${name} PRIVATE QT_NO_KEYWORDS)
+  if(kind STREQUAL "strict")
+    target_compile_definitions(${name} PRIVATE QT_NO_CAST_FROM_ASCII)
+  endif()
+  if(kind STREQUAL "test")
+    target_link_libraries(${name} PRIVATE GTest::gtest)
+    target_precompile_headers(${name} PRIVATE ${YORVANE_TEST_PCH_HEADERS})
+  else()
+    target_precompile_headers(${name} PRIVATE ${YORVANE_PCH_HEADERS})
+  endif()
+endfunction()
 
 # Unity builds: most of our sources are short, so parsing the headers they include costs more than compiling
 # them. Each library compiles its sources in batches of about YORVANE_UNITY_BATCH_SIZE files, so names in
@@ -83,18 +112,15 @@ function(yorvane_unity_build target enabled out_var)
 endfunction()
 
 # Batches and the precompiled header, once the folder has given the target all its sources and their settings.
-function(yorvane_compile_units target test)
-  if(test)
+function(yorvane_compile_units target kind)
+  if(kind STREQUAL "test")
     yorvane_unity_build(${target} OFF units)
   else()
     yorvane_unity_build(${target} ON units)
   endif()
   if(units GREATER_EQUAL 3)
-    if(test)
-      target_precompile_headers(${target} PRIVATE ${YORVANE_TEST_PCH_HEADERS})
-    else()
-      target_precompile_headers(${target} PRIVATE ${YORVANE_PCH_HEADERS})
-    endif()
+    yorvane_pch_owner(${kind})
+    target_precompile_headers(${target} REUSE_FROM yorvane_pch_${kind})
   endif()
 endfunction()
 
@@ -102,17 +128,20 @@ endfunction()
 # TEST: a target of GoogleTest code: compiled file by file, GoogleTest in its precompiled header.
 function(yorvane_target_defaults target)
   cmake_parse_arguments(ARG "RELAXED;TEST" "" "" ${ARGN})
-  target_compile_options(${target} PRIVATE ${YORVANE_WARNINGS})
+  # Some dependencies (GLib's) compile with -pthread and some not; every target does, so all share one header.
+  target_compile_options(${target} PRIVATE ${YORVANE_WARNINGS} -pthread)
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS)
   if(NOT ARG_RELAXED)
     target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII)
   endif()
   if(ARG_TEST)
-    set(test TRUE)
+    set(kind test)
+  elseif(ARG_RELAXED)
+    set(kind relaxed)
   else()
-    set(test FALSE)
+    set(kind strict)
   endif()
-  cmake_language(EVAL CODE "cmake_language(DEFER CALL yorvane_compile_units [[${target}]] ${test})")
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL yorvane_compile_units [[${target}]] ${kind})")
 endfunction()
 
 # yorvane_library(<name> [RECURSE] [EXCLUDE <files...>] [PUBLIC <deps...>] [PRIVATE <deps...>])
