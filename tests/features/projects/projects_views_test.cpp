@@ -62,6 +62,20 @@ const Scene kScenes[] = {
      "Timer { running: true; interval: 0; onTriggered: screen.openNewProject() }"},
 };
 
+// The first shown item of that name under `root`; popup content and loaded items hang in the item tree only.
+QQuickItem* shownItem(QQuickItem* root, const QString& name)
+{
+    if (!root->isVisible())
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = shownItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 class ProjectsViews : public ProjectsTest {
 protected:
     static void SetUpTestSuite() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
@@ -364,20 +378,10 @@ TEST_F(ProjectsViews, TheMoveIsOfferedWhereItCanRunAndItsOutcomeShowsOnTheProjec
         window.grabWindow();
         auto* content = qvariant_cast<QQuickItem*>(sheet->property("contentItem"));
         ASSERT_NE(content, nullptr);
-        std::function<QQuickItem*(QQuickItem*, const QString&)> shown = [&](QQuickItem* item, const QString& name) {
-            if (!item->isVisible())
-                return static_cast<QQuickItem*>(nullptr);
-            if (item->objectName() == name)
-                return item;
-            for (QQuickItem* child : item->childItems())
-                if (QQuickItem* found = shown(child, name))
-                    return found;
-            return static_cast<QQuickItem*>(nullptr);
-        };
         auto* outcome = root->findChild<QQuickItem*>("moveMessage");
         ASSERT_NE(outcome, nullptr);
-        EXPECT_EQ(shown(content, "moveToLocalRow") != nullptr, c.moveOffered);
-        EXPECT_EQ(shown(content, "noSyncNotice") != nullptr, !c.moveOffered);
+        EXPECT_EQ(shownItem(content, "moveToLocalRow") != nullptr, c.moveOffered);
+        EXPECT_EQ(shownItem(content, "noSyncNotice") != nullptr, !c.moveOffered);
         EXPECT_EQ(outcome->isVisible(), c.outcomeShown);
         EXPECT_EQ(outcome->property("message").toString(), "The cloud copy could not be read.");
         QMetaObject::invokeMethod(sheet, "close");
@@ -480,18 +484,7 @@ TEST_F(ProjectsViews, TheSettingsSheetOffersByStateAndEachButtonAsksOnce)
         EXPECT_EQ(sheet->property("selectedTab").toString(), "overview");
         auto* content = qvariant_cast<QQuickItem*>(sheet->property("contentItem"));
         ASSERT_NE(content, nullptr);
-        // Loader and repeater items hang in the item tree only.
-        std::function<QQuickItem*(QQuickItem*, const QString&)> find = [&](QQuickItem* item, const QString& name) {
-            if (!item->isVisible())
-                return static_cast<QQuickItem*>(nullptr);
-            if (item->objectName() == name)
-                return item;
-            for (QQuickItem* child : item->childItems())
-                if (QQuickItem* found = find(child, name))
-                    return found;
-            return static_cast<QQuickItem*>(nullptr);
-        };
-        const auto visible = [&](const char* name) { return find(content, QString::fromLatin1(name)); };
+        const auto visible = [&](const char* name) { return shownItem(content, QString::fromLatin1(name)); };
         const auto press = [&](const char* row) {
             QQuickItem* found = visible(row);
             ASSERT_NE(found, nullptr) << row;
