@@ -25,15 +25,25 @@ namespace yorvane {
 
 void sortCalendarEvents(QList<YCalendarImportEvent>& events)
 {
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(events.begin(), events.end(), [&](const YCalendarImportEvent& a, const YCalendarImportEvent& b) {
+    std::stable_sort(events.begin(), events.end(), [](const YCalendarImportEvent& a, const YCalendarImportEvent& b) {
         if (a.startsAt.has_value() != b.startsAt.has_value())
             return a.startsAt.has_value();
-        if (a.startsAt && *a.startsAt != *b.startsAt)
-            return *a.startsAt < *b.startsAt;
-        return collator.compare(a.title, b.title) < 0;
+        return a.startsAt && *a.startsAt < *b.startsAt;
     });
+    // Titles decide only within a run of equal starts, which keeps the costly collation to a few comparisons.
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    for (auto begin = events.begin(); begin != events.end();) {
+        auto end = std::next(begin);
+        while (end != events.end() && end->startsAt == begin->startsAt)
+            ++end;
+        if (std::distance(begin, end) > 1) {
+            std::stable_sort(begin, end, [&](const YCalendarImportEvent& a, const YCalendarImportEvent& b) {
+                return collator.compare(a.title, b.title) < 0;
+            });
+        }
+        begin = end;
+    }
 }
 
 // Named rather than anonymous: the unity build joins this file with others of the library.
@@ -45,6 +55,11 @@ std::mutex& libicalMutex()
     static std::mutex mutex;
     return mutex;
 }
+
+// The device zone of the read under way: asking the system for it costs a look at the file system each time.
+thread_local QTimeZone currentDeviceZone;
+
+const QTimeZone& deviceZone() { return currentDeviceZone; }
 
 // A runaway rule (every second for years) is cut here; no calendar a person keeps comes near it.
 constexpr int kMaxOccurrencesPerEvent = 100000;
@@ -73,7 +88,7 @@ struct IcalZone {
     QDateTime instant(const QDate& date, const QTime& time) const
     {
         if (utc)
-            return QDateTime(date, time, QTimeZone::utc());
+            return QDateTime(date, time, Qt::UTC);
         if (definition) {
             icaltimetype wall = icaltime_null_time();
             wall.year = date.year();
@@ -83,15 +98,23 @@ struct IcalZone {
             wall.minute = time.minute();
             wall.second = time.second();
             wall.zone = definition;
-            return QDateTime::fromSecsSinceEpoch(qint64(icaltime_as_timet_with_zone(wall, definition)),
-                                                 QTimeZone::utc());
+            return QDateTime::fromSecsSinceEpoch(qint64(icaltime_as_timet_with_zone(wall, definition)), Qt::UTC);
         }
-        return QDateTime(date, time, named.value_or(DeviceTimeZone::current())).toUTC();
+        return QDateTime(date, time, named ? *named : deviceZone()).toUTC();
     }
 };
 
 QDate dateOf(const icaltimetype& t) { return QDate(t.year, t.month, t.day); }
 QTime timeOf(const icaltimetype& t) { return QTime(t.hour, t.minute, t.second); }
+
+// Zones by name, kept per thread: building a QTimeZone reads the zone database each time.
+using NamedZones = QHash<QString, std::optional<QTimeZone>>;
+
+NamedZones& namedZones()
+{
+    thread_local NamedZones zones;
+    return zones;
+}
 
 IcalZone zoneOf(icalcomponent* calendar, icalproperty* property, const icaltimetype& value)
 {
@@ -104,16 +127,20 @@ IcalZone zoneOf(icalcomponent* calendar, icalproperty* property, const icaltimet
     icalparameter* tzid = property ? icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER) : nullptr;
     const char* tzidText = tzid ? icalparameter_get_tzid(tzid) : nullptr;
     if (!tzidText || !*tzidText) {
-        zone.id = QString::fromUtf8(DeviceTimeZone::current().id());
+        zone.id = QString::fromUtf8(deviceZone().id());
         return zone;
     }
     zone.id = QString::fromUtf8(tzidText);
     if (calendar)
         zone.definition = icalcomponent_get_timezone(calendar, tzidText);
     if (!zone.definition) {
-        const QTimeZone named{QByteArray(tzidText)};
-        if (named.isValid())
-            zone.named = named;
+        NamedZones& zones = namedZones();
+        auto known = zones.constFind(zone.id);
+        if (known == zones.cend()) {
+            const QTimeZone named{QByteArray(tzidText)};
+            known = zones.insert(zone.id, named.isValid() ? std::optional<QTimeZone>(named) : std::nullopt);
+        }
+        zone.named = *known;
     }
     return zone;
 }
@@ -135,7 +162,7 @@ Moment momentOf(icalcomponent* calendar, icalproperty* property, const icaltimet
     m.day = dateOf(value);
     if (value.is_date) {
         m.allDay = true;
-        m.instant = QDateTime(m.day, QTime(0, 0), DeviceTimeZone::current()).toUTC();
+        m.instant = QDateTime(m.day, QTime(0, 0), deviceZone()).toUTC();
     } else {
         m.instant = m.zone.instant(m.day, timeOf(value));
     }
@@ -254,7 +281,7 @@ Moment shifted(const Moment& base, const QDate& day, const QTime& time)
     Moment m = base;
     m.day = day;
     if (base.allDay)
-        m.instant = QDateTime(day, QTime(0, 0), DeviceTimeZone::current()).toUTC();
+        m.instant = QDateTime(day, QTime(0, 0), deviceZone()).toUTC();
     else
         m.instant = base.zone.instant(day, time);
     return m;
@@ -312,8 +339,8 @@ QList<Moment> ruleStarts(icalproperty* rrule, const EventFacts& series, const QD
     if (parts.until) {
         const icaltimetype u = icaltime_from_string(parts.until->toUtf8().constData());
         if (!icaltime_is_null_time(u)) {
-            until = u.is_date ? QDateTime(dateOf(u), QTime(23, 59, 59), DeviceTimeZone::current()).toUTC()
-                    : icaltime_is_utc(u) ? QDateTime(dateOf(u), timeOf(u), QTimeZone::utc())
+            until = u.is_date ? QDateTime(dateOf(u), QTime(23, 59, 59), deviceZone()).toUTC()
+                    : icaltime_is_utc(u) ? QDateTime(dateOf(u), timeOf(u), Qt::UTC)
                                          : first.zone.instant(dateOf(u), timeOf(u));
         }
     }
@@ -392,27 +419,34 @@ YCalendarImportEvent toEvent(const EventFacts& facts, const Moment& start, const
     e.location = presentText(icalcomponent_get_location(c));
     if (icalproperty* url = icalcomponent_get_first_property(c, ICAL_URL_PROPERTY))
         e.htmlLink = presentText(icalproperty_get_url(url));
-    e.timezone = facts.hasStart ? facts.start.zone.id : QString::fromUtf8(DeviceTimeZone::current().id());
+    e.timezone = facts.hasStart ? facts.start.zone.id : QString::fromUtf8(deviceZone().id());
     if (!facts.hasStart)
         return e;
     e.allDay = start.allDay;
     e.startsAt = start.instant;
     if (facts.length) {
         if (start.allDay)
-            e.endsAt = QDateTime(start.day.addDays(*facts.length), QTime(0, 0), DeviceTimeZone::current()).toUTC();
+            e.endsAt = QDateTime(start.day.addDays(*facts.length), QTime(0, 0), deviceZone()).toUTC();
         else
             e.endsAt = start.instant.addSecs(*facts.length);
     }
     return e;
 }
 
-bool overlaps(const YCalendarImportEvent& e, const QDateTime& from, const QDateTime& to)
+// Whether an occurrence starting at `start` touches [from, to]; checked before the event is built, since most
+// occurrences of a long series fall outside.
+bool overlaps(const EventFacts& facts, const Moment& start, const QDateTime& from, const QDateTime& to)
 {
-    if (!e.startsAt)
+    if (!facts.hasStart)
         return true;
-    if (*e.startsAt > to)
+    if (start.instant > to)
         return false;
-    return e.endsAt && *e.endsAt > *e.startsAt ? *e.endsAt > from : *e.startsAt >= from;
+    if (!facts.length || *facts.length <= 0)
+        return start.instant >= from;
+    const QDateTime end = start.allDay
+                              ? QDateTime(start.day.addDays(*facts.length), QTime(0, 0), deviceZone())
+                              : start.instant.addSecs(*facts.length);
+    return end > from;
 }
 
 void readCalendar(icalcomponent* calendar, const SourceCalendar& source, const QDateTime& from, const QDateTime& to,
@@ -438,9 +472,9 @@ void readCalendar(icalcomponent* calendar, const SourceCalendar& source, const Q
 
     for (const QString& uid : order) {
         const Series& series = byUid[uid];
-        const auto emitEvent = [&](const YCalendarImportEvent& e) {
-            if (overlaps(e, from, to))
-                out.append(e);
+        const auto emitEvent = [&](const EventFacts& facts, const Moment& start, const QString& eventId) {
+            if (overlaps(facts, start, from, to))
+                out.append(toEvent(facts, start, uid, eventId, source.calendarId, name));
         };
         icalcomponent* masterComponent = series.master ? series.master->component : nullptr;
         const bool recurring = masterComponent && series.master->hasStart
@@ -448,7 +482,7 @@ void readCalendar(icalcomponent* calendar, const SourceCalendar& source, const Q
                                    || icalcomponent_get_first_property(masterComponent, ICAL_RDATE_PROPERTY));
         if (!recurring) {
             if (series.master)
-                emitEvent(toEvent(*series.master, series.master->start, uid, uid, source.calendarId, name));
+                emitEvent(*series.master, series.master->start, uid);
             continue;
         }
 
@@ -491,16 +525,16 @@ void readCalendar(icalcomponent* calendar, const SourceCalendar& source, const Q
             seen.insert(key);
             if (const EventFacts* override = replaced.value(key)) {
                 if (icalcomponent_get_status(override->component) != ICAL_STATUS_CANCELLED)
-                    emitEvent(toEvent(*override, override->start, uid, uid + u'/' + key, source.calendarId, name));
+                    emitEvent(*override, override->start, uid + u'/' + key);
                 continue;
             }
-            emitEvent(toEvent(master, start, uid, uid + u'/' + key, source.calendarId, name));
+            emitEvent(master, start, uid + u'/' + key);
         }
         // An override whose original start the rule no longer gives still stands on its own.
         for (auto it = replaced.cbegin(); it != replaced.cend(); ++it) {
             if (!seen.contains(it.key()) && !excluded.contains(it.key())
                 && icalcomponent_get_status(it.value()->component) != ICAL_STATUS_CANCELLED)
-                emitEvent(toEvent(*it.value(), it.value()->start, uid, uid + u'/' + it.key(), source.calendarId, name));
+                emitEvent(*it.value(), it.value()->start, uid + u'/' + it.key());
         }
     }
 }
@@ -550,6 +584,7 @@ QList<YCalendarImportEvent> IcalCalendarReader::loadEvents(const QStringList& so
 {
     if (accessState(sources) != CalendarAccessState::authorized)
         throw CalendarReadError(u"No calendar files are chosen for Yorvane."_s);
+    currentDeviceZone = DeviceTimeZone::current();
     QList<YCalendarImportEvent> out;
     for (const QString& path : sources) {
         const std::optional<SourceCalendar> source = readSource(path);

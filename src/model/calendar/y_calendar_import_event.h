@@ -96,3 +96,7 @@ inline size_t qHash(const YCalendarImportEvent& e, size_t seed = 0) noexcept
 }
 
 } // namespace yorvane
+
+// Every member moves by its bytes alone, so lists of events grow without constructing each one anew.
+Q_DECLARE_TYPEINFO(yorvane::YCalendarImportSource, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(yorvane::YCalendarImportEvent, Q_RELOCATABLE_TYPE);
