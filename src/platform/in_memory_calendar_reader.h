@@ -7,14 +7,11 @@
 
 #include <QMap>
 
-#include <atomic>
-
 namespace yorvane {
 
 class InMemoryCalendarReader final : public CalendarReader {
 public:
     QMap<QString, QList<YCalendarImportEvent>> calendars;
-    mutable std::atomic<int> loads{0};
 
     CalendarAccessState accessState(const QStringList& sources) const override
     {
@@ -30,7 +27,6 @@ public:
     QList<YCalendarImportEvent> loadEvents(const QStringList& sources, const QDateTime& from,
                                            const QDateTime& to) const override
     {
-        ++loads;
         if (accessState(sources) != CalendarAccessState::authorized)
             throw CalendarReadError(QStringLiteral("No calendar files are chosen for Yorvane."));
         QList<YCalendarImportEvent> out;
