@@ -19,7 +19,7 @@ from pathlib import Path
 # Each folder of src/ and the folders whose headers it may include besides its own.
 MAY_INCLUDE = {
     "core": [],
-    "platform": ["core"],
+    "platform": ["core", "model"],
     "model": ["core"],
     "localization": ["core", "model"],
     "ui": ["core", "model", "localization"],
