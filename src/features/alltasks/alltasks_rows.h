@@ -61,7 +61,7 @@ class AllTasksRows : public QObject {
     // AllTasksProjectOptionEntry rows, for the work tab; empty on the others.
     Q_PROPERTY(QAbstractListModel* projectOptions READ projectOptionList CONSTANT)
     Q_PROPERTY(int itemCount READ itemCount NOTIFY published)
-    Q_PROPERTY(QStringList categoryLabels READ categoryLabels NOTIFY published)
+    Q_PROPERTY(QList<QString> categoryLabels READ categoryLabels NOTIFY published)
     Q_PROPERTY(int upcomingCount READ upcomingCount NOTIFY published)
     Q_PROPERTY(int overdueCount READ overdueCount NOTIFY published)
     Q_PROPERTY(int completedCount READ completedCount NOTIFY published)

@@ -167,7 +167,7 @@ YSurface {
                                 id: tabButton
                                 objectName: "tab-" + tabEntry.modelData.tab
                                 focusPolicy: Qt.NoFocus
-                                implicitWidth: Math.max(150, tabLabel.implicitWidth + 24)
+                                implicitWidth: Math.max(150, implicitContentWidth + 24)
                                 implicitHeight: 40
                                 onClicked: header.tabPicked(tabEntry.modelData.tab)
                                 background: Rectangle {
@@ -178,8 +178,9 @@ YSurface {
                                     border.color: YTheme.opacity(YTheme.accent, 0.42)
                                 }
                                 contentItem: Item {
+                                    implicitWidth: children[0].implicitWidth
+                                    implicitHeight: children[0].implicitHeight
                                     Row {
-                                        id: tabLabel
                                         anchors.centerIn: parent
                                         spacing: 7
                                         YIcon {

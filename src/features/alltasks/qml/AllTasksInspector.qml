@@ -8,7 +8,6 @@ import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Kit
 import Yorvane.Localization
-import Yorvane.Tasks
 import Yorvane.AllTasks
 
 // The panel beside the work and reminders lists. A project task opens in the task board's own detail panel,
@@ -119,7 +118,7 @@ Item {
         property bool active
         focusPolicy: Qt.NoFocus
         implicitHeight: 26
-        implicitWidth: pillRow.implicitWidth + 18
+        implicitWidth: implicitContentWidth + 18
         background: Rectangle {
             radius: height / 2
             color: pill.active ? YTheme.accentSoft : YTheme.controlSurface
@@ -127,8 +126,9 @@ Item {
             border.color: pill.active ? YTheme.opacity(YTheme.accent, 0.35) : YTheme.border
         }
         contentItem: Item {
+            implicitWidth: children[0].implicitWidth
+            implicitHeight: children[0].implicitHeight
             Row {
-                id: pillRow
                 anchors.centerIn: parent
                 spacing: 5
                 YIcon {

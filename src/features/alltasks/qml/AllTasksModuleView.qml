@@ -339,6 +339,7 @@ Item {
                         objectName: "allTasksEmptyCard"
                         visible: root.rows.itemCount === 0
                         Layout.fillWidth: true
+                        Layout.fillHeight: true
                         Layout.minimumHeight: 300
                         kind: YTheme.Card
                         radius: 14
@@ -376,7 +377,7 @@ Item {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 y: 8
                                 implicitHeight: 34
-                                implicitWidth: moreRow.implicitWidth + 24
+                                implicitWidth: implicitContentWidth + 24
                                 focusPolicy: Qt.NoFocus
                                 onClicked: screenModel.extendWindow()
                                 background: Rectangle {
@@ -386,8 +387,9 @@ Item {
                                     border.color: YTheme.border
                                 }
                                 contentItem: Item {
+                                    implicitWidth: children[0].implicitWidth
+                                    implicitHeight: children[0].implicitHeight
                                     Row {
-                                        id: moreRow
                                         anchors.centerIn: parent
                                         spacing: 7
                                         YIcon {

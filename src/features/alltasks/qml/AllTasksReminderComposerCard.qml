@@ -44,7 +44,7 @@ YSurface {
         hoverEnabled: true
         focusPolicy: Qt.NoFocus
         implicitHeight: 26
-        implicitWidth: pillRow.implicitWidth + 18
+        implicitWidth: implicitContentWidth + 18
         background: Rectangle {
             radius: height / 2
             color: pill.active ? YTheme.accentSoft : YTheme.controlSurface
@@ -52,8 +52,9 @@ YSurface {
             border.color: pill.active ? YTheme.opacity(YTheme.accent, 0.35) : YTheme.border
         }
         contentItem: Item {
+            implicitWidth: children[0].implicitWidth
+            implicitHeight: children[0].implicitHeight
             Row {
-                id: pillRow
                 anchors.centerIn: parent
                 spacing: 5
                 YIcon {
@@ -88,7 +89,7 @@ YSurface {
         focusPolicy: Qt.NoFocus
         hoverEnabled: true
         implicitHeight: 26
-        implicitWidth: choiceText.implicitWidth + 20
+        implicitWidth: implicitContentWidth + 20
         background: Rectangle {
             radius: 8
             color: choice.selected ? YTheme.accentSoft : (choice.hovered ? YTheme.hover : YTheme.controlSurface)
@@ -96,8 +97,9 @@ YSurface {
             border.color: choice.selected ? YTheme.opacity(YTheme.accent, 0.35) : YTheme.border
         }
         contentItem: Item {
+            implicitWidth: children[0].implicitWidth
+            implicitHeight: children[0].implicitHeight
             YText {
-                id: choiceText
                 anchors.centerIn: parent
                 text: choice.text
                 size: 11.5
@@ -272,15 +274,16 @@ YSurface {
                 enabled: card.composer.canSubmit && !card.composer.isSubmitting
                 focusPolicy: Qt.NoFocus
                 implicitHeight: 26
-                implicitWidth: card.composer.isSubmitting ? 76 : addText.implicitWidth + 26
+                implicitWidth: card.composer.isSubmitting ? 76 : implicitContentWidth + 26
                 onClicked: card.composer.submit()
                 background: Rectangle {
                     radius: height / 2
                     color: card.composer.canSubmit ? YTheme.primaryAction : YTheme.controlSurface
                 }
                 contentItem: Item {
+                    implicitWidth: children[0].implicitWidth
+                    implicitHeight: children[0].implicitHeight
                     YText {
-                        id: addText
                         anchors.centerIn: parent
                         visible: !card.composer.isSubmitting
                         text: Loc.t("Add Reminder")
@@ -395,20 +398,32 @@ YSurface {
                     size: 11.5
                     color: YTheme.textSecondary
                 }
-                SpinBox {
+                Choice {
+                    objectName: "repeatIntervalDown"
+                    text: "−"
+                    enabled: card.composer.interval > 1
+                    onClicked: card.composer.setInterval(card.composer.interval - 1)
+                }
+                YText {
                     objectName: "repeatInterval"
-                    from: 1
-                    to: 99
-                    value: card.composer.interval
-                    editable: true
-                    implicitHeight: 26
-                    onValueModified: card.composer.setInterval(value)
+                    text: String(card.composer.interval)
+                    size: 12
+                    weight: Font.DemiBold
+                    color: YTheme.textPrimary
+                    horizontalAlignment: Text.AlignHCenter
+                    Layout.minimumWidth: 18
+                }
+                Choice {
+                    objectName: "repeatIntervalUp"
+                    text: "+"
+                    enabled: card.composer.interval < 99
+                    onClicked: card.composer.setInterval(card.composer.interval + 1)
                 }
                 Repeater {
                     model: card.composer.frequency === "weekly" ? 7 : 0
                     delegate: Choice {
                         required property int index
-                        text: ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"].map(day => Loc.t(day))[index]
+                        text: Loc.t(["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"][index])
                         selected: card.composer.weekdays[index] === true
                         onClicked: card.composer.toggleWeekday(index)
                     }
