@@ -8,10 +8,20 @@
 //
 //   SortOnly        one stable sort in the row order: the baseline.
 //   PresentRows     the same sort and every row's cells decided (goal: ≤ 3× SortOnly).
+//
+// The work tab's rows, on the same sizes:
+//
+//   SortTab         one stable sort of the tab's rows: the baseline of the tab's pipeline.
+//   TabPipeline     the tab's rows, one per task for the status, the project and category filters, the time
+//                   of day groups and the counts (goal: ≤ 3× SortTab).
+//   EditOneRow      one row ticked: the pipeline again, every row decided and the list published keeping its
+//                   rows, as the screen does after an edit (goal: ≤ 3× PresentRows of the tab's rows).
 
 #include "core/async.h"
 #include "core/days.h"
+#include "core/gadget_list_model.h"
 #include "features/alltasks/alltasks_model.h"
+#include "features/alltasks/alltasks_pipeline.h"
 #include "features/alltasks/alltasks_row_entry.h"
 #include "store/local/local_project_data_store.h"
 
@@ -146,10 +156,77 @@ void BM_PresentRows(benchmark::State& state)
     }
 }
 
+QList<YOverviewItem> workItemsOf(int count)
+{
+    QList<YOverviewItem> items;
+    for (const YOverviewItem& item : itemsOf(count)) {
+        if (alltasks::tabMatches(alltasks::Tab::work, item))
+            items.append(item);
+    }
+    return items;
+}
+
+// The tab's rows as the list shows them, with the counts beside them.
+QList<YOverviewItem> pipeline(const QList<YOverviewItem>& tabItems, const QString& today)
+{
+    using namespace alltasks;
+    const QString locale = QStringLiteral("en_US");
+    const QList<YOverviewItem> status = displayItems(Tab::work, tabItems, today, StatusFilter::upcoming, locale);
+    const QList<YOverviewItem> projects = projectFiltered(status, std::nullopt);
+    const auto noLabel = [](const YOverviewItem&) { return std::optional<QString>(); };
+    benchmark::DoNotOptimize(tabCounts(Tab::work, tabItems, today, locale));
+    benchmark::DoNotOptimize(detailPreloadKey(projects));
+    return groupedBySection(categoryFiltered(projects, std::nullopt, noLabel), Tab::work, locale);
+}
+
+void BM_SortTab(benchmark::State& state)
+{
+    const QList<YOverviewItem> items = workItemsOf(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(alltasks::sorted(items, QStringLiteral("en_US")));
+    state.counters["rows"] = double(items.size());
+}
+
+void BM_TabPipeline(benchmark::State& state)
+{
+    const QList<YOverviewItem> items = workItemsOf(int(state.range(0)));
+    const QString today = todayKey();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pipeline(items, today));
+}
+
+void BM_EditOneRow(benchmark::State& state)
+{
+    QList<YOverviewItem> items = workItemsOf(int(state.range(0)));
+    const QString today = todayKey();
+    alltasks::RowInput input;
+    input.tab = alltasks::Tab::work;
+    input.today = today;
+    input.localeId = QStringLiteral("en_US");
+    GadgetListModel<AllTasksRowEntry> list;
+    const auto publish = [&] {
+        QList<AllTasksRowEntry> rows;
+        for (const YOverviewItem& item : pipeline(items, today))
+            rows.append(alltasks::presentRow(item, input));
+        list.setItemsKeepingRows(std::move(rows),
+                                 [](const AllTasksRowEntry& a, const AllTasksRowEntry& b) { return a.itemId == b.itemId; });
+    };
+    publish();
+    qsizetype edited = 0;
+    for (auto _ : state) {
+        items[edited].completed = !items[edited].completed;
+        edited = (edited + 7) % items.size();
+        publish();
+    }
+}
+
 BENCHMARK(BM_OverviewAlone)->Arg(20)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ModelLoad)->Arg(20)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortOnly)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PresentRows)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortTab)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TabPipeline)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditOneRow)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -265,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
         ModuleCase{"projectsFromTheSidebar", [](RootViewTest& t) { click(t, "module_projects"); }, "projects",
                    "projectsModule"},
         ModuleCase{"allTasksFromTheSidebar", [](RootViewTest& t) { click(t, "module_allTasks"); }, "allTasks",
-                   "moduleEmptyState"},
+                   "allTasksModule"},
         ModuleCase{"homeByCtrl1", [](RootViewTest& t) { press(t, QKeySequence("Ctrl+1")); }, "home",
                    "homeModule"},
         ModuleCase{"profileByCtrl2", [](RootViewTest& t) { press(t, QKeySequence("Ctrl+2")); }, "profile",
@@ -281,9 +281,9 @@ INSTANTIATE_TEST_SUITE_P(
         ModuleCase{"projectFromQuickAdd", [](RootViewTest& t) { choose(t, "quickAdd", "quickAddProject"); }, "projects",
                    "nameField"},
         ModuleCase{"taskFromQuickAdd", [](RootViewTest& t) { choose(t, "quickAdd", "quickAddTask"); }, "allTasks",
-                   "moduleEmptyState"},
+                   "personalBoard"},
         ModuleCase{"reminderFromQuickAdd", [](RootViewTest& t) { choose(t, "quickAdd", "quickAddReminder"); }, "allTasks",
-                   "moduleEmptyState"}),
+                   "reminderTitleField"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every module of the sidebar on the demo workspace, in a glass and a light preset: its screen comes up

@@ -22,7 +22,8 @@ struct ModuleRow {
 // The shell's modules in sidebar order.
 constexpr std::array<ModuleRow, 7> kModules{{
     {NavigationState::Module::home, u"home", u"Home", u"house", u"Workspace", u"HomeModuleHost.qml", false},
-    {NavigationState::Module::allTasks, u"allTasks", u"All Tasks", u"checklist", u"Workspace", u"", false},
+    {NavigationState::Module::allTasks, u"allTasks", u"All Tasks", u"checklist", u"Workspace",
+     u"AllTasksModuleHost.qml", false},
     {NavigationState::Module::personal, u"personal", u"Personal", u"person.text.rectangle", u"Workspace",
      u"PersonalModuleHost.qml", false},
     {NavigationState::Module::projects, u"projects", u"Projects", u"square.stack.3d.up", u"Workspace",

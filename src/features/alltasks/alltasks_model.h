@@ -117,6 +117,8 @@ public:
     const QMap<alltasks::Tab, QList<YTaskCategory>>& categoriesByTab() const { return categoriesByTab_; }
     const QHash<QUuid, QString>& categoryLabelsById() const { return categoryLabelsById_; }
     int futureWindowDays() const { return futureWindowDays_; }
+    // Grows with every accepted window: fetched task records belong to the window they were fetched for.
+    quint64 loadCount() const { return cacheGeneration_; }
     // Only the screen widens the window (by 30 days up to 180); the model reads it when it loads.
     void setFutureWindowDays(int days);
     const QString& localeId() const { return localeId_; }

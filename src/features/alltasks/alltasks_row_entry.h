@@ -83,6 +83,16 @@ struct AllTasksRowEntry {
     Q_PROPERTY(double modeDarkOpacity MEMBER modeDarkOpacity)
     Q_PROPERTY(QString modeHelp MEMBER modeHelp)
 
+    // The group the row is listed in: its due day on the reminders tab, its time of day on the work tab.
+    Q_PROPERTY(QString sectionKey MEMBER sectionKey)
+    Q_PROPERTY(QString sectionTitle MEMBER sectionTitle)
+    Q_PROPERTY(QString sectionSubtitle MEMBER sectionSubtitle)
+    Q_PROPERTY(QString sectionSymbol MEMBER sectionSymbol)
+    Q_PROPERTY(QString sectionTint MEMBER sectionTint)
+    Q_PROPERTY(int sectionCount MEMBER sectionCount)
+    // The first row of its group: the view draws the group's header above it.
+    Q_PROPERTY(bool sectionStart MEMBER sectionStart)
+
 public:
     QString itemId;
     QString kind;
@@ -143,6 +153,14 @@ public:
     QString modeTint;
     double modeDarkOpacity = 1.0;
     QString modeHelp;
+
+    QString sectionKey;
+    QString sectionTitle;
+    QString sectionSubtitle;
+    QString sectionSymbol;
+    QString sectionTint;
+    int sectionCount = 0;
+    bool sectionStart = false;
 
     bool operator==(const AllTasksRowEntry&) const = default;
 };

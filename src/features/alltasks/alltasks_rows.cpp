@@ -3,6 +3,8 @@
 #include "core/days.h"
 #include "localization/app_localization.h"
 
+#include <QHash>
+
 namespace yorvane {
 
 using namespace Qt::StringLiterals;
@@ -38,6 +40,9 @@ void AllTasksRows::setCompact(bool compact) { setInput(compact_, compact); }
 void AllTasksRows::setLanguageCode(const QString& code) { setInput(languageCode_, code); }
 void AllTasksRows::setTwelveHour(bool twelveHour) { setInput(twelveHour_, twelveHour); }
 void AllTasksRows::setSelectedItemId(const QString& id) { setInput(selectedItemId_, id); }
+void AllTasksRows::setStatusFilter(const QString& filter) { setInput(statusFilter_, filter); }
+void AllTasksRows::setCategoryFilter(const QString& label) { setInput(categoryFilter_, label); }
+void AllTasksRows::setWorkProjectId(const QString& id) { setInput(workProjectId_, id); }
 
 void AllTasksRows::setCurrentUser(const UserProfile& user)
 {
@@ -48,58 +53,123 @@ void AllTasksRows::setCurrentUser(const UserProfile& user)
     rebuild();
 }
 
-void AllTasksRows::rebuild()
+QString AllTasksRows::emptyTitle() const
 {
     const alltasks::Tab tab = alltasks::tabFromRawValue(tab_).value_or(alltasks::Tab::personal);
-    QList<YOverviewItem> items;
-    if (model_) {
-        for (const YOverviewItem& item : model_->items()) {
-            if (alltasks::tabMatches(tab, item))
-                items.append(item);
-        }
-    }
+    const alltasks::StatusFilter filter =
+        alltasks::statusFilterFromRawValue(statusFilter_).value_or(alltasks::StatusFilter::upcoming);
+    return AppLocalization::localized(alltasks::emptyTitle(tab, filter), languageCode_);
+}
+
+std::optional<QString> AllTasksRows::visibleCategoryLabel(const YOverviewItem& item) const
+{
+    if (!model_ || item.kind != YOverviewItemKind::task)
+        return std::nullopt;
+    if (alltasks::isExternallyAssignedWorkTask(item, currentUser_.id, model_->project(item)))
+        return std::nullopt;
+    return model_->categoryLabel(item);
+}
+
+void AllTasksRows::rebuild()
+{
+    using namespace alltasks;
+    const Tab tab = tabFromRawValue(tab_).value_or(Tab::personal);
+    const StatusFilter filter = statusFilterFromRawValue(statusFilter_).value_or(StatusFilter::upcoming);
     const QString localeId = model_ && !model_->localeId().isEmpty()
                                  ? model_->localeId()
                                  : AppLocalization::defaultLocaleIdentifier(languageCode_);
-    items = alltasks::sorted(std::move(items), localeId);
+    // The window's own today, so that rows and counts agree with the day the window was read for.
+    const QString today = model_ && model_->snapshot() && !model_->snapshot()->window.today.isEmpty()
+                              ? model_->snapshot()->window.today
+                              : todayKey();
 
-    alltasks::RowInput input;
+    QList<YOverviewItem> tabItems;
+    if (model_) {
+        for (const YOverviewItem& item : model_->items()) {
+            if (tabMatches(tab, item))
+                tabItems.append(item);
+        }
+    }
+    const QList<YOverviewItem> statusItems = displayItems(tab, tabItems, today, filter, localeId);
+    std::optional<QUuid> projectId;
+    if (tab == Tab::work && !QUuid::fromString(workProjectId_).isNull())
+        projectId = QUuid::fromString(workProjectId_);
+    QList<YOverviewItem> projectItems = projectFiltered(statusItems, projectId);
+    const auto visibleLabel = [this](const YOverviewItem& item) { return visibleCategoryLabel(item); };
+
+    QStringList labels;
+    if (tab == Tab::work) {
+        labels = workCategoryLabels(projectItems, visibleLabel, localeId);
+    } else if (model_) {
+        for (const YTaskCategory& category : model_->categoriesByTab().value(tab))
+            labels.append(category.label);
+    }
+    QList<YOverviewItem> visible = categoryFiltered(projectItems, trimmedOrNil(QStringView(categoryFilter_)), visibleLabel);
+    if (tab != Tab::personal)
+        visible = groupedBySection(visible, tab, localeId);
+    // Each row carries its group's header; the view draws the header above the group's first row.
+    QList<SectionHeader> headers;
+    QHash<QString, int> sectionCounts;
+    headers.reserve(visible.size());
+    for (const YOverviewItem& item : std::as_const(visible)) {
+        SectionHeader header = tab == Tab::reminders ? daySection(item, today, localeId)
+                               : tab == Tab::work    ? rhythmSection(item)
+                                                     : SectionHeader();
+        const auto tr = [&](const QString& text) { return AppLocalization::localized(text, languageCode_); };
+        header.title = tr(header.title);
+        header.subtitle = tr(header.subtitle);
+        if (header.subtitleNumber >= 0)
+            header.subtitle.replace(u"%d"_s, QString::number(header.subtitleNumber));
+        ++sectionCounts[header.key];
+        headers.append(std::move(header));
+    }
+
+    RowInput input;
     input.tab = tab;
     input.compact = compact_;
-    input.today = todayKey();
+    input.today = today;
     input.languageCode = languageCode_;
     input.localeId = localeId;
     input.twelveHour = twelveHour_;
     QList<AllTasksRowEntry> rows;
-    rows.reserve(items.size());
-    for (const YOverviewItem& item : std::as_const(items)) {
+    rows.reserve(visible.size());
+    for (const YOverviewItem& item : std::as_const(visible)) {
         input.rowIndex = int(rows.size()) + 1;
         input.selected = item.id == selectedItemId_;
         input.mutating = model_ && model_->mutatingItemId() == item.id;
         input.taskDetail = model_->cachedTaskDetail(item);
-        input.categoryLabel = model_->categoryLabel(item);
+        input.categoryLabel = visibleCategoryLabel(item);
         input.assigneeLabel = model_->assigneeDisplayName(item, currentUser_);
         input.project = model_->project(item);
-        rows.append(alltasks::presentRow(item, input));
+        AllTasksRowEntry entry = presentRow(item, input);
+        const SectionHeader& header = headers[rows.size()];
+        entry.sectionKey = header.key;
+        entry.sectionTitle = header.title;
+        entry.sectionSubtitle = header.subtitle;
+        entry.sectionSymbol = header.symbol;
+        entry.sectionTint = header.tint;
+        entry.sectionCount = sectionCounts.value(header.key);
+        entry.sectionStart = rows.isEmpty() || rows.back().sectionKey != header.key;
+        rows.append(std::move(entry));
     }
     rows_.setItemsKeepingRows(std::move(rows),
                               [](const AllTasksRowEntry& a, const AllTasksRowEntry& b) { return a.itemId == b.itemId; });
 
     QList<AllTasksProjectOptionEntry> options;
-    if (tab == alltasks::Tab::work && model_) {
+    if (tab == Tab::work && model_) {
         const auto projectOf = [this](const YOverviewItem& item) { return model_->project(item); };
-        for (const alltasks::ProjectOption& option : alltasks::projectOptions(items, projectOf, localeId))
+        for (const ProjectOption& option : alltasks::projectOptions(statusItems, projectOf, localeId))
             options.append({option.id.toString(QUuid::WithoutBraces), option.name, option.count, option.project.has_value()});
     }
     projectOptions_.setItems(std::move(options));
 
-    QStringList labels;
-    if (model_) {
-        for (const YTaskCategory& category : model_->categoriesByTab().value(tab))
-            labels.append(category.label);
-    }
     categoryLabels_ = labels;
-    counts_ = alltasks::statusCounts(items, input.today);
+    counts_ = tabCounts(tab, tabItems, today, localeId);
+    summary_ = statusSummary(counts_);
+    preloadKey_ = detailPreloadKey(projectItems);
+    preloadItems_ = std::move(projectItems);
+    visibleItems_ = std::move(visible);
+    tabItems_ = std::move(tabItems);
     Q_EMIT published();
 }
 

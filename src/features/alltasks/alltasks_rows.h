@@ -2,6 +2,7 @@
 
 #include "core/gadget_list_model.h"
 #include "features/alltasks/alltasks_model.h"
+#include "features/alltasks/alltasks_pipeline.h"
 #include "features/alltasks/alltasks_row_entry.h"
 #include "model/user_profile.h"
 
@@ -31,9 +32,11 @@ public:
     bool operator==(const AllTasksProjectOptionEntry&) const = default;
 };
 
-// The rows of one All Tasks tab, in the one row order, with the project filter of the work tab and the
-// category labels of the tab. It reads the model and the view's choices and publishes again when either
-// changes; it keeps no data of its own.
+// The rows of one All Tasks tab as the screen lists them: the tab's rows of the chosen status (one per task on
+// the task tabs), then the work project and the category filters, in the one row order; beside them the
+// counts of the whole tab, the open and completed summary, the work tab's project filter and the category
+// labels on offer. It reads the model and the view's choices and publishes again when either changes; it
+// keeps no data of its own.
 class AllTasksRows : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -46,16 +49,33 @@ class AllTasksRows : public QObject {
     Q_PROPERTY(bool twelveHour READ twelveHour WRITE setTwelveHour NOTIFY inputsChanged)
     Q_PROPERTY(QString selectedItemId READ selectedItemId WRITE setSelectedItemId NOTIFY inputsChanged)
     Q_PROPERTY(yorvane::UserProfile currentUser READ currentUser WRITE setCurrentUser NOTIFY inputsChanged)
+    // "upcoming", "overdue" or "completed".
+    Q_PROPERTY(QString statusFilter READ statusFilter WRITE setStatusFilter NOTIFY inputsChanged)
+    // The chosen category label of this tab; empty for all categories.
+    Q_PROPERTY(QString categoryFilter READ categoryFilter WRITE setCategoryFilter NOTIFY inputsChanged)
+    // The chosen project of the work tab (an id without braces); empty for all projects.
+    Q_PROPERTY(QString workProjectId READ workProjectId WRITE setWorkProjectId NOTIFY inputsChanged)
 
     // AllTasksRowEntry rows.
     Q_PROPERTY(QAbstractListModel* rows READ rowList CONSTANT)
     // AllTasksProjectOptionEntry rows, for the work tab; empty on the others.
     Q_PROPERTY(QAbstractListModel* projectOptions READ projectOptionList CONSTANT)
     Q_PROPERTY(int itemCount READ itemCount NOTIFY published)
-    Q_PROPERTY(QStringList categoryLabels READ categoryLabels NOTIFY published)
+    Q_PROPERTY(QList<QString> categoryLabels READ categoryLabels NOTIFY published)
     Q_PROPERTY(int upcomingCount READ upcomingCount NOTIFY published)
     Q_PROPERTY(int overdueCount READ overdueCount NOTIFY published)
     Q_PROPERTY(int completedCount READ completedCount NOTIFY published)
+    // The tab's rows before any filter.
+    Q_PROPERTY(int tabItemCount READ tabItemCount NOTIFY published)
+    // Open and completed totals of the counts; hasSummary is false when the tab has nothing at all.
+    Q_PROPERTY(bool hasSummary READ hasSummary NOTIFY published)
+    Q_PROPERTY(int summaryOpenCount READ summaryOpenCount NOTIFY published)
+    Q_PROPERTY(int summaryDoneCount READ summaryDoneCount NOTIFY published)
+    Q_PROPERTY(int summaryTotalCount READ summaryTotalCount NOTIFY published)
+    // Changes whenever the set of task rows worth fetching ahead changes.
+    Q_PROPERTY(QString preloadKey READ preloadKey NOTIFY published)
+    // The title of the empty list ("Overdue Work"), translated.
+    Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY published)
 
 public:
     explicit AllTasksRows(QObject* parent = nullptr);
@@ -74,6 +94,12 @@ public:
     void setSelectedItemId(const QString& id);
     const UserProfile& currentUser() const { return currentUser_; }
     void setCurrentUser(const UserProfile& user);
+    const QString& statusFilter() const { return statusFilter_; }
+    void setStatusFilter(const QString& filter);
+    const QString& categoryFilter() const { return categoryFilter_; }
+    void setCategoryFilter(const QString& label);
+    const QString& workProjectId() const { return workProjectId_; }
+    void setWorkProjectId(const QString& id);
 
     QAbstractListModel* rowList() { return &rows_; }
     const QList<AllTasksRowEntry>& rows() const { return rows_.items(); }
@@ -84,6 +110,19 @@ public:
     int upcomingCount() const { return counts_.upcoming; }
     int overdueCount() const { return counts_.overdue; }
     int completedCount() const { return counts_.completed; }
+    int tabItemCount() const { return int(tabItems_.size()); }
+    const QList<YOverviewItem>& tabItems() const { return tabItems_; }
+    // The rows whose task records are fetched ahead: the status rows of the chosen project, every category.
+    const QList<YOverviewItem>& preloadItems() const { return preloadItems_; }
+    const QList<YOverviewItem>& visibleItems() const { return visibleItems_; }
+    bool hasSummary() const { return summary_.has_value(); }
+    int summaryOpenCount() const { return summary_ ? summary_->openCount : 0; }
+    int summaryDoneCount() const { return summary_ ? summary_->completedDoneCount : 0; }
+    int summaryTotalCount() const { return summary_ ? summary_->completedTotalCount : 0; }
+    const QString& preloadKey() const { return preloadKey_; }
+    QString emptyTitle() const;
+    // The category a row shows: none for what is not a task and for work assigned from someone else's list.
+    std::optional<QString> visibleCategoryLabel(const YOverviewItem& item) const;
 
 Q_SIGNALS:
     void inputsChanged();
@@ -101,11 +140,19 @@ private:
     bool twelveHour_ = false;
     QString selectedItemId_;
     UserProfile currentUser_;
+    QString statusFilter_ = QStringLiteral("upcoming");
+    QString categoryFilter_;
+    QString workProjectId_;
 
     GadgetListModel<AllTasksRowEntry> rows_;
     GadgetListModel<AllTasksProjectOptionEntry> projectOptions_;
     QStringList categoryLabels_;
     alltasks::StatusCounts counts_;
+    QList<YOverviewItem> tabItems_;
+    QList<YOverviewItem> preloadItems_;
+    QList<YOverviewItem> visibleItems_;
+    std::optional<alltasks::StatusSummary> summary_;
+    QString preloadKey_;
 };
 
 } // namespace yorvane

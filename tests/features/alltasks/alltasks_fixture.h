@@ -85,6 +85,7 @@ public:
     YOverviewSnapshot overview;
     QHash<TaskListContext, QList<YTask>> tasks;
     QHash<TaskListContext, QList<YTaskCategory>> categories;
+    QHash<QUuid, ManualReminder> reminders;
     ManualReminderDraft lastReminder;
     TaskListContext lastReminderContext = TaskListContext::personal();
 
@@ -96,7 +97,11 @@ public:
         return overview;
     }
     YOverviewSnapshot loadAgenda(const QString&, const QString&) override { return unused<YOverviewSnapshot>(); }
-    ManualReminder getManualReminder(const QUuid&) override { return unused<ManualReminder>(); }
+    ManualReminder getManualReminder(const QUuid& id) override
+    {
+        auto lock = enter(QStringLiteral("getManualReminder"), [&] { return id.toString(QUuid::WithoutBraces).left(4); });
+        return reminders.value(id);
+    }
     ManualReminder createManualReminder(const QUuid&, const TaskListContext& context,
                                         const ManualReminderDraft& draft) override
     {
@@ -105,17 +110,28 @@ public:
         lastReminderContext = context;
         return {};
     }
-    ManualReminder updateManualReminder(const QUuid&, const ManualReminderDraft&) override
+    ManualReminder updateManualReminder(const QUuid& id, const ManualReminderDraft& draft) override
     {
-        return unused<ManualReminder>();
+        auto lock = enter(QStringLiteral("updateManualReminder"), [&] { return id.toString(QUuid::WithoutBraces).left(4); });
+        lastReminder = draft;
+        return {};
     }
     ManualReminder completeManualReminder(const QUuid& id) override
     {
         auto lock = enter(QStringLiteral("completeManualReminder"), [&] { return id.toString(QUuid::WithoutBraces).left(4); });
         return {};
     }
-    ManualReminder snoozeManualReminder(const QUuid&, const QDateTime&) override { return unused<ManualReminder>(); }
-    void deleteManualReminder(const QUuid&) override { unused<int>(); }
+    ManualReminder snoozeManualReminder(const QUuid& id, const QDateTime& until) override
+    {
+        auto lock = enter(QStringLiteral("snoozeManualReminder"), [&] {
+            return id.toString(QUuid::WithoutBraces).left(4) + u' ' + until.toString(Qt::ISODate);
+        });
+        return {};
+    }
+    void deleteManualReminder(const QUuid& id) override
+    {
+        auto lock = enter(QStringLiteral("deleteManualReminder"), [&] { return id.toString(QUuid::WithoutBraces).left(4); });
+    }
 
     QList<YTask> listTasks(const TaskListContext& in) override
     {

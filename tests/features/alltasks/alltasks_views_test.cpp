@@ -3,7 +3,10 @@
 
 #include "alltasks_fixture.h"
 
+#include "features/alltasks/alltasks_reminder_composer.h"
 #include "features/alltasks/alltasks_rows.h"
+#include "features/alltasks/alltasks_screen.h"
+#include "store/local/local_project_data_store.h"
 #include "support/qml_loader.h"
 #include "ui/y_theme.h"
 
@@ -12,6 +15,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -266,6 +270,99 @@ TEST_F(AllTasksViews, TheStripReportsChoicesAndStepsItsRailWithinTheLabels)
     strip->setProperty("labels", QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
     EXPECT_FALSE(left->property("visible").toBool());
     loader.expectClean();
+}
+
+// The screen as the shell makes it, on a store of this computer: it loads by itself, and its tabs, the
+// inspector with a project task's detail panel, the reminder composer with each of its pickers and the
+// feedback notice all come up without a warning. Pictures go to YORVANE_UI_RENDER_DIR when it is set.
+class AllTasksScreenView : public AllTasksTest {};
+
+using namespace Qt::StringLiterals;
+
+TEST_F(AllTasksScreenView, EveryPartOfTheScreenOpensCleanInALightAndADarkPreset)
+{
+    QTemporaryDir dir;
+    auto local = std::make_shared<LocalProjectDataStore>(QStringLiteral("alltasks-screen"),
+                                                         dir.filePath(QStringLiteral("store.sqlite")));
+    const QUuid project = local->createProject(QUuid::createUuid(), QStringLiteral("Launch"), ProjectMode::local).id;
+    const auto addTask = [&](const TaskListContext& context, const QString& title, int day, int hour) {
+        CreateTaskBody body;
+        body.id = QUuid::createUuid();
+        body.context = context;
+        body.title = title;
+        body.dueAt = QDateTime(QDate(2026, 3, day), QTime(hour, 0), kBerlin);
+        local->createTask(body);
+    };
+    addTask(TaskListContext::project(project), QStringLiteral("Draft the press kit"), 10, 10);
+    addTask(TaskListContext::project(project), QStringLiteral("Ship the newsletter"), 12, 17);
+    addTask(TaskListContext::personal(), QStringLiteral("Water the plants"), 10, 8);
+
+    const QString renders = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+    for (ThemePreset preset : {ThemePreset::lightCalm, ThemePreset::yorvaneDarkGlassy}) {
+        SCOPED_TRACE(wireString(preset).toStdString());
+        const ThemePreset previous = YTheme::currentPreset();
+        YTheme::setCurrentPreset(preset);
+        QmlLoader loader;
+        loader.setInitialProperties({{"handle", QVariant::fromValue(DataStoreHandle(local))}});
+        auto* root = qobject_cast<QQuickItem*>(loader.loadInline(
+            "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Kit\nimport Yorvane.AllTasks\n"
+            "Item { width: 1280; height: 820; property dataStoreHandle handle\n"
+            " YPageBackground { anchors.fill: parent }\n"
+            " AllTasksModuleView { objectName: \"screen\"; anchors.fill: parent; store: parent.handle } }\n"));
+        ASSERT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
+        QQuickWindow window;
+        window.resize(1280, 820);
+        root->setParentItem(window.contentItem());
+        window.show();
+        auto* view = root->findChild<QObject*>(QStringLiteral("screen"));
+        ASSERT_NE(view, nullptr);
+        auto* screen = view->property("screen").value<AllTasksScreen*>();
+        auto* composer = view->property("composer").value<AllTasksReminderComposer*>();
+        ASSERT_TRUE(screen && composer);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return screen->model()->hasSnapshot(); }, 5000));
+        const auto shot = [&](const QString& name) {
+            QCoreApplication::processEvents();
+            const QImage image = window.grabWindow();
+            EXPECT_FALSE(image.isNull());
+            if (!renders.isEmpty()) {
+                QDir().mkpath(renders);
+                image.save(renders + u"/screen-"_s + name + u'-' + wireString(preset) + u".png"_s);
+            }
+        };
+        shot(QStringLiteral("personal"));
+
+        screen->selectTab(QStringLiteral("work"));
+        ASSERT_EQ(screen->rows()->rows().size(), 2);
+        shot(QStringLiteral("work"));
+        screen->selectItem(screen->rows()->rows().front().itemId);
+        EXPECT_TRUE(screen->inspectorPresented());
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            auto* close = root->findChild<QQuickItem*>(QStringLiteral("closeTaskPanelButton"));
+            return close && close->isVisible();
+        }, 2000));
+        shot(QStringLiteral("work-inspector"));
+
+        screen->selectTab(QStringLiteral("reminders"));
+        composer->expand();
+        auto* card = root->findChild<QObject*>(QStringLiteral("reminderComposer"));
+        ASSERT_NE(card, nullptr);
+        for (const char* picker : {"date", "time", "repeat", "scope"}) {
+            card->setProperty("picker", QString::fromLatin1(picker));
+            if (QLatin1String(picker) == QLatin1String("repeat"))
+                composer->setRepeat(QStringLiteral("weekly"));
+            auto* shown = root->findChild<QQuickItem*>(QString::fromLatin1(picker) + u"Picker"_s);
+            ASSERT_NE(shown, nullptr) << picker;
+            EXPECT_TRUE(shown->isVisible()) << picker;
+            shot(u"composer-"_s + QString::fromLatin1(picker));
+        }
+        QMetaObject::invokeMethod(root->findChild<QObject*>(QStringLiteral("feedbackButton")), "clicked");
+        EXPECT_TRUE(root->findChild<QQuickItem*>(QStringLiteral("feedbackNotice"))->isVisible());
+        shot(QStringLiteral("reminders"));
+
+        root->setParentItem(nullptr);
+        loader.expectClean();
+        YTheme::setCurrentPreset(previous);
+    }
 }
 
 } // namespace

@@ -1,0 +1,257 @@
+#include "features/alltasks/alltasks_screen.h"
+
+#include "core/days.h"
+
+#include <QSettings>
+
+namespace yorvane {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Quiets the screen's own echo of the rows while an action changes several inputs; the action publishes once.
+class Batch {
+public:
+    explicit Batch(int& depth)
+        : depth_(depth)
+    {
+        ++depth_;
+    }
+    ~Batch() { --depth_; }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+private:
+    int& depth_;
+};
+
+} // namespace
+
+AllTasksScreen::AllTasksScreen(QObject* parent)
+    : QObject(parent)
+{
+    readPanelWidth();
+    // A change made in the editor shows once the window is read again; a deleted reminder closes the panel.
+    connect(&editor_, &AllTasksReminderEditor::changedReminder, this, [this] {
+        if (model_)
+            model_->load();
+    });
+    connect(&editor_, &AllTasksReminderEditor::closeRequested, this, [this] { closeInspector(false); });
+    connect(&rows_, &AllTasksRows::published, this, [this] {
+        followRows();
+        if (batchDepth_ == 0)
+            Q_EMIT changed();
+    });
+}
+
+void AllTasksScreen::setModel(AllTasksModel* model)
+{
+    if (model == model_)
+        return;
+    model_ = model;
+    {
+        const Batch batch(batchDepth_);
+        rows_.setModel(model);
+    }
+    Q_EMIT changed();
+}
+
+void AllTasksScreen::readPanelWidth()
+{
+    bool ok = false;
+    const double width = QSettings().value(panelWidthKey, 380.0).toDouble(&ok);
+    storedPanelWidth_ = ok ? width : 380.0;
+}
+
+AllTasksRowEntry AllTasksScreen::selectedRow() const { return selectedEntry_.value_or(AllTasksRowEntry()); }
+
+void AllTasksScreen::clearSelection()
+{
+    selectedItemId_.clear();
+    inspectorPresented_ = false;
+    rows_.setSelectedItemId({});
+    if (model_)
+        model_->clearTaskDetail();
+}
+
+void AllTasksScreen::followRows()
+{
+    selectedItem_.reset();
+    selectedEntry_.reset();
+    if (!selectedItemId_.isEmpty()) {
+        for (const YOverviewItem& item : rows_.visibleItems()) {
+            if (item.id == selectedItemId_) {
+                selectedItem_ = item;
+                break;
+            }
+        }
+        for (const AllTasksRowEntry& entry : rows_.rows()) {
+            if (entry.itemId == selectedItemId_) {
+                selectedEntry_ = entry;
+                break;
+            }
+        }
+    }
+    const QString shownId = selectedItem_ ? selectedItem_->id : QString();
+    if (shownId != editorItemId_) {
+        editorItemId_ = shownId;
+        editor_.show(selectedItem_);
+    }
+    // The task tab of the board fetches its own records; the work and reminders tabs ask the model once per
+    // set of rows and again after every new window, whose records start empty.
+    if (!model_ || tab() == u"personal" || !model_->hasSnapshot())
+        return;
+    if (rows_.preloadKey() == preloadedKey_ && model_->loadCount() == preloadedGeneration_)
+        return;
+    preloadedKey_ = rows_.preloadKey();
+    preloadedGeneration_ = model_->loadCount();
+    if (!preloadedKey_.isEmpty())
+        model_->preloadTaskDetails(rows_.preloadItems());
+}
+
+void AllTasksScreen::selectTab(const QString& tab)
+{
+    if (!alltasks::tabFromRawValue(tab))
+        return;
+    {
+        const Batch batch(batchDepth_);
+        clearSelection();
+        rows_.setTab(tab);
+        rows_.setCategoryFilter(categoryFilters_.value(tab));
+        rows_.setWorkProjectId(workProjectId_);
+    }
+    followRows();
+    Q_EMIT changed();
+}
+
+void AllTasksScreen::selectStatusFilter(const QString& filter)
+{
+    if (!alltasks::statusFilterFromRawValue(filter))
+        return;
+    {
+        const Batch batch(batchDepth_);
+        clearSelection();
+        rows_.setStatusFilter(filter);
+    }
+    followRows();
+    Q_EMIT changed();
+}
+
+void AllTasksScreen::selectCategory(const QString& label)
+{
+    {
+        const Batch batch(batchDepth_);
+        if (const std::optional<QString> trimmed = alltasks::trimmedOrNil(QStringView(label)))
+            categoryFilters_.insert(tab(), *trimmed);
+        else
+            categoryFilters_.remove(tab());
+        clearSelection();
+        rows_.setCategoryFilter(categoryFilters_.value(tab()));
+    }
+    followRows();
+    Q_EMIT changed();
+}
+
+void AllTasksScreen::selectWorkProject(const QString& projectId)
+{
+    {
+        const Batch batch(batchDepth_);
+        workProjectId_ = projectId == workProjectId_ ? QString() : projectId;
+        categoryFilters_.remove(u"work"_s);
+        clearSelection();
+        rows_.setWorkProjectId(workProjectId_);
+        if (tab() == u"work")
+            rows_.setCategoryFilter({});
+    }
+    followRows();
+    Q_EMIT changed();
+}
+
+void AllTasksScreen::selectItem(const QString& itemId)
+{
+    {
+        const Batch batch(batchDepth_);
+        if (selectedItemId_ == itemId && inspectorPresented_) {
+            clearSelection();
+        } else {
+            selectedItemId_ = itemId;
+            inspectorPresented_ = true;
+            readPanelWidth();
+            rows_.setSelectedItemId(itemId);
+            followRows();
+            if (model_) {
+                if (selectedItem_ && selectedItem_->kind == YOverviewItemKind::task)
+                    model_->loadTaskDetail(*selectedItem_);
+                else
+                    model_->clearTaskDetail();
+            }
+        }
+    }
+    followRows();
+    Q_EMIT changed();
+}
+
+void AllTasksScreen::closeInspector(bool reload)
+{
+    {
+        const Batch batch(batchDepth_);
+        clearSelection();
+    }
+    followRows();
+    Q_EMIT changed();
+    if (reload && model_)
+        model_->load();
+}
+
+void AllTasksScreen::applyNavigationTarget(const QString& targetId, const QString& targetTab)
+{
+    const std::optional<alltasks::Tab> wantedTab = alltasks::tabFromRawValue(targetTab);
+    if (targetId.isEmpty() && !wantedTab)
+        return;
+    {
+        const Batch batch(batchDepth_);
+        std::optional<alltasks::Tab> tab = wantedTab;
+        if (!targetId.isEmpty()) {
+            const QList<YOverviewItem> items = model_ ? model_->items() : QList<YOverviewItem>();
+            const QString windowToday = model_ && model_->snapshot() ? model_->snapshot()->window.today : QString();
+            const QString today = windowToday.isEmpty() ? todayKey() : windowToday;
+            const alltasks::TargetPlacement placement = alltasks::placeTarget(items, today, targetId, wantedTab);
+            tab = placement.tab;
+            if (placement.filter)
+                rows_.setStatusFilter(alltasks::statusFilterRawValue(*placement.filter));
+            selectedItemId_ = placement.selectedItemId;
+            inspectorPresented_ = true;
+            readPanelWidth();
+            rows_.setSelectedItemId(selectedItemId_);
+        }
+        if (tab) {
+            const QString raw = alltasks::tabRawValue(*tab);
+            rows_.setTab(raw);
+            rows_.setCategoryFilter(categoryFilters_.value(raw));
+        }
+    }
+    followRows();
+    if (model_ && selectedItem_ && selectedItem_->kind == YOverviewItemKind::task)
+        model_->loadTaskDetail(*selectedItem_);
+    Q_EMIT changed();
+}
+
+bool AllTasksScreen::extendWindow()
+{
+    if (!model_ || model_->futureWindowDays() >= AllTasksModel::maxFutureWindowDays)
+        return false;
+    const int days = model_->futureWindowDays();
+    model_->setFutureWindowDays(days < 150 ? days + 30 : AllTasksModel::maxFutureWindowDays);
+    model_->load();
+    return true;
+}
+
+AllTasksContentLayout AllTasksScreen::layout(double screenWidth, double storedPanelWidth) const
+{
+    const alltasks::Tab tab = alltasks::tabFromRawValue(rows_.tab()).value_or(alltasks::Tab::personal);
+    const alltasks::ContentLayout l = alltasks::contentLayout(tab, screenWidth, inspectorPresented_, storedPanelWidth);
+    return {l.availableWidth, l.panelWidth, l.gap, l.listWidth, l.totalWidth};
+}
+
+} // namespace yorvane

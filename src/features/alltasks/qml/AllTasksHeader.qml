@@ -1,0 +1,285 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Tasks
+import Yorvane.AllTasks
+
+// The card at the top of All Tasks: the tab switch, what the tab lists, the open and completed summary, the
+// Agenda and feedback buttons, and the status chips (at the end of the top row on the task tabs, on a row of
+// their own on the reminders tab) or the category strip. It owns no choice; every press is reported.
+YSurface {
+    id: header
+
+    property string tab: "personal"
+    property string statusFilter: "upcoming"
+    property int upcomingCount: 0
+    property int overdueCount: 0
+    property int completedCount: 0
+    property bool hasSummary: false
+    property int openCount: 0
+    property int doneCount: 0
+    property int totalCount: 0
+    property int visibleCount: 0
+    property list<string> categoryLabels
+    property string selectedCategoryLabel
+    property bool isLoadingCategories: false
+    property bool showsFilters: true
+    property bool showsCategoryStrip: false
+
+    signal tabPicked(string tab)
+    signal statusFilterPicked(string filter)
+    signal categoryPicked(string label)
+    signal openAgendaRequested()
+    signal feedbackRequested()
+
+    readonly property bool showsInlineFilters: showsFilters && tab !== "reminders"
+    readonly property var tabs: [
+        { tab: "personal", icon: "person", title: "Personal", subtitle: "Personal tasks · due time · repeat · checklist" },
+        { tab: "work", icon: "briefcase", title: "Work", subtitle: "Project tasks · project · local/cloud · assignment" },
+        { tab: "reminders", icon: "bell", title: "Reminders", subtitle: "Manual · renewals · payments · roadmap targets" }
+    ]
+
+    kind: YTheme.Card
+    radius: 14
+    stroke: true
+    shadow: false
+    implicitHeight: column.implicitHeight + 24
+    implicitWidth: 900
+
+    component IconButton: AbstractButton {
+        id: iconButton
+        property string systemImage
+        property string label
+        hoverEnabled: true
+        focusPolicy: Qt.NoFocus
+        implicitWidth: 30
+        implicitHeight: 30
+        Accessible.name: label
+        ToolTip.visible: hovered && label.length > 0
+        ToolTip.text: label
+        ToolTip.delay: 600
+        background: YRoundedSurfaceBackground {
+            kind: YTheme.Control
+            radius: 8
+            stroke: true
+            lineWidth: 0.55
+        }
+        contentItem: Item {
+            YIcon {
+                anchors.centerIn: parent
+                name: iconButton.systemImage
+                size: 11.5
+                color: YTheme.textSecondary
+            }
+        }
+    }
+
+    component SummaryPill: Rectangle {
+        id: pill
+        property string systemImage
+        property string value
+        property string label
+        property color tint
+        implicitWidth: pillRow.implicitWidth + 16
+        implicitHeight: 25
+        radius: 8
+        color: YTheme.opacity(YTheme.controlSurface, YTheme.dark ? 0.54 : 0.72)
+        border.width: 0.7
+        border.color: YTheme.opacity(YTheme.border, 0.62)
+        Row {
+            id: pillRow
+            anchors.centerIn: parent
+            spacing: 4
+            YIcon { anchors.verticalCenter: parent.verticalCenter; name: pill.systemImage; size: 9.5; color: pill.tint }
+            YText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: pill.value
+                size: 11.5
+                weight: Font.DemiBold
+                color: YTheme.textSecondary
+            }
+            YText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: pill.label
+                size: 10.5
+                weight: Font.Medium
+                color: YTheme.textTertiary
+            }
+        }
+    }
+
+    component StatusFilterRow: Row {
+        spacing: 6
+        YText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: Loc.t("%1 items").arg(header.visibleCount)
+            size: 11.5
+            weight: Font.Medium
+            color: YTheme.textTertiary
+        }
+        Repeater {
+            model: [["upcoming", header.upcomingCount], ["overdue", header.overdueCount],
+                    ["completed", header.completedCount]]
+            delegate: AllTasksStatusChip {
+                required property var modelData
+                objectName: "statusChip-" + modelData[0]
+                filter: modelData[0]
+                count: modelData[1]
+                isSelected: header.statusFilter === modelData[0]
+                onClicked: header.statusFilterPicked(modelData[0])
+            }
+        }
+    }
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 12
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            // The tab switch.
+            Rectangle {
+                implicitWidth: tabRow.implicitWidth + 6
+                implicitHeight: tabRow.implicitHeight + 6
+                radius: 10
+                color: YTheme.opacity(YTheme.controlSurface, YTheme.dark ? 0.5 : 0.7)
+                border.width: 0.6
+                border.color: YTheme.border
+                Row {
+                    id: tabRow
+                    anchors.centerIn: parent
+                    Repeater {
+                        model: header.tabs
+                        delegate: Row {
+                            id: tabEntry
+                            required property var modelData
+                            required property int index
+                            readonly property bool selected: header.tab === modelData.tab
+                            AbstractButton {
+                                id: tabButton
+                                objectName: "tab-" + tabEntry.modelData.tab
+                                focusPolicy: Qt.NoFocus
+                                implicitWidth: Math.max(150, implicitContentWidth + 24)
+                                implicitHeight: 40
+                                onClicked: header.tabPicked(tabEntry.modelData.tab)
+                                background: Rectangle {
+                                    visible: tabEntry.selected
+                                    radius: 8
+                                    color: YTheme.opacity(YTheme.accentSoft, YTheme.dark ? 0.72 : 0.46)
+                                    border.width: 0.8
+                                    border.color: YTheme.opacity(YTheme.accent, 0.42)
+                                }
+                                contentItem: Item {
+                                    implicitWidth: children[0].implicitWidth
+                                    implicitHeight: children[0].implicitHeight
+                                    Row {
+                                        anchors.centerIn: parent
+                                        spacing: 7
+                                        YIcon {
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            name: tabEntry.modelData.icon
+                                            size: 12
+                                            color: tabEntry.selected ? YTheme.accent : YTheme.textSecondary
+                                        }
+                                        YText {
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            text: Loc.t(tabEntry.modelData.title)
+                                            size: 12.5
+                                            weight: Font.DemiBold
+                                            color: tabEntry.selected ? YTheme.accent : YTheme.textSecondary
+                                        }
+                                    }
+                                }
+                            }
+                            Rectangle {
+                                visible: tabEntry.index < 2
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 1
+                                height: 20
+                                color: YTheme.opacity(YTheme.divider, 0.7)
+                            }
+                        }
+                    }
+                }
+            }
+
+            YText {
+                Layout.fillWidth: true
+                Layout.minimumWidth: 40
+                text: {
+                    for (const entry of header.tabs) {
+                        if (entry.tab === header.tab)
+                            return Loc.t(entry.subtitle);
+                    }
+                    return "";
+                }
+                size: 11.5
+                weight: Font.DemiBold
+                color: YTheme.textTertiary
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+
+            Row {
+                visible: header.hasSummary
+                spacing: 6
+                Accessible.name: Loc.t("%1 open tasks, %2 of %3 completed").arg(header.openCount)
+                                     .arg(header.doneCount).arg(header.totalCount)
+                SummaryPill {
+                    systemImage: "circle.dotted"
+                    value: String(header.openCount)
+                    label: Loc.t("open")
+                    tint: YTheme.accent
+                }
+                SummaryPill {
+                    systemImage: "checkmark.circle.fill"
+                    value: header.doneCount + "/" + header.totalCount
+                    label: Loc.t("completed")
+                    tint: YTheme.success
+                }
+            }
+
+            Row {
+                spacing: 6
+                IconButton {
+                    objectName: "openAgendaButton"
+                    systemImage: "calendar.badge.clock"
+                    label: Loc.t("Open Agenda")
+                    onClicked: header.openAgendaRequested()
+                }
+                IconButton {
+                    objectName: "feedbackButton"
+                    systemImage: "bubble.left.and.text.bubble.right"
+                    label: Loc.t("Feedback")
+                    onClicked: header.feedbackRequested()
+                }
+            }
+
+            StatusFilterRow {
+                visible: header.showsInlineFilters
+            }
+        }
+
+        StatusFilterRow {
+            visible: header.showsFilters && header.tab === "reminders"
+            Layout.fillWidth: true
+        }
+
+        AllTasksCategoryFilterStrip {
+            visible: header.showsFilters && header.tab !== "reminders" && header.showsCategoryStrip
+            Layout.fillWidth: true
+            labels: header.categoryLabels
+            selectedLabel: header.selectedCategoryLabel
+            isLoading: header.isLoadingCategories
+            onPicked: label => header.categoryPicked(label)
+        }
+    }
+}

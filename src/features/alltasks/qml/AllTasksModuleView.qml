@@ -1,0 +1,498 @@
+// The loaders of this file make their components here; Qt 6.4 cannot create components marked bound through
+// a loader, so the linter is told that their names from this file are meant.
+// qmllint disable unqualified
+
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Kit
+import Yorvane.Localization
+import Yorvane.Tasks
+import Yorvane.AllTasks
+
+// The All Tasks screen: the header, then the personal task board on the personal tab, or the list column
+// (work: project filter, categories and the time-of-day groups; reminders: the composer, the day sections and
+// the window's extension) with the inspector beside it. It loads once it has a store, then applies the
+// navigation target waiting for it; where a row leads is handed to whoever hosts the screen.
+Item {
+    id: root
+
+    property dataStoreHandle store
+    property overviewNotificationsHandle notifications
+    property userProfile currentUser
+    property string navigationTargetId
+    property string navigationTargetTab
+    property int quickTaskComposerSignal: 0
+    property int quickReminderComposerSignal: 0
+
+    readonly property AllTasksModel overview: overviewModel
+    readonly property AllTasksScreen screen: screenModel
+    readonly property AllTasksReminderComposer composer: composerModel
+    readonly property AllTasksRows rows: screenModel.rows
+    // The rhythm groups folded away on the work tab, by key.
+    property var collapsedSections: ({})
+    property bool showsFeedbackNotice: false
+    // The personal tab's board, once made: its progress is the header's summary there.
+    property var personalTaskBoard: null
+    property bool firstLoadEnded: false
+
+    // The waiting target was applied; the host clears both.
+    signal navigationTargetHandled()
+    signal openAgendaRequested()
+    // A project's id, or empty for the Projects list.
+    signal openProjectRequested(string projectId)
+    // The record of a row: its kind ("task", "reminder", …), scope, project and source ids.
+    signal openSourceRequested(string kind, string scope, string projectId, string sourceId)
+
+    AllTasksModel {
+        id: overviewModel
+        store: root.store
+        notifications: root.notifications
+    }
+    AllTasksScreen {
+        id: screenModel
+        model: overviewModel
+    }
+    AllTasksReminderComposer {
+        id: composerModel
+        model: overviewModel
+        languageCode: Loc.languageCode
+        localePreferences: Loc.localePreferences
+    }
+    Binding { target: screenModel.rows; property: "languageCode"; value: Loc.languageCode }
+    Binding { target: screenModel.rows; property: "twelveHour"; value: Loc.localePreferences.timeFormat === "h12" }
+    Binding { target: screenModel.rows; property: "currentUser"; value: root.currentUser }
+    // Delayed: the rows it changes are read by the layout's own inputs.
+    Binding { target: screenModel.rows; property: "compact"; value: root.layout.listWidth < 900; delayed: true }
+
+    readonly property allTasksContentLayout layout: {
+        screenModel.inspectorPresented;
+        screenModel.tab;
+        return screenModel.layout(root.width, screenModel.storedPanelWidth);
+    }
+
+    function loadWhenReady() {
+        if (!overviewModel.store.isNull && !overviewModel.hasSnapshot && !overviewModel.isLoading)
+            overviewModel.load();
+    }
+    function applyNavigationTarget() {
+        if (!firstLoadEnded || (navigationTargetId.length === 0 && navigationTargetTab.length === 0))
+            return;
+        screenModel.applyNavigationTarget(navigationTargetId, navigationTargetTab);
+        navigationTargetHandled();
+    }
+    function openSelectedSource() {
+        root.openSourceRequested(screenModel.selectedKind, screenModel.selectedScope, screenModel.selectedProjectId,
+                                 screenModel.selectedSourceId);
+    }
+    function toggleSection(key: string) {
+        const next = Object.assign({}, collapsedSections);
+        if (next[key])
+            delete next[key];
+        else
+            next[key] = true;
+        collapsedSections = next;
+    }
+
+    Component.onCompleted: loadWhenReady()
+    onNavigationTargetIdChanged: applyNavigationTarget()
+    onNavigationTargetTabChanged: applyNavigationTarget()
+    onQuickTaskComposerSignalChanged: screenModel.selectTab("personal")
+    onQuickReminderComposerSignalChanged: {
+        screenModel.selectTab("reminders");
+        composerModel.expand();
+    }
+    Connections {
+        target: overviewModel
+        function onStoreChanged() {
+            root.loadWhenReady();
+        }
+        function onChanged() {
+            if (!root.firstLoadEnded && !overviewModel.isLoading
+                    && (overviewModel.hasSnapshot || overviewModel.errorMessage.length > 0)) {
+                root.firstLoadEnded = true;
+                root.applyNavigationTarget();
+            }
+        }
+    }
+
+    // ---- Content states ----
+
+    ColumnLayout {
+        objectName: "allTasksLoading"
+        anchors.centerIn: parent
+        visible: overviewModel.isLoading && !overviewModel.hasSnapshot
+        spacing: 10
+        BusyIndicator {
+            Layout.alignment: Qt.AlignHCenter
+            running: parent.visible
+        }
+        YText {
+            Layout.alignment: Qt.AlignHCenter
+            text: Loc.t("Loading All Tasks")
+            size: 12
+            color: YTheme.textSecondary
+        }
+    }
+    EmptyState {
+        objectName: "allTasksLoadError"
+        anchors.fill: parent
+        visible: !overviewModel.isLoading && !overviewModel.hasSnapshot && overviewModel.errorMessage.length > 0
+        systemImage: "exclamationmark.triangle"
+        title: Loc.t("Could not load All Tasks")
+        message: Loc.t(overviewModel.errorMessage)
+    }
+    EmptyState {
+        objectName: "allTasksNothingLoaded"
+        anchors.fill: parent
+        visible: !overviewModel.isLoading && !overviewModel.hasSnapshot && overviewModel.errorMessage.length === 0
+        systemImage: "checklist"
+        title: Loc.t("No overview loaded")
+        message: Loc.t("Refresh All Tasks to load the overview snapshot.")
+    }
+
+    // ---- The main column ----
+
+    ColumnLayout {
+        id: mainColumn
+        objectName: "allTasksMainColumn"
+        visible: overviewModel.hasSnapshot
+        anchors.fill: parent
+        anchors.margins: 20
+        spacing: 12
+
+        AllTasksHeader {
+            objectName: "allTasksHeader"
+            Layout.fillWidth: true
+            tab: screenModel.tab
+            statusFilter: screenModel.statusFilter
+            upcomingCount: root.rows.upcomingCount
+            overdueCount: root.rows.overdueCount
+            completedCount: root.rows.completedCount
+            hasSummary: screenModel.tab === "reminders" ? root.rows.hasSummary
+                        : screenModel.tab === "personal" && root.personalTaskBoard !== null
+                          && root.personalTaskBoard.progressTotal > 0
+            openCount: screenModel.tab === "reminders" ? root.rows.summaryOpenCount
+                       : root.personalTaskBoard
+                         ? root.personalTaskBoard.progressTotal - root.personalTaskBoard.progressDone : 0
+            doneCount: screenModel.tab === "reminders" ? root.rows.summaryDoneCount
+                       : root.personalTaskBoard ? root.personalTaskBoard.progressDone : 0
+            totalCount: screenModel.tab === "reminders" ? root.rows.summaryTotalCount
+                        : root.personalTaskBoard ? root.personalTaskBoard.progressTotal : 0
+            visibleCount: root.rows.itemCount
+            categoryLabels: root.rows.categoryLabels
+            selectedCategoryLabel: screenModel.categoryFilter
+            isLoadingCategories: overviewModel.isLoadingCategories
+            showsFilters: screenModel.tab === "reminders"
+            showsCategoryStrip: screenModel.tab !== "work"
+            onTabPicked: tab => screenModel.selectTab(tab)
+            onStatusFilterPicked: filter => screenModel.selectStatusFilter(filter)
+            onCategoryPicked: label => screenModel.selectCategory(label)
+            onOpenAgendaRequested: root.openAgendaRequested()
+            onFeedbackRequested: root.showsFeedbackNotice = true
+        }
+
+        // Nothing is sent anywhere: the notice only says so.
+        YSurface {
+            objectName: "feedbackNotice"
+            visible: root.showsFeedbackNotice
+            Layout.fillWidth: true
+            implicitHeight: feedbackRow.implicitHeight + 24
+            kind: YTheme.Card
+            radius: 14
+            stroke: true
+            shadow: false
+            RowLayout {
+                id: feedbackRow
+                anchors.fill: parent
+                anchors.margins: 12
+                spacing: 10
+                YIcon { name: "bubble.left.and.text.bubble.right"; size: 13; color: YTheme.accent }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    YText {
+                        text: Loc.t("Feedback is not connected yet")
+                        size: 12.5
+                        weight: Font.DemiBold
+                        color: YTheme.textPrimary
+                    }
+                    YText {
+                        Layout.fillWidth: true
+                        text: Loc.t("The feedback database exists in planning history, but no active desktop/backend submit route was verified for this build.")
+                        size: 11.5
+                        color: YTheme.textSecondary
+                        wrapMode: Text.Wrap
+                    }
+                }
+                YButton {
+                    objectName: "feedbackOkButton"
+                    text: Loc.t("OK")
+                    onClicked: root.showsFeedbackNotice = false
+                }
+            }
+        }
+
+        RowLayout {
+            objectName: "allTasksErrorBanner"
+            visible: overviewModel.hasSnapshot && overviewModel.errorMessage.length > 0
+            Layout.fillWidth: true
+            spacing: 8
+            ErrorBanner {
+                Layout.fillWidth: true
+                message: Loc.t(overviewModel.errorMessage)
+            }
+            YButton {
+                variant: YButtonStyle.Secondary
+                text: Loc.t("Retry")
+                onClicked: overviewModel.load()
+            }
+        }
+
+        // The personal tab: the personal task board, grouped by the time of day.
+        Loader {
+            id: personalBoard
+            objectName: "personalBoard"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            active: screenModel.tab === "personal" && overviewModel.hasSnapshot
+            visible: active
+            sourceComponent: TaskBoardView {
+                store: root.store
+                placeholder: Loc.t("Add a personal task…")
+                grouping: "dailyRhythm"
+                inspectorPlacement: "board"
+                detailPanelSurfaceStyle: "card"
+                showsImportExportActions: false
+                composerOpenSignal: root.quickTaskComposerSignal
+                insetTop: 0
+                insetLeading: 0
+                insetTrailing: 0
+                insetBottom: 18
+                onBoardChanged: root.personalTaskBoard = board
+                Component.onCompleted: root.personalTaskBoard = board
+                Component.onDestruction: root.personalTaskBoard = null
+            }
+        }
+
+        // The work and reminders tabs: the list column and, while a row is open, the inspector; a window
+        // narrower than both scrolls sideways instead of squeezing the list.
+        Flickable {
+            id: sideways
+            objectName: "allTasksContent"
+            visible: screenModel.tab !== "personal"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentWidth: Math.max(root.layout.totalWidth, width)
+            contentHeight: height
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: contentWidth > width
+            clip: true
+            ScrollBar.horizontal: ScrollBar {
+                policy: screenModel.inspectorPresented && sideways.interactive ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            }
+
+            Row {
+                height: sideways.height
+                spacing: root.layout.gap
+
+                ColumnLayout {
+                    id: listColumn
+                    width: root.layout.listWidth
+                    height: parent.height
+                    spacing: 12
+
+                    AllTasksWorkSummary {
+                        objectName: "workSummary"
+                        visible: screenModel.tab === "work"
+                        Layout.fillWidth: true
+                        options: root.rows.projectOptions
+                        totalCount: root.rows.upcomingCount + root.rows.overdueCount + root.rows.completedCount
+                        selectedProjectId: screenModel.workProjectId
+                        onProjectPicked: projectId => screenModel.selectWorkProject(projectId)
+                    }
+                    AllTasksWorkCategoryBar {
+                        objectName: "workCategoryBar"
+                        visible: screenModel.tab === "work"
+                        Layout.fillWidth: true
+                        statusFilter: screenModel.statusFilter
+                        labels: root.rows.categoryLabels
+                        selectedLabel: screenModel.categoryFilter
+                        isLoading: overviewModel.isLoadingCategories
+                        upcomingCount: root.rows.upcomingCount
+                        overdueCount: root.rows.overdueCount
+                        completedCount: root.rows.completedCount
+                        onPicked: label => screenModel.selectCategory(label)
+                        onStatusFilterPicked: filter => screenModel.selectStatusFilter(filter)
+                    }
+
+                    AllTasksReminderComposerCard {
+                        objectName: "reminderComposer"
+                        visible: screenModel.tab === "reminders"
+                        Layout.fillWidth: true
+                        composer: composerModel
+                    }
+
+                    YSurface {
+                        objectName: "allTasksEmptyCard"
+                        visible: root.rows.itemCount === 0
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.minimumHeight: 300
+                        kind: YTheme.Card
+                        radius: 14
+                        stroke: true
+                        shadow: false
+                        EmptyState {
+                            anchors.fill: parent
+                            systemImage: screenModel.tab === "work" ? "briefcase" : "bell"
+                            title: root.rows.emptyTitle
+                            message: screenModel.tab === "work"
+                                     ? Loc.t("Project tasks from the overview snapshot appear here.")
+                                     : Loc.t("Manual cloud reminders and generated source reminders appear here.")
+                        }
+                    }
+
+                    ListView {
+                        id: list
+                        objectName: "allTasksList"
+                        visible: root.rows.itemCount > 0
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        clip: true
+                        boundsBehavior: Flickable.StopAtBounds
+                        model: root.rows.rows
+                        reuseItems: true
+                        ScrollBar.vertical: ScrollBar {}
+                        footer: Item {
+                            width: list.width
+                            height: moreButton.visible ? moreButton.height + 14 : 8
+                            AbstractButton {
+                                id: moreButton
+                                objectName: "loadMoreRemindersButton"
+                                visible: screenModel.tab === "reminders" && overviewModel.futureWindowDays < 180
+                                enabled: !overviewModel.isLoading
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                y: 8
+                                implicitHeight: 34
+                                implicitWidth: implicitContentWidth + 24
+                                focusPolicy: Qt.NoFocus
+                                onClicked: screenModel.extendWindow()
+                                background: Rectangle {
+                                    radius: 8
+                                    color: YTheme.opacity(YTheme.accentSoft, 0.28)
+                                    border.width: 0.55
+                                    border.color: YTheme.border
+                                }
+                                contentItem: Item {
+                                    implicitWidth: children[0].implicitWidth
+                                    implicitHeight: children[0].implicitHeight
+                                    Row {
+                                        anchors.centerIn: parent
+                                        spacing: 7
+                                        YIcon {
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            name: "calendar.badge.plus"
+                                            size: 11
+                                            color: YTheme.accent
+                                        }
+                                        YText {
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            text: Loc.t("Load next 30 days")
+                                            size: 12
+                                            weight: Font.DemiBold
+                                            color: YTheme.accent
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                        delegate: Column {
+                            id: rowItem
+                            required property allTasksRowEntry modelData
+                            readonly property bool collapsed: root.collapsedSections[modelData.sectionKey] === true
+                            width: list.width
+
+                            AbstractButton {
+                                id: sectionHeader
+                                objectName: "sectionHeader-" + rowItem.modelData.sectionKey
+                                visible: rowItem.modelData.sectionStart
+                                width: parent.width
+                                height: visible ? 38 : 0
+                                focusPolicy: Qt.NoFocus
+                                enabled: screenModel.tab === "work"
+                                onClicked: root.toggleSection(rowItem.modelData.sectionKey)
+                                background: Rectangle {
+                                    radius: 10
+                                    color: YTheme.opacity(YTheme.surfaceMuted, YTheme.dark ? 0.42 : 0.38)
+                                }
+                                contentItem: RowLayout {
+                                    spacing: 8
+                                    Item { implicitWidth: 6 }
+                                    YIcon {
+                                        name: rowItem.modelData.sectionSymbol
+                                        size: 11.5
+                                        color: rowItem.modelData.sectionTint.length > 0
+                                               ? YTheme[rowItem.modelData.sectionTint] : YTheme.textSecondary
+                                    }
+                                    YText {
+                                        text: rowItem.modelData.sectionTitle
+                                        size: 12
+                                        weight: Font.Bold
+                                        color: YTheme.textPrimary
+                                    }
+                                    YText {
+                                        Layout.fillWidth: true
+                                        text: rowItem.modelData.sectionSubtitle
+                                        size: 11
+                                        weight: Font.Medium
+                                        color: YTheme.textTertiary
+                                        elide: Text.ElideRight
+                                    }
+                                    YText {
+                                        text: String(rowItem.modelData.sectionCount)
+                                        size: 11
+                                        weight: Font.Bold
+                                        color: YTheme.textSecondary
+                                    }
+                                    YIcon {
+                                        visible: screenModel.tab === "work"
+                                        name: rowItem.collapsed ? "chevron.right" : "chevron.down"
+                                        size: 9
+                                        color: YTheme.textTertiary
+                                    }
+                                    Item { implicitWidth: 6 }
+                                }
+                            }
+                            AllTasksOverviewRow {
+                                visible: !rowItem.collapsed
+                                width: parent.width
+                                height: visible ? implicitHeight : 0
+                                entry: rowItem.modelData
+                                onSelectRequested: screenModel.selectItem(rowItem.modelData.itemId)
+                                onOpenProjectRequested: projectId => root.openProjectRequested(projectId)
+                                onToggleTaskRequested: overviewModel.toggleTask(rowItem.modelData.itemId)
+                                onToggleReminderRequested: overviewModel.toggleReminder(rowItem.modelData.itemId)
+                            }
+                        }
+                    }
+                }
+
+                AllTasksInspector {
+                    objectName: "allTasksInspector"
+                    visible: screenModel.inspectorPresented
+                    width: visible ? root.layout.panelWidth : 0
+                    height: parent.height
+                    screen: screenModel
+                    model: overviewModel
+                    store: root.store
+                    onCloseRequested: screenModel.closeInspector(false)
+                    onTaskPanelClosed: screenModel.closeInspector(true)
+                    onOpenSourceRequested: root.openSelectedSource()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,442 @@
+// The loaders of this file make their components here; Qt 6.4 cannot create components marked bound through
+// a loader, so the linter is told that their names from this file are meant.
+// qmllint disable unqualified
+
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.AllTasks
+
+// The "Add Reminder" card: closed, one row; open, title, notes and the option pills, whose pickers (day, time,
+// repeat with its interval and weekdays, scope) open inline below them rather than in popups, so nothing floats
+// over the scrolling list. Every value lives in the composer.
+YSurface {
+    id: card
+
+    required property AllTasksReminderComposer composer
+    // Every change asks for the form once; the first value does nothing.
+    property int openSignal: 0
+    // "", "date", "time", "repeat" or "scope": the inline picker shown.
+    property string picker: ""
+
+    onOpenSignalChanged: open()
+
+    function open() {
+        composer.expand();
+        titleField.forceActiveFocus();
+    }
+
+    kind: YTheme.Card
+    radius: 14
+    stroke: true
+    shadow: false
+    implicitWidth: 640
+    implicitHeight: composer.expanded ? form.implicitHeight + 22 : 44
+    clip: true
+
+    component OptionPill: AbstractButton {
+        id: pill
+        property string systemImage
+        property bool active: false
+        property bool showsChevron: false
+        hoverEnabled: true
+        focusPolicy: Qt.NoFocus
+        implicitHeight: 26
+        implicitWidth: implicitContentWidth + 18
+        background: Rectangle {
+            radius: height / 2
+            color: pill.active ? YTheme.accentSoft : YTheme.controlSurface
+            border.width: 0.6
+            border.color: pill.active ? YTheme.opacity(YTheme.accent, 0.35) : YTheme.border
+        }
+        contentItem: Item {
+            implicitWidth: children[0].implicitWidth
+            implicitHeight: children[0].implicitHeight
+            Row {
+                anchors.centerIn: parent
+                spacing: 5
+                YIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: pill.systemImage
+                    size: 10
+                    color: pill.active ? YTheme.accent : YTheme.textSecondary
+                }
+                YText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: pill.text.length > 0
+                    text: pill.text
+                    size: 11
+                    weight: Font.Medium
+                    color: pill.active ? YTheme.accent : YTheme.textSecondary
+                    maximumLineCount: 1
+                }
+                YIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: pill.showsChevron
+                    name: "chevron.down"
+                    size: 7.5
+                    color: YTheme.textTertiary
+                }
+            }
+        }
+    }
+
+    component Choice: AbstractButton {
+        id: choice
+        property bool selected: false
+        focusPolicy: Qt.NoFocus
+        hoverEnabled: true
+        implicitHeight: 26
+        implicitWidth: implicitContentWidth + 20
+        background: Rectangle {
+            radius: 8
+            color: choice.selected ? YTheme.accentSoft : (choice.hovered ? YTheme.hover : YTheme.controlSurface)
+            border.width: 0.6
+            border.color: choice.selected ? YTheme.opacity(YTheme.accent, 0.35) : YTheme.border
+        }
+        contentItem: Item {
+            implicitWidth: children[0].implicitWidth
+            implicitHeight: children[0].implicitHeight
+            YText {
+                anchors.centerIn: parent
+                text: choice.text
+                size: 11.5
+                weight: Font.Medium
+                color: choice.selected ? YTheme.accent : YTheme.textSecondary
+            }
+        }
+    }
+
+    // Closed: one row across the card.
+    AbstractButton {
+        id: closedRow
+        objectName: "addReminderRow"
+        visible: !card.composer.expanded
+        anchors.fill: parent
+        enabled: !card.composer.isSubmitting
+        hoverEnabled: true
+        focusPolicy: Qt.NoFocus
+        onClicked: card.open()
+        background: Rectangle { color: closedRow.hovered ? YTheme.hover : "transparent"; radius: 14 }
+        contentItem: Item {
+            Row {
+                anchors.left: parent.left
+                anchors.leftMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 9
+                Rectangle {
+                    width: 20
+                    height: 20
+                    radius: 10
+                    color: YTheme.accentSoft
+                    YIcon { anchors.centerIn: parent; name: "plus"; size: 9.5; color: YTheme.accent }
+                }
+                YText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Loc.t("Add Reminder")
+                    size: 12.5
+                    weight: Font.DemiBold
+                    color: YTheme.accent
+                }
+            }
+        }
+    }
+
+    // Open: the form.
+    Rectangle {
+        anchors.fill: parent
+        visible: card.composer.expanded
+        radius: 14
+        color: YTheme.opacity(YTheme.accentSoft, YTheme.dark ? 0.16 : 0.1)
+    }
+    ColumnLayout {
+        id: form
+        visible: card.composer.expanded
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        anchors.topMargin: 11
+        spacing: 10
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 9
+            AbstractButton {
+                objectName: "submitBadge"
+                enabled: card.composer.canSubmit && !card.composer.isSubmitting
+                focusPolicy: Qt.NoFocus
+                implicitWidth: 21
+                implicitHeight: 21
+                onClicked: card.composer.submit()
+                background: Rectangle {
+                    radius: 10.5
+                    color: card.composer.canSubmit ? YTheme.primaryAction : YTheme.accentSoft
+                }
+                contentItem: Item {
+                    YIcon {
+                        anchors.centerIn: parent
+                        name: card.composer.canSubmit ? "arrow.turn.down.left" : "plus"
+                        size: 10
+                        color: card.composer.canSubmit ? "white" : YTheme.primaryAction
+                    }
+                }
+            }
+            TextField {
+                id: titleField
+                objectName: "reminderTitleField"
+                Layout.fillWidth: true
+                text: card.composer.title
+                placeholderText: Loc.t("Add a reminder...")
+                placeholderTextColor: YTheme.textTertiary
+                color: YTheme.textPrimary
+                font: YTheme.font(13.5)
+                background: null
+                leftPadding: 0
+                onTextEdited: card.composer.title = text
+                onAccepted: card.composer.submit()
+            }
+            AbstractButton {
+                objectName: "closeComposerButton"
+                focusPolicy: Qt.NoFocus
+                implicitWidth: 20
+                implicitHeight: 20
+                onClicked: {
+                    card.picker = "";
+                    card.composer.collapse();
+                }
+                Accessible.name: Loc.t("Close")
+                background: Rectangle {
+                    radius: 10
+                    color: YTheme.controlSurface
+                    border.width: 0.6
+                    border.color: YTheme.border
+                }
+                contentItem: Item {
+                    YIcon { anchors.centerIn: parent; name: "xmark"; size: 9; color: YTheme.textTertiary }
+                }
+            }
+        }
+
+        TextField {
+            objectName: "reminderNotesField"
+            Layout.fillWidth: true
+            Layout.leftMargin: 30
+            text: card.composer.notes
+            placeholderText: Loc.t("Notes")
+            placeholderTextColor: YTheme.textTertiary
+            color: YTheme.textSecondary
+            font: YTheme.font(12.5)
+            background: null
+            leftPadding: 0
+            onTextEdited: card.composer.notes = text
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            enabled: !card.composer.isSubmitting
+            OptionPill {
+                objectName: "scopePill"
+                systemImage: card.composer.scopeName.length > 0 ? "folder" : "person"
+                text: card.composer.scopeName.length > 0 ? card.composer.scopeName : Loc.t("Personal")
+                active: card.composer.scopeName.length > 0
+                onClicked: card.picker = card.picker === "scope" ? "" : "scope"
+            }
+            OptionPill {
+                objectName: "datePill"
+                systemImage: "calendar"
+                text: card.composer.dateText
+                active: card.composer.dueEnabled
+                onClicked: card.picker = card.picker === "date" ? "" : "date"
+            }
+            OptionPill {
+                objectName: "timePill"
+                systemImage: "clock"
+                text: card.composer.timeText
+                active: card.composer.dueEnabled
+                onClicked: card.picker = card.picker === "time" ? "" : "time"
+            }
+            OptionPill {
+                objectName: "repeatPill"
+                systemImage: "repeat"
+                text: card.composer.repeatText
+                active: card.composer.recurrenceEnabled
+                showsChevron: true
+                onClicked: card.picker = card.picker === "repeat" ? "" : "repeat"
+            }
+            Item { Layout.fillWidth: true }
+            AbstractButton {
+                objectName: "addReminderButton"
+                enabled: card.composer.canSubmit && !card.composer.isSubmitting
+                focusPolicy: Qt.NoFocus
+                implicitHeight: 26
+                implicitWidth: card.composer.isSubmitting ? 76 : implicitContentWidth + 26
+                onClicked: card.composer.submit()
+                background: Rectangle {
+                    radius: height / 2
+                    color: card.composer.canSubmit ? YTheme.primaryAction : YTheme.controlSurface
+                }
+                contentItem: Item {
+                    implicitWidth: children[0].implicitWidth
+                    implicitHeight: children[0].implicitHeight
+                    YText {
+                        anchors.centerIn: parent
+                        visible: !card.composer.isSubmitting
+                        text: Loc.t("Add Reminder")
+                        size: 11.5
+                        weight: Font.DemiBold
+                        color: card.composer.canSubmit ? "white" : YTheme.textTertiary
+                    }
+                    BusyIndicator {
+                        anchors.centerIn: parent
+                        visible: card.composer.isSubmitting
+                        running: visible
+                        width: 16
+                        height: 16
+                    }
+                }
+            }
+        }
+
+        // The scope: personal or one cloud project.
+        Flow {
+            objectName: "scopePicker"
+            visible: card.picker === "scope"
+            Layout.fillWidth: true
+            Layout.leftMargin: 30
+            spacing: 6
+            Choice {
+                text: Loc.t("Personal")
+                selected: card.composer.selectedProjectId.length === 0
+                onClicked: {
+                    card.composer.selectedProjectId = "";
+                    card.picker = "";
+                }
+            }
+            Repeater {
+                model: card.composer.projectNames
+                delegate: Choice {
+                    required property string modelData
+                    required property int index
+                    text: modelData
+                    selected: card.composer.selectedProjectId === card.composer.projectIds[index]
+                    onClicked: {
+                        card.composer.selectedProjectId = card.composer.projectIds[index];
+                        card.picker = "";
+                    }
+                }
+            }
+            YText {
+                visible: card.composer.projectNames.length === 0
+                text: Loc.t("Project reminders require a cloud project.")
+                size: 11
+                color: YTheme.textTertiary
+                height: 26
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+
+        Loader {
+            objectName: "datePicker"
+            active: card.picker === "date"
+            visible: active
+            Layout.leftMargin: 30
+            sourceComponent: ScheduleDatePopover {
+                selection: card.composer.dueDate
+                onSelectionEdited: selection => card.composer.setDueDate(selection)
+                onCleared: card.composer.setDueEnabled(false)
+                onClosed: card.picker = ""
+            }
+        }
+
+        Loader {
+            objectName: "timePicker"
+            active: card.picker === "time"
+            visible: active
+            Layout.leftMargin: 30
+            sourceComponent: ScheduleTimePopover {
+                selection: card.composer.dueDate
+                onSelectionEdited: selection => card.composer.setDueDate(selection)
+                onClosed: card.picker = ""
+            }
+        }
+
+        // The repeat rule: its frequency, then how often and on which weekdays.
+        ColumnLayout {
+            objectName: "repeatPicker"
+            visible: card.picker === "repeat"
+            Layout.fillWidth: true
+            Layout.leftMargin: 30
+            spacing: 8
+            Flow {
+                Layout.fillWidth: true
+                spacing: 6
+                Choice {
+                    text: Loc.t("Does not repeat")
+                    selected: !card.composer.recurrenceEnabled
+                    onClicked: card.composer.setRepeat("none")
+                }
+                Repeater {
+                    model: [["daily", "Daily"], ["weekly", "Weekly"], ["monthly", "Monthly"], ["yearly", "Yearly"]]
+                    delegate: Choice {
+                        required property var modelData
+                        text: Loc.t(modelData[1])
+                        selected: card.composer.recurrenceEnabled && card.composer.frequency === modelData[0]
+                        onClicked: card.composer.setRepeat(modelData[0])
+                    }
+                }
+            }
+            RowLayout {
+                visible: card.composer.recurrenceEnabled
+                spacing: 8
+                YText {
+                    text: Loc.t("Every")
+                    size: 11.5
+                    color: YTheme.textSecondary
+                }
+                Choice {
+                    objectName: "repeatIntervalDown"
+                    text: "−"
+                    enabled: card.composer.interval > 1
+                    onClicked: card.composer.setInterval(card.composer.interval - 1)
+                }
+                YText {
+                    objectName: "repeatInterval"
+                    text: String(card.composer.interval)
+                    size: 12
+                    weight: Font.DemiBold
+                    color: YTheme.textPrimary
+                    horizontalAlignment: Text.AlignHCenter
+                    Layout.minimumWidth: 18
+                }
+                Choice {
+                    objectName: "repeatIntervalUp"
+                    text: "+"
+                    enabled: card.composer.interval < 99
+                    onClicked: card.composer.setInterval(card.composer.interval + 1)
+                }
+                Repeater {
+                    model: card.composer.frequency === "weekly" ? 7 : 0
+                    delegate: Choice {
+                        required property int index
+                        text: Loc.t(["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"][index])
+                        selected: card.composer.weekdays[index] === true
+                        onClicked: card.composer.toggleWeekday(index)
+                    }
+                }
+            }
+            YText {
+                visible: card.composer.recurrenceEnabled
+                Layout.fillWidth: true
+                text: card.composer.repeatText
+                size: 11
+                color: YTheme.textTertiary
+                wrapMode: Text.WordWrap
+            }
+        }
+    }
+}
