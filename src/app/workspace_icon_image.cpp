@@ -67,7 +67,7 @@ void WorkspaceIconImage::follow()
     if (!upload)
         return;
     QPointer<WorkspaceIconImage> self(this);
-    workspace_->loadIconImage(upload->workspaceId, [self, generation](const QByteArray& png, const QString& error) {
+    workspace_->loadIconImage(upload->workspaceId, [self, generation](const QByteArray& png, const QString& error, int) {
         if (!self || self->generation_ != generation)
             return;
         QImage image;
