@@ -30,7 +30,8 @@ class EntityIconEditorModel : public QObject {
     Q_PROPERTY(bool working READ working NOTIFY changed)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
     Q_PROPERTY(QString statusMessage READ statusMessage NOTIFY changed)
-    Q_PROPERTY(QImage uploadedImage READ uploadedImage NOTIFY changed)
+    // The uploaded image's preview (a QImage), or nothing.
+    Q_PROPERTY(QVariant uploadedImage READ uploadedImageValue NOTIFY changed)
     Q_PROPERTY(bool hasUploadedIcon READ hasUploadedIcon NOTIFY changed)
     Q_PROPERTY(bool currentUploadedSelected READ currentUploadedSelected NOTIFY changed)
     Q_PROPERTY(bool uploadedLoading READ uploadedLoading NOTIFY changed)
@@ -61,6 +62,7 @@ public:
     const QString& errorMessage() const { return errorMessage_; }
     const QString& statusMessage() const { return statusMessage_; }
     const QImage& uploadedImage() const { return uploadedImage_; }
+    QVariant uploadedImageValue() const { return uploadedImage_.isNull() ? QVariant() : QVariant(uploadedImage_); }
     bool uploadedLoadFailed() const { return uploadedLoadFailed_; }
     bool hasUploadedIcon() const { return hasUploadedIcon_; }
     Choice choice() const { return choice_; }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QQuickPaintedItem>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 namespace yorvane {
@@ -11,7 +12,8 @@ namespace yorvane {
 class EntityIconImage : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QImage image READ image WRITE setImage NOTIFY imageChanged)
+    // A QImage, or nothing; typed loosely as QML has no image value type.
+    Q_PROPERTY(QVariant image READ imageValue WRITE setImageValue NOTIFY imageChanged)
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
     Q_PROPERTY(bool hasImage READ hasImage NOTIFY imageChanged)
 
@@ -20,6 +22,8 @@ public:
 
     const QImage& image() const { return image_; }
     void setImage(const QImage& image);
+    QVariant imageValue() const { return image_.isNull() ? QVariant() : QVariant(image_); }
+    void setImageValue(const QVariant& image) { setImage(image.value<QImage>()); }
     bool hasImage() const { return !image_.isNull(); }
     qreal radius() const { return radius_; }
     void setRadius(qreal radius);

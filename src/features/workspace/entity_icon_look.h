@@ -41,7 +41,8 @@ class EntityIconLook : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString content READ content NOTIFY changed)
     Q_PROPERTY(QString assetUrl READ assetUrl NOTIFY changed)
     Q_PROPERTY(QString initials READ initials NOTIFY changed)
-    Q_PROPERTY(QImage customImage READ customImage NOTIFY changed)
+    // The fetched image (a QImage), or nothing.
+    Q_PROPERTY(QVariant customImage READ customImageValue NOTIFY changed)
     Q_PROPERTY(bool showsCustomImage READ showsCustomImage NOTIFY changed)
     Q_PROPERTY(bool customLoadFailed READ customLoadFailed NOTIFY changed)
 
@@ -75,6 +76,7 @@ public:
     QString assetUrl() const;
     QString initials() const;
     const QImage& customImage() const { return customImage_; }
+    QVariant customImageValue() const { return customImage_.isNull() ? QVariant() : QVariant(customImage_); }
     bool showsCustomImage() const { return icon_.mode == EntityIconMode::custom && !customImage_.isNull(); }
     bool customLoadFailed() const { return customLoadFailed_; }
 

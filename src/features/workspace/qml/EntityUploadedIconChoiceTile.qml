@@ -14,7 +14,7 @@ AbstractButton {
     property var image
     property bool selected: false
     property bool isLoading: false
-    readonly property bool hasImage: thumbnail.hasImage
+    readonly property bool hasImage: root.image !== undefined && root.image !== null
 
     hoverEnabled: true
     leftPadding: 9
@@ -40,16 +40,10 @@ AbstractButton {
                 color: YTheme.opacity(YTheme.surfaceMuted, 0.72)
             }
             EntityIconImage {
-                id: thumbnail
                 objectName: "uploadedThumbnail"
                 anchors.fill: parent
                 radius: 9
-            }
-            Binding {
-                target: thumbnail
-                property: "image"
-                value: root.image
-                when: root.image !== undefined && root.image !== null
+                image: root.image
             }
             BusyIndicator {
                 objectName: "uploadedLoading"
