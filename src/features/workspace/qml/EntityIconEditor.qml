@@ -188,7 +188,7 @@ Rectangle {
         objectName: "pngDialog"
         title: Loc.t("Upload PNG")
         fileMode: FileDialog.OpenFile
-        nameFilters: [Loc.t("PNG") + " (*.png)"]
+        nameFilters: [Loc.t("PNG images") + " (*.png)"]
         onAccepted: editor.upload(selectedFile)
     }
 }
