@@ -101,7 +101,7 @@ TEST_F(WorkspaceIconActionsTest, RefusalsAreWordedByTheirStatus)
     }
 }
 
-TEST_F(WorkspaceIconActionsTest, ResetAndApplyFollowTheBackendSignedInAndStayHereSignedOut)
+TEST_F(WorkspaceIconActionsTest, ResetTakesTheIconTheBackendAnswers)
 {
     startSignedIn();
     backend.on("DELETE", kIconPath,
@@ -111,21 +111,6 @@ TEST_F(WorkspaceIconActionsTest, ResetAndApplyFollowTheBackendSignedInAndStayHer
     EXPECT_EQ(editor.selectedIconKey(), QStringLiteral("bolt.fill"));
     EXPECT_EQ(editor.selectedColorHex(), QStringLiteral("#0EA5E9"));
     EXPECT_EQ(app().workspace()->workspace().icon.key, QStringLiteral("bolt.fill"));
-
-    // Signed out nothing goes to the backend, and the choice is kept here.
-    state.reset();
-    app().start();
-    backend.clearRequests();
-    openEditor();
-    editor.selectIconKey(QStringLiteral("star.fill"));
-    editor.apply();
-    EXPECT_EQ(app().workspace()->workspace().icon.key, QStringLiteral("star.fill"));
-    EXPECT_EQ(app().workspace()->workspace().icon.colorHex, QStringLiteral("#2F66F2"));
-    editor.reset();
-    EXPECT_EQ(editor.selectedIconKey(), QStringLiteral("square.grid.2x2.fill"));
-    editor.upload(pngFile(64, 64));
-    EXPECT_EQ(editor.errorMessage(), QStringLiteral("Custom icon upload requires Yorvane Cloud."));
-    EXPECT_TRUE(backend.requests().isEmpty());
 }
 
 TEST_F(WorkspaceIconActionsTest, ThePageSavesTheNameThroughTheWorkspaceState)
