@@ -23,6 +23,7 @@ Q_IMPORT_QML_PLUGIN(Yorvane_AgendaPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_VaultPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_FinancePlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_AllTasksPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_WorkspacePlugin)
 
 namespace yorvane {
 

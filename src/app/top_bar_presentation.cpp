@@ -3,7 +3,6 @@
 #include "core/icu_locale.h"
 #include "core/initials.h"
 #include "localization/app_localization.h"
-#include "ui/icon_provider.h"
 
 #include <QStringList>
 
@@ -131,15 +130,6 @@ QString TopBarPresentation::syncDetail(const QString& syncMode, const QString& c
     if (!connectionMessage.isEmpty())
         return connectionMessage;
     return syncMode == u"local"_s ? u"This computer only"_s : u"Across devices"_s;
-}
-
-QString TopBarPresentation::workspaceSymbol(const QString& iconKey)
-{
-    // Any text may come back as a workspace's symbol; one this build cannot draw gets the stand-in, not a
-    // placeholder.
-    if (!iconKey.isEmpty() && !IconProvider::filePath(iconKey).isEmpty())
-        return iconKey;
-    return u"square.grid.2x2.fill"_s;
 }
 
 } // namespace yorvane

@@ -50,10 +50,6 @@ public:
     Q_INVOKABLE static QString syncLabel(const QString& syncMode);
     Q_INVOKABLE static QString syncSymbol(const QString& syncMode);
     Q_INVOKABLE static QString syncDetail(const QString& syncMode, const QString& connectionMessage);
-
-    // The symbol the workspace footer draws for a workspace's symbol name: the name when it is one the icon
-    // table knows, else the stand-in grid.
-    Q_INVOKABLE static QString workspaceSymbol(const QString& iconKey);
 };
 
 } // namespace yorvane

@@ -846,7 +846,7 @@ TEST_F(RootViewTest, TheSettingsModuleShowsThePageTheNavigationNames)
         return QTest::qWaitFor([&] { return app().navigation()->settingsPage() == QLatin1String(page); }, 2000);
     };
     EXPECT_TRUE(settingsPageBecomes("workspace")) << "no company: the enterprise page is not listed";
-    EXPECT_TRUE(shown("settingsPageNotBuilt"));
+    EXPECT_TRUE(shown("settingsWorkspacePage"));
 
     app().navigation()->setSettingsPage(QStringLiteral("currency"));
     EXPECT_TRUE(shown("settingsCurrencyPage"));
@@ -896,16 +896,18 @@ QByteArray pngOfSide(int side)
 
 const QString kImagePath = QStringLiteral("icons/workspace/5b0e6c4e-3f1d-4c55-9c1a-0b7f0d7e8a11/image");
 
-// The workspace footer draws the uploaded image when one loads, else the workspace's symbol on its colour.
+// The workspace footer draws the uploaded image when one loads, else the workspace's symbol on its colour, else
+// the name's initials.
 struct FooterIconCase {
     const char* name;
     EntityIconState icon;
     // What the backend answers for the uploaded image; nothing is asked without an upload.
     std::optional<ScriptedReply> image;
     bool showsImage;
-    QString symbol;
-    // The preset's accent when not given.
-    QColor colour;
+    QString key;
+    // "symbol" or "initials".
+    QString content;
+    QString tint;
 };
 
 void PrintTo(const FooterIconCase& row, std::ostream* os) { *os << row.name; }
@@ -923,42 +925,51 @@ EntityIconState iconOf(EntityIconMode mode, std::optional<QString> key, std::opt
     return icon;
 }
 
-TEST_P(FooterIconTest, DrawsTheUploadedImageOrTheSymbol)
+// What the footer's icon view draws.
+QObject* footerLook(QQuickItem* icon)
+{
+    return icon ? icon->property("look").value<QObject*>() : nullptr;
+}
+
+TEST_P(FooterIconTest, DrawsTheUploadedImageOrTheDefaultLook)
 {
     const FooterIconCase& row = GetParam();
     if (row.image)
         backend.on("GET", kImagePath, *row.image);
     startSignedIn();
     ASSERT_NE(window(), nullptr);
-    QQuickItem* icon = find("workspaceIcon");
-    ASSERT_NE(icon, nullptr);
+    QObject* look = footerLook(find("workspaceIcon"));
+    ASSERT_NE(look, nullptr);
 
     Workspace workspace = app().workspace()->workspace();
     workspace.icon = row.icon;
     app().workspace()->setWorkspace(workspace);
 
     EXPECT_EQ(requestsTo("GET", kImagePath), row.icon.mode == EntityIconMode::custom ? 1 : 0);
-    EXPECT_EQ(find("workspaceImage")->property("loaded").toBool(), row.showsImage);
-    EXPECT_EQ(icon->property("showsImage").toBool(), row.showsImage);
-    EXPECT_EQ(icon->property("iconSymbol").toString(), row.symbol);
-    EXPECT_EQ(icon->property("iconColor").value<QColor>(), row.colour.isValid() ? row.colour : YTheme::palette().accent);
+    EXPECT_EQ(look->property("showsCustomImage").toBool(), row.showsImage);
+    EXPECT_EQ(look->property("key").toString(), row.key);
+    EXPECT_EQ(look->property("content").toString(), row.content);
+    EXPECT_EQ(look->property("tintHex").toString(), row.tint);
     loader.expectClean();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Icons, FooterIconTest,
     ::testing::Values(
-        FooterIconCase{"defaultSymbol", EntityIconState::empty(), std::nullopt, false, "square.grid.2x2.fill", {}},
-        FooterIconCase{"ownSymbolAndColour", iconOf(EntityIconMode::defaultIcon, "folder", "#FF8800"), std::nullopt,
-                       false, "folder", QColor("#FF8800")},
+        FooterIconCase{"defaultSymbol", EntityIconState::empty(), std::nullopt, false, "square.grid.2x2.fill", "symbol",
+                       "#2F66F2"},
+        FooterIconCase{"ownSymbolAndColour", iconOf(EntityIconMode::defaultIcon, "folder.fill", "#FF8800"),
+                       std::nullopt, false, "folder.fill", "symbol", "#FF8800"},
         FooterIconCase{"symbolThisBuildCannotDraw", iconOf(EntityIconMode::defaultIcon, "no.such.symbol", std::nullopt),
-                       std::nullopt, false, "square.grid.2x2.fill", {}},
-        FooterIconCase{"uploadedImage", iconOf(EntityIconMode::custom, "folder", std::nullopt),
-                       ScriptedReply::text(200, pngOfSide(64), "image/png"), true, "folder", {}},
+                       std::nullopt, false, "no.such.symbol", "initials", "#2F66F2"},
+        FooterIconCase{"uploadedImage", iconOf(EntityIconMode::custom, "folder.fill", std::nullopt),
+                       ScriptedReply::text(200, pngOfSide(64), "image/png"), true, "folder.fill", "symbol", "#2F66F2"},
         FooterIconCase{"unreadableImage", iconOf(EntityIconMode::custom, std::nullopt, std::nullopt),
-                       ScriptedReply::text(200, "not an image", "image/png"), false, "square.grid.2x2.fill", {}},
+                       ScriptedReply::text(200, "not an image", "image/png"), false, "square.grid.2x2.fill", "symbol",
+                       "#2F66F2"},
         FooterIconCase{"imageNotFound", iconOf(EntityIconMode::custom, std::nullopt, std::nullopt),
-                       ScriptedReply::failure(404, "not_found", "No icon."), false, "square.grid.2x2.fill", {}}),
+                       ScriptedReply::failure(404, "not_found", "No icon."), false, "square.grid.2x2.fill", "symbol",
+                       "#2F66F2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RootViewTest, TheFooterLoadsEachUploadOnceAndDropsTheImageWhenItIsRemoved)
@@ -966,8 +977,8 @@ TEST_F(RootViewTest, TheFooterLoadsEachUploadOnceAndDropsTheImageWhenItIsRemoved
     backend.on("GET", kImagePath, ScriptedReply::text(200, pngOfSide(64), "image/png"));
     startSignedIn();
     ASSERT_NE(window(), nullptr);
-    QQuickItem* image = find("workspaceImage");
-    ASSERT_NE(image, nullptr);
+    QObject* look = footerLook(find("workspaceIcon"));
+    ASSERT_NE(look, nullptr);
     const auto change = [&](const std::function<void(Workspace&)>& edit) {
         Workspace workspace = app().workspace()->workspace();
         edit(workspace);
@@ -975,18 +986,17 @@ TEST_F(RootViewTest, TheFooterLoadsEachUploadOnceAndDropsTheImageWhenItIsRemoved
     };
 
     change([](Workspace& w) { w.icon = iconOf(EntityIconMode::custom, std::nullopt, std::nullopt); });
-    EXPECT_TRUE(image->property("loaded").toBool());
+    EXPECT_TRUE(look->property("showsCustomImage").toBool());
     change([](Workspace& w) { w.name = "Renamed"; });
     EXPECT_EQ(requestsTo("GET", kImagePath), 1);
-    EXPECT_TRUE(image->property("loaded").toBool());
+    EXPECT_TRUE(look->property("showsCustomImage").toBool());
 
     change([](Workspace& w) { w.icon.customUpdatedAt = w.icon.customUpdatedAt->addSecs(60); });
     EXPECT_EQ(requestsTo("GET", kImagePath), 2);
-    EXPECT_TRUE(image->property("loaded").toBool());
+    EXPECT_TRUE(look->property("showsCustomImage").toBool());
 
     change([](Workspace& w) { w.icon = EntityIconState::empty(); });
-    EXPECT_FALSE(image->property("loaded").toBool());
-    EXPECT_FALSE(find("workspaceIcon")->property("showsImage").toBool());
+    EXPECT_FALSE(look->property("showsCustomImage").toBool());
     loader.expectClean();
 }
 

@@ -7,6 +7,7 @@ import QtQuick
 import Yorvane.UI
 import Yorvane.Settings
 import Yorvane.Enterprise
+import Yorvane.Workspace
 import Yorvane.App
 
 // The Settings module in the shell: the module shell with the pages the person may open and the page the
@@ -67,6 +68,7 @@ ModuleShell {
             objectName: "settingsPage"
             sourceComponent: {
                 switch (host.selection) {
+                case "workspace": return workspacePage;
                 case "appearance": return appearancePage;
                 case "locale": return localePage;
                 case "currency": return currencyPage;
@@ -75,6 +77,23 @@ ModuleShell {
                 default: return notBuiltPage;
                 }
             }
+        }
+    }
+
+    Component {
+        id: workspacePage
+        SettingsWorkspacePage {
+            actions: WorkspaceIconActions {
+                workspace: host.appState.workspace
+                signedIn: host.appState.authenticated
+            }
+            workspace: host.appState.workspace.workspace
+            dataMode: host.appState.workspace.dataMode
+            signedIn: host.appState.authenticated
+            loading: host.appState.workspace.actionIsLoading
+            actionMessage: host.appState.workspace.actionMessage
+            iconActionMessage: host.appState.workspace.iconActionMessage
+            onSaveRequested: name => host.appState.workspace.saveName(name)
         }
     }
 

@@ -92,6 +92,7 @@ Item {
             workspaceName: sidebar.appState ? sidebar.appState.workspace.name : ""
             userDisplayName: sidebar.appState ? sidebar.appState.preferences.user.displayName : ""
             workspaceState: sidebar.appState ? sidebar.appState.workspace : null
+            signedIn: sidebar.appState ? sidebar.appState.authenticated : false
         }
     }
 

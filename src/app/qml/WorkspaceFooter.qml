@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.App
+import Yorvane.Workspace
 
 // The workspace at the foot of the sidebar: its icon, its name and who is signed in.
 AbstractButton {
@@ -12,7 +13,8 @@ AbstractButton {
     property string workspaceName
     property string userDisplayName
     // The current workspace (WorkspaceState), whose icon leads the footer.
-    property var workspaceState: null
+    property WorkspaceState workspaceState: null
+    property bool signedIn: false
 
     padding: YTheme.spaceM
 
@@ -25,11 +27,19 @@ AbstractButton {
     contentItem: RowLayout {
             spacing: YTheme.spaceL
 
-            WorkspaceIconView {
+            EntityIconView {
                 objectName: "workspaceIcon"
                 Layout.preferredWidth: YTheme.stripButtonWidth
                 Layout.preferredHeight: YTheme.stripButtonWidth
-                workspaceState: footer.workspaceState
+                actions: WorkspaceIconActions {
+                    workspace: footer.workspaceState
+                    signedIn: footer.signedIn
+                }
+                entityId: footer.workspaceState ? footer.workspaceState.workspace.id : ""
+                name: footer.workspaceName
+                icon: footer.workspaceState ? footer.workspaceState.workspace.icon : EntityIconPresentation.defaultIcon("", "")
+                size: YTheme.stripButtonWidth
+                cornerRadius: YTheme.radiusRow
             }
             ColumnLayout {
                 Layout.fillWidth: true

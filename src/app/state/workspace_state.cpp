@@ -108,7 +108,7 @@ void WorkspaceState::saveName(const QString& name)
 
 template <class Value, class Work>
 void WorkspaceState::requestIcon(Work work, std::function<void(const Value&)> onValue,
-                                 std::function<void(const QString&)> onError)
+                                 std::function<void(const QString& error, int status)> onError)
 {
     runAsync(
         this,
@@ -120,7 +120,7 @@ void WorkspaceState::requestIcon(Work work, std::function<void(const Value&)> on
                 onValue(*outcome.value);
                 return;
             }
-            onError(outcome.failure.message);
+            onError(outcome.failure.message, outcome.failure.status);
             if (outcome.failure.authenticationFailure)
                 context_.report(outcome.failure.message, true);
         },
@@ -186,58 +186,59 @@ void WorkspaceState::uploadIcon(const QUuid& entityId, const QByteArray& pngData
         if (entityId == workspace_.id)
             demoIconImage_ = pngData;
         applyIcon(entityId, icon);
-        done({});
+        done({}, 0);
         return;
     }
     if (!context_.signedIn()) {
-        done(u"Custom icon upload requires Yorvane Cloud."_s);
+        done(u"Custom icon upload requires Yorvane Cloud."_s, 0);
         return;
     }
     requestIcon<EntityIconState>(
         [entityId, pngData](const YorvaneCloudWriteStore& store) { return store.uploadWorkspaceIcon(entityId, pngData); },
         [this, entityId, done](const EntityIconState& icon) {
             applyIcon(entityId, icon);
-            done({});
+            done({}, 0);
         },
         done);
 }
 
 void WorkspaceState::deleteIcon(const QUuid& entityId,
-                                std::function<void(const EntityIconState& icon, const QString& error)> done)
+                                std::function<void(const EntityIconState& icon, const QString& error, int status)> done)
 {
     if (context_.demo() || !context_.signedIn()) {
         if (entityId == workspace_.id)
             demoIconImage_.clear();
         applyIcon(entityId, EntityIconState::empty());
-        done(EntityIconState::empty(), {});
+        done(EntityIconState::empty(), {}, 0);
         return;
     }
     requestIcon<EntityIconState>(
         [entityId](const YorvaneCloudWriteStore& store) { return store.deleteWorkspaceIcon(entityId); },
         [this, entityId, done](const EntityIconState& icon) {
             applyIcon(entityId, icon);
-            done(icon, {});
+            done(icon, {}, 0);
         },
-        [this, done](const QString& error) { done(workspace_.icon, error); });
+        [this, done](const QString& error, int status) { done(workspace_.icon, error, status); });
 }
 
 void WorkspaceState::loadIconImage(const QUuid& entityId,
-                                   std::function<void(const QByteArray& png, const QString& error)> done)
+                                   std::function<void(const QByteArray& png, const QString& error, int status)> done)
 {
     if (context_.demo()) {
         if (entityId == workspace_.id && !demoIconImage_.isEmpty())
-            done(demoIconImage_, {});
+            done(demoIconImage_, {}, 0);
         else
-            done({}, u"Custom icon image is only available from Yorvane Cloud."_s);
+            done({}, u"Custom icon image is only available from Yorvane Cloud."_s, 0);
         return;
     }
     if (!context_.signedIn()) {
-        done({}, u"Custom icon image is only available from Yorvane Cloud."_s);
+        done({}, u"Custom icon image is only available from Yorvane Cloud."_s, 0);
         return;
     }
     requestIcon<QByteArray>(
         [entityId](const YorvaneCloudWriteStore& store) { return store.downloadWorkspaceIconImage(entityId); },
-        [done](const QByteArray& png) { done(png, {}); }, [done](const QString& error) { done({}, error); });
+        [done](const QByteArray& png) { done(png, {}, 0); },
+        [done](const QString& error, int status) { done({}, error, status); });
 }
 
 void WorkspaceState::setDefaultIcon(const QUuid& entityId, const std::optional<QString>& iconKey,
@@ -250,7 +251,7 @@ void WorkspaceState::setDefaultIcon(const QUuid& entityId, const std::optional<Q
         if (entityId == workspace_.id)
             demoIconImage_.clear();
         applyIcon(entityId, icon);
-        done({});
+        done({}, 0);
         return;
     }
     requestIcon<EntityIconState>(
@@ -259,7 +260,7 @@ void WorkspaceState::setDefaultIcon(const QUuid& entityId, const std::optional<Q
         },
         [this, entityId, done](const EntityIconState& icon) {
             applyIcon(entityId, icon);
-            done({});
+            done({}, 0);
         },
         done);
 }

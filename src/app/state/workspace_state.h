@@ -32,8 +32,9 @@ class WorkspaceState : public QObject {
     Q_PROPERTY(QString iconActionMessage READ iconActionMessage NOTIFY iconPolicyChanged)
 
 public:
-    // How an icon operation ended: empty when it worked, else the text to show.
-    using IconDone = std::function<void(const QString& error)>;
+    // How an icon operation ended: empty when it worked, else the text to show and the HTTP status of a
+    // server's refusal (0 for anything else), which the icon editor words by itself.
+    using IconDone = std::function<void(const QString& error, int status)>;
 
     explicit WorkspaceState(AccountContext context, QObject* parent = nullptr);
 
@@ -60,8 +61,10 @@ public:
     // The icon operations of an entity; only the current workspace's id changes what is shown.
     void uploadIcon(const QUuid& entityId, const QByteArray& pngData, IconDone done);
     // The icon after the removal goes to `done` with the outcome.
-    void deleteIcon(const QUuid& entityId, std::function<void(const EntityIconState& icon, const QString& error)> done);
-    void loadIconImage(const QUuid& entityId, std::function<void(const QByteArray& png, const QString& error)> done);
+    void deleteIcon(const QUuid& entityId,
+                    std::function<void(const EntityIconState& icon, const QString& error, int status)> done);
+    void loadIconImage(const QUuid& entityId,
+                       std::function<void(const QByteArray& png, const QString& error, int status)> done);
     void setDefaultIcon(const QUuid& entityId, const std::optional<QString>& iconKey,
                         const std::optional<QString>& iconColor, IconDone done);
 
@@ -75,7 +78,8 @@ private:
     void applyIcon(const QUuid& entityId, const EntityIconState& icon);
     // Runs one icon request of the backend; a refused sign-in signs out everywhere, as anywhere else.
     template <class Value, class Work>
-    void requestIcon(Work work, std::function<void(const Value&)> onValue, std::function<void(const QString&)> onError);
+    void requestIcon(Work work, std::function<void(const Value&)> onValue,
+                     std::function<void(const QString& error, int status)> onError);
 
     AccountContext context_;
     Workspace workspace_;

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 
@@ -18,6 +19,8 @@ namespace {
 constexpr qint64 minimumSide = 128;
 constexpr qint64 maximumSide = 512;
 constexpr qint64 retrySide = 256;
+// A chosen file is untrusted: a few megabytes of PNG can claim a canvas that unpacks to gigabytes.
+constexpr int maximumSourceSide = 8192;
 
 bool hasPngSignature(const QByteArray& bytes)
 {
@@ -65,7 +68,15 @@ QByteArray preparedPNG(const QByteArray& fileBytes, qint64 maxInputBytes, qint64
                                          + u'.');
     if (!hasPngSignature(fileBytes))
         throw EntityIconPreparationError(u"Workspace icon uploads must be PNG files."_s);
-    const QImage image = QImage::fromData(fileBytes, "png");
+    QBuffer source;
+    source.setData(fileBytes);
+    source.open(QIODevice::ReadOnly);
+    QImageReader reader(&source, "png");
+    // The header's size is read before anything is decoded; Qt's own allocation limit stays in force too.
+    const QSize claimed = reader.size();
+    QImage image;
+    if (claimed.isValid() && claimed.width() <= maximumSourceSide && claimed.height() <= maximumSourceSide)
+        image = reader.read();
     if (image.isNull())
         throw EntityIconPreparationError(u"Could not read this PNG file."_s);
 

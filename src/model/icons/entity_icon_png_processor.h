@@ -15,8 +15,8 @@ public:
 namespace EntityIconPNGProcessor {
 
 // Turns the bytes of a chosen PNG file into the square PNG to upload: checks the size limit and the PNG
-// signature, decodes, and draws the whole image centred on a transparent square of `targetSize` kept
-// between 128 and 512 pixels. While the result has more than `maxOutputBytes` bytes it is drawn again at
+// signature, refuses a source whose header claims a side above 8192 pixels before decoding it, decodes, and
+// draws the whole image centred on a transparent square of `targetSize` kept between 128 and 512 pixels. While the result has more than `maxOutputBytes` bytes it is drawn again at
 // 256 (only when `targetSize` is above 256) and then at 128 (only when `targetSize` is above 128). Throws
 // EntityIconPreparationError. Pure: reading the file is the caller's.
 QByteArray preparedPNG(const QByteArray& fileBytes, qint64 maxInputBytes, qint64 targetSize, qint64 maxOutputBytes);

@@ -26,30 +26,45 @@ protected:
     QString upload(const QUuid& id)
     {
         QString error = QStringLiteral("not finished");
-        app().workspace()->uploadIcon(id, kPng, [&](const QString& e) { error = e; });
+        app().workspace()->uploadIcon(id, kPng, [&](const QString& e, int status) {
+            error = e;
+            lastStatus = status;
+        });
         return error;
     }
 
     std::pair<QByteArray, QString> image()
     {
         std::pair<QByteArray, QString> out{{}, QStringLiteral("not finished")};
-        app().workspace()->loadIconImage(workspaceId(), [&](const QByteArray& png, const QString& e) { out = {png, e}; });
+        app().workspace()->loadIconImage(workspaceId(), [&](const QByteArray& png, const QString& e, int status) {
+            out = {png, e};
+            lastStatus = status;
+        });
         return out;
     }
 
     std::pair<EntityIconState, QString> remove()
     {
         std::pair<EntityIconState, QString> out{{}, QStringLiteral("not finished")};
-        app().workspace()->deleteIcon(workspaceId(), [&](const EntityIconState& icon, const QString& e) { out = {icon, e}; });
+        app().workspace()->deleteIcon(workspaceId(), [&](const EntityIconState& icon, const QString& e, int status) {
+            out = {icon, e};
+            lastStatus = status;
+        });
         return out;
     }
 
     QString setDefault(const QString& key, const QString& color)
     {
         QString error = QStringLiteral("not finished");
-        app().workspace()->setDefaultIcon(workspaceId(), key, color, [&](const QString& e) { error = e; });
+        app().workspace()->setDefaultIcon(workspaceId(), key, color, [&](const QString& e, int status) {
+            error = e;
+            lastStatus = status;
+        });
         return error;
     }
+
+    // The HTTP status the last icon operation reported.
+    int lastStatus = -1;
 };
 
 TEST_F(WorkspaceIconTest, SignedInEveryIconChangeGoesToTheBackendAndItsAnswerIsShown)
@@ -93,8 +108,11 @@ TEST_F(WorkspaceIconTest, AFailedIconRequestKeepsTheIconAndTellsTheCaller)
 
     const QString uploadError = upload(workspaceId());
     EXPECT_TRUE(uploadError.contains("Icon is too large.")) << uploadError.toStdString();
+    // The status goes with the text, for the callers that word a refusal by it.
+    EXPECT_EQ(lastStatus, 413);
     const auto [icon, error] = remove();
     EXPECT_TRUE(error.contains("boom")) << error.toStdString();
+    EXPECT_EQ(lastStatus, 500);
     EXPECT_EQ(icon, before);
     EXPECT_EQ(app().workspace()->workspace().icon, before);
     EXPECT_TRUE(app().isAuthenticated());

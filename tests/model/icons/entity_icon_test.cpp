@@ -137,6 +137,9 @@ TEST(EntityIconPng, RefusesUnusableFiles)
         {"empty", QByteArray(), kPlenty, "Workspace icon uploads must be PNG files."},
         {"signature cut short", signature.left(7), kPlenty, "Workspace icon uploads must be PNG files."},
         {"signature without an image", signature + QByteArray(64, '\0'), kPlenty, "Could not read this PNG file."},
+        // Small on disk and decodable, but wider than any icon source is let be.
+        {"header wider than 8192", solidPng(8193, 1), kPlenty, "Could not read this PNG file."},
+        {"header taller than 8192", solidPng(1, 8193), kPlenty, "Could not read this PNG file."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -146,8 +149,9 @@ TEST(EntityIconPng, RefusesUnusableFiles)
         else
             EXPECT_EQ(message, "PNG is too large. Max size is " + EntityIconByteLabel::string(c.maxInput).toStdString() + ".");
     }
-    // A file of exactly the limit passes.
+    // A file of exactly the limit passes, and so does a source of exactly 8192 pixels.
     EXPECT_NO_THROW(EntityIconPNGProcessor::preparedPNG(png, png.size(), 512, kPlenty));
+    EXPECT_NO_THROW(EntityIconPNGProcessor::preparedPNG(solidPng(8192, 1), kPlenty, 512, kPlenty));
 }
 
 TEST(EntityIconPng, SideFollowsTheRequestWithinLimits)
