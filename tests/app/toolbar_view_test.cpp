@@ -287,7 +287,16 @@ TEST_F(ToolbarViewTest, GlassPlatesFollowThePresetsColourScheme)
         EXPECT_NEAR(plate->property("stroke").value<QColor>().alphaF(), dark ? 0.36 : 0.28, 0.01) << preset;
         EXPECT_NE(plate->property("fill").value<QColor>().rgb(), QColor(Qt::white).rgb()) << preset;
     }
-    // The search popover in the light preset, for the eye.
+    // The menus of the bar and the search popover in the light preset, for the eye.
+    for (const char* pill : {"quickAdd", "avatarButton"}) {
+        QQuickItem* button = find(QString::fromLatin1(pill));
+        QMetaObject::invokeMethod(button, "clicked");
+        auto* menu = qvariant_cast<QObject*>(button->property("madeMenu"));
+        ASSERT_NE(menu, nullptr) << pill;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 2000)) << pill;
+        screenshot(QStringLiteral("menu-") + QString::fromLatin1(pill) + QStringLiteral("-light"));
+        QMetaObject::invokeMethod(menu, "close");
+    }
     field()->forceActiveFocus();
     type(QStringLiteral("notes"));
     screenshot(QStringLiteral("search-results-light"));
