@@ -4,6 +4,7 @@
 #include "core/initials.h"
 #include "localization/app_localization.h"
 
+#include <QKeySequence>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -20,11 +21,6 @@ QStringList wordsOf(const QString& name)
 QString topBarLocaleId(const QString& languageCode, const LocalePreferences& preferences)
 {
     return AppLocalization::localeIdentifier(languageCode, preferences.countryCode, preferences.timeFormat);
-}
-
-QString optionalText(const QVariantMap& weather, const QString& key)
-{
-    return weather.value(key).toString();
 }
 
 } // namespace
@@ -61,58 +57,49 @@ QString TopBarPresentation::timeLine(const QDateTime& now, const QString& locale
     return icu::formatSkeleton(now, u"jm"_s, localeId, zone);
 }
 
-QVariantMap TopBarPresentation::initialWeather(bool demo)
+QString TopBarPresentation::weatherHeadline(const HomeWeatherSnapshot& weather, const QString& languageCode)
 {
-    if (demo) {
-        // The demo workspace shows one fixed reading for its home city, never a forecast service's.
-        return {{u"state"_s, u"ready"_s},
-                {u"systemImage"_s, u"cloud.sun.fill"_s},
-                {u"temperature"_s, u"22°C"_s},
-                {u"condition"_s, u"Partly cloudy"_s},
-                {u"detail"_s, u"Partly cloudy"_s},
-                {u"locationLabel"_s, u"New York, US"_s}};
-    }
-    return {{u"state"_s, u"loading"_s},
-            {u"systemImage"_s, u"cloud.sun"_s},
-            {u"detail"_s, u"Checking local weather."_s},
-            {u"locationLabel"_s, u"Checking"_s}};
+    return weather.temperature ? *weather.temperature : AppLocalization::localized(u"Weather"_s, languageCode);
 }
 
-QString TopBarPresentation::weatherHeadline(const QVariantMap& weather, const QString& languageCode)
+QString TopBarPresentation::weatherSubline(const HomeWeatherSnapshot& weather, const QString& languageCode)
 {
-    const QString temperature = optionalText(weather, u"temperature"_s);
-    return temperature.isEmpty() ? AppLocalization::localized(u"Weather"_s, languageCode) : temperature;
-}
-
-QString TopBarPresentation::weatherSubline(const QVariantMap& weather, const QString& languageCode)
-{
-    const QString state = optionalText(weather, u"state"_s);
-    if (state == u"ready"_s) {
-        const QString condition = optionalText(weather, u"condition"_s);
-        return condition.isEmpty() ? optionalText(weather, u"locationLabel"_s) : condition;
-    }
-    if (state == u"locationPermissionNeeded"_s)
+    switch (weather.state) {
+    case HomeWeatherState::ready:
+        return weather.condition ? *weather.condition : weather.locationLabel;
+    case HomeWeatherState::locationPermissionNeeded:
         return AppLocalization::localized(u"Set location"_s, languageCode);
-    if (state == u"unavailable"_s)
+    case HomeWeatherState::unavailable:
         return AppLocalization::localized(u"Unavailable"_s, languageCode);
-    if (state == u"providerUnavailable"_s)
+    case HomeWeatherState::providerUnavailable:
         return AppLocalization::localized(u"Provider issue"_s, languageCode);
+    case HomeWeatherState::loading:
+        break;
+    }
     return AppLocalization::localized(u"Checking"_s, languageCode);
 }
 
-QString TopBarPresentation::weatherTint(const QVariantMap& weather)
+QString TopBarPresentation::weatherTint(const HomeWeatherSnapshot& weather)
 {
-    const QString state = optionalText(weather, u"state"_s);
-    if (state == u"ready"_s)
+    switch (weather.state) {
+    case HomeWeatherState::ready:
         return u"success"_s;
-    return state == u"loading"_s || state.isEmpty() ? u"info"_s : u"warning"_s;
+    case HomeWeatherState::loading:
+        return u"info"_s;
+    default:
+        return u"warning"_s;
+    }
 }
 
-QString TopBarPresentation::weatherTooltip(const QVariantMap& weather)
+QString TopBarPresentation::weatherTooltip(const HomeWeatherSnapshot& weather)
 {
-    const QString condition = optionalText(weather, u"condition"_s);
-    return optionalText(weather, u"locationLabel"_s) + u" · "_s
-        + (condition.isEmpty() ? optionalText(weather, u"detail"_s) : condition);
+    return weather.locationLabel + u" · "_s + (weather.condition ? *weather.condition : weather.detail);
+}
+
+QString TopBarPresentation::searchShortcutHint()
+{
+    // The desktop's own names of the keys, so a translated desktop shows its own word for Ctrl.
+    return QKeySequence(Qt::CTRL | Qt::Key_K).toString(QKeySequence::NativeText).replace(u'+', u' ');
 }
 
 QString TopBarPresentation::syncLabel(const QString& syncMode)

@@ -1,18 +1,18 @@
 #pragma once
 
 #include "model/locale_preferences.h"
+#include "weather/home_weather_values.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QTimeZone>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace yorvane {
 
 // What the pills of the window's top bar show, worked out from the state they are given: the account
-// button's name and initials, the clock, the weather read-out and where the workspace keeps its data.
+// button's name and initials, the clock, the weather read-out, the search field's hint and where the workspace keeps its data.
 class TopBarPresentation : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -35,15 +35,14 @@ public:
     static QString dateLine(const QDateTime& now, const QString& localeId, const QTimeZone& zone);
     static QString timeLine(const QDateTime& now, const QString& localeId, const QTimeZone& zone);
 
-    // The weather the pill starts with: the fixed reading of the demo workspace, else the reading that
-    // stands while local weather is being checked. Keys: state ("loading", "ready", "locationPermissionNeeded",
-    // "unavailable", "providerUnavailable"), systemImage, temperature, condition, detail, locationLabel.
-    Q_INVOKABLE static QVariantMap initialWeather(bool demo);
-    // The pill's lines, tint role ("info", "success" or "warning") and tooltip for a reading.
-    Q_INVOKABLE static QString weatherHeadline(const QVariantMap& weather, const QString& languageCode);
-    Q_INVOKABLE static QString weatherSubline(const QVariantMap& weather, const QString& languageCode);
-    Q_INVOKABLE static QString weatherTint(const QVariantMap& weather);
-    Q_INVOKABLE static QString weatherTooltip(const QVariantMap& weather);
+    // The weather pill's lines, tint role ("info", "success" or "warning") and tooltip for a snapshot.
+    static QString weatherHeadline(const HomeWeatherSnapshot& weather, const QString& languageCode);
+    static QString weatherSubline(const HomeWeatherSnapshot& weather, const QString& languageCode);
+    static QString weatherTint(const HomeWeatherSnapshot& weather);
+    static QString weatherTooltip(const HomeWeatherSnapshot& weather);
+
+    // The hint beside the search field: its shortcut as this desktop names the keys ("Ctrl K").
+    Q_INVOKABLE static QString searchShortcutHint();
 
     // The sync pill for a workspace sync mode ("local" or "yorvaneCloud"): its label and symbol, and the
     // menu's detail line: the connection's message while there is one, else where the data lives.

@@ -531,7 +531,7 @@ TEST_F(RootViewTest, MenusDialogsAndSheetsHideWhatIsUnderThemInEveryPreset)
     loader.expectClean();
 }
 
-TEST_F(RootViewTest, TheChromeShowsTheAccountWorkspaceAndWeatherOfTheDemo)
+TEST_F(RootViewTest, TheChromeShowsTheAccountAndWorkspaceOfTheDemo)
 {
     demo = true;
     app().start();
@@ -542,8 +542,6 @@ TEST_F(RootViewTest, TheChromeShowsTheAccountWorkspaceAndWeatherOfTheDemo)
 
     EXPECT_EQ(find("firstName")->property("text").toString(), "Ada");
     EXPECT_EQ(find("initials")->property("text").toString(), "AK");
-    EXPECT_EQ(find("weatherHeadline")->property("text").toString(), QString::fromUtf8("22°C"));
-    EXPECT_EQ(find("weatherSubline")->property("text").toString(), "Partly cloudy");
     EXPECT_EQ(find("syncLabel")->property("text").toString(),
               app().workspace()->dataMode() == SyncMode::local ? "Local" : "Cloud");
     EXPECT_FALSE(find("dateLine")->property("text").toString().isEmpty());

@@ -53,7 +53,7 @@ TEST(TopBarClock, FollowsTheLanguageCountryAndHourCycle)
 
 struct WeatherCase {
     const char* name;
-    QVariantMap weather;
+    HomeWeatherSnapshot weather;
     QString headline;
     QString subline;
     QString tint;
@@ -73,38 +73,47 @@ TEST_P(WeatherPillTest, LinesTintAndTooltipFollowTheReading)
     EXPECT_EQ(Texts::weatherTooltip(row.weather), row.tooltip);
 }
 
-QVariantMap reading(const QString& state, const QString& temperature, const QString& condition)
+HomeWeatherSnapshot reading(HomeWeatherState state, std::optional<QString> temperature,
+                            std::optional<QString> condition)
 {
-    QVariantMap weather{{"state", state}, {"detail", "Detail."}, {"locationLabel", "Oslo, NO"}};
-    if (!temperature.isEmpty())
-        weather.insert("temperature", temperature);
-    if (!condition.isEmpty())
-        weather.insert("condition", condition);
+    HomeWeatherSnapshot weather;
+    weather.state = state;
+    weather.detail = "Detail.";
+    weather.locationLabel = "Oslo, NO";
+    weather.temperature = std::move(temperature);
+    weather.condition = std::move(condition);
     return weather;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Readings, WeatherPillTest,
     ::testing::Values(
-        WeatherCase{"beingChecked", Texts::initialWeather(false), "Weather", "Checking", "info",
+        WeatherCase{"beingChecked", HomeWeatherSnapshot::loading(), "Weather", "Checking", "info",
                     QString::fromUtf8("Checking · Checking local weather.")},
-        WeatherCase{"demo", Texts::initialWeather(true), QString::fromUtf8("22°C"), "Partly cloudy", "success",
-                    QString::fromUtf8("New York, US · Partly cloudy")},
-        WeatherCase{"readyWithoutCondition", reading("ready", "4°C", ""), "4°C", "Oslo, NO", "success",
-                    QString::fromUtf8("Oslo, NO · Detail.")},
-        WeatherCase{"needsLocation", reading("locationPermissionNeeded", "", ""), "Weather", "Set location", "warning",
-                    QString::fromUtf8("Oslo, NO · Detail.")},
-        WeatherCase{"unavailable", reading("unavailable", "", ""), "Weather", "Unavailable", "warning",
-                    QString::fromUtf8("Oslo, NO · Detail.")},
-        WeatherCase{"providerIssue", reading("providerUnavailable", "", ""), "Weather", "Provider issue", "warning",
-                    QString::fromUtf8("Oslo, NO · Detail.")}),
+        WeatherCase{"ready", reading(HomeWeatherState::ready, QString::fromUtf8("4°C"), "Snow"),
+                    QString::fromUtf8("4°C"), "Snow", "success", QString::fromUtf8("Oslo, NO · Snow")},
+        WeatherCase{"readyWithoutCondition", reading(HomeWeatherState::ready, QString::fromUtf8("4°C"), std::nullopt),
+                    QString::fromUtf8("4°C"), "Oslo, NO", "success", QString::fromUtf8("Oslo, NO · Detail.")},
+        WeatherCase{"needsLocation", reading(HomeWeatherState::locationPermissionNeeded, std::nullopt, std::nullopt),
+                    "Weather", "Set location", "warning", QString::fromUtf8("Oslo, NO · Detail.")},
+        WeatherCase{"unavailable", reading(HomeWeatherState::unavailable, std::nullopt, std::nullopt), "Weather",
+                    "Unavailable", "warning", QString::fromUtf8("Oslo, NO · Detail.")},
+        WeatherCase{"providerIssue", reading(HomeWeatherState::providerUnavailable, std::nullopt, std::nullopt),
+                    "Weather", "Provider issue", "warning", QString::fromUtf8("Oslo, NO · Detail.")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WeatherPill, LinesAreTranslatedButTheReadingIsShownAsGiven)
 {
-    EXPECT_EQ(Texts::weatherHeadline(Texts::initialWeather(false), "de"), "Wetter");
-    EXPECT_EQ(Texts::weatherSubline(reading("providerUnavailable", "", ""), "de"), "Anbieterproblem");
-    EXPECT_EQ(Texts::weatherSubline(Texts::initialWeather(true), "de"), "Partly cloudy");
+    EXPECT_EQ(Texts::weatherHeadline(HomeWeatherSnapshot::loading(), "de"), "Wetter");
+    EXPECT_EQ(Texts::weatherSubline(reading(HomeWeatherState::providerUnavailable, std::nullopt, std::nullopt), "de"),
+              "Anbieterproblem");
+    EXPECT_EQ(Texts::weatherSubline(reading(HomeWeatherState::ready, std::nullopt, "Partly cloudy"), "de"),
+              "Partly cloudy");
+}
+
+TEST(SearchHint, NamesTheShortcutTheFieldAnswers)
+{
+    EXPECT_EQ(Texts::searchShortcutHint(), "Ctrl K");
 }
 
 TEST(SyncPill, LabelSymbolAndDetailFollowTheModeAndTheConnection)

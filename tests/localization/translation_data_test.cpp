@@ -66,10 +66,10 @@ bool sameAsEnglish(const QString& language, const QString& key)
     static const QHash<QString, QSet<QString>> words = {
         {"de", {"Agenda", "Domains", "Info", "Limit", "Region", "Roadmap", "Status"}},
         {"es", {"Agenda", "Personal"}},
-        {"fr", {"Agenda", "Date", "Info", "Local / Cloud", "Mode", "Notes", "Notifications"}},
+        {"fr", {"Agenda", "Date", "Info", "Local / Cloud", "Mode", "Notes", "Notifications", "Page"}},
         {"it", {"Account", "Agenda", "File", "Home", "Password", "Roadmap"}},
         {"pl", {"Agenda", "Region", "Status"}},
-        {"pt", {"Agenda"}},
+        {"pt", {"Agenda", "Item"}},
         {"sv", {"Agenda", "Region", "Status"}},
         {"tr", {"Beta"}},
     };

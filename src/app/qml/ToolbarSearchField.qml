@@ -1,22 +1,43 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
+import Yorvane.App
 
 // The global search field. Its text and whether it has the keyboard are the top bar's: the bar takes the
-// focus away (`focused` false) when the module, the settings page or the theme changes.
+// focus away (`focused` false) when the module, the settings page or the theme changes. While it has the
+// keyboard a popover under it lists the pages, projects and work items the text finds; Return or a click on
+// a row goes there and leaves the field empty. Ctrl+K gives it the keyboard from anywhere in the window.
 TextField {
     id: field
     objectName: "searchField"
 
+    required property AppState appState
     // Whether the top bar wants the field to keep the keyboard; the field reports its own changes.
     property bool focused: false
+    // Whether the popover shows: with the keyboard, until a click outside it dismisses it; typing brings it back.
+    property bool showsResults: false
+    readonly property ToolbarSearchModel search: ToolbarSearchModel {
+        appState: field.appState
+        text: field.text
+        languageCode: Loc.languageCode
+    }
 
     signal keyboardTaken(bool has)
 
+    function select(row) {
+        if (!field.search.open(row))
+            return;
+        field.text = "";
+        field.showsResults = false;
+        field.focus = false;
+    }
+
     implicitHeight: YTheme.toggleHeight
-    leftPadding: YTheme.spaceM + icon.width + YTheme.spaceS
-    rightPadding: YTheme.spaceM
+    leftPadding: 11 + icon.width + YTheme.spaceS
+    rightPadding: 7 + trailingItems.implicitWidth + YTheme.spaceS
     topPadding: 0
     bottomPadding: 0
     verticalAlignment: TextInput.AlignVCenter
@@ -25,11 +46,32 @@ TextField {
     color: YTheme.textPrimary
     selectionColor: YTheme.accentSoft
     selectedTextColor: YTheme.textPrimary
-    font: YTheme.font(YTheme.textSubtitle, Font.Medium)
+    font: YTheme.font(12.5)
 
-    onActiveFocusChanged: field.keyboardTaken(activeFocus)
-    onFocusedChanged: if (!focused && activeFocus) field.focus = false
+    onActiveFocusChanged: {
+        field.keyboardTaken(activeFocus);
+        field.showsResults = activeFocus;
+        if (activeFocus)
+            field.search.loadIfDue();
+    }
+    onTextChanged: if (activeFocus) field.showsResults = true
+    onShowsResultsChanged: showsResults ? popover.open() : popover.close()
+    onFocusedChanged: {
+        if (!focused && activeFocus)
+            field.focus = false;
+        else if (focused && !activeFocus)
+            field.forceActiveFocus();
+    }
     Keys.onEscapePressed: field.focus = false
+    Keys.onReturnPressed: if (field.search.rows.count > 0) field.select(0)
+    Keys.onEnterPressed: if (field.search.rows.count > 0) field.select(0)
+
+    Shortcut {
+        objectName: "searchShortcut"
+        sequence: "Ctrl+K"
+        context: Qt.WindowShortcut
+        onActivated: field.forceActiveFocus(Qt.ShortcutFocusReason)
+    }
 
     background: ToolbarGlass {
         active: field.activeFocus
@@ -38,10 +80,219 @@ TextField {
     YIcon {
         id: icon
         anchors.left: parent.left
-        anchors.leftMargin: YTheme.spaceM
+        anchors.leftMargin: 11
         anchors.verticalCenter: parent.verticalCenter
         name: "magnifyingglass"
-        size: 11
-        color: field.activeFocus ? YTheme.accent : YTheme.textTertiary
+        size: 12
+        color: field.activeFocus ? YTheme.accent : YTheme.textSecondary
+    }
+
+    RowLayout {
+        id: trailingItems
+        anchors.right: parent.right
+        anchors.rightMargin: 7
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: YTheme.spaceS
+
+        YText {
+            objectName: "searchHint"
+            Layout.preferredHeight: 16
+            leftPadding: 5
+            rightPadding: 5
+            verticalAlignment: Text.AlignVCenter
+            text: TopBarPresentation.searchShortcutHint()
+            size: 10.5
+            weight: Font.DemiBold
+            color: YTheme.textTertiary
+            Rectangle {
+                z: -1
+                anchors.fill: parent
+                radius: 4.5
+                color: Qt.rgba(1, 1, 1, YTheme.dark ? 0.045 : 0.5)
+                border.width: 0.5
+                border.color: YTheme.dark ? Qt.rgba(1, 1, 1, 0.08) : Qt.rgba(0, 0, 0, 0.05)
+            }
+        }
+        AbstractButton {
+            objectName: "searchClear"
+            visible: field.text.length > 0
+            implicitWidth: 14
+            implicitHeight: 14
+            focusPolicy: Qt.NoFocus
+            padding: 0
+            onClicked: field.text = ""
+            contentItem: YIcon {
+                name: "xmark.circle.fill"
+                size: 11
+                color: YTheme.textTertiary
+            }
+            Accessible.name: Loc.t("Clear search")
+        }
+    }
+
+    Popup {
+        id: popover
+        objectName: "searchPopover"
+        y: field.height + YTheme.spaceXs
+        width: 420
+        padding: 7
+        // The field keeps the keyboard while the popover shows.
+        focus: false
+        modal: false
+        closePolicy: Popup.CloseOnPressOutsideParent
+        onClosed: field.showsResults = false
+
+        background: YRoundedSurfaceBackground {
+            kind: YTheme.Card
+            radius: YTheme.radiusSurface
+            fill: YTheme.surfaceRaised
+            fillOpacity: 1
+            stroke: true
+            lineWidth: YTheme.strokeControl
+            shadow: true
+        }
+
+        contentItem: ColumnLayout {
+            spacing: 5
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.leftMargin: YTheme.spaceM
+                Layout.rightMargin: YTheme.spaceM
+                Layout.topMargin: YTheme.spaceXs
+                YText {
+                    objectName: "searchHeader"
+                    text: field.search.header.toUpperCase()
+                    size: 10
+                    weight: Font.Bold
+                    color: YTheme.textTertiary
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                BusyIndicator {
+                    objectName: "searchBusy"
+                    visible: field.search.loading
+                    running: visible
+                    implicitWidth: 14
+                    implicitHeight: 14
+                }
+                YTabularText {
+                    objectName: "searchCount"
+                    visible: !field.search.loading
+                    text: String(field.search.rows.count)
+                    size: 10
+                    weight: Font.DemiBold
+                    color: YTheme.textTertiary
+                }
+            }
+
+            ListView {
+                id: list
+                objectName: "searchResults"
+                visible: count > 0
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.min(contentHeight, 380)
+                clip: true
+                spacing: 2
+                boundsBehavior: Flickable.StopAtBounds
+                model: field.search.rows
+                ScrollBar.vertical: ScrollBar {
+                    policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                }
+                delegate: AbstractButton {
+                    id: row
+                    required property int index
+                    required property string title
+                    required property string subtitle
+                    required property string systemImage
+                    required property string kindLabel
+
+                    objectName: "searchRow"
+                    width: ListView.view.width
+                    focusPolicy: Qt.NoFocus
+                    leftPadding: 7
+                    rightPadding: 7
+                    topPadding: 4
+                    bottomPadding: 4
+                    onClicked: field.select(row.index)
+
+                    contentItem: RowLayout {
+                        spacing: 9
+                        Item {
+                            implicitWidth: 28
+                            implicitHeight: 28
+                            YRoundedSurfaceBackground {
+                                anchors.fill: parent
+                                kind: YTheme.Control
+                                radius: 8
+                                stroke: true
+                                lineWidth: 0.6
+                            }
+                            YIcon {
+                                anchors.centerIn: parent
+                                name: row.systemImage
+                                size: 12
+                                color: YTheme.accent
+                            }
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 1
+                            YText {
+                                objectName: "searchRowTitle"
+                                Layout.fillWidth: true
+                                text: row.title
+                                size: 12.2
+                                weight: Font.DemiBold
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                            }
+                            YText {
+                                Layout.fillWidth: true
+                                text: row.subtitle
+                                size: 10.5
+                                color: YTheme.textTertiary
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                            }
+                        }
+                        YText {
+                            objectName: "searchRowKind"
+                            Layout.preferredHeight: 18
+                            leftPadding: 6
+                            rightPadding: 6
+                            verticalAlignment: Text.AlignVCenter
+                            text: row.kindLabel
+                            size: 9
+                            weight: Font.Bold
+                            color: YTheme.textTertiary
+                            YRoundedSurfaceBackground {
+                                z: -1
+                                anchors.fill: parent
+                                kind: YTheme.Control
+                                radius: 6
+                                stroke: true
+                                lineWidth: 0.6
+                            }
+                        }
+                    }
+                }
+            }
+
+            YText {
+                objectName: "searchNothing"
+                visible: list.count === 0
+                Layout.fillWidth: true
+                topPadding: 24
+                bottomPadding: 24
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: Loc.t("No matching page, project, or work item.")
+                size: 12
+                weight: Font.Medium
+                color: YTheme.textTertiary
+            }
+        }
     }
 }

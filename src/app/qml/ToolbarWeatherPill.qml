@@ -5,26 +5,34 @@ import Yorvane.Localization
 import Yorvane.App
 
 // The weather read-out: a symbol tinted by how the reading went, the temperature (or "Weather") and one line
-// of detail. A reading starts as "being checked"; the demo workspace has its fixed one.
+// of detail. It reads the weather when it first shows and again after the weather setup, a new language or
+// new region preferences; a click, while signed in, opens the region and weather sheet.
 ToolbarPill {
     id: pill
     objectName: "weather"
 
     required property AppState appState
-    property var weather: TopBarPresentation.initialWeather(appState ? appState.demoMode : false)
-    readonly property string tint: TopBarPresentation.weatherTint(weather)
+    readonly property ToolbarWeatherModel reading: ToolbarWeatherModel {
+        weather: pill.appState.weather
+        languageCode: Loc.languageCode
+        preferences: Loc.localePreferences
+        setupRevision: pill.appState.preferences.weatherSetupRevision
+    }
 
     leftPadding: 9
     rightPadding: 9
     implicitWidth: 126
-    tooltip: TopBarPresentation.weatherTooltip(weather)
+    tooltip: reading.tooltip
+    onClicked: if (appState.authenticated) appState.preferences.regionSheetPresented = true
 
     contentItem: RowLayout {
         spacing: 7
         YIcon {
-            name: pill.weather.systemImage
+            objectName: "weatherSymbol"
+            name: pill.reading.systemImage
             size: YTheme.textSubtitle
-            color: pill.tint === "success" ? YTheme.success : (pill.tint === "warning" ? YTheme.warning : YTheme.info)
+            color: pill.reading.tint === "success" ? YTheme.success
+                                                   : (pill.reading.tint === "warning" ? YTheme.warning : YTheme.info)
         }
         ColumnLayout {
             Layout.fillWidth: true
@@ -32,7 +40,7 @@ ToolbarPill {
             YText {
                 objectName: "weatherHeadline"
                 Layout.fillWidth: true
-                text: TopBarPresentation.weatherHeadline(pill.weather, Loc.languageCode)
+                text: pill.reading.headline
                 size: YTheme.textSectionTitle
                 weight: Font.DemiBold
                 elide: Text.ElideRight
@@ -40,7 +48,7 @@ ToolbarPill {
             YText {
                 objectName: "weatherSubline"
                 Layout.fillWidth: true
-                text: TopBarPresentation.weatherSubline(pill.weather, Loc.languageCode)
+                text: pill.reading.subline
                 size: 9.5
                 weight: Font.Medium
                 color: YTheme.textTertiary

@@ -83,6 +83,7 @@ Item {
 
         ToolbarSearchField {
             Layout.preferredWidth: bar.searchWidth
+            appState: bar.appState
             text: bar.searchText
             focused: bar.searchFocused
             onTextChanged: bar.searchText = text

@@ -1,0 +1,307 @@
+#include "app/toolbar_search.h"
+
+#include "core/days.h"
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+namespace {
+
+using Kind = ToolbarSearchDestination::Kind;
+
+struct PageRow {
+    const char16_t* name;
+    const char16_t* title;
+    const char16_t* subtitle;
+    const char16_t* systemImage;
+    const char16_t* aliases;
+    Kind kind;
+    const char16_t* page;
+};
+
+// Settings' workspace and calendar pages, Profile's preferences and security and Personal's tasks are left
+// out on purpose: they are reached from their module.
+constexpr std::array<PageRow, 16> kPages{{
+    {u"home", u"Home", u"Workspace overview", u"house", u"home dashboard summary", Kind::module, u"home"},
+    {u"all-tasks", u"All Tasks", u"Tasks and reminders", u"checklist", u"todo personal work reminders", Kind::module,
+     u"allTasks"},
+    {u"personal", u"Personal", u"Notes, finance, vault, and docs", u"person.text.rectangle", u"notes finance vault docs",
+     Kind::module, u"personal"},
+    {u"projects", u"Projects", u"Local and cloud workspaces", u"square.stack.3d.up", u"project team tasks roadmap",
+     Kind::module, u"projects"},
+    {u"agenda", u"Agenda", u"Calendar and scheduled work", u"calendar", u"events schedule", Kind::module, u"agenda"},
+    {u"profile", u"Profile", u"Account and preferences", u"person", u"account", Kind::profile, u"account"},
+    {u"enterprise", u"Enterprise Management", u"Company members and access", u"building.2.fill",
+     u"company team members", Kind::settings, u"enterprise"},
+    {u"appearance", u"Appearance", u"Themes and visual settings", u"paintpalette", u"theme", Kind::settings,
+     u"appearance"},
+    {u"locale", u"Language & Region", u"Language, country, and timezone", u"globe", u"country timezone",
+     Kind::settings, u"locale"},
+    {u"currency", u"Currency", u"Default money display", u"dollarsign.circle", u"money", Kind::settings, u"currency"},
+    {u"notifications", u"Notifications", u"Notification preferences", u"bell.badge", u"alerts", Kind::settings,
+     u"notifications"},
+    {u"updates", u"Updates", u"App update settings", u"arrow.triangle.2.circlepath", u"version release",
+     Kind::settings, u"updates"},
+    {u"personal-notes", u"Personal Notes", u"Open your notes", u"note.text", u"notes", Kind::personal, u"notes"},
+    {u"personal-finance", u"Personal Finance", u"Open finance", u"creditcard", u"income expense subscriptions",
+     Kind::personal, u"finance"},
+    {u"personal-vault", u"Personal Vault", u"Open secure records", u"lock.shield", u"domains passwords",
+     Kind::personal, u"vault"},
+    {u"personal-docs", u"Personal Docs", u"Open documents", u"doc.on.doc", u"files", Kind::personal, u"docs"},
+}};
+
+// Every field counts, an empty one too: it still leaves its blank between its neighbours.
+QString joined(std::initializer_list<QStringView> fields)
+{
+    QString text;
+    bool first = true;
+    for (QStringView field : fields) {
+        if (!first)
+            text += u' ';
+        text += field;
+        first = false;
+    }
+    return text.trimmed().toLower();
+}
+
+struct Pages {
+    QList<ToolbarSearchResult> results;
+    QStringList texts;
+};
+
+const Pages& pages()
+{
+    static const Pages made = [] {
+        Pages built;
+        for (const PageRow& row : kPages) {
+            ToolbarSearchResult result;
+            result.id = u"page:"_s + QString::fromUtf16(row.name);
+            result.title = QString::fromUtf16(row.title);
+            result.subtitle = QString::fromUtf16(row.subtitle);
+            result.systemImage = QString::fromUtf16(row.systemImage);
+            result.kindLabel = u"Page"_s;
+            result.aliases = QString::fromUtf16(row.aliases);
+            result.destination.kind = row.kind;
+            result.destination.page = QString::fromUtf16(row.page);
+            built.texts.append(joined({result.title, result.subtitle, result.aliases}));
+            built.results.append(std::move(result));
+        }
+        return built;
+    }();
+    return made;
+}
+
+QString kindWord(YOverviewItemKind kind)
+{
+    switch (kind) {
+    case YOverviewItemKind::task:
+        return u"Task"_s;
+    case YOverviewItemKind::reminder:
+        return u"Reminder"_s;
+    case YOverviewItemKind::vaultRenewal:
+        return u"Renewal"_s;
+    case YOverviewItemKind::subscriptionPayment:
+        return u"Payment"_s;
+    case YOverviewItemKind::roadmapTarget:
+        return u"Roadmap"_s;
+    }
+    return {};
+}
+
+QString kindSymbol(YOverviewItemKind kind)
+{
+    switch (kind) {
+    case YOverviewItemKind::task:
+        return u"checkmark.circle"_s;
+    case YOverviewItemKind::reminder:
+        return u"bell"_s;
+    case YOverviewItemKind::vaultRenewal:
+        return u"key.fill"_s;
+    case YOverviewItemKind::subscriptionPayment:
+        return u"receipt"_s;
+    case YOverviewItemKind::roadmapTarget:
+        return u"map"_s;
+    }
+    return {};
+}
+
+QString projectStatusWord(YProjectStatus status)
+{
+    switch (status) {
+    case YProjectStatus::planning:
+        return u"Planning"_s;
+    case YProjectStatus::inProgress:
+        return u"In Progress"_s;
+    case YProjectStatus::done:
+        return u"Done"_s;
+    }
+    return {};
+}
+
+} // namespace
+
+ToolbarSearchCatalog::ToolbarSearchCatalog(QList<YProject> projects, QList<YOverviewItem> items)
+    : projects_(std::move(projects)), items_(std::move(items))
+{
+    projectTexts_.reserve(projects_.size());
+    for (const YProject& project : std::as_const(projects_))
+        projectTexts_.append(toolbar_search::projectSearchText(project));
+    itemTexts_.reserve(items_.size());
+    for (const YOverviewItem& item : std::as_const(items_))
+        itemTexts_.append(toolbar_search::itemSearchText(item));
+}
+
+QList<ToolbarSearchResult> ToolbarSearchCatalog::matches(const QString& text) const
+{
+    const QString query = toolbar_search::normalizedQuery(text);
+    const Pages& fixed = pages();
+    if (query.isEmpty())
+        return fixed.results.first(toolbar_search::emptyQueryResults);
+
+    QList<ToolbarSearchResult> found;
+    const auto full = [&] { return found.size() >= toolbar_search::maximumResults; };
+    for (qsizetype i = 0; i < fixed.texts.size() && !full(); ++i) {
+        if (fixed.texts.at(i).contains(query))
+            found.append(fixed.results.at(i));
+    }
+    for (qsizetype i = 0; i < projectTexts_.size() && !full(); ++i) {
+        if (projectTexts_.at(i).contains(query))
+            found.append(toolbar_search::projectResult(projects_.at(i)));
+    }
+    for (qsizetype i = 0; i < itemTexts_.size() && !full(); ++i) {
+        if (itemTexts_.at(i).contains(query))
+            found.append(toolbar_search::itemResult(items_.at(i)));
+    }
+    return found;
+}
+
+namespace toolbar_search {
+
+QList<ToolbarSearchResult> pageResults() { return pages().results; }
+
+ToolbarSearchResult projectResult(const YProject& project)
+{
+    const bool cloud = project.mode == ProjectMode::cloud;
+    ToolbarSearchResult result;
+    result.id = u"project:"_s + project.id.toString(QUuid::WithoutBraces).toUpper();
+    result.title = project.name;
+    result.subtitle = (cloud ? u"Cloud"_s : u"Local"_s) + u" project · "_s + projectStatusWord(project.status);
+    result.systemImage = cloud ? u"icloud"_s : u"internaldrive"_s;
+    result.kindLabel = u"Project"_s;
+    result.destination.kind = Kind::project;
+    result.destination.projectId = project.id;
+    return result;
+}
+
+ToolbarSearchResult itemResult(const YOverviewItem& item)
+{
+    ToolbarSearchResult result;
+    result.id = u"item:"_s + item.id;
+    result.title = item.title;
+    result.subtitle = item.sourceLabel() + u" · "_s + kindWord(item.kind);
+    result.systemImage = kindSymbol(item.kind);
+    result.kindLabel = u"Item"_s;
+    result.destination.kind = Kind::item;
+    result.destination.item = item;
+    return result;
+}
+
+QString normalizedQuery(const QString& text) { return text.trimmed().toLower(); }
+
+QString projectSearchText(const YProject& project)
+{
+    return joined({project.name, wireString(project.mode), wireString(project.status)});
+}
+
+QString itemSearchText(const YOverviewItem& item)
+{
+    return joined({item.title, item.projectName.value_or(QString()), wireString(item.kind),
+                   item.status.value_or(QString())});
+}
+
+QList<ToolbarSearchResult> matches(const QString& text, const QList<YProject>& projects,
+                                   const QList<YOverviewItem>& items)
+{
+    if (normalizedQuery(text).isEmpty())
+        return ToolbarSearchCatalog().matches(text);
+    return ToolbarSearchCatalog(projects, items).matches(text);
+}
+
+QString offsetDay(int days, const QDateTime& now, const QTimeZone& zone)
+{
+    const QString today = days::dayKey(days::dayIn(now, zone));
+    return days::addDays(today, days).value_or(today);
+}
+
+void open(const ToolbarSearchResult& result, NavigationState& navigation)
+{
+    const ToolbarSearchDestination& destination = result.destination;
+    switch (destination.kind) {
+    case Kind::module:
+        navigation.setSelectedModule(destination.page);
+        return;
+    case Kind::profile:
+        navigation.setProfilePage(destination.page);
+        navigation.select(NavigationState::Module::profile);
+        return;
+    case Kind::settings:
+        navigation.setSettingsPage(destination.page);
+        navigation.select(NavigationState::Module::settings);
+        return;
+    case Kind::personal:
+        navigation.setPersonalTargetSection(destination.page);
+        navigation.select(NavigationState::Module::personal);
+        return;
+    case Kind::project:
+        navigation.setProjectTargetId(destination.projectId);
+        navigation.select(NavigationState::Module::projects);
+        return;
+    case Kind::item:
+        openItem(destination.item, navigation);
+        return;
+    }
+}
+
+void openItem(const YOverviewItem& item, NavigationState& navigation)
+{
+    switch (item.kind) {
+    case YOverviewItemKind::vaultRenewal:
+    case YOverviewItemKind::subscriptionPayment:
+    case YOverviewItemKind::roadmapTarget: {
+        const bool vault = item.kind == YOverviewItemKind::vaultRenewal;
+        const bool finance = item.kind == YOverviewItemKind::subscriptionPayment;
+        if (item.projectId) {
+            navigation.setProjectTargetId(*item.projectId);
+            navigation.setProjectTargetTab(vault ? u"vault"_s : finance ? u"finance"_s : u"roadmap"_s);
+            navigation.select(NavigationState::Module::projects);
+        } else if (vault || finance) {
+            navigation.setPersonalTargetSection(vault ? u"vault"_s : u"finance"_s);
+            navigation.select(NavigationState::Module::personal);
+        } else {
+            // A roadmap belongs to a project; without one there is only the list of projects to show.
+            navigation.select(NavigationState::Module::projects);
+        }
+        return;
+    }
+    case YOverviewItemKind::task:
+    case YOverviewItemKind::reminder:
+        if (item.scope == YTaskScope::project && item.projectId) {
+            navigation.setProjectTargetId(*item.projectId);
+            navigation.setProjectTargetTab(u"tasks"_s);
+            // A source that is no id selects no task; the board still opens.
+            navigation.setTaskTargetId(QUuid(item.sourceId));
+            navigation.select(NavigationState::Module::projects);
+        } else {
+            navigation.setAllTasksTargetId(item.id);
+            navigation.setAllTasksTargetTab(item.kind == YOverviewItemKind::reminder ? u"reminders"_s
+                                                                                       : u"personal"_s);
+            navigation.select(NavigationState::Module::allTasks);
+        }
+        return;
+    }
+}
+
+} // namespace toolbar_search
+} // namespace yorvane

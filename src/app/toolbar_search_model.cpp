@@ -1,0 +1,214 @@
+#include "app/toolbar_search_model.h"
+
+#include "app/state/app_state.h"
+#include "core/days.h"
+#include "localization/app_localization.h"
+#include "store/overview_store.h"
+#include "store/project_store.h"
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+namespace {
+
+QString subtitleShown(const ToolbarSearchResult& result, const QString& language)
+{
+    const auto lookup = [&](const QString& text) { return AppLocalization::localized(text, language); };
+    using Kind = ToolbarSearchDestination::Kind;
+    switch (result.destination.kind) {
+    case Kind::project: {
+        // "Local project · In Progress": the two fixed halves are translated apart.
+        const qsizetype dot = result.subtitle.indexOf(u" · "_s);
+        return lookup(result.subtitle.left(dot)) + u" · "_s + lookup(result.subtitle.mid(dot + 3));
+    }
+    case Kind::item: {
+        // The source is the project's name when the item has one, which stays as the person wrote it.
+        const YOverviewItem& item = result.destination.item;
+        const bool named = item.projectName && !item.projectName->isEmpty();
+        const QString source = named ? *item.projectName : lookup(item.sourceLabel());
+        const qsizetype dot = result.subtitle.lastIndexOf(u" · "_s);
+        return source + u" · "_s + lookup(result.subtitle.mid(dot + 3));
+    }
+    default:
+        return lookup(result.subtitle);
+    }
+}
+
+} // namespace
+
+ToolbarSearchRow ToolbarSearchRow::shown(const ToolbarSearchResult& result, const QString& languageCode)
+{
+    ToolbarSearchRow row;
+    row.id = result.id;
+    row.title = result.isPage() ? AppLocalization::localized(result.title, languageCode) : result.title;
+    row.subtitle = subtitleShown(result, languageCode);
+    row.systemImage = result.systemImage;
+    row.kindLabel = AppLocalization::localized(result.kindLabel, languageCode);
+    return row;
+}
+
+ToolbarSearchModel::ToolbarSearchModel(QObject* parent)
+    : ToolbarSearchModel({}, nullptr, [] { return Clock::current().now(); }, QTimeZone::systemTimeZone(), parent)
+{
+}
+
+ToolbarSearchModel::ToolbarSearchModel(Stores stores, NavigationState* navigation, std::function<QDateTime()> now,
+                                       QTimeZone zone, QObject* parent)
+    : QObject(parent), stores_(std::move(stores)), navigation_(navigation), now_(std::move(now)),
+      zone_(std::move(zone)), rows_(this)
+{
+    rematch();
+}
+
+void ToolbarSearchModel::setAppState(AppState* state)
+{
+    if (state == appState_)
+        return;
+    if (appState_) {
+        disconnect(appState_, nullptr, this, nullptr);
+        disconnect(appState_->preferences(), nullptr, this, nullptr);
+    }
+    appState_ = state;
+    if (state) {
+        stores_ = {state->store().area<ProjectStore>(), state->store().area<OverviewStore>()};
+        navigation_ = state->navigation();
+        connect(state, &AppState::screenChanged, this, &ToolbarSearchModel::followAccount);
+        connect(state->preferences(), &PreferencesState::userChanged, this, &ToolbarSearchModel::followAccount);
+    } else {
+        stores_ = {};
+        navigation_ = nullptr;
+    }
+    followAccount();
+    Q_EMIT appStateChanged();
+}
+
+void ToolbarSearchModel::followAccount()
+{
+    if (!appState_ || !appState_->isAuthenticated()) {
+        setAccount(QString());
+        return;
+    }
+    // The local data scope follows the e-mail address, the account the id.
+    const UserProfile& user = appState_->preferences()->user();
+    setAccount(user.id.toString(QUuid::WithoutBraces) + u'|' + user.email.trimmed().toLower());
+}
+
+void ToolbarSearchModel::setAccount(const QString& key)
+{
+    if (key == account_)
+        return;
+    account_ = key;
+    // What was read, or is being read, for the last account is never shown to this one.
+    loads_.next();
+    catalog_ = {};
+    readProjects_.reset();
+    readItems_.reset();
+    pendingReads_ = 0;
+    readAt_.reset();
+    rematch();
+    Q_EMIT changed();
+}
+
+void ToolbarSearchModel::setText(const QString& text)
+{
+    if (text == text_)
+        return;
+    text_ = text;
+    rematch();
+    Q_EMIT changed();
+}
+
+void ToolbarSearchModel::setLanguageCode(const QString& code)
+{
+    if (code == languageCode_)
+        return;
+    languageCode_ = code;
+    rematch();
+    Q_EMIT changed();
+}
+
+QString ToolbarSearchModel::header() const
+{
+    return AppLocalization::localized(toolbar_search::normalizedQuery(text_).isEmpty() ? u"Go to"_s
+                                                                                       : u"Search Results"_s,
+                                      languageCode_);
+}
+
+void ToolbarSearchModel::loadIfDue()
+{
+    if (account_.isEmpty() || pendingReads_ > 0 || !stores_.projects || !stores_.overview)
+        return;
+    const QDateTime now = now_();
+    if (readAt_ && readAt_->secsTo(now) < freshSeconds)
+        return;
+    const Generation::Ticket ticket = loads_.next();
+    readAt_ = now;
+    readProjects_.reset();
+    readItems_.reset();
+    pendingReads_ = 2;
+    Q_EMIT changed();
+
+    const QString from = toolbar_search::offsetDay(-180, now, zone_);
+    const QString to = toolbar_search::offsetDay(365, now, zone_);
+    runAsync(
+        this, [projects = stores_.projects] { return projects->listProjects(); },
+        [this, ticket](QList<YProject> projects) {
+            if (loads_.isCurrent(ticket)) {
+                readProjects_ = std::move(projects);
+                readDone();
+            }
+        },
+        [this, ticket](const QString&) {
+            if (loads_.isCurrent(ticket)) {
+                readProjects_ = QList<YProject>();
+                readDone();
+            }
+        });
+    runAsync(
+        this, [overview = stores_.overview, from, to] { return overview->loadOverview(from, to).items; },
+        [this, ticket](QList<YOverviewItem> items) {
+            if (loads_.isCurrent(ticket)) {
+                readItems_ = std::move(items);
+                readDone();
+            }
+        },
+        [this, ticket](const QString&) {
+            if (loads_.isCurrent(ticket)) {
+                readItems_ = QList<YOverviewItem>();
+                readDone();
+            }
+        });
+}
+
+void ToolbarSearchModel::readDone()
+{
+    // Each read shows as soon as it lands; until the other lands too, what was kept of it stays.
+    --pendingReads_;
+    catalog_ = ToolbarSearchCatalog(readProjects_.value_or(catalog_.projects()),
+                                    readItems_.value_or(catalog_.items()));
+    rematch();
+    Q_EMIT changed();
+}
+
+bool ToolbarSearchModel::open(int row)
+{
+    if (row < 0 || row >= results_.size() || !navigation_)
+        return false;
+    const ToolbarSearchResult result = results_.at(row);
+    toolbar_search::open(result, *navigation_);
+    setText(QString());
+    return true;
+}
+
+void ToolbarSearchModel::rematch()
+{
+    results_ = catalog_.matches(text_);
+    QList<ToolbarSearchRow> shown;
+    shown.reserve(results_.size());
+    for (const ToolbarSearchResult& result : std::as_const(results_))
+        shown.append(ToolbarSearchRow::shown(result, languageCode_));
+    rows_.setItemsKeepingRows(std::move(shown),
+                              [](const ToolbarSearchRow& a, const ToolbarSearchRow& b) { return a.id == b.id; });
+}
+
+} // namespace yorvane

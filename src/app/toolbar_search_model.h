@@ -1,0 +1,125 @@
+#pragma once
+
+#include "app/state/app_state.h"
+#include "app/toolbar_search.h"
+#include "core/async.h"
+#include "core/gadget_list_model.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimeZone>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace yorvane {
+
+class OverviewStore;
+class ProjectStore;
+
+// A row of the search popover as it is shown: page titles and subtitles and the kind badge in the person's
+// language, project names and item titles as the person wrote them.
+struct ToolbarSearchRow {
+    Q_GADGET
+    Q_PROPERTY(QString id MEMBER id)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString subtitle MEMBER subtitle)
+    Q_PROPERTY(QString systemImage MEMBER systemImage)
+    Q_PROPERTY(QString kindLabel MEMBER kindLabel)
+
+public:
+    QString id;
+    QString title;
+    QString subtitle;
+    QString systemImage;
+    QString kindLabel;
+
+    bool operator==(const ToolbarSearchRow&) const = default;
+
+    static ToolbarSearchRow shown(const ToolbarSearchResult& result, const QString& languageCode);
+};
+
+// The global search behind the top bar's field: the signed-in account's projects and a window of its dated
+// work (180 days back, 365 ahead), read when the field takes the keyboard, and the rows the query matches.
+// The reads belong to one account: a change of account drops them, and a focus reads again once they are five
+// minutes old, so new projects are found. Both reads run side by side and fail silently (the pages still
+// match).
+class ToolbarSearchModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(yorvane::AppState* appState READ appState WRITE setAppState NOTIFY appStateChanged)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY changed)
+    Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY changed)
+    Q_PROPERTY(bool loading READ isLoading NOTIFY changed)
+    // "Go to" while the query is blank, else "Search Results"; translated.
+    Q_PROPERTY(QString header READ header NOTIFY changed)
+    Q_PROPERTY(yorvane::GadgetListModelBase* rows READ rows CONSTANT)
+
+public:
+    struct Stores {
+        std::shared_ptr<ProjectStore> projects;
+        std::shared_ptr<OverviewStore> overview;
+    };
+    // The reads are kept this long before a focus reads again.
+    static constexpr qint64 freshSeconds = 300;
+
+    explicit ToolbarSearchModel(QObject* parent = nullptr);
+    // For tests: the stores, the navigation results open in, and the clock and zone of the day window.
+    ToolbarSearchModel(Stores stores, NavigationState* navigation, std::function<QDateTime()> now, QTimeZone zone,
+                       QObject* parent = nullptr);
+
+    AppState* appState() const { return appState_; }
+    void setAppState(AppState* state);
+    const QString& text() const { return text_; }
+    void setText(const QString& text);
+    const QString& languageCode() const { return languageCode_; }
+    void setLanguageCode(const QString& code);
+    bool isLoading() const { return pendingReads_ > 0; }
+    QString header() const;
+    GadgetListModelBase* rows() { return &rows_; }
+    const QList<ToolbarSearchResult>& results() const { return results_; }
+    const ToolbarSearchCatalog& catalog() const { return catalog_; }
+
+    // Who is signed in, as a key that changes with the account and its data; empty while nobody is. A new
+    // key drops what was read for the last one.
+    void setAccount(const QString& key);
+
+    // The field took the keyboard: reads the account's projects and work when nothing fresh is kept and no
+    // read runs.
+    Q_INVOKABLE void loadIfDue();
+    // Opens the row and empties the query; false when there is no such row.
+    Q_INVOKABLE bool open(int row);
+
+Q_SIGNALS:
+    void changed();
+    void appStateChanged();
+
+private:
+    void followAccount();
+    void rematch();
+    void readDone();
+
+    Stores stores_;
+    QPointer<NavigationState> navigation_;
+    std::function<QDateTime()> now_;
+    QTimeZone zone_;
+    QPointer<AppState> appState_;
+    QString account_;
+    QString text_;
+    QString languageCode_ = QStringLiteral("en");
+    ToolbarSearchCatalog catalog_;
+    // While the two reads run, what the finished one brought.
+    std::optional<QList<YProject>> readProjects_;
+    std::optional<QList<YOverviewItem>> readItems_;
+    int pendingReads_ = 0;
+    std::optional<QDateTime> readAt_;
+    Generation loads_;
+    QList<ToolbarSearchResult> results_;
+    GadgetListModel<ToolbarSearchRow> rows_;
+};
+
+} // namespace yorvane

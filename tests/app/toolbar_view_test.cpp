@@ -1,0 +1,307 @@
+// The top bar in the main window over the seeded demo workspace: the search popover as the person uses it,
+// Ctrl+K, the weather pill fed by the weather services, and the glass plates in a dark and a light preset.
+#include "app/qml_plugins.h"
+#include "app/state/app_state_fixture.h"
+#include "demo/demo_workspace.h"
+#include "demo/marketing_demo_mode.h"
+#include "platform/in_memory_location_provider.h"
+#include "platform/in_memory_user_defaults.h"
+#include "store/local/local_project_data_store.h"
+#include "support/qml_loader.h"
+#include "weather/weather_fakes.h"
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace yorvane::test {
+namespace {
+
+class ToolbarViewTest : public AppStateTest {
+public:
+    // The state of the demo as the application makes it, over a local store of the demo's scope in the test's
+    // folder, seeded for real, and the weather reader in demo mode.
+    void startDemo()
+    {
+        api();
+        const QString file = path(QStringLiteral("demo.store"));
+        store = std::make_shared<LocalProjectDataStore>(MarketingDemoMode::localScopeKey(), file);
+        AppStateSetup setup;
+        setup.client = client;
+        setup.makeProjectData = [this](const std::shared_ptr<APIClient>&) {
+            return ProjectDataBinding{store, [this](const QString& key) { scopes.append(key); }, {}};
+        };
+        setup.browser = [](const QUrl&) { return true; };
+        setup.demo.isEnabled = [this] { return demo; };
+        setup.demo.scopeKey = MarketingDemoMode::localScopeKey();
+        setup.demo.seed = [this] { DemoWorkspace::prepare(*store); };
+        setup.demo.snapshot = [] {
+            AppDataSnapshot snapshot;
+            snapshot.isAuthenticated = true;
+            snapshot.user.id = QUuid::createUuid();
+            snapshot.user.email = QStringLiteral("demo@example.test");
+            snapshot.user.displayName = QStringLiteral("Demo Person");
+            snapshot.workspace.id = QUuid::createUuid();
+            snapshot.workspace.name = QStringLiteral("Demo Workspace");
+            return snapshot;
+        };
+        setup.preferencesFile = path(QStringLiteral("preferences.ini"));
+        setup.onboardingFlagsFile = path(QStringLiteral("onboarding.ini"));
+        setup.clock = [this] { return now; };
+        setup.notificationServiceProbe = [] { return true; };
+        setup.desktopNotifier = notifier;
+        setup.remindersFile = [this](const QString& key) { return path(key + QStringLiteral("-reminders.json")); };
+        HomeWeatherReader::Services weatherServices;
+        weatherServices.location = std::make_shared<InMemoryLocationProvider>();
+        weatherServices.geocoder = std::make_shared<FakeGeocoder>();
+        weatherServices.forecaster = std::make_shared<FakeForecaster>();
+        weatherServices.defaults = std::make_shared<InMemoryUserDefaults>();
+        weatherServices.demoMode = [] { return true; };
+        setup.weather.reader = std::make_shared<HomeWeatherReader>(weatherServices);
+        demo = true;
+        state = std::make_unique<AppState>(std::move(setup));
+        state->start();
+        ASSERT_TRUE(state->isAuthenticated());
+        ASSERT_FALSE(store->listProjects().isEmpty());
+    }
+
+    QQuickWindow* window()
+    {
+        if (!window_) {
+            loader.setInitialProperties({{QStringLiteral("appState"), QVariant::fromValue(&app())}});
+            window_ = qobject_cast<QQuickWindow*>(loader.load(QUrl(QString::fromLatin1(mainWindowUrl))));
+            if (window_) {
+                window_->resize(1280, 820);
+                window_->show();
+                window_->requestActivate();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(window_));
+            }
+        }
+        return window_;
+    }
+
+    template <class T = QQuickItem> T* find(const QString& name)
+    {
+        if (!window())
+            return nullptr;
+        if (T* found = window()->findChild<T*>(name))
+            return found;
+        return findIn<T>(window()->contentItem(), name);
+    }
+
+    template <class T> static T* findIn(QQuickItem* item, const QString& name)
+    {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->objectName() == name) {
+                if (T* found = qobject_cast<T*>(child))
+                    return found;
+            }
+            if (T* found = findIn<T>(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    // Every item of that name on screen (the popover's rows live in the window's overlay).
+    QList<QQuickItem*> shownItems(const QString& name)
+    {
+        QList<QQuickItem*> found;
+        collect(window()->contentItem(), name, found);
+        return found;
+    }
+    static void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& found)
+    {
+        for (QQuickItem* child : item->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->objectName() == name)
+                found.append(child);
+            collect(child, name, found);
+        }
+    }
+
+    QQuickItem* field() { return find(QStringLiteral("searchField")); }
+    QString text(const char* name) { return find(QString::fromLatin1(name))->property("text").toString(); }
+    bool popoverShown()
+    {
+        QObject* popover = field()->findChild<QObject*>(QStringLiteral("searchPopover"));
+        return popover && popover->property("visible").toBool();
+    }
+    QStringList rowTitles()
+    {
+        QCoreApplication::processEvents();
+        QStringList titles;
+        for (QQuickItem* title : shownItems(QStringLiteral("searchRowTitle")))
+            titles.append(title->property("text").toString());
+        return titles;
+    }
+    void type(const QString& keys)
+    {
+        for (QChar key : keys)
+            QTest::keyClick(window(), key.toLatin1());
+        QCoreApplication::processEvents();
+    }
+
+    void screenshot(const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("YORVANE_SCREENSHOTS");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        QTest::qWait(50);
+        window()->grabWindow().save(folder + u'/' + name + QStringLiteral(".png"));
+    }
+
+    std::shared_ptr<LocalProjectDataStore> store;
+    QmlLoader loader;
+
+private:
+    QQuickWindow* window_ = nullptr;
+};
+
+TEST_F(ToolbarViewTest, FocusOpensGoToAndTypingFindsTheDemosProjectsAndWork)
+{
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    const YProject first = store->listProjects().first();
+    ASSERT_FALSE(popoverShown());
+
+    field()->forceActiveFocus();
+    ASSERT_TRUE(popoverShown());
+    EXPECT_EQ(text("searchHeader"), "GO TO");
+    EXPECT_EQ(text("searchCount"), "8");
+    EXPECT_EQ(rowTitles(), (QStringList{"Home", "All Tasks", "Personal", "Projects", "Agenda", "Profile",
+                                        "Enterprise Management", "Appearance"}));
+    screenshot(QStringLiteral("search-goto-dark"));
+
+    type(first.name.left(6).toLower());
+    EXPECT_EQ(text("searchHeader"), "SEARCH RESULTS");
+    EXPECT_TRUE(rowTitles().contains(first.name)) << rowTitles().join(", ").toStdString();
+    screenshot(QStringLiteral("search-results-dark"));
+    window()->resize(1920, 1080);
+    screenshot(QStringLiteral("search-results-dark-wide"));
+
+    type(QStringLiteral("zzzz"));
+    EXPECT_EQ(text("searchCount"), "0");
+    EXPECT_TRUE(find(QStringLiteral("searchNothing"))->isVisible());
+    loader.expectClean();
+}
+
+TEST_F(ToolbarViewTest, ReturnOpensTheFirstResultAndResetsTheField)
+{
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    const YProject first = store->listProjects().first();
+    field()->forceActiveFocus();
+    type(first.name.toLower());
+    ASSERT_FALSE(rowTitles().isEmpty());
+    // The projects screen takes its target when it shows, and clears it.
+    QUuid target;
+    QObject::connect(app().navigation(), &NavigationState::selectedModuleChanged,
+                     [&] { target = app().navigation()->projectTargetId(); });
+
+    QTest::keyClick(window(), Qt::Key_Return);
+
+    EXPECT_EQ(app().navigation()->selectedModule(), "projects");
+    EXPECT_EQ(target, first.id);
+    EXPECT_EQ(field()->property("text").toString(), "");
+    EXPECT_FALSE(field()->hasActiveFocus());
+    EXPECT_FALSE(popoverShown());
+    loader.expectClean();
+}
+
+TEST_F(ToolbarViewTest, ARowClickedGoesThereAndTheClearButtonKeepsThePopover)
+{
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    field()->forceActiveFocus();
+    type(QStringLiteral("vault"));
+    QQuickItem* clear = find(QStringLiteral("searchClear"));
+    ASSERT_TRUE(clear->isVisible());
+
+    QMetaObject::invokeMethod(clear, "clicked");
+    EXPECT_EQ(field()->property("text").toString(), "");
+    EXPECT_TRUE(field()->hasActiveFocus());
+    EXPECT_TRUE(popoverShown());
+    EXPECT_EQ(text("searchHeader"), "GO TO");
+    EXPECT_FALSE(clear->isVisible());
+
+    type(QStringLiteral("personal vault"));
+    const QList<QQuickItem*> rows = shownItems(QStringLiteral("searchRow"));
+    ASSERT_EQ(rows.size(), 1);
+    QMetaObject::invokeMethod(rows.first(), "clicked");
+    EXPECT_EQ(app().navigation()->selectedModule(), "personal");
+    EXPECT_FALSE(popoverShown());
+    EXPECT_EQ(field()->property("text").toString(), "");
+    loader.expectClean();
+}
+
+TEST_F(ToolbarViewTest, CtrlKGivesTheFieldTheKeyboardAndTheHintSaysSo)
+{
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    EXPECT_EQ(text("searchHint"), "Ctrl K");
+    ASSERT_FALSE(field()->hasActiveFocus());
+    QTest::keySequence(window(), QKeySequence(QStringLiteral("Ctrl+K")));
+    EXPECT_TRUE(field()->hasActiveFocus());
+    EXPECT_TRUE(popoverShown());
+    EXPECT_TRUE(find(QStringLiteral("topBar"))->property("searchFocused").toBool());
+    loader.expectClean();
+}
+
+TEST_F(ToolbarViewTest, TheWeatherPillShowsTheReadersDemoReading)
+{
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text("weatherHeadline") == QString::fromUtf8("22°C"); }, 5000));
+    EXPECT_EQ(find(QStringLiteral("weather"))->property("tooltip").toString().left(12), "Berlin, DE ·");
+    QMetaObject::invokeMethod(find(QStringLiteral("weather")), "clicked");
+    EXPECT_TRUE(app().preferences()->regionSheetPresented());
+    loader.expectClean();
+}
+
+// The plate follows the preset's colour scheme: white veils on the dark one, milky ones on the light, the
+// accent while the control is active.
+TEST_F(ToolbarViewTest, GlassPlatesFollowThePresetsColourScheme)
+{
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    QQuickItem* context = find(QStringLiteral("pageContext"));
+    QQuickItem* plate = context ? qvariant_cast<QQuickItem*>(context->property("background")) : nullptr;
+    ASSERT_NE(plate, nullptr);
+    for (const char* preset : {"yorvaneDarkGlassy", "lightCalm"}) {
+        app().preferences()->updateThemePreset(QString::fromLatin1(preset));
+        const bool dark = QByteArray(preset).contains("Dark");
+        QCoreApplication::processEvents();
+        screenshot(QStringLiteral("topbar-") + QString::fromLatin1(preset));
+        plate->setProperty("active", false);
+        const QColor fill = plate->property("fill").value<QColor>();
+        EXPECT_EQ(fill.rgb(), QColor(Qt::white).rgb()) << preset;
+        EXPECT_NEAR(fill.alphaF(), dark ? 0.045 : 0.72, 0.01) << preset;
+        EXPECT_NEAR(plate->property("stroke").value<QColor>().alphaF(), dark ? 0.1 : 0.62, 0.01) << preset;
+
+        plate->setProperty("active", true);
+        EXPECT_NEAR(plate->property("stroke").value<QColor>().alphaF(), dark ? 0.36 : 0.28, 0.01) << preset;
+        EXPECT_NE(plate->property("fill").value<QColor>().rgb(), QColor(Qt::white).rgb()) << preset;
+    }
+    // The menus of the bar and the search popover in the light preset, for the eye.
+    for (const char* pill : {"quickAdd", "avatarButton"}) {
+        QQuickItem* button = find(QString::fromLatin1(pill));
+        QMetaObject::invokeMethod(button, "clicked");
+        auto* menu = qvariant_cast<QObject*>(button->property("madeMenu"));
+        ASSERT_NE(menu, nullptr) << pill;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return menu->property("opened").toBool(); }, 2000)) << pill;
+        screenshot(QStringLiteral("menu-") + QString::fromLatin1(pill) + QStringLiteral("-light"));
+        QMetaObject::invokeMethod(menu, "close");
+    }
+    field()->forceActiveFocus();
+    type(QStringLiteral("notes"));
+    screenshot(QStringLiteral("search-results-light"));
+    loader.expectClean();
+}
+
+} // namespace
+} // namespace yorvane::test
