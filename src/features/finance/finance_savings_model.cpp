@@ -558,21 +558,38 @@ QString FinanceSavingsModel::investmentSavingsText() const
 QString FinanceSavingsModel::editingGoalIdText() const { return viewIdText(editingGoalId_); }
 QString FinanceSavingsModel::contributionGoalIdText() const { return viewIdText(contributionGoalId_); }
 
-QStringList FinanceSavingsModel::contributionTargetIds() const
+QList<PickerOption> FinanceSavingsModel::contributionTargets() const
 {
-    QStringList out{QString()};
-    for (const YFinanceSavingsGoal& g : summary_.goals)
-        out.append(viewIdText(g.id));
+    // Goal names are shown as typed; only the unlinked row is a text the views look up.
+    QList<PickerOption> out;
+    PickerOption unlinked;
+    unlinked.title = u"Unlinked cash"_s;
+    unlinked.symbol = u"banknote"_s;
+    out.append(unlinked);
+    for (const YFinanceSavingsGoal& g : summary_.goals) {
+        PickerOption option;
+        option.value = viewIdText(g.id);
+        option.title = g.name;
+        option.symbol = u"target"_s;
+        option.position = int(out.size());
+        out.append(option);
+    }
     return out;
 }
 
-QStringList FinanceSavingsModel::contributionTargetNames() const
+QVariantList FinanceSavingsModel::contributionTargetValues() const
 {
-    // The first row is looked up by the view.
-    QStringList out{u"Unlinked cash"_s};
-    for (const YFinanceSavingsGoal& g : summary_.goals)
-        out.append(g.name);
+    QVariantList out;
+    for (const PickerOption& option : contributionTargets())
+        out.append(QVariant::fromValue(option));
     return out;
+}
+
+QString FinanceSavingsModel::contributionTargetTitle() const
+{
+    const std::optional<YFinanceSavingsGoal> goal =
+        contributionGoalId_ ? goalWithId(*contributionGoalId_) : std::nullopt;
+    return goal ? goal->name : u"Unlinked cash"_s;
 }
 
 QString FinanceSavingsModel::selectedGoalIdText() const

@@ -9,12 +9,14 @@
 #include "model/finance/scope_context.h"
 #include "store/data_store_handle.h"
 #include "store/finance_store.h"
+#include "ui/picker_option.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QUuid>
 #include <QtQml/qqmlregistration.h>
 
@@ -65,9 +67,10 @@ class FinanceSavingsModel : public QObject {
     Q_PROPERTY(QString contributionCurrency READ contributionCurrency WRITE setContributionCurrency NOTIFY changed)
     Q_PROPERTY(QDateTime contributionDate READ contributionDate WRITE setContributionDate NOTIFY changed)
     Q_PROPERTY(bool canCreateContribution READ canCreateContribution NOTIFY changed)
-    // The contribution's targets as the picker lists them: ids (empty first, for unlinked cash) and names.
-    Q_PROPERTY(QStringList contributionTargetIds READ contributionTargetIds NOTIFY changed)
-    Q_PROPERTY(QStringList contributionTargetNames READ contributionTargetNames NOTIFY changed)
+    // The contribution's targets as the picker lists them: unlinked cash (an empty id) first, then the goals.
+    Q_PROPERTY(QVariantList contributionTargets READ contributionTargetValues NOTIFY changed)
+    // The chosen target's title: a goal's name, or "Unlinked cash".
+    Q_PROPERTY(QString contributionTargetTitle READ contributionTargetTitle NOTIFY changed)
 
     Q_PROPERTY(QString selectedGoalId READ selectedGoalIdText NOTIFY changed)
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY changed)
@@ -185,8 +188,10 @@ public:
     QString transactionErrorMessageText() const { return transactionError_.value_or(QString()); }
     QString editingGoalIdText() const;
     QString contributionGoalIdText() const;
-    QStringList contributionTargetIds() const;
-    QStringList contributionTargetNames() const;
+    QList<PickerOption> contributionTargets() const;
+    // PickerOption values, as the menu picker takes them.
+    QVariantList contributionTargetValues() const;
+    QString contributionTargetTitle() const;
     QString selectedGoalIdText() const;
     bool hasSelection() const { return selectedGoal().has_value(); }
     FinanceGoalEntry selectedEntry() const;

@@ -41,7 +41,7 @@ Item {
                 Layout.fillWidth: true
                 spacing: 2
                 YText { Layout.fillWidth: true; text: root.entry.assetName; size: 15; weight: Font.DemiBold; elide: Text.ElideRight }
-                YText { text: [Loc.t(root.entry.classLabel), root.entry.symbols].filter(p => p.length > 0).join("  "); size: 11; color: YTheme.textTertiary }
+                YText { text: Loc.t(root.entry.classLabel) + (root.entry.symbols.length > 0 ? "  " + root.entry.symbols : ""); size: 11; color: YTheme.textTertiary }
             }
             ToolButton {
                 objectName: "closeDetail"
@@ -199,7 +199,7 @@ Item {
             spacing: 6
 
             YText {
-                visible: root.model.isLoadingTransactions && root.model.historyRows.count === 0
+                visible: root.model.isLoadingTransactions && historyRepeater.count === 0
                 text: Loc.t("Loading history")
                 size: 12
                 color: YTheme.textSecondary
@@ -213,12 +213,13 @@ Item {
                 wrapMode: Text.Wrap
             }
             YText {
-                visible: !root.model.isLoadingTransactions && root.model.historyRows.count === 0
+                visible: !root.model.isLoadingTransactions && historyRepeater.count === 0
                 text: Loc.t("No movements yet")
                 size: 12
                 color: YTheme.textTertiary
             }
             Repeater {
+                id: historyRepeater
                 model: root.model.historyRows
                 delegate: FinanceLedgerMovementRow {}
             }

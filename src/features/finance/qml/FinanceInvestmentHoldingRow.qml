@@ -56,8 +56,8 @@ Item {
             }
             YText {
                 Layout.fillWidth: true
-                text: [Loc.t(root.entry.classLabel), root.entry.symbols, root.entry.inSavings ? Loc.t("Savings") : ""]
-                    .filter(part => part.length > 0).join("  ")
+                text: Loc.t(root.entry.classLabel) + (root.entry.symbols.length > 0 ? "  " + root.entry.symbols : "")
+                    + (root.entry.inSavings ? "  " + Loc.t("Savings") : "")
                 size: 10.8
                 weight: Font.Medium
                 color: YTheme.textTertiary

@@ -36,7 +36,7 @@ ColumnLayout {
         property real span: -1
         Layout.preferredWidth: span
         Layout.minimumWidth: span < 0 ? 0 : span
-        Layout.maximumWidth: span < 0 ? Number.POSITIVE_INFINITY : span
+        Layout.maximumWidth: span < 0 ? 100000 : span
         size: 11
         weight: Font.Medium
         color: YTheme.textTertiary

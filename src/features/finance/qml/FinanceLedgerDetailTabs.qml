@@ -1,6 +1,5 @@
 import QtQuick
 import Yorvane.UI
-import Yorvane.Localization
 
 // The Actions and History tabs of a holding's or a goal's detail panel.
 SegmentChoice {

@@ -19,7 +19,8 @@ RowLayout {
         YText { text: Loc.t(root.modelData.title); size: 12.5; weight: Font.DemiBold }
         YText {
             Layout.fillWidth: true
-            text: [root.modelData.day, root.modelData.detail, root.modelData.note].filter(p => p.length > 0).join("  ·  ")
+            text: root.modelData.day + (root.modelData.detail.length > 0 ? "  ·  " + root.modelData.detail : "")
+                + (root.modelData.note.length > 0 ? "  ·  " + root.modelData.note : "")
             size: 10.8
             color: YTheme.textTertiary
             elide: Text.ElideRight

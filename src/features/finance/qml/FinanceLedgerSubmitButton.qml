@@ -12,7 +12,7 @@ AbstractButton {
     property color fill: YTheme.accent
 
     implicitHeight: 36
-    implicitWidth: label.implicitWidth + 28
+    implicitWidth: implicitContentWidth + 28
     hoverEnabled: true
 
     background: Rectangle {
@@ -22,8 +22,8 @@ AbstractButton {
         border.color: root.enabled ? YTheme.opacity(root.fill, 0.82) : YTheme.border
     }
     contentItem: Item {
+        implicitWidth: children[0].implicitWidth
         Row {
-            id: label
             anchors.centerIn: parent
             spacing: 6
             YIcon {

@@ -11,12 +11,12 @@ AbstractButton {
 
     checkable: true
     implicitHeight: 34
-    implicitWidth: row.implicitWidth + 4
+    implicitWidth: implicitContentWidth + 4
     hoverEnabled: true
 
     contentItem: Item {
+        implicitWidth: children[0].implicitWidth
         Row {
-            id: row
             anchors.verticalCenter: parent.verticalCenter
             spacing: 7
             Rectangle {

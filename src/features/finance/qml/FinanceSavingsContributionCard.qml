@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
@@ -55,8 +54,8 @@ Item {
                     objectName: "contributionTarget"
                     implicitHeight: 34
                     selectedValue: root.model.contributionGoalId
-                    title: root.model.contributionTargetNames[Math.max(0, root.model.contributionTargetIds.indexOf(root.model.contributionGoalId))] ?? ""
-                    options: root.model.contributionTargetIds.map((id, i) => ({ value: id, title: root.model.contributionTargetNames[i], symbol: i === 0 ? "banknote" : "target" }))
+                    title: root.model.contributionTargetTitle
+                    options: root.model.contributionTargets
                     onPicked: value => root.model.contributionGoalId = value
                 }
             }

@@ -78,8 +78,8 @@ Item {
         }
         YText {
             Layout.fillWidth: true
-            text: [root.hasTarget ? Loc.t("of %1").arg(root.entry.targetText) : "", root.entry.targetDate]
-                .filter(p => p.length > 0).join("  ·  ")
+            text: (root.hasTarget ? Loc.t("of %1").arg(root.entry.targetText) : "")
+                + (root.hasTarget && root.entry.targetDate.length > 0 ? "  ·  " : "") + root.entry.targetDate
             size: 10.8
             color: YTheme.textTertiary
             elide: Text.ElideRight

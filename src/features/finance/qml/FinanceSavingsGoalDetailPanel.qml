@@ -138,12 +138,13 @@ Item {
                 wrapMode: Text.Wrap
             }
             YText {
-                visible: !root.model.isLoadingTransactions && root.model.historyRows.count === 0
+                visible: !root.model.isLoadingTransactions && historyRepeater.count === 0
                 text: Loc.t("No movements yet")
                 size: 12
                 color: YTheme.textTertiary
             }
             Repeater {
+                id: historyRepeater
                 model: root.model.historyRows
                 delegate: FinanceLedgerMovementRow {}
             }
