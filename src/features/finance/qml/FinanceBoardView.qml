@@ -142,14 +142,16 @@ Item {
                 title: Loc.t("Personal investments only")
                 message: Loc.t("The backend keeps manual investments and savings personal-scoped. Project Finance keeps the overview shape but does not have project investments or project savings yet.")
             }
-            EmptyState {
+            Loader {
+                id: investmentsLoader
                 objectName: "investmentsSection"
-                visible: screenModel.section === "investments" && screenModel.isPersonal
+                active: screenModel.section === "investments" && screenModel.isPersonal
+                visible: active
                 Layout.fillWidth: true
-                Layout.minimumHeight: 260
-                systemImage: "chart.xyaxis.line"
-                title: Loc.t("Investments")
-                message: Loc.t("Investments and savings are not shown yet.")
+                sourceComponent: FinanceInvestmentsAndSavingsPanel {
+                    store: root.store
+                    preferredCurrency: Loc.localePreferences.currency.rawValue
+                }
             }
             EmptyState {
                 objectName: "priceHistorySection"

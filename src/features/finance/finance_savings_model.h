@@ -1,0 +1,264 @@
+#pragma once
+
+#include "core/async.h"
+#include "core/gadget_list_model.h"
+#include "features/finance/finance_ledger_entry.h"
+#include "features/finance/finance_ledger_rules.h"
+#include "model/finance/savings_summary.h"
+#include "model/finance/savings_transaction.h"
+#include "model/finance/scope_context.h"
+#include "store/data_store_handle.h"
+#include "store/finance_store.h"
+#include "ui/picker_option.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QUuid>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace yorvane {
+
+// The savings of personal finance: the backend's savings summary with its goals, the draft of one goal (new or
+// edited), the draft of a contribution (to a goal or as unlinked cash), and the deposits and spends of the goals
+// that were opened with the draft of the next one. Every change goes to the store and is followed by a reload;
+// the model never works out totals or goal amounts itself.
+//
+// One change runs at a time (isSaving); a second one asked for meanwhile is dropped. Every operation publishes
+// once through changed(). Messages are English source texts or the store's sentence; the views look them up.
+class FinanceSavingsModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(yorvane::DataStoreHandle store READ store WRITE setStore NOTIFY storeChanged)
+    Q_PROPERTY(QString preferredCurrency READ preferredCurrency NOTIFY changed)
+
+    Q_PROPERTY(QAbstractListModel* goalRows READ goalModel CONSTANT)
+    Q_PROPERTY(int goalCount READ goalCount NOTIFY changed)
+    Q_PROPERTY(QString totalSavingsText READ totalSavingsText NOTIFY changed)
+    Q_PROPERTY(QString cashSavingsText READ cashSavingsText NOTIFY changed)
+    Q_PROPERTY(QString investmentSavingsText READ investmentSavingsText NOTIFY changed)
+    Q_PROPERTY(bool hasLoaded READ hasLoaded NOTIFY changed)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
+    Q_PROPERTY(bool isSaving READ isSaving NOTIFY changed)
+    Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY changed)
+    Q_PROPERTY(QString statusMessage READ statusMessageText NOTIFY changed)
+
+    Q_PROPERTY(QString draftName READ draftName WRITE setDraftName NOTIFY changed)
+    Q_PROPERTY(QString draftTargetAmount READ draftTargetAmount WRITE setDraftTargetAmount NOTIFY changed)
+    Q_PROPERTY(QString draftCurrentAmount READ draftCurrentAmount WRITE setDraftCurrentAmount NOTIFY changed)
+    Q_PROPERTY(QString draftCurrency READ draftCurrency WRITE setDraftCurrency NOTIFY changed)
+    Q_PROPERTY(QDateTime draftTargetDate READ draftTargetDate WRITE setDraftTargetDate NOTIFY changed)
+    // Off: the goal has no target date.
+    Q_PROPERTY(bool draftHasTargetDate READ draftHasTargetDate WRITE setDraftHasTargetDate NOTIFY changed)
+    Q_PROPERTY(QString editingGoalId READ editingGoalIdText NOTIFY changed)
+    Q_PROPERTY(bool canSaveGoal READ canSaveGoal NOTIFY changed)
+
+    // Empty for unlinked cash.
+    Q_PROPERTY(QString contributionGoalId READ contributionGoalIdText WRITE selectContributionGoal NOTIFY changed)
+    Q_PROPERTY(QString contributionAmount READ contributionAmount WRITE setContributionAmount NOTIFY changed)
+    Q_PROPERTY(QString contributionCurrency READ contributionCurrency WRITE setContributionCurrency NOTIFY changed)
+    Q_PROPERTY(QDateTime contributionDate READ contributionDate WRITE setContributionDate NOTIFY changed)
+    Q_PROPERTY(bool canCreateContribution READ canCreateContribution NOTIFY changed)
+    // The contribution's targets as the picker lists them: unlinked cash (an empty id) first, then the goals.
+    Q_PROPERTY(QVariantList contributionTargets READ contributionTargetValues NOTIFY changed)
+    // The chosen target's title: a goal's name, or "Unlinked cash".
+    Q_PROPERTY(QString contributionTargetTitle READ contributionTargetTitle NOTIFY changed)
+
+    Q_PROPERTY(QString selectedGoalId READ selectedGoalIdText NOTIFY changed)
+    Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY changed)
+    Q_PROPERTY(yorvane::FinanceGoalEntry selectedEntry READ selectedEntry NOTIFY changed)
+    Q_PROPERTY(QAbstractListModel* historyRows READ historyModel CONSTANT)
+    Q_PROPERTY(QString transactionErrorMessage READ transactionErrorMessageText NOTIFY changed)
+    Q_PROPERTY(bool isLoadingTransactions READ isLoadingTransactions NOTIFY changed)
+    // "deposit" or "withdrawal".
+    Q_PROPERTY(QString transactionType READ transactionTypeText WRITE setTransactionTypeText NOTIFY changed)
+    Q_PROPERTY(QString transactionAmount READ transactionAmount WRITE setTransactionAmount NOTIFY changed)
+    Q_PROPERTY(QDateTime transactionDate READ transactionDate WRITE setTransactionDate NOTIFY changed)
+    Q_PROPERTY(QString transactionNote READ transactionNote WRITE setTransactionNote NOTIFY changed)
+    Q_PROPERTY(bool canCreateTransaction READ canCreateSelectedTransaction NOTIFY changed)
+
+public:
+    explicit FinanceSavingsModel(QObject* parent = nullptr);
+    FinanceSavingsModel(const FinanceContext& context, std::shared_ptr<FinanceStore> finance, QObject* parent = nullptr);
+    ~FinanceSavingsModel() override;
+
+    // ---- State ----
+
+    const YFinanceSavingsSummary& summary() const { return summary_; }
+    const QList<YFinanceSavingsGoal>& goals() const { return summary_.goals; }
+    std::optional<YFinanceSavingsGoal> goalWithId(const QUuid& id) const;
+    bool hasLoaded() const { return hasLoaded_; }
+    bool isLoading() const { return loading_; }
+    bool isSaving() const { return saving_; }
+    const std::optional<QString>& errorMessage() const { return errorMessage_; }
+    const std::optional<QString>& statusMessage() const { return statusMessage_; }
+    const QString& preferredCurrency() const { return preferredCurrency_; }
+    const std::optional<QUuid>& editingGoalId() const { return editingGoalId_; }
+    const std::optional<QUuid>& contributionGoalId() const { return contributionGoalId_; }
+    const QHash<QUuid, QList<YFinanceSavingsTransaction>>& transactionsByGoalId() const { return history_; }
+    const std::optional<QString>& transactionErrorMessage() const { return transactionError_; }
+    bool isLoadingTransactions() const { return historyLoads_ > 0; }
+
+    // ---- Loading ----
+
+    void load(std::function<void()> then);
+    Q_INVOKABLE void load() { load({}); }
+    Q_INVOKABLE void applyPreferredCurrencyIfEmpty(const QString& code);
+
+    // ---- Goal draft ----
+
+    QString draftName() const { return draftName_; }
+    void setDraftName(const QString& value);
+    QString draftTargetAmount() const { return draftTargetAmount_; }
+    void setDraftTargetAmount(const QString& value);
+    QString draftCurrentAmount() const { return draftCurrentAmount_; }
+    void setDraftCurrentAmount(const QString& value);
+    QString draftCurrency() const { return draftCurrency_; }
+    void setDraftCurrency(const QString& value);
+    QDateTime draftTargetDate() const { return draftTargetDate_; }
+    void setDraftTargetDate(const QDateTime& value);
+    bool draftHasTargetDate() const { return draftHasTargetDate_; }
+    void setDraftHasTargetDate(bool value);
+    bool canSaveGoal() const;
+
+    Q_INVOKABLE void saveGoal();
+    Q_INVOKABLE void resetGoalDraft();
+    void edit(const YFinanceSavingsGoal& goal);
+    Q_INVOKABLE void edit(const QString& goalId);
+    void archive(const YFinanceSavingsGoal& goal);
+    Q_INVOKABLE void archive(const QString& goalId);
+
+    // ---- Contribution ----
+
+    void selectContributionGoal(const std::optional<YFinanceSavingsGoal>& goal);
+    // An empty id is unlinked cash.
+    void selectContributionGoal(const QString& goalId);
+    QString contributionAmount() const { return contributionAmount_; }
+    void setContributionAmount(const QString& value);
+    QString contributionCurrency() const { return contributionCurrency_; }
+    void setContributionCurrency(const QString& value);
+    QDateTime contributionDate() const { return contributionDate_; }
+    void setContributionDate(const QDateTime& value);
+    bool canCreateContribution() const;
+    Q_INVOKABLE void createContribution();
+
+    // ---- Selection and movements ----
+
+    Q_INVOKABLE void select(const QString& goalId);
+    Q_INVOKABLE void clearSelection();
+    void prepareTransactionDraft(const YFinanceSavingsGoal& goal, std::optional<YFinanceSavingsTransactionType> type);
+    Q_INVOKABLE void prepareSelectedTransaction(const QString& type);
+    void loadTransactions(const YFinanceSavingsGoal& goal, std::function<void()> then = {});
+    Q_INVOKABLE void reloadSelectedHistory();
+    bool canCreateTransaction(const YFinanceSavingsGoal& goal) const;
+    void createTransaction(const YFinanceSavingsGoal& goal);
+    Q_INVOKABLE void createSelectedTransaction();
+
+    YFinanceSavingsTransactionType transactionType() const { return transactionType_; }
+    void setTransactionType(YFinanceSavingsTransactionType value);
+    QString transactionTypeText() const { return wireString(transactionType_); }
+    void setTransactionTypeText(const QString& value);
+    QString transactionAmount() const { return transactionAmount_; }
+    void setTransactionAmount(const QString& value);
+    QDateTime transactionDate() const { return transactionDate_; }
+    void setTransactionDate(const QDateTime& value);
+    QString transactionNote() const { return transactionNote_; }
+    void setTransactionNote(const QString& value);
+
+    // ---- QML plumbing ----
+
+    DataStoreHandle store() const { return handle_; }
+    void setStore(const DataStoreHandle& handle);
+    GadgetListModel<FinanceGoalEntry>* goalModel() { return &goalRows_; }
+    GadgetListModel<FinanceLedgerMovementEntry>* historyModel() { return &historyRows_; }
+    int goalCount() const { return int(summary_.goals.size()); }
+    QString totalSavingsText() const;
+    QString cashSavingsText() const;
+    QString investmentSavingsText() const;
+    QString errorMessageText() const { return errorMessage_.value_or(QString()); }
+    QString statusMessageText() const { return statusMessage_.value_or(QString()); }
+    QString transactionErrorMessageText() const { return transactionError_.value_or(QString()); }
+    QString editingGoalIdText() const;
+    QString contributionGoalIdText() const;
+    QList<PickerOption> contributionTargets() const;
+    // PickerOption values, as the menu picker takes them.
+    QVariantList contributionTargetValues() const;
+    QString contributionTargetTitle() const;
+    QString selectedGoalIdText() const;
+    bool hasSelection() const { return selectedGoal().has_value(); }
+    FinanceGoalEntry selectedEntry() const;
+    bool canCreateSelectedTransaction() const;
+
+Q_SIGNALS:
+    void storeChanged();
+    void changed();
+
+private:
+    class Publication;
+    friend class Publication;
+    void touch() { dirty_ = true; }
+    void flush();
+    template <class F> auto once(F f);
+    template <class T> void setDraft(T& field, const T& value);
+
+    std::optional<YFinanceSavingsGoal> selectedGoal() const;
+    std::optional<YFinanceSavingsGoal> goalForView(const QString& id) const;
+    QString stripCurrency() const;
+    void finishChange();
+    void failChange(const QString& message);
+
+    FinanceContext context_ = FinanceContext::personal();
+    DataStoreHandle handle_;
+    std::shared_ptr<FinanceStore> finance_;
+    QString localeId_;
+
+    YFinanceSavingsSummary summary_ = YFinanceSavingsSummary::empty();
+    bool hasLoaded_ = false;
+    bool loading_ = false;
+    bool saving_ = false;
+    std::optional<QString> errorMessage_;
+    std::optional<QString> statusMessage_;
+    QString preferredCurrency_ = QStringLiteral("USD");
+
+    QString draftName_;
+    QString draftTargetAmount_;
+    QString draftCurrentAmount_;
+    QString draftCurrency_ = QStringLiteral("USD");
+    QDateTime draftTargetDate_;
+    bool draftHasTargetDate_ = true;
+    // The edited goal's target day as it was, to tell an unchanged date from a new or a cleared one.
+    std::optional<QString> editingTargetDate_;
+    std::optional<QUuid> editingGoalId_;
+
+    std::optional<QUuid> contributionGoalId_;
+    QString contributionAmount_;
+    QString contributionCurrency_ = QStringLiteral("USD");
+    QDateTime contributionDate_;
+
+    QHash<QUuid, QList<YFinanceSavingsTransaction>> history_;
+    QHash<QUuid, quint64> historyTickets_;
+    quint64 nextHistoryTicket_ = 0;
+    int historyLoads_ = 0;
+    std::optional<QString> transactionError_;
+    std::optional<QUuid> selectedGoalId_;
+    YFinanceSavingsTransactionType transactionType_ = YFinanceSavingsTransactionType::deposit;
+    QString transactionAmount_;
+    QDateTime transactionDate_;
+    QString transactionNote_;
+
+    GadgetListModel<FinanceGoalEntry> goalRows_;
+    GadgetListModel<FinanceLedgerMovementEntry> historyRows_;
+    Generation summaryGeneration_;
+    int publishDepth_ = 0;
+    bool dirty_ = false;
+};
+
+} // namespace yorvane

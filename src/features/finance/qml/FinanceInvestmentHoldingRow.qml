@@ -1,0 +1,150 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Finance
+
+// One holding of the holdings card: name and kind, quantity, cost, value, unrealized result and the manual
+// price, each in the holding's own currency, with a menu to edit or archive it. A click opens its detail.
+Item {
+    id: root
+
+    required property financeHoldingEntry entry
+    property bool selected: false
+
+    signal picked()
+    signal editRequested()
+    signal archiveRequested()
+
+    implicitHeight: row.implicitHeight + 20
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.leftMargin: 6
+        anchors.rightMargin: 6
+        anchors.topMargin: 3
+        anchors.bottomMargin: 3
+        radius: 9
+        visible: root.selected
+        color: YTheme.opacity(YTheme.accentSoft, YTheme.dark ? 0.42 : 0.32)
+    }
+    TapHandler {
+        onTapped: root.picked()
+    }
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.leftMargin: 14
+        anchors.rightMargin: 14
+        spacing: 12
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.preferredWidth: 0
+            Layout.minimumWidth: 0
+            spacing: 2
+            YText {
+                Layout.fillWidth: true
+                text: root.entry.assetName
+                size: 13
+                weight: Font.DemiBold
+                elide: Text.ElideRight
+            }
+            YText {
+                Layout.fillWidth: true
+                text: Loc.t(root.entry.classLabel) + (root.entry.symbols.length > 0 ? "  " + root.entry.symbols : "")
+                    + (root.entry.inSavings ? "  " + Loc.t("Savings") : "")
+                size: 10.8
+                weight: Font.Medium
+                color: YTheme.textTertiary
+                elide: Text.ElideRight
+            }
+        }
+        YText {
+            Layout.preferredWidth: 86
+            Layout.minimumWidth: 86
+            Layout.maximumWidth: 86
+            horizontalAlignment: Text.AlignRight
+            text: root.entry.quantityText
+            weight: Font.DemiBold
+            color: YTheme.textSecondary
+        }
+        YText {
+            Layout.preferredWidth: 120
+            Layout.minimumWidth: 120
+            Layout.maximumWidth: 120
+            horizontalAlignment: Text.AlignRight
+            text: root.entry.costText
+            color: YTheme.textSecondary
+        }
+        YText {
+            Layout.preferredWidth: 120
+            Layout.minimumWidth: 120
+            Layout.maximumWidth: 120
+            horizontalAlignment: Text.AlignRight
+            text: root.entry.valueText
+        }
+        ColumnLayout {
+            Layout.preferredWidth: 120
+            Layout.minimumWidth: 120
+            Layout.maximumWidth: 120
+            spacing: 2
+            YText {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignRight
+                text: root.entry.resultText
+                weight: Font.Bold
+                color: root.entry.isLoss ? YTheme.warning : YTheme.success
+            }
+            YText {
+                Layout.fillWidth: true
+                visible: root.entry.percentText.length > 0
+                horizontalAlignment: Text.AlignRight
+                text: root.entry.percentText
+                size: 10.5
+                weight: Font.DemiBold
+                color: root.entry.isLoss ? YTheme.warning : YTheme.success
+            }
+        }
+        YText {
+            Layout.preferredWidth: 112
+            Layout.minimumWidth: 112
+            Layout.maximumWidth: 112
+            horizontalAlignment: Text.AlignRight
+            text: root.entry.priceText
+            weight: Font.DemiBold
+            color: YTheme.textSecondary
+            HoverHandler { id: priceHover }
+            ToolTip.visible: priceHover.hovered
+            ToolTip.delay: 600
+            ToolTip.text: Loc.t("Select the holding to update its manual price.")
+        }
+        ToolButton {
+            objectName: "holdingMenuButton"
+            Layout.preferredWidth: 34
+            Layout.minimumWidth: 34
+            Layout.maximumWidth: 34
+            implicitHeight: 26
+            onClicked: menu.open()
+            contentItem: YIcon { name: "ellipsis"; size: 12; color: YTheme.textTertiary }
+            background: Item {}
+            Menu {
+                id: menu
+                MenuItem {
+                    objectName: "editHolding"
+                    text: Loc.t("Edit")
+                    onTriggered: root.editRequested()
+                }
+                MenuItem {
+                    objectName: "archiveHolding"
+                    text: Loc.t("Archive")
+                    onTriggered: root.archiveRequested()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Finance
+
+// The contribution composer: money put aside for a goal or as unlinked cash.
+Item {
+    id: root
+
+    required property FinanceSavingsModel model
+    property bool expanded: false
+
+    signal openRequested()
+    signal closeRequested()
+
+    implicitHeight: column.implicitHeight + 28
+
+    YSurface {
+        anchors.fill: parent
+        kind: YTheme.Card
+        radius: 14
+    }
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: 14
+        spacing: 12
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 10
+            YIcon { name: "plus.circle"; size: 14; color: YTheme.success }
+            YText { Layout.fillWidth: true; text: Loc.t("Add contribution"); size: 13.5; weight: Font.DemiBold }
+            YButton {
+                objectName: "contributionToggle"
+                text: root.expanded ? Loc.t("Close") : Loc.t("Add contribution")
+                variant: YButtonStyle.Secondary
+                controlSize: YButtonStyle.Small
+                onClicked: root.expanded ? root.closeRequested() : root.openRequested()
+            }
+        }
+        Flow {
+            objectName: "contributionFields"
+            visible: root.expanded
+            Layout.fillWidth: true
+            spacing: 10
+
+            ColumnLayout {
+                spacing: 4
+                YText { text: Loc.t("Goal"); size: 11; weight: Font.Medium; color: YTheme.textTertiary }
+                STMenuPicker {
+                    objectName: "contributionTarget"
+                    implicitHeight: 34
+                    selectedValue: root.model.contributionGoalId
+                    title: root.model.contributionTargetTitle
+                    options: root.model.contributionTargets
+                    onPicked: value => root.model.contributionGoalId = value
+                }
+            }
+            FinanceLedgerField {
+                objectName: "contributionAmount"
+                width: 110
+                title: "Amount"
+                placeholder: "0.00"
+                text: root.model.contributionAmount
+                onEdited: text => root.model.contributionAmount = text
+            }
+            FinanceLedgerField {
+                width: 70
+                title: "Currency"
+                text: root.model.contributionCurrency
+                onEdited: text => root.model.contributionCurrency = text
+            }
+            FinanceDateField {
+                title: Loc.t("Contributed")
+                selection: root.model.contributionDate
+                onSelectionEdited: selection => root.model.contributionDate = selection
+            }
+            FinanceLedgerSubmitButton {
+                objectName: "addContribution"
+                title: root.model.isSaving ? "Adding" : "Add"
+                fill: "#197A52"
+                enabled: root.model.canCreateContribution && !root.model.isSaving
+                onClicked: root.model.createContribution()
+            }
+        }
+    }
+}

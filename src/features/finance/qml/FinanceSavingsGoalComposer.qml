@@ -1,0 +1,115 @@
+import QtQuick
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Finance
+
+// The goal composer: collapsed, a title and the button that opens it; open, name, target, saved so far,
+// currency and a target date that may be off.
+Item {
+    id: root
+
+    required property FinanceSavingsModel model
+    property bool expanded: false
+    readonly property bool editing: model.editingGoalId.length > 0
+    readonly property bool open: expanded || editing
+
+    signal openRequested()
+    signal closeRequested()
+
+    implicitHeight: column.implicitHeight + 28
+
+    YSurface {
+        anchors.fill: parent
+        kind: YTheme.Card
+        radius: 14
+    }
+
+    ColumnLayout {
+        id: column
+        anchors.fill: parent
+        anchors.margins: 14
+        spacing: 12
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 10
+            YIcon { name: "target"; size: 14; color: YTheme.accent }
+            YText {
+                Layout.fillWidth: true
+                text: root.editing ? Loc.t("Edit savings goal") : Loc.t("New savings goal")
+                size: 13.5
+                weight: Font.DemiBold
+            }
+            YButton {
+                objectName: "goalComposerToggle"
+                text: root.open ? (root.editing ? Loc.t("Cancel edit") : Loc.t("Close")) : Loc.t("Add goal")
+                variant: YButtonStyle.Secondary
+                controlSize: YButtonStyle.Small
+                onClicked: root.open ? root.closeRequested() : root.openRequested()
+            }
+        }
+        Flow {
+            objectName: "goalFields"
+            visible: root.open
+            Layout.fillWidth: true
+            spacing: 10
+
+            FinanceLedgerField {
+                objectName: "goalNameField"
+                width: 180
+                title: "Name"
+                placeholder: "Goal name"
+                text: root.model.draftName
+                onEdited: text => root.model.draftName = text
+            }
+            FinanceLedgerField {
+                width: 110
+                title: "Target"
+                placeholder: "Optional"
+                text: root.model.draftTargetAmount
+                onEdited: text => root.model.draftTargetAmount = text
+            }
+            FinanceLedgerField {
+                width: 110
+                title: "Saved so far"
+                placeholder: "Optional"
+                text: root.model.draftCurrentAmount
+                onEdited: text => root.model.draftCurrentAmount = text
+            }
+            FinanceLedgerField {
+                width: 70
+                title: "Currency"
+                text: root.model.draftCurrency
+                onEdited: text => root.model.draftCurrency = text
+            }
+            ColumnLayout {
+                spacing: 4
+                YText { text: Loc.t("Target date"); size: 11; weight: Font.Medium; color: YTheme.textTertiary }
+                RowLayout {
+                    spacing: 6
+                    FinanceLedgerToggle {
+                        objectName: "targetDateSwitch"
+                        title: root.model.draftHasTargetDate ? "" : "Off"
+                        checked: root.model.draftHasTargetDate
+                        onToggled: root.model.draftHasTargetDate = checked
+                    }
+                    FinanceDateField {
+                        visible: root.model.draftHasTargetDate
+                        title: Loc.t("Target date")
+                        selection: root.model.draftTargetDate
+                        onSelectionEdited: selection => root.model.draftTargetDate = selection
+                    }
+                }
+            }
+            FinanceLedgerSubmitButton {
+                objectName: "saveGoal"
+                title: root.editing ? "Save goal" : "Add goal"
+                systemImage: root.editing ? "checkmark" : "plus"
+                fill: "#197A52"
+                enabled: root.model.canSaveGoal && !root.model.isSaving
+                onClicked: root.model.saveGoal()
+            }
+        }
+    }
+}

@@ -1,0 +1,286 @@
+// The investments and savings panel over the loopback backend: it loads without a QML warning, a selected
+// holding opens its detail with its history, the composers open, archiving asks first, goal cards show their
+// percent or "No target", and pictures in a light and a dark preset go to YORVANE_UI_RENDER_DIR when it is set.
+
+#include "finance_fixture.h"
+
+#include "backend/backend_fixture.h"
+#include "core/async.h"
+#include "core/ids.h"
+#include "features/finance/finance_board_screen.h"
+#include "features/finance/finance_investments_model.h"
+#include "features/finance/finance_savings_model.h"
+#include "features/kit/view_ids.h"
+#include "model/wire_enum.h"
+#include "store/cloud/cloud_project_data_store.h"
+#include "store/data_store_handle.h"
+#include "store/local/local_demo_access.h"
+#include "store/local/local_project_data_store.h"
+#include "support/printers.h"
+#include "support/qml_loader.h"
+#include "ui/y_theme.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane::test {
+namespace {
+
+QQuickItem* findItem(QQuickItem* item, const QString& name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+QList<QQuickItem*> allItems(QQuickItem* item, const QString& name)
+{
+    QList<QQuickItem*> out;
+    if (item->objectName() == name)
+        out.append(item);
+    for (QQuickItem* child : item->childItems())
+        out.append(allItems(child, name));
+    return out;
+}
+
+QJsonObject holdingJson(const QUuid& id, const QString& name, const QString& currency, const QString& result)
+{
+    return {{u"id"_s, ids::lower(id)},        {u"asset_name"_s, name},         {u"asset_symbol"_s, name.left(4).toUpper()},
+            {u"asset_class"_s, u"stock"_s}, {u"currency"_s, currency},         {u"quantity"_s, u"10"_s},
+            {u"buy_price"_s, u"100"_s},     {u"fees"_s, u"10"_s},              {u"include_in_savings"_s, true},
+            {u"total_cost"_s, u"1010"_s},   {u"current_price"_s, u"120"_s},    {u"current_value"_s, u"1200"_s},
+            {u"unrealized_gain_loss"_s, result}, {u"unrealized_gain_loss_percent"_s, 18.8}};
+}
+
+QJsonObject goalJson(const QUuid& id, const QString& name, const QString& saved, const QJsonValue& target)
+{
+    QJsonObject goal{{u"id"_s, ids::lower(id)}, {u"name"_s, name}, {u"current_amount"_s, saved},
+                     {u"currency"_s, u"eur"_s}, {u"target_date"_s, u"2025-12-31"_s}};
+    if (!target.isNull())
+        goal.insert(u"target_amount"_s, target);
+    return goal;
+}
+
+class LedgerViews : public BackendTest {
+protected:
+    void SetUp() override
+    {
+        BackendTest::SetUp();
+        DeviceTimeZone::setOverride(kBerlin);
+        clock.set(QDateTime(QDate(2025, 3, 14), QTime(10, 0), kBerlin));
+        Clock::setCurrent(&clock);
+        storeToken(kToken);
+        api();
+        store = std::make_shared<CloudProjectDataStore>(client);
+        backend.on(u"GET"_s, u"finance/investments/summary"_s,
+                   ScriptedReply::envelope(QJsonObject{
+                       {u"total_cost"_s, u"3030"_s},
+                       {u"total_current_value"_s, u"3600"_s},
+                       {u"unrealized_gain_loss"_s, u"570"_s},
+                       {u"holdings"_s, QJsonArray{holdingJson(kFirst, u"Acme Robotics"_s, u"eur"_s, u"190"_s),
+                                                  holdingJson(QUuid::createUuid(), u"Bitcoin"_s, u"eur"_s, u"-40"_s),
+                                                  holdingJson(QUuid::createUuid(), u"Gold"_s, u"eur"_s, u"0"_s)}}}));
+        const QJsonObject buy{{u"id"_s, ids::lower(QUuid::createUuid())}, {u"holding_id"_s, ids::lower(kFirst)},
+                              {u"type"_s, u"buy"_s}, {u"quantity"_s, u"10"_s}, {u"unit_price"_s, u"100"_s},
+                              {u"fees"_s, u"10"_s}, {u"currency"_s, u"EUR"_s}, {u"occurred_at"_s, u"2025-01-02T10:00:00.000Z"_s}};
+        backend.on(u"GET"_s, u"finance/investments/holdings/"_s + ids::lower(kFirst) + u"/transactions"_s,
+                   ScriptedReply::envelope(QJsonObject{{u"transactions"_s, QJsonArray{buy}}}));
+        backend.on(u"DELETE"_s, u"finance/investments/holdings/"_s + ids::lower(kFirst),
+                   ScriptedReply::envelope(QJsonObject{}));
+        backend.on(u"GET"_s, u"finance/savings/summary"_s,
+                   ScriptedReply::envelope(QJsonObject{
+                       {u"cash_savings_total"_s, u"2100"_s},
+                       {u"investment_savings_total"_s, u"3600"_s},
+                       {u"total_savings"_s, u"5700"_s},
+                       {u"goals"_s, QJsonArray{goalJson(kGoal, u"Emergency fund"_s, u"1"_s, u"8"_s),
+                                               goalJson(QUuid::createUuid(), u"Rainy day"_s, u"2099"_s, QJsonValue())}}}));
+        backend.on(u"GET"_s, u"finance/savings/goals/"_s + ids::lower(kGoal) + u"/transactions"_s,
+                   ScriptedReply::envelope(QJsonObject{{u"transactions"_s, QJsonArray{}}}));
+    }
+    void TearDown() override
+    {
+        if (window)
+            window->close();
+        Clock::setCurrent(nullptr);
+        DeviceTimeZone::setOverride(std::nullopt);
+        BackendTest::TearDown();
+    }
+
+    QQuickWindow* show()
+    {
+        loader.setInitialProperties({{u"theStore"_s, QVariant::fromValue(DataStoreHandle(store))}});
+        window = qobject_cast<QQuickWindow*>(loader.loadInline(
+            "import QtQuick\nimport QtQuick.Controls.Basic\nimport Yorvane.UI\nimport Yorvane.Kit\nimport Yorvane.Finance\n"
+            "Window {\n id: shown; width: 1280; height: 820; visible: true; color: YTheme.background\n"
+            " required property dataStoreHandle theStore\n"
+            " Flickable { anchors.fill: parent; contentHeight: ledger.implicitHeight + 40; clip: true\n"
+            "  FinanceInvestmentsAndSavingsPanel { id: ledger; objectName: \"ledger\"; x: 24; y: 16;"
+            " width: shown.width - 48; store: shown.theStore; preferredCurrency: \"USD\" } }\n}\n"));
+        if (!window)
+            return nullptr;
+        panel = findItem(window->contentItem(), u"ledger"_s);
+        investments = panel->property("investments").value<FinanceInvestmentsModel*>();
+        savings = panel->property("savings").value<FinanceSavingsModel*>();
+        settle();
+        return window;
+    }
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        window->grabWindow();
+        QCoreApplication::processEvents();
+    }
+    void click(QQuickItem* item)
+    {
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        settle();
+    }
+    void shoot(const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+        const QImage image = window->grabWindow();
+        ASSERT_FALSE(image.isNull());
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            image.save(dir + u"/ledger-"_s + name + u'-' + wireString(YTheme::currentPreset()) + u".png"_s);
+        }
+    }
+    bool shown(const QString& name) const
+    {
+        QQuickItem* item = findItem(window->contentItem(), name);
+        return item && item->isVisible();
+    }
+
+    const QUuid kFirst = QUuid::createUuid();
+    const QUuid kGoal = QUuid::createUuid();
+    InlineAsyncScope inlineCalls;
+    FixedClock clock;
+    std::shared_ptr<CloudProjectDataStore> store;
+    QmlLoader loader;
+    QQuickWindow* window = nullptr;
+    QQuickItem* panel = nullptr;
+    FinanceInvestmentsModel* investments = nullptr;
+    FinanceSavingsModel* savings = nullptr;
+};
+
+TEST_F(LedgerViews, ThePortfolioAndTheSavingsShowWhatTheyHoldInBothPresets)
+{
+    ASSERT_NE(show(), nullptr) << loader.warnings().join(u'\n').toStdString();
+    ASSERT_NE(investments, nullptr);
+    EXPECT_EQ(investments->rowModel()->count(), 3);
+    const ThemePreset previous = YTheme::currentPreset();
+    for (ThemePreset preset : {ThemePreset::lightCalm, ThemePreset::yorvaneDarkGlassy}) {
+        SCOPED_TRACE(wireString(preset).toStdString());
+        YTheme::setCurrentPreset(preset);
+        panel->setProperty("subsection", u"portfolio"_s);
+        QMetaObject::invokeMethod(panel, "selectHolding", Q_ARG(QVariant, viewIdText(kFirst)));
+        settle();
+        EXPECT_TRUE(shown(u"holdingDetail"_s));
+        EXPECT_TRUE(shown(u"holdingActions"_s));
+        shoot(u"portfolio-actions"_s);
+        panel->setProperty("investmentDetailTab", u"history"_s);
+        settle();
+        EXPECT_TRUE(shown(u"holdingHistory"_s));
+        EXPECT_EQ(investments->historyModel()->count(), 1);
+        shoot(u"portfolio-history"_s);
+
+        QMetaObject::invokeMethod(panel, "openInvestmentComposer", Q_ARG(QVariant, true));
+        settle();
+        EXPECT_FALSE(shown(u"holdingDetail"_s)) << "opening the composer closes the detail";
+        EXPECT_TRUE(shown(u"composerFields"_s));
+        shoot(u"composer-wide"_s);
+        window->resize(900, 820);
+        settle();
+        shoot(u"composer-narrow"_s);
+        window->resize(1280, 820);
+        panel->setProperty("investmentComposerExpanded", false);
+
+        panel->setProperty("subsection", u"savings"_s);
+        QMetaObject::invokeMethod(panel, "selectGoal", Q_ARG(QVariant, viewIdText(kGoal)));
+        panel->setProperty("savingsContributionExpanded", true);
+        settle();
+        EXPECT_TRUE(shown(u"goalDetail"_s));
+        EXPECT_TRUE(shown(u"contributionFields"_s));
+        shoot(u"savings"_s);
+        panel->setProperty("savingsContributionExpanded", false);
+        savings->clearSelection();
+    }
+    YTheme::setCurrentPreset(previous);
+    loader.expectClean();
+}
+
+TEST_F(LedgerViews, GoalCardsShowWholePercentOrNoTarget)
+{
+    ASSERT_NE(show(), nullptr) << loader.warnings().join(u'\n').toStdString();
+    panel->setProperty("subsection", u"savings"_s);
+    settle();
+    QStringList texts;
+    for (QQuickItem* percent : allItems(window->contentItem(), u"goalPercent"_s))
+        texts.append(percent->property("text").toString());
+    EXPECT_EQ(texts, (QStringList{u"13%"_s, u"No target"_s}));
+    loader.expectClean();
+}
+
+TEST_F(LedgerViews, ArchivingAHoldingAsksFirst)
+{
+    ASSERT_NE(show(), nullptr) << loader.warnings().join(u'\n').toStdString();
+    QMetaObject::invokeMethod(panel, "askArchive", Q_ARG(QVariant, u"holding"_s),
+                              Q_ARG(QVariant, viewIdText(kFirst)), Q_ARG(QVariant, u"Acme Robotics"_s));
+    settle();
+    QObject* dialog = panel->findChild<QObject*>(u"archiveDialog"_s);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->property("opened").toBool() || dialog->property("visible").toBool());
+    EXPECT_TRUE(backend.requests(u"DELETE"_s, u"/api/v1/finance/investments/holdings/"_s + ids::lower(kFirst)).isEmpty())
+        << "nothing is archived before the answer";
+    QQuickItem* confirm = findItem(dialog->property("contentItem").value<QQuickItem*>(), u"confirmArchive"_s);
+    click(confirm);
+    EXPECT_EQ(backend.requests(u"DELETE"_s, u"/api/v1/finance/investments/holdings/"_s + ids::lower(kFirst)).size(), 1);
+    EXPECT_EQ(investments->statusMessage(), u"Investment archived."_s);
+    loader.expectClean();
+}
+
+// The demo's store answers empty summaries: the Finance screen's investments section shows the empty portfolio.
+TEST_F(LedgerViews, TheDemosInvestmentsSectionShowsEmptyLedgers)
+{
+    LocalDemoAccess::setDemoProjectIds({QUuid::createUuid()});
+    const auto local = std::make_shared<LocalProjectDataStore>(u"ledger-demo"_s, path(u"demo.store"_s));
+    loader.setInitialProperties({{u"theStore"_s, QVariant::fromValue(DataStoreHandle(local))}});
+    window = qobject_cast<QQuickWindow*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Kit\nimport Yorvane.Finance\n"
+        "Window {\n id: shown; width: 1280; height: 820; visible: true; color: YTheme.background\n"
+        " required property dataStoreHandle theStore\n"
+        " FinanceBoardView { objectName: \"board\"; anchors.fill: parent; store: shown.theStore }\n}\n"));
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    QQuickItem* board = findItem(window->contentItem(), u"board"_s);
+    auto* screen = board->property("screen").value<FinanceBoardScreen*>();
+    ASSERT_NE(screen, nullptr);
+    const ThemePreset previous = YTheme::currentPreset();
+    for (ThemePreset preset : {ThemePreset::lightCalm, ThemePreset::yorvaneDarkGlassy}) {
+        YTheme::setCurrentPreset(preset);
+        screen->setSectionText(u"investments"_s);
+        settle();
+        EXPECT_TRUE(shown(u"holdingsEmpty"_s));
+        EXPECT_FALSE(shown(u"holdingsError"_s)) << "the demo answers, it does not refuse";
+        shoot(u"demo"_s);
+    }
+    YTheme::setCurrentPreset(previous);
+    LocalDemoAccess::clear();
+    loader.expectClean();
+}
+
+} // namespace
+} // namespace yorvane::test
