@@ -45,6 +45,8 @@ const DialogCase kCases[] = {
     {"src/features/projects/qml/ProjectDetailView.qml",
      "ProjectsListModel { id: projects }\nProjectDetailView { id: view; anchors.fill: parent; listModel: projects }",
      nullptr, {{"projectJsonExportDialog", false, "openFor"}}},
+    {"src/features/projects/qml/ProjectSettingsIconActionRow.qml", "ProjectSettingsIconActionRow { id: view }", nullptr,
+     {{"iconFileDialog", false, "open"}}},
     {"src/features/notes/qml/ProjectNotesBoardView.qml",
      "ProjectNotesBoardView { id: view; anchors.fill: parent; store: noStore; projectId: \"\" }", nullptr,
      {{"markdownExportDialog", false, "open"}}},

@@ -401,11 +401,11 @@ void ProjectsListModel::deleteProject(const YProject& project)
         });
 }
 
-void ProjectsListModel::uploadIcon(const YProject& project, const QByteArray& pngData,
+bool ProjectsListModel::uploadIcon(const YProject& project, const QByteArray& pngData,
                                    std::function<void(const std::optional<QString>&)> done)
 {
     if (!hasStore() || !beginAction(project.id))
-        return;
+        return false;
     runAsync(
         this, [store = projectStore_, id = project.id, pngData] { return store->uploadProjectIcon(id, pngData); },
         [this, id = project.id, done](YProject updated) {
@@ -422,6 +422,7 @@ void ProjectsListModel::uploadIcon(const YProject& project, const QByteArray& pn
             if (done)
                 done(shown);
         });
+    return true;
 }
 
 void ProjectsListModel::exportJSON(const YProject& project, const QUrl& destination)
@@ -534,6 +535,14 @@ void ProjectsListModel::setArchived(const QString& projectId, bool archived)
 void ProjectsListModel::deleteProject(const QString& projectId)
 {
     withProject(*this, projectId, [&](const YProject& p) { deleteProject(p); });
+}
+
+bool ProjectsListModel::uploadIcon(const QString& projectId, const QByteArray& pngData,
+                                   std::function<void(const std::optional<QString>&)> done)
+{
+    bool started = false;
+    withProject(*this, projectId, [&](const YProject& p) { started = uploadIcon(p, pngData, std::move(done)); });
+    return started;
 }
 
 void ProjectsListModel::exportJSON(const QString& projectId, const QUrl& destination)

@@ -114,9 +114,12 @@ public:
     void rename(const YProject& project, const QString& name);
     void setArchived(const YProject& project, bool archived);
     void deleteProject(const YProject& project);
-    // The message of a failure reaches `done` too (empty on success).
-    void uploadIcon(const YProject& project, const QByteArray& pngData,
+    // The message of a failure reaches `done` too (none on success). False, and `done` never called, when
+    // the upload could not start (no store, or another action on the project still runs).
+    bool uploadIcon(const YProject& project, const QByteArray& pngData,
                     std::function<void(const std::optional<QString>&)> done = {});
+    bool uploadIcon(const QString& projectId, const QByteArray& pngData,
+                    std::function<void(const std::optional<QString>&)> done);
     // Writes the store's export of the project to `destination`, replacing the file as a whole.
     void exportJSON(const YProject& project, const QUrl& destination);
     void transferLocalToCloud(const YProject& project);

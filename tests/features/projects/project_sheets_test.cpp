@@ -1,11 +1,13 @@
-// The companies footer's model and the new-project sheet's checks: companies of the selected project, create
-// and link, and which icon files the sheet takes for a cloud or a local project.
+// The companies footer's model and the icon checks of the project sheets: companies of the selected project,
+// create and link, which icon files the new-project sheet and the settings sheet's icon row take for a cloud
+// or a local project, and the icon row's save and retry.
 
 #include "projects_fixture.h"
 
 #include "core/ids.h"
 #include "features/projects/new_project_sheet_model.h"
 #include "features/projects/project_companies_model.h"
+#include "features/projects/project_settings_icon_row_model.h"
 #include "support/mock_vault_store.h"
 
 #include <QBuffer>
@@ -154,6 +156,110 @@ TEST(NewProjectSheet, IconFilesByModeAndSize)
     EXPECT_TRUE(sheet.iconError().isEmpty());
     EXPECT_TRUE(sheet.validateForCreate("en"));
     EXPECT_EQ(NewProjectSheetModel::iconHelpText("cloud", "en"), "Optional. Source up to 5 MB; backend stores 512x512 / 512 KB.");
+}
+
+TEST(ProjectSettingsIconRow, FilesAreCheckedSignatureFirstThenSizeThenPicture)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const qint64 cloudLimit = ProjectSettingsIconRowModel::cloudSourceLimit;
+    const qint64 localLimit = ProjectSettingsIconRowModel::localSourceLimit;
+    const QByteArray small = pngOf(0);
+    const QString exact = write("exact.png", pngOf(int(cloudLimit - small.size())));
+    const QString over = write("over.png", pngOf(int(cloudLimit - small.size() + 1)));
+    const QString huge = write("huge.png", pngOf(int(localLimit - small.size() + 1)));
+    const QString largeOther = write("large.png", QByteArray(int(cloudLimit + 10), 'x'));
+    const QString seven = write("seven.png", QByteArray("\x89PNG\r\n", 6) + 'x');
+    const QString broken = write("broken.png", small.left(8) + QByteArray(64, '\x01'));
+    const QString mustBePng = QStringLiteral("Selected file must be a PNG.");
+
+    const struct {
+        const char* name;
+        QString path;
+        bool cloud;
+        QString expectedError; // empty: taken; "*": any read error
+    } cases[] = {
+        {"a cloud source of exactly 5 MB is taken", exact, true, {}},
+        {"one byte more is refused for the cloud", over, true, NewProjectSheetModel::cloudIconErrorText("en")},
+        {"a local project takes it", over, false, {}},
+        {"a large file of another kind says PNG first", largeOther, true, mustBePng},
+        {"seven bytes are no PNG", seven, false, mustBePng},
+        {"the signature with a broken body", broken, false, NewProjectSheetModel::notAPngText()},
+        {"a local icon above 20 MB", huge, false, QStringLiteral("Local PNG icon must be 20 MB or smaller.")},
+        {"a missing file says why", dir.filePath("gone.png"), false, "*"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProjectSettingsIconRowModel::Read read = ProjectSettingsIconRowModel::readPng(c.path, c.cloud, "en");
+        if (c.expectedError == "*") {
+            EXPECT_FALSE(read.error.isEmpty());
+            EXPECT_TRUE(read.bytes.isEmpty());
+        } else {
+            EXPECT_EQ(read.error, c.expectedError);
+            EXPECT_EQ(read.bytes.isEmpty(), !c.expectedError.isEmpty());
+        }
+    }
+}
+
+TEST_F(ProjectsTest, TheIconRowSavesThroughTheListAndKeepsAFailedPickForARetry)
+{
+    YProject site;
+    site.id = QUuid::createUuid();
+    site.name = QStringLiteral("Site");
+    loaded({site});
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray png = pngOf(0);
+    QFile good(dir.filePath("good.png"));
+    ASSERT_TRUE(good.open(QIODevice::WriteOnly));
+    good.write(png);
+    good.close();
+    QFile bad(dir.filePath("bad.png"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("GIF89a");
+    bad.close();
+
+    ProjectSettingsIconRowModel row;
+    row.setListModel(model.get());
+    row.setProjectId(ids::lower(site.id));
+    row.pick(QUrl::fromLocalFile(good.fileName()), "en");
+    ASSERT_TRUE(row.hasSelection());
+    EXPECT_EQ(row.message(), "PNG selected. Save icon to apply it.");
+    EXPECT_FALSE(row.messageIsError());
+
+    // A refused file drops the earlier pick.
+    row.pick(QUrl::fromLocalFile(bad.fileName()), "en");
+    EXPECT_FALSE(row.hasSelection());
+    EXPECT_TRUE(row.messageIsError());
+    EXPECT_TRUE(row.preview().isEmpty());
+
+    row.pick(QUrl::fromLocalFile(good.fileName()), "en");
+    EXPECT_CALL(*projects, uploadProjectIcon(site.id, png))
+        .WillOnce(Throw(Error(QStringLiteral("Upload failed."))))
+        .WillOnce(Return(site));
+    row.save("en");
+    EXPECT_TRUE(row.hasSelection());
+    EXPECT_TRUE(row.messageIsError());
+    EXPECT_FALSE(row.message().isEmpty());
+    EXPECT_FALSE(row.isSaving());
+
+    row.save("en");
+    EXPECT_FALSE(row.hasSelection());
+    EXPECT_FALSE(row.messageIsError());
+    EXPECT_EQ(row.message(), "Icon saved.");
+    EXPECT_TRUE(row.preview().startsWith("data:image/png;base64,"));
+
+    // Shown anew, the row starts empty.
+    row.reset();
+    EXPECT_TRUE(row.preview().isEmpty());
+    EXPECT_TRUE(row.message().isEmpty());
+    EXPECT_FALSE(row.hasSelection());
 }
 
 } // namespace

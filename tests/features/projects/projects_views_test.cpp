@@ -62,6 +62,20 @@ const Scene kScenes[] = {
      "Timer { running: true; interval: 0; onTriggered: screen.openNewProject() }"},
 };
 
+// The first shown item of that name under `root`; popup content and loaded items hang in the item tree only.
+QQuickItem* shownItem(QQuickItem* root, const QString& name)
+{
+    if (!root->isVisible())
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = shownItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 class ProjectsViews : public ProjectsTest {
 protected:
     static void SetUpTestSuite() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
@@ -319,8 +333,8 @@ TEST_F(ProjectsViews, OpeningTheSharePaneAsksTheSectionToCloseItsDetail)
     loader.expectClean();
 }
 
-// A move is asked for from the project's own menu, and its outcome shows there; the demo workspace's store,
-// which cannot move, offers no move.
+// A move is asked for from the project's settings sheet, and its outcome shows on the project; the demo
+// workspace's store, which cannot move, offers no move and says why.
 TEST_F(ProjectsViews, TheMoveIsOfferedWhereItCanRunAndItsOutcomeShowsOnTheProject)
 {
     model->load();
@@ -357,22 +371,20 @@ TEST_F(ProjectsViews, TheMoveIsOfferedWhereItCanRunAndItsOutcomeShowsOnTheProjec
         window.resize(1280, 820);
         root->setParentItem(window.contentItem());
         window.show();
-        QObject* settingsMenu = nullptr;
-        for (QObject* object : root->findChildren<QObject*>()) {
-            if (object->inherits("QQuickMenu"))
-                settingsMenu = object;
-        }
-        ASSERT_NE(settingsMenu, nullptr);
-        QMetaObject::invokeMethod(settingsMenu, "open");
+        auto* sheet = root->findChild<QObject*>("settingsSheet");
+        ASSERT_NE(sheet, nullptr);
+        QMetaObject::invokeMethod(sheet, "open");
+        sheet->setProperty("selectedTab", "transfer");
         window.grabWindow();
-        auto* moveItem = root->findChild<QQuickItem*>("moveItem");
+        auto* content = qvariant_cast<QQuickItem*>(sheet->property("contentItem"));
+        ASSERT_NE(content, nullptr);
         auto* outcome = root->findChild<QQuickItem*>("moveMessage");
-        ASSERT_NE(moveItem, nullptr);
         ASSERT_NE(outcome, nullptr);
-        EXPECT_EQ(moveItem->isVisible(), c.moveOffered);
+        EXPECT_EQ(shownItem(content, "moveToLocalRow") != nullptr, c.moveOffered);
+        EXPECT_EQ(shownItem(content, "noSyncNotice") != nullptr, !c.moveOffered);
         EXPECT_EQ(outcome->isVisible(), c.outcomeShown);
         EXPECT_EQ(outcome->property("message").toString(), "The cloud copy could not be read.");
-        QMetaObject::invokeMethod(settingsMenu, "close");
+        QMetaObject::invokeMethod(sheet, "close");
         root->setParentItem(nullptr);
         loader.expectClean();
     }
@@ -400,10 +412,11 @@ TEST_F(ProjectsViews, TheSheetsHideWhatIsUnderThemInEveryPreset)
             " ProjectsModuleScreen { anchors.fill: parent; model: fixture }\n"
             " NewProjectSheet { objectName: \"newProject\" }\n"
             " RenameProjectSheet { objectName: \"rename\" }\n"
-            " ProjectConfirmDialog { objectName: \"confirm\"; title: \"Delete Harbour Site?\"; message: \"Tasks go too.\" }\n}\n"));
+            " ProjectConfirmDialog { objectName: \"confirm\"; title: \"Delete Harbour Site?\"; message: \"Tasks go too.\" }\n"
+            " ProjectSettingsSheet { objectName: \"settings\"; project: fixture.selectedProject; listModel: fixture }\n}\n"));
         ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
         QTest::qWait(20);
-        for (const char* name : {"newProject", "rename", "confirm"}) {
+        for (const char* name : {"newProject", "rename", "confirm", "settings"}) {
             SCOPED_TRACE(name);
             auto* sheet = window->findChild<QObject*>(QString::fromLatin1(name));
             ASSERT_NE(sheet, nullptr);
@@ -421,6 +434,135 @@ TEST_F(ProjectsViews, TheSheetsHideWhatIsUnderThemInEveryPreset)
         loader.expectClean();
     }
     YTheme::setCurrentPreset(previous);
+}
+
+// The owner's settings sheet: what each tab offers by mode, sync and archive state, each button asks its
+// creator once, and every opening starts on Overview. Pictures of the five tabs go to YORVANE_UI_RENDER_DIR.
+TEST_F(ProjectsViews, TheSettingsSheetOffersByStateAndEachButtonAsksOnce)
+{
+    model->load();
+    const YProject archivedCloud = P("Archive Box").archived();
+    const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+    const ThemePreset previous = YTheme::currentPreset();
+    struct Case {
+        const char* name;
+        YProject project;
+        bool canSync;
+        ThemePreset preset;
+        int pills;
+        const char* archiveValue;
+        const char* shownMove; // the row the transfer tab shows, or null for the notice alone
+        const char* archiveTitle;
+    };
+    const Case cases[] = {
+        {"local", site, true, ThemePreset::yorvaneLightGlassy, 2, "Active", "moveToCloudRow", "Archive project"},
+        {"cloud-archived", archivedCloud, true, ThemePreset::yorvaneDarkGlassy, 3, "Archived", "moveToLocalRow",
+         "Unarchive project"},
+        {"no-sync", launch, false, ThemePreset::lightCalm, 2, "Active", nullptr, "Archive project"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        YTheme::setCurrentPreset(c.preset);
+        QmlLoader loader;
+        loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())},
+                                     {"shown", QVariant::fromValue(c.project)},
+                                     {"canSync", c.canSync}});
+        auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
+            "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Projects\nWindow {\n width: 1280; height: 820; visible: true\n"
+            " property ProjectsListModel fixture\n property var shown\n property bool canSync\n property var asked: []\n"
+            " YPageBackground { anchors.fill: parent }\n"
+            " ProjectSettingsSheet { objectName: \"sheet\"; project: shown; listModel: fixture; canSyncProject: canSync\n"
+            "  onRenameRequested: asked.push(\"rename\"); onExportRequested: asked.push(\"export\")\n"
+            "  onArchiveToggleRequested: asked.push(\"archive\"); onDeleteRequested: asked.push(\"delete\")\n"
+            "  onMoveToCloudRequested: asked.push(\"cloud\"); onMoveToLocalRequested: asked.push(\"local\") }\n}\n"));
+        ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+        auto* sheet = window->findChild<QObject*>("sheet");
+        ASSERT_NE(sheet, nullptr);
+        sheet->setProperty("selectedTab", "danger");
+        QMetaObject::invokeMethod(sheet, "open");
+        QTest::qWait(300); // the sheet's entrance
+        EXPECT_EQ(sheet->property("selectedTab").toString(), "overview");
+        auto* content = qvariant_cast<QQuickItem*>(sheet->property("contentItem"));
+        ASSERT_NE(content, nullptr);
+        const auto visible = [&](const char* name) { return shownItem(content, QString::fromLatin1(name)); };
+        const auto press = [&](const char* row) {
+            QQuickItem* found = visible(row);
+            ASSERT_NE(found, nullptr) << row;
+            auto* button = found->findChild<QQuickItem*>("rowButton");
+            ASSERT_NE(button, nullptr);
+            QMetaObject::invokeMethod(button, "clicked");
+        };
+        int pills = 0;
+        ASSERT_NE(visible("headerPills"), nullptr);
+        ASSERT_NE(visible("archiveMetric"), nullptr);
+        for (QQuickItem* pill : visible("headerPills")->childItems())
+            pills += pill->isVisible() ? 1 : 0;
+        EXPECT_EQ(pills, c.pills);
+        EXPECT_EQ(visible("archiveMetric")->property("value").toString(), c.archiveValue);
+
+        QStringList expected;
+        for (const char* tab : {"overview", "transfer", "appearance", "data", "danger"}) {
+            sheet->setProperty("selectedTab", tab);
+            window->grabWindow();
+            if (!dir.isEmpty()) {
+                QDir().mkpath(dir);
+                window->grabWindow().save(dir + QStringLiteral("/settings-sheet-%1-%2.png").arg(c.name, tab));
+            }
+        }
+        sheet->setProperty("selectedTab", "transfer");
+        window->grabWindow();
+        EXPECT_EQ(visible("noSyncNotice") != nullptr, c.shownMove == nullptr);
+        EXPECT_EQ(visible("moveToCloudRow") != nullptr, c.shownMove && QByteArray(c.shownMove) == "moveToCloudRow");
+        EXPECT_EQ(visible("moveToLocalRow") != nullptr, c.shownMove && QByteArray(c.shownMove) == "moveToLocalRow");
+        if (c.shownMove) {
+            press(c.shownMove);
+            expected << (QByteArray(c.shownMove) == "moveToCloudRow" ? "cloud" : "local");
+        }
+        sheet->setProperty("selectedTab", "appearance");
+        window->grabWindow();
+        press("renameRow");
+        ASSERT_NE(visible("iconRow"), nullptr);
+        sheet->setProperty("selectedTab", "data");
+        window->grabWindow();
+        press("exportRow");
+        sheet->setProperty("selectedTab", "danger");
+        window->grabWindow();
+        ASSERT_NE(visible("archiveRow"), nullptr);
+        EXPECT_EQ(visible("archiveRow")->property("title").toString(), c.archiveTitle);
+        press("archiveRow");
+        press("deleteRow");
+        expected << "rename" << "export" << "archive" << "delete";
+        EXPECT_EQ(window->property("asked").toStringList(), expected);
+        loader.expectClean();
+    }
+    YTheme::setCurrentPreset(previous);
+}
+
+// From the project screen: the sheet closes before the rename sheet opens over the page.
+TEST_F(ProjectsViews, TheSettingsSheetClosesBeforeItsFlowOpens)
+{
+    model->load();
+    model->setSelectedProjectId(site.id);
+    QmlLoader loader;
+    loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())}});
+    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.Projects\nWindow {\n width: 1280; height: 820; visible: true\n"
+        " property ProjectsListModel fixture\n"
+        " ProjectDetailView { anchors.fill: parent; project: fixture.selectedProject; listModel: fixture }\n}\n"));
+    ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+    auto* sheet = window->findChild<QObject*>("settingsSheet");
+    ASSERT_NE(sheet, nullptr);
+    QMetaObject::invokeMethod(sheet, "open");
+    QTest::qWait(300);
+    QMetaObject::invokeMethod(sheet, "renameRequested");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->property("opened").toBool(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        for (QObject* object : window->findChildren<QObject*>())
+            if (object->inherits("QQuickPopup") && object != sheet && object->property("opened").toBool())
+                return true;
+        return false;
+    }, 2000));
+    loader.expectClean();
 }
 
 TEST_F(ProjectsViews, EveryViewLoadsOnItsOwnWithoutWarnings)

@@ -49,7 +49,7 @@ Item {
             tabSelected(corrected);
     }
 
-    // Runs `action` on a later turn of the event loop, once the settings menu has closed, so that a sheet
+    // Runs `action` on a later turn of the event loop, once the settings sheet has closed, so that a sheet
     // or confirmation is never opened on top of it.
     property var pendingAction: null
     function afterSettingsClose(action) {
@@ -137,7 +137,7 @@ Item {
                     shareActive: root.sharePaneOpen
                     showsSettings: root.showsSettings
                     onShareClicked: root.toggleSharePane()
-                    onSettingsClicked: anchor => settingsMenu.popup(anchor, 0, anchor.height)
+                    onSettingsClicked: settingsSheet.open()
                 }
             }
 
@@ -173,7 +173,7 @@ Item {
                     shareActive: root.sharePaneOpen
                     showsSettings: root.showsSettings
                     onShareClicked: root.toggleSharePane()
-                    onSettingsClicked: anchor => settingsMenu.popup(anchor, 0, anchor.height)
+                    onSettingsClicked: settingsSheet.open()
                 }
                 }
                 ProjectNoAccessibleSectionsPill { visible: root.visibleTabs.length === 0 }
@@ -339,34 +339,24 @@ Item {
 
     // ---- Actions ----
 
-    Menu {
-        id: settingsMenu
-        readonly property bool archived: root.project ? root.project.archivedAt !== undefined : false
-        readonly property bool cloud: root.project ? root.project.mode === "cloud" : true
-        MenuItem {
-            text: Loc.t("Rename")
-            onTriggered: root.afterSettingsClose(() => renameSheet.openWith(root.project ? root.project.name : ""))
+    ProjectSettingsSheet {
+        id: settingsSheet
+        objectName: "settingsSheet"
+        project: root.project
+        store: root.store
+        listModel: root.listModel
+        canSyncProject: root.listModel !== null && root.listModel.canSyncProjects
+        // The sheet closes first, so a confirmation or the rename sheet never opens on top of it.
+        function then(action) {
+            close();
+            root.afterSettingsClose(action);
         }
-        MenuItem {
-            text: Loc.t("Export JSON")
-            onTriggered: root.afterSettingsClose(() => exportDialog.openFor())
-        }
-        MenuItem {
-            text: Loc.t(settingsMenu.archived ? "Unarchive" : "Archive")
-            onTriggered: root.listModel.setArchived(root.projectId, !settingsMenu.archived)
-        }
-        MenuItem {
-            objectName: "moveItem"
-            visible: root.listModel !== null && root.listModel.canSyncProjects
-            height: visible ? implicitHeight : 0
-            text: Loc.t(settingsMenu.cloud ? "Move to Local" : "Move to Cloud")
-            onTriggered: root.afterSettingsClose(() => settingsMenu.cloud ? confirmMoveToLocal.open() : confirmMoveToCloud.open())
-        }
-        MenuSeparator {}
-        MenuItem {
-            text: Loc.t("Delete")
-            onTriggered: root.afterSettingsClose(() => confirmDelete.open())
-        }
+        onRenameRequested: then(() => renameSheet.openWith(root.project ? root.project.name : ""))
+        onExportRequested: then(() => exportDialog.openFor())
+        onArchiveToggleRequested: root.listModel.setArchived(root.projectId, !archived)
+        onMoveToCloudRequested: then(() => confirmMoveToCloud.open())
+        onMoveToLocalRequested: then(() => confirmMoveToLocal.open())
+        onDeleteRequested: then(() => confirmDelete.open())
     }
 
     RenameProjectSheet {

@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Projects
+
+// One tab of the settings rail; the whole rounded row is the hit area.
+Item {
+    id: root
+
+    property string label
+    property string systemImage
+    property bool isSelected: false
+
+    signal clicked()
+
+    Layout.fillWidth: true
+    implicitHeight: ProjectSettingsMetrics.tabHeight
+    readonly property color foreground: isSelected ? YTheme.accent : YTheme.textSecondary
+
+    Rectangle {
+        anchors.fill: parent
+        visible: root.isSelected
+        radius: ProjectSettingsMetrics.tabRadius
+        color: YTheme.opacity(YTheme.accentSoft, YTheme.dark ? ProjectSettingsMetrics.tabFillOpacityDark
+                                                               : ProjectSettingsMetrics.tabFillOpacityLight)
+        border.width: ProjectSettingsMetrics.tabStroke
+        border.color: YTheme.opacity(YTheme.accent, ProjectSettingsMetrics.tabBorderOpacity)
+    }
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: ProjectSettingsMetrics.tabPaddingX
+        anchors.rightMargin: ProjectSettingsMetrics.tabPaddingX
+        spacing: ProjectSettingsMetrics.tabSpacing
+        Item {
+            implicitWidth: ProjectSettingsMetrics.tabIconFrame
+            implicitHeight: ProjectSettingsMetrics.tabIconFrame
+            YIcon {
+                anchors.centerIn: parent
+                name: root.systemImage
+                size: ProjectSettingsMetrics.tabIcon
+                color: root.foreground
+            }
+        }
+        YText {
+            Layout.fillWidth: true
+            text: root.label
+            size: ProjectSettingsMetrics.tabText
+            weight: Font.DemiBold
+            color: root.foreground
+            maximumLineCount: 1
+            elide: Text.ElideRight
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.clicked()
+    }
+}
