@@ -119,15 +119,16 @@ Item {
                 }
             }
 
-            // ---- Overview, investments, payment history: their panels come with their own work ----
-            EmptyState {
-                objectName: "overviewSection"
-                visible: screenModel.section === "overview"
+            // ---- Overview ----
+            Loader {
+                objectName: "overviewLoader"
+                active: screenModel.section === "overview"
+                visible: active
                 Layout.fillWidth: true
-                Layout.minimumHeight: 260
-                systemImage: "chart.pie"
-                title: Loc.t("Overview")
-                message: Loc.t("The overview of this finance book is not shown yet.")
+                sourceComponent: FinanceOverviewPanel {
+                    objectName: "overviewSection"
+                    screen: screenModel
+                }
             }
             FinanceErrorBanner {
                 visible: screenModel.section === "overview" && screenModel.overviewErrorMessage.length > 0
@@ -153,14 +154,18 @@ Item {
                     preferredCurrency: Loc.localePreferences.currency.rawValue
                 }
             }
-            EmptyState {
-                objectName: "priceHistorySection"
+            // ---- Payment history ----
+            Loader {
+                objectName: "priceHistoryLoader"
+                // Kept once made: coming back shows the reply already held instead of asking again.
+                active: screenModel.section === "priceHistory" || status === Loader.Ready
                 visible: screenModel.section === "priceHistory"
                 Layout.fillWidth: true
-                Layout.minimumHeight: 260
-                systemImage: "clock.arrow.circlepath"
-                title: Loc.t("Payment History")
-                message: Loc.t("The payment history is not shown yet.")
+                sourceComponent: FinancePaymentHistoryPanel {
+                    objectName: "priceHistorySection"
+                    store: root.store
+                    projectId: root.projectId
+                }
             }
 
             // ---- Income and expenses ----

@@ -1,0 +1,129 @@
+// The payment history list of the Finance screen, beside a bare filter over the same rows:
+//
+//   ChosenMonth   the rows of one month of the reply, their item count and the list rows as the table shows
+//                 them (date, amounts, chips, status): what the section derives when a month is picked
+//                 (goal: ≤ 3× BareFilter).
+//   MonthChange   one pick on the month rail of a held reply, through the model: the rows narrowed, the rail
+//                 entries and the list published once to a list model that keeps its unchanged rows.
+//   BareFilter    one pass over the rows keeping those of the month and counting distinct items: the baseline.
+//
+// Rows spread over 24 months, three reference amounts each. Sizes: 1,000, 10,000 and 50,000 rows.
+
+#include "core/async.h"
+#include "features/finance/finance_payment_history_lists.h"
+#include "features/finance/finance_payment_history_model.h"
+#include "support/mock_finance_store.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QSet>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+using namespace yorvane;
+using ::testing::_;
+using ::testing::NiceMock;
+using ::testing::Return;
+
+QString monthKey(int i) { return QStringLiteral("%1-%2").arg(2023 + i / 12).arg(i % 12 + 1, 2, 10, QChar(u'0')); }
+
+const YFinancePaymentHistoryResponse& replyOf(int count)
+{
+    static std::map<int, std::unique_ptr<YFinancePaymentHistoryResponse>> made;
+    std::unique_ptr<YFinancePaymentHistoryResponse>& reply = made[count];
+    if (reply)
+        return *reply;
+    reply = std::make_unique<YFinancePaymentHistoryResponse>();
+    reply->referenceCurrencies = {QStringLiteral("EUR"), QStringLiteral("USD"), QStringLiteral("GBP")};
+    for (int m = 0; m < 24; ++m) {
+        YFinancePaymentHistoryMonthSummary s;
+        s.month = monthKey(m);
+        s.count = count / 24;
+        reply->monthSummaries.append(s);
+    }
+    for (int i = 0; i < count; ++i) {
+        YFinancePaymentHistoryEntry r;
+        r.id = QStringLiteral("row-%1").arg(i);
+        r.source = YFinancePaymentHistorySource(i % 3);
+        r.entryType = YFinancePaymentHistoryEntryKind(i % 3);
+        r.itemKey = QStringLiteral("item-%1").arg(i % 211);
+        r.itemLabel = QStringLiteral("Item %1").arg(i % 211);
+        r.title = r.itemLabel;
+        r.status = QStringLiteral("paid");
+        r.month = monthKey(i % 24);
+        r.date = r.month + QStringLiteral("-1%1").arg(i % 10);
+        r.amountMinor = 100 + (i * 37) % 90000;
+        r.currency = QStringLiteral("EUR");
+        for (const QString& code : reply->referenceCurrencies) {
+            YFinancePaymentHistoryReferenceAmount a;
+            a.currency = code;
+            a.amountMinor = r.amountMinor;
+            r.referenceAmounts.append(a);
+        }
+        reply->rows.append(r);
+    }
+    return *reply;
+}
+
+const QString kMonth = monthKey(17);
+
+void BM_BareFilter(benchmark::State& state)
+{
+    const YFinancePaymentHistoryResponse& reply = replyOf(int(state.range(0)));
+    for (auto _ : state) {
+        QList<YFinancePaymentHistoryEntry> rows;
+        QSet<QString> items;
+        for (const YFinancePaymentHistoryEntry& r : reply.rows)
+            if (r.month == kMonth) {
+                rows.append(r);
+                items.insert(r.itemKey);
+            }
+        benchmark::DoNotOptimize(rows.size() + items.size());
+    }
+}
+
+void BM_ChosenMonth(benchmark::State& state)
+{
+    const std::optional<YFinancePaymentHistoryResponse> reply = replyOf(int(state.range(0)));
+    const std::optional<QString> month = kMonth;
+    for (auto _ : state) {
+        const auto rows = FinancePaymentHistoryLists::selectedRows(reply, month);
+        const int items = FinancePaymentHistoryLists::itemCount(rows);
+        const auto entries = FinancePaymentHistoryLists::rowEntries(rows, QStringLiteral("en_GB"), QStringLiteral("en"));
+        benchmark::DoNotOptimize(entries.size() + items);
+    }
+}
+
+void BM_MonthChange(benchmark::State& state)
+{
+    InlineAsyncScope inlineCalls;
+    auto finance = std::make_shared<NiceMock<test::MockFinanceStore>>();
+    ON_CALL(*finance, loadFinancePaymentHistory(_, _, _, _, _)).WillByDefault(Return(replyOf(int(state.range(0)))));
+    FinancePaymentHistoryModel model(FinanceContext::personal(), finance);
+    model.load();
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        model.selectMonth(flip ? kMonth : monthKey(18));
+        benchmark::DoNotOptimize(model.paymentCount());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_BareFilter)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChosenMonth)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MonthChange)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,73 @@
+#include "features/finance/finance_overview_panel_model.h"
+
+namespace yorvane {
+
+FinanceOverviewPanelModel::FinanceOverviewPanelModel(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void FinanceOverviewPanelModel::setScreen(FinanceBoardScreen* screen)
+{
+    if (screen == screen_)
+        return;
+    if (screen_)
+        disconnect(screen_, nullptr, this, nullptr);
+    screen_ = screen;
+    if (screen_)
+        connect(screen_, &FinanceBoardScreen::changed, this, &FinanceOverviewPanelModel::recompute);
+    Q_EMIT screenChanged();
+    recompute();
+}
+
+void FinanceOverviewPanelModel::setLanguageCode(const QString& code)
+{
+    if (code == inputs_.languageCode)
+        return;
+    inputs_.languageCode = code;
+    recompute();
+}
+
+void FinanceOverviewPanelModel::setLocalePreferences(const LocalePreferences& preferences)
+{
+    if (preferences == inputs_.preferences)
+        return;
+    inputs_.preferences = preferences;
+    recompute();
+}
+
+void FinanceOverviewPanelModel::selectMonths(int months)
+{
+    const std::optional<YFinanceOverviewMonths> window = financeOverviewMonths(months);
+    if (screen_ && window)
+        screen_->overview()->setMonths(*window);
+}
+
+void FinanceOverviewPanelModel::recompute()
+{
+    if (screen_) {
+        FinanceOverviewBoardModel* overview = screen_->overview();
+        inputs_.overview = overview->overview();
+        inputs_.isOverviewLoading = overview->isLoading();
+        inputs_.records = screen_->board()->records();
+        inputs_.totals = screen_->board()->totals();
+        inputs_.subscriptions = screen_->subscriptions()->subscriptions();
+        inputs_.subscriptionMonthlyTotals = screen_->subscriptions()->monthlyTotals();
+        inputs_.occurrences = screen_->subscriptions()->allOccurrences();
+        inputs_.preferredCurrency = screen_->property("preferredCurrency").toString();
+        inputs_.isPersonal = screen_->isPersonal();
+        selectedMonths_ = int(overview->months());
+    } else {
+        inputs_ = FinanceOverviewInputs{{}, false, {}, {}, {}, {}, {}, {}, true, inputs_.languageCode, inputs_.preferences};
+    }
+    currency_ = FinanceOverviewFigures::primaryCurrency(inputs_);
+    headerSubtitle_ = FinanceOverviewFigures::headerSubtitle(inputs_, currency_);
+    tiles_ = FinanceOverviewFigures::tiles(inputs_);
+    topItems_ = FinanceOverviewFigures::topExpenses(inputs_, currency_);
+    upcomingRows_ = FinanceOverviewFigures::upcoming(inputs_);
+    recentRows_ = FinanceOverviewFigures::recentExpenses(inputs_);
+    trend_ = FinanceOverviewFigures::trend(inputs_, currency_);
+    Q_EMIT changed();
+}
+
+} // namespace yorvane

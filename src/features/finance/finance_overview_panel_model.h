@@ -1,0 +1,92 @@
+#pragma once
+#include "features/finance/finance_board_screen.h"
+#include "features/finance/finance_overview_figures.h"
+#include "model/locale_preferences.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace yorvane {
+
+// The overview section of the Finance screen: every figure the header, tiles and cards show, worked out again
+// whenever the screen publishes. It keeps nothing of its own beyond that; a window pick goes to the screen's
+// overview model, which reloads.
+class FinanceOverviewPanelModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(yorvane::FinanceBoardScreen* screen READ screen WRITE setScreen NOTIFY screenChanged)
+    Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY changed)
+    Q_PROPERTY(yorvane::LocalePreferences localePreferences READ localePreferences WRITE setLocalePreferences NOTIFY changed)
+    Q_PROPERTY(QString currency READ currency NOTIFY changed)
+    Q_PROPERTY(QString currencyBadge READ currencyBadge NOTIFY changed)
+    Q_PROPERTY(QString headerSubtitle READ headerSubtitle NOTIFY changed)
+    // 1, 3, 6, 9 or 12.
+    Q_PROPERTY(int selectedMonths READ selectedMonths NOTIFY changed)
+    Q_PROPERTY(bool isOverviewLoading READ isOverviewLoading NOTIFY changed)
+    Q_PROPERTY(bool isPersonal READ isPersonal NOTIFY changed)
+    Q_PROPERTY(QList<yorvane::FinanceOverviewTile> tiles READ tiles NOTIFY changed)
+    Q_PROPERTY(QList<yorvane::FinanceTopItem> topItems READ topItems NOTIFY changed)
+    Q_PROPERTY(QList<yorvane::FinanceUpcomingRow> upcomingRows READ upcomingRows NOTIFY changed)
+    Q_PROPERTY(QList<yorvane::FinanceRecentExpenseRow> recentRows READ recentRows NOTIFY changed)
+    Q_PROPERTY(QList<yorvane::FinanceMonthlyBucket> trendBuckets READ trendBuckets NOTIFY changed)
+    Q_PROPERTY(QList<yorvane::FinanceCashflowSummaryRow> trendRows READ trendRows NOTIFY changed)
+    Q_PROPERTY(double trendMaxValue READ trendMaxValue NOTIFY changed)
+    Q_PROPERTY(QString trendNetText READ trendNetText NOTIFY changed)
+    Q_PROPERTY(bool trendNetNegative READ trendNetNegative NOTIFY changed)
+    Q_PROPERTY(QString trendPeriodLabel READ trendPeriodLabel NOTIFY changed)
+
+public:
+    explicit FinanceOverviewPanelModel(QObject* parent = nullptr);
+
+    FinanceBoardScreen* screen() const { return screen_; }
+    void setScreen(FinanceBoardScreen* screen);
+    QString languageCode() const { return inputs_.languageCode; }
+    void setLanguageCode(const QString& code);
+    LocalePreferences localePreferences() const { return inputs_.preferences; }
+    void setLocalePreferences(const LocalePreferences& preferences);
+
+    // What the figures were worked out from, as the screen held it.
+    const FinanceOverviewInputs& inputs() const { return inputs_; }
+    QString currency() const { return currency_; }
+    QString currencyBadge() const { return FinanceOverviewFigures::currencyBadge(currency_); }
+    QString headerSubtitle() const { return headerSubtitle_; }
+    int selectedMonths() const { return selectedMonths_; }
+    bool isOverviewLoading() const { return inputs_.isOverviewLoading; }
+    bool isPersonal() const { return inputs_.isPersonal; }
+    QList<FinanceOverviewTile> tiles() const { return tiles_; }
+    QList<FinanceTopItem> topItems() const { return topItems_; }
+    QList<FinanceUpcomingRow> upcomingRows() const { return upcomingRows_; }
+    QList<FinanceRecentExpenseRow> recentRows() const { return recentRows_; }
+    QList<FinanceMonthlyBucket> trendBuckets() const { return trend_.buckets; }
+    QList<FinanceCashflowSummaryRow> trendRows() const { return trend_.rows; }
+    double trendMaxValue() const { return double(trend_.maxValue); }
+    QString trendNetText() const { return FinanceOverviewFigures::signedMoney(trend_.netMinor, currency_); }
+    bool trendNetNegative() const { return trend_.netMinor < 0; }
+    QString trendPeriodLabel() const { return trend_.periodLabel; }
+
+    // Also for the window already chosen: the overview model leaves an unchanged window alone.
+    Q_INVOKABLE void selectMonths(int months);
+
+Q_SIGNALS:
+    void screenChanged();
+    void changed();
+
+private:
+    void recompute();
+
+    QPointer<FinanceBoardScreen> screen_;
+    FinanceOverviewInputs inputs_;
+    QString currency_ = QStringLiteral("USD");
+    QString headerSubtitle_;
+    int selectedMonths_ = 6;
+    QList<FinanceOverviewTile> tiles_;
+    QList<FinanceTopItem> topItems_;
+    QList<FinanceUpcomingRow> upcomingRows_;
+    QList<FinanceRecentExpenseRow> recentRows_;
+    FinanceTrend trend_;
+};
+
+} // namespace yorvane

@@ -1,0 +1,114 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Finance
+
+// The overview section: the header with the window picker, the metric tiles, the cash-flow and top-expense
+// cards, then the upcoming payments and the recent expenses. Its figures come from the screen it is given.
+ColumnLayout {
+    id: root
+
+    required property FinanceBoardScreen screen
+    readonly property alias panel: panelModel
+
+    spacing: 14
+
+    FinanceOverviewPanelModel {
+        id: panelModel
+        screen: root.screen
+        languageCode: Loc.languageCode
+        localePreferences: Loc.localePreferences
+    }
+
+    FinanceOverviewHeader {
+        objectName: "overviewHeader"
+        Layout.fillWidth: true
+        subtitle: panelModel.headerSubtitle
+        currencyBadge: panelModel.currencyBadge
+        selectedMonths: panelModel.selectedMonths
+        isLoading: panelModel.isOverviewLoading
+        onMonthsSelected: months => panelModel.selectMonths(months)
+    }
+
+    GridLayout {
+        id: tiles
+        objectName: "overviewTiles"
+        readonly property int count: panelModel.tiles.length
+        Layout.fillWidth: true
+        // Every tile in one row while each keeps 140; else as many columns of 168 as fit.
+        columns: width >= count * 140 + (count - 1) * 10 ? Math.max(count, 1)
+                                                         : Math.max(1, Math.floor((width + 10) / (168 + 10)))
+        columnSpacing: 10
+        rowSpacing: 10
+        Repeater {
+            model: panelModel.tiles
+            delegate: FinanceMetricTile {
+                required property financeOverviewTile modelData
+                objectName: "overviewTile"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 140
+                title: modelData.title
+                value: modelData.value
+                systemImage: modelData.systemImage
+                footnote: modelData.footnote
+                tint: modelData.tint === "success" ? YTheme.success
+                      : modelData.tint === "warning" ? YTheme.warning : YTheme.textTertiary
+            }
+        }
+    }
+
+    GridLayout {
+        id: primaryCards
+        readonly property bool sideBySide: width >= 430 + 14 + 330
+        Layout.fillWidth: true
+        columns: sideBySide ? 2 : 1
+        columnSpacing: 14
+        rowSpacing: 14
+        FinanceTrendCard {
+            objectName: "trendCard"
+            Layout.fillWidth: true
+            Layout.minimumWidth: primaryCards.sideBySide ? 430 : 0
+            Layout.preferredHeight: 318
+            buckets: panelModel.trendBuckets
+            rows: panelModel.trendRows
+            maxValue: panelModel.trendMaxValue
+            currency: panelModel.currency
+            netText: panelModel.trendNetText
+            netNegative: panelModel.trendNetNegative
+            periodLabel: panelModel.trendPeriodLabel
+        }
+        FinanceTopItemsCard {
+            objectName: "topItemsCard"
+            Layout.fillWidth: !primaryCards.sideBySide
+            Layout.preferredWidth: primaryCards.sideBySide ? 330 : -1
+            Layout.preferredHeight: 318
+            items: panelModel.topItems
+            currency: panelModel.currency
+        }
+    }
+
+    GridLayout {
+        id: secondaryCards
+        readonly property bool sideBySide: width >= 2 * 320 + 14
+        Layout.fillWidth: true
+        columns: sideBySide ? 2 : 1
+        columnSpacing: 14
+        rowSpacing: 14
+        FinanceUpcomingSubscriptionsCard {
+            objectName: "upcomingCard"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            Layout.alignment: Qt.AlignTop
+            rows: panelModel.upcomingRows
+        }
+        FinanceRecentExpensesCard {
+            objectName: "recentExpensesCard"
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            Layout.alignment: Qt.AlignTop
+            rows: panelModel.recentRows
+        }
+    }
+}

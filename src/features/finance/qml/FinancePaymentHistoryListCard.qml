@@ -1,0 +1,347 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Finance
+
+// The payments of the chosen month or range: totals in the primary currency, then a six-column table that
+// scrolls sideways below 880 points and makes only the rows in view.
+Item {
+    id: root
+
+    required property FinancePaymentHistoryModel model
+    readonly property real tableWidth: 880
+    readonly property real rowHeight: 52
+    readonly property int count: model.paymentCount
+
+    implicitHeight: column.implicitHeight
+    clip: true
+
+    function tone(name) {
+        return name === "success" ? YTheme.success : name === "warning" ? YTheme.warning
+             : name === "accent" ? YTheme.accent : YTheme.textTertiary;
+    }
+
+    YSurface {
+        anchors.fill: parent
+        kind: YTheme.Card
+        radius: 14
+    }
+    ColumnLayout {
+        id: column
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: 0
+
+        FinanceCardHeaderWithAccessory {
+            Layout.fillWidth: true
+            title: Loc.t("Item payment list")
+            subtitle: root.model.listSubtitle
+            StatusPill {
+                objectName: "paymentCountPill"
+                label: root.count + " " + (root.count === 1 ? "payment" : "payments")
+                tint: YTheme.accent
+            }
+        }
+        Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: YTheme.divider }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: 12
+            spacing: 10
+            component StatTile: Item {
+                id: tile
+                property string title
+                property string value
+                property string symbol
+                property color tint
+                Layout.fillWidth: true
+                implicitHeight: Math.max(56, tileRow.implicitHeight + 20)
+                YRoundedSurfaceBackground {
+                    anchors.fill: parent
+                    kind: YTheme.Control
+                    radius: 10
+                    stroke: true
+                    lineWidth: YTheme.strokeControl
+                }
+                RowLayout {
+                    id: tileRow
+                    anchors.fill: parent
+                    anchors.margins: 10
+                    spacing: 9
+                    Item {
+                        implicitWidth: 26
+                        implicitHeight: 26
+                        YRoundedSurfaceBackground {
+                            anchors.fill: parent
+                            kind: YTheme.Control
+                            radius: 8
+                            fill: tile.tint
+                            fillOpacity: 0.12
+                        }
+                        YIcon {
+                            anchors.centerIn: parent
+                            name: tile.symbol
+                            size: 12
+                            color: tile.tint
+                        }
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
+                        YText {
+                            Layout.fillWidth: true
+                            text: tile.title
+                            size: 10.5
+                            weight: Font.Medium
+                            color: YTheme.textTertiary
+                            maximumLineCount: 1
+                            elide: Text.ElideRight
+                        }
+                        YText {
+                            Layout.fillWidth: true
+                            text: tile.value
+                            size: 13
+                            weight: Font.DemiBold
+                            color: YTheme.textPrimary
+                            maximumLineCount: 1
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPointSize: font.pointSize * 0.75
+                        }
+                    }
+                }
+            }
+            StatTile {
+                objectName: "spendTile"
+                title: Loc.t("Spend") + " " + root.model.primaryCurrency
+                value: root.model.spendText
+                symbol: "arrow.up.right.circle"
+                tint: YTheme.warning
+            }
+            StatTile {
+                title: Loc.t("Income") + " " + root.model.primaryCurrency
+                value: root.model.incomeText
+                symbol: "arrow.down.left.circle"
+                tint: YTheme.success
+            }
+            StatTile {
+                objectName: "netTile"
+                title: Loc.t("Net") + " " + root.model.primaryCurrency
+                value: root.model.netText
+                symbol: "sum"
+                tint: root.model.netNegative ? YTheme.warning : YTheme.success
+            }
+            StatTile {
+                title: Loc.t("Payments")
+                value: String(root.count)
+                symbol: "list.bullet.rectangle"
+                tint: YTheme.accent
+            }
+        }
+        Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: YTheme.divider }
+
+        Flickable {
+            id: sideways
+            objectName: "tableScroll"
+            Layout.fillWidth: true
+            implicitHeight: table.implicitHeight
+            contentWidth: table.width
+            contentHeight: table.implicitHeight
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: contentWidth > width
+            ScrollBar.horizontal: ScrollBar { policy: sideways.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
+
+            ColumnLayout {
+                id: table
+                objectName: "paymentTable"
+                width: Math.max(sideways.width, root.tableWidth)
+                spacing: 0
+                component Columns: RowLayout {
+                    spacing: 12
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 14
+                    Layout.rightMargin: 14
+                }
+                component Heading: YText {
+                    size: 11
+                    weight: Font.Medium
+                    color: YTheme.textTertiary
+                    maximumLineCount: 1
+                }
+                Columns {
+                    Layout.topMargin: 10
+                    Layout.bottomMargin: 10
+                    Heading { Layout.preferredWidth: 92; text: Loc.t("Date") }
+                    Heading { Layout.fillWidth: true; Layout.minimumWidth: 160; text: Loc.t("Item") }
+                    Heading { Layout.preferredWidth: 108; text: Loc.t("Type") }
+                    Heading { Layout.preferredWidth: 132; text: Loc.t("Original"); horizontalAlignment: Text.AlignRight }
+                    Heading { Layout.preferredWidth: 240; text: Loc.t("Selected currencies") }
+                    Heading { Layout.preferredWidth: 104; text: Loc.t("Status") }
+                }
+                Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: YTheme.divider }
+
+                ColumnLayout {
+                    visible: root.model.isLoading && !root.model.hasResponse
+                    Layout.fillWidth: true
+                    Layout.minimumHeight: 180
+                    spacing: 10
+                    Item { Layout.fillHeight: true }
+                    BusyIndicator {
+                        Layout.alignment: Qt.AlignHCenter
+                        running: parent.visible
+                    }
+                    YText {
+                        Layout.alignment: Qt.AlignHCenter
+                        text: Loc.t("Loading payment history")
+                        size: 12
+                        color: YTheme.textTertiary
+                    }
+                    Item { Layout.fillHeight: true }
+                }
+                EmptyState {
+                    objectName: "historyNotLoaded"
+                    visible: !root.model.isLoading && !root.model.hasResponse
+                    Layout.preferredWidth: sideways.width
+                    Layout.minimumHeight: 220
+                    systemImage: "clock.arrow.circlepath"
+                    title: "Payment history is not loaded"
+                    message: "Load the backend payment history for this finance scope."
+                    actionLabel: "Load"
+                    action: Action { onTriggered: root.model.refresh() }
+                }
+                EmptyState {
+                    objectName: "noPayments"
+                    visible: root.model.hasResponse && root.count === 0
+                    Layout.preferredWidth: sideways.width
+                    Layout.minimumHeight: 220
+                    systemImage: "tray"
+                    title: "No payments found"
+                    message: "Try another period, type or search term."
+                }
+                ListView {
+                    id: list
+                    objectName: "paymentList"
+                    visible: root.model.hasResponse && root.count > 0
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: visible ? Math.min(root.count, 12) * root.rowHeight : 0
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    reuseItems: true
+                    model: root.model.rows
+                    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                    delegate: Item {
+                        id: row
+                        required property financePaymentHistoryRowEntry modelData
+                        objectName: "paymentRow"
+                        width: list.width
+                        height: root.rowHeight
+                        RowLayout {
+                            anchors.fill: parent
+                            anchors.leftMargin: 14
+                            anchors.rightMargin: 14
+                            spacing: 12
+                            YText {
+                                Layout.preferredWidth: 92
+                                text: row.modelData.dateLabel
+                                size: 11.5
+                                weight: Font.Medium
+                                color: YTheme.textSecondary
+                                maximumLineCount: 1
+                                elide: Text.ElideRight
+                            }
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                Layout.minimumWidth: 160
+                                spacing: 2
+                                YText {
+                                    Layout.fillWidth: true
+                                    text: row.modelData.itemTitle
+                                    size: 12.5
+                                    weight: Font.DemiBold
+                                    color: YTheme.textPrimary
+                                    maximumLineCount: 1
+                                    elide: Text.ElideRight
+                                }
+                                YText {
+                                    Layout.fillWidth: true
+                                    text: row.modelData.itemDetail
+                                    size: 10.5
+                                    weight: Font.Medium
+                                    color: YTheme.textTertiary
+                                    maximumLineCount: 1
+                                    elide: Text.ElideRight
+                                }
+                            }
+                            Item {
+                                Layout.preferredWidth: 108
+                                implicitHeight: kindPill.implicitHeight
+                                StatusPill {
+                                    id: kindPill
+                                    label: row.modelData.kindLabel
+                                    tint: root.tone(row.modelData.kindTint)
+                                }
+                            }
+                            YText {
+                                Layout.preferredWidth: 132
+                                horizontalAlignment: Text.AlignRight
+                                text: row.modelData.originalAmount
+                                size: 12
+                                weight: Font.DemiBold
+                                color: row.modelData.income ? YTheme.success : YTheme.warning
+                                maximumLineCount: 1
+                            }
+                            Row {
+                                Layout.preferredWidth: 240
+                                spacing: 5
+                                clip: true
+                                Repeater {
+                                    model: row.modelData.chips
+                                    delegate: Item {
+                                        id: chip
+                                        required property financePaymentHistoryChip modelData
+                                        objectName: "referenceChip"
+                                        width: chipText.implicitWidth + 12
+                                        height: 22
+                                        YRoundedSurfaceBackground {
+                                            anchors.fill: parent
+                                            kind: YTheme.Control
+                                            radius: 7
+                                            stroke: true
+                                            lineWidth: 0.6
+                                        }
+                                        YText {
+                                            id: chipText
+                                            anchors.centerIn: parent
+                                            text: chip.modelData.text
+                                            size: 10.5
+                                            weight: Font.DemiBold
+                                            color: chip.modelData.missingRate ? YTheme.warning : YTheme.textSecondary
+                                        }
+                                    }
+                                }
+                            }
+                            Item {
+                                Layout.preferredWidth: 104
+                                implicitHeight: statusPill.implicitHeight
+                                StatusPill {
+                                    id: statusPill
+                                    label: row.modelData.statusLabel
+                                    tint: root.tone(row.modelData.statusTint)
+                                    withDot: true
+                                }
+                            }
+                        }
+                        Rectangle {
+                            anchors.bottom: parent.bottom
+                            width: parent.width
+                            height: 1
+                            color: YTheme.divider
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

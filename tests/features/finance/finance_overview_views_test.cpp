@@ -1,0 +1,299 @@
+// The overview and payment history sections on screen: a project's overview from its records on the store of
+// this computer, the personal overview's five tiles, and a payment history reply held by its model listed with
+// its rail, in a light and a dark preset without a QML warning. Pictures go to YORVANE_UI_RENDER_DIR when set.
+
+#include "finance_fixture.h"
+
+#include "core/async.h"
+#include "features/finance/finance_board_screen.h"
+#include "features/finance/finance_overview_panel_model.h"
+#include "features/finance/finance_payment_history_model.h"
+#include "features/kit/view_ids.h"
+#include "model/wire_enum.h"
+#include "store/data_store_handle.h"
+#include "store/local/local_project_data_store.h"
+#include "support/mock_finance_store.h"
+#include "support/printers.h"
+#include "support/qml_loader.h"
+#include "support/temp_dir.h"
+#include "ui/y_theme.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using ::testing::_;
+using ::testing::NiceMock;
+using ::testing::Return;
+
+namespace yorvane::test {
+namespace {
+
+using Type = YFinanceRecordType;
+
+QQuickItem* findItem(QQuickItem* item, const QString& name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+QList<QQuickItem*> visibleItems(QQuickItem* item, const QString& name)
+{
+    QList<QQuickItem*> out;
+    if (!item || !item->isVisible())
+        return out;
+    if (item->objectName() == name)
+        out.append(item);
+    for (QQuickItem* child : item->childItems())
+        out.append(visibleItems(child, name));
+    return out;
+}
+
+class FinanceSectionViews : public TempDirTest {
+protected:
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        DeviceTimeZone::setOverride(kBerlin);
+        clock.set(QDateTime(QDate(2025, 3, 14), QTime(10, 0), kBerlin));
+        Clock::setCurrent(&clock);
+        store = std::make_shared<LocalProjectDataStore>(u"finance-sections-test"_s, path(u"local.store"_s));
+        project = store->createProject(QUuid::createUuid(), u"Studio"_s, ProjectMode::local).id;
+        previousPreset = YTheme::currentPreset();
+    }
+    void TearDown() override
+    {
+        YTheme::setCurrentPreset(previousPreset);
+        if (window)
+            window->close();
+        Clock::setCurrent(nullptr);
+        DeviceTimeZone::setOverride(std::nullopt);
+        TempDirTest::TearDown();
+    }
+
+    void add(Type type, const QString& title, qint64 amount, const QString& day)
+    {
+        CreateFinanceRecordBody body;
+        body.id = QUuid::createUuid();
+        body.context = FinanceContext::project(project);
+        body.type = type;
+        body.title = title;
+        body.amountMinor = amount;
+        body.currency = u"EUR"_s;
+        body.occurredOn = day;
+        store->createFinanceRecord(body);
+    }
+
+    QQuickWindow* showBoard(bool personal)
+    {
+        loader.setInitialProperties({{u"theStore"_s, QVariant::fromValue(DataStoreHandle(store))},
+                                     {u"theProject"_s, personal ? QString() : viewIdText(project)}});
+        window = qobject_cast<QQuickWindow*>(loader.loadInline(
+            "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Kit\nimport Yorvane.Finance\n"
+            "Window {\n id: shown; width: 1280; height: 820; visible: true; color: YTheme.background\n"
+            " required property dataStoreHandle theStore\n required property string theProject\n"
+            " FinanceBoardView { objectName: \"board\"; anchors.fill: parent; store: shown.theStore;"
+            " projectId: shown.theProject }\n}\n"));
+        if (window)
+            settle();
+        return window;
+    }
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        window->grabWindow();
+        QCoreApplication::processEvents();
+    }
+    void shoot(const QString& name)
+    {
+        const QImage image = window->grabWindow();
+        ASSERT_FALSE(image.isNull());
+        const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            image.save(dir + u"/finance-"_s + name + u'-' + wireString(YTheme::currentPreset()) + u".png"_s);
+        }
+    }
+
+    InlineAsyncScope inlineCalls;
+    FixedClock clock;
+    std::shared_ptr<LocalProjectDataStore> store;
+    QUuid project;
+    // Outlives the views that show it.
+    std::shared_ptr<NiceMock<MockFinanceStore>> finance = std::make_shared<NiceMock<MockFinanceStore>>();
+    std::unique_ptr<FinancePaymentHistoryModel> historyModel =
+        std::make_unique<FinancePaymentHistoryModel>(FinanceContext::personal(), finance);
+    QmlLoader loader;
+    QQuickWindow* window = nullptr;
+    ThemePreset previousPreset{};
+};
+
+TEST_F(FinanceSectionViews, AProjectsOverviewShowsItsRecordsInThreeTilesAndFourCards)
+{
+    add(Type::income, u"Invoice 12"_s, 240000, u"2025-03-03"_s);
+    add(Type::income, u"Invoice 11"_s, 180000, u"2025-02-10"_s);
+    add(Type::expense, u"Studio rent"_s, 120000, u"2025-03-05"_s);
+    add(Type::expense, u" Studio rent "_s, 120000, u"2025-02-05"_s);
+    add(Type::expense, u"Cables"_s, 4599, u"2025-02-12"_s);
+    ASSERT_NE(showBoard(false), nullptr) << loader.warnings().join(u'\n').toStdString();
+    QQuickItem* board = findItem(window->contentItem(), u"board"_s);
+    for (ThemePreset preset : {ThemePreset::lightCalm, ThemePreset::yorvaneDarkGlassy}) {
+        SCOPED_TRACE(wireString(preset).toStdString());
+        YTheme::setCurrentPreset(preset);
+        settle();
+        ASSERT_NE(findItem(board, u"overviewSection"_s), nullptr);
+        const QList<QQuickItem*> tiles = visibleItems(board, u"overviewTile"_s);
+        ASSERT_EQ(tiles.size(), 3);
+        EXPECT_EQ(tiles[2]->property("footnote").toString(), u"+33% vs last month"_s);
+        EXPECT_EQ(visibleItems(board, u"topItem"_s).size(), 1) << "the overview ranks this month's expenses";
+        EXPECT_EQ(visibleItems(board, u"recentRow"_s).size(), 3);
+        const auto& overview = board->property("screen").value<FinanceBoardScreen*>()->overview()->overview();
+        ASSERT_TRUE(overview.has_value()) << "the store of this computer works the overview out";
+        EXPECT_EQ(visibleItems(board, u"chartSlot"_s).size(), overview->monthBuckets.size());
+        EXPECT_TRUE(findItem(board, u"upcomingEmpty"_s)->isVisible());
+        shoot(u"overview"_s);
+    }
+    loader.expectClean();
+}
+
+TEST_F(FinanceSectionViews, TheWindowPickerAsksTheScreensOverviewAgain)
+{
+    ASSERT_NE(showBoard(true), nullptr) << loader.warnings().join(u'\n').toStdString();
+    QQuickItem* board = findItem(window->contentItem(), u"board"_s);
+    EXPECT_EQ(visibleItems(board, u"overviewTile"_s).size(), 5) << "personal finance adds savings and investments";
+    auto* screen = board->property("screen").value<FinanceBoardScreen*>();
+    ASSERT_NE(screen, nullptr);
+    QQuickItem* twelve = findItem(board, u"window12"_s);
+    ASSERT_NE(twelve, nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, {}, twelve->mapToScene(QPointF(twelve->width() / 2, twelve->height() / 2)).toPoint());
+    settle();
+    EXPECT_EQ(screen->overview()->months(), YFinanceOverviewMonths::twelve);
+    loader.expectClean();
+}
+
+TEST_F(FinanceSectionViews, ThePaymentHistoryOfAProjectOnThisComputerIsEmpty)
+{
+    ASSERT_NE(showBoard(false), nullptr) << loader.warnings().join(u'\n').toStdString();
+    QQuickItem* board = findItem(window->contentItem(), u"board"_s);
+    auto* screen = board->property("screen").value<FinanceBoardScreen*>();
+    screen->setSectionText(u"priceHistory"_s);
+    settle();
+    ASSERT_NE(findItem(board, u"priceHistorySection"_s), nullptr);
+    EXPECT_TRUE(findItem(board, u"noPayments"_s)->isVisible());
+    EXPECT_FALSE(findItem(board, u"historyError"_s)->isVisible());
+    loader.expectClean();
+}
+
+YFinancePaymentHistoryResponse fixtureReply()
+{
+    YFinancePaymentHistoryResponse r;
+    r.period = YFinancePaymentHistoryPeriod::twelveMonths;
+    r.from = u"2024-04-01"_s;
+    r.to = u"2025-03-31"_s;
+    r.referenceCurrencies = {u"EUR"_s, u"USD"_s, u"GBP"_s};
+    const QStringList months{u"2025-03"_s, u"2025-02"_s, u"2025-01"_s};
+    for (const QString& m : months) {
+        YFinancePaymentHistoryMonthSummary s;
+        s.month = m;
+        s.count = 4;
+        YFinancePaymentHistoryReferenceTotal t;
+        t.currency = u"EUR"_s;
+        t.incomeMinor = 250000;
+        t.expenseMinor = 130000;
+        t.subscriptionMinor = 6998;
+        t.netMinor = 113002;
+        s.referenceTotals = {t};
+        r.monthSummaries.append(s);
+        for (int i = 0; i < 4; ++i) {
+            YFinancePaymentHistoryEntry e;
+            e.id = m + QString::number(i);
+            e.month = m;
+            e.date = m + u"-0%1"_s.arg(i + 2);
+            e.source = YFinancePaymentHistorySource(i % 3);
+            e.entryType = YFinancePaymentHistoryEntryKind(i % 3);
+            e.status = u"paid"_s;
+            e.itemKey = u"item%1"_s.arg(i);
+            e.itemLabel = QStringList{u"Invoice"_s, u"Studio rent"_s, u"Cloud storage"_s, u"Cables"_s}[i];
+            e.title = e.itemLabel;
+            if (i == 2)
+                e.providerName = u"Nimbus"_s;
+            e.amountMinor = 1000 + 33000 * i;
+            e.currency = u"EUR"_s;
+            for (const QString& code : r.referenceCurrencies) {
+                YFinancePaymentHistoryReferenceAmount a;
+                a.currency = code;
+                a.amountMinor = e.amountMinor;
+                a.missingRate = code == u"GBP"_s && i == 3;
+                if (a.missingRate)
+                    a.amountMinor.reset();
+                e.referenceAmounts.append(a);
+            }
+            r.rows.append(e);
+        }
+    }
+    return r;
+}
+
+TEST_F(FinanceSectionViews, AHeldReplyListsItsRowsBesideTheRailWideAndNarrow)
+{
+    ON_CALL(*finance, loadFinancePaymentHistory(_, _, _, _, _)).WillByDefault(Return(fixtureReply()));
+    FinancePaymentHistoryModel& history = *historyModel;
+    history.load();
+    loader.setInitialProperties({{u"theModel"_s, QVariant::fromValue(&history)}});
+    window = qobject_cast<QQuickWindow*>(loader.loadInline(
+        "import QtQuick\nimport QtQuick.Layouts\nimport Yorvane.UI\nimport Yorvane.Finance\n"
+        "Window {\n id: shown; width: 1280; height: 820; visible: true; color: YTheme.background\n"
+        " required property FinancePaymentHistoryModel theModel\n"
+        " ColumnLayout { objectName: \"page\"; x: 24; y: 16; width: shown.width - 48; spacing: 14\n"
+        "  FinancePaymentHistoryHeader { Layout.fillWidth: true; model: shown.theModel }\n"
+        "  RowLayout { Layout.fillWidth: true; spacing: 14\n"
+        "   FinancePaymentHistoryMonthRail { objectName: \"rail\"; Layout.alignment: Qt.AlignTop;"
+        " Layout.preferredWidth: implicitWidth; model: shown.theModel }\n"
+        "   FinancePaymentHistoryListCard { objectName: \"list\"; Layout.alignment: Qt.AlignTop; Layout.fillWidth: true;"
+        " model: shown.theModel }\n  }\n }\n}\n"));
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    settle();
+    QQuickItem* page = findItem(window->contentItem(), u"page"_s);
+    for (ThemePreset preset : {ThemePreset::lightCalm, ThemePreset::yorvaneDarkGlassy}) {
+        SCOPED_TRACE(wireString(preset).toStdString());
+        YTheme::setCurrentPreset(preset);
+        history.selectMonth({});
+        settle();
+        EXPECT_EQ(visibleItems(page, u"railMonth"_s).size(), 4) << "all months and three";
+        EXPECT_EQ(visibleItems(page, u"paymentRow"_s).size(), 12);
+        EXPECT_EQ(visibleItems(page, u"referenceChip"_s).size(), 36);
+        shoot(u"history"_s);
+
+        history.selectMonth(u"2025-02"_s);
+        settle();
+        EXPECT_EQ(visibleItems(page, u"paymentRow"_s).size(), 4);
+        history.toggleMonthRail();
+        settle();
+        EXPECT_TRUE(findItem(page, u"railIndicator"_s)->isVisible()) << "a collapsed rail tells a month is chosen";
+        EXPECT_EQ(findItem(page, u"rail"_s)->width(), 50);
+        shoot(u"history-collapsed"_s);
+        history.toggleMonthRail();
+    }
+    window->resize(760, 820);
+    settle();
+    QQuickItem* table = findItem(page, u"paymentTable"_s);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->width(), 880) << "a narrow card scrolls its table sideways";
+    EXPECT_TRUE(findItem(page, u"tableScroll"_s)->property("interactive").toBool());
+    shoot(u"history-narrow"_s);
+    loader.expectClean();
+}
+
+} // namespace
+} // namespace yorvane::test
