@@ -128,9 +128,11 @@ struct FinanceCashflowSummaryRow {
     QML_VALUE_TYPE(financeCashflowSummaryRow)
     Q_PROPERTY(QString label MEMBER label CONSTANT)
     Q_PROPERTY(qint64 amountMinor MEMBER amountMinor CONSTANT)
+    Q_PROPERTY(bool isNegative READ isNegative CONSTANT)
     Q_PROPERTY(QString amountText MEMBER amountText CONSTANT)
     Q_PROPERTY(double barWidth MEMBER barWidth CONSTANT)
 public:
+    bool isNegative() const { return amountMinor < 0; }
     QString label;
     qint64 amountMinor = 0;
     QString amountText;

@@ -63,10 +63,13 @@ struct FinancePaymentHistoryMonthEntry {
     Q_PROPERTY(QString key MEMBER key CONSTANT)
     Q_PROPERTY(QString title MEMBER title CONSTANT)
     Q_PROPERTY(qint64 count MEMBER count CONSTANT)
+    // The count as the rail shows it (the linter cannot see a qint64 member from QML).
+    Q_PROPERTY(QString countText READ countText CONSTANT)
     Q_PROPERTY(bool selected MEMBER selected CONSTANT)
 public:
     QString key;
     QString title;
+    QString countText() const { return QString::number(count); }
     qint64 count = 0;
     bool selected = false;
     bool operator==(const FinancePaymentHistoryMonthEntry&) const = default;

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -57,15 +59,15 @@ Item {
                 delegate: AbstractButton {
                     id: windowButton
                     required property int modelData
-                    objectName: "window" + modelData
-                    readonly property bool chosen: root.selectedMonths === modelData
+                    objectName: "window" + windowButton.modelData
+                    readonly property bool chosen: root.selectedMonths === windowButton.modelData
                     width: 34
                     height: 24
                     enabled: !root.isLoading
                     hoverEnabled: true
                     ToolTip.visible: hovered
                     ToolTip.delay: 600
-                    ToolTip.text: Loc.t("Show %1 month overview").arg(modelData)
+                    ToolTip.text: Loc.t("Show %1 month overview").arg(windowButton.modelData)
                     background: YRoundedSurfaceBackground {
                         kind: YTheme.Control
                         radius: 7
@@ -83,7 +85,7 @@ Item {
                         color: windowButton.chosen ? YTheme.accent : YTheme.textTertiary
                         opacity: windowButton.enabled ? 1 : 0.5
                     }
-                    onClicked: root.monthsSelected(modelData)
+                    onClicked: root.monthsSelected(windowButton.modelData)
                 }
             }
         }

@@ -77,7 +77,7 @@ ColumnLayout {
                 YText {
                     id: chipText
                     anchors.centerIn: parent
-                    text: Loc.t("Currencies") + " " + root.model.displayCurrencies.join(" / ")
+                    text: Loc.t("Currencies") + " " + Array.prototype.join.call(root.model.displayCurrencies, " / ")
                     size: 11.5
                     weight: Font.DemiBold
                     color: YTheme.textSecondary

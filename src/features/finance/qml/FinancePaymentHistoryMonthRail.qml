@@ -143,26 +143,25 @@ Item {
                                 maximumLineCount: 1
                                 elide: Text.ElideRight
                             }
-                            Item {
+                            YText {
                                 Layout.rightMargin: 10
-                                implicitWidth: countText.implicitWidth + 12
-                                implicitHeight: 20
+                                leftPadding: 6
+                                rightPadding: 6
+                                topPadding: 3
+                                bottomPadding: 3
+                                text: monthButton.modelData.countText
+                                size: 10.5
+                                weight: Font.DemiBold
+                                color: monthButton.modelData.selected ? YTheme.textPrimary : YTheme.textTertiary
                                 YRoundedSurfaceBackground {
                                     anchors.fill: parent
+                                    z: -1
                                     kind: YTheme.Control
                                     radius: 6
                                 }
-                                YText {
-                                    id: countText
-                                    anchors.centerIn: parent
-                                    text: String(monthButton.modelData.count)
-                                    size: 10.5
-                                    weight: Font.DemiBold
-                                    color: monthButton.modelData.selected ? YTheme.textPrimary : YTheme.textTertiary
-                                }
                             }
                         }
-                        onClicked: root.model.selectMonth(modelData.key)
+                        onClicked: root.model.selectMonth(monthButton.modelData.key)
                     }
                 }
             }

@@ -10,7 +10,7 @@ AbstractButton {
     property string label
     property bool selected: false
 
-    implicitWidth: labelText.implicitWidth + 20
+    implicitWidth: implicitContentWidth + 20
     implicitHeight: 30
     background: YRoundedSurfaceBackground {
         kind: YTheme.Control
@@ -21,7 +21,6 @@ AbstractButton {
         lineWidth: YTheme.strokeControl
     }
     contentItem: YText {
-        id: labelText
         text: Loc.t(root.label)
         size: 12
         weight: Font.DemiBold

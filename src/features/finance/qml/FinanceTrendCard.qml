@@ -74,7 +74,7 @@ Item {
                         id: summaryRow
                         required property financeCashflowSummaryRow modelData
                         objectName: "summaryRow"
-                        readonly property color tone: modelData.amountMinor < 0 ? YTheme.warning : YTheme.success
+                        readonly property color tone: summaryRow.modelData.isNegative ? YTheme.warning : YTheme.success
                         Layout.fillWidth: true
                         spacing: 6
                         RowLayout {
