@@ -164,6 +164,8 @@ AppDataSnapshot YorvaneCloudStore::load(SyncMode requestedMode, bool mayRetry, c
                                            signedIn ? UserIdRule::required : UserIdRule::randomWhenAbsent);
     snapshot.storage = storageFromPolicy(policy);
     snapshot.cloudUsage = cloudUsageFromBackend(usage);
+    if (signedIn && bootstrap && bootstrap->account)
+        snapshot.enterpriseMembership = EnterpriseBillingSummaryDTO::toModel(bootstrap->account->enterpriseMembership);
     if (signedIn && workspaceRecord) {
         snapshot.workspace = workspaceFromBackend(workspaceRecord, sync);
         snapshot.workspace.syncMode = requestedMode;

@@ -149,6 +149,28 @@ TEST_F(CloudStoreTest, AnyUserRecordSignsIn)
     EXPECT_EQ(snapshot.user.email, QStringLiteral("ann@example.test"));
 }
 
+TEST_F(CloudStoreTest, TheBootstrapAccountCarriesTheCompanyMembership)
+{
+    const auto bootstrapAccount = [&](QJsonObject account) {
+        account.insert(QStringLiteral("user"), user());
+        backend.on(QStringLiteral("GET"), QStringLiteral("users/me/bootstrap"),
+                   ScriptedReply::envelope(QJsonObject{{QStringLiteral("account"), account}}));
+    };
+    bootstrapAccount({{QStringLiteral("enterprise_membership"),
+                       QJsonObject{{QStringLiteral("account_id"), QStringLiteral("acc-1")},
+                                   {QStringLiteral("company_name"), QStringLiteral("Northwind")},
+                                   {QStringLiteral("role"), QStringLiteral("admin")},
+                                   {QStringLiteral("member_status"), QStringLiteral("active")}}}});
+    const std::optional<EnterpriseBillingSummary> membership = load().enterpriseMembership;
+    ASSERT_TRUE(membership.has_value());
+    EXPECT_EQ(membership->accountId, QStringLiteral("acc-1"));
+    EXPECT_EQ(membership->companyName, QStringLiteral("Northwind"));
+    EXPECT_TRUE(membership->canUpdateProfile);
+
+    bootstrapAccount({});
+    EXPECT_FALSE(load().enterpriseMembership.has_value());
+}
+
 TEST_F(CloudStoreTest, ASignedInAccountWithoutAUsableUserIdFailsTheLoad)
 {
     backend.on(QStringLiteral("GET"), QStringLiteral("profile"),

@@ -27,7 +27,8 @@ UserProfileDTO UserProfileDTO::fromJson(const QJsonObject& object)
 
 BootstrapAccountDTO BootstrapAccountDTO::fromJson(const QJsonObject& object)
 {
-    return {json::optional<UserProfileDTO>(object, u"user"_s)};
+    return {json::optional<UserProfileDTO>(object, u"user"_s),
+            json::optional<EnterpriseBillingSummaryDTO>(object, u"enterpriseMembership"_s)};
 }
 
 WorkspaceDTO WorkspaceDTO::fromJson(const QJsonObject& object)

@@ -7,6 +7,7 @@
 // Identifiers accept text, numbers and booleans (FlexibleString).
 
 #include "store/wire/backend_values.h"
+#include "store/wire/enterprise_wire.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -42,6 +43,8 @@ struct UserProfileDTO {
 
 struct BootstrapAccountDTO {
     std::optional<UserProfileDTO> user;
+    // The person's company membership summary; absent when the account belongs to no company.
+    std::optional<EnterpriseBillingSummaryDTO> enterpriseMembership;
 
     bool operator==(const BootstrapAccountDTO&) const = default;
 
