@@ -63,7 +63,6 @@ class ProfileMetrics : public QObject {
     Q_PROPERTY(double sheetTitleSize MEMBER sheetTitleSize CONSTANT)
     Q_PROPERTY(double sheetFieldLabelSize MEMBER sheetFieldLabelSize CONSTANT)
     Q_PROPERTY(double sheetFieldRadius MEMBER sheetFieldRadius CONSTANT)
-    Q_PROPERTY(double sheetSaveText MEMBER sheetSaveText CONSTANT)
 
     // Module
     Q_PROPERTY(double subSidebarWidth MEMBER subSidebarWidth CONSTANT)
@@ -117,7 +116,6 @@ public:
     double sheetTitleSize = 16;
     double sheetFieldLabelSize = 11.5;
     double sheetFieldRadius = 9;
-    double sheetSaveText = 13;
 
     double subSidebarWidth = 220;
     double subSidebarCollapsedWidth = 46;
