@@ -1,3 +1,8 @@
+// The header's buttons, the settings button and the name sheet are components of this file that Loaders create
+// in this file's context; Qt 6.4 cannot create them through a Loader once they are marked bound, so the linter
+// is told that names from this file are meant.
+// qmllint disable unqualified
+
 import QtQuick
 import QtQuick.Layouts
 import Yorvane.UI
@@ -195,9 +200,15 @@ PageScroll {
         sourceComponent: PFEditProfileSheet {
             storedName: root.user.displayName
             onSaveRequested: name => root.displayNameSaved(name)
-            // A closed sheet is done with; the next opening makes a new one.
-            onClosed: Qt.callLater(() => { sheet.active = false; })
+            onClosed: sheetDone.start()
+            Component.onCompleted: open()
         }
-        onLoaded: sheet.item.open()
+    }
+    // A closed sheet is done with, on the next turn rather than inside its own signal; the next opening makes
+    // a new one.
+    Timer {
+        id: sheetDone
+        interval: 0
+        onTriggered: sheet.active = false
     }
 }

@@ -1,3 +1,8 @@
+// The refresh button is a component of this file that the header's Loader creates in this file's context;
+// Qt 6.4 cannot create it through the Loader once it is marked bound, so the linter is told that names from
+// this file are meant.
+// qmllint disable unqualified
+
 import QtQuick
 import QtQuick.Layouts
 import Yorvane.UI
