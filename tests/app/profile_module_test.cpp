@@ -222,8 +222,10 @@ TEST_F(ProfileModuleTest, TheSignInAndTheInvitesPanelShowTheSetupWhileItIsTheRou
     ASSERT_TRUE(appears(QStringLiteral("signIn")));
     EXPECT_TRUE(appears(QStringLiteral("setupWizardView")));
 
+    // Opening the invite shows its own sign-in route first.
     app().handleExternalURL(QStringLiteral("yorvane://projects/invites/P1"));
     ASSERT_TRUE(appears(QStringLiteral("inviteAuthPanel")));
+    app().session()->setAuthRoute(AuthRoute::setupWizard());
     EXPECT_TRUE(appears(QStringLiteral("setupWizardView")));
     EXPECT_EQ(find(QStringLiteral("signIn")), nullptr);
 
