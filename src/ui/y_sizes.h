@@ -59,6 +59,8 @@ struct YSizes {
     static constexpr double dayCellHeight = 28;
     static constexpr double moduleTileSize = 30;
     static constexpr double stripButtonWidth = 32; // icon buttons of the collapsed sub-sidebar
+    static constexpr double cornerButtonSize = 26; // round icon buttons of compact toolbars
+    static constexpr double cornerButtonIcon = 11;
     static constexpr double stripButtonHeight = 30;
     static constexpr double stepperWidth = 13;
     static constexpr double stepperHeight = 22;

@@ -125,6 +125,8 @@ class YTheme : public QObject {
     Q_PROPERTY(double dayCellHeight READ dayCellHeight CONSTANT)
     Q_PROPERTY(double moduleTileSize READ moduleTileSize CONSTANT)
     Q_PROPERTY(double stripButtonWidth READ stripButtonWidth CONSTANT)
+    Q_PROPERTY(double cornerButtonSize READ cornerButtonSize CONSTANT)
+    Q_PROPERTY(double cornerButtonIcon READ cornerButtonIcon CONSTANT)
     Q_PROPERTY(double stripButtonHeight READ stripButtonHeight CONSTANT)
     Q_PROPERTY(double stepperWidth READ stepperWidth CONSTANT)
     Q_PROPERTY(double stepperHeight READ stepperHeight CONSTANT)
@@ -294,6 +296,8 @@ public:
     double dayCellHeight() const { return YSizes::dayCellHeight; }
     double moduleTileSize() const { return YSizes::moduleTileSize; }
     double stripButtonWidth() const { return YSizes::stripButtonWidth; }
+    double cornerButtonSize() const { return YSizes::cornerButtonSize; }
+    double cornerButtonIcon() const { return YSizes::cornerButtonIcon; }
     double stripButtonHeight() const { return YSizes::stripButtonHeight; }
     double stepperWidth() const { return YSizes::stepperWidth; }
     double stepperHeight() const { return YSizes::stepperHeight; }

@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ModuleCase{"homeFromTheMenu", [](RootViewTest& t) { trigger(t, "navigateHome"); }, "home", "homeModule"},
         ModuleCase{"profileFromTheMenu", [](RootViewTest& t) { trigger(t, "navigateProfile"); }, "profile",
-                   "moduleEmptyState"},
+                   "profileModule"},
         ModuleCase{"settingsFromTheMenu", [](RootViewTest& t) { trigger(t, "navigateSettings"); }, "settings",
                    "settingsModule"},
         ModuleCase{"projectsFromTheSidebar", [](RootViewTest& t) { click(t, "module_projects"); }, "projects",
@@ -269,11 +269,11 @@ INSTANTIATE_TEST_SUITE_P(
         ModuleCase{"homeByCtrl1", [](RootViewTest& t) { press(t, QKeySequence("Ctrl+1")); }, "home",
                    "homeModule"},
         ModuleCase{"profileByCtrl2", [](RootViewTest& t) { press(t, QKeySequence("Ctrl+2")); }, "profile",
-                   "moduleEmptyState"},
+                   "profileModule"},
         ModuleCase{"settingsByCtrlComma", [](RootViewTest& t) { press(t, QKeySequence("Ctrl+,")); }, "settings",
                    "settingsModule"},
         ModuleCase{"profileFromTheAccountMenu", [](RootViewTest& t) { choose(t, "avatarButton", "avatarProfile"); }, "profile",
-                   "moduleEmptyState"},
+                   "profileModule"},
         ModuleCase{"settingsFromTheAccountMenu", [](RootViewTest& t) { choose(t, "avatarButton", "avatarSettings"); }, "settings",
                    "settingsModule"},
         // Quick add opens the module where the thing is made; the projects screen made by that step opens its

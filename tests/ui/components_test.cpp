@@ -4,10 +4,12 @@
 #include "localization/localization_environment.h"
 #include "ui/schedule_date_popover_model.h"
 #include "ui/schedule_time_popover_model.h"
+#include "ui/theme_palette.h"
 #include "support/qml_loader.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include <QDir>
@@ -163,6 +165,13 @@ const Scene kScenes[] = {
                      actionLabel: "Add document"; action: Action {} })"},
     {"resize-handle", 300, 160, R"(
         PanelResizeHandle { x: 147; y: 0; height: 160 })"},
+    {"corner-icon-button", 200, 60, R"(
+        Row { x: 20; y: 17; spacing: 12
+            CornerIconButton { systemImage: "gearshape"; helpText: "Project settings" }
+            CornerIconButton { systemImage: "sidebar.left"; active: true }
+            CornerIconButton { systemImage: "sidebar.left"; active: true; enabled: false }
+            CornerIconButton { systemImage: "gearshape"; enabled: false }
+        })"},
     {"logo", 420, 200, R"(
         Column { x: 24; y: 20; spacing: 18
             YorvaneLogo { variant: YorvaneLogo.Compact }
@@ -341,6 +350,37 @@ TEST_F(Components, PrimaryButtonFillsWithThePresetsActionColour)
     const QImage image = render(scene);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.pixelColor(26, 24).rgb(), primaryActionOf(ThemePreset::lightCalm).rgb());
+}
+
+// Only an active corner button sits on the action colour, disabled or not; a disabled one keeps a white
+// symbol while active and dims it otherwise.
+TEST_F(Components, ACornerButtonIsFilledWithTheActionColourOnlyWhileActive)
+{
+    const Scene& scene = *std::find_if(std::begin(kScenes), std::end(kScenes),
+                                       [](const Scene& s) { return std::string(s.name) == "corner-icon-button"; });
+    ScopedPreset scoped(ThemePreset::lightCalm);
+    QList<QColor> symbols;
+    const QImage image = render(scene, [&](QQuickItem* root) {
+        for (QQuickItem* symbol : root->findChildren<QQuickItem*>(QStringLiteral("cornerSymbol")))
+            symbols.append(symbol->property("color").value<QColor>());
+    });
+    ASSERT_FALSE(image.isNull());
+    const double ratio = image.devicePixelRatio();
+    // Left of each symbol, inside the circle: x of the button plus 5, its vertical middle.
+    const auto fill = [&](int button) { return image.pixelColor(int((20 + button * 38 + 5) * ratio), int(30 * ratio)).rgb(); };
+    const QRgb action = primaryActionOf(ThemePreset::lightCalm).rgb();
+    EXPECT_NE(fill(0), action);
+    EXPECT_EQ(fill(1), action);
+    EXPECT_EQ(fill(2), action);
+    EXPECT_NE(fill(3), action);
+    ASSERT_EQ(symbols.size(), 4);
+    const ThemePalette palette = paletteOf(ThemePreset::lightCalm);
+    EXPECT_TRUE(test::sameColor(symbols[0], palette.textSecondary));
+    EXPECT_TRUE(test::sameColor(symbols[1], Qt::white));
+    EXPECT_TRUE(test::sameColor(symbols[2], Qt::white));
+    QColor dimmed = palette.textTertiary;
+    dimmed.setAlphaF(dimmed.alphaF() * 0.6);
+    EXPECT_TRUE(test::sameColor(symbols[3], dimmed));
 }
 
 TEST_F(Components, LogoVariantsGrowFromCompactToHeroAndSizeTheirParts)

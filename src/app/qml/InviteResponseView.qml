@@ -321,6 +321,7 @@ Item {
                             case "signup": return signup;
                             case "forgotPassword": return forgotPassword;
                             case "emailVerification": return emailVerification;
+                            case "setupWizard": return setupWizard;
                             default: return login;
                             }
                         }
@@ -334,13 +335,15 @@ Item {
         target: screen.item
         property: "flow"
         value: root.flow
-        when: screen.item !== null
+        // The setup wizard brings its own state.
+        when: screen.item !== null && screen.sourceComponent !== setupWizard
     }
 
     Component { id: login; LoginView {} }
     Component { id: signup; SignupView {} }
     Component { id: forgotPassword; ForgotPasswordView {} }
     Component { id: emailVerification; EmailVerificationView {} }
+    Component { id: setupWizard; SetupWizardHost { appState: root.appState } }
 
     // The frame both cards share: a column on the design's rounded surface.
     component Card: Item {

@@ -5,6 +5,7 @@
 
 import QtQuick
 import Yorvane.UI
+import Yorvane.Auth
 import Yorvane.App
 
 // The window's content: exactly one screen, chosen from the application state's `screen`.
@@ -77,11 +78,11 @@ Item {
     }
     Component {
         id: setupWizard
-        // The first-run setup comes with the settings module, which this build does not have yet.
-        EmptyState {
+        // The first-run setup in the frame of the sign-in, whose route it is.
+        AuthFlowView {
             objectName: "setupWizard"
-            systemImage: "gearshape"
-            title: "Settings"
+            flow: root.appState.session
+            setupWizard: Component { SetupWizardHost { appState: root.appState } }
         }
     }
     Component {

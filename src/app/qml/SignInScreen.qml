@@ -11,4 +11,5 @@ AuthFlowView {
 
     objectName: "signIn"
     flow: screen.appState.session
+    setupWizard: Component { SetupWizardHost { appState: screen.appState } }
 }

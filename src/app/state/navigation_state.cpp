@@ -30,7 +30,8 @@ constexpr std::array<ModuleRow, 7> kModules{{
      u"ProjectsModuleHost.qml", true},
     {NavigationState::Module::agenda, u"agenda", u"Agenda", u"calendar", u"Workspace", u"AgendaModuleHost.qml",
      false},
-    {NavigationState::Module::profile, u"profile", u"Profile", u"person", u"Account", u"", false},
+    {NavigationState::Module::profile, u"profile", u"Profile", u"person", u"Account", u"ProfileModuleHost.qml",
+     false},
     {NavigationState::Module::settings, u"settings", u"Settings", u"gearshape", u"Account", u"SettingsModuleHost.qml",
      false},
 }};

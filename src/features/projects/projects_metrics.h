@@ -99,8 +99,6 @@ class ProjectsMetrics : public QObject {
     Q_PROPERTY(double tabDividerHeight MEMBER tabDividerHeight CONSTANT)
     Q_PROPERTY(double tabDividerOpacity MEMBER tabDividerOpacity CONSTANT)
     Q_PROPERTY(double stackedSpacing MEMBER stackedSpacing CONSTANT)
-    Q_PROPERTY(double cornerButton MEMBER cornerButton CONSTANT)
-    Q_PROPERTY(double cornerIcon MEMBER cornerIcon CONSTANT)
     Q_PROPERTY(double shareMinWidth MEMBER shareMinWidth CONSTANT)
     Q_PROPERTY(double shareText MEMBER shareText CONSTANT)
     Q_PROPERTY(double shareActiveShadowOpacity MEMBER shareActiveShadowOpacity CONSTANT)
@@ -210,8 +208,6 @@ public:
     double tabDividerHeight = 20;
     double tabDividerOpacity = 0.7;
     double stackedSpacing = 9;
-    double cornerButton = 26;
-    double cornerIcon = 11;
     double shareMinWidth = 76;
     double shareText = 11;
     double shareActiveShadowOpacity = 0.26;

@@ -581,7 +581,6 @@ TEST_F(ProjectsViews, EveryViewLoadsOnItsOwnWithoutWarnings)
         "ProjectNoAccessibleSectionsPill {}",
         "ProjectSectionNoAccessState { width: 400; height: 300; title: \"Tasks access is off\" }",
         "ProjectShareButton { active: true }",
-        "ProjectCornerIconButton { systemImage: \"gearshape\" }",
         "ProjectDetailView { width: 900; height: 600; project: fixture.selectedProject; listModel: fixture }",
         "ProjectConfirmDialog { title: \"Delete\" }",
         "RenameProjectSheet {}",

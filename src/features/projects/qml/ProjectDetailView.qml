@@ -109,7 +109,7 @@ Item {
                 y: header.topPadding
                 width: header.width - 2 * header.sidePadding
                 spacing: root.compactHeader ? YTheme.spaceM : YTheme.spaceXl
-                ProjectCornerIconButton {
+                CornerIconButton {
                     systemImage: root.projectListCollapsed ? "sidebar.right" : "sidebar.left"
                     helpText: root.projectListCollapsed ? "Show projects" : "Hide projects"
                     onClicked: root.toggleProjectList()
@@ -152,7 +152,7 @@ Item {
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: YTheme.spaceL
-                    ProjectCornerIconButton {
+                    CornerIconButton {
                     systemImage: root.projectListCollapsed ? "sidebar.right" : "sidebar.left"
                     helpText: root.projectListCollapsed ? "Show projects" : "Hide projects"
                     onClicked: root.toggleProjectList()

@@ -24,12 +24,11 @@ Row {
         active: root.shareActive
         onClicked: root.shareClicked()
     }
-    ProjectCornerIconButton {
+    CornerIconButton {
         id: settingsButton
         objectName: "settingsButton"
         anchors.verticalCenter: parent.verticalCenter
         visible: root.showsSettings
-        surface: true
         systemImage: "gearshape"
         helpText: "Project settings"
         onClicked: root.settingsClicked(settingsButton)

@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+
+// A theme preset to pick: bars of its own background, surface and accent over its label. The fill and edge
+// that mark the pick come from the running theme.
+AbstractButton {
+    id: root
+
+    property string preset
+    property string label
+    // The preset's own colours, drawn as its bars.
+    property color backgroundColor
+    property color surfaceColor
+    property color accentColor
+    property bool isSelected: false
+
+    hoverEnabled: true
+    padding: 8
+    Accessible.name: root.label
+
+    background: Rectangle {
+        radius: 6
+        color: root.isSelected ? YTheme.opacity(YTheme.accent, 0.08) : YTheme.surfaceRaised
+        border.width: YTheme.strokeHairline
+        border.color: root.isSelected ? YTheme.opacity(YTheme.accent, 0.45) : YTheme.border
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 6
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 3
+            Repeater {
+                model: [root.backgroundColor, root.surfaceColor, root.accentColor]
+                delegate: Rectangle {
+                    required property color modelData
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    implicitHeight: 18
+                    radius: 3
+                    color: modelData
+                }
+            }
+        }
+        YText {
+            Layout.alignment: Qt.AlignHCenter
+            text: root.label
+            font: YTheme.caption
+            color: YTheme.textPrimary
+            elide: Text.ElideRight
+            Layout.maximumWidth: parent.width
+        }
+    }
+}

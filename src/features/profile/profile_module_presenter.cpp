@@ -1,0 +1,42 @@
+#include "features/profile/profile_module_presenter.h"
+
+#include "features/profile/profile_rules.h"
+#include "model/wire_enum.h"
+#include "ui/settings_sub_page.h"
+
+namespace yorvane {
+
+ProfileModulePresenter::ProfileModulePresenter(QObject* parent)
+    : QObject(parent), visiblePages_(profile::allPages())
+{
+}
+
+void ProfileModulePresenter::setVisiblePages(const QStringList& pages)
+{
+    if (visiblePages_ == pages)
+        return;
+    visiblePages_ = pages;
+    Q_EMIT changed();
+}
+
+void ProfileModulePresenter::setSelection(const QString& value)
+{
+    if (selection_ == value)
+        return;
+    selection_ = value;
+    Q_EMIT changed();
+}
+
+QVariantList ProfileModulePresenter::pages() const
+{
+    QVariantList out;
+    for (const QString& raw : visiblePages_) {
+        if (const std::optional<ProfileSubPage> page = fromWireString<ProfileSubPage>(raw))
+            out.append(QVariant::fromValue(moduleSubPage(*page)));
+    }
+    return out;
+}
+
+QString ProfileModulePresenter::shownPage() const { return profile::normalizedSelection(selection_, visiblePages_); }
+
+} // namespace yorvane

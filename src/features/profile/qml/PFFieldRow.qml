@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Profile
+
+// A label and its value on one line; the labels of stacked rows share one width so the values line up. The
+// label is looked up, the value is shown as it is, cut short when it does not fit.
+RowLayout {
+    id: root
+
+    property string label
+    property string value
+    default property alias trailing: slot.data
+
+    Layout.fillWidth: true
+    Layout.topMargin: ProfileMetrics.fieldPaddingY
+    Layout.bottomMargin: ProfileMetrics.fieldPaddingY
+    spacing: YTheme.spaceL
+
+    YText {
+        Layout.preferredWidth: ProfileMetrics.fieldLabelWidth
+        text: Loc.t(root.label)
+        size: ProfileMetrics.fieldLabelSize
+        color: YTheme.textTertiary
+        elide: Text.ElideRight
+    }
+    YText {
+        objectName: "fieldValue"
+        Layout.fillWidth: true
+        Layout.minimumWidth: 0
+        text: root.value
+        size: ProfileMetrics.fieldValueSize
+        weight: Font.Medium
+        color: YTheme.textPrimary
+        maximumLineCount: 1
+        elide: Text.ElideRight
+    }
+    Row {
+        id: slot
+        Layout.leftMargin: YTheme.spaceS
+    }
+}
