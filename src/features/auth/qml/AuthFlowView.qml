@@ -72,12 +72,14 @@ Item {
         }
     }
 
-    // The screens take the flow once made; the setup wizard brings its own state.
-    Binding {
-        target: screen.item
-        property: "flow"
-        value: root.flow
-        when: screen.item !== null && screen.sourceComponent !== root.setupWizard
+    // The screens take the flow once made; the setup wizard brings its own state and has no such property.
+    // A Binding on the loaded item would reach the wizard for a moment while the route switches to it.
+    Connections {
+        target: screen
+        function onLoaded() {
+            if (screen.item && "flow" in screen.item)
+                screen.item["flow"] = Qt.binding(() => root.flow);
+        }
     }
 
     Component { id: login; LoginView {} }
