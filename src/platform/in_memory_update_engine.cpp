@@ -23,37 +23,58 @@ InMemoryUpdateEngine::InMemoryUpdateEngine(UpdateSetup setup)
 
 FeedPreflight InMemoryUpdateEngine::preflight(const CancellationToken&)
 {
-    const std::lock_guard lock(mutex_);
-    calls_.append(u"preflight"_s);
+    std::unique_lock lock(mutex_);
+    record(lock, u"preflight"_s);
     return preflight_;
 }
 
 std::optional<UpdateItem> InMemoryUpdateEngine::check()
 {
-    const std::lock_guard lock(mutex_);
-    calls_.append(u"check"_s);
+    std::unique_lock lock(mutex_);
+    record(lock, u"check"_s);
     return take(check_);
 }
 
 QString InMemoryUpdateEngine::download(const UpdateItem&)
 {
-    const std::lock_guard lock(mutex_);
-    calls_.append(u"download"_s);
+    std::unique_lock lock(mutex_);
+    record(lock, u"download"_s);
     return download_ ? take(*download_) : u"/cache/update.tar.gz"_s;
 }
 
 QString InMemoryUpdateEngine::stage(const UpdateItem& item, const QString&)
 {
-    const std::lock_guard lock(mutex_);
-    calls_.append(u"stage"_s);
+    std::unique_lock lock(mutex_);
+    record(lock, u"stage"_s);
     return stage_ ? take(*stage_) : u"/data/versions/"_s + item.build;
 }
 
 void InMemoryUpdateEngine::installOnQuit(const QString& stagedFolder)
 {
-    const std::lock_guard lock(mutex_);
-    calls_.append(u"installOnQuit"_s);
+    std::unique_lock lock(mutex_);
+    record(lock, u"installOnQuit"_s);
     installed_ = stagedFolder;
+}
+
+void InMemoryUpdateEngine::record(std::unique_lock<std::mutex>& lock, const QString& call)
+{
+    calls_.append(call);
+    released_.wait(lock, [&] { return heldCall_ != call; });
+}
+
+void InMemoryUpdateEngine::holdAt(const QString& call)
+{
+    const std::lock_guard lock(mutex_);
+    heldCall_ = call;
+}
+
+void InMemoryUpdateEngine::release()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        heldCall_.clear();
+    }
+    released_.notify_all();
 }
 
 void InMemoryUpdateEngine::answerPreflight(FeedPreflight answer)

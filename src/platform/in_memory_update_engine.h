@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <condition_variable>
 #include <mutex>
 #include <variant>
 
@@ -31,12 +32,20 @@ public:
     void answerDownload(Answer<QString> answer);
     void answerStage(Answer<QString> answer);
 
+    // Holds the named call (after recording it) until release(): a test sees the state while it runs.
+    void holdAt(const QString& call);
+    void release();
+
     QStringList calls() const;
     // The folder last handed to installOnQuit.
     QString installed() const;
 
 private:
+    void record(std::unique_lock<std::mutex>& lock, const QString& call);
+
     UpdateSetup setup_;
+    std::condition_variable released_;
+    QString heldCall_;
     mutable std::mutex mutex_;
     FeedPreflight preflight_{200, {}};
     Answer<std::optional<UpdateItem>> check_{std::nullopt};
