@@ -35,7 +35,7 @@ std::optional<UpdateItem> InMemoryUpdateEngine::check()
     return take(check_);
 }
 
-QString InMemoryUpdateEngine::download(const UpdateItem&)
+QString InMemoryUpdateEngine::download(const UpdateItem&, const CancellationToken&)
 {
     std::unique_lock lock(mutex_);
     record(lock, u"download"_s);

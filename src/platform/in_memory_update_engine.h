@@ -22,7 +22,7 @@ public:
     const UpdateSetup& setup() const override { return setup_; }
     FeedPreflight preflight(const CancellationToken& cancel) override;
     std::optional<UpdateItem> check() override;
-    QString download(const UpdateItem& item) override;
+    QString download(const UpdateItem& item, const CancellationToken& cancel = {}) override;
     QString stage(const UpdateItem& item, const QString& archive) override;
     void installOnQuit(const QString& stagedFolder) override;
 

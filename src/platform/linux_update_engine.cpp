@@ -28,7 +28,13 @@ struct ArtifactDownload {
     qint64 limit = 0;
     qint64 written = 0;
     bool overLimit = false;
+    const CancellationToken* cancel = nullptr;
 };
+
+int stopWhenCancelled(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<const ArtifactDownload*>(user)->cancel->isCancelled() ? 1 : 0;
+}
 
 size_t writeToFile(char* data, size_t size, size_t count, void* user)
 {
@@ -123,9 +129,11 @@ std::optional<UpdateItem> LinuxUpdateEngine::check()
     return update_steps::verifiedFeed(feed.body, signature.body, config.publicKey, options_.runningBuild);
 }
 
-QString LinuxUpdateEngine::download(const UpdateItem& item)
+QString LinuxUpdateEngine::download(const UpdateItem& item, const CancellationToken& cancel)
 {
     configuration();
+    if (cancel.isCancelled())
+        throw UpdateError(UpdateError::Kind::unreachable, u"The update download was cancelled."_s);
     if (!WebFetcher::isAllowedAddress(item.downloadURL))
         throw UpdateError(UpdateError::Kind::invalidFeed, u"The update address is not a secure web address."_s);
     if (!QDir().mkpath(options_.cacheFolder))
@@ -137,7 +145,7 @@ QString LinuxUpdateEngine::download(const UpdateItem& item)
         if (!file)
             throw UpdateError(UpdateError::Kind::io, u"The update download could not be saved."_s);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        ArtifactDownload download{file.get(), item.contentLength, 0, false};
+        ArtifactDownload download{file.get(), item.contentLength, 0, false, &cancel};
         const std::unique_ptr<CURL, DownloadHandleDeleter> easy(curl_easy_init());
         CURL* h = easy.get();
         char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -154,6 +162,10 @@ QString LinuxUpdateEngine::download(const UpdateItem& item)
         curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
         curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &writeToFile);
         curl_easy_setopt(h, CURLOPT_WRITEDATA, &download);
+        // A download can take minutes; quitting must not wait for it.
+        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &stopWhenCancelled);
+        curl_easy_setopt(h, CURLOPT_XFERINFODATA, &download);
         curl_slist* headers = nullptr;
         for (const auto& [name, value] : kNoCache)
             headers = curl_slist_append(headers, (name + ": " + value).constData());

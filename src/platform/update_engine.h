@@ -64,8 +64,8 @@ public:
     // the build is not newer. Throws UpdateError.
     virtual std::optional<UpdateItem> check() = 0;
     // Downloads the item's archive and checks its length and SHA-256 against the signed feed; gives the checked
-    // archive's path. Throws UpdateError.
-    virtual QString download(const UpdateItem& item) = 0;
+    // archive's path. Throws UpdateError, also when `cancel` is raised while it runs.
+    virtual QString download(const UpdateItem& item, const CancellationToken& cancel = {}) = 0;
     // Unpacks a checked archive into a fresh folder of its own; gives the folder. Throws UpdateError.
     virtual QString stage(const UpdateItem& item, const QString& archive) = 0;
     // Makes the staged folder the copy that starts next time. Throws UpdateError.

@@ -19,6 +19,8 @@
 #include <sodium.h>
 #include <sys/stat.h>
 
+#include <thread>
+
 namespace yorvane::test {
 namespace {
 
@@ -307,6 +309,24 @@ TEST_F(UpdateEngineTest, DownloadsAnArchiveThatMatchesTheSignedFeed)
     EXPECT_EQ(file.readAll(), archive);
     EXPECT_TRUE(downloaded.startsWith(path("cache/updates")));
     EXPECT_EQ(QFileInfo(downloaded).permissions() & (QFile::ReadOther | QFile::WriteOther), 0);
+}
+
+TEST_F(UpdateEngineTest, ADownloadStopsWhenCancelledAndLeavesNothing)
+{
+    serveFeed(feedFor(archive), keys);
+    server.on("GET", "/builds/yorvane-42.tar.gz",
+              ScriptedReply::text(200, archive).withDelay(std::chrono::milliseconds(1500)));
+    LinuxUpdateEngine updates = engine();
+    const UpdateItem item = *updates.check();
+    const CancellationToken cancel;
+    std::thread quitting([cancel] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        cancel.cancel();
+    });
+    EXPECT_EQ(failureOf([&] { updates.download(item, cancel); }), Kind::unreachable);
+    quitting.join();
+    EXPECT_TRUE(QDir(path("cache/updates")).isEmpty());
+    EXPECT_EQ(failureOf([&] { updates.download(item, cancel); }), Kind::unreachable);
 }
 
 TEST_F(UpdateEngineTest, RefusesAnArchiveOfAnotherLengthOrHashBeforeUnpacking)

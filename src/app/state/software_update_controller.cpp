@@ -28,6 +28,11 @@ SoftwareUpdateController::SoftwareUpdateController(Options options, QObject* par
     setBusy(false);
 }
 
+SoftwareUpdateController::~SoftwareUpdateController()
+{
+    work_.cancel();
+}
+
 void SoftwareUpdateController::start()
 {
     if (!isConfigured())
@@ -221,7 +226,7 @@ void SoftwareUpdateController::startDownload(const UpdateItem& item)
         publish();
     };
     runAsync(
-        this, [engine = engine_, item] { return engine->download(item); },
+        this, [engine = engine_, item, cancel = work_] { return engine->download(item, cancel); },
         [this, item, failed](const QString& archive) {
             availableUpdate_ = availableFrom(item);
             downloading_ = false;
@@ -244,8 +249,9 @@ void SoftwareUpdateController::startDownload(const UpdateItem& item)
         failed);
 }
 
-void SoftwareUpdateController::installStagedUpdate()
+void SoftwareUpdateController::finishOnQuit()
 {
+    work_.cancel();
     if (stagedFolder_.isEmpty() || !engine_)
         return;
     try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/async.h"
 #include "platform/update_engine.h"
 
 #include <QDateTime>
@@ -60,6 +61,7 @@ public:
     };
 
     explicit SoftwareUpdateController(Options options, QObject* parent = nullptr);
+    ~SoftwareUpdateController() override;
 
     // Schedules the first probe (1.5 s from now). Does nothing when updating is not configured.
     void start();
@@ -88,8 +90,9 @@ public:
     // The person's request to fetch the update found. Nothing once one is ready on quit.
     Q_INVOKABLE void downloadAvailableUpdate();
     Q_INVOKABLE void refreshUpdateAvailabilityIfStale(bool force);
-    // Switches the staged build in; the application calls it as it quits.
-    void installStagedUpdate();
+    // The application quits: work under way is abandoned (a download is cut off, so that quitting does not
+    // wait for it), and a staged build is switched in.
+    void finishOnQuit();
 
     static constexpr int kProbeIntervalSeconds = 900;
     static constexpr int kFirstProbeDelayMs = 1500;
@@ -128,6 +131,7 @@ private:
     // An engine call is under way; the engine takes one at a time.
     bool busy_ = false;
     QString stagedFolder_;
+    CancellationToken work_;
 };
 
 } // namespace yorvane

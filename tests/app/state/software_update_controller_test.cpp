@@ -212,7 +212,7 @@ TEST_F(UpdateControllerTest, AUserCheckFindsDownloadsAndStagesForQuit)
     controller->refreshUpdateAvailabilityIfStale(true);
     EXPECT_EQ(engine->calls().size(), 4);
     EXPECT_TRUE(engine->installed().isEmpty());
-    controller->installStagedUpdate();
+    controller->finishOnQuit();
     EXPECT_EQ(engine->installed(), "/data/versions/42");
 }
 
@@ -286,7 +286,7 @@ TEST_F(UpdateControllerTest, FailuresClearThePhaseAndAskToTryAgain)
         EXPECT_FALSE(controller->isInstallingUpdate());
         EXPECT_FALSE(controller->isReadyToInstallOnQuit());
         EXPECT_TRUE(controller->canCheckForUpdates());
-        controller->installStagedUpdate();
+        controller->finishOnQuit();
         EXPECT_TRUE(fake->installed().isEmpty());
     }
 }
