@@ -64,8 +64,12 @@ void InMemoryUpdateEngine::record(std::unique_lock<std::mutex>& lock, const QStr
 
 void InMemoryUpdateEngine::holdAt(const QString& call)
 {
-    const std::lock_guard lock(mutex_);
-    heldCall_ = call;
+    {
+        const std::lock_guard lock(mutex_);
+        heldCall_ = call;
+    }
+    // A call held until now goes on once another is held.
+    released_.notify_all();
 }
 
 void InMemoryUpdateEngine::release()
