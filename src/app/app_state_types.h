@@ -9,6 +9,7 @@
 #include "app/state/notification_center_state.h"
 #include "app/state/preferences_state.h"
 #include "app/state/shell_module.h"
+#include "app/state/software_update_controller.h"
 #include "app/state/workspace_state.h"
 #include "model/user_profile.h"
 
@@ -75,6 +76,13 @@ struct AccountStatusStateForeign {
     QML_FOREIGN(yorvane::AccountStatusState)
     QML_NAMED_ELEMENT(AccountStatusState)
     QML_UNCREATABLE("The application state owns the account status.")
+};
+
+struct SoftwareUpdateControllerForeign {
+    Q_GADGET
+    QML_FOREIGN(yorvane::SoftwareUpdateController)
+    QML_NAMED_ELEMENT(SoftwareUpdateController)
+    QML_UNCREATABLE("The application state owns the update controller.")
 };
 
 struct EnterpriseStateForeign {

@@ -49,6 +49,8 @@ int main(int argc, char* argv[])
     // is up, as do those of later starts.
     yorvane::AppState state(yorvane::productionSetup());
     state.start();
+    // A build staged while the application ran becomes the one started next, once the person has quit.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &state, [&state] { state.updates()->finishOnQuit(); });
 
     // A plain engine: the application engine's file selectors would look for variants of every QML file,
     // and there are none.

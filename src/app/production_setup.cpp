@@ -7,6 +7,7 @@
 #include "demo/marketing_demo_content.h"
 #include "demo/marketing_demo_mode.h"
 #include "platform/ini_user_defaults.h"
+#include "platform/linux_update_engine.h"
 #include "weather/weather_configuration.h"
 #include "weather/weather_services.h"
 #include "features/documents/document_open_cache.h"
@@ -133,6 +134,7 @@ AppStateSetup productionSetup()
     setup.weather = WeatherServices::desktop(WeatherConfiguration::fromUserConfiguration(),
                                              std::make_shared<IniUserDefaults>(),
                                              [] { return MarketingDemoMode::isEnabled(); });
+    setup.updates = LinuxUpdateEngine::forThisProgram();
     return setup;
 }
 

@@ -98,9 +98,10 @@ MenuBar {
     Menu {
         title: Loc.t("Help")
         Action {
-            // This build has no update service to ask.
+            objectName: "checkForUpdates"
             text: Loc.t("Check for Updates...")
-            enabled: false
+            enabled: bar.appState !== null && bar.appState.updates.canCheckForUpdates
+            onTriggered: bar.appState.updates.checkForUpdates()
         }
         Action {
             text: Loc.t("About Yorvane")

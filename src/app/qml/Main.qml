@@ -60,6 +60,8 @@ ApplicationWindow {
         if (activatedBefore && appState)
             appState.handleAppBecameActive();
         activatedBefore = true;
+        if (appState)
+            appState.updates.refreshUpdateAvailabilityIfStale(false);
     }
 
     menuBar: AppMenuBar {
@@ -87,6 +89,10 @@ ApplicationWindow {
             standardButtons: Dialog.Ok
             YorvaneLogo {}
         }
+    }
+
+    UpdateServerAlert {
+        updater: window.appState ? window.appState.updates : null
     }
 
     RootView {

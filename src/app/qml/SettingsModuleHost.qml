@@ -74,6 +74,7 @@ ModuleShell {
                 case "currency": return currencyPage;
                 case "notifications": return notificationsPage;
                 case "enterprise": return enterprisePage;
+                case "updates": return updatesPage;
                 default: return notBuiltPage;
                 }
             }
@@ -109,6 +110,23 @@ ModuleShell {
                 host.preferences.updateCustomColors(colors);
                 host.preferences.flush();
             }
+        }
+    }
+
+    Component {
+        id: updatesPage
+        SettingsUpdatesPage {
+            configured: host.appState.updates.configured
+            canCheckForUpdates: host.appState.updates.canCheckForUpdates
+            isUpdateActionVisible: host.appState.updates.isUpdateActionVisible
+            canStartUpdateDownload: host.appState.updates.canStartUpdateDownload
+            isReadyToInstallOnQuit: host.appState.updates.isReadyToInstallOnQuit
+            updateActionTitle: host.appState.updates.updateActionTitle
+            updateActionDetail: host.appState.updates.updateActionDetail
+            lastCheckMessage: host.appState.updates.lastCheckMessage
+            currentBuildLabel: host.appState.updates.currentBuildLabel
+            onCheckRequested: host.appState.updates.checkForUpdates()
+            onDownloadRequested: host.appState.updates.downloadAvailableUpdate()
         }
     }
 

@@ -110,6 +110,7 @@ Item {
         anchors.rightMargin: YTheme.popoverPadding
         spacing: 7
 
+        ToolbarUpdatePill { updater: bar.appState ? bar.appState.updates : null; visible: updater !== null && updater.isUpdateActionVisible }
         ToolbarSyncPill {
             appState: bar.appState
         }

@@ -54,6 +54,7 @@ AppState::AppState(AppStateSetup setup, QObject* parent)
     localNotifications_ = new LocalNotificationAccess(setup_.notificationServiceProbe, this);
     accountStatus_ = new AccountStatusState(this);
     enterprise_ = new EnterpriseState(accountContext(), [this] { return preferences_->user().id; }, this);
+    updates_ = new SoftwareUpdateController({setup_.updates, setup_.clock, RunningBuild::compiledIn()}, this);
     notifier_ = setup_.desktopNotifier ? setup_.desktopNotifier : std::make_shared<DBusDesktopNotifier>();
     overviewScheduler_ = new OverviewNotificationScheduler(*notifier_, this);
     overviewScheduler_->setClock(setup_.clock);
@@ -182,6 +183,7 @@ QString AppState::screen() const
 void AppState::start()
 {
     loadInitialData(false, [this] { localNotifications_->refresh(); });
+    updates_->start();
 }
 
 void AppState::finishBootstrap()

@@ -9,6 +9,7 @@
 #include "app/state/navigation_state.h"
 #include "app/state/notification_center_state.h"
 #include "app/state/preferences_state.h"
+#include "app/state/software_update_controller.h"
 #include "app/state/workspace_state.h"
 #include "features/auth/auth_flow_model.h"
 #include "backend/app_data_snapshot.h"
@@ -75,6 +76,8 @@ struct AppStateSetup {
     std::function<QString(const QString& scopeKey)> remindersFile;
     // The weather's services; the weather views show no weather without them.
     WeatherServices weather;
+    // Where signed builds come from; updating is off when absent.
+    std::shared_ptr<UpdateEngine> updates;
 };
 
 // The state of the application that the shell and every module read: it owns the backend client, the data
@@ -98,6 +101,7 @@ class AppState : public QObject {
     // What the Home, Agenda and All Tasks models hand their loaded overviews to.
     Q_PROPERTY(yorvane::OverviewNotificationsHandle overviewNotifications READ overviewNotifications CONSTANT)
     Q_PROPERTY(yorvane::WeatherServices weather READ weather CONSTANT)
+    Q_PROPERTY(yorvane::SoftwareUpdateController* updates READ updates CONSTANT)
     Q_PROPERTY(bool bootstrapping READ isBootstrapping NOTIFY screenChanged)
     Q_PROPERTY(bool authenticated READ isAuthenticated NOTIFY screenChanged)
     // "startup", "invite", "setupWizard", "signIn" or "shell".
@@ -126,6 +130,7 @@ public:
     DataStoreHandle store() const { return DataStoreHandle(projectData_.store); }
     OverviewNotificationsHandle overviewNotifications() const;
     const WeatherServices& weather() const { return setup_.weather; }
+    SoftwareUpdateController* updates() const { return updates_; }
     OverviewNotificationScheduler* overviewNotificationScheduler() const { return overviewScheduler_; }
     const std::shared_ptr<APIClient>& apiClient() const { return client_; }
 
@@ -197,6 +202,7 @@ private:
     LocalNotificationAccess* localNotifications_;
     AccountStatusState* accountStatus_;
     EnterpriseState* enterprise_;
+    SoftwareUpdateController* updates_;
     std::shared_ptr<DesktopNotifier> notifier_;
     OverviewNotificationScheduler* overviewScheduler_;
     std::unique_ptr<ExternalLinkRouter> router_;

@@ -66,6 +66,7 @@ public:
                 return notificationServiceRuns;
             };
             setup.desktopNotifier = notifier;
+            setup.updates = updates;
             setup.remindersFile = [this](const QString& scopeKey) { return path(scopeKey + QStringLiteral("-reminders.json")); };
             state = std::make_unique<AppState>(std::move(setup));
         }
@@ -105,6 +106,8 @@ public:
     int notificationProbes = 0;
     // What popped up on the desktop.
     std::shared_ptr<InMemoryDesktopNotifier> notifier = std::make_shared<InMemoryDesktopNotifier>();
+    // Updating is off unless a test hands an engine.
+    std::shared_ptr<UpdateEngine> updates;
     QStringList scopes;
     QStringList storeLocales;
     // The addresses the browser was asked to open.
