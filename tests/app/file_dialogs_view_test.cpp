@@ -47,6 +47,8 @@ const DialogCase kCases[] = {
      nullptr, {{"projectJsonExportDialog", false, "openFor"}}},
     {"src/features/projects/qml/ProjectSettingsIconActionRow.qml", "ProjectSettingsIconActionRow { id: view }", nullptr,
      {{"iconFileDialog", false, "open"}}},
+    {"src/features/workspace/qml/EntityIconEditor.qml", "EntityIconEditor { id: view; name: \"Studio\" }", nullptr,
+     {{"pngDialog", false, "open"}}},
     {"src/features/notes/qml/ProjectNotesBoardView.qml",
      "ProjectNotesBoardView { id: view; anchors.fill: parent; store: noStore; projectId: \"\" }", nullptr,
      {{"markdownExportDialog", false, "open"}}},
@@ -117,7 +119,7 @@ TEST_F(FileDialogs, EachDialogOpensInTheWindowAndClosesWithoutAWarning)
         SCOPED_TRACE(c.file);
         QmlLoader loader;
         // In a window from the start, as the application's views are: a dialog finds its window when it is made.
-        const QByteArray qml = QByteArray("import QtQuick\nimport Yorvane.Kit\nimport Yorvane.Tasks\nimport Yorvane.Projects\nimport Yorvane.Notes\nimport Yorvane.Personal\nimport Yorvane.Finance\nimport Yorvane.Documents\n"
+        const QByteArray qml = QByteArray("import QtQuick\nimport Yorvane.Kit\nimport Yorvane.Tasks\nimport Yorvane.Projects\nimport Yorvane.Notes\nimport Yorvane.Personal\nimport Yorvane.Finance\nimport Yorvane.Documents\nimport Yorvane.Workspace\n"
                                           "Window {\n width: 1280; height: 820; visible: true\n"
                                           " property QtObject shown: view\n property dataStoreHandle noStore\n")
                                + c.host + "\n}\n";

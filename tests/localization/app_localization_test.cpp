@@ -104,7 +104,7 @@ TEST(AppLocalizationLookup, FallsBackWordByWordOnWholeWords)
         {"slash ends a word", "Reminder/Task", "fr", "Rappel/Tâche"},
         {"case-sensitive", "my project", "fr", "my project"},
         {"not inside a longer word", "Projector", "fr", "Projector"},
-        {"not at the end of a word", "Downloading", "fr", "Downloading"},
+        {"not at the end of a word", "Renaming", "fr", "Renaming"},
         {"not when a word continues it", "Nobody", "tr", "Nobody"},
         {"no key and no word", "Quarterly report", "de", "Quarterly report"},
         {"word equal to its translation", "Status", "de", "Status"},

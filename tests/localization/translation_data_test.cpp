@@ -64,13 +64,13 @@ QStringList placeholders(const QString& text)
 bool sameAsEnglish(const QString& language, const QString& key)
 {
     static const QHash<QString, QSet<QString>> words = {
-        {"de", {"Agenda", "Domains", "Info", "Limit", "Region", "Roadmap", "Status"}},
+        {"de", {"Agenda", "Domains", "Info", "Limit", "Optional", "Portfolio", "Region", "Roadmap", "Status", "Symbol"}},
         {"es", {"Agenda", "Personal"}},
-        {"fr", {"Agenda", "Date", "Info", "Local / Cloud", "Mode", "Notes", "Notifications", "Page"}},
+        {"fr", {"Actions", "Agenda", "Date", "Info", "Local / Cloud", "Mode", "Notes", "Notifications", "Page"}},
         {"it", {"Account", "Agenda", "File", "Home", "Password", "Roadmap"}},
-        {"pl", {"Agenda", "Region", "Status"}},
+        {"pl", {"Agenda", "Region", "Status", "Symbol"}},
         {"pt", {"Agenda", "Item"}},
-        {"sv", {"Agenda", "Region", "Status"}},
+        {"sv", {"Agenda", "Region", "Status", "Symbol"}},
         {"tr", {"Beta"}},
     };
     return words.value(language).contains(key);

@@ -343,7 +343,10 @@ Item {
     Component { id: signup; SignupView {} }
     Component { id: forgotPassword; ForgotPasswordView {} }
     Component { id: emailVerification; EmailVerificationView {} }
+    // Made by the loading view in its own file, where a bound component may not be made.
+    // qmllint disable unqualified
     Component { id: setupWizard; SetupWizardHost { appState: root.appState } }
+    // qmllint enable unqualified
 
     // The frame both cards share: a column on the design's rounded surface.
     component Card: Item {

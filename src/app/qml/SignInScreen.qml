@@ -11,5 +11,8 @@ AuthFlowView {
 
     objectName: "signIn"
     flow: screen.appState.session
+    // Made by the loading view in its own file, where a bound component may not be made.
+    // qmllint disable unqualified
     setupWizard: Component { SetupWizardHost { appState: screen.appState } }
+    // qmllint enable unqualified
 }

@@ -6,6 +6,9 @@ import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.App
 
+// The results list is a C++ model the linter cannot see through, and the popover's content has ids.
+// qmllint disable type deferred-property-id
+
 // The global search field. Its text and whether it has the keyboard are the top bar's: the bar takes the
 // focus away (`focused` false) when the module, the settings page or the theme changes. While it has the
 // keyboard a popover under it lists the pages, projects and work items the text finds; Return or a click on

@@ -35,7 +35,10 @@ AbstractButton {
                     workspace: footer.workspaceState
                     signedIn: footer.signedIn
                 }
+                // The id is a QUuid, which the linter does not know; QML hands it on as text.
+                // qmllint disable type
                 entityId: footer.workspaceState ? footer.workspaceState.workspace.id : ""
+                // qmllint enable type
                 name: footer.workspaceName
                 icon: footer.workspaceState ? footer.workspaceState.workspace.icon : EntityIconPresentation.defaultIcon("", "")
                 size: YTheme.stripButtonWidth

@@ -110,12 +110,15 @@ struct FinanceMonthlyBucket {
     QML_VALUE_TYPE(financeMonthlyBucket)
     Q_PROPERTY(QString key MEMBER key CONSTANT)
     Q_PROPERTY(QString label MEMBER label CONSTANT)
-    Q_PROPERTY(qint64 incomeMinor MEMBER incomeMinor CONSTANT)
-    Q_PROPERTY(qint64 expenseMinor MEMBER expenseMinor CONSTANT)
+    // As doubles for the bars: QML cannot read a qint64 member, and minor units stay exact far beyond any total.
+    Q_PROPERTY(double incomeMinor READ incomeMinorValue CONSTANT)
+    Q_PROPERTY(double expenseMinor READ expenseMinorValue CONSTANT)
     Q_PROPERTY(bool current MEMBER current CONSTANT)
 public:
     QString key;
     QString label;
+    double incomeMinorValue() const { return double(incomeMinor); }
+    double expenseMinorValue() const { return double(expenseMinor); }
     qint64 incomeMinor = 0;
     // Expense records (or the overview's expense) and the subscription spending no record books.
     qint64 expenseMinor = 0;

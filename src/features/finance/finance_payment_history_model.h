@@ -47,6 +47,8 @@ class FinancePaymentHistoryModel : public QObject {
     Q_PROPERTY(QString selectedMonth READ selectedMonthText NOTIFY changed)
     Q_PROPERTY(bool isMonthRailOpen READ isMonthRailOpen NOTIFY changed)
     Q_PROPERTY(QStringList displayCurrencies READ displayCurrencies NOTIFY changed)
+    // The currencies as the header's chip lists them.
+    Q_PROPERTY(QString displayCurrenciesText READ displayCurrenciesText NOTIFY changed)
     Q_PROPERTY(QString primaryCurrency READ primaryCurrency NOTIFY changed)
     Q_PROPERTY(QAbstractListModel* rows READ rowModel CONSTANT)
     Q_PROPERTY(int paymentCount READ paymentCount NOTIFY changed)
@@ -84,6 +86,7 @@ public:
     const std::optional<QString>& selectedMonth() const { return selectedMonth_; }
     bool isMonthRailOpen() const { return railOpen_; }
     QStringList displayCurrencies() const { return FinancePaymentHistoryLists::displayCurrencies(response_); }
+    QString displayCurrenciesText() const { return displayCurrencies().join(QStringLiteral(" / ")); }
     QString primaryCurrency() const { return displayCurrencies().value(0, QStringLiteral("USD")); }
     const QList<YFinancePaymentHistoryEntry>& selectedRows() const { return selectedRows_; }
     const QList<FinancePaymentHistoryRowEntry>& rowEntries() const { return rows_.items(); }

@@ -77,7 +77,7 @@ ColumnLayout {
                 YText {
                     id: chipText
                     anchors.centerIn: parent
-                    text: Loc.t("Currencies") + " " + Array.prototype.join.call(root.model.displayCurrencies, " / ")
+                    text: Loc.t("Currencies") + " " + root.model.displayCurrenciesText
                     size: 11.5
                     weight: Font.DemiBold
                     color: YTheme.textSecondary

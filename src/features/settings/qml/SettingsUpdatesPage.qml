@@ -48,6 +48,8 @@ PageScroll {
         title: "Update status"
         subtitle: presenter.configurationText
         padding: SettingsUpdatesMetrics.cardPadding
+        // The card makes the trailing item in its own file, where a bound component may not be made.
+        // qmllint disable unqualified
         trailing: Component {
             StatusPill {
                 objectName: "updateStatusPill"
@@ -57,6 +59,7 @@ PageScroll {
                 prominent: false
             }
         }
+        // qmllint enable unqualified
 
         ColumnLayout {
             Layout.fillWidth: true

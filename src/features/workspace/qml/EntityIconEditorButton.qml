@@ -14,7 +14,8 @@ import Yorvane.Workspace
 AbstractButton {
     id: root
 
-    property EntityIconActions actions: null
+    // An EntityIconActions; typed loosely because the application hands in its own subclass.
+    property var actions: null
     property string entityType: "workspace"
     property string entityId
     property string name

@@ -16,7 +16,8 @@ import Yorvane.Workspace
 PageScroll {
     id: root
 
-    property EntityIconActions actions: null
+    // An EntityIconActions; typed loosely because the application hands in its own subclass.
+    property var actions: null
     property workspace workspace
     // The application's data mode: "local" or "yorvaneCloud".
     property string dataMode: "local"
