@@ -103,6 +103,8 @@ PageScroll {
                     }
                 }
                 PFTagBadge {
+                    // An account without a known sign-in provider has nothing to say here.
+                    visible: root.user.signupProvider.length > 0
                     label: summary.providerBadge
                     systemImage: "person.badge.key"
                     tint: YTheme.textSecondary
