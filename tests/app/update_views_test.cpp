@@ -114,9 +114,8 @@ TEST_F(UpdateViewsTest, WithoutConfigurationTheCommandIsOffAndNoPillShows)
 
 TEST_F(UpdateViewsTest, ThePillOffersAFoundUpdateAndFollowsItToReadyOnQuit)
 {
-    // Hangs: the window waits on a download the engine fake holds, so nothing below ever reports. Skipped, not
-    // removed, until the held steps run off the GUI thread in this setup.
-    GTEST_SKIP() << "hangs on the held download step";
+    // The engine's steps are held in the middle, so they must run on the worker pool, not inline on this thread.
+    inlineAsync.reset();
 
     useEngine(configured(false));
     engine->answerCheck(std::optional<UpdateItem>(UpdateItem{"Yorvane 0.2", "0.2.0", "42",
