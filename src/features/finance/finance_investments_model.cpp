@@ -28,49 +28,10 @@ bool sameHoldingMovementRow(const FinanceLedgerMovementEntry& a, const FinanceLe
 
 } // namespace
 
-class FinanceInvestmentsModel::Publication {
-public:
-    explicit Publication(FinanceInvestmentsModel& model)
-        : model_(model)
-    {
-        ++model_.publishDepth_;
-    }
-    ~Publication()
-    {
-        if (--model_.publishDepth_ == 0)
-            model_.flush();
-    }
-    Publication(const Publication&) = delete;
-    Publication& operator=(const Publication&) = delete;
-
-private:
-    FinanceInvestmentsModel& model_;
-};
-
-void FinanceInvestmentsModel::flush()
+void FinanceInvestmentsModel::publish()
 {
-    if (!dirty_)
-        return;
-    dirty_ = false;
     publishHistory();
     Q_EMIT changed();
-}
-
-template <class F> auto FinanceInvestmentsModel::once(F f)
-{
-    return [this, f = std::move(f)](auto&&... args) {
-        const Publication publication(*this);
-        f(std::forward<decltype(args)>(args)...);
-    };
-}
-
-template <class T> void FinanceInvestmentsModel::setDraft(T& field, const T& value)
-{
-    if (field == value)
-        return;
-    const Publication publication(*this);
-    field = value;
-    touch();
 }
 
 FinanceInvestmentsModel::FinanceInvestmentsModel(QObject* parent)
@@ -109,33 +70,17 @@ void FinanceInvestmentsModel::load(std::function<void()> then)
             then();
         return;
     }
-    const Publication publication(*this);
-    loading_ = true;
-    touch();
-    const Generation::Ticket ticket = summaryGeneration_.next();
-    auto finish = [this, ticket, then](const std::function<void()>& apply) {
-        if (summaryGeneration_.isCurrent(ticket)) {
-            apply();
-            hasLoaded_ = true;
-            loading_ = false;
-            touch();
-        }
-        if (then)
-            then();
-    };
-    runAsync(
-        this, [store = finance_, context = context_] { return store->loadFinanceInvestmentSummary(context); },
-        once([this, finish](YFinanceInvestmentSummary summary) {
-            finish([&] {
-                summary_ = std::move(summary);
-                for (const YFinanceInvestmentHolding& h : summary_.holdings)
-                    if (!priceDrafts_.contains(h.id))
-                        priceDrafts_.insert(h.id, FinanceDecimalInput::editableDecimal(h.currentPrice, 10));
-                errorMessage_.reset();
-                publishRows();
-            });
-        }),
-        once([this, finish](const QString& message) { finish([&] { errorMessage_ = message; }); }));
+    loadFinanceSummary<YFinanceInvestmentSummary>(
+        this, publisher_, summaryLoad_,
+        [store = finance_, context = context_] { return store->loadFinanceInvestmentSummary(context); },
+        [this](YFinanceInvestmentSummary summary) {
+            summary_ = std::move(summary);
+            for (const YFinanceInvestmentHolding& h : summary_.holdings)
+                if (!priceDrafts_.contains(h.id))
+                    priceDrafts_.insert(h.id, FinanceDecimalInput::editableDecimal(h.currentPrice, 10));
+            publishRows();
+        },
+        std::move(then));
 }
 
 void FinanceInvestmentsModel::applyPreferredCurrencyIfEmpty(const QString& code)
@@ -143,7 +88,7 @@ void FinanceInvestmentsModel::applyPreferredCurrencyIfEmpty(const QString& code)
     const std::optional<QString> currency = FinanceLedgerRules::preferredCurrencyCode(code);
     if (!currency)
         return;
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     preferredCurrency_ = *currency;
     if (FinanceLedgerRules::draftCurrencyIsReplaceable(draftCurrency_))
         draftCurrency_ = *currency;
@@ -200,7 +145,7 @@ void FinanceInvestmentsModel::saveDraft()
 {
     if (!canSaveDraft() || saving_ || !finance_)
         return;
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     saving_ = true;
     touch();
     const QString currency = *FinanceLedgerRules::draftCurrency(draftCurrency_);
@@ -271,14 +216,14 @@ void FinanceInvestmentsModel::finishChange()
 void FinanceInvestmentsModel::failChange(const QString& message)
 {
     statusMessage_.reset();
-    errorMessage_ = message;
+    summaryLoad_.errorMessage = message;
     saving_ = false;
     touch();
 }
 
 void FinanceInvestmentsModel::resetDraft()
 {
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     editingHoldingId_.reset();
     draftAssetName_.clear();
     draftAssetSymbol_.clear();
@@ -297,7 +242,7 @@ void FinanceInvestmentsModel::resetDraft()
 
 void FinanceInvestmentsModel::edit(const YFinanceInvestmentHolding& h)
 {
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     editingHoldingId_ = h.id;
     draftAssetName_ = h.assetName;
     draftAssetSymbol_ = h.assetSymbol.value_or(QString());
@@ -317,7 +262,7 @@ void FinanceInvestmentsModel::edit(const YFinanceInvestmentHolding& h)
 void FinanceInvestmentsModel::edit(const QString& holdingId)
 {
     if (const auto holding = holdingForView(holdingId)) {
-        const Publication publication(*this);
+        const Publication publication(publisher_);
         // The composer takes the holding over: its detail panel closes.
         selectedHoldingId_.reset();
         edit(*holding);
@@ -328,7 +273,7 @@ void FinanceInvestmentsModel::archive(const YFinanceInvestmentHolding& holding)
 {
     if (saving_ || !finance_)
         return;
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     saving_ = true;
     touch();
     runAsync(
@@ -345,7 +290,7 @@ void FinanceInvestmentsModel::archive(const YFinanceInvestmentHolding& holding)
 void FinanceInvestmentsModel::archive(const QString& holdingId)
 {
     if (const auto holding = holdingForView(holdingId)) {
-        const Publication publication(*this);
+        const Publication publication(publisher_);
         if (selectedHoldingId_ == holding->id) {
             selectedHoldingId_.reset();
             touch();
@@ -360,7 +305,7 @@ void FinanceInvestmentsModel::setPriceDraft(const QUuid& holdingId, const QStrin
 {
     if (priceDrafts_.value(holdingId) == text && priceDrafts_.contains(holdingId))
         return;
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     priceDrafts_.insert(holdingId, text);
     touch();
 }
@@ -372,7 +317,7 @@ void FinanceInvestmentsModel::updatePrice(const YFinanceInvestmentHolding& holdi
     const std::optional<Decimal> price = FinanceLedgerRules::readAmount(priceDrafts_.value(holding.id));
     if (!FinanceLedgerRules::isPositive(price))
         return;
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     saving_ = true;
     touch();
     runAsync(
@@ -400,7 +345,7 @@ void FinanceInvestmentsModel::select(const QString& holdingId)
     const std::optional<YFinanceInvestmentHolding> holding = holdingForView(holdingId);
     if (!holding)
         return;
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     selectedHoldingId_ = holding->id;
     resetDraft();
     prepareTransactionDraft(*holding, std::nullopt);
@@ -412,7 +357,7 @@ void FinanceInvestmentsModel::clearSelection()
 {
     if (!selectedHoldingId_)
         return;
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     selectedHoldingId_.reset();
     touch();
 }
@@ -420,7 +365,7 @@ void FinanceInvestmentsModel::clearSelection()
 void FinanceInvestmentsModel::prepareTransactionDraft(const YFinanceInvestmentHolding& holding,
                                                       std::optional<YFinanceInvestmentTransactionType> type)
 {
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     if (type)
         transactionType_ = *type;
     transactionQuantity_.clear();
@@ -428,7 +373,7 @@ void FinanceInvestmentsModel::prepareTransactionDraft(const YFinanceInvestmentHo
     transactionFees_.clear();
     transactionDate_ = Clock::current().now();
     transactionNote_.clear();
-    transactionError_.reset();
+    historyLoads_.error.reset();
     touch();
 }
 
@@ -447,30 +392,11 @@ void FinanceInvestmentsModel::loadTransactions(const YFinanceInvestmentHolding& 
             then();
         return;
     }
-    const Publication publication(*this);
-    const quint64 ticket = ++nextHistoryTicket_;
-    historyTickets_.insert(holding.id, ticket);
-    ++historyLoads_;
-    touch();
-    auto finish = [this, id = holding.id, ticket, then](const std::function<void()>& apply) {
-        --historyLoads_;
-        if (historyTickets_.value(id) == ticket)
-            apply();
-        touch();
-        if (then)
-            then();
-    };
-    runAsync(
-        this, [store = finance_, id = holding.id] { return store->listFinanceInvestmentTransactions(id); },
-        once([this, finish, id = holding.id](QList<YFinanceInvestmentTransaction> list) {
-            finish([&] {
-                history_.insert(id, std::move(list));
-                transactionError_.reset();
-            });
-        }),
-        once([this, finish](const QString&) {
-            finish([&] { transactionError_ = u"Investment history could not be loaded."_s; });
-        }));
+    loadFinanceHistory<QList<YFinanceInvestmentTransaction>>(
+        this, publisher_, historyLoads_, holding.id,
+        [store = finance_, id = holding.id] { return store->listFinanceInvestmentTransactions(id); },
+        [this](const QUuid& id, QList<YFinanceInvestmentTransaction> list) { history_.insert(id, std::move(list)); },
+        u"Investment history could not be loaded."_s, std::move(then));
 }
 
 void FinanceInvestmentsModel::reloadSelectedHistory()
@@ -499,7 +425,7 @@ void FinanceInvestmentsModel::createTransaction(const YFinanceInvestmentHolding&
 {
     if (!canCreateTransaction(holding) || saving_ || !finance_)
         return;
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     saving_ = true;
     touch();
     CreateFinanceInvestmentTransactionBody body;
@@ -521,7 +447,7 @@ void FinanceInvestmentsModel::createTransaction(const YFinanceInvestmentHolding&
             statusMessage_ = transactionType_ == YFinanceInvestmentTransactionType::sell
                 ? u"Sale movement recorded."_s
                 : u"Buy movement recorded."_s;
-            transactionError_.reset();
+            historyLoads_.error.reset();
             prepareTransactionDraft(result.holding, transactionType_);
             touch();
             load(once([this, holding = result.holding] {
@@ -533,7 +459,7 @@ void FinanceInvestmentsModel::createTransaction(const YFinanceInvestmentHolding&
         }),
         once([this](const QString& message) {
             statusMessage_.reset();
-            transactionError_ = FinanceLedgerRules::friendlyInvestmentMovementError(message);
+            historyLoads_.error = FinanceLedgerRules::friendlyInvestmentMovementError(message);
             saving_ = false;
             touch();
         }));
@@ -640,6 +566,13 @@ void FinanceInvestmentsModel::setSelectedPriceDraft(const QString& text)
 bool FinanceInvestmentsModel::canUpdateSelectedPrice() const
 {
     return hasSelection() && !saving_ && FinanceLedgerRules::isPositive(FinanceLedgerRules::readAmount(selectedPriceDraft()));
+}
+
+bool FinanceInvestmentsModel::saleExceedsHolding() const
+{
+    const auto holding = selectedHolding();
+    return holding && transactionType_ == YFinanceInvestmentTransactionType::sell
+        && !transactionQuantity_.trimmed().isEmpty() && !canCreateTransaction(*holding);
 }
 
 bool FinanceInvestmentsModel::canCreateSelectedTransaction() const

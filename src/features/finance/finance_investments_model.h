@@ -3,6 +3,7 @@
 #include "core/async.h"
 #include "core/gadget_list_model.h"
 #include "features/finance/finance_ledger_entry.h"
+#include "features/finance/finance_ledger_plumbing.h"
 #include "features/finance/finance_ledger_rules.h"
 #include "model/finance/investment_summary.h"
 #include "model/finance/investment_transaction.h"
@@ -86,6 +87,8 @@ class FinanceInvestmentsModel : public QObject {
     Q_PROPERTY(QDateTime transactionDate READ transactionDate WRITE setTransactionDate NOTIFY changed)
     Q_PROPERTY(QString transactionNote READ transactionNote WRITE setTransactionNote NOTIFY changed)
     Q_PROPERTY(bool canCreateTransaction READ canCreateSelectedTransaction NOTIFY changed)
+    // A sale typed that the selected holding cannot make: more than it holds, or figures that do not read.
+    Q_PROPERTY(bool saleExceedsHolding READ saleExceedsHolding NOTIFY changed)
     // The sale preview of the selected holding, formatted; all three empty when there is none.
     Q_PROPERTY(bool hasSalePreview READ hasSalePreview NOTIFY changed)
     Q_PROPERTY(QString previewProceedsText READ previewProceedsText NOTIFY changed)
@@ -104,16 +107,16 @@ public:
     const YFinanceInvestmentSummary& summary() const { return summary_; }
     const QList<YFinanceInvestmentHolding>& holdings() const { return summary_.holdings; }
     std::optional<YFinanceInvestmentHolding> holdingWithId(const QUuid& id) const;
-    bool hasLoaded() const { return hasLoaded_; }
-    bool isLoading() const { return loading_; }
+    bool hasLoaded() const { return summaryLoad_.hasLoaded; }
+    bool isLoading() const { return summaryLoad_.loading; }
     bool isSaving() const { return saving_; }
-    const std::optional<QString>& errorMessage() const { return errorMessage_; }
+    const std::optional<QString>& errorMessage() const { return summaryLoad_.errorMessage; }
     const std::optional<QString>& statusMessage() const { return statusMessage_; }
     const QString& preferredCurrency() const { return preferredCurrency_; }
     const QHash<QUuid, QString>& priceDrafts() const { return priceDrafts_; }
     const QHash<QUuid, QList<YFinanceInvestmentTransaction>>& transactionsByHoldingId() const { return history_; }
-    const std::optional<QString>& transactionErrorMessage() const { return transactionError_; }
-    bool isLoadingTransactions() const { return historyLoads_ > 0; }
+    const std::optional<QString>& transactionErrorMessage() const { return historyLoads_.error; }
+    bool isLoadingTransactions() const { return historyLoads_.running > 0; }
     const std::optional<QUuid>& editingHoldingId() const { return editingHoldingId_; }
     const std::optional<QUuid>& selectedHoldingId() const { return selectedHoldingId_; }
 
@@ -209,9 +212,9 @@ public:
     QString totalCostText() const;
     QString unrealizedText() const;
     bool unrealizedIsLoss() const { return FinanceLedgerRules::isBelowZero(summary_.unrealizedGainLoss); }
-    QString errorMessageText() const { return errorMessage_.value_or(QString()); }
+    QString errorMessageText() const { return summaryLoad_.errorMessage.value_or(QString()); }
     QString statusMessageText() const { return statusMessage_.value_or(QString()); }
-    QString transactionErrorMessageText() const { return transactionError_.value_or(QString()); }
+    QString transactionErrorMessageText() const { return historyLoads_.error.value_or(QString()); }
     QString editingHoldingIdText() const;
     QString selectedHoldingIdText() const;
     bool hasSelection() const { return selectedHolding().has_value(); }
@@ -221,6 +224,7 @@ public:
     void setSelectedPriceDraft(const QString& text);
     bool canUpdateSelectedPrice() const;
     bool canCreateSelectedTransaction() const;
+    bool saleExceedsHolding() const;
     bool hasSalePreview() const;
     QString previewProceedsText() const;
     QString previewCostBasisText() const;
@@ -232,11 +236,11 @@ Q_SIGNALS:
     void changed();
 
 private:
-    class Publication;
-    friend class Publication;
-    void touch() { dirty_ = true; }
-    void flush();
-    template <class F> auto once(F f);
+    using Publication = FinancePublisher::Scope;
+    void touch() { publisher_.touch(); }
+    void publish();
+    template <class F> auto once(F f) { return publisher_.once(std::move(f)); }
+    template <class T> void setDraft(T& field, const T& value) { publisher_.setDraft(field, value); }
 
     std::optional<YFinanceInvestmentHolding> selectedHolding() const;
     std::optional<YFinanceInvestmentHolding> holdingForView(const QString& id) const;
@@ -246,18 +250,17 @@ private:
     void publishHistory();
     void finishChange();
     void failChange(const QString& message);
-    template <class T> void setDraft(T& field, const T& value);
 
     FinanceContext context_ = FinanceContext::personal();
+    FinancePublisher publisher_{[this] { publish(); }};
     DataStoreHandle handle_;
     std::shared_ptr<FinanceStore> finance_;
     QString localeId_;
 
+    FinanceSummaryLoad summaryLoad_;
+    FinanceHistoryLoads historyLoads_;
     YFinanceInvestmentSummary summary_ = YFinanceInvestmentSummary::empty();
-    bool hasLoaded_ = false;
-    bool loading_ = false;
     bool saving_ = false;
-    std::optional<QString> errorMessage_;
     std::optional<QString> statusMessage_;
     QString preferredCurrency_ = QStringLiteral("USD");
 
@@ -277,11 +280,6 @@ private:
 
     QHash<QUuid, QString> priceDrafts_;
     QHash<QUuid, QList<YFinanceInvestmentTransaction>> history_;
-    // The newest history request per holding: an older answer that arrives later is dropped.
-    QHash<QUuid, quint64> historyTickets_;
-    quint64 nextHistoryTicket_ = 0;
-    int historyLoads_ = 0;
-    std::optional<QString> transactionError_;
     std::optional<QUuid> selectedHoldingId_;
     YFinanceInvestmentTransactionType transactionType_ = YFinanceInvestmentTransactionType::buy;
     QString transactionQuantity_;
@@ -292,9 +290,6 @@ private:
 
     GadgetListModel<FinanceHoldingEntry> rows_;
     GadgetListModel<FinanceLedgerMovementEntry> historyRows_;
-    Generation summaryGeneration_;
-    int publishDepth_ = 0;
-    bool dirty_ = false;
 };
 
 } // namespace yorvane

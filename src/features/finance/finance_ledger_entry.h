@@ -26,6 +26,12 @@ struct FinanceHoldingEntry {
     Q_PROPERTY(QString percentText MEMBER percentText CONSTANT)
     Q_PROPERTY(bool isLoss MEMBER isLoss CONSTANT)
     Q_PROPERTY(QString priceText MEMBER priceText CONSTANT)
+    Q_PROPERTY(QString classSymbol MEMBER classSymbol CONSTANT)
+    // The asset symbol alone ("ACME"); empty when none is set.
+    Q_PROPERTY(QString ticker MEMBER ticker CONSTANT)
+    Q_PROPERTY(QString avgBuyText MEMBER avgBuyText CONSTANT)
+    // Month and day of the last manual price ("Mar 9"); empty when the price was never set by hand.
+    Q_PROPERTY(QString priceUpdatedDay MEMBER priceUpdatedDay CONSTANT)
 
 public:
     QString id;
@@ -40,6 +46,10 @@ public:
     QString percentText;
     bool isLoss = false;
     QString priceText;
+    QString classSymbol;
+    QString ticker;
+    QString avgBuyText;
+    QString priceUpdatedDay;
 
     bool operator==(const FinanceHoldingEntry&) const = default;
 };
@@ -59,6 +69,10 @@ struct FinanceGoalEntry {
     // "yyyy-MM-dd"; empty for a goal without a target date.
     Q_PROPERTY(QString targetDate MEMBER targetDate CONSTANT)
     Q_PROPERTY(QString currency MEMBER currency CONSTANT)
+    // Days in the person's date style; the due day is empty for a goal without a target date.
+    Q_PROPERTY(QString dueDay MEMBER dueDay CONSTANT)
+    Q_PROPERTY(QString addedDay MEMBER addedDay CONSTANT)
+    Q_PROPERTY(QString updatedDay MEMBER updatedDay CONSTANT)
 
 public:
     QString id;
@@ -69,6 +83,9 @@ public:
     double progress = 0;
     QString targetDate;
     QString currency;
+    QString dueDay;
+    QString addedDay;
+    QString updatedDay;
 
     bool operator==(const FinanceGoalEntry&) const = default;
 };
@@ -87,6 +104,8 @@ struct FinanceLedgerMovementEntry {
     Q_PROPERTY(QString detail MEMBER detail CONSTANT)
     // "yyyy-MM-dd" in the device zone.
     Q_PROPERTY(QString day MEMBER day CONSTANT)
+    // The day for people, in the locale's medium style ("9 Mar 2025").
+    Q_PROPERTY(QString dayLabel MEMBER dayLabel CONSTANT)
     Q_PROPERTY(QString note MEMBER note CONSTANT)
     // The backend's realized result of a sale; empty otherwise.
     Q_PROPERTY(QString realizedText MEMBER realizedText CONSTANT)
@@ -99,6 +118,7 @@ public:
     QString amountText;
     QString detail;
     QString day;
+    QString dayLabel;
     QString note;
     QString realizedText;
     bool isLoss = false;

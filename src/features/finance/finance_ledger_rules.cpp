@@ -1,6 +1,7 @@
 #include "features/finance/finance_ledger_rules.h"
 
 #include "core/days.h"
+#include "core/icu_locale.h"
 #include "features/finance/finance_draft_currency.h"
 #include "features/kit/view_ids.h"
 #include "model/currency_code.h"
@@ -211,6 +212,60 @@ bool isBelowZero(const std::optional<QString>& text)
     return value && value->isNegative();
 }
 
+QString assetClassSymbol(YFinanceInvestmentAssetClass assetClass)
+{
+    switch (assetClass) {
+    case YFinanceInvestmentAssetClass::stock:
+        return u"chart.line.uptrend.xyaxis"_s;
+    case YFinanceInvestmentAssetClass::crypto:
+        return u"bitcoinsign.circle"_s;
+    case YFinanceInvestmentAssetClass::fund:
+        return u"building.columns"_s;
+    case YFinanceInvestmentAssetClass::commodity:
+        return u"cube"_s;
+    case YFinanceInvestmentAssetClass::fx:
+        return u"coloncurrencysign.circle"_s;
+    case YFinanceInvestmentAssetClass::other:
+        return u"square.grid.2x2"_s;
+    }
+    return u"square.grid.2x2"_s;
+}
+
+QString styledDay(QDate day, DateFormatStyle style, const QString& localeId)
+{
+    switch (style) {
+    case DateFormatStyle::dmy:
+        return icu::formatPattern(day, u"dd/MM/yyyy"_s, localeId);
+    case DateFormatStyle::mdy:
+        return icu::formatPattern(day, u"MM/dd/yyyy"_s, localeId);
+    case DateFormatStyle::ymd:
+        return days::dayKey(day);
+    case DateFormatStyle::longDMY:
+        return icu::formatPattern(day, u"d MMM yyyy"_s, localeId);
+    }
+    return days::dayKey(day);
+}
+
+QString styledDayText(const QString& dayText, DateFormatStyle style, const QString& localeId)
+{
+    const std::optional<QDate> day = days::parseDayKey(dayText.trimmed());
+    return day ? styledDay(*day, style, localeId) : dayText;
+}
+
+QString styledInstantDay(const QDateTime& instant, DateFormatStyle style, const QString& localeId)
+{
+    if (!instant.isValid())
+        return {};
+    return styledDay(days::dayIn(instant, DeviceTimeZone::current()), style, localeId);
+}
+
+QString shortInstantDay(const std::optional<QDateTime>& instant, const QString& localeId)
+{
+    if (!instant || !instant->isValid())
+        return {};
+    return icu::formatSkeleton(days::dayIn(*instant, DeviceTimeZone::current()), u"MMMd"_s, localeId);
+}
+
 FinanceHoldingEntry holdingEntry(const YFinanceInvestmentHolding& h, const QString& localeId)
 {
     FinanceHoldingEntry e;
@@ -232,6 +287,10 @@ FinanceHoldingEntry holdingEntry(const YFinanceInvestmentHolding& h, const QStri
         e.percentText = signedPercent(*h.unrealizedGainLossPercent);
     e.isLoss = isBelowZero(h.unrealizedGainLoss);
     e.priceText = FinanceDecimalInput::displayDecimal(h.currentPrice, h.currency, localeId);
+    e.classSymbol = assetClassSymbol(h.assetClass);
+    e.ticker = h.assetSymbol.value_or(QString());
+    e.avgBuyText = FinanceDecimalInput::displayDecimal(h.buyPrice, h.currency, localeId);
+    e.priceUpdatedDay = shortInstantDay(h.currentPriceUpdatedAt, localeId);
     return e;
 }
 
@@ -244,7 +303,7 @@ QList<FinanceHoldingEntry> holdingEntries(const QList<YFinanceInvestmentHolding>
     return out;
 }
 
-FinanceGoalEntry goalEntry(const YFinanceSavingsGoal& goal, const QString& localeId)
+FinanceGoalEntry goalEntry(const YFinanceSavingsGoal& goal, const QString& localeId, DateFormatStyle style)
 {
     FinanceGoalEntry e;
     e.id = viewIdText(goal.id);
@@ -257,15 +316,20 @@ FinanceGoalEntry goalEntry(const YFinanceSavingsGoal& goal, const QString& local
     if (const std::optional<Decimal> progress = goalProgress(goal))
         e.progress = progress->toFixedString(6, RoundingMode::HalfEven).toDouble();
     e.targetDate = goal.targetDate.value_or(QString());
+    if (goal.targetDate)
+        e.dueDay = styledDayText(*goal.targetDate, style, localeId);
+    e.addedDay = styledInstantDay(goal.createdAt, style, localeId);
+    e.updatedDay = styledInstantDay(goal.updatedAt, style, localeId);
     return e;
 }
 
-QList<FinanceGoalEntry> goalEntries(const QList<YFinanceSavingsGoal>& goals, const QString& localeId)
+QList<FinanceGoalEntry> goalEntries(const QList<YFinanceSavingsGoal>& goals, const QString& localeId,
+                                    DateFormatStyle style)
 {
     QList<FinanceGoalEntry> out;
     out.reserve(goals.size());
     for (const YFinanceSavingsGoal& g : goals)
-        out.append(goalEntry(g, localeId));
+        out.append(goalEntry(g, localeId, style));
     return out;
 }
 
@@ -285,6 +349,7 @@ QList<FinanceLedgerMovementEntry> movementEntries(const QList<YFinanceInvestment
         e.detail = FinanceDecimalInput::editableDecimal(t.quantity, 6) + u" \u00D7 "_s
             + FinanceDecimalInput::displayDecimal(t.unitPrice, t.currency, localeId);
         e.day = dayText(t.occurredAt);
+        e.dayLabel = icu::formatSkeleton(days::dayIn(t.occurredAt, DeviceTimeZone::current()), u"yMMMd"_s, localeId);
         e.note = t.note.value_or(QString());
         if (t.realizedGainLoss) {
             e.realizedText = FinanceDecimalInput::signedDisplayDecimal(t.realizedGainLoss, t.currency, localeId);
@@ -309,6 +374,7 @@ QList<FinanceLedgerMovementEntry> movementEntries(const QList<YFinanceSavingsTra
                                                                  localeId);
         e.isLoss = !deposit;
         e.day = dayText(t.occurredAt);
+        e.dayLabel = icu::formatSkeleton(days::dayIn(t.occurredAt, DeviceTimeZone::current()), u"yMMMd"_s, localeId);
         e.note = t.note.value_or(QString());
         out.append(e);
     }

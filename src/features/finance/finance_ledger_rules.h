@@ -10,6 +10,7 @@
 #include "model/finance/investment_transaction.h"
 #include "model/finance/savings_goal.h"
 #include "model/finance/savings_transaction.h"
+#include "model/locale_preferences.h"
 
 #include <QDateTime>
 #include <QList>
@@ -98,11 +99,25 @@ QString assetClassLabel(YFinanceInvestmentAssetClass assetClass);
 // A decimal text is below zero (absent counts as zero; unreadable is not below zero).
 bool isBelowZero(const std::optional<QString>& text);
 
+// The symbol of an asset class's icon.
+QString assetClassSymbol(YFinanceInvestmentAssetClass assetClass);
+
+// A day in the person's date style: 09/03/2025 (dmy), 03/09/2025 (mdy), 2025-03-09 (ymd), 9 Mar 2025 (longDMY).
+QString styledDay(QDate day, DateFormatStyle style, const QString& localeId);
+// A stored day key so; the text as it came when it is not a day.
+QString styledDayText(const QString& dayText, DateFormatStyle style, const QString& localeId);
+// The day of an instant in the device's zone.
+QString styledInstantDay(const QDateTime& instant, DateFormatStyle style, const QString& localeId);
+// Month and day in the locale's order ("Mar 9"); empty without an instant.
+QString shortInstantDay(const std::optional<QDateTime>& instant, const QString& localeId);
+
 // The rows of the holdings card, formatted for `localeId`.
 FinanceHoldingEntry holdingEntry(const YFinanceInvestmentHolding& holding, const QString& localeId);
 QList<FinanceHoldingEntry> holdingEntries(const QList<YFinanceInvestmentHolding>& holdings, const QString& localeId);
-FinanceGoalEntry goalEntry(const YFinanceSavingsGoal& goal, const QString& localeId);
-QList<FinanceGoalEntry> goalEntries(const QList<YFinanceSavingsGoal>& goals, const QString& localeId);
+FinanceGoalEntry goalEntry(const YFinanceSavingsGoal& goal, const QString& localeId,
+                           DateFormatStyle style = DateFormatStyle::longDMY);
+QList<FinanceGoalEntry> goalEntries(const QList<YFinanceSavingsGoal>& goals, const QString& localeId,
+                                    DateFormatStyle style = DateFormatStyle::longDMY);
 QList<FinanceLedgerMovementEntry> movementEntries(const QList<YFinanceInvestmentTransaction>& movements,
                                                  const QString& localeId);
 QList<FinanceLedgerMovementEntry> movementEntries(const QList<YFinanceSavingsTransaction>& movements,

@@ -20,53 +20,14 @@ bool sameSavingsMovementRow(const FinanceLedgerMovementEntry& a, const FinanceLe
 
 } // namespace
 
-class FinanceSavingsModel::Publication {
-public:
-    explicit Publication(FinanceSavingsModel& model)
-        : model_(model)
-    {
-        ++model_.publishDepth_;
-    }
-    ~Publication()
-    {
-        if (--model_.publishDepth_ == 0)
-            model_.flush();
-    }
-    Publication(const Publication&) = delete;
-    Publication& operator=(const Publication&) = delete;
-
-private:
-    FinanceSavingsModel& model_;
-};
-
-void FinanceSavingsModel::flush()
+void FinanceSavingsModel::publish()
 {
-    if (!dirty_)
-        return;
-    dirty_ = false;
-    goalRows_.setItemsKeepingRows(FinanceLedgerRules::goalEntries(summary_.goals, localeId_), sameGoalRow);
+    goalRows_.setItemsKeepingRows(FinanceLedgerRules::goalEntries(summary_.goals, localeId_, preferences_.dateFormat), sameGoalRow);
     const std::optional<YFinanceSavingsGoal> goal = selectedGoal();
     historyRows_.setItemsKeepingRows(goal ? FinanceLedgerRules::movementEntries(history_.value(goal->id), localeId_)
                                           : QList<FinanceLedgerMovementEntry>{},
                                      sameSavingsMovementRow);
     Q_EMIT changed();
-}
-
-template <class F> auto FinanceSavingsModel::once(F f)
-{
-    return [this, f = std::move(f)](auto&&... args) {
-        const Publication publication(*this);
-        f(std::forward<decltype(args)>(args)...);
-    };
-}
-
-template <class T> void FinanceSavingsModel::setDraft(T& field, const T& value)
-{
-    if (field == value)
-        return;
-    const Publication publication(*this);
-    field = value;
-    touch();
 }
 
 FinanceSavingsModel::FinanceSavingsModel(QObject* parent)
@@ -106,32 +67,16 @@ void FinanceSavingsModel::load(std::function<void()> then)
             then();
         return;
     }
-    const Publication publication(*this);
-    loading_ = true;
-    touch();
-    const Generation::Ticket ticket = summaryGeneration_.next();
-    auto finish = [this, ticket, then](const std::function<void()>& apply) {
-        if (summaryGeneration_.isCurrent(ticket)) {
-            apply();
-            hasLoaded_ = true;
-            loading_ = false;
-            touch();
-        }
-        if (then)
-            then();
-    };
-    runAsync(
-        this, [store = finance_, context = context_] { return store->loadFinanceSavingsSummary(context); },
-        once([this, finish](YFinanceSavingsSummary summary) {
-            finish([&] {
-                summary_ = std::move(summary);
-                // A contribution target that is gone leaves the contribution as unlinked cash.
-                if (contributionGoalId_ && !goalWithId(*contributionGoalId_))
-                    contributionGoalId_.reset();
-                errorMessage_.reset();
-            });
-        }),
-        once([this, finish](const QString& message) { finish([&] { errorMessage_ = message; }); }));
+    loadFinanceSummary<YFinanceSavingsSummary>(
+        this, publisher_, summaryLoad_,
+        [store = finance_, context = context_] { return store->loadFinanceSavingsSummary(context); },
+        [this](YFinanceSavingsSummary summary) {
+            summary_ = std::move(summary);
+            // A contribution target that is gone leaves the contribution as unlinked cash.
+            if (contributionGoalId_ && !goalWithId(*contributionGoalId_))
+                contributionGoalId_.reset();
+        },
+        std::move(then));
 }
 
 void FinanceSavingsModel::applyPreferredCurrencyIfEmpty(const QString& code)
@@ -139,7 +84,7 @@ void FinanceSavingsModel::applyPreferredCurrencyIfEmpty(const QString& code)
     const std::optional<QString> currency = FinanceLedgerRules::preferredCurrencyCode(code);
     if (!currency)
         return;
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     preferredCurrency_ = *currency;
     if (FinanceLedgerRules::draftCurrencyIsReplaceable(draftCurrency_))
         draftCurrency_ = *currency;
@@ -166,7 +111,7 @@ void FinanceSavingsModel::saveGoal()
 {
     if (!canSaveGoal() || saving_ || !finance_)
         return;
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     saving_ = true;
     touch();
     const QString currency = *FinanceLedgerRules::draftCurrency(draftCurrency_);
@@ -228,14 +173,14 @@ void FinanceSavingsModel::finishChange()
 void FinanceSavingsModel::failChange(const QString& message)
 {
     statusMessage_.reset();
-    errorMessage_ = message;
+    summaryLoad_.errorMessage = message;
     saving_ = false;
     touch();
 }
 
 void FinanceSavingsModel::resetGoalDraft()
 {
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     editingGoalId_.reset();
     editingTargetDate_.reset();
     draftName_.clear();
@@ -249,7 +194,7 @@ void FinanceSavingsModel::resetGoalDraft()
 
 void FinanceSavingsModel::edit(const YFinanceSavingsGoal& goal)
 {
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     editingGoalId_ = goal.id;
     draftName_ = goal.name;
     draftTargetAmount_ = goal.targetAmount.value_or(QString());
@@ -265,7 +210,7 @@ void FinanceSavingsModel::edit(const YFinanceSavingsGoal& goal)
 void FinanceSavingsModel::edit(const QString& goalId)
 {
     if (const auto goal = goalForView(goalId)) {
-        const Publication publication(*this);
+        const Publication publication(publisher_);
         selectedGoalId_.reset();
         edit(*goal);
     }
@@ -275,7 +220,7 @@ void FinanceSavingsModel::archive(const YFinanceSavingsGoal& goal)
 {
     if (saving_ || !finance_)
         return;
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     saving_ = true;
     touch();
     runAsync(
@@ -294,7 +239,7 @@ void FinanceSavingsModel::archive(const YFinanceSavingsGoal& goal)
 void FinanceSavingsModel::archive(const QString& goalId)
 {
     if (const auto goal = goalForView(goalId)) {
-        const Publication publication(*this);
+        const Publication publication(publisher_);
         if (selectedGoalId_ == goal->id) {
             selectedGoalId_.reset();
             touch();
@@ -307,7 +252,7 @@ void FinanceSavingsModel::archive(const QString& goalId)
 
 void FinanceSavingsModel::selectContributionGoal(const std::optional<YFinanceSavingsGoal>& goal)
 {
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     if (goal) {
         contributionGoalId_ = goal->id;
         contributionCurrency_ = goal->currency;
@@ -342,7 +287,7 @@ void FinanceSavingsModel::createContribution()
 {
     if (!canCreateContribution() || saving_ || !finance_)
         return;
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     saving_ = true;
     touch();
     CreateFinanceSavingsContributionBody body;
@@ -369,7 +314,7 @@ void FinanceSavingsModel::select(const QString& goalId)
     const std::optional<YFinanceSavingsGoal> goal = goalForView(goalId);
     if (!goal)
         return;
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     selectedGoalId_ = goal->id;
     resetGoalDraft();
     prepareTransactionDraft(*goal, std::nullopt);
@@ -381,7 +326,7 @@ void FinanceSavingsModel::clearSelection()
 {
     if (!selectedGoalId_)
         return;
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     selectedGoalId_.reset();
     touch();
 }
@@ -389,13 +334,13 @@ void FinanceSavingsModel::clearSelection()
 void FinanceSavingsModel::prepareTransactionDraft(const YFinanceSavingsGoal& /*goal*/,
                                                   std::optional<YFinanceSavingsTransactionType> type)
 {
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     if (type)
         transactionType_ = *type;
     transactionAmount_.clear();
     transactionNote_.clear();
     transactionDate_ = Clock::current().now();
-    transactionError_.reset();
+    historyLoads_.error.reset();
     touch();
 }
 
@@ -412,30 +357,11 @@ void FinanceSavingsModel::loadTransactions(const YFinanceSavingsGoal& goal, std:
             then();
         return;
     }
-    const Publication publication(*this);
-    const quint64 ticket = ++nextHistoryTicket_;
-    historyTickets_.insert(goal.id, ticket);
-    ++historyLoads_;
-    touch();
-    auto finish = [this, id = goal.id, ticket, then](const std::function<void()>& apply) {
-        --historyLoads_;
-        if (historyTickets_.value(id) == ticket)
-            apply();
-        touch();
-        if (then)
-            then();
-    };
-    runAsync(
-        this, [store = finance_, id = goal.id] { return store->listFinanceSavingsTransactions(id); },
-        once([this, finish, id = goal.id](QList<YFinanceSavingsTransaction> list) {
-            finish([&] {
-                history_.insert(id, std::move(list));
-                transactionError_.reset();
-            });
-        }),
-        once([this, finish](const QString&) {
-            finish([&] { transactionError_ = u"Savings history could not be loaded."_s; });
-        }));
+    loadFinanceHistory<QList<YFinanceSavingsTransaction>>(
+        this, publisher_, historyLoads_, goal.id,
+        [store = finance_, id = goal.id] { return store->listFinanceSavingsTransactions(id); },
+        [this](const QUuid& id, QList<YFinanceSavingsTransaction> list) { history_.insert(id, std::move(list)); },
+        u"Savings history could not be loaded."_s, std::move(then));
 }
 
 void FinanceSavingsModel::reloadSelectedHistory()
@@ -453,7 +379,7 @@ void FinanceSavingsModel::createTransaction(const YFinanceSavingsGoal& goal)
 {
     if (!canCreateTransaction(goal) || saving_ || !finance_)
         return;
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     saving_ = true;
     touch();
     CreateFinanceSavingsTransactionBody body;
@@ -473,7 +399,7 @@ void FinanceSavingsModel::createTransaction(const YFinanceSavingsGoal& goal)
             history_[result.goal.id].prepend(result.transaction);
             statusMessage_ = transactionType_ == YFinanceSavingsTransactionType::deposit ? u"Money added."_s
                                                                                           : u"Spend recorded."_s;
-            transactionError_.reset();
+            historyLoads_.error.reset();
             prepareTransactionDraft(result.goal, std::nullopt);
             load(once([this, goal = result.goal] {
                 loadTransactions(goal, once([this] {
@@ -484,7 +410,7 @@ void FinanceSavingsModel::createTransaction(const YFinanceSavingsGoal& goal)
         }),
         once([this](const QString& message) {
             statusMessage_.reset();
-            transactionError_ = FinanceLedgerRules::friendlySavingsMovementError(message);
+            historyLoads_.error = FinanceLedgerRules::friendlySavingsMovementError(message);
             saving_ = false;
             touch();
         }));
@@ -601,7 +527,23 @@ QString FinanceSavingsModel::selectedGoalIdText() const
 FinanceGoalEntry FinanceSavingsModel::selectedEntry() const
 {
     const auto goal = selectedGoal();
-    return goal ? FinanceLedgerRules::goalEntry(*goal, localeId_) : FinanceGoalEntry{};
+    return goal ? FinanceLedgerRules::goalEntry(*goal, localeId_, preferences_.dateFormat) : FinanceGoalEntry{};
+}
+
+bool FinanceSavingsModel::spendExceedsSaved() const
+{
+    const auto goal = selectedGoal();
+    return goal && transactionType_ == YFinanceSavingsTransactionType::withdrawal
+        && !transactionAmount_.trimmed().isEmpty() && !canCreateTransaction(*goal);
+}
+
+void FinanceSavingsModel::setLocalePreferences(const LocalePreferences& preferences)
+{
+    if (preferences == preferences_)
+        return;
+    const Publication publication(publisher_);
+    preferences_ = preferences;
+    touch();
 }
 
 bool FinanceSavingsModel::canCreateSelectedTransaction() const

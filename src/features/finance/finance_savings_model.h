@@ -3,6 +3,7 @@
 #include "core/async.h"
 #include "core/gadget_list_model.h"
 #include "features/finance/finance_ledger_entry.h"
+#include "features/finance/finance_ledger_plumbing.h"
 #include "features/finance/finance_ledger_rules.h"
 #include "model/finance/savings_summary.h"
 #include "model/finance/savings_transaction.h"
@@ -84,6 +85,10 @@ class FinanceSavingsModel : public QObject {
     Q_PROPERTY(QDateTime transactionDate READ transactionDate WRITE setTransactionDate NOTIFY changed)
     Q_PROPERTY(QString transactionNote READ transactionNote WRITE setTransactionNote NOTIFY changed)
     Q_PROPERTY(bool canCreateTransaction READ canCreateSelectedTransaction NOTIFY changed)
+    // A spend typed that the selected goal cannot pay: more than it holds, or not a positive amount.
+    Q_PROPERTY(bool spendExceedsSaved READ spendExceedsSaved NOTIFY changed)
+    // The person's date style for the goals' days.
+    Q_PROPERTY(yorvane::LocalePreferences localePreferences READ localePreferences WRITE setLocalePreferences NOTIFY changed)
 
 public:
     explicit FinanceSavingsModel(QObject* parent = nullptr);
@@ -95,17 +100,17 @@ public:
     const YFinanceSavingsSummary& summary() const { return summary_; }
     const QList<YFinanceSavingsGoal>& goals() const { return summary_.goals; }
     std::optional<YFinanceSavingsGoal> goalWithId(const QUuid& id) const;
-    bool hasLoaded() const { return hasLoaded_; }
-    bool isLoading() const { return loading_; }
+    bool hasLoaded() const { return summaryLoad_.hasLoaded; }
+    bool isLoading() const { return summaryLoad_.loading; }
     bool isSaving() const { return saving_; }
-    const std::optional<QString>& errorMessage() const { return errorMessage_; }
+    const std::optional<QString>& errorMessage() const { return summaryLoad_.errorMessage; }
     const std::optional<QString>& statusMessage() const { return statusMessage_; }
     const QString& preferredCurrency() const { return preferredCurrency_; }
     const std::optional<QUuid>& editingGoalId() const { return editingGoalId_; }
     const std::optional<QUuid>& contributionGoalId() const { return contributionGoalId_; }
     const QHash<QUuid, QList<YFinanceSavingsTransaction>>& transactionsByGoalId() const { return history_; }
-    const std::optional<QString>& transactionErrorMessage() const { return transactionError_; }
-    bool isLoadingTransactions() const { return historyLoads_ > 0; }
+    const std::optional<QString>& transactionErrorMessage() const { return historyLoads_.error; }
+    bool isLoadingTransactions() const { return historyLoads_.running > 0; }
 
     // ---- Loading ----
 
@@ -183,9 +188,9 @@ public:
     QString totalSavingsText() const;
     QString cashSavingsText() const;
     QString investmentSavingsText() const;
-    QString errorMessageText() const { return errorMessage_.value_or(QString()); }
+    QString errorMessageText() const { return summaryLoad_.errorMessage.value_or(QString()); }
     QString statusMessageText() const { return statusMessage_.value_or(QString()); }
-    QString transactionErrorMessageText() const { return transactionError_.value_or(QString()); }
+    QString transactionErrorMessageText() const { return historyLoads_.error.value_or(QString()); }
     QString editingGoalIdText() const;
     QString contributionGoalIdText() const;
     QList<PickerOption> contributionTargets() const;
@@ -196,18 +201,20 @@ public:
     bool hasSelection() const { return selectedGoal().has_value(); }
     FinanceGoalEntry selectedEntry() const;
     bool canCreateSelectedTransaction() const;
+    bool spendExceedsSaved() const;
+    LocalePreferences localePreferences() const { return preferences_; }
+    void setLocalePreferences(const LocalePreferences& preferences);
 
 Q_SIGNALS:
     void storeChanged();
     void changed();
 
 private:
-    class Publication;
-    friend class Publication;
-    void touch() { dirty_ = true; }
-    void flush();
-    template <class F> auto once(F f);
-    template <class T> void setDraft(T& field, const T& value);
+    using Publication = FinancePublisher::Scope;
+    void touch() { publisher_.touch(); }
+    void publish();
+    template <class F> auto once(F f) { return publisher_.once(std::move(f)); }
+    template <class T> void setDraft(T& field, const T& value) { publisher_.setDraft(field, value); }
 
     std::optional<YFinanceSavingsGoal> selectedGoal() const;
     std::optional<YFinanceSavingsGoal> goalForView(const QString& id) const;
@@ -216,15 +223,16 @@ private:
     void failChange(const QString& message);
 
     FinanceContext context_ = FinanceContext::personal();
+    FinancePublisher publisher_{[this] { publish(); }};
     DataStoreHandle handle_;
     std::shared_ptr<FinanceStore> finance_;
     QString localeId_;
+    LocalePreferences preferences_;
 
+    FinanceSummaryLoad summaryLoad_;
+    FinanceHistoryLoads historyLoads_;
     YFinanceSavingsSummary summary_ = YFinanceSavingsSummary::empty();
-    bool hasLoaded_ = false;
-    bool loading_ = false;
     bool saving_ = false;
-    std::optional<QString> errorMessage_;
     std::optional<QString> statusMessage_;
     QString preferredCurrency_ = QStringLiteral("USD");
 
@@ -244,10 +252,6 @@ private:
     QDateTime contributionDate_;
 
     QHash<QUuid, QList<YFinanceSavingsTransaction>> history_;
-    QHash<QUuid, quint64> historyTickets_;
-    quint64 nextHistoryTicket_ = 0;
-    int historyLoads_ = 0;
-    std::optional<QString> transactionError_;
     std::optional<QUuid> selectedGoalId_;
     YFinanceSavingsTransactionType transactionType_ = YFinanceSavingsTransactionType::deposit;
     QString transactionAmount_;
@@ -256,9 +260,6 @@ private:
 
     GadgetListModel<FinanceGoalEntry> goalRows_;
     GadgetListModel<FinanceLedgerMovementEntry> historyRows_;
-    Generation summaryGeneration_;
-    int publishDepth_ = 0;
-    bool dirty_ = false;
 };
 
 } // namespace yorvane

@@ -4,7 +4,7 @@
 
 #include "features/finance/finance_board_screen.h"
 
-#include "finance_fixture.h"
+#include "finance_store_fixtures.h"
 #include "support/mock_finance_store.h"
 #include "support/mock_subscription_store.h"
 #include "support/printers.h"
@@ -250,30 +250,19 @@ TEST_F(FinanceScreenFiles, AReadableFileGoesToItsTargetsImport)
 
 // ---- On the store of this computer ----
 
-class FinanceScreenLocal : public TempDirTest {
+class FinanceScreenLocal : public FinanceLocalTest {
 protected:
     void SetUp() override
     {
-        TempDirTest::SetUp();
-        DeviceTimeZone::setOverride(kBerlin);
-        clock.set(QDateTime(QDate(2025, 3, 14), QTime(10, 0), kBerlin));
-        Clock::setCurrent(&clock);
-        store = std::make_shared<LocalProjectDataStore>(u"finance-screen-test"_s, path(u"local.store"_s));
-        project = store->createProject(QUuid::createUuid(), u"Studio"_s, ProjectMode::local).id;
+        FinanceLocalTest::SetUp();
         screen = std::make_unique<FinanceBoardScreen>(FinanceContext::project(project), store, store);
     }
     void TearDown() override
     {
         screen.reset();
-        Clock::setCurrent(nullptr);
-        DeviceTimeZone::setOverride(std::nullopt);
-        TempDirTest::TearDown();
+        FinanceLocalTest::TearDown();
     }
 
-    InlineAsyncScope inlineCalls;
-    FixedClock clock;
-    std::shared_ptr<LocalProjectDataStore> store;
-    QUuid project;
     std::unique_ptr<FinanceBoardScreen> screen;
 };
 
@@ -357,29 +346,7 @@ QJsonObject recordJson(const QUuid& id, const QString& title, qint64 amount, con
             {u"amount_minor"_s, amount}, {u"currency"_s, u"usd"_s}, {u"occurred_on"_s, day}};
 }
 
-class FinanceScreenCloud : public BackendTest {
-protected:
-    void SetUp() override
-    {
-        BackendTest::SetUp();
-        DeviceTimeZone::setOverride(kBerlin);
-        clock.set(QDateTime(QDate(2025, 3, 14), QTime(10, 0), kBerlin));
-        Clock::setCurrent(&clock);
-        storeToken(kToken);
-        api();
-        store = std::make_shared<CloudProjectDataStore>(client);
-    }
-    void TearDown() override
-    {
-        Clock::setCurrent(nullptr);
-        DeviceTimeZone::setOverride(std::nullopt);
-        BackendTest::TearDown();
-    }
-
-    InlineAsyncScope inlineCalls;
-    FixedClock clock;
-    std::shared_ptr<CloudProjectDataStore> store;
-};
+class FinanceScreenCloud : public FinanceCloudTest {};
 
 TEST_F(FinanceScreenCloud, RecordsAreReadAndAddedThroughTheBackend)
 {

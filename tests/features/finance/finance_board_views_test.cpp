@@ -2,7 +2,7 @@
 // its popups opened as a person opens them (period menu, note, delete confirmations, month sheet, export
 // dialog), and pictures in a light and a dark preset to YORVANE_UI_RENDER_DIR when it is set.
 
-#include "finance_fixture.h"
+#include "finance_store_fixtures.h"
 
 #include "core/async.h"
 #include "features/finance/finance_board_screen.h"
@@ -33,52 +33,11 @@ namespace {
 
 using Type = YFinanceRecordType;
 
-// Items are searched along the item tree: a Repeater's or Loader's items are children of their parent item.
-QQuickItem* findItem(QQuickItem* item, const QString& name)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    return nullptr;
-}
-
-QList<QQuickItem*> visibleItems(QQuickItem* item, const QString& name)
-{
-    QList<QQuickItem*> out;
-    if (item->objectName() == name && item->isVisible())
-        out.append(item);
-    for (QQuickItem* child : item->childItems())
-        out.append(visibleItems(child, name));
-    return out;
-}
-
 // The popup (a QObject, not an item) whose content is shown in the window's overlay.
 QObject* popup(QObject* root, const QString& name) { return root->findChild<QObject*>(name); }
 
-class FinanceBoardViews : public TempDirTest {
+class FinanceBoardViews : public FinanceViewsTest<FinanceLocalTest> {
 protected:
-    void SetUp() override
-    {
-        TempDirTest::SetUp();
-        DeviceTimeZone::setOverride(kBerlin);
-        clock.set(QDateTime(QDate(2025, 3, 14), QTime(10, 0), kBerlin));
-        Clock::setCurrent(&clock);
-        store = std::make_shared<LocalProjectDataStore>(u"finance-views-test"_s, path(u"local.store"_s));
-        project = store->createProject(QUuid::createUuid(), u"Studio"_s, ProjectMode::local).id;
-    }
-    void TearDown() override
-    {
-        if (window)
-            window->close();
-        Clock::setCurrent(nullptr);
-        DeviceTimeZone::setOverride(std::nullopt);
-        TempDirTest::TearDown();
-    }
-
     YFinanceRecord add(Type type, const QString& title, qint64 amount, const QString& day,
                        std::optional<QString> notes = std::nullopt, const QString& currency = u"EUR"_s)
     {
@@ -133,14 +92,14 @@ protected:
     // The board in a shown window, as the project screen shows it.
     QQuickWindow* show(bool personal = false)
     {
-        loader.setInitialProperties({{u"theStore"_s, QVariant::fromValue(DataStoreHandle(store))},
-                                     {u"theProject"_s, personal ? QString() : viewIdText(project)}});
-        window = qobject_cast<QQuickWindow*>(loader.loadInline(
+        showInline(
             "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Kit\nimport Yorvane.Finance\n"
             "Window {\n id: shown; width: 1280; height: 820; visible: true; color: YTheme.background\n"
             " required property dataStoreHandle theStore\n required property string theProject\n"
             " FinanceBoardView { objectName: \"board\"; anchors.fill: parent; store: shown.theStore;"
-            " projectId: shown.theProject }\n}\n"));
+            " projectId: shown.theProject }\n}\n",
+            {{u"theStore"_s, QVariant::fromValue(DataStoreHandle(store))},
+             {u"theProject"_s, personal ? QString() : viewIdText(project)}});
         if (!window)
             return nullptr;
         board = findItem(window->contentItem(), u"board"_s);
@@ -148,42 +107,13 @@ protected:
         settle();
         return window;
     }
-    void settle()
-    {
-        QCoreApplication::processEvents();
-        window->grabWindow();
-        QCoreApplication::processEvents();
-    }
-    void click(QQuickItem* item)
-    {
-        ASSERT_NE(item, nullptr);
-        QTest::mouseClick(window, Qt::LeftButton, {},
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-        settle();
-    }
     // The one shown button of that name: the dialogs' buttons live in the window's overlay while open.
     QQuickItem* shownButton(const QString& name)
     {
         return visibleItems(window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem(), name)
             .value(0);
     }
-    void shoot(const QString& name)
-    {
-        const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
-        const QImage image = window->grabWindow();
-        ASSERT_FALSE(image.isNull());
-        if (!dir.isEmpty()) {
-            QDir().mkpath(dir);
-            image.save(dir + u"/finance-"_s + name + u'-' + wireString(YTheme::currentPreset()) + u".png"_s);
-        }
-    }
 
-    InlineAsyncScope inlineCalls;
-    FixedClock clock;
-    std::shared_ptr<LocalProjectDataStore> store;
-    QUuid project;
-    QmlLoader loader;
-    QQuickWindow* window = nullptr;
     QQuickItem* board = nullptr;
     FinanceBoardScreen* screen = nullptr;
 };

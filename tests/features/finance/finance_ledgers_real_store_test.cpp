@@ -5,7 +5,7 @@
 #include "features/finance/finance_investments_model.h"
 #include "features/finance/finance_savings_model.h"
 
-#include "finance_fixture.h"
+#include "finance_store_fixtures.h"
 #include "support/printers.h"
 #include "support/temp_dir.h"
 
@@ -43,29 +43,7 @@ QJsonObject goalJson(const QString& saved)
             {u"target_amount"_s, u"800"_s}, {u"currency"_s, u"eur"_s}};
 }
 
-class LedgersCloud : public BackendTest {
-protected:
-    void SetUp() override
-    {
-        BackendTest::SetUp();
-        DeviceTimeZone::setOverride(kBerlin);
-        clock.set(QDateTime(QDate(2025, 3, 14), QTime(10, 0), kBerlin));
-        Clock::setCurrent(&clock);
-        storeToken(kToken);
-        api();
-        store = std::make_shared<CloudProjectDataStore>(client);
-    }
-    void TearDown() override
-    {
-        Clock::setCurrent(nullptr);
-        DeviceTimeZone::setOverride(std::nullopt);
-        BackendTest::TearDown();
-    }
-
-    InlineAsyncScope inlineCalls;
-    FixedClock clock;
-    std::shared_ptr<CloudProjectDataStore> store;
-};
+class LedgersCloud : public FinanceCloudTest {};
 
 TEST_F(LedgersCloud, AHoldingIsAddedAndASaleRecordedThroughTheBackend)
 {

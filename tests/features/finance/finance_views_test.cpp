@@ -2,7 +2,7 @@
 // start and keeps the time of a pick; the inputs hand back what they edit; and a gallery of every control
 // renders in a light and a dark preset at 1280 x 820 (pictures go to YORVANE_UI_RENDER_DIR when it is set).
 
-#include "finance_fixture.h"
+#include "finance_store_fixtures.h"
 
 #include "features/finance/finance_month_rail_model.h"
 #include "features/finance/finance_title_suggestions.h"
@@ -32,16 +32,6 @@ Q_IMPORT_QML_PLUGIN(Yorvane_LocalizationPlugin)
 namespace yorvane::test {
 namespace {
 
-QQuickItem* findItem(QQuickItem* item, const QString& name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 // A view in a shown window, so that layouts, popups and clicks work.
 class Scene {

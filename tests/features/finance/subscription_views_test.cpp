@@ -2,7 +2,7 @@
 // totals strip, add button, rows and their payment controls, without a QML warning; pictures of the section in
 // a light and a dark preset go to YORVANE_UI_RENDER_DIR when it is set.
 
-#include "finance_fixture.h"
+#include "finance_store_fixtures.h"
 
 #include "core/async.h"
 #include "features/finance/subscription_board_model.h"
@@ -128,25 +128,7 @@ TEST(SubscriptionRowTexts, IdentitySuggestionsFilterByLabelOrKeyAndOfferAddingAN
     EXPECT_EQ(SubscriptionRowTexts::identityQuery(u"  "_s, u" Music "_s), u"Music"_s);
 }
 
-QQuickItem* findItem(QQuickItem* item, const QString& name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    return nullptr;
-}
 
-QList<QQuickItem*> findAll(QQuickItem* item, const QString& name)
-{
-    QList<QQuickItem*> out;
-    if (item->objectName() == name && item->isVisible())
-        out.append(item);
-    for (QQuickItem* child : item->childItems())
-        out.append(findAll(child, name));
-    return out;
-}
 
 class SubscriptionViews : public FinanceTest {
 protected:
@@ -244,8 +226,8 @@ TEST_F(SubscriptionViews, RowsShowTheirPaymentControlAndTheTotalsStripItsCards)
     serve({runRate(u"USD"_s, 999), runRate(u"EUR"_s, 1099), runRate(u"GBP"_s, 500), runRate(u"JPY"_s, 125)});
     ASSERT_NE(show(), nullptr) << loader.warnings().join(u'\n').toStdString();
 
-    EXPECT_EQ(findAll(root, u"totalCard"_s).size(), 4); // three currencies and the active count
-    const QList<QQuickItem*> rows = findAll(root, u"subscriptionRow"_s);
+    EXPECT_EQ(visibleItems(root, u"totalCard"_s).size(), 4); // three currencies and the active count
+    const QList<QQuickItem*> rows = visibleItems(root, u"subscriptionRow"_s);
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(rows[0]->property("paymentControl").toString(), u"markOccurrence"_s);
     EXPECT_EQ(rows[1]->property("paymentControl").toString(), u"statusMenu"_s);
