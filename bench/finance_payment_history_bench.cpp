@@ -1,10 +1,13 @@
 // The payment history list of the Finance screen, beside a bare filter over the same rows:
 //
-//   ChosenMonth   the rows of one month of the reply, their item count and the list rows as the table shows
-//                 them (date, amounts, chips, status): what the section derives when a month is picked
+//   ChosenMonth   the rows of one month of the reply, their item count, handed to the list model, and the rows
+//                 a list view asks for when it shows them (12 in view and 8 more it keeps ready) formatted
+//                 (date, amounts, chips, status): what the section does when a month is picked
 //                 (goal: ≤ 3× BareFilter).
 //   MonthChange   one pick on the month rail of a held reply, through the model: the rows narrowed, the rail
-//                 entries and the list published once to a list model that keeps its unchanged rows.
+//                 entries and the list published once, then a screenful read.
+//   RowChanged    a reply that differs from the held one in one row's status, through the model: all months
+//                 published again and a screenful read.
 //   BareFilter    one pass over the rows keeping those of the month and counting distinct items: the baseline.
 //
 // Rows spread over 24 months, three reference amounts each. Sizes: 1,000, 10,000 and 50,000 rows.
@@ -12,6 +15,7 @@
 #include "core/async.h"
 #include "features/finance/finance_payment_history_lists.h"
 #include "features/finance/finance_payment_history_model.h"
+#include "features/finance/finance_payment_history_row_model.h"
 #include "support/mock_finance_store.h"
 
 #include <benchmark/benchmark.h>
@@ -19,6 +23,7 @@
 #include <QCoreApplication>
 #include <QSet>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -70,6 +75,14 @@ const YFinancePaymentHistoryResponse& replyOf(int count)
 }
 
 const QString kMonth = monthKey(17);
+// The rows a list view of the section asks for: those in view and those it keeps ready below.
+constexpr int kScreenRows = 20;
+
+void readScreen(const FinancePaymentHistoryRowModel& list)
+{
+    for (int row = 0; row < std::min(kScreenRows, list.rowCount()); ++row)
+        benchmark::DoNotOptimize(list.data(list.index(row), FinancePaymentHistoryRowModel::ModelDataRole));
+}
 
 void BM_BareFilter(benchmark::State& state)
 {
@@ -93,8 +106,11 @@ void BM_ChosenMonth(benchmark::State& state)
     for (auto _ : state) {
         const auto rows = FinancePaymentHistoryLists::selectedRows(reply, month);
         const int items = FinancePaymentHistoryLists::itemCount(rows);
-        const auto entries = FinancePaymentHistoryLists::rowEntries(rows, QStringLiteral("en_GB"), QStringLiteral("en"));
-        benchmark::DoNotOptimize(entries.size() + items);
+        // A list that has formatted nothing yet: the first pick of a month.
+        FinancePaymentHistoryRowModel list;
+        list.setRows(rows, QStringLiteral("en_GB"), QStringLiteral("en"));
+        readScreen(list);
+        benchmark::DoNotOptimize(list.rowCount() + items);
     }
 }
 
@@ -109,6 +125,28 @@ void BM_MonthChange(benchmark::State& state)
     for (auto _ : state) {
         flip = !flip;
         model.selectMonth(flip ? kMonth : monthKey(18));
+        readScreen(*model.rowModel());
+        benchmark::DoNotOptimize(model.paymentCount());
+    }
+}
+
+void BM_RowChanged(benchmark::State& state)
+{
+    InlineAsyncScope inlineCalls;
+    const YFinancePaymentHistoryResponse& held = replyOf(int(state.range(0)));
+    YFinancePaymentHistoryResponse changed = held;
+    changed.rows[1].status = QStringLiteral("skipped");
+    auto finance = std::make_shared<NiceMock<test::MockFinanceStore>>();
+    bool flip = false;
+    ON_CALL(*finance, loadFinancePaymentHistory(_, _, _, _, _)).WillByDefault(::testing::Invoke([&](auto&&...) {
+        return flip ? changed : held;
+    }));
+    FinancePaymentHistoryModel model(FinanceContext::personal(), finance);
+    model.load();
+    for (auto _ : state) {
+        flip = !flip;
+        model.refresh();
+        readScreen(*model.rowModel());
         benchmark::DoNotOptimize(model.paymentCount());
     }
 }
@@ -118,6 +156,7 @@ void BM_MonthChange(benchmark::State& state)
 BENCHMARK(BM_BareFilter)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChosenMonth)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MonthChange)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RowChanged)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

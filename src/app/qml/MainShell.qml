@@ -6,6 +6,7 @@
 import QtQuick
 import Yorvane.UI
 import Yorvane.App
+import Yorvane.Finance
 
 // The signed-in window: the module sidebar on the left, the top bar across the top, the selected module in
 // the rest, and the notification drawer sliding in over the right side on demand.
@@ -19,6 +20,15 @@ Item {
     readonly property bool drawerPresented: appState ? appState.notifications.drawerPresented : false
 
     // The page canvas is the root view's, right behind the shell at the same place and size.
+
+    // The Finance screen lives inside other modules' loaders; what it asks of the application comes here.
+    Connections {
+        target: FinanceNavigation
+        function onCurrencySettingsRequested() {
+            shell.appState.navigation.settingsPage = "currency";
+            shell.appState.navigation.selectedModule = "settings";
+        }
+    }
 
     Sidebar {
         id: sidebar

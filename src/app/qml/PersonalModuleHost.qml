@@ -17,6 +17,7 @@ PersonalModuleView {
     sectionSources: ({
         tasks: "qrc:/qt-project.org/imports/Yorvane/Tasks/qml/TaskBoardView.qml",
         notes: "qrc:/qt-project.org/imports/Yorvane/Personal/qml/PersonalNotesBoard.qml",
+        finance: "qrc:/qt-project.org/imports/Yorvane/Finance/qml/FinanceBoardView.qml",
         vault: "qrc:/qt-project.org/imports/Yorvane/Vault/qml/VaultBoardView.qml"
     })
     // Whose keyring the vault section reaches.

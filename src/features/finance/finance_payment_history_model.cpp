@@ -90,8 +90,32 @@ void FinancePaymentHistoryModel::setLocalePreferences(const LocalePreferences& p
 {
     if (preferences == preferences_)
         return;
+    const bool currenciesChanged = preferences.priceHistoryCurrencies() != preferences_.priceHistoryCurrencies();
     preferences_ = preferences;
+    if (currenciesChanged && asked_)
+        load();
+    else
+        publish();
+}
+
+void FinancePaymentHistoryModel::setStoredOnThisComputer(bool stored)
+{
+    if (stored == storedOnThisComputer_)
+        return;
+    storedOnThisComputer_ = stored;
     publish();
+}
+
+QString FinancePaymentHistoryModel::emptyTitle() const
+{
+    return storedOnThisComputer_ ? u"Payment history is kept in the cloud"_s : u"No payments found"_s;
+}
+
+QString FinancePaymentHistoryModel::emptyMessage() const
+{
+    return storedOnThisComputer_
+        ? u"This project is stored on this computer. Its income and expenses are in their own sections."_s
+        : u"Try another period, type or search term."_s;
 }
 
 QString FinancePaymentHistoryModel::localeId() const { return FinanceDateHelper::localeId(languageCode_, preferences_); }
@@ -103,6 +127,7 @@ void FinancePaymentHistoryModel::load()
     searchTimer_.stop();
     if (!finance_)
         return;
+    asked_ = true;
     // A request still running is for older filters: it stops where it can, and its answer is dropped.
     token_.cancel();
     token_ = CancellationToken();
@@ -124,6 +149,7 @@ void FinancePaymentHistoryModel::load()
             if (!generation_.isCurrent(ticket))
                 return;
             response_ = std::move(reply);
+            rows_.forgetFormatted();
             loading_ = false;
             reconcileSelectedMonth();
             publish();
@@ -228,11 +254,17 @@ void FinancePaymentHistoryModel::publish()
     itemCount_ = FinancePaymentHistoryLists::itemCount(selectedRows_);
     months_ = FinancePaymentHistoryLists::monthEntries(FinancePaymentHistoryLists::visibleMonthSummaries(response_),
                                                        selectedMonth_, languageCode_, preferences_);
-    rows_.setItemsKeepingRows(FinancePaymentHistoryLists::rowEntries(selectedRows_, localeId(), languageCode_),
-                              [](const FinancePaymentHistoryRowEntry& a, const FinancePaymentHistoryRowEntry& b) {
-                                  return a.id == b.id;
-                              });
+    rows_.setRows(selectedRows_, localeId(), languageCode_);
     Q_EMIT changed();
+}
+
+QList<FinancePaymentHistoryRowEntry> FinancePaymentHistoryModel::rowEntries() const
+{
+    QList<FinancePaymentHistoryRowEntry> out;
+    out.reserve(rows_.count());
+    for (int row = 0; row < rows_.count(); ++row)
+        out.append(rows_.entryAt(row));
+    return out;
 }
 
 YFinancePaymentHistoryReferenceTotal FinancePaymentHistoryModel::selectedReferenceTotal() const

@@ -2,6 +2,7 @@
 #include "core/async.h"
 #include "core/gadget_list_model.h"
 #include "features/finance/finance_payment_history_lists.h"
+#include "features/finance/finance_payment_history_row_model.h"
 #include "model/finance/payment_history.h"
 #include "model/finance/scope_context.h"
 #include "model/locale_preferences.h"
@@ -34,6 +35,12 @@ class FinancePaymentHistoryModel : public QObject {
     Q_PROPERTY(QString projectId READ projectIdText WRITE setProjectIdText NOTIFY storeChanged)
     Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY changed)
     Q_PROPERTY(yorvane::LocalePreferences localePreferences READ localePreferences WRITE setLocalePreferences NOTIFY changed)
+    // A project kept on this computer: its store answers every request with an empty reply, so the list says
+    // where payment history comes from instead of "No payments found".
+    Q_PROPERTY(bool storedOnThisComputer READ storedOnThisComputer WRITE setStoredOnThisComputer NOTIFY changed)
+    // The empty list's title and message, English source texts.
+    Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY changed)
+    Q_PROPERTY(QString emptyMessage READ emptyMessage NOTIFY changed)
     Q_PROPERTY(bool hasResponse READ hasResponse NOTIFY changed)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
     Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY changed)
@@ -89,7 +96,8 @@ public:
     QString displayCurrenciesText() const { return displayCurrencies().join(QStringLiteral(" / ")); }
     QString primaryCurrency() const { return displayCurrencies().value(0, QStringLiteral("USD")); }
     const QList<YFinancePaymentHistoryEntry>& selectedRows() const { return selectedRows_; }
-    const QList<FinancePaymentHistoryRowEntry>& rowEntries() const { return rows_.items(); }
+    // Every shown row formatted; the list view formats only those in view.
+    QList<FinancePaymentHistoryRowEntry> rowEntries() const;
     int paymentCount() const { return int(selectedRows_.size()); }
     int itemCount() const { return itemCount_; }
     YFinancePaymentHistoryReferenceTotal selectedReferenceTotal() const;
@@ -102,6 +110,9 @@ public:
     QString incomeText() const;
     QString netText() const;
     bool netNegative() const { return selectedReferenceTotal().netMinor < 0; }
+    bool storedOnThisComputer() const { return storedOnThisComputer_; }
+    QString emptyTitle() const;
+    QString emptyMessage() const;
 
     // ---- Actions ----
     // Reads the reply of the current filters.
@@ -128,12 +139,14 @@ public:
     QString languageCode() const { return languageCode_; }
     void setLanguageCode(const QString& code);
     LocalePreferences localePreferences() const { return preferences_; }
+    // A change of the comparison currencies asks again when a reply was asked for: the store converts.
     void setLocalePreferences(const LocalePreferences& preferences);
+    void setStoredOnThisComputer(bool stored);
     QString errorMessageText() const { return errorMessage_.value_or(QString()); }
     QString entryTypeText() const { return wireString(entryType_); }
     QString periodText() const { return wireString(period_); }
     QString selectedMonthText() const { return selectedMonth_.value_or(QString()); }
-    QAbstractListModel* rowModel() { return &rows_; }
+    FinancePaymentHistoryRowModel* rowModel() { return &rows_; }
 
 Q_SIGNALS:
     void storeChanged();
@@ -160,6 +173,9 @@ private:
     int selectedYear_;
     std::optional<QString> selectedMonth_;
     bool railOpen_ = true;
+    bool storedOnThisComputer_ = false;
+    // Set by the first load: a section never shown asks nothing when the preferences change.
+    bool asked_ = false;
 
     QTimer searchTimer_;
     Generation generation_;
@@ -169,7 +185,7 @@ private:
     QList<YFinancePaymentHistoryEntry> selectedRows_;
     int itemCount_ = 0;
     QList<FinancePaymentHistoryMonthEntry> months_;
-    GadgetListModel<FinancePaymentHistoryRowEntry> rows_;
+    FinancePaymentHistoryRowModel rows_;
 };
 
 } // namespace yorvane

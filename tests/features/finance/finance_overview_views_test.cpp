@@ -2,10 +2,11 @@
 // this computer, the personal overview's five tiles, and a payment history reply held by its model listed with
 // its rail, in a light and a dark preset without a QML warning. Pictures go to YORVANE_UI_RENDER_DIR when set.
 
-#include "finance_fixture.h"
+#include "finance_store_fixtures.h"
 
 #include "core/async.h"
 #include "features/finance/finance_board_screen.h"
+#include "features/finance/finance_navigation.h"
 #include "features/finance/finance_overview_panel_model.h"
 #include "features/finance/finance_payment_history_model.h"
 #include "features/kit/view_ids.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -36,52 +38,8 @@ namespace {
 
 using Type = YFinanceRecordType;
 
-QQuickItem* findItem(QQuickItem* item, const QString& name)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    return nullptr;
-}
-
-QList<QQuickItem*> visibleItems(QQuickItem* item, const QString& name)
-{
-    QList<QQuickItem*> out;
-    if (!item || !item->isVisible())
-        return out;
-    if (item->objectName() == name)
-        out.append(item);
-    for (QQuickItem* child : item->childItems())
-        out.append(visibleItems(child, name));
-    return out;
-}
-
-class FinanceSectionViews : public TempDirTest {
+class FinanceSectionViews : public FinanceViewsTest<FinanceLocalTest> {
 protected:
-    void SetUp() override
-    {
-        TempDirTest::SetUp();
-        DeviceTimeZone::setOverride(kBerlin);
-        clock.set(QDateTime(QDate(2025, 3, 14), QTime(10, 0), kBerlin));
-        Clock::setCurrent(&clock);
-        store = std::make_shared<LocalProjectDataStore>(u"finance-sections-test"_s, path(u"local.store"_s));
-        project = store->createProject(QUuid::createUuid(), u"Studio"_s, ProjectMode::local).id;
-        previousPreset = YTheme::currentPreset();
-    }
-    void TearDown() override
-    {
-        YTheme::setCurrentPreset(previousPreset);
-        if (window)
-            window->close();
-        Clock::setCurrent(nullptr);
-        DeviceTimeZone::setOverride(std::nullopt);
-        TempDirTest::TearDown();
-    }
-
     void add(Type type, const QString& title, qint64 amount, const QString& day)
     {
         CreateFinanceRecordBody body;
@@ -95,48 +53,27 @@ protected:
         store->createFinanceRecord(body);
     }
 
-    QQuickWindow* showBoard(bool personal)
+    QQuickWindow* showBoard(bool personal, const QString& mode = QString())
     {
-        loader.setInitialProperties({{u"theStore"_s, QVariant::fromValue(DataStoreHandle(store))},
-                                     {u"theProject"_s, personal ? QString() : viewIdText(project)}});
-        window = qobject_cast<QQuickWindow*>(loader.loadInline(
+        showInline(
             "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Kit\nimport Yorvane.Finance\n"
             "Window {\n id: shown; width: 1280; height: 820; visible: true; color: YTheme.background\n"
             " required property dataStoreHandle theStore\n required property string theProject\n"
+            " required property string theMode\n"
             " FinanceBoardView { objectName: \"board\"; anchors.fill: parent; store: shown.theStore;"
-            " projectId: shown.theProject }\n}\n"));
+            " projectId: shown.theProject; projectMode: shown.theMode }\n}\n",
+            {{u"theStore"_s, QVariant::fromValue(DataStoreHandle(store))},
+             {u"theProject"_s, personal ? QString() : viewIdText(project)},
+             {u"theMode"_s, mode}});
         if (window)
             settle();
         return window;
     }
-    void settle()
-    {
-        QCoreApplication::processEvents();
-        window->grabWindow();
-        QCoreApplication::processEvents();
-    }
-    void shoot(const QString& name)
-    {
-        const QImage image = window->grabWindow();
-        ASSERT_FALSE(image.isNull());
-        const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
-        if (!dir.isEmpty()) {
-            QDir().mkpath(dir);
-            image.save(dir + u"/finance-"_s + name + u'-' + wireString(YTheme::currentPreset()) + u".png"_s);
-        }
-    }
 
-    InlineAsyncScope inlineCalls;
-    FixedClock clock;
-    std::shared_ptr<LocalProjectDataStore> store;
-    QUuid project;
     // Outlives the views that show it.
     std::shared_ptr<NiceMock<MockFinanceStore>> finance = std::make_shared<NiceMock<MockFinanceStore>>();
     std::unique_ptr<FinancePaymentHistoryModel> historyModel =
         std::make_unique<FinancePaymentHistoryModel>(FinanceContext::personal(), finance);
-    QmlLoader loader;
-    QQuickWindow* window = nullptr;
-    ThemePreset previousPreset{};
 };
 
 TEST_F(FinanceSectionViews, AProjectsOverviewShowsItsRecordsInThreeTilesAndFourCards)
@@ -182,16 +119,46 @@ TEST_F(FinanceSectionViews, TheWindowPickerAsksTheScreensOverviewAgain)
     loader.expectClean();
 }
 
-TEST_F(FinanceSectionViews, ThePaymentHistoryOfAProjectOnThisComputerIsEmpty)
+TEST_F(FinanceSectionViews, ThePaymentHistoryOfAProjectOnThisComputerSaysWhereHistoryComesFrom)
 {
-    ASSERT_NE(showBoard(false), nullptr) << loader.warnings().join(u'\n').toStdString();
+    struct Case {
+        const char* name;
+        QString mode;
+        QString title;
+    };
+    const Case cases[] = {
+        {"a project on this computer", u"local"_s, u"Payment history is kept in the cloud"_s},
+        {"a project in the cloud that has no payments", u"cloud"_s, u"No payments found"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(showBoard(false, c.mode), nullptr) << loader.warnings().join(u'\n').toStdString();
+        QQuickItem* board = findItem(window->contentItem(), u"board"_s);
+        auto* screen = board->property("screen").value<FinanceBoardScreen*>();
+        screen->setSectionText(u"priceHistory"_s);
+        settle();
+        ASSERT_NE(findItem(board, u"priceHistorySection"_s), nullptr);
+        QQuickItem* empty = findItem(board, u"noPayments"_s);
+        EXPECT_TRUE(empty->isVisible());
+        EXPECT_EQ(empty->property("title").toString(), c.title);
+        EXPECT_FALSE(findItem(board, u"historyError"_s)->isVisible());
+        window->close();
+    }
+    loader.expectClean();
+}
+
+TEST_F(FinanceSectionViews, ChangeInPaymentHistoryAsksTheApplicationForTheCurrencySettings)
+{
+    ASSERT_NE(showBoard(true), nullptr) << loader.warnings().join(u'\n').toStdString();
     QQuickItem* board = findItem(window->contentItem(), u"board"_s);
-    auto* screen = board->property("screen").value<FinanceBoardScreen*>();
-    screen->setSectionText(u"priceHistory"_s);
+    board->property("screen").value<FinanceBoardScreen*>()->setSectionText(u"priceHistory"_s);
     settle();
-    ASSERT_NE(findItem(board, u"priceHistorySection"_s), nullptr);
-    EXPECT_TRUE(findItem(board, u"noPayments"_s)->isVisible());
-    EXPECT_FALSE(findItem(board, u"historyError"_s)->isVisible());
+    QSignalSpy asked(&FinanceNavigation::instance(), &FinanceNavigation::currencySettingsRequested);
+    QQuickItem* change = findItem(board, u"changeCurrencies"_s);
+    ASSERT_NE(change, nullptr);
+    EXPECT_TRUE(change->isVisible());
+    click(change);
+    EXPECT_EQ(asked.size(), 1);
     loader.expectClean();
 }
 

@@ -5,7 +5,7 @@
 
 #include "features/finance/finance_payment_history_model.h"
 
-#include "finance_fixture.h"
+#include "finance_store_fixtures.h"
 #include "support/mock_finance_store.h"
 #include "support/printers.h"
 #include "support/temp_dir.h"
@@ -17,6 +17,7 @@
 #include "store/local/local_project_data_store.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QJsonArray>
 #include <QTest>
 
@@ -299,6 +300,84 @@ TEST_F(PaymentHistory, AChosenMonthNarrowsRowsItemsAndTotals)
     EXPECT_EQ(model().selectedReferenceTotal().netMinor, 777) << "no EUR total that month: the reply's";
 }
 
+TEST_F(PaymentHistory, OnlyAChangeOfTheComparisonCurrenciesAsksAgainAndOnlyOnceAsked)
+{
+    LocalePreferences euros;
+    euros.setPriceHistoryCurrencies({u"EUR"_s, u"USD"_s});
+    LocalePreferences francs = euros;
+    francs.setPriceHistoryCurrencies({u"CHF"_s});
+    LocalePreferences otherDays = euros;
+    otherDays.dateFormat = DateFormatStyle::ymd;
+    struct Case {
+        const char* name;
+        bool loadedBefore;
+        const LocalePreferences& next;
+        int loads;
+    };
+    const Case cases[] = {
+        {"other currencies after a load", true, francs, 2},
+        {"another date style", true, otherDays, 1},
+        {"the same preferences", true, euros, 1},
+        {"other currencies before the section was shown", false, francs, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::testing::Mock::VerifyAndClearExpectations(finance.get());
+        int loads = 0;
+        ON_CALL(*finance, loadFinancePaymentHistory(_, _, _, _, _)).WillByDefault(Invoke([&](auto&&...) {
+            ++loads;
+            return reply();
+        }));
+        FinancePaymentHistoryModel history(FinanceContext::personal(), finance);
+        history.setLocalePreferences(euros);
+        if (c.loadedBefore)
+            history.load();
+        history.setLocalePreferences(c.next);
+        EXPECT_EQ(loads, c.loads);
+        EXPECT_EQ(history.localePreferences(), c.next);
+    }
+}
+
+TEST_F(PaymentHistory, AProjectOnThisComputerSaysWhereHistoryComesFrom)
+{
+    model().load();
+    ASSERT_TRUE(model().hasResponse());
+    EXPECT_EQ(model().emptyTitle(), u"No payments found"_s);
+    QSignalSpy changed(&model(), &FinancePaymentHistoryModel::changed);
+    model().setStoredOnThisComputer(true);
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_EQ(model().emptyTitle(), u"Payment history is kept in the cloud"_s);
+    EXPECT_TRUE(model().emptyMessage().contains(u"stored on this computer"_s));
+}
+
+TEST_F(PaymentHistory, RowsAreFormattedWhenShownAndAfreshForEachReply)
+{
+    QList<YFinancePaymentHistoryEntry> rows;
+    for (int i = 0; i < 50; ++i)
+        rows.append(row(u"r%1"_s.arg(i), u"2025-03"_s, u"Rent"_s, Kind::expense, 1000 + i));
+    ON_CALL(*finance, loadFinancePaymentHistory(_, _, _, _, _)).WillByDefault(Return(reply({month(u"2025-03"_s, 50)}, rows)));
+    model().load();
+    FinancePaymentHistoryRowModel* list = model().rowModel();
+    ASSERT_EQ(list->rowCount(), 50);
+    EXPECT_EQ(list->formattedCount(), 0) << "nothing is formatted before a view asks";
+    const auto shown = [&](int r) {
+        return list->data(list->index(r), FinancePaymentHistoryRowModel::ModelDataRole).value<FinancePaymentHistoryRowEntry>();
+    };
+    EXPECT_EQ(shown(2).originalAmount, u"-"_s + MoneyFormat::displayMinor(1002, u"EUR"_s, MoneyFormatSign::none));
+    EXPECT_EQ(list->formattedCount(), 1);
+    EXPECT_FALSE(list->data(list->index(2), Qt::DisplayRole).isValid());
+
+    model().selectMonth(u"2025-03"_s);
+    EXPECT_EQ(list->formattedCount(), 1) << "the same reply keeps what was formatted";
+
+    rows[2].amountMinor = 9900;
+    ON_CALL(*finance, loadFinancePaymentHistory(_, _, _, _, _)).WillByDefault(Return(reply({month(u"2025-03"_s, 50)}, rows)));
+    model().refresh();
+    EXPECT_EQ(shown(2).originalAmount, u"-"_s + MoneyFormat::displayMinor(9900, u"EUR"_s, MoneyFormatSign::none))
+        << "a row that kept its id but changed shows its new amount";
+    EXPECT_EQ(model().rowEntries().size(), 50);
+}
+
 TEST_F(PaymentHistory, RangeLabelsFollowTheReply)
 {
     const LocalePreferences prefs = preferences();
@@ -417,29 +496,7 @@ QJsonObject historyJson()
             {u"rows"_s, QJsonArray{}}};
 }
 
-class PaymentHistoryCloud : public BackendTest {
-protected:
-    void SetUp() override
-    {
-        BackendTest::SetUp();
-        DeviceTimeZone::setOverride(kBerlin);
-        clock.set(QDateTime(QDate(2025, 3, 14), QTime(10, 0), kBerlin));
-        Clock::setCurrent(&clock);
-        storeToken(kToken);
-        api();
-        store = std::make_shared<CloudProjectDataStore>(client);
-    }
-    void TearDown() override
-    {
-        Clock::setCurrent(nullptr);
-        DeviceTimeZone::setOverride(std::nullopt);
-        BackendTest::TearDown();
-    }
-
-    InlineAsyncScope inlineCalls;
-    FixedClock clock;
-    std::shared_ptr<CloudProjectDataStore> store;
-};
+class PaymentHistoryCloud : public FinanceCloudTest {};
 
 TEST_F(PaymentHistoryCloud, TheFiltersGoOutAsTheRequestAndARefusalSaysSo)
 {

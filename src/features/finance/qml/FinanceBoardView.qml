@@ -20,6 +20,8 @@ Item {
     required property dataStoreHandle store
     // Empty for personal finance.
     property string projectId
+    // The project's mode ("local", "cloud"); empty for personal finance.
+    property string projectMode
     property real contentPadding: 24
     readonly property alias screen: screenModel
 
@@ -165,6 +167,8 @@ Item {
                     objectName: "priceHistorySection"
                     store: root.store
                     projectId: root.projectId
+                    storedOnThisComputer: root.projectMode === "local"
+                    onChangeCurrenciesRequested: FinanceNavigation.requestCurrencySettings()
                 }
             }
 

@@ -12,6 +12,9 @@ ColumnLayout {
 
     required property FinancePaymentHistoryModel model
 
+    // The person asks to choose other comparison currencies.
+    signal changeCurrencies()
+
     spacing: 14
 
     Item {
@@ -82,6 +85,13 @@ ColumnLayout {
                     weight: Font.DemiBold
                     color: YTheme.textSecondary
                 }
+            }
+            FinanceActionButton {
+                objectName: "changeCurrencies"
+                implicitHeight: 30
+                text: Loc.t("Change")
+                systemImage: "slider.horizontal.3"
+                onClicked: root.changeCurrencies()
             }
         }
     }

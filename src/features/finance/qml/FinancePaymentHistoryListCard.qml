@@ -217,8 +217,8 @@ Item {
                     Layout.preferredWidth: sideways.width
                     Layout.minimumHeight: 220
                     systemImage: "tray"
-                    title: "No payments found"
-                    message: "Try another period, type or search term."
+                    title: root.model.emptyTitle
+                    message: root.model.emptyMessage
                 }
                 ListView {
                     id: list

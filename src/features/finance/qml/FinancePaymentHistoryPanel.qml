@@ -14,7 +14,11 @@ ColumnLayout {
     required property dataStoreHandle store
     // Empty for personal finance.
     property string projectId
+    // A project kept on this computer, whose store holds no payment history.
+    property bool storedOnThisComputer
     readonly property alias model: historyModel
+
+    signal changeCurrenciesRequested()
 
     spacing: 14
 
@@ -24,12 +28,14 @@ ColumnLayout {
         projectId: root.projectId
         languageCode: Loc.languageCode
         localePreferences: Loc.localePreferences
+        storedOnThisComputer: root.storedOnThisComputer
     }
     Component.onCompleted: historyModel.loadIfNeeded()
 
     FinancePaymentHistoryHeader {
         Layout.fillWidth: true
         model: historyModel
+        onChangeCurrencies: root.changeCurrenciesRequested()
     }
     FinanceErrorBanner {
         objectName: "historyError"

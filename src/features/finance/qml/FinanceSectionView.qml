@@ -21,6 +21,7 @@ Item {
         anchors.fill: parent
         store: root.store
         projectId: root.projectId
+        projectMode: root.project ? root.project.mode : ""
         contentPadding: root.contentPadding
     }
 }
