@@ -15,6 +15,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QTimeZone>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -314,6 +315,76 @@ TEST_F(Investments, ASaleMayTakeTheWholeHoldingButNoMore)
         model().setTransactionType(c.type);
         model().setTransactionQuantity(c.quantity);
         EXPECT_EQ(model().canCreateTransaction(c.holding), c.allowed);
+    }
+}
+
+TEST_F(Investments, TheSaleNoticeShowsOnlyForASaleTheHoldingCannotMake)
+{
+    const YFinanceInvestmentHolding h = holding(u"Acme"_s);
+    served = {h};
+    model().load();
+    model().select(viewIdText(h.id));
+    struct Case {
+        const char* name;
+        Kind type;
+        QString quantity;
+        QString unitPrice;
+        bool notice;
+        bool preview;
+    };
+    const Case cases[] = {
+        {"more than held", Kind::sell, u"10.5"_s, u"120"_s, true, false},
+        {"a unit price that does not read", Kind::sell, u"2"_s, u"abc"_s, true, false},
+        {"all of it", Kind::sell, u"10"_s, u"120"_s, false, true},
+        {"nothing typed yet", Kind::sell, u" "_s, u"120"_s, false, false},
+        {"a buy of any size", Kind::buy, u"500"_s, u"120"_s, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model().setTransactionType(c.type);
+        model().setTransactionQuantity(c.quantity);
+        model().setTransactionUnitPrice(c.unitPrice);
+        EXPECT_EQ(model().saleExceedsHolding(), c.notice);
+        EXPECT_EQ(model().hasSalePreview(), c.preview);
+    }
+}
+
+TEST_F(Investments, TheDetailShowsTheTickerAverageBuyAndTheDayOfTheLastManualPrice)
+{
+    YFinanceInvestmentHolding priced = holding(u"Acme"_s);
+    priced.assetSymbol = u"ACME"_s;
+    priced.assetClass = YFinanceInvestmentAssetClass::crypto;
+    priced.currentPriceUpdatedAt = QDateTime(QDate(2025, 3, 9), QTime(23, 30), QTimeZone::utc()); // 10 March in Berlin
+    const YFinanceInvestmentHolding unpriced = holding(u"Gold"_s);
+    const FinanceHoldingEntry a = FinanceLedgerRules::holdingEntry(priced, u"en_GB"_s);
+    EXPECT_EQ(a.ticker, u"ACME"_s);
+    EXPECT_EQ(a.classSymbol, u"bitcoinsign.circle"_s);
+    EXPECT_EQ(a.avgBuyText, FinanceDecimalInput::displayDecimal(u"100"_s, u"EUR"_s, u"en_GB"_s));
+    EXPECT_EQ(a.priceUpdatedDay, u"10 Mar"_s);
+    const FinanceHoldingEntry b = FinanceLedgerRules::holdingEntry(unpriced, u"en_GB"_s);
+    EXPECT_EQ(b.ticker, QString());
+    EXPECT_EQ(b.priceUpdatedDay, QString()) << "never priced by hand";
+}
+
+TEST_F(Investments, DaysFollowTheDateStyleAndUnreadableTextStaysAsItCame)
+{
+    struct Case {
+        const char* name;
+        QString text;
+        DateFormatStyle style;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"dmy", u"2025-03-09"_s, DateFormatStyle::dmy, u"09/03/2025"_s},
+        {"mdy", u"2025-03-09"_s, DateFormatStyle::mdy, u"03/09/2025"_s},
+        {"ymd", u" 2025-03-09 "_s, DateFormatStyle::ymd, u"2025-03-09"_s},
+        {"long", u"2025-03-09"_s, DateFormatStyle::longDMY, u"9 Mar 2025"_s},
+        {"not a day", u" soon "_s, DateFormatStyle::dmy, u" soon "_s},
+        {"no such day", u"2025-02-30"_s, DateFormatStyle::dmy, u"2025-02-30"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FinanceLedgerRules::styledDayText(c.text, c.style, u"en_GB"_s), c.shown);
     }
 }
 

@@ -2,7 +2,7 @@
 // holding opens its detail with its history, the composers open, archiving asks first, goal cards show their
 // percent or "No target", and pictures in a light and a dark preset go to YORVANE_UI_RENDER_DIR when it is set.
 
-#include "finance_fixture.h"
+#include "finance_store_fixtures.h"
 
 #include "backend/backend_fixture.h"
 #include "core/async.h"
@@ -33,28 +33,6 @@ using namespace Qt::StringLiterals;
 namespace yorvane::test {
 namespace {
 
-QQuickItem* findItem(QQuickItem* item, const QString& name)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = findItem(child, name))
-            return found;
-    return nullptr;
-}
-
-QList<QQuickItem*> allItems(QQuickItem* item, const QString& name)
-{
-    QList<QQuickItem*> out;
-    if (item->objectName() == name)
-        out.append(item);
-    for (QQuickItem* child : item->childItems())
-        out.append(allItems(child, name));
-    return out;
-}
-
 QJsonObject holdingJson(const QUuid& id, const QString& name, const QString& currency, const QString& result)
 {
     return {{u"id"_s, ids::lower(id)},        {u"asset_name"_s, name},         {u"asset_symbol"_s, name.left(4).toUpper()},
@@ -73,30 +51,26 @@ QJsonObject goalJson(const QUuid& id, const QString& name, const QString& saved,
     return goal;
 }
 
-class LedgerViews : public BackendTest {
+class LedgerViews : public FinanceViewsTest<FinanceCloudTest> {
 protected:
     void SetUp() override
     {
-        BackendTest::SetUp();
-        DeviceTimeZone::setOverride(kBerlin);
-        clock.set(QDateTime(QDate(2025, 3, 14), QTime(10, 0), kBerlin));
-        Clock::setCurrent(&clock);
-        storeToken(kToken);
-        api();
-        store = std::make_shared<CloudProjectDataStore>(client);
+        FinanceViewsTest::SetUp();
         backend.on(u"GET"_s, u"finance/investments/summary"_s,
                    ScriptedReply::envelope(QJsonObject{
                        {u"total_cost"_s, u"3030"_s},
                        {u"total_current_value"_s, u"3600"_s},
                        {u"unrealized_gain_loss"_s, u"570"_s},
                        {u"holdings"_s, QJsonArray{holdingJson(kFirst, u"Acme Robotics"_s, u"eur"_s, u"190"_s),
-                                                  holdingJson(QUuid::createUuid(), u"Bitcoin"_s, u"eur"_s, u"-40"_s),
+                                                  holdingJson(kSecond, u"Bitcoin"_s, u"eur"_s, u"-40"_s),
                                                   holdingJson(QUuid::createUuid(), u"Gold"_s, u"eur"_s, u"0"_s)}}}));
         const QJsonObject buy{{u"id"_s, ids::lower(QUuid::createUuid())}, {u"holding_id"_s, ids::lower(kFirst)},
                               {u"type"_s, u"buy"_s}, {u"quantity"_s, u"10"_s}, {u"unit_price"_s, u"100"_s},
                               {u"fees"_s, u"10"_s}, {u"currency"_s, u"EUR"_s}, {u"occurred_at"_s, u"2025-01-02T10:00:00.000Z"_s}};
         backend.on(u"GET"_s, u"finance/investments/holdings/"_s + ids::lower(kFirst) + u"/transactions"_s,
                    ScriptedReply::envelope(QJsonObject{{u"transactions"_s, QJsonArray{buy}}}));
+        backend.on(u"GET"_s, u"finance/investments/holdings/"_s + ids::lower(kSecond) + u"/transactions"_s,
+                   ScriptedReply::envelope(QJsonObject{{u"transactions"_s, QJsonArray{}}}));
         backend.on(u"DELETE"_s, u"finance/investments/holdings/"_s + ids::lower(kFirst),
                    ScriptedReply::envelope(QJsonObject{}));
         backend.on(u"GET"_s, u"finance/savings/summary"_s,
@@ -109,25 +83,16 @@ protected:
         backend.on(u"GET"_s, u"finance/savings/goals/"_s + ids::lower(kGoal) + u"/transactions"_s,
                    ScriptedReply::envelope(QJsonObject{{u"transactions"_s, QJsonArray{}}}));
     }
-    void TearDown() override
-    {
-        if (window)
-            window->close();
-        Clock::setCurrent(nullptr);
-        DeviceTimeZone::setOverride(std::nullopt);
-        BackendTest::TearDown();
-    }
-
     QQuickWindow* show()
     {
-        loader.setInitialProperties({{u"theStore"_s, QVariant::fromValue(DataStoreHandle(store))}});
-        window = qobject_cast<QQuickWindow*>(loader.loadInline(
+        showInline(
             "import QtQuick\nimport QtQuick.Controls.Basic\nimport Yorvane.UI\nimport Yorvane.Kit\nimport Yorvane.Finance\n"
             "Window {\n id: shown; width: 1280; height: 820; visible: true; color: YTheme.background\n"
             " required property dataStoreHandle theStore\n"
             " Flickable { anchors.fill: parent; contentHeight: ledger.implicitHeight + 40; clip: true\n"
             "  FinanceInvestmentsAndSavingsPanel { id: ledger; objectName: \"ledger\"; x: 24; y: 16;"
-            " width: shown.width - 48; store: shown.theStore; preferredCurrency: \"USD\" } }\n}\n"));
+            " width: shown.width - 48; store: shown.theStore; preferredCurrency: \"USD\" } }\n}\n",
+            {{u"theStore"_s, QVariant::fromValue(DataStoreHandle(store))}});
         if (!window)
             return nullptr;
         panel = findItem(window->contentItem(), u"ledger"_s);
@@ -136,42 +101,10 @@ protected:
         settle();
         return window;
     }
-    void settle()
-    {
-        QCoreApplication::processEvents();
-        window->grabWindow();
-        QCoreApplication::processEvents();
-    }
-    void click(QQuickItem* item)
-    {
-        ASSERT_NE(item, nullptr);
-        QTest::mouseClick(window, Qt::LeftButton, {},
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-        settle();
-    }
-    void shoot(const QString& name)
-    {
-        const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
-        const QImage image = window->grabWindow();
-        ASSERT_FALSE(image.isNull());
-        if (!dir.isEmpty()) {
-            QDir().mkpath(dir);
-            image.save(dir + u"/ledger-"_s + name + u'-' + wireString(YTheme::currentPreset()) + u".png"_s);
-        }
-    }
-    bool shown(const QString& name) const
-    {
-        QQuickItem* item = findItem(window->contentItem(), name);
-        return item && item->isVisible();
-    }
 
     const QUuid kFirst = QUuid::createUuid();
+    const QUuid kSecond = QUuid::createUuid();
     const QUuid kGoal = QUuid::createUuid();
-    InlineAsyncScope inlineCalls;
-    FixedClock clock;
-    std::shared_ptr<CloudProjectDataStore> store;
-    QmlLoader loader;
-    QQuickWindow* window = nullptr;
     QQuickItem* panel = nullptr;
     FinanceInvestmentsModel* investments = nullptr;
     FinanceSavingsModel* savings = nullptr;
@@ -232,6 +165,83 @@ TEST_F(LedgerViews, GoalCardsShowWholePercentOrNoTarget)
     for (QQuickItem* percent : allItems(window->contentItem(), u"goalPercent"_s))
         texts.append(percent->property("text").toString());
     EXPECT_EQ(texts, (QStringList{u"13%"_s, u"No target"_s}));
+    loader.expectClean();
+}
+
+TEST_F(LedgerViews, TheHoldingDetailShowsItsFiguresAndGuidesASale)
+{
+    ASSERT_NE(show(), nullptr) << loader.warnings().join(u'\n').toStdString();
+    panel->setProperty("subsection", u"portfolio"_s);
+    QMetaObject::invokeMethod(panel, "selectHolding", Q_ARG(QVariant, viewIdText(kSecond)));
+    settle();
+    ASSERT_TRUE(shown(u"holdingFigures"_s));
+    EXPECT_EQ(item(u"holdingSubtitle"_s)->property("text").toString(), u"BITC · Stock"_s);
+    QQuickItem* result = findItem(item(u"holdingResult"_s), u"pillValue"_s);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->property("color").value<QColor>(), YTheme::palette().warning)
+        << "a loss is tinted as a warning";
+    EXPECT_EQ(item(u"priceUpdated"_s)->property("text").toString(), u"No price"_s);
+
+    struct Step {
+        const char* name;
+        QString quantity;
+        bool hint;
+        bool tooLarge;
+        bool preview;
+    };
+    click(item(u"sellMode"_s));
+    const Step steps[] = {
+        {"nothing typed", QString(), true, false, false},
+        {"more than held", u"20"_s, true, true, false},
+        {"half of it", u"5"_s, false, false, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        investments->setTransactionQuantity(step.quantity);
+        settle();
+        EXPECT_EQ(shown(u"saleHint"_s), step.hint);
+        EXPECT_EQ(shown(u"saleTooLarge"_s), step.tooLarge);
+        EXPECT_EQ(shown(u"salePreview"_s), step.preview);
+    }
+    click(item(u"buyMode"_s));
+    EXPECT_EQ(investments->transactionTypeText(), u"buy"_s);
+    EXPECT_FALSE(shown(u"saleHint"_s)) << "a buy has no preview";
+
+    click(item(u"tab-history"_s));
+    EXPECT_EQ(panel->property("investmentDetailTab").toString(), u"history"_s);
+    EXPECT_TRUE(shown(u"historyEmpty"_s)) << "a holding without movements";
+    EXPECT_FALSE(shown(u"historyFailed"_s));
+    loader.expectClean();
+}
+
+TEST_F(LedgerViews, GoalsShowTheirDaysAndFacts)
+{
+    ASSERT_NE(show(), nullptr) << loader.warnings().join(u'\n').toStdString();
+    panel->setProperty("subsection", u"savings"_s);
+    settle();
+    QStringList due;
+    for (QQuickItem* line : allItems(window->contentItem(), u"goalDue"_s))
+        due.append(line->property("text").toString());
+    EXPECT_EQ(due, (QStringList{u"Due 31 Dec 2025"_s, u"Due 31 Dec 2025"_s}));
+    const QList<QQuickItem*> facts = allItems(window->contentItem(), u"goalFacts"_s);
+    ASSERT_EQ(facts.size(), 2);
+    QStringList values;
+    for (QQuickItem* value : allItems(facts[1], u"pillValue"_s))
+        values.append(value->property("text").toString());
+    ASSERT_EQ(values.size(), 4);
+    EXPECT_EQ(values[0], u"-"_s) << "no target";
+    EXPECT_EQ(values[1], u"EUR"_s);
+
+    QMetaObject::invokeMethod(panel, "selectGoal", Q_ARG(QVariant, viewIdText(kGoal)));
+    settle();
+    EXPECT_TRUE(shown(u"goalDueLine"_s));
+    click(item(u"spendMode"_s));
+    savings->setTransactionAmount(u"5"_s);
+    settle();
+    EXPECT_TRUE(shown(u"spendTooLarge"_s)) << "the goal holds 1";
+    savings->setTransactionAmount(u"1"_s);
+    settle();
+    EXPECT_FALSE(shown(u"spendTooLarge"_s));
     loader.expectClean();
 }
 

@@ -12,6 +12,8 @@
 #include "features/kit/view_ids.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTimeZone>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -305,6 +307,64 @@ TEST_F(Savings, AGoalCardShowsWholePercentOrNoTarget)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(FinanceLedgerRules::goalPercentText(c.goal), c.percent);
     }
+}
+
+TEST_F(Savings, TheSpendNoticeShowsOnlyForASpendTheGoalCannotPay)
+{
+    const YFinanceSavingsGoal g = goal(u"Trip"_s, u"50"_s);
+    served = {g};
+    model().load();
+    model().select(viewIdText(g.id));
+    struct Case {
+        const char* name;
+        Kind type;
+        QString amount;
+        bool notice;
+    };
+    const Case cases[] = {
+        {"a spend above the saved amount", Kind::withdrawal, u"50.01"_s, true},
+        {"a spend that is no amount", Kind::withdrawal, u"abc"_s, true},
+        {"all of it", Kind::withdrawal, u"50"_s, false},
+        {"nothing typed yet", Kind::withdrawal, u"  "_s, false},
+        {"a deposit above the saved amount", Kind::deposit, u"500"_s, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model().setTransactionType(c.type);
+        model().setTransactionAmount(c.amount);
+        EXPECT_EQ(model().spendExceedsSaved(), c.notice);
+    }
+    model().clearSelection();
+    model().setTransactionType(Kind::withdrawal);
+    model().setTransactionAmount(u"999"_s);
+    EXPECT_FALSE(model().spendExceedsSaved()) << "no goal chosen";
+}
+
+TEST_F(Savings, GoalCardsWriteTheirDaysInThePersonsDateStyle)
+{
+    YFinanceSavingsGoal g = goal(u"Trip"_s);
+    g.targetDate = u"2025-12-01"_s;
+    g.createdAt = QDateTime(QDate(2025, 3, 9), QTime(23, 30), QTimeZone::utc()); // 10 March in Berlin
+    g.updatedAt = QDateTime(QDate(2025, 3, 12), QTime(8, 0), QTimeZone::utc());
+    YFinanceSavingsGoal undated = goal(u"Someday"_s);
+    served = {g, undated};
+    model().load();
+    QAbstractItemModelTester tester(model().goalModel());
+    const auto card = [&](int row) { return model().goalModel()->at(row); };
+    EXPECT_EQ(card(0).dueDay, u"1 Dec 2025"_s);
+    EXPECT_EQ(card(0).addedDay, u"10 Mar 2025"_s);
+    EXPECT_EQ(card(0).updatedDay, u"12 Mar 2025"_s);
+    EXPECT_EQ(card(1).dueDay, QString()) << "no target date, no due day";
+
+    LocalePreferences slashes;
+    slashes.dateFormat = DateFormatStyle::dmy;
+    QSignalSpy changed(&model(), &FinanceSavingsModel::changed);
+    model().setLocalePreferences(slashes);
+    EXPECT_EQ(changed.size(), 1);
+    EXPECT_EQ(card(0).dueDay, u"01/12/2025"_s);
+    EXPECT_EQ(card(0).addedDay, u"10/03/2025"_s);
+    model().setLocalePreferences(slashes);
+    EXPECT_EQ(changed.size(), 1) << "the same preferences publish nothing";
 }
 
 TEST_F(Savings, TheStoresRefusalEndsTheLoadWithItsSentence)

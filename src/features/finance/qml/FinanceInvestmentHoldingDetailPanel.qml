@@ -8,7 +8,7 @@ import Yorvane.Localization
 import Yorvane.Finance
 
 // The selected holding beside the portfolio: its figures, then Actions (the manual price, a buy or a sale with
-// the sale's preview) or History (its movements, newest first).
+// the sale's preview) or History (its movements, newest first). Everything it shows and keeps is the model's.
 Item {
     id: root
 
@@ -16,6 +16,7 @@ Item {
     property string tab: "actions"
     readonly property financeHoldingEntry entry: model.selectedEntry
     readonly property bool selling: model.transactionType === "sell"
+    readonly property bool hasHistory: historyRepeater.count > 0
 
     signal closeRequested()
     signal tabPicked(string tab)
@@ -34,48 +35,77 @@ Item {
         anchors.margins: 14
         spacing: 12
 
+        // ---- Header ----
         RowLayout {
             Layout.fillWidth: true
-            spacing: 8
+            spacing: 10
+            Item {
+                Layout.alignment: Qt.AlignTop
+                implicitWidth: 32
+                implicitHeight: 32
+                YRoundedSurfaceBackground {
+                    anchors.fill: parent
+                    kind: YTheme.Control
+                    radius: 9
+                    fill: YTheme.accent
+                    fillOpacity: 0.12
+                    stroke: true
+                    lineWidth: 0.6
+                    shadow: false
+                }
+                YIcon { anchors.centerIn: parent; name: root.entry.classSymbol; size: 14; color: YTheme.accent }
+            }
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: 2
-                YText { Layout.fillWidth: true; text: root.entry.assetName; size: 15; weight: Font.DemiBold; elide: Text.ElideRight }
-                YText { text: Loc.t(root.entry.classLabel) + (root.entry.symbols.length > 0 ? "  " + root.entry.symbols : ""); size: 11; color: YTheme.textTertiary }
+                spacing: 3
+                YText {
+                    Layout.fillWidth: true
+                    text: root.entry.assetName
+                    size: 14
+                    weight: Font.DemiBold
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+                YText {
+                    objectName: "holdingSubtitle"
+                    Layout.fillWidth: true
+                    text: (root.entry.ticker.length > 0 ? root.entry.ticker + " · " : "") + Loc.t(root.entry.classLabel)
+                    size: 11
+                    weight: Font.Medium
+                    color: YTheme.textTertiary
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
             }
-            ToolButton {
+            CornerIconButton {
                 objectName: "closeDetail"
-                implicitWidth: 28
-                implicitHeight: 28
+                Layout.alignment: Qt.AlignTop
+                systemImage: "xmark"
+                helpText: Loc.t("Close")
                 onClicked: root.closeRequested()
-                contentItem: YIcon { name: "xmark"; size: 12; color: YTheme.textTertiary }
-                background: Item {}
-                Accessible.name: Loc.t("Close")
             }
         }
         GridLayout {
+            objectName: "holdingFigures"
             Layout.fillWidth: true
             columns: 2
-            rowSpacing: 6
-            columnSpacing: 12
-            YText { text: Loc.t("Quantity"); size: 11.5; color: YTheme.textSecondary }
-            YText { Layout.alignment: Qt.AlignRight; text: root.entry.quantityText; weight: Font.DemiBold }
-            YText { text: Loc.t("Cost"); size: 11.5; color: YTheme.textSecondary }
-            YText { Layout.alignment: Qt.AlignRight; text: root.entry.costText }
-            YText { text: Loc.t("Value"); size: 11.5; color: YTheme.textSecondary }
-            YText { Layout.alignment: Qt.AlignRight; text: root.entry.valueText }
-            YText { text: Loc.t("P/L"); size: 11.5; color: YTheme.textSecondary }
-            YText {
-                Layout.alignment: Qt.AlignRight
-                text: root.entry.resultText
-                weight: Font.Bold
-                color: root.entry.isLoss ? YTheme.warning : YTheme.success
+            rowSpacing: 8
+            columnSpacing: 8
+            FinanceLedgerMetricPill { title: "Quantity"; value: root.entry.quantityText }
+            FinanceLedgerMetricPill { title: "Avg buy"; value: root.entry.avgBuyText }
+            FinanceLedgerMetricPill { title: "Value"; value: root.entry.valueText; tint: YTheme.accent }
+            FinanceLedgerMetricPill {
+                objectName: "holdingResult"
+                title: "Unrealized P/L"
+                value: root.entry.resultText
+                tint: root.entry.isLoss ? YTheme.warning : YTheme.success
             }
         }
 
         FinanceLedgerDetailTabs {
             objectName: "holdingDetailTabs"
             selection: root.tab
+            tint: YTheme.accent
             onPicked: value => root.tabPicked(value)
         }
 
@@ -86,142 +116,211 @@ Item {
             Layout.fillWidth: true
             spacing: 10
 
-            YText { text: Loc.t("Manual price"); size: 12.5; weight: Font.DemiBold }
-            RowLayout {
+            FinanceLedgerBlock {
                 Layout.fillWidth: true
-                spacing: 8
-                FinanceLedgerField {
-                    objectName: "priceField"
+                ColumnLayout {
                     Layout.fillWidth: true
-                    title: "Current price"
-                    placeholder: "0.00"
-                    text: root.model.selectedPriceDraft
-                    onEdited: text => root.model.selectedPriceDraft = text
-                }
-                FinanceLedgerSubmitButton {
-                    objectName: "updatePrice"
-                    Layout.alignment: Qt.AlignBottom
-                    title: "Update"
-                    systemImage: "arrow.clockwise"
-                    enabled: root.model.canUpdateSelectedPrice
-                    onClicked: root.model.updateSelectedPrice()
+                    spacing: 9
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 8
+                        YText { text: Loc.t("Price update"); size: 12.5; weight: Font.DemiBold }
+                        Item { Layout.fillWidth: true }
+                        YText {
+                            objectName: "priceUpdated"
+                            text: root.entry.priceUpdatedDay.length > 0
+                                ? Loc.t("Updated %1").arg(root.entry.priceUpdatedDay) : Loc.t("No price")
+                            size: 10.5
+                            weight: Font.DemiBold
+                            color: YTheme.textTertiary
+                            maximumLineCount: 1
+                        }
+                    }
+                    RowLayout {
+                        spacing: 5
+                        YIcon { name: "sum"; size: 10.5; color: YTheme.textTertiary }
+                        YText {
+                            text: Loc.t("Market price (%1)").arg(root.model.selectedCurrency.toUpperCase())
+                            size: 10.5
+                            weight: Font.DemiBold
+                            color: YTheme.textTertiary
+                        }
+                    }
+                    FinanceLedgerIconTextField {
+                        objectName: "priceField"
+                        systemImage: "sum"
+                        placeholder: "0.00"
+                        text: root.model.selectedPriceDraft
+                        onEdited: text => root.model.selectedPriceDraft = text
+                    }
+                    FinanceLedgerSubmitButton {
+                        objectName: "updatePrice"
+                        Layout.fillWidth: true
+                        title: "Update"
+                        systemImage: "checkmark"
+                        enabled: root.model.canUpdateSelectedPrice
+                        onClicked: root.model.updateSelectedPrice()
+                        ToolTip.visible: hovered
+                        ToolTip.text: Loc.t("Update manual market price")
+                        ToolTip.delay: 600
+                    }
                 }
             }
             STDivider { Layout.fillWidth: true }
-            SegmentChoice {
-                objectName: "movementType"
-                options: [{ value: "buy", title: "Buy", symbol: "plus" }, { value: "sell", title: "Sell", symbol: "minus" }]
-                selectedValue: root.model.transactionType
-                onPicked: value => root.model.prepareSelectedTransaction(value)
-            }
-            GridLayout {
+            FinanceLedgerBlock {
                 Layout.fillWidth: true
-                columns: 2
-                columnSpacing: 8
-                rowSpacing: 8
-                FinanceLedgerField {
-                    objectName: "movementQuantity"
+                ColumnLayout {
                     Layout.fillWidth: true
-                    title: "Quantity"
-                    placeholder: "0"
-                    text: root.model.transactionQuantity
-                    onEdited: text => root.model.transactionQuantity = text
+                    spacing: 8
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 8
+                        YText { text: Loc.t("Movement"); size: 12.5; weight: Font.DemiBold }
+                        Item { Layout.fillWidth: true }
+                        YText {
+                            text: Loc.t("%1 held").arg(root.entry.quantityText)
+                            size: 10.5
+                            weight: Font.DemiBold
+                            color: YTheme.textTertiary
+                        }
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 8
+                        FinanceLedgerModeButton {
+                            objectName: "buyMode"
+                            Layout.fillWidth: true
+                            title: "Add buy"
+                            systemImage: "plus.circle"
+                            tint: YTheme.success
+                            selected: !root.selling
+                            onClicked: root.model.prepareSelectedTransaction("buy")
+                        }
+                        FinanceLedgerModeButton {
+                            objectName: "sellMode"
+                            Layout.fillWidth: true
+                            title: "Sell"
+                            systemImage: "minus.circle"
+                            tint: YTheme.warning
+                            selected: root.selling
+                            onClicked: root.model.prepareSelectedTransaction("sell")
+                        }
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 8
+                        FinanceLedgerIconTextField {
+                            objectName: "movementQuantity"
+                            systemImage: "number.square"
+                            placeholder: "Quantity"
+                            text: root.model.transactionQuantity
+                            onEdited: text => root.model.transactionQuantity = text
+                        }
+                        FinanceLedgerIconTextField {
+                            objectName: "movementUnitPrice"
+                            systemImage: "creditcard"
+                            placeholder: "Unit price"
+                            text: root.model.transactionUnitPrice
+                            onEdited: text => root.model.transactionUnitPrice = text
+                        }
+                    }
+                    FinanceLedgerIconTextField {
+                        objectName: "movementFees"
+                        systemImage: "receipt"
+                        placeholder: "Fees"
+                        tint: YTheme.textSecondary
+                        text: root.model.transactionFees
+                        onEdited: text => root.model.transactionFees = text
+                    }
+                    FinanceDateField {
+                        title: Loc.t("Date")
+                        selection: root.model.transactionDate
+                        onSelectionEdited: selection => root.model.transactionDate = selection
+                    }
+                    FinanceLedgerIconTextField {
+                        objectName: "movementNote"
+                        note: true
+                        systemImage: "note.text"
+                        placeholder: root.selling ? "Partial sale, rebalance..." : "Dividend reinvest, additional lot..."
+                        text: root.model.transactionNote
+                        onEdited: text => root.model.transactionNote = text
+                    }
+                    RowLayout {
+                        objectName: "salePreview"
+                        visible: root.selling && root.model.hasSalePreview
+                        Layout.fillWidth: true
+                        spacing: 8
+                        FinanceLedgerMetricPill { title: "Proceeds"; value: root.model.previewProceedsText }
+                        FinanceLedgerMetricPill { title: "Cost basis"; value: root.model.previewCostBasisText }
+                        FinanceLedgerMetricPill {
+                            title: "Realized P/L"
+                            value: root.model.previewRealizedText
+                            tint: root.model.previewIsLoss ? YTheme.warning : YTheme.success
+                        }
+                    }
+                    FinanceLedgerInlineNotice {
+                        objectName: "saleHint"
+                        visible: root.selling && !root.model.hasSalePreview
+                        message: "Enter a sale quantity and unit price to preview proceeds, cost basis, and realized P/L."
+                        tint: YTheme.textTertiary
+                    }
+                    FinanceLedgerInlineNotice {
+                        objectName: "saleTooLarge"
+                        visible: root.model.saleExceedsHolding
+                        message: "Sale quantity cannot be higher than the current holding quantity."
+                    }
+                    FinanceLedgerInlineNotice {
+                        objectName: "movementError"
+                        visible: root.model.transactionErrorMessage.length > 0
+                        message: root.model.transactionErrorMessage
+                    }
+                    FinanceLedgerSubmitButton {
+                        objectName: "recordMovement"
+                        Layout.fillWidth: true
+                        title: root.selling ? "Record sale" : "Record buy"
+                        systemImage: root.selling ? "minus" : "plus"
+                        fill: root.selling ? "#86520B" : "#197A52"
+                        enabled: root.model.canCreateTransaction
+                        onClicked: root.model.createSelectedTransaction()
+                    }
                 }
-                FinanceLedgerField {
-                    Layout.fillWidth: true
-                    title: "Unit price"
-                    placeholder: "0.00"
-                    text: root.model.transactionUnitPrice
-                    onEdited: text => root.model.transactionUnitPrice = text
-                }
-                FinanceLedgerField {
-                    Layout.fillWidth: true
-                    title: "Fees"
-                    placeholder: "Optional"
-                    text: root.model.transactionFees
-                    onEdited: text => root.model.transactionFees = text
-                }
-                FinanceLedgerField {
-                    Layout.fillWidth: true
-                    title: "Note"
-                    placeholder: "Only if needed"
-                    text: root.model.transactionNote
-                    onEdited: text => root.model.transactionNote = text
-                }
-            }
-            FinanceDateField {
-                title: Loc.t("Date")
-                selection: root.model.transactionDate
-                onSelectionEdited: selection => root.model.transactionDate = selection
-            }
-            GridLayout {
-                objectName: "salePreview"
-                visible: root.model.hasSalePreview
-                Layout.fillWidth: true
-                columns: 2
-                rowSpacing: 4
-                YText { text: Loc.t("Proceeds"); size: 11.5; color: YTheme.textSecondary }
-                YText { Layout.alignment: Qt.AlignRight; text: root.model.previewProceedsText }
-                YText { text: Loc.t("Cost basis"); size: 11.5; color: YTheme.textSecondary }
-                YText { Layout.alignment: Qt.AlignRight; text: root.model.previewCostBasisText }
-                YText { text: Loc.t("Realized"); size: 11.5; color: YTheme.textSecondary }
-                YText {
-                    Layout.alignment: Qt.AlignRight
-                    text: root.model.previewRealizedText
-                    weight: Font.Bold
-                    color: root.model.previewIsLoss ? YTheme.warning : YTheme.success
-                }
-            }
-            YText {
-                visible: root.model.transactionErrorMessage.length > 0
-                Layout.fillWidth: true
-                text: Loc.t(root.model.transactionErrorMessage)
-                size: 11.5
-                color: YTheme.warning
-                wrapMode: Text.Wrap
-            }
-            FinanceLedgerSubmitButton {
-                objectName: "recordMovement"
-                Layout.fillWidth: true
-                title: root.selling ? "Record sale" : "Record buy"
-                systemImage: root.selling ? "minus" : "plus"
-                fill: root.selling ? "#86520B" : "#197A52"
-                enabled: root.model.canCreateTransaction
-                onClicked: root.model.createSelectedTransaction()
             }
         }
 
         // ---- History ----
-        ColumnLayout {
+        FinanceLedgerBlock {
             objectName: "holdingHistory"
             visible: root.tab === "history"
-            Layout.fillWidth: true
-            spacing: 6
+            radius: 12
+            padding: 0
+            columnSpacing: 0
 
-            YText {
-                visible: root.model.isLoadingTransactions && historyRepeater.count === 0
-                text: Loc.t("Loading history")
-                size: 12
-                color: YTheme.textSecondary
+            FinanceLedgerLoadingState {
+                objectName: "historyLoading"
+                visible: root.model.isLoadingTransactions && !root.hasHistory
+                title: "Loading history"
             }
-            YText {
-                visible: root.model.transactionErrorMessage.length > 0
-                Layout.fillWidth: true
-                text: Loc.t(root.model.transactionErrorMessage)
-                size: 11.5
-                color: YTheme.warning
-                wrapMode: Text.Wrap
-            }
-            YText {
-                visible: !root.model.isLoadingTransactions && historyRepeater.count === 0
-                text: Loc.t("No movements yet")
-                size: 12
-                color: YTheme.textTertiary
+            FinanceLedgerErrorState {
+                objectName: "historyFailed"
+                visible: !root.model.isLoadingTransactions && !root.hasHistory
+                         && root.model.transactionErrorMessage.length > 0
+                message: root.model.transactionErrorMessage
+                onRetry: root.model.reloadSelectedHistory()
             }
             Repeater {
                 id: historyRepeater
                 model: root.model.historyRows
                 delegate: FinanceLedgerMovementRow {}
+            }
+            EmptyState {
+                objectName: "historyEmpty"
+                visible: !root.model.isLoadingTransactions && !root.hasHistory
+                         && root.model.transactionErrorMessage.length === 0
+                Layout.fillWidth: true
+                Layout.minimumHeight: 180
+                systemImage: "clock.arrow.circlepath"
+                title: "No buy or sell movements"
+                message: "Buy and sell records created from this panel will appear here."
             }
         }
     }

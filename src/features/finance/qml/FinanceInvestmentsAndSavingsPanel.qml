@@ -50,6 +50,7 @@ ColumnLayout {
     FinanceSavingsModel {
         id: savingsModel
         store: root.store
+        localePreferences: Loc.localePreferences
     }
     Component.onCompleted: {
         investmentsModel.applyPreferredCurrencyIfEmpty(root.preferredCurrency);

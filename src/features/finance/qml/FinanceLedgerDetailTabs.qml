@@ -1,13 +1,62 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import Yorvane.UI
+import Yorvane.Localization
 
-// The Actions and History tabs of a holding's or a goal's detail panel.
-SegmentChoice {
+// The Actions and History tabs of a holding's or a goal's detail panel, each an equal share of the width.
+Item {
     id: root
 
     property string selection: "actions"
+    property color tint: YTheme.accent
 
-    options: [{ value: "actions", title: "Actions", symbol: "slider.horizontal.3" },
-        { value: "history", title: "History", symbol: "clock.arrow.circlepath" }]
-    selectedValue: selection
+    signal picked(string value)
+
+    Layout.fillWidth: true
+    implicitHeight: 40
+
+    YSurface {
+        anchors.fill: parent
+        kind: YTheme.Card
+        radius: 10
+    }
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: 5
+        spacing: 6
+        Repeater {
+            model: [{ value: "actions", title: "Actions" }, { value: "history", title: "History" }]
+            delegate: AbstractButton {
+                id: tabButton
+                required property var modelData
+                readonly property bool chosen: modelData.value === root.selection
+                objectName: "tab-" + modelData.value
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                implicitHeight: 30
+                onClicked: root.picked(modelData.value)
+                background: YRoundedSurfaceBackground {
+                    kind: YTheme.Control
+                    radius: 8
+                    // An unchosen tab sits on the strip itself: on a dark preset the control surface would
+                    // read as the chosen one.
+                    fill: tabButton.chosen ? root.tint : undefined
+                    fillOpacity: tabButton.chosen ? 0.11 : 0
+                    stroke: tabButton.chosen
+                    lineWidth: 0.6
+                    shadow: false
+                }
+                contentItem: YText {
+                    text: Loc.t(tabButton.modelData.title)
+                    size: 11.8
+                    weight: Font.DemiBold
+                    color: tabButton.chosen ? root.tint : YTheme.textSecondary
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+        }
+    }
 }

@@ -4,37 +4,89 @@ import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.Finance
 
-// One buy, sale, deposit or spend of a detail panel's history.
-RowLayout {
+// One buy, sale, deposit or spend of a detail panel's history, with its divider below: a money-in movement in
+// the success tint, a money-out one in the warning tint; a trade adds its quantity and unit price.
+ColumnLayout {
     id: root
 
     required property financeLedgerMovementEntry modelData
+    readonly property bool moneyIn: modelData.type === "buy" || modelData.type === "deposit"
+    readonly property color tint: moneyIn ? YTheme.success : YTheme.warning
 
+    objectName: "movementRow"
     Layout.fillWidth: true
-    spacing: 8
+    spacing: 0
 
-    ColumnLayout {
+    RowLayout {
         Layout.fillWidth: true
-        spacing: 1
-        YText { text: Loc.t(root.modelData.title); size: 12.5; weight: Font.DemiBold }
-        YText {
+        Layout.leftMargin: 11
+        Layout.rightMargin: 11
+        Layout.topMargin: 9
+        Layout.bottomMargin: 9
+        spacing: 10
+
+        Item {
+            implicitWidth: 26
+            implicitHeight: 26
+            YCircleSurfaceBackground {
+                anchors.fill: parent
+                kind: YTheme.Control
+                stroke: true
+                lineWidth: 0.6
+                shadow: false
+            }
+            YIcon {
+                anchors.centerIn: parent
+                name: root.moneyIn ? "plus.circle.fill" : "minus.circle.fill"
+                size: 14
+                color: root.tint
+            }
+        }
+        ColumnLayout {
             Layout.fillWidth: true
-            text: root.modelData.day + (root.modelData.detail.length > 0 ? "  ·  " + root.modelData.detail : "")
-                + (root.modelData.note.length > 0 ? "  ·  " + root.modelData.note : "")
-            size: 10.8
-            color: YTheme.textTertiary
-            elide: Text.ElideRight
+            spacing: 2
+            YText {
+                Layout.fillWidth: true
+                text: root.modelData.note.length > 0 ? root.modelData.note : Loc.t(root.modelData.title)
+                size: 12.5
+                weight: Font.DemiBold
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+            YText { text: root.modelData.dayLabel; size: 10.8; weight: Font.Medium; color: YTheme.textTertiary }
+        }
+        ColumnLayout {
+            spacing: 2
+            YText {
+                Layout.alignment: Qt.AlignRight
+                text: root.modelData.amountText
+                size: 12.5
+                weight: Font.Bold
+                color: root.tint
+                maximumLineCount: 1
+            }
+            YText {
+                Layout.alignment: Qt.AlignRight
+                visible: root.modelData.detail.length > 0
+                text: root.modelData.detail
+                size: 10.5
+                weight: Font.Medium
+                color: YTheme.textTertiary
+                maximumLineCount: 1
+            }
+            YText {
+                Layout.alignment: Qt.AlignRight
+                visible: root.modelData.realizedText.length > 0
+                text: root.modelData.realizedText
+                size: 10.5
+                weight: Font.DemiBold
+                color: root.modelData.isLoss ? YTheme.warning : YTheme.success
+            }
         }
     }
-    ColumnLayout {
-        spacing: 1
-        YText { Layout.alignment: Qt.AlignRight; text: root.modelData.amountText; weight: Font.DemiBold }
-        YText {
-            Layout.alignment: Qt.AlignRight
-            visible: root.modelData.realizedText.length > 0
-            text: root.modelData.realizedText
-            size: 10.8
-            color: root.modelData.isLoss ? YTheme.warning : YTheme.success
-        }
+    Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: 1
+        color: YTheme.divider
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -5,8 +6,9 @@ import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.Finance
 
-// One goal of the goals grid: its name, saved amount against the target with the progress bar and percent
-// (or "No target"), the target day, and a menu to edit or archive it. A click opens its detail.
+// One goal of the goals grid: name, due and added days, the share of the target saved with the amount and
+// the bar, and four facts (target, currency, added, updated). A click opens its detail; the menu edits or
+// archives it.
 Item {
     id: root
 
@@ -18,17 +20,19 @@ Item {
     signal editRequested()
     signal archiveRequested()
 
-    implicitHeight: column.implicitHeight + 24
+    implicitHeight: column.implicitHeight + 26
     implicitWidth: 240
 
     YRoundedSurfaceBackground {
         anchors.fill: parent
         kind: YTheme.Control
         radius: 12
+        fill: root.selected ? YTheme.success : YTheme.controlSurface
+        fillOpacity: root.selected ? (YTheme.dark ? 0.13 : 0.09) : (YTheme.dark ? 0.86 : 0.98)
         stroke: true
+        strokeColor: root.selected ? YTheme.opacity(YTheme.success, 0.46) : YTheme.opacity(YTheme.border, 0.75)
+        lineWidth: root.selected ? 1.1 : 0.7
         shadow: false
-        fill: root.selected ? YTheme.opacity(YTheme.accent, 0.11) : "transparent"
-        fillOpacity: 1
     }
     TapHandler {
         onTapped: root.picked()
@@ -37,18 +41,64 @@ Item {
     ColumnLayout {
         id: column
         anchors.fill: parent
-        anchors.margins: 12
-        spacing: 8
+        anchors.margins: 13
+        spacing: 12
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 6
-            YIcon { name: "target"; size: 12; color: YTheme.accent }
-            YText { Layout.fillWidth: true; text: root.entry.name; size: 13; weight: Font.DemiBold; elide: Text.ElideRight }
+            spacing: 10
+            Item {
+                Layout.alignment: Qt.AlignTop
+                implicitWidth: 30
+                implicitHeight: 30
+                YRoundedSurfaceBackground {
+                    anchors.fill: parent
+                    kind: YTheme.Control
+                    radius: 9
+                    fill: YTheme.success
+                    fillOpacity: 0.12
+                    stroke: true
+                    lineWidth: 0.6
+                    shadow: false
+                }
+                YIcon { anchors.centerIn: parent; name: "target"; size: 13; color: YTheme.success }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 3
+                YText {
+                    Layout.fillWidth: true
+                    text: root.entry.name
+                    size: 13.5
+                    weight: Font.DemiBold
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+                YText {
+                    objectName: "goalDue"
+                    Layout.fillWidth: true
+                    text: root.entry.dueDay.length > 0 ? Loc.t("Due %1").arg(root.entry.dueDay) : Loc.t("No due date")
+                    size: 11
+                    weight: Font.Medium
+                    color: YTheme.textTertiary
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+                YText {
+                    Layout.fillWidth: true
+                    text: Loc.t("Added %1").arg(root.entry.addedDay)
+                    size: 10.5
+                    weight: Font.Medium
+                    color: YTheme.textTertiary
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+            }
             ToolButton {
                 objectName: "goalMenuButton"
-                implicitWidth: 24
-                implicitHeight: 24
+                Layout.alignment: Qt.AlignTop
+                implicitWidth: 26
+                implicitHeight: 26
                 onClicked: menu.open()
                 contentItem: YIcon { name: "ellipsis"; size: 12; color: YTheme.textTertiary }
                 background: Item {}
@@ -59,30 +109,56 @@ Item {
                 }
             }
         }
-        RowLayout {
+
+        ColumnLayout {
             Layout.fillWidth: true
-            YText { text: root.entry.savedText; size: 15; weight: Font.Bold }
-            Item { Layout.fillWidth: true }
-            YText {
-                objectName: "goalPercent"
-                text: root.hasTarget ? root.entry.percentText + "%" : Loc.t("No target")
-                size: 11.5
-                weight: Font.DemiBold
-                color: root.hasTarget ? YTheme.accent : YTheme.textTertiary
+            spacing: 7
+            RowLayout {
+                Layout.fillWidth: true
+                YText {
+                    objectName: "goalPercent"
+                    text: root.hasTarget ? root.entry.percentText + "%" : Loc.t("No target")
+                    size: 12
+                    weight: Font.Bold
+                    color: YTheme.success
+                }
+                Item { Layout.fillWidth: true }
+                YText { text: root.entry.savedText; size: 12.5; weight: Font.Bold }
+            }
+            FinanceSavingsGoalProgressBar {
+                Layout.fillWidth: true
+                progress: root.entry.progress
+                barHeight: 8
             }
         }
-        YProgressBar {
+
+        GridLayout {
+            objectName: "goalFacts"
             Layout.fillWidth: true
-            visible: root.hasTarget
-            value: root.entry.progress
-        }
-        YText {
-            Layout.fillWidth: true
-            text: (root.hasTarget ? Loc.t("of %1").arg(root.entry.targetText) : "")
-                + (root.hasTarget && root.entry.targetDate.length > 0 ? "  ·  " : "") + root.entry.targetDate
-            size: 10.8
-            color: YTheme.textTertiary
-            elide: Text.ElideRight
+            columns: 2
+            rowSpacing: 8
+            columnSpacing: 8
+            FinanceLedgerMetricPill {
+                compact: true
+                title: "Target"
+                value: root.hasTarget ? root.entry.targetText : "-"
+            }
+            FinanceLedgerMetricPill {
+                compact: true
+                title: "Currency"
+                value: root.entry.currency
+                tint: YTheme.accent
+            }
+            FinanceLedgerMetricPill {
+                compact: true
+                title: "Added"
+                value: root.entry.addedDay
+            }
+            FinanceLedgerMetricPill {
+                compact: true
+                title: "Updated"
+                value: root.entry.updatedDay
+            }
         }
     }
 }

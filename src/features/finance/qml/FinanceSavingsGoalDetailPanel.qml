@@ -7,8 +7,9 @@ import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.Finance
 
-// The selected goal beside the savings ledger: its figures, then Actions (add money or record a spend) or
-// History (its deposits and spends, newest first).
+// The selected goal beside the savings ledger: saved and target, the bar and the due day, then Actions (add
+// money or record a spend) or History (its deposits and spends, newest first). Everything it shows and keeps
+// is the model's.
 Item {
     id: root
 
@@ -16,6 +17,7 @@ Item {
     property string tab: "actions"
     readonly property financeGoalEntry entry: model.selectedEntry
     readonly property bool spending: model.transactionType === "withdrawal"
+    readonly property bool hasHistory: historyRepeater.count > 0
 
     signal closeRequested()
     signal tabPicked(string tab)
@@ -34,83 +36,168 @@ Item {
         anchors.margins: 14
         spacing: 12
 
+        // ---- Header ----
         RowLayout {
+            Layout.fillWidth: true
+            spacing: 10
+            Item {
+                Layout.alignment: Qt.AlignTop
+                implicitWidth: 32
+                implicitHeight: 32
+                YRoundedSurfaceBackground {
+                    anchors.fill: parent
+                    kind: YTheme.Control
+                    radius: 9
+                    fill: YTheme.success
+                    fillOpacity: 0.12
+                    stroke: true
+                    lineWidth: 0.6
+                    shadow: false
+                }
+                YIcon { anchors.centerIn: parent; name: "target"; size: 14; color: YTheme.success }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 3
+                YText {
+                    Layout.fillWidth: true
+                    text: root.entry.name
+                    size: 14
+                    weight: Font.DemiBold
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+                YText { text: Loc.t("Savings ledger"); size: 11; weight: Font.Medium; color: YTheme.textTertiary }
+            }
+            CornerIconButton {
+                objectName: "closeGoalDetail"
+                Layout.alignment: Qt.AlignTop
+                systemImage: "xmark"
+                helpText: Loc.t("Close")
+                onClicked: root.closeRequested()
+            }
+        }
+        ColumnLayout {
             Layout.fillWidth: true
             spacing: 8
-            YText { Layout.fillWidth: true; text: root.entry.name; size: 15; weight: Font.DemiBold; elide: Text.ElideRight }
-            ToolButton {
-                objectName: "closeGoalDetail"
-                implicitWidth: 28
-                implicitHeight: 28
-                onClicked: root.closeRequested()
-                contentItem: YIcon { name: "xmark"; size: 12; color: YTheme.textTertiary }
-                background: Item {}
-                Accessible.name: Loc.t("Close")
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                FinanceLedgerMetricPill { title: "Saved"; value: root.entry.savedText; tint: YTheme.success }
+                FinanceLedgerMetricPill {
+                    objectName: "goalTargetPill"
+                    title: "Target"
+                    value: root.entry.targetText.length > 0 ? root.entry.targetText : Loc.t("No target")
+                }
             }
-        }
-        RowLayout {
-            Layout.fillWidth: true
-            YText { text: root.entry.savedText; size: 17; weight: Font.Bold }
-            Item { Layout.fillWidth: true }
-            YText {
-                text: root.entry.targetText.length > 0 ? root.entry.percentText + "%" : Loc.t("No target")
-                size: 12
-                weight: Font.DemiBold
-                color: YTheme.accent
+            FinanceSavingsGoalProgressBar {
+                Layout.fillWidth: true
+                progress: root.entry.progress
+                barHeight: 7
             }
-        }
-        YProgressBar {
-            Layout.fillWidth: true
-            visible: root.entry.targetText.length > 0
-            value: root.entry.progress
+            RowLayout {
+                objectName: "goalDueLine"
+                visible: root.entry.dueDay.length > 0
+                spacing: 5
+                YIcon { name: "calendar"; size: 11; color: YTheme.textTertiary }
+                YText { text: root.entry.dueDay; size: 11; weight: Font.Medium; color: YTheme.textTertiary }
+            }
         }
 
         FinanceLedgerDetailTabs {
             objectName: "goalDetailTabs"
             selection: root.tab
+            tint: YTheme.success
             onPicked: value => root.tabPicked(value)
         }
 
+        // ---- Actions ----
         ColumnLayout {
             objectName: "goalActions"
             visible: root.tab === "actions"
             Layout.fillWidth: true
             spacing: 10
 
-            SegmentChoice {
-                objectName: "savingsMovementType"
-                options: [{ value: "deposit", title: "Add money", symbol: "plus" },
-                    { value: "withdrawal", title: "Record spend", symbol: "minus" }]
-                selectedValue: root.model.transactionType
-                onPicked: value => root.model.prepareSelectedTransaction(value)
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                FinanceLedgerModeButton {
+                    objectName: "depositMode"
+                    Layout.fillWidth: true
+                    title: "Add money"
+                    systemImage: "plus.circle"
+                    tint: YTheme.success
+                    selected: !root.spending
+                    onClicked: root.model.prepareSelectedTransaction("deposit")
+                }
+                FinanceLedgerModeButton {
+                    objectName: "spendMode"
+                    Layout.fillWidth: true
+                    title: "Record spend"
+                    systemImage: "minus.circle"
+                    tint: YTheme.warning
+                    selected: root.spending
+                    onClicked: root.model.prepareSelectedTransaction("withdrawal")
+                }
             }
-            FinanceLedgerField {
+            FinanceSegmentedControlShell {
                 objectName: "savingsAmount"
                 Layout.fillWidth: true
-                title: "Amount"
-                placeholder: "0.00"
-                text: root.model.transactionAmount
-                onEdited: text => root.model.transactionAmount = text
-            }
-            FinanceLedgerField {
-                Layout.fillWidth: true
-                title: "Note"
-                placeholder: "Only if needed"
-                text: root.model.transactionNote
-                onEdited: text => root.model.transactionNote = text
+                tint: root.spending ? YTheme.warning : YTheme.success
+                leadingWidth: 76
+                leading: [
+                    YText {
+                        anchors.centerIn: parent
+                        text: root.entry.currency.toUpperCase()
+                        size: 11.7
+                        weight: Font.Bold
+                        color: root.spending ? YTheme.warning : YTheme.success
+                    }
+                ]
+                content: [
+                    TextField {
+                        objectName: "ledgerInput"
+                        anchors.fill: parent
+                        text: root.model.transactionAmount
+                        placeholderText: "0.00"
+                        placeholderTextColor: YTheme.textTertiary
+                        horizontalAlignment: Text.AlignRight
+                        font: YTheme.font(13.2, Font.DemiBold)
+                        color: YTheme.textPrimary
+                        background: Item {}
+                        leftPadding: 0
+                        rightPadding: 0
+                        hoverEnabled: true
+                        onTextEdited: root.model.transactionAmount = text
+                        ToolTip.visible: hovered
+                        ToolTip.text: Loc.t("Amount uses the selected goal currency.")
+                        ToolTip.delay: 600
+                    }
+                ]
             }
             FinanceDateField {
                 title: Loc.t("Date")
                 selection: root.model.transactionDate
                 onSelectionEdited: selection => root.model.transactionDate = selection
             }
-            YText {
+            FinanceLedgerIconTextField {
+                objectName: "savingsNote"
+                note: true
+                systemImage: "note.text"
+                tint: YTheme.success
+                placeholder: "Optional note"
+                text: root.model.transactionNote
+                onEdited: text => root.model.transactionNote = text
+            }
+            FinanceLedgerInlineNotice {
+                objectName: "spendTooLarge"
+                visible: root.model.spendExceedsSaved
+                message: "Spend amount cannot be higher than the current saved amount."
+            }
+            FinanceLedgerInlineNotice {
+                objectName: "savingsMovementError"
                 visible: root.model.transactionErrorMessage.length > 0
-                Layout.fillWidth: true
-                text: Loc.t(root.model.transactionErrorMessage)
-                size: 11.5
-                color: YTheme.warning
-                wrapMode: Text.Wrap
+                message: root.model.transactionErrorMessage
             }
             FinanceLedgerSubmitButton {
                 objectName: "recordSavingsMovement"
@@ -123,30 +210,40 @@ Item {
             }
         }
 
-        ColumnLayout {
+        // ---- History ----
+        FinanceLedgerBlock {
             objectName: "goalHistory"
             visible: root.tab === "history"
-            Layout.fillWidth: true
-            spacing: 6
+            radius: 12
+            padding: 0
+            columnSpacing: 0
 
-            YText {
-                visible: root.model.transactionErrorMessage.length > 0
-                Layout.fillWidth: true
-                text: Loc.t(root.model.transactionErrorMessage)
-                size: 11.5
-                color: YTheme.warning
-                wrapMode: Text.Wrap
+            FinanceLedgerLoadingState {
+                objectName: "goalHistoryLoading"
+                visible: root.model.isLoadingTransactions && !root.hasHistory
+                title: "Loading history"
             }
-            YText {
-                visible: !root.model.isLoadingTransactions && historyRepeater.count === 0
-                text: Loc.t("No movements yet")
-                size: 12
-                color: YTheme.textTertiary
+            FinanceLedgerErrorState {
+                objectName: "goalHistoryFailed"
+                visible: !root.model.isLoadingTransactions && !root.hasHistory
+                         && root.model.transactionErrorMessage.length > 0
+                message: root.model.transactionErrorMessage
+                onRetry: root.model.reloadSelectedHistory()
             }
             Repeater {
                 id: historyRepeater
                 model: root.model.historyRows
                 delegate: FinanceLedgerMovementRow {}
+            }
+            EmptyState {
+                objectName: "goalHistoryEmpty"
+                visible: !root.model.isLoadingTransactions && !root.hasHistory
+                         && root.model.transactionErrorMessage.length === 0
+                Layout.fillWidth: true
+                Layout.minimumHeight: 180
+                systemImage: "clock.arrow.circlepath"
+                title: "No money movements"
+                message: "Deposits and spends recorded from this panel will appear here."
             }
         }
     }

@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Finance
+
+// A one-line input of a detail panel behind a tinted symbol. The text goes back through `edited`; the field
+// holds no value of its own. The placeholder is also the hover help.
+FinanceSegmentedControlShell {
+    id: root
+
+    property string text
+    property string placeholder
+    property string systemImage
+    property int alignment: Text.AlignRight
+    property bool monospaced: true
+    // Note fields are a little lighter and read from the left.
+    property bool note: false
+
+    signal edited(string text)
+
+    Layout.fillWidth: true
+    leadingWidth: 42
+
+    leading: [
+        YIcon {
+            anchors.centerIn: parent
+            name: root.systemImage
+            size: 13
+            color: root.tint
+        }
+    ]
+    content: [
+        TextField {
+            objectName: "ledgerInput"
+            anchors.fill: parent
+            text: root.text
+            placeholderText: Loc.t(root.placeholder)
+            placeholderTextColor: YTheme.textTertiary
+            horizontalAlignment: root.note ? Text.AlignLeft : root.alignment
+            font: YTheme.font(root.note ? 13 : 13.2, root.note ? Font.Medium : Font.DemiBold)
+            color: YTheme.textPrimary
+            background: Item {}
+            leftPadding: 0
+            rightPadding: 0
+            onTextEdited: root.edited(text)
+            hoverEnabled: true
+            ToolTip.visible: !root.note && hovered && root.placeholder.length > 0
+            ToolTip.text: Loc.t(root.placeholder)
+            ToolTip.delay: 600
+        }
+    ]
+}

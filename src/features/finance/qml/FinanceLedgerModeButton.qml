@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Yorvane.UI
+import Yorvane.Localization
+
+// One of the two movement kinds of a detail panel (buy or sell, add money or spend). Pressing the chosen one
+// again starts its draft afresh.
+AbstractButton {
+    id: root
+
+    property string title
+    property string systemImage
+    property color tint: YTheme.accent
+    property bool selected: false
+
+    implicitHeight: 32
+    implicitWidth: label.implicitWidth + 24
+    hoverEnabled: true
+
+    background: YRoundedSurfaceBackground {
+        kind: YTheme.Control
+        radius: 9
+        lineWidth: 0.6
+        shadow: false
+        stroke: root.selected
+        fill: root.selected ? root.tint : undefined
+        fillOpacity: root.selected ? 0.11 : undefined
+    }
+    contentItem: Item {
+        Row {
+            id: label
+            anchors.centerIn: parent
+            spacing: 6
+            YIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: root.systemImage
+                size: 12
+                color: root.selected ? root.tint : YTheme.textSecondary
+            }
+            YText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: Loc.t(root.title)
+                size: 12
+                weight: Font.DemiBold
+                color: root.selected ? root.tint : YTheme.textSecondary
+            }
+        }
+    }
+}
