@@ -1,30 +1,34 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
 
 // An outlined block of a detail panel (the price update, the movement, the history list); what it holds is
 // laid out in one column.
-Control {
+Item {
     id: root
 
     default property alias content: column.data
     property real radius: 10
+    property real padding: 10
     property real columnSpacing: 8
 
     Layout.fillWidth: true
-    padding: 10
+    implicitWidth: column.implicitWidth + 2 * padding
+    implicitHeight: column.implicitHeight + 2 * padding
     clip: true
 
-    background: YRoundedSurfaceBackground {
+    YRoundedSurfaceBackground {
+        anchors.fill: parent
         kind: YTheme.Control
         radius: root.radius
         stroke: true
         lineWidth: 0.6
         shadow: false
     }
-    contentItem: ColumnLayout {
+    ColumnLayout {
         id: column
+        anchors.fill: parent
+        anchors.margins: root.padding
         spacing: root.columnSpacing
     }
 }

@@ -14,7 +14,7 @@ AbstractButton {
     property bool selected: false
 
     implicitHeight: 32
-    implicitWidth: label.implicitWidth + 24
+    implicitWidth: implicitContentWidth + 24
     hoverEnabled: true
 
     background: YRoundedSurfaceBackground {
@@ -27,8 +27,8 @@ AbstractButton {
         fillOpacity: root.selected ? 0.11 : undefined
     }
     contentItem: Item {
+        implicitWidth: children[0].implicitWidth
         Row {
-            id: label
             anchors.centerIn: parent
             spacing: 6
             YIcon {
