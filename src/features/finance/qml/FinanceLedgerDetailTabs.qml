@@ -37,14 +37,15 @@ Item {
                 Layout.preferredWidth: 1
                 implicitHeight: 30
                 onClicked: root.picked(modelData.value)
+                // An unchosen tab sits on the strip itself: on a dark preset the control surface would read as
+                // the chosen one.
                 background: YRoundedSurfaceBackground {
+                    visible: tabButton.chosen
                     kind: YTheme.Control
                     radius: 8
-                    // An unchosen tab sits on the strip itself: on a dark preset the control surface would
-                    // read as the chosen one.
-                    fill: tabButton.chosen ? root.tint : undefined
-                    fillOpacity: tabButton.chosen ? 0.11 : 0
-                    stroke: tabButton.chosen
+                    fill: root.tint
+                    fillOpacity: 0.11
+                    stroke: true
                     lineWidth: 0.6
                     shadow: false
                 }
