@@ -159,7 +159,9 @@ PageScroll {
                         // this item's size feeds, left the value at the width of the row's first layout pass.
                         YText {
                             objectName: "releaseValue"
+                            // qmllint disable unqualified
                             Layout.preferredWidth: Math.min(Math.ceil(implicitWidth), root.width * 0.5)
+                            // qmllint enable unqualified
                             text: Loc.t(release.modelData.value)
                             size: SettingsUpdatesMetrics.releaseText
                             weight: Font.DemiBold
