@@ -19,9 +19,12 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <functional>
+
 Q_IMPORT_QML_PLUGIN(Yorvane_AllTasksPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_TasksPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_NotesPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_ProjectsPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_UIPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_LocalizationPlugin)
@@ -60,7 +63,8 @@ const Scene kScenes[] = {
     {"rows-work", 1280, 820, R"(
         Column { x: 20; y: 20; width: 1240; spacing: 24
             AllTasksWorkSummary { width: parent.width; options: work.projectOptions; totalCount: work.itemCount
-                selectedProjectId: "" }
+                selectedProjectId: ""; hasSummary: work.hasSummary; openCount: work.summaryOpenCount
+                doneCount: work.summaryDoneCount; totalDoneCount: work.summaryTotalCount }
             AllTasksWorkCategoryBar { width: parent.width; labels: work.categoryLabels; selectedLabel: "Design"
                 statusFilter: "overdue"; upcomingCount: work.upcomingCount; overdueCount: work.overdueCount
                 completedCount: work.completedCount }
@@ -129,7 +133,12 @@ protected:
                 .meta(QStringLiteral("subscriptionId"), QUuid::createUuid().toString()).meta(QStringLiteral("provider"), QStringLiteral("Stream+")),
             I(QStringLiteral("Domain renewal"), YOverviewItemKind::vaultRenewal).date(QStringLiteral("2026-03-20")),
             I(QStringLiteral("Beta release"), YOverviewItemKind::roadmapTarget).project(kLaunch).named(QStringLiteral("Spring launch"))
-                .date(QStringLiteral("2026-03-15")).status(QStringLiteral("in_progress")),
+                .date(QStringLiteral("2026-03-15")).status(QStringLiteral("in_progress"))
+                .meta(QStringLiteral("progressPercent"), QStringLiteral("40")),
+            // Its id in braces is no id the task board opens: the task shows in the All Tasks inspector.
+            I(QStringLiteral("Brief the speakers")).project(kLaunch).named(QStringLiteral("Spring launch"))
+                .date(QStringLiteral("2026-03-10"))
+                .source(u'{' + withChecklist.sourceUuid().toString(QUuid::WithoutBraces).toUpper() + u'}'),
         };
         AllTasksModel& m = loaded(items);
         m.preloadTaskDetails(items);
@@ -206,6 +215,58 @@ TEST_F(AllTasksViews, EveryViewLoadsCleanAndRendersInALightAndADarkPreset)
         }
         YTheme::setCurrentPreset(previous);
     }
+}
+
+// A known project's button shows the project's own tile, "All projects" the folder; the open and completed
+// counts sit at the right end only when the list has them.
+TEST_F(AllTasksViews, TheWorkSummaryShowsProjectTilesAndTheCounts)
+{
+    QmlLoader loader;
+    loader.setInitialProperties({{"work", QVariant::fromValue<QObject*>(work.get())}});
+    auto* summary = qobject_cast<QQuickItem*>(loader.loadInline(R"(
+        import QtQuick
+        import Yorvane.AllTasks
+        AllTasksWorkSummary {
+            property AllTasksRows work
+            width: 1000
+            options: work.projectOptions
+            totalCount: work.itemCount
+            hasSummary: work.hasSummary
+            openCount: work.summaryOpenCount
+            doneCount: work.summaryDoneCount
+            totalDoneCount: work.summaryTotalCount
+        })"));
+    ASSERT_NE(summary, nullptr) << loader.warnings().join('\n').toStdString();
+    QQuickWindow window;
+    window.resize(1000, 60);
+    summary->setParentItem(window.contentItem());
+    window.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(work->hasSummary());
+    // The buttons' titles whose tile is loaded, walking the visual tree.
+    QStringList tiles;
+    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (item->objectName() == QStringLiteral("projectTile") && item->property("active").toBool()) {
+            EXPECT_EQ(item->property("status").toInt(), 1); // Loader.Ready
+            QQuickItem* button = item;
+            while (button && !button->property("entryCount").isValid())
+                button = button->parentItem();
+            tiles.append(button ? button->property("text").toString() : QString());
+        }
+        for (QQuickItem* child : item->childItems())
+            walk(child);
+    };
+    walk(summary);
+    // Only the project buttons: "All projects" keeps its folder.
+    EXPECT_EQ(tiles, QStringList{QStringLiteral("Spring launch")});
+    auto* counts = summary->findChild<QQuickItem*>(QStringLiteral("workStatusSummary"));
+    ASSERT_NE(counts, nullptr);
+    EXPECT_TRUE(counts->isVisible());
+    EXPECT_EQ(counts->property("openCount").toInt(), work->summaryOpenCount());
+    summary->setProperty("hasSummary", false);
+    EXPECT_FALSE(counts->isVisible());
+    summary->setParentItem(nullptr);
+    loader.expectClean();
 }
 
 TEST_F(AllTasksViews, TheRowReportsItsClicksAndTheCheckNeverSelects)
