@@ -56,7 +56,6 @@ YSurface {
         // A YProject, or undefined: a project the screen does not know shows the folder like "All projects".
         property var tileProject
         readonly property bool hasProject: tileProject !== undefined && tileProject !== null
-        onTileProjectChanged: tile.make()
         hoverEnabled: true
         focusPolicy: Qt.NoFocus
         implicitHeight: 29
@@ -86,16 +85,17 @@ YSurface {
                     }
                     // The projects module's tile, by its URL (a feature never imports another).
                     Loader {
-                        id: tile
                         objectName: "projectTile"
                         anchors.fill: parent
                         active: button.hasProject
+                        readonly property var project: button.tileProject
                         function make() {
                             if (active)
                                 setSource("qrc:/qt-project.org/imports/Yorvane/Projects/qml/ProjectIconTile.qml",
                                           { project: button.tileProject, store: summary.store, size: 18 });
                         }
                         onActiveChanged: make()
+                        onProjectChanged: make()
                         Component.onCompleted: make()
                     }
                 }
