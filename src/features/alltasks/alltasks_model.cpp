@@ -140,15 +140,9 @@ void AllTasksModel::load(std::function<void()> done)
             assignField(loadingCategories_, true);
             // The personal tab always offers the personal categories; the work tab those of the projects whose
             // tasks the window holds.
-            QList<TaskListContext> workContexts;
-            {
-                QList<YOverviewItem> projectTasks;
-                for (const YOverviewItem& item : std::as_const(snapshot.items)) {
-                    if (item.kind == YOverviewItemKind::task && item.scope == YTaskScope::project)
-                        projectTasks.append(item);
-                }
-                workContexts = taskContexts(projectTasks);
-            }
+            // Read from the window's items in place: copying its project tasks cost more than the store's reads.
+            QList<TaskListContext> workContexts = taskContexts(snapshot.items);
+            workContexts.removeIf([](const TaskListContext& context) { return context.isPersonal(); });
             runAsync(
                 this,
                 [projects = projectStore_, tasks = taskStore_, workContexts, localeId = localeId_] {
@@ -338,13 +332,16 @@ QList<TaskListContext> AllTasksModel::taskContexts(const QList<YOverviewItem>& i
 {
     bool personal = false;
     QList<QUuid> projectIds;
+    QSet<QUuid> seen;
     for (const YOverviewItem& item : items) {
         if (item.kind != YOverviewItemKind::task)
             continue;
         if (item.scope == YTaskScope::personal)
             personal = true;
-        else if (item.projectId && !projectIds.contains(*item.projectId))
+        else if (item.projectId && !seen.contains(*item.projectId)) {
+            seen.insert(*item.projectId);
             projectIds.append(*item.projectId);
+        }
     }
     // By the upper-case text of the id, code point by code point.
     std::sort(projectIds.begin(), projectIds.end(), [](const QUuid& a, const QUuid& b) {

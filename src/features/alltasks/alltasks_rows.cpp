@@ -70,18 +70,26 @@ std::optional<QString> AllTasksRows::visibleCategoryLabel(const YOverviewItem& i
     return model_->categoryLabel(item);
 }
 
+QString AllTasksRows::localeId() const
+{
+    return model_ && !model_->localeId().isEmpty() ? model_->localeId()
+                                                   : AppLocalization::defaultLocaleIdentifier(languageCode_);
+}
+
+// The window's own today, so that rows and counts agree with the day the window was read for.
+QString AllTasksRows::today() const
+{
+    return model_ && model_->snapshot() && !model_->snapshot()->window.today.isEmpty() ? model_->snapshot()->window.today
+                                                                                       : todayKey();
+}
+
 void AllTasksRows::rebuild()
 {
     using namespace alltasks;
     const Tab tab = tabFromRawValue(tab_).value_or(Tab::personal);
     const StatusFilter filter = statusFilterFromRawValue(statusFilter_).value_or(StatusFilter::upcoming);
-    const QString localeId = model_ && !model_->localeId().isEmpty()
-                                 ? model_->localeId()
-                                 : AppLocalization::defaultLocaleIdentifier(languageCode_);
-    // The window's own today, so that rows and counts agree with the day the window was read for.
-    const QString today = model_ && model_->snapshot() && !model_->snapshot()->window.today.isEmpty()
-                              ? model_->snapshot()->window.today
-                              : todayKey();
+    const QString localeId = this->localeId();
+    const QString today = this->today();
 
     QList<YOverviewItem> tabItems;
     if (model_) {
@@ -159,7 +167,9 @@ void AllTasksRows::rebuild()
     if (tab == Tab::work && model_) {
         const auto projectOf = [this](const YOverviewItem& item) { return model_->project(item); };
         for (const ProjectOption& option : alltasks::projectOptions(statusItems, projectOf, localeId))
-            options.append({option.id.toString(QUuid::WithoutBraces), option.name, option.count, option.project.has_value()});
+            options.append({option.id.toString(QUuid::WithoutBraces), option.name, option.count,
+                            option.project.has_value(),
+                            option.project ? QVariant::fromValue(*option.project) : QVariant()});
     }
     projectOptions_.setItems(std::move(options));
 

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 namespace yorvane {
@@ -22,12 +23,15 @@ struct AllTasksProjectOptionEntry {
     Q_PROPERTY(QString name MEMBER name)
     Q_PROPERTY(int count MEMBER count)
     Q_PROPERTY(bool hasProject MEMBER hasProject)
+    // The known YProject, for its icon; undefined without one.
+    Q_PROPERTY(QVariant project MEMBER project)
 
 public:
     QString projectId;
     QString name;
     int count = 0;
     bool hasProject = false;
+    QVariant project;
 
     bool operator==(const AllTasksProjectOptionEntry&) const = default;
 };
@@ -121,6 +125,10 @@ public:
     int summaryTotalCount() const { return summary_ ? summary_->completedTotalCount : 0; }
     const QString& preloadKey() const { return preloadKey_; }
     QString emptyTitle() const;
+    // The collation the rows are ordered by: the model's, else the interface language's.
+    QString localeId() const;
+    // The loaded window's today, else the clock's.
+    QString today() const;
     // The category a row shows: none for what is not a task and for work assigned from someone else's list.
     std::optional<QString> visibleCategoryLabel(const YOverviewItem& item) const;
 

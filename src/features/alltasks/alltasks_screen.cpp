@@ -93,6 +93,7 @@ void AllTasksScreen::followRows()
             }
         }
     }
+    inspectorEntry_ = presentSelection();
     const QString shownId = selectedItem_ ? selectedItem_->id : QString();
     if (shownId != editorItemId_) {
         editorItemId_ = shownId;
@@ -108,6 +109,27 @@ void AllTasksScreen::followRows()
     preloadedGeneration_ = model_->loadCount();
     if (!preloadedKey_.isEmpty())
         model_->preloadTaskDetails(rows_.preloadItems());
+}
+
+AllTasksInspectorEntry AllTasksScreen::presentSelection() const
+{
+    if (!selectedItem_ || !model_)
+        return {};
+    const YOverviewItem& item = *selectedItem_;
+    // The model's detail state counts for this row only: another row's load or failure is not shown here.
+    const bool ownsDetail = model_->selectedTaskDetailItemId().value_or(QString()) == item.id;
+    alltasks::InspectorInput input;
+    input.today = rows_.today();
+    input.languageCode = rows_.languageCode();
+    input.localeId = rows_.localeId();
+    input.twelveHour = rows_.twelveHour();
+    input.taskDetail = model_->cachedTaskDetail(item);
+    input.categoryLabel = rows_.visibleCategoryLabel(item);
+    input.project = model_->project(item);
+    input.taskDetailLoading = ownsDetail && model_->isLoadingTaskDetail();
+    if (ownsDetail)
+        input.taskDetailError = model_->taskDetailErrorMessage();
+    return alltasks::presentInspector(item, input);
 }
 
 void AllTasksScreen::selectTab(const QString& tab)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/alltasks/alltasks_inspector.h"
 #include "features/alltasks/alltasks_model.h"
 #include "features/alltasks/alltasks_pipeline.h"
 #include "features/alltasks/alltasks_reminder_editor.h"
@@ -62,6 +63,8 @@ class AllTasksScreen : public QObject {
     Q_PROPERTY(QString selectedSourceId READ selectedSourceId NOTIFY changed)
     Q_PROPERTY(QString selectedScope READ selectedScope NOTIFY changed)
     Q_PROPERTY(QString selectedProjectId READ selectedProjectId NOTIFY changed)
+    // The inspector of the selected row when it is not a project task; no item without a shown row.
+    Q_PROPERTY(yorvane::AllTasksInspectorEntry inspectorEntry READ inspectorEntry NOTIFY changed)
     // The work tab's chosen project, or the Projects list without one.
     Q_PROPERTY(bool hasWorkProject READ hasWorkProject NOTIFY changed)
     // The inspector's width as the task boards store it (they alone change it); read again whenever it opens.
@@ -92,6 +95,7 @@ public:
                                                           : QString();
     }
     bool hasWorkProject() const { return !workProjectId_.isEmpty(); }
+    const AllTasksInspectorEntry& inspectorEntry() const { return inspectorEntry_; }
     double storedPanelWidth() const { return storedPanelWidth_; }
     static inline const QString panelWidthKey = QStringLiteral("yorvane.taskPanel.width");
 
@@ -121,6 +125,7 @@ private:
     void clearSelection();
     void followRows();
     void readPanelWidth();
+    AllTasksInspectorEntry presentSelection() const;
 
     QPointer<AllTasksModel> model_;
     AllTasksRows rows_;
@@ -132,6 +137,7 @@ private:
     bool inspectorPresented_ = false;
     std::optional<YOverviewItem> selectedItem_;
     std::optional<AllTasksRowEntry> selectedEntry_;
+    AllTasksInspectorEntry inspectorEntry_;
     QString preloadedKey_;
     quint64 preloadedGeneration_ = 0;
     int batchDepth_ = 0;

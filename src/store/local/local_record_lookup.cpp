@@ -9,17 +9,23 @@ namespace yorvane {
 QList<LocalTaskCategoryRecord> LocalRecordLookup::fetchCategories(LocalStoreContext& context,
                                                                   const TaskListContext& list)
 {
-    const QList<LocalTaskCategoryRecord> all = context.fetchAll<LocalTaskCategoryRecord>();
+    // Only the rows of the list's project (none for the personal list) through the projectId index: a read of
+    // every category made each list's read cost grow with the number of projects.
+    const std::optional<QUuid> projectId = list.projectId();
+    const QList<LocalTaskCategoryRecord> candidates = context.fetchWhere(&LocalTaskCategoryRecord::projectId, projectId);
     QList<LocalTaskCategoryRecord> own;
-    for (const LocalTaskCategoryRecord& category : all) {
+    for (const LocalTaskCategoryRecord& category : candidates) {
         if (categoryBelongs(category, list, false))
             own.append(category);
     }
     if (!own.isEmpty())
         return own;
+    // Legacy categories have no project: the personal list has read them already.
+    const QList<LocalTaskCategoryRecord> unowned =
+        projectId ? context.fetchWhere(&LocalTaskCategoryRecord::projectId, std::optional<QUuid>()) : candidates;
     QList<LocalTaskCategoryRecord> legacy;
-    for (const LocalTaskCategoryRecord& category : all) {
-        if (categoryBelongs(category, list, true))
+    for (const LocalTaskCategoryRecord& category : unowned) {
+        if (isLegacyCategory(category))
             legacy.append(category);
     }
     return legacy;

@@ -19,9 +19,12 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <functional>
+
 Q_IMPORT_QML_PLUGIN(Yorvane_AllTasksPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_TasksPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_NotesPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_ProjectsPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_UIPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_LocalizationPlugin)
@@ -60,7 +63,8 @@ const Scene kScenes[] = {
     {"rows-work", 1280, 820, R"(
         Column { x: 20; y: 20; width: 1240; spacing: 24
             AllTasksWorkSummary { width: parent.width; options: work.projectOptions; totalCount: work.itemCount
-                selectedProjectId: "" }
+                selectedProjectId: ""; hasSummary: work.hasSummary; openCount: work.summaryOpenCount
+                doneCount: work.summaryDoneCount; totalDoneCount: work.summaryTotalCount }
             AllTasksWorkCategoryBar { width: parent.width; labels: work.categoryLabels; selectedLabel: "Design"
                 statusFilter: "overdue"; upcomingCount: work.upcomingCount; overdueCount: work.overdueCount
                 completedCount: work.completedCount }
@@ -129,7 +133,12 @@ protected:
                 .meta(QStringLiteral("subscriptionId"), QUuid::createUuid().toString()).meta(QStringLiteral("provider"), QStringLiteral("Stream+")),
             I(QStringLiteral("Domain renewal"), YOverviewItemKind::vaultRenewal).date(QStringLiteral("2026-03-20")),
             I(QStringLiteral("Beta release"), YOverviewItemKind::roadmapTarget).project(kLaunch).named(QStringLiteral("Spring launch"))
-                .date(QStringLiteral("2026-03-15")).status(QStringLiteral("in_progress")),
+                .date(QStringLiteral("2026-03-15")).status(QStringLiteral("in_progress"))
+                .meta(QStringLiteral("progressPercent"), QStringLiteral("40")),
+            // Its id in braces is no id the task board opens: the task shows in the All Tasks inspector.
+            I(QStringLiteral("Brief the speakers")).project(kLaunch).named(QStringLiteral("Spring launch"))
+                .date(QStringLiteral("2026-03-10"))
+                .source(u'{' + withChecklist.sourceUuid().toString(QUuid::WithoutBraces).toUpper() + u'}'),
         };
         AllTasksModel& m = loaded(items);
         m.preloadTaskDetails(items);
@@ -206,6 +215,163 @@ TEST_F(AllTasksViews, EveryViewLoadsCleanAndRendersInALightAndADarkPreset)
         }
         YTheme::setCurrentPreset(previous);
     }
+}
+
+// The inspector of rows without a task panel, on a store of this computer for the task's notes: nothing
+// selected, a generated row on each of its tabs, then a task with its checklist and notes, in a light and a
+// dark preset without a warning.
+TEST_F(AllTasksViews, TheInspectorShowsEachTabOfARowWithoutATaskPanel)
+{
+    using namespace Qt::StringLiterals;
+    QTemporaryDir dir;
+    auto local = std::make_shared<LocalProjectDataStore>(QStringLiteral("alltasks-inspector"),
+                                                         dir.filePath(QStringLiteral("store.sqlite")));
+    // The task whose notes the panel reads.
+    CreateTaskBody body;
+    body.id = QUuid::fromString(items.back().sourceId);
+    body.context = TaskListContext::personal();
+    body.title = items.back().title;
+    local->createTask(body);
+    const QString renders = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+    for (ThemePreset preset : {ThemePreset::lightCalm, ThemePreset::yorvaneDarkGlassy}) {
+        SCOPED_TRACE(wireString(preset).toStdString());
+        const ThemePreset previous = YTheme::currentPreset();
+        YTheme::setCurrentPreset(preset);
+        AllTasksScreen screen;
+        screen.setModel(model.get());
+        QmlLoader loader;
+        loader.setInitialProperties({{"screenObject", QVariant::fromValue<QObject*>(&screen)},
+                                     {"modelObject", QVariant::fromValue<QObject*>(model.get())},
+                                     {"handle", QVariant::fromValue(DataStoreHandle(local))}});
+        auto* root = qobject_cast<QQuickItem*>(loader.loadInline(
+            "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Kit\nimport Yorvane.AllTasks\n"
+            "Item { width: 1280; height: 820\n"
+            " property AllTasksScreen screenObject\n property AllTasksModel modelObject\n property dataStoreHandle handle\n"
+            " YPageBackground { anchors.fill: parent }\n"
+            " AllTasksInspector { objectName: \"inspector\"; x: 20; y: 20; width: 420; height: 780\n"
+            "  screen: parent.screenObject; model: parent.modelObject; store: parent.handle } }\n"));
+        ASSERT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
+        QQuickWindow window;
+        window.resize(1280, 820);
+        root->setParentItem(window.contentItem());
+        window.show();
+        const auto item = [&](const char* name) { return root->findChild<QQuickItem*>(QString::fromLatin1(name)); };
+        const auto shot = [&](const QString& name) {
+            QCoreApplication::processEvents();
+            const QImage image = window.grabWindow();
+            EXPECT_FALSE(image.isNull());
+            if (!renders.isEmpty()) {
+                QDir().mkpath(renders);
+                image.save(renders + u"/inspector-"_s + name + u'-' + wireString(preset) + u".png"_s);
+            }
+        };
+        const auto select = [&](const QString& tab, const QString& title) {
+            screen.selectTab(tab);
+            for (const AllTasksRowEntry& row : screen.rows()->rows()) {
+                if (row.title == title)
+                    screen.selectItem(row.itemId);
+            }
+            ASSERT_EQ(screen.inspectorEntry().title, title);
+        };
+
+        EXPECT_TRUE(item("inspectorEmptyState")->isVisible());
+        shot(u"empty"_s);
+
+        select(u"reminders"_s, u"Beta release"_s);
+        EXPECT_FALSE(item("inspectorEmptyState")->isVisible());
+        EXPECT_TRUE(item("inspectorOpenSourceButton")->isVisible());
+        EXPECT_TRUE(item("generatedNotice")->isVisible());
+        EXPECT_FALSE(item("checklistPreview")->isVisible());
+        EXPECT_FALSE(item("reminderEditor")->isVisible());
+        QObject* inspector = root->findChild<QObject*>(QStringLiteral("inspector"));
+        QSignalSpy openSource(inspector, SIGNAL(openSourceRequested()));
+        QMetaObject::invokeMethod(item("inspectorOpenSourceButton"), "clicked");
+        EXPECT_EQ(openSource.count(), 1);
+        for (const char* tab : {"activity", "linked", "details"}) {
+            QMetaObject::invokeMethod(root->findChild<QObject*>(u"inspectorTab-"_s + QString::fromLatin1(tab)), "clicked");
+            EXPECT_EQ(inspector->property("selectedTab").toString(), QString::fromLatin1(tab));
+            EXPECT_TRUE(item("inspectorDetails")->isVisible() == (QLatin1String(tab) == QLatin1String("details"))) << tab;
+            EXPECT_TRUE(item("inspectorActivity")->isVisible() == (QLatin1String(tab) == QLatin1String("activity"))) << tab;
+            EXPECT_TRUE(item("inspectorLinked")->isVisible() == (QLatin1String(tab) == QLatin1String("linked"))) << tab;
+            shot(u"roadmap-"_s + QString::fromLatin1(tab));
+        }
+
+        select(u"reminders"_s, u"Pay the rent"_s);
+        EXPECT_TRUE(item("reminderEditor")->isVisible());
+        EXPECT_FALSE(item("inspectorOpenSourceButton")->isVisible());
+        shot(u"reminder"_s);
+
+        select(u"work"_s, u"Brief the speakers"_s);
+        EXPECT_TRUE(item("checklistPreview")->isVisible());
+        EXPECT_TRUE(item("checklistItems")->isVisible());
+        EXPECT_TRUE(item("checklistMore")->isVisible());
+        auto* notes = item("inspectorNotesPanel");
+        ASSERT_NE(notes, nullptr);
+        ASSERT_EQ(screen.inspectorEntry().notes, u"panel"_s);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return notes->property("status").toInt() == 1; }, 2000)); // Loader.Ready
+        EXPECT_FALSE(item("notesNone")->isVisible());
+        shot(u"task"_s);
+
+        QSignalSpy closed(inspector, SIGNAL(closeRequested()));
+        QMetaObject::invokeMethod(item("closeInspectorButton"), "clicked");
+        EXPECT_EQ(closed.count(), 1);
+
+        root->setParentItem(nullptr);
+        loader.expectClean();
+        YTheme::setCurrentPreset(previous);
+    }
+}
+
+// A known project's button shows the project's own tile, "All projects" the folder; the open and completed
+// counts sit at the right end only when the list has them.
+TEST_F(AllTasksViews, TheWorkSummaryShowsProjectTilesAndTheCounts)
+{
+    QmlLoader loader;
+    loader.setInitialProperties({{"work", QVariant::fromValue<QObject*>(work.get())}});
+    auto* summary = qobject_cast<QQuickItem*>(loader.loadInline(R"(
+        import QtQuick
+        import Yorvane.AllTasks
+        AllTasksWorkSummary {
+            property AllTasksRows work
+            width: 1000
+            options: work.projectOptions
+            totalCount: work.itemCount
+            hasSummary: work.hasSummary
+            openCount: work.summaryOpenCount
+            doneCount: work.summaryDoneCount
+            totalDoneCount: work.summaryTotalCount
+        })"));
+    ASSERT_NE(summary, nullptr) << loader.warnings().join('\n').toStdString();
+    QQuickWindow window;
+    window.resize(1000, 60);
+    summary->setParentItem(window.contentItem());
+    window.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(work->hasSummary());
+    // The buttons' titles whose tile is loaded, walking the visual tree.
+    QStringList tiles;
+    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (item->objectName() == QStringLiteral("projectTile") && item->property("active").toBool()) {
+            EXPECT_EQ(item->property("status").toInt(), 1); // Loader.Ready
+            QQuickItem* button = item;
+            while (button && !button->property("entryCount").isValid())
+                button = button->parentItem();
+            tiles.append(button ? button->property("text").toString() : QString());
+        }
+        for (QQuickItem* child : item->childItems())
+            walk(child);
+    };
+    walk(summary);
+    // Only the project buttons: "All projects" keeps its folder.
+    EXPECT_EQ(tiles, QStringList{QStringLiteral("Spring launch")});
+    auto* counts = summary->findChild<QQuickItem*>(QStringLiteral("workStatusSummary"));
+    ASSERT_NE(counts, nullptr);
+    EXPECT_TRUE(counts->isVisible());
+    EXPECT_EQ(counts->property("openCount").toInt(), work->summaryOpenCount());
+    summary->setProperty("hasSummary", false);
+    EXPECT_FALSE(counts->isVisible());
+    summary->setParentItem(nullptr);
+    loader.expectClean();
 }
 
 TEST_F(AllTasksViews, TheRowReportsItsClicksAndTheCheckNeverSelects)
@@ -296,6 +462,14 @@ TEST_F(AllTasksScreenView, EveryPartOfTheScreenOpensCleanInALightAndADarkPreset)
     addTask(TaskListContext::project(project), QStringLiteral("Draft the press kit"), 10, 10);
     addTask(TaskListContext::project(project), QStringLiteral("Ship the newsletter"), 12, 17);
     addTask(TaskListContext::personal(), QStringLiteral("Water the plants"), 10, 8);
+    CreateRoadmapItemBody target;
+    target.id = QUuid::createUuid();
+    target.projectId = project;
+    target.kind = YRoadmapItemKind::milestone;
+    target.title = QStringLiteral("Beta release");
+    target.targetOn = QStringLiteral("2026-03-14");
+    target.progressPercent = 40;
+    local->createRoadmapItem(target);
 
     const QString renders = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
     for (ThemePreset preset : {ThemePreset::lightCalm, ThemePreset::yorvaneDarkGlassy}) {
@@ -342,7 +516,26 @@ TEST_F(AllTasksScreenView, EveryPartOfTheScreenOpensCleanInALightAndADarkPreset)
         }, 2000));
         shot(QStringLiteral("work-inspector"));
 
+        // A roadmap target of the reminders tab opens in the All Tasks inspector, each of its tabs in turn.
         screen->selectTab(QStringLiteral("reminders"));
+        QString targetId;
+        for (const AllTasksRowEntry& row : screen->rows()->rows()) {
+            if (row.kind == u"roadmap_target"_s)
+                targetId = row.itemId;
+        }
+        ASSERT_FALSE(targetId.isEmpty());
+        screen->selectItem(targetId);
+        auto* panel = root->findChild<QQuickItem*>(QStringLiteral("inspectorPanel"));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_TRUE(root->findChild<QQuickItem*>(QStringLiteral("inspectorOpenSourceButton"))->isVisible());
+        for (const char* tab : {"details", "activity", "linked"}) {
+            QMetaObject::invokeMethod(root->findChild<QObject*>(u"inspectorTab-"_s + QString::fromLatin1(tab)), "clicked");
+            shot(u"reminders-inspector-"_s + QString::fromLatin1(tab));
+        }
+        QMetaObject::invokeMethod(root->findChild<QObject*>(QStringLiteral("inspectorTab-details")), "clicked");
+        screen->closeInspector(false);
+
         composer->expand();
         auto* card = root->findChild<QObject*>(QStringLiteral("reminderComposer"));
         ASSERT_NE(card, nullptr);

@@ -78,40 +78,6 @@ YSurface {
         }
     }
 
-    component SummaryPill: Rectangle {
-        id: pill
-        property string systemImage
-        property string value
-        property string label
-        property color tint
-        implicitWidth: pillRow.implicitWidth + 16
-        implicitHeight: 25
-        radius: 8
-        color: YTheme.opacity(YTheme.controlSurface, YTheme.dark ? 0.54 : 0.72)
-        border.width: 0.7
-        border.color: YTheme.opacity(YTheme.border, 0.62)
-        Row {
-            id: pillRow
-            anchors.centerIn: parent
-            spacing: 4
-            YIcon { anchors.verticalCenter: parent.verticalCenter; name: pill.systemImage; size: 9.5; color: pill.tint }
-            YText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: pill.value
-                size: 11.5
-                weight: Font.DemiBold
-                color: YTheme.textSecondary
-            }
-            YText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: pill.label
-                size: 10.5
-                weight: Font.Medium
-                color: YTheme.textTertiary
-            }
-        }
-    }
-
     component StatusFilterRow: Row {
         spacing: 6
         YText {
@@ -228,23 +194,12 @@ YSurface {
                 maximumLineCount: 1
             }
 
-            Row {
+            AllTasksStatusSummary {
+                objectName: "headerSummary"
                 visible: header.hasSummary
-                spacing: 6
-                Accessible.name: Loc.t("%1 open tasks, %2 of %3 completed").arg(header.openCount)
-                                     .arg(header.doneCount).arg(header.totalCount)
-                SummaryPill {
-                    systemImage: "circle.dotted"
-                    value: String(header.openCount)
-                    label: Loc.t("open")
-                    tint: YTheme.accent
-                }
-                SummaryPill {
-                    systemImage: "checkmark.circle.fill"
-                    value: header.doneCount + "/" + header.totalCount
-                    label: Loc.t("completed")
-                    tint: YTheme.success
-                }
+                openCount: header.openCount
+                doneCount: header.doneCount
+                totalCount: header.totalCount
             }
 
             Row {

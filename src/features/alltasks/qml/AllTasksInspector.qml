@@ -12,13 +12,16 @@ import Yorvane.AllTasks
 
 // The panel beside the work and reminders lists. A project task opens in the task board's own detail panel,
 // over a board of its project made once per project (another task of the same project reuses it, so its list
-// is read once); any other row shows its details and actions here.
+// is read once); any other row shows here: its header, a way to its source record, then its details (with the
+// task's checklist, the reminder editor or a note on generated rows, and the task's notes), activity and links.
 Item {
     id: inspector
 
     required property AllTasksScreen screen
     required property AllTasksModel model
     property dataStoreHandle store
+    // "details", "activity" or "linked"; kept when another row is chosen.
+    property string selectedTab: "details"
 
     // The task detail panel was closed: the list reads the window again, so edits made there show.
     signal taskPanelClosed()
@@ -28,10 +31,8 @@ Item {
     readonly property bool showsTaskPanel: screen.hasSelectedRow && screen.selectedKind === "task"
                                            && screen.selectedProjectId.length > 0
                                            && screen.selectedSourceId.length === 36
-    readonly property allTasksRowEntry row: screen.selectedRow
+    readonly property allTasksInspectorEntry entry: screen.inspectorEntry
     readonly property AllTasksReminderEditor editor: screen.reminderEditor
-    // "", "date" or "time": the editor's inline picker shown.
-    property string editorPicker: ""
 
     Binding { target: inspector.editor; property: "store"; value: inspector.store }
     Binding { target: inspector.editor; property: "languageCode"; value: Loc.languageCode }
@@ -40,111 +41,109 @@ Item {
     implicitWidth: 380
     implicitHeight: 600
 
-    component DetailLine: ColumnLayout {
-        id: line
-        property string label
-        property string value
-        visible: value.length > 0
-        Layout.fillWidth: true
-        spacing: 2
-        YText {
-            text: line.label
-            size: 10.5
-            weight: Font.DemiBold
-            color: YTheme.textTertiary
-        }
-        YText {
-            Layout.fillWidth: true
-            text: line.value
-            size: 12.5
-            color: YTheme.textPrimary
-            wrapMode: Text.Wrap
-        }
-    }
-
-    component EditorField: TextField {
-        color: YTheme.textPrimary
-        placeholderTextColor: YTheme.textTertiary
-        font: YTheme.font(12.5)
-        leftPadding: 10
-        rightPadding: 10
-        topPadding: 8
-        bottomPadding: 8
-        background: Rectangle {
-            radius: 8
-            color: YTheme.controlSurface
-            border.width: 0.6
-            border.color: YTheme.border
-        }
-    }
-
-    component ActionButton: AbstractButton {
-        id: action
-        property string systemImage
+    // The state pill (bold, 20 high) and the tiny badge (semibold, 18 high) share one drawing.
+    component Badge: Item {
+        id: badge
+        property string text
         property color tint
-        focusPolicy: Qt.NoFocus
-        implicitHeight: 32
-        Layout.fillWidth: true
-        background: Rectangle {
-            radius: 8
-            color: YTheme.controlSurface
-            border.width: 0.6
-            border.color: YTheme.border
+        property bool strong: false
+        implicitWidth: badgeText.implicitWidth + (strong ? 14 : 12)
+        implicitHeight: strong ? 20 : 18
+        YRoundedSurfaceBackground {
+            anchors.fill: parent
+            kind: YTheme.Control
+            radius: 6
+            fill: badge.tint
+            fillOpacity: 0.1
+            stroke: true
+            lineWidth: 0.45
+            shadow: false
         }
-        contentItem: Item {
-            Row {
-                anchors.centerIn: parent
-                spacing: 5
-                YIcon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: action.systemImage
-                    size: 10.5
-                    color: action.enabled ? action.tint : YTheme.textTertiary
-                }
-                YText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: action.text
-                    size: 11.5
-                    weight: Font.DemiBold
-                    color: action.enabled ? action.tint : YTheme.textTertiary
-                }
+        YText {
+            id: badgeText
+            anchors.centerIn: parent
+            text: badge.text
+            size: 10.5
+            weight: badge.strong ? Font.Bold : Font.DemiBold
+            color: badge.tint
+            maximumLineCount: 1
+        }
+    }
+
+    component InspectorTabButton: AbstractButton {
+        id: tabButton
+        property string tab
+        property string systemImage
+        readonly property bool selected: inspector.selectedTab === tab
+        focusPolicy: Qt.NoFocus
+        implicitHeight: 28
+        leftPadding: 9
+        rightPadding: 9
+        implicitWidth: implicitContentWidth + leftPadding + rightPadding
+        onClicked: inspector.selectedTab = tab
+        background: YRoundedSurfaceBackground {
+            kind: YTheme.Control
+            radius: 8
+            fill: tabButton.selected ? YTheme.accentSoft : undefined
+            fillOpacity: tabButton.selected ? 0.46 : undefined
+            stroke: true
+            lineWidth: 0.5
+            shadow: false
+        }
+        contentItem: Row {
+            spacing: 5
+            YIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: tabButton.systemImage
+                size: 10.5
+                color: tabButton.selected ? YTheme.accent : YTheme.textSecondary
+            }
+            YText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: tabButton.text
+                size: 11.5
+                weight: Font.DemiBold
+                color: tabButton.selected ? YTheme.accent : YTheme.textSecondary
             }
         }
     }
 
-    component PickerPill: AbstractButton {
-        id: pill
-        property string systemImage
-        property bool active
-        focusPolicy: Qt.NoFocus
-        implicitHeight: 26
-        implicitWidth: implicitContentWidth + 18
-        background: Rectangle {
-            radius: height / 2
-            color: pill.active ? YTheme.accentSoft : YTheme.controlSurface
-            border.width: 0.6
-            border.color: pill.active ? YTheme.opacity(YTheme.accent, 0.35) : YTheme.border
+    component Fields: Repeater {
+        delegate: AllTasksInspectorField {
+            required property allTasksInspectorField modelData
+            label: modelData.label
+            value: modelData.value
+            systemImage: modelData.symbol
         }
-        contentItem: Item {
-            implicitWidth: children[0].implicitWidth
-            implicitHeight: children[0].implicitHeight
-            Row {
-                anchors.centerIn: parent
-                spacing: 5
-                YIcon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: pill.systemImage
-                    size: 10
-                    color: pill.active ? YTheme.accent : YTheme.textSecondary
-                }
-                YText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: pill.text
-                    size: 11
-                    weight: Font.Medium
-                    color: pill.active ? YTheme.accent : YTheme.textSecondary
-                }
-            }
+    }
+
+    component QuietLine: YText {
+        Layout.fillWidth: true
+        topPadding: 4
+        size: 12
+        color: YTheme.textTertiary
+        wrapMode: Text.Wrap
+    }
+
+    component NotesBox: Item {
+        id: notesBox
+        default property alias content: notesRow.data
+        Layout.fillWidth: true
+        implicitHeight: notesRow.implicitHeight + 20
+        YRoundedSurfaceBackground {
+            anchors.fill: parent
+            kind: YTheme.Control
+            radius: 8
+            stroke: true
+            lineWidth: 0.6
+            shadow: false
+        }
+        RowLayout {
+            id: notesRow
+            x: 10
+            y: 10
+            width: notesBox.width - 20
+            spacing: 8
         }
     }
 
@@ -181,6 +180,7 @@ Item {
     }
 
     YSurface {
+        objectName: "inspectorPanel"
         anchors.fill: parent
         visible: !inspector.showsTaskPanel
         kind: YTheme.Card
@@ -188,252 +188,336 @@ Item {
         stroke: true
         shadow: false
 
-        // Details, the editor and its pickers can be taller than the panel: they scroll.
-        Flickable {
-            id: details
+        EmptyState {
+            objectName: "inspectorEmptyState"
+            visible: !inspector.entry.hasItem
             anchors.fill: parent
-            anchors.margins: 16
-            contentWidth: width
-            contentHeight: detailColumn.implicitHeight
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
-            ScrollBar.vertical: ScrollBar {}
+            anchors.margins: 18
+            systemImage: "sidebar.right"
+            title: "No selection"
+            message: "Select an overview item to inspect it."
+        }
 
+        ColumnLayout {
+            visible: inspector.entry.hasItem
+            anchors.fill: parent
+            spacing: 0
+
+            // Header: close, kind, title, state and where the row comes from.
             ColumnLayout {
-                id: detailColumn
-                width: details.width
-                spacing: 14
+                Layout.fillWidth: true
+                Layout.margins: 18
+                spacing: 12
 
                 RowLayout {
                     Layout.fillWidth: true
-                    spacing: 8
-                    YIcon {
-                        visible: inspector.screen.hasSelectedRow
-                        name: inspector.row.kindSymbol.length > 0 ? inspector.row.kindSymbol : "circle"
-                        size: 13
-                        color: inspector.row.kindTint.length > 0 ? YTheme[inspector.row.kindTint] : YTheme.accent
-                    }
-                    YText {
-                        Layout.fillWidth: true
-                        text: inspector.screen.hasSelectedRow ? inspector.row.title : Loc.t("Inspector")
-                        size: 15
-                        weight: Font.DemiBold
-                        color: YTheme.textPrimary
-                        wrapMode: Text.Wrap
-                        maximumLineCount: 3
-                        elide: Text.ElideRight
-                    }
+                    spacing: 10
                     AbstractButton {
                         objectName: "closeInspectorButton"
                         focusPolicy: Qt.NoFocus
-                        implicitWidth: 24
-                        implicitHeight: 24
-                        Accessible.name: Loc.t("Close")
+                        implicitWidth: 28
+                        implicitHeight: 28
+                        Accessible.name: Loc.t("Hide inspector")
+                        ToolTip.visible: hovered
+                        ToolTip.text: Loc.t("Hide inspector")
+                        ToolTip.delay: 600
                         onClicked: inspector.closeRequested()
-                        background: Rectangle {
-                            radius: 12
-                            color: YTheme.controlSurface
-                            border.width: 0.6
-                            border.color: YTheme.border
+                        background: YCircleSurfaceBackground {
+                            kind: YTheme.Control
+                            stroke: true
+                            lineWidth: 0.6
+                            shadow: false
                         }
                         contentItem: Item {
-                            YIcon { anchors.centerIn: parent; name: "xmark"; size: 9; color: YTheme.textTertiary }
+                            YIcon { anchors.centerIn: parent; name: "xmark"; size: 12; color: YTheme.textSecondary }
                         }
                     }
-                }
-
-                EmptyState {
-                    objectName: "inspectorEmptyState"
-                    visible: !inspector.screen.hasSelectedRow
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 300
-                    systemImage: "sidebar.right"
-                    title: Loc.t("Nothing selected")
-                    message: Loc.t("Select a row to see its details.")
-                }
-
-                ColumnLayout {
-                    visible: inspector.screen.hasSelectedRow
-                    Layout.fillWidth: true
-                    spacing: 12
-                    DetailLine { label: Loc.t("Kind"); value: inspector.row.kindLabel }
-                    DetailLine {
-                        label: Loc.t("Due")
-                        value: inspector.row.dateLine1 + (inspector.row.dateLine2.length > 0 ? " · " + inspector.row.dateLine2 : "")
-                    }
-                    DetailLine { label: Loc.t("State"); value: inspector.row.stateText }
-                    DetailLine { label: Loc.t("Repeat"); value: inspector.row.repeatText }
-                    DetailLine { label: Loc.t("Source"); value: inspector.row.sourceText }
-                    DetailLine { label: Loc.t("Provider"); value: inspector.row.providerText }
-                    DetailLine { label: Loc.t("Category"); value: inspector.row.categoryLabel }
-                    DetailLine { label: Loc.t("Assignment"); value: inspector.row.assigneeText }
                     YText {
-                        visible: inspector.model.taskDetailErrorMessage.length > 0
-                                 && inspector.model.selectedTaskDetailItemId === inspector.screen.selectedItemId
+                        objectName: "inspectorKindLabel"
                         Layout.fillWidth: true
-                        text: Loc.t(inspector.model.taskDetailErrorMessage)
+                        text: inspector.entry.kindLabel
                         size: 11.5
-                        color: YTheme.danger
-                        wrapMode: Text.Wrap
+                        weight: Font.DemiBold
+                        color: YTheme.textTertiary
+                        maximumLineCount: 1
+                        elide: Text.ElideRight
+                    }
+                    Item {
+                        id: kindTile
+                        implicitWidth: 28
+                        implicitHeight: 28
+                        readonly property color tint: inspector.entry.kindTint.length > 0
+                                                      ? YTheme[inspector.entry.kindTint] : YTheme.accent
+                        YRoundedSurfaceBackground {
+                            anchors.fill: parent
+                            kind: YTheme.Control
+                            radius: 8
+                            fill: kindTile.tint
+                            fillOpacity: 0.1
+                            stroke: true
+                            lineWidth: 0.6
+                            shadow: false
+                        }
+                        YIcon {
+                            anchors.centerIn: parent
+                            name: inspector.entry.kindSymbol
+                            size: 13
+                            color: kindTile.tint
+                        }
                     }
                 }
 
-                // A manual reminder is edited in place.
-                ColumnLayout {
-                    objectName: "reminderEditor"
-                    visible: inspector.screen.hasSelectedRow && inspector.screen.selectedKind === "reminder"
+                YText {
+                    objectName: "inspectorTitle"
                     Layout.fillWidth: true
-                    spacing: 8
-                    RowLayout {
-                        Layout.fillWidth: true
+                    text: inspector.entry.title
+                    size: 20
+                    weight: Font.DemiBold
+                    color: YTheme.textPrimary
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: 6
+                    Badge {
+                        objectName: "inspectorStatePill"
+                        strong: true
+                        text: inspector.entry.stateText
+                        tint: inspector.entry.stateTint.length > 0 ? YTheme[inspector.entry.stateTint] : YTheme.accent
+                    }
+                    Rectangle {
+                        visible: inspector.entry.categoryLabel.length > 0
+                        implicitWidth: categoryText.implicitWidth + 14
+                        implicitHeight: categoryText.implicitHeight + 4
+                        radius: height / 2
+                        color: YTheme.opacity(inspector.entry.categoryTint, 0.12)
                         YText {
+                            id: categoryText
+                            anchors.centerIn: parent
+                            text: inspector.entry.categoryLabel
+                            size: 10
+                            weight: Font.DemiBold
+                            color: inspector.entry.categoryTint
+                            maximumLineCount: 1
+                        }
+                    }
+                    Badge {
+                        visible: inspector.entry.projectBadge.length > 0
+                        text: inspector.entry.projectBadge
+                        tint: YTheme.info
+                    }
+                }
+
+                AbstractButton {
+                    id: sourceButton
+                    objectName: "inspectorOpenSourceButton"
+                    visible: inspector.entry.showsSourceButton
+                    Layout.fillWidth: true
+                    implicitHeight: 38
+                    leftPadding: 10
+                    rightPadding: 10
+                    focusPolicy: Qt.NoFocus
+                    ToolTip.visible: hovered
+                    ToolTip.text: Loc.t("Open the related source section")
+                    ToolTip.delay: 600
+                    onClicked: inspector.openSourceRequested()
+                    background: YRoundedSurfaceBackground {
+                        kind: YTheme.Control
+                        radius: 8
+                        fill: YTheme.accentSoft
+                        fillOpacity: 0.22
+                        stroke: true
+                        lineWidth: 0.5
+                        shadow: false
+                    }
+                    contentItem: RowLayout {
+                        spacing: 9
+                        Item {
+                            implicitWidth: 24
+                            implicitHeight: 24
+                            YRoundedSurfaceBackground {
+                                anchors.fill: parent
+                                kind: YTheme.Control
+                                radius: 6
+                                fill: YTheme.accentSoft
+                                fillOpacity: 0.42
+                                stroke: true
+                                lineWidth: 0.45
+                                shadow: false
+                            }
+                            YIcon {
+                                anchors.centerIn: parent
+                                name: inspector.entry.sourceSymbol
+                                size: 11.5
+                                color: YTheme.accent
+                            }
+                        }
+                        ColumnLayout {
                             Layout.fillWidth: true
-                            text: Loc.t("Manual reminder")
-                            size: 12.5
-                            weight: Font.Bold
-                            color: YTheme.textPrimary
+                            spacing: 1
+                            YText {
+                                text: Loc.t("Open source")
+                                size: 10.5
+                                weight: Font.DemiBold
+                                color: YTheme.textTertiary
+                            }
+                            YText {
+                                Layout.fillWidth: true
+                                text: inspector.entry.sourceTitle
+                                size: 12
+                                weight: Font.DemiBold
+                                color: YTheme.textPrimary
+                                maximumLineCount: 1
+                                elide: Text.ElideRight
+                            }
                         }
-                        BusyIndicator {
-                            visible: inspector.editor.busy
-                            running: visible
-                            implicitWidth: 16
-                            implicitHeight: 16
-                        }
+                        YIcon { name: "arrow.right"; size: 10; color: YTheme.accent }
                     }
-                    EditorField {
-                        objectName: "reminderEditorTitle"
+                }
+            }
+
+            Row {
+                Layout.leftMargin: 14
+                Layout.rightMargin: 14
+                Layout.bottomMargin: 12
+                spacing: 5
+                InspectorTabButton { objectName: "inspectorTab-details"; tab: "details"; systemImage: "doc.text"; text: Loc.t("Details") }
+                InspectorTabButton { objectName: "inspectorTab-activity"; tab: "activity"; systemImage: "sparkles"; text: Loc.t("Activity") }
+                InspectorTabButton { objectName: "inspectorTab-linked"; tab: "linked"; systemImage: "link"; text: Loc.t("Linked") }
+            }
+
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: 1
+                color: YTheme.divider
+            }
+
+            // The tab's content scrolls: the editor and the notes can be taller than the panel.
+            Flickable {
+                id: details
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                contentWidth: width
+                contentHeight: tabColumn.implicitHeight + 36
+                boundsBehavior: Flickable.StopAtBounds
+                clip: true
+                ScrollBar.vertical: ScrollBar {}
+
+                ColumnLayout {
+                    id: tabColumn
+                    x: 18
+                    y: 18
+                    width: details.width - 36
+                    spacing: 12
+
+                    ColumnLayout {
+                        objectName: "inspectorDetails"
+                        visible: inspector.selectedTab === "details"
                         Layout.fillWidth: true
-                        text: inspector.editor.title
-                        placeholderText: Loc.t("Title")
-                        onTextEdited: inspector.editor.title = text
-                    }
-                    EditorField {
-                        Layout.fillWidth: true
-                        text: inspector.editor.notes
-                        placeholderText: Loc.t("Notes")
-                        onTextEdited: inspector.editor.notes = text
-                    }
-                    Flow {
-                        Layout.fillWidth: true
-                        spacing: 6
-                        enabled: !inspector.editor.busy
-                        PickerPill {
-                            objectName: "reminderEditorDate"
-                            systemImage: "calendar"
-                            text: inspector.editor.dateText
-                            active: inspector.editor.dueEnabled
-                            onClicked: inspector.editorPicker = inspector.editorPicker === "date" ? "" : "date"
+                        spacing: 12
+                        Fields { model: inspector.entry.details }
+
+                        AllTasksChecklistPreview {
+                            objectName: "checklistPreview"
+                            visible: inspector.entry.block === "checklist"
+                            entry: inspector.entry.checklist
                         }
-                        PickerPill {
-                            systemImage: "clock"
-                            text: inspector.editor.timeText
-                            active: inspector.editor.dueEnabled
-                            onClicked: inspector.editorPicker = inspector.editorPicker === "time" ? "" : "time"
+                        AllTasksInlineReminderEditor {
+                            objectName: "reminderEditor"
+                            visible: inspector.entry.block === "reminder"
+                            Layout.fillWidth: true
+                            editor: inspector.editor
                         }
-                        Repeater {
-                            model: [["none", "Does not repeat"], ["daily", "Daily"], ["weekly", "Weekly"],
-                                    ["monthly", "Monthly"], ["yearly", "Yearly"]]
-                            delegate: PickerPill {
-                                required property var modelData
-                                systemImage: modelData[0] === "none" ? "xmark" : "repeat"
-                                text: Loc.t(modelData[1])
-                                active: modelData[0] === "none" ? !inspector.editor.recurrenceEnabled
-                                                               : inspector.editor.recurrenceEnabled
-                                                                 && inspector.editor.frequency === modelData[0]
-                                onClicked: inspector.editor.setRepeat(modelData[0])
+                        STInfoRow {
+                            objectName: "generatedNotice"
+                            visible: inspector.entry.block === "notice"
+                            icon: inspector.entry.kindSymbol
+                            tint: YTheme.textTertiary
+                            text: inspector.entry.noticeText
+                        }
+
+                        Rectangle {
+                            Layout.fillWidth: true
+                            implicitHeight: 1
+                            color: YTheme.divider
+                        }
+
+                        ColumnLayout {
+                            objectName: "inspectorNotes"
+                            Layout.fillWidth: true
+                            spacing: 8
+                            YText {
+                                text: Loc.t("Notes")
+                                size: 12.5
+                                weight: Font.Bold
+                                color: YTheme.textPrimary
+                            }
+                            // The notes module's panel, by its URL (a feature never imports another), made anew
+                            // for another task so that it starts empty and loads that task's notes.
+                            Loader {
+                                id: notesPanel
+                                objectName: "inspectorNotesPanel"
+                                Layout.fillWidth: true
+                                readonly property string taskId: inspector.entry.notes === "panel"
+                                                                 ? inspector.entry.notesTaskId : ""
+                                active: taskId.length > 0
+                                visible: active
+                                function make() {
+                                    if (active)
+                                        setSource("qrc:/qt-project.org/imports/Yorvane/Notes/qml/NotesPanel.qml",
+                                                  { store: inspector.store, taskId: notesPanel.taskId });
+                                }
+                                onActiveChanged: make()
+                                onTaskIdChanged: make()
+                                Component.onCompleted: make()
+                            }
+                            NotesBox {
+                                objectName: "notesLoading"
+                                visible: inspector.entry.notes === "loading"
+                                BusyIndicator {
+                                    running: inspector.entry.notes === "loading"
+                                    implicitWidth: 14
+                                    implicitHeight: 14
+                                }
+                                YText {
+                                    Layout.fillWidth: true
+                                    text: Loc.t("Loading notes")
+                                    size: 12
+                                    color: YTheme.textTertiary
+                                }
+                            }
+                            NotesBox {
+                                objectName: "notesNone"
+                                visible: inspector.entry.notes === "none"
+                                YText {
+                                    Layout.fillWidth: true
+                                    text: Loc.t("No notes")
+                                    size: 12
+                                    color: YTheme.textTertiary
+                                }
                             }
                         }
                     }
-                    YText {
-                        visible: inspector.editor.recurrenceEnabled
-                        Layout.fillWidth: true
-                        text: inspector.editor.repeatText
-                        size: 11
-                        color: YTheme.textTertiary
-                        wrapMode: Text.Wrap
-                    }
-                    Loader {
-                        active: inspector.editorPicker === "date"
-                        visible: active
-                        sourceComponent: ScheduleDatePopover {
-                            selection: inspector.editor.dueDate
-                            onSelectionEdited: selection => inspector.editor.setDueDate(selection)
-                            onCleared: inspector.editor.setDueEnabled(false)
-                            onClosed: inspector.editorPicker = ""
-                        }
-                    }
-                    Loader {
-                        active: inspector.editorPicker === "time"
-                        visible: active
-                        sourceComponent: ScheduleTimePopover {
-                            selection: inspector.editor.dueDate
-                            onSelectionEdited: selection => inspector.editor.setDueDate(selection)
-                            onClosed: inspector.editorPicker = ""
-                        }
-                    }
-                    GridLayout {
-                        Layout.fillWidth: true
-                        columns: 2
-                        columnSpacing: 8
-                        rowSpacing: 8
-                        ActionButton {
-                            objectName: "reminderSave"
-                            text: Loc.t("Save")
-                            systemImage: "checkmark"
-                            tint: YTheme.accent
-                            enabled: inspector.editor.canSave
-                            onClicked: inspector.editor.save()
-                        }
-                        ActionButton {
-                            text: Loc.t("Complete")
-                            systemImage: "checkmark.circle"
-                            tint: YTheme.success
-                            enabled: !inspector.editor.busy && !inspector.editor.completed
-                            onClicked: inspector.editor.complete()
-                        }
-                        ActionButton {
-                            text: Loc.t("Snooze")
-                            systemImage: "clock.badge"
-                            tint: YTheme.warning
-                            enabled: !inspector.editor.busy
-                            onClicked: inspector.editor.snooze()
-                        }
-                        ActionButton {
-                            text: Loc.t("Delete")
-                            systemImage: "trash"
-                            tint: YTheme.danger
-                            enabled: !inspector.editor.busy
-                            onClicked: inspector.editor.remove()
-                        }
-                    }
-                    YText {
-                        objectName: "reminderEditorMessage"
-                        visible: inspector.editor.message.length > 0
-                        Layout.fillWidth: true
-                        text: Loc.t(inspector.editor.message)
-                        size: 11.5
-                        color: YTheme.textTertiary
-                        wrapMode: Text.Wrap
-                    }
-                }
 
-
-                RowLayout {
-                    visible: inspector.screen.hasSelectedRow
-                    Layout.fillWidth: true
-                    spacing: 8
-                    YButton {
-                        objectName: "inspectorToggleButton"
-                        visible: inspector.row.leading === "toggle" && inspector.screen.selectedKind !== "reminder"
-                        enabled: !inspector.row.mutating
-                        text: inspector.row.completed ? Loc.t("Reopen") : Loc.t("Complete")
-                        onClicked: inspector.model.toggleReminder(inspector.screen.selectedItemId)
+                    ColumnLayout {
+                        objectName: "inspectorActivity"
+                        visible: inspector.selectedTab === "activity"
+                        Layout.fillWidth: true
+                        spacing: 10
+                        Fields { model: inspector.entry.activity }
+                        QuietLine { text: Loc.t("No activity") }
                     }
-                    YButton {
-                        objectName: "inspectorOpenSourceButton"
-                        variant: YButtonStyle.Secondary
-                        text: Loc.t("Open Source")
-                        onClicked: inspector.openSourceRequested()
+
+                    ColumnLayout {
+                        objectName: "inspectorLinked"
+                        visible: inspector.selectedTab === "linked"
+                        Layout.fillWidth: true
+                        spacing: 10
+                        Fields { model: inspector.entry.linked }
+                        QuietLine { text: Loc.t("No links") }
                     }
                 }
             }

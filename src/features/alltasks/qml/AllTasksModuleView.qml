@@ -311,6 +311,11 @@ Item {
                         options: root.rows.projectOptions
                         totalCount: root.rows.upcomingCount + root.rows.overdueCount + root.rows.completedCount
                         selectedProjectId: screenModel.workProjectId
+                        store: root.store
+                        hasSummary: root.rows.hasSummary
+                        openCount: root.rows.summaryOpenCount
+                        doneCount: root.rows.summaryDoneCount
+                        totalDoneCount: root.rows.summaryTotalCount
                         onProjectPicked: projectId => screenModel.selectWorkProject(projectId)
                     }
                     AllTasksWorkCategoryBar {

@@ -3,12 +3,14 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import Yorvane.UI
+import Yorvane.Kit
 import Yorvane.Localization
 import Yorvane.AllTasks
 
 // The work tab's project filter: "All projects", then one button per project of the tab's entries, the busiest
-// first, each with its number of entries. The selection belongs to the screen; the summary reports choices and
-// keeps only its scroll position (0 is "All projects", i + 1 the option at index i).
+// first, each with its project's icon and its number of entries; at the right end the open and completed
+// counts of the list. The selection belongs to the screen; the summary reports choices and keeps only its
+// scroll position (0 is "All projects", i + 1 the option at index i).
 YSurface {
     id: summary
 
@@ -18,6 +20,12 @@ YSurface {
     // Empty for all projects.
     property string selectedProjectId
     property int scrollTarget: 0
+    // Where uploaded project icons are read from.
+    property dataStoreHandle store
+    property bool hasSummary: false
+    property int openCount: 0
+    property int doneCount: 0
+    property int totalDoneCount: 0
 
     // A project id, or empty for all projects.
     signal projectPicked(string projectId)
@@ -45,6 +53,9 @@ YSurface {
         id: button
         property bool selected
         property int entryCount
+        // A YProject, or undefined: a project the screen does not know shows the folder like "All projects".
+        property var tileProject
+        readonly property bool hasProject: tileProject !== undefined && tileProject !== null
         hoverEnabled: true
         focusPolicy: Qt.NoFocus
         implicitHeight: 29
@@ -67,9 +78,25 @@ YSurface {
                     anchors.verticalCenter: parent.verticalCenter
                     YIcon {
                         anchors.centerIn: parent
+                        visible: !button.hasProject
                         name: button.selected ? "folder.fill" : "folder"
                         size: 10.5
                         color: button.selected ? YTheme.accent : YTheme.textTertiary
+                    }
+                    // The projects module's tile, by its URL (a feature never imports another).
+                    Loader {
+                        objectName: "projectTile"
+                        anchors.fill: parent
+                        active: button.hasProject
+                        readonly property var project: button.tileProject
+                        function make() {
+                            if (active)
+                                setSource("qrc:/qt-project.org/imports/Yorvane/Projects/qml/ProjectIconTile.qml",
+                                          { project: button.tileProject, store: summary.store, size: 18 });
+                        }
+                        onActiveChanged: make()
+                        onProjectChanged: make()
+                        Component.onCompleted: make()
                     }
                 }
                 YText {
@@ -111,6 +138,7 @@ YSurface {
         Flickable {
             id: flick
             width: parent.width - (summary.showsArrows ? 2 * (24 + 8) : 0)
+                   - (statusSummary.visible ? statusSummary.width + 8 : 0)
             height: parent.height
             contentWidth: buttonRow.implicitWidth
             contentHeight: height
@@ -142,8 +170,10 @@ YSurface {
                         required property string name
                         required property int count
                         required property int index
+                        required property var project
                         text: name
                         entryCount: count
+                        tileProject: project
                         selected: summary.selectedProjectId === projectId
                         onClicked: {
                             summary.projectPicked(projectId)
@@ -163,6 +193,16 @@ YSurface {
             cornerRadius: 8
             enabled: summary.scrollTarget < summary.optionCount
             onClicked: summary.scrollTarget = Math.min(summary.scrollTarget + 1, summary.optionCount)
+        }
+
+        AllTasksStatusSummary {
+            id: statusSummary
+            objectName: "workStatusSummary"
+            visible: summary.hasSummary
+            anchors.verticalCenter: parent.verticalCenter
+            openCount: summary.openCount
+            doneCount: summary.doneCount
+            totalCount: summary.totalDoneCount
         }
     }
 }

@@ -1,0 +1,158 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.AllTasks
+
+// The inspected task's checklist, read only: the title with the done-of-total count, then a loading box, the
+// failure, the first six items with a line for the rest, or a box saying there are none.
+ColumnLayout {
+    id: preview
+
+    property allTasksChecklistPreviewEntry entry
+
+    Layout.fillWidth: true
+    spacing: 9
+
+    component Box: Item {
+        id: box
+        default property alias content: boxRow.data
+        property color fill: "transparent"
+        property bool filled: false
+        Layout.fillWidth: true
+        implicitHeight: boxRow.implicitHeight + 20
+        YRoundedSurfaceBackground {
+            anchors.fill: parent
+            kind: YTheme.Control
+            radius: 8
+            fill: box.filled ? box.fill : undefined
+            fillOpacity: box.filled ? 0.08 : undefined
+            stroke: true
+            lineWidth: 0.6
+            shadow: false
+        }
+        RowLayout {
+            id: boxRow
+            x: 10
+            y: 10
+            width: box.width - 20
+            spacing: 8
+        }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        YText {
+            text: Loc.t("Checklist")
+            size: 12.5
+            weight: Font.Bold
+            color: YTheme.opacity(YTheme.textPrimary, YTheme.dark ? 0.88 : 0.96)
+        }
+        Item { Layout.fillWidth: true }
+        YTabularText {
+            objectName: "checklistCount"
+            visible: preview.entry.countText.length > 0
+            text: preview.entry.countText
+            size: 11
+            weight: Font.Bold
+            color: preview.entry.allDone ? YTheme.success : YTheme.textTertiary
+        }
+    }
+
+    Box {
+        objectName: "checklistLoading"
+        visible: preview.entry.content === "loading"
+        BusyIndicator {
+            running: preview.entry.content === "loading"
+            implicitWidth: 14
+            implicitHeight: 14
+        }
+        YText {
+            Layout.fillWidth: true
+            text: Loc.t("Loading checklist")
+            size: 12
+            color: YTheme.textTertiary
+        }
+    }
+    Box {
+        objectName: "checklistError"
+        visible: preview.entry.content === "error"
+        filled: true
+        fill: YTheme.danger
+        YText {
+            Layout.fillWidth: true
+            text: preview.entry.errorMessage
+            size: 12
+            color: YTheme.danger
+            wrapMode: Text.Wrap
+        }
+    }
+    ColumnLayout {
+        objectName: "checklistItems"
+        visible: preview.entry.content === "items"
+        Layout.fillWidth: true
+        spacing: 5
+        Repeater {
+            model: preview.entry.lines
+            delegate: Item {
+                id: line
+                required property allTasksChecklistLine modelData
+                Layout.fillWidth: true
+                implicitHeight: lineRow.implicitHeight + 14
+                YRoundedSurfaceBackground {
+                    anchors.fill: parent
+                    kind: YTheme.Control
+                    radius: 8
+                    stroke: true
+                    lineWidth: 0.6
+                    shadow: false
+                }
+                RowLayout {
+                    id: lineRow
+                    x: 9
+                    y: 7
+                    width: line.width - 18
+                    spacing: 8
+                    YIcon {
+                        name: line.modelData.done ? "checkmark.circle.fill" : "circle"
+                        size: 12
+                        color: line.modelData.done ? YTheme.success : YTheme.textTertiary
+                    }
+                    YText {
+                        Layout.fillWidth: true
+                        text: line.modelData.title
+                        size: 12.2
+                        weight: Font.Medium
+                        font.strikeout: line.modelData.done
+                        color: line.modelData.done ? YTheme.textTertiary
+                                                   : YTheme.opacity(YTheme.textPrimary, YTheme.dark ? 0.76 : 0.94)
+                        maximumLineCount: 1
+                        elide: Text.ElideRight
+                    }
+                }
+            }
+        }
+        YText {
+            objectName: "checklistMore"
+            visible: preview.entry.moreText.length > 0
+            Layout.fillWidth: true
+            leftPadding: 4
+            rightPadding: 4
+            text: preview.entry.moreText
+            size: 11
+            weight: Font.DemiBold
+            color: YTheme.textTertiary
+        }
+    }
+    Box {
+        objectName: "checklistEmpty"
+        visible: preview.entry.content === "empty"
+        YText {
+            Layout.fillWidth: true
+            text: Loc.t("No checklist items")
+            size: 12
+            color: YTheme.textTertiary
+        }
+    }
+}
