@@ -346,8 +346,11 @@ TEST_F(AllTasksScreenView, EveryPartOfTheScreenOpensCleanInALightAndADarkPreset)
         composer->expand();
         auto* card = root->findChild<QObject*>(QStringLiteral("reminderComposer"));
         ASSERT_NE(card, nullptr);
+        auto* dueControl = root->findChild<QObject*>(QStringLiteral("dueControl"));
+        ASSERT_NE(dueControl, nullptr);
         for (const char* picker : {"date", "time", "repeat", "scope"}) {
-            card->setProperty("picker", QString::fromLatin1(picker));
+            const bool due = QLatin1String(picker) == QLatin1String("date") || QLatin1String(picker) == QLatin1String("time");
+            (due ? dueControl : card)->setProperty(due ? "panel" : "picker", QString::fromLatin1(picker));
             if (QLatin1String(picker) == QLatin1String("repeat"))
                 composer->setRepeat(QStringLiteral("weekly"));
             auto* shown = root->findChild<QQuickItem*>(QString::fromLatin1(picker) + u"Picker"_s);
@@ -355,6 +358,17 @@ TEST_F(AllTasksScreenView, EveryPartOfTheScreenOpensCleanInALightAndADarkPreset)
             EXPECT_TRUE(shown->isVisible()) << picker;
             shot(u"composer-"_s + QString::fromLatin1(picker));
         }
+        // A yearly rule shows its month and day; the repeat editor's sentence follows the rule.
+        composer->setFrequency(QStringLiteral("yearly"));
+        auto* monthRow = card->findChild<QQuickItem*>(QStringLiteral("repeatMonthRow"));
+        ASSERT_NE(monthRow, nullptr);
+        EXPECT_TRUE(monthRow->isVisible());
+        QMetaObject::invokeMethod(card->findChild<QObject*>(QStringLiteral("repeatMonthUp")), "clicked");
+        QMetaObject::invokeMethod(card->findChild<QObject*>(QStringLiteral("repeatDayUp")), "clicked");
+        EXPECT_EQ(composer->repeatRule().ruleString(), QStringLiteral("FREQ=YEARLY;BYMONTHDAY=2;BYMONTH=2"));
+        EXPECT_EQ(card->findChild<QObject*>(QStringLiteral("repeatSummary"))->property("text").toString(),
+                  composer->repeatView().summary);
+        shot(QStringLiteral("composer-yearly"));
         QMetaObject::invokeMethod(root->findChild<QObject*>(QStringLiteral("feedbackButton")), "clicked");
         EXPECT_TRUE(root->findChild<QQuickItem*>(QStringLiteral("feedbackNotice"))->isVisible());
         shot(QStringLiteral("reminders"));

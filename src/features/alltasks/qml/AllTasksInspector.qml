@@ -30,8 +30,6 @@ Item {
                                            && screen.selectedSourceId.length === 36
     readonly property allTasksRowEntry row: screen.selectedRow
     readonly property AllTasksReminderEditor editor: screen.reminderEditor
-    // "", "date" or "time": the editor's inline picker shown.
-    property string editorPicker: ""
 
     Binding { target: inspector.editor; property: "store"; value: inspector.store }
     Binding { target: inspector.editor; property: "languageCode"; value: Loc.languageCode }
@@ -313,23 +311,19 @@ Item {
                         placeholderText: Loc.t("Notes")
                         onTextEdited: inspector.editor.notes = text
                     }
+                    AllTasksReminderDateTimeControl {
+                        id: editorDue
+                        objectName: "reminderEditorDue"
+                        host: inspector.editor
+                        enabled: !inspector.editor.busy
+                    }
+                    AllTasksReminderDateTimePanel {
+                        control: editorDue
+                    }
                     Flow {
                         Layout.fillWidth: true
                         spacing: 6
                         enabled: !inspector.editor.busy
-                        PickerPill {
-                            objectName: "reminderEditorDate"
-                            systemImage: "calendar"
-                            text: inspector.editor.dateText
-                            active: inspector.editor.dueEnabled
-                            onClicked: inspector.editorPicker = inspector.editorPicker === "date" ? "" : "date"
-                        }
-                        PickerPill {
-                            systemImage: "clock"
-                            text: inspector.editor.timeText
-                            active: inspector.editor.dueEnabled
-                            onClicked: inspector.editorPicker = inspector.editorPicker === "time" ? "" : "time"
-                        }
                         Repeater {
                             model: [["none", "Does not repeat"], ["daily", "Daily"], ["weekly", "Weekly"],
                                     ["monthly", "Monthly"], ["yearly", "Yearly"]]
@@ -344,32 +338,12 @@ Item {
                             }
                         }
                     }
-                    YText {
+                    AllTasksReminderRepeatEditor {
+                        objectName: "reminderEditorRepeat"
                         visible: inspector.editor.recurrenceEnabled
+                        enabled: !inspector.editor.busy
                         Layout.fillWidth: true
-                        text: inspector.editor.repeatText
-                        size: 11
-                        color: YTheme.textTertiary
-                        wrapMode: Text.Wrap
-                    }
-                    Loader {
-                        active: inspector.editorPicker === "date"
-                        visible: active
-                        sourceComponent: ScheduleDatePopover {
-                            selection: inspector.editor.dueDate
-                            onSelectionEdited: selection => inspector.editor.setDueDate(selection)
-                            onCleared: inspector.editor.setDueEnabled(false)
-                            onClosed: inspector.editorPicker = ""
-                        }
-                    }
-                    Loader {
-                        active: inspector.editorPicker === "time"
-                        visible: active
-                        sourceComponent: ScheduleTimePopover {
-                            selection: inspector.editor.dueDate
-                            onSelectionEdited: selection => inspector.editor.setDueDate(selection)
-                            onClosed: inspector.editorPicker = ""
-                        }
+                        host: inspector.editor
                     }
                     GridLayout {
                         Layout.fillWidth: true
