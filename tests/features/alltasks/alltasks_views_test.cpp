@@ -69,6 +69,36 @@ const Scene kScenes[] = {
         })"},
     {"rows-reminders", 1280, 820, R"(
         Rows { x: 20; y: 20; width: 1240; source: reminders })"},
+    {"reminders-header", 1280, 820, R"(
+        Column { x: 20; y: 20; width: 1240; spacing: 12
+            AllTasksRemindersIntro { width: parent.width }
+            AllTasksReminderGlance { width: parent.width; glanceModel: AllTasksGlanceModel { rows: reminders } }
+            AllTasksReminderComposerCard { width: parent.width
+                composer: AllTasksReminderComposer {
+                    id: open
+                    Component.onCompleted: {
+                        open.expand();
+                        open.title = "Pay the rent";
+                        open.setRepeat("weekly");
+                        open.toggleWeekday(0);
+                    }
+                }
+            }
+            Rows { width: parent.width; source: reminders }
+        })"},
+    {"composer-yearly-compact", 760, 820, R"(
+        Column { x: 20; y: 20; width: 720; spacing: 12
+            AllTasksReminderComposerCard { width: parent.width
+                composer: AllTasksReminderComposer {
+                    id: yearly
+                    Component.onCompleted: {
+                        yearly.expand();
+                        yearly.setRepeat("yearly");
+                        yearly.setInterval(2);
+                    }
+                }
+            }
+        })"},
     {"filters", 1280, 820, R"(
         Column { x: 20; y: 20; width: 700; spacing: 16
             AllTasksCategoryFilterStrip { width: parent.width; labels: ["Design", "Errands", "Home", "All"] }
@@ -369,6 +399,7 @@ TEST_F(AllTasksScreenView, EveryPartOfTheScreenOpensCleanInALightAndADarkPreset)
         EXPECT_EQ(card->findChild<QObject*>(QStringLiteral("repeatSummary"))->property("text").toString(),
                   composer->repeatView().summary);
         shot(QStringLiteral("composer-yearly"));
+        EXPECT_TRUE(root->findChild<QQuickItem*>(QStringLiteral("remindersIntro"))->isVisible());
         QMetaObject::invokeMethod(root->findChild<QObject*>(QStringLiteral("feedbackButton")), "clicked");
         EXPECT_TRUE(root->findChild<QQuickItem*>(QStringLiteral("feedbackNotice"))->isVisible());
         shot(QStringLiteral("reminders"));
