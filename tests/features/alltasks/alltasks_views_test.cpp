@@ -386,6 +386,8 @@ TEST_F(AllTasksScreenView, EveryPartOfTheScreenOpensCleanInALightAndADarkPreset)
             auto* shown = root->findChild<QQuickItem*>(QString::fromLatin1(picker) + u"Picker"_s);
             ASSERT_NE(shown, nullptr) << picker;
             EXPECT_TRUE(shown->isVisible()) << picker;
+            // One choice open at a time.
+            EXPECT_EQ(dueControl->property("panel").toString(), due ? QString::fromLatin1(picker) : QString()) << picker;
             shot(u"composer-"_s + QString::fromLatin1(picker));
         }
         // A yearly rule shows its month and day; the repeat editor's sentence follows the rule.

@@ -18,6 +18,8 @@ YSurface {
     property string picker: ""
 
     onOpenSignalChanged: open()
+    // One choice open at a time: a menu closes the date or time picker, and they close the menu.
+    onPickerChanged: if (picker.length > 0) dueControl.panel = ""
 
     function open() {
         composer.expand();
@@ -240,10 +242,7 @@ YSurface {
                 systemImage: card.composer.scopeName.length > 0 ? "folder" : "person"
                 text: card.composer.scopeName.length > 0 ? card.composer.scopeName : Loc.t("Personal")
                 active: card.composer.scopeName.length > 0
-                onClicked: {
-                    dueControl.panel = "";
-                    card.picker = card.picker === "scope" ? "" : "scope";
-                }
+                onClicked: card.picker = card.picker === "scope" ? "" : "scope"
             }
             AllTasksReminderDateTimeControl {
                 id: dueControl
@@ -258,10 +257,7 @@ YSurface {
                 text: card.composer.repeatText
                 active: card.composer.recurrenceEnabled
                 showsChevron: true
-                onClicked: {
-                    dueControl.panel = "";
-                    card.picker = card.picker === "repeat" ? "" : "repeat";
-                }
+                onClicked: card.picker = card.picker === "repeat" ? "" : "repeat"
             }
             Item { Layout.fillWidth: true }
             AbstractButton {
