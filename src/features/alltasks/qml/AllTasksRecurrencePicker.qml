@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -103,8 +105,8 @@ ColumnLayout {
                 focusPolicy: Qt.NoFocus
                 hoverEnabled: true
                 checkable: false
-                implicitWidth: label.implicitWidth + 14
-                implicitHeight: label.implicitHeight + 8
+                implicitWidth: implicitContentWidth + 14
+                implicitHeight: implicitContentHeight + 8
                 Accessible.name: modelData
                 onClicked: picker.host.toggleWeekday(index)
                 background: Rectangle {
@@ -114,8 +116,9 @@ ColumnLayout {
                     border.color: toggle.isOn ? YTheme.opacity(YTheme.accent, 0.4) : YTheme.border
                 }
                 contentItem: Item {
+                    implicitWidth: children[0].implicitWidth
+                    implicitHeight: children[0].implicitHeight
                     YText {
-                        id: label
                         anchors.centerIn: parent
                         text: toggle.modelData
                         size: 10.5

@@ -29,10 +29,11 @@ RowLayout {
         property string value
         property bool active: false
         property string help
+        property bool compact: false
         focusPolicy: Qt.NoFocus
         hoverEnabled: true
-        implicitWidth: control.compact ? 92 : 128
-        implicitHeight: control.compact ? 24 : 36
+        implicitWidth: segment.compact ? 92 : 128
+        implicitHeight: segment.compact ? 24 : 36
         ToolTip.visible: hovered && help.length > 0
         ToolTip.text: help
         ToolTip.delay: 600
@@ -48,8 +49,8 @@ RowLayout {
         contentItem: Item {
             RowLayout {
                 anchors.fill: parent
-                anchors.leftMargin: control.compact ? 8 : 9
-                anchors.rightMargin: control.compact ? 8 : 9
+                anchors.leftMargin: segment.compact ? 8 : 9
+                anchors.rightMargin: segment.compact ? 8 : 9
                 spacing: 6
                 YIcon {
                     Layout.alignment: Qt.AlignVCenter
@@ -60,9 +61,9 @@ RowLayout {
                 ColumnLayout {
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignVCenter
-                    spacing: control.compact ? 0 : 1
+                    spacing: segment.compact ? 0 : 1
                     YText {
-                        visible: !control.compact
+                        visible: !segment.compact
                         Layout.fillWidth: true
                         text: segment.title
                         size: 9.4
@@ -73,7 +74,7 @@ RowLayout {
                     YText {
                         Layout.fillWidth: true
                         text: segment.value
-                        size: control.compact ? 10.8 : 11.5
+                        size: segment.compact ? 10.8 : 11.5
                         weight: Font.DemiBold
                         color: segment.active ? YTheme.textSecondary : YTheme.textTertiary
                         fontSizeMode: Text.HorizontalFit
@@ -87,6 +88,7 @@ RowLayout {
 
     Segment {
         objectName: "reminderDateSegment"
+        compact: control.compact
         systemImage: "calendar"
         title: Loc.t("Date")
         value: control.host.dueEnabled ? control.host.dateText : Loc.t("No date")
@@ -100,6 +102,7 @@ RowLayout {
     }
     Segment {
         objectName: "reminderTimeSegment"
+        compact: control.compact
         visible: control.host.dueEnabled
         systemImage: "clock"
         title: Loc.t("Time")

@@ -1,3 +1,7 @@
+// The loader makes the pickers of this file here; Qt 6.4 cannot create components marked bound through a
+// loader, so the linter is told that the panel's id inside them is meant.
+// qmllint disable unqualified
+
 import QtQuick
 import Yorvane.UI
 

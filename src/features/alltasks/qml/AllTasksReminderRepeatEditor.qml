@@ -44,7 +44,7 @@ Rectangle {
                 focusPolicy: Qt.NoFocus
                 hoverEnabled: true
                 implicitHeight: 22
-                implicitWidth: offLabel.implicitWidth + 16
+                implicitWidth: implicitContentWidth + 16
                 onClicked: editor.host.setRepeat("none")
                 background: YRoundedSurfaceBackground {
                     kind: YTheme.Control
@@ -54,8 +54,9 @@ Rectangle {
                     shadow: false
                 }
                 contentItem: Item {
+                    implicitWidth: children[0].implicitWidth
+                    implicitHeight: children[0].implicitHeight
                     YText {
-                        id: offLabel
                         anchors.centerIn: parent
                         text: Loc.t("Off")
                         size: 10.8
