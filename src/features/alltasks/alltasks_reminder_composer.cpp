@@ -109,12 +109,11 @@ QString AllTasksReminderComposer::frequency() const
     return QString::fromUtf16(kComposerFrequencies[int(form_.repeatRule.frequency)]);
 }
 
-QList<bool> AllTasksReminderComposer::weekdays() const
+AllTasksRepeatView AllTasksReminderComposer::repeatView() const
 {
-    QList<bool> flags;
-    for (int day = 0; day < 7; ++day)
-        flags.append(form_.repeatRule.weekdays.contains(RecurrenceSpec::Weekday(day)));
-    return flags;
+    const QString localeId = AppLocalization::localeIdentifier(languageCode_, preferences_.countryCode, std::nullopt);
+    return alltasks::presentRepeat(form_.repeatRule, form_.dueDate, languageCode_, localeId,
+                                   preferences_.timeFormat == TimeFormatStyle::h12);
 }
 
 QString AllTasksReminderComposer::repeatText() const
@@ -289,29 +288,45 @@ void AllTasksReminderComposer::setRepeat(const QString& option)
     Q_EMIT changed();
 }
 
+void AllTasksReminderComposer::editRule(const RecurrenceSpec& edited)
+{
+    const alltasks::ReminderSchedule schedule = alltasks::anchoredEdit(
+        {form_.dueEnabled, form_.dueDate, form_.repeatRule}, edited, Clock::current().now());
+    if (schedule == alltasks::ReminderSchedule{form_.dueEnabled, form_.dueDate, form_.repeatRule})
+        return;
+    if (!form_.dueEnabled)
+        form_.dueTouched = true;
+    form_.dueEnabled = schedule.dueEnabled;
+    form_.dueDate = schedule.dueDate;
+    form_.repeatRule = schedule.rule;
+    Q_EMIT changed();
+}
+
+void AllTasksReminderComposer::setFrequency(const QString& frequency)
+{
+    if (const auto chosen = alltasks::frequencyFromRawValue(frequency))
+        editRule(alltasks::withFrequency(form_.repeatRule, *chosen));
+}
+
 void AllTasksReminderComposer::setInterval(int interval)
 {
-    const int clamped = std::clamp(interval, 1, 99);
-    if (clamped == form_.repeatRule.interval)
-        return;
-    form_.repeatRule.interval = clamped;
-    Q_EMIT changed();
+    editRule(alltasks::withInterval(form_.repeatRule, interval));
 }
 
 void AllTasksReminderComposer::toggleWeekday(int day)
 {
-    if (day < 0 || day > 6)
-        return;
-    const auto weekday = RecurrenceSpec::Weekday(day);
-    RecurrenceSpec::WeekdaySet& days = form_.repeatRule.weekdays;
-    if (days.contains(weekday)) {
-        if (days.size() == 1)
-            return;
-        days.remove(weekday);
-    } else {
-        days.insert(weekday);
-    }
-    Q_EMIT changed();
+    if (day >= 0 && day <= 6)
+        editRule(alltasks::withWeekdayToggled(form_.repeatRule, RecurrenceSpec::Weekday(day)));
+}
+
+void AllTasksReminderComposer::setMonthDay(int day)
+{
+    editRule(alltasks::withMonthDay(form_.repeatRule, day));
+}
+
+void AllTasksReminderComposer::setMonth(int month)
+{
+    editRule(alltasks::withMonth(form_.repeatRule, month));
 }
 
 } // namespace yorvane

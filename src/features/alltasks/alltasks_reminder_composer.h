@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/alltasks/alltasks_model.h"
+#include "features/alltasks/alltasks_repeat_rule.h"
 #include "model/locale_preferences.h"
 #include "model/recurrence_spec.h"
 #include "model/reminders/manual_reminder_draft.h"
@@ -46,9 +47,8 @@ class AllTasksReminderComposer : public QObject {
     Q_PROPERTY(bool recurrenceEnabled READ recurrenceEnabled NOTIFY changed)
     // "daily", "weekly", "monthly" or "yearly".
     Q_PROPERTY(QString frequency READ frequency NOTIFY changed)
-    Q_PROPERTY(int interval READ interval NOTIFY changed)
-    // Seven flags, Monday first.
-    Q_PROPERTY(QList<bool> weekdays READ weekdays NOTIFY changed)
+    // The repeat picker and its sentence.
+    Q_PROPERTY(yorvane::AllTasksRepeatView repeatView READ repeatView NOTIFY changed)
     // The rule in words ("Every 2 weeks on Mon, Thu").
     Q_PROPERTY(QString repeatText READ repeatText NOTIFY changed)
     // The cloud projects a reminder may belong to, by name; ids in the same order.
@@ -83,8 +83,7 @@ public:
     bool recurrenceEnabled() const { return form_.recurrenceEnabled; }
     const RecurrenceSpec& repeatRule() const { return form_.repeatRule; }
     QString frequency() const;
-    int interval() const { return int(form_.repeatRule.interval); }
-    QList<bool> weekdays() const;
+    AllTasksRepeatView repeatView() const;
     QString repeatText() const;
     QStringList projectNames() const;
     QStringList projectIds() const;
@@ -107,10 +106,14 @@ public:
     Q_INVOKABLE void setDueEnabled(bool enabled);
     // "none" for "Does not repeat", else "daily", "weekly", "monthly", "yearly".
     Q_INVOKABLE void setRepeat(const QString& option);
-    // Below 1 counts as 1; at most 99.
+    // The repeat picker's edits, each anchored to the due moment (which starts at the next nine o'clock when
+    // it is off). The interval is held within 1…99, the day within 1…31, the month within 1…12; weekdays run
+    // Monday 0 … Sunday 6.
+    Q_INVOKABLE void setFrequency(const QString& frequency);
     Q_INVOKABLE void setInterval(int interval);
-    // Monday 0 … Sunday 6; the last chosen day stays.
     Q_INVOKABLE void toggleWeekday(int day);
+    Q_INVOKABLE void setMonthDay(int day);
+    Q_INVOKABLE void setMonth(int month);
 
 Q_SIGNALS:
     void changed();
@@ -129,6 +132,7 @@ private:
     };
 
     static Form emptyForm();
+    void editRule(const RecurrenceSpec& edited);
     void followModel();
 
     QPointer<AllTasksModel> model_;

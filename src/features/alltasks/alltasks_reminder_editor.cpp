@@ -118,6 +118,13 @@ QString AllTasksReminderEditor::repeatText() const
     return recurrenceEnabled_ ? repeatRule_.displayText() : AppLocalization::localized(u"Does not repeat"_s, languageCode_);
 }
 
+AllTasksRepeatView AllTasksReminderEditor::repeatView() const
+{
+    const QString localeId = AppLocalization::localeIdentifier(languageCode_, preferences_.countryCode, std::nullopt);
+    return alltasks::presentRepeat(repeatRule_, dueDate_, languageCode_, localeId,
+                                   preferences_.timeFormat == TimeFormatStyle::h12);
+}
+
 ManualReminderDraft AllTasksReminderEditor::builtDraft() const
 {
     ManualReminderDraft built = draft_;
@@ -250,6 +257,45 @@ void AllTasksReminderEditor::setRepeat(const QString& option)
     repeatRule_ = alltasks::normalized(rule, dueDate_, true);
     recurrenceEnabled_ = true;
     Q_EMIT changed();
+}
+
+void AllTasksReminderEditor::editRule(const RecurrenceSpec& edited)
+{
+    const alltasks::ReminderSchedule schedule =
+        alltasks::anchoredEdit({dueEnabled_, dueDate_, repeatRule_}, edited, Clock::current().now());
+    if (schedule == alltasks::ReminderSchedule{dueEnabled_, dueDate_, repeatRule_})
+        return;
+    dueEnabled_ = schedule.dueEnabled;
+    dueDate_ = schedule.dueDate;
+    repeatRule_ = schedule.rule;
+    Q_EMIT changed();
+}
+
+void AllTasksReminderEditor::setFrequency(const QString& frequency)
+{
+    if (const auto chosen = alltasks::frequencyFromRawValue(frequency))
+        editRule(alltasks::withFrequency(repeatRule_, *chosen));
+}
+
+void AllTasksReminderEditor::setInterval(int interval)
+{
+    editRule(alltasks::withInterval(repeatRule_, interval));
+}
+
+void AllTasksReminderEditor::toggleWeekday(int day)
+{
+    if (day >= 0 && day <= 6)
+        editRule(alltasks::withWeekdayToggled(repeatRule_, RecurrenceSpec::Weekday(day)));
+}
+
+void AllTasksReminderEditor::setMonthDay(int day)
+{
+    editRule(alltasks::withMonthDay(repeatRule_, day));
+}
+
+void AllTasksReminderEditor::setMonth(int month)
+{
+    editRule(alltasks::withMonth(repeatRule_, month));
 }
 
 std::optional<QUuid> AllTasksReminderEditor::reminderId()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/async.h"
+#include "features/alltasks/alltasks_repeat_rule.h"
 #include "model/locale_preferences.h"
 #include "model/recurrence_spec.h"
 #include "model/reminders/manual_reminder_draft.h"
@@ -43,6 +44,8 @@ class AllTasksReminderEditor : public QObject {
     Q_PROPERTY(bool recurrenceEnabled READ recurrenceEnabled NOTIFY changed)
     Q_PROPERTY(QString frequency READ frequency NOTIFY changed)
     Q_PROPERTY(QString repeatText READ repeatText NOTIFY changed)
+    // The repeat picker and its sentence.
+    Q_PROPERTY(yorvane::AllTasksRepeatView repeatView READ repeatView NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(bool canSave READ canSave NOTIFY changed)
     Q_PROPERTY(bool completed READ completed NOTIFY changed)
@@ -80,6 +83,7 @@ public:
     const RecurrenceSpec& repeatRule() const { return repeatRule_; }
     QString frequency() const;
     QString repeatText() const;
+    AllTasksRepeatView repeatView() const;
     bool busy() const { return busy_; }
     bool canSave() const { return fetched_ && !busy_; }
     bool completed() const { return item_ && item_->completed; }
@@ -94,6 +98,12 @@ public:
     Q_INVOKABLE void setDueEnabled(bool enabled);
     // "none", or "daily", "weekly", "monthly", "yearly".
     Q_INVOKABLE void setRepeat(const QString& option);
+    // The repeat picker's edits, anchored to the due moment as the composer's are.
+    Q_INVOKABLE void setFrequency(const QString& frequency);
+    Q_INVOKABLE void setInterval(int interval);
+    Q_INVOKABLE void toggleWeekday(int day);
+    Q_INVOKABLE void setMonthDay(int day);
+    Q_INVOKABLE void setMonth(int month);
     Q_INVOKABLE void save();
     Q_INVOKABLE void complete();
     Q_INVOKABLE void snooze();
@@ -110,6 +120,7 @@ private:
     std::optional<QUuid> reminderId();
     template <class Work> void act(Work work, std::function<void()> succeeded);
     void takeDraft(const ManualReminderDraft& draft);
+    void editRule(const RecurrenceSpec& edited);
 
     DataStoreHandle handle_;
     std::shared_ptr<OverviewStore> store_;

@@ -73,6 +73,36 @@ const Scene kScenes[] = {
         })"},
     {"rows-reminders", 1280, 820, R"(
         Rows { x: 20; y: 20; width: 1240; source: reminders })"},
+    {"reminders-header", 1280, 820, R"(
+        Column { x: 20; y: 20; width: 1240; spacing: 12
+            AllTasksRemindersIntro { width: parent.width }
+            AllTasksReminderGlance { width: parent.width; glanceModel: AllTasksGlanceModel { rows: reminders } }
+            AllTasksReminderComposerCard { width: parent.width
+                composer: AllTasksReminderComposer {
+                    id: open
+                    Component.onCompleted: {
+                        open.expand();
+                        open.title = "Pay the rent";
+                        open.setRepeat("weekly");
+                        open.toggleWeekday(0);
+                    }
+                }
+            }
+            Rows { width: parent.width; source: reminders }
+        })"},
+    {"composer-yearly-compact", 760, 820, R"(
+        Column { x: 20; y: 20; width: 720; spacing: 12
+            AllTasksReminderComposerCard { width: parent.width
+                composer: AllTasksReminderComposer {
+                    id: yearly
+                    Component.onCompleted: {
+                        yearly.expand();
+                        yearly.setRepeat("yearly");
+                        yearly.setInterval(2);
+                    }
+                }
+            }
+        })"},
     {"filters", 1280, 820, R"(
         Column { x: 20; y: 20; width: 700; spacing: 16
             AllTasksCategoryFilterStrip { width: parent.width; labels: ["Design", "Errands", "Home", "All"] }
@@ -539,15 +569,32 @@ TEST_F(AllTasksScreenView, EveryPartOfTheScreenOpensCleanInALightAndADarkPreset)
         composer->expand();
         auto* card = root->findChild<QObject*>(QStringLiteral("reminderComposer"));
         ASSERT_NE(card, nullptr);
+        auto* dueControl = root->findChild<QObject*>(QStringLiteral("dueControl"));
+        ASSERT_NE(dueControl, nullptr);
         for (const char* picker : {"date", "time", "repeat", "scope"}) {
-            card->setProperty("picker", QString::fromLatin1(picker));
+            const bool due = QLatin1String(picker) == QLatin1String("date") || QLatin1String(picker) == QLatin1String("time");
+            (due ? dueControl : card)->setProperty(due ? "panel" : "picker", QString::fromLatin1(picker));
             if (QLatin1String(picker) == QLatin1String("repeat"))
                 composer->setRepeat(QStringLiteral("weekly"));
             auto* shown = root->findChild<QQuickItem*>(QString::fromLatin1(picker) + u"Picker"_s);
             ASSERT_NE(shown, nullptr) << picker;
             EXPECT_TRUE(shown->isVisible()) << picker;
+            // One choice open at a time.
+            EXPECT_EQ(dueControl->property("panel").toString(), due ? QString::fromLatin1(picker) : QString()) << picker;
             shot(u"composer-"_s + QString::fromLatin1(picker));
         }
+        // A yearly rule shows its month and day; the repeat editor's sentence follows the rule.
+        composer->setFrequency(QStringLiteral("yearly"));
+        auto* monthRow = card->findChild<QQuickItem*>(QStringLiteral("repeatMonthRow"));
+        ASSERT_NE(monthRow, nullptr);
+        EXPECT_TRUE(monthRow->isVisible());
+        QMetaObject::invokeMethod(card->findChild<QObject*>(QStringLiteral("repeatMonthUp")), "clicked");
+        QMetaObject::invokeMethod(card->findChild<QObject*>(QStringLiteral("repeatDayUp")), "clicked");
+        EXPECT_EQ(composer->repeatRule().ruleString(), QStringLiteral("FREQ=YEARLY;BYMONTHDAY=2;BYMONTH=2"));
+        EXPECT_EQ(card->findChild<QObject*>(QStringLiteral("repeatSummary"))->property("text").toString(),
+                  composer->repeatView().summary);
+        shot(QStringLiteral("composer-yearly"));
+        EXPECT_TRUE(root->findChild<QQuickItem*>(QStringLiteral("remindersIntro"))->isVisible());
         QMetaObject::invokeMethod(root->findChild<QObject*>(QStringLiteral("feedbackButton")), "clicked");
         EXPECT_TRUE(root->findChild<QQuickItem*>(QStringLiteral("feedbackNotice"))->isVisible());
         shot(QStringLiteral("reminders"));

@@ -15,8 +15,6 @@ ColumnLayout {
     id: editorBlock
 
     required property AllTasksReminderEditor editor
-    // "", "date" or "time": the picker shown inline.
-    property string picker: ""
 
     spacing: 8
 
@@ -135,23 +133,19 @@ ColumnLayout {
         placeholderText: Loc.t("Notes")
         onTextEdited: editorBlock.editor.notes = text
     }
+    AllTasksReminderDateTimeControl {
+        id: editorDue
+        objectName: "reminderEditorDue"
+        host: editorBlock.editor
+        enabled: !editorBlock.editor.busy
+    }
+    AllTasksReminderDateTimePanel {
+        control: editorDue
+    }
     Flow {
         Layout.fillWidth: true
         spacing: 6
         enabled: !editorBlock.editor.busy
-        PickerPill {
-            objectName: "reminderEditorDate"
-            systemImage: "calendar"
-            text: editorBlock.editor.dateText
-            active: editorBlock.editor.dueEnabled
-            onClicked: editorBlock.picker = editorBlock.picker === "date" ? "" : "date"
-        }
-        PickerPill {
-            systemImage: "clock"
-            text: editorBlock.editor.timeText
-            active: editorBlock.editor.dueEnabled
-            onClicked: editorBlock.picker = editorBlock.picker === "time" ? "" : "time"
-        }
         Repeater {
             model: [["none", "Does not repeat"], ["daily", "Daily"], ["weekly", "Weekly"],
                     ["monthly", "Monthly"], ["yearly", "Yearly"]]
@@ -166,32 +160,12 @@ ColumnLayout {
             }
         }
     }
-    YText {
+    AllTasksReminderRepeatEditor {
+        objectName: "reminderEditorRepeat"
         visible: editorBlock.editor.recurrenceEnabled
+        enabled: !editorBlock.editor.busy
         Layout.fillWidth: true
-        text: editorBlock.editor.repeatText
-        size: 11
-        color: YTheme.textTertiary
-        wrapMode: Text.Wrap
-    }
-    Loader {
-        active: editorBlock.picker === "date"
-        visible: active
-        sourceComponent: ScheduleDatePopover {
-            selection: editorBlock.editor.dueDate
-            onSelectionEdited: selection => editorBlock.editor.setDueDate(selection)
-            onCleared: editorBlock.editor.setDueEnabled(false)
-            onClosed: editorBlock.picker = ""
-        }
-    }
-    Loader {
-        active: editorBlock.picker === "time"
-        visible: active
-        sourceComponent: ScheduleTimePopover {
-            selection: editorBlock.editor.dueDate
-            onSelectionEdited: selection => editorBlock.editor.setDueDate(selection)
-            onClosed: editorBlock.picker = ""
-        }
+        host: editorBlock.editor
     }
     GridLayout {
         Layout.fillWidth: true

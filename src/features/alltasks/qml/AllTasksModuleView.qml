@@ -333,11 +333,22 @@ Item {
                         onStatusFilterPicked: filter => screenModel.selectStatusFilter(filter)
                     }
 
+                    AllTasksRemindersIntro {
+                        objectName: "remindersIntro"
+                        visible: screenModel.tab === "reminders"
+                        Layout.fillWidth: true
+                    }
                     AllTasksReminderComposerCard {
                         objectName: "reminderComposer"
                         visible: screenModel.tab === "reminders"
                         Layout.fillWidth: true
                         composer: composerModel
+                    }
+                    AllTasksReminderGlance {
+                        objectName: "reminderGlance"
+                        visible: glanceModel.hasItems
+                        Layout.fillWidth: true
+                        glanceModel: AllTasksGlanceModel { id: glanceModel; rows: root.rows }
                     }
 
                     YSurface {

@@ -1,6 +1,4 @@
-// The loaders of this file make their components here; Qt 6.4 cannot create components marked bound through
-// a loader, so the linter is told that their names from this file are meant.
-// qmllint disable unqualified
+pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls.Basic
@@ -9,9 +7,9 @@ import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.AllTasks
 
-// The "Add Reminder" card: closed, one row; open, title, notes and the option pills, whose pickers (day, time,
-// repeat with its interval and weekdays, scope) open inline below them rather than in popups, so nothing floats
-// over the scrolling list. Every value lives in the composer.
+// The "Add Reminder" card: closed, one row; open, title, notes, the scope and repeat menus and the due moment,
+// whose choices open inline below them rather than in popups, so nothing floats over the scrolling list; while
+// the reminder repeats, the repeat editor follows. Every value lives in the composer.
 YSurface {
     id: card
 
@@ -22,6 +20,8 @@ YSurface {
     property string picker: ""
 
     onOpenSignalChanged: open()
+    // One choice open at a time: a menu closes the date or time picker, and they close the menu.
+    onPickerChanged: if (picker.length > 0) dueControl.panel = ""
 
     function open() {
         composer.expand();
@@ -246,19 +246,12 @@ YSurface {
                 active: card.composer.scopeName.length > 0
                 onClicked: card.picker = card.picker === "scope" ? "" : "scope"
             }
-            OptionPill {
-                objectName: "datePill"
-                systemImage: "calendar"
-                text: card.composer.dateText
-                active: card.composer.dueEnabled
-                onClicked: card.picker = card.picker === "date" ? "" : "date"
-            }
-            OptionPill {
-                objectName: "timePill"
-                systemImage: "clock"
-                text: card.composer.timeText
-                active: card.composer.dueEnabled
-                onClicked: card.picker = card.picker === "time" ? "" : "time"
+            AllTasksReminderDateTimeControl {
+                id: dueControl
+                objectName: "dueControl"
+                host: card.composer
+                compact: true
+                onPanelChanged: if (panel.length > 0) card.picker = ""
             }
             OptionPill {
                 objectName: "repeatPill"
@@ -340,103 +333,48 @@ YSurface {
             }
         }
 
-        Loader {
-            objectName: "datePicker"
-            active: card.picker === "date"
-            visible: active
+        AllTasksReminderDateTimePanel {
             Layout.leftMargin: 30
-            sourceComponent: ScheduleDatePopover {
-                selection: card.composer.dueDate
-                onSelectionEdited: selection => card.composer.setDueDate(selection)
-                onCleared: card.composer.setDueEnabled(false)
-                onClosed: card.picker = ""
-            }
+            control: dueControl
         }
 
-        Loader {
-            objectName: "timePicker"
-            active: card.picker === "time"
-            visible: active
-            Layout.leftMargin: 30
-            sourceComponent: ScheduleTimePopover {
-                selection: card.composer.dueDate
-                onSelectionEdited: selection => card.composer.setDueDate(selection)
-                onClosed: card.picker = ""
-            }
-        }
-
-        // The repeat rule: its frequency, then how often and on which weekdays.
-        ColumnLayout {
+        // The repeat menu: no repeat, or a frequency to start from.
+        Flow {
             objectName: "repeatPicker"
             visible: card.picker === "repeat"
             Layout.fillWidth: true
             Layout.leftMargin: 30
-            spacing: 8
-            Flow {
-                Layout.fillWidth: true
-                spacing: 6
-                Choice {
-                    text: Loc.t("Does not repeat")
-                    selected: !card.composer.recurrenceEnabled
-                    onClicked: card.composer.setRepeat("none")
+            spacing: 6
+            Choice {
+                text: Loc.t("Does not repeat")
+                selected: !card.composer.recurrenceEnabled
+                onClicked: {
+                    card.composer.setRepeat("none");
+                    card.picker = "";
                 }
-                Repeater {
-                    model: [["daily", "Daily"], ["weekly", "Weekly"], ["monthly", "Monthly"], ["yearly", "Yearly"]]
-                    delegate: Choice {
-                        required property var modelData
-                        text: Loc.t(modelData[1])
-                        selected: card.composer.recurrenceEnabled && card.composer.frequency === modelData[0]
-                        onClicked: card.composer.setRepeat(modelData[0])
+            }
+            Repeater {
+                model: [["daily", "Daily"], ["weekly", "Weekly"], ["monthly", "Monthly"], ["yearly", "Yearly"]]
+                delegate: Choice {
+                    required property var modelData
+                    text: Loc.t(modelData[1])
+                    selected: card.composer.recurrenceEnabled && card.composer.frequency === modelData[0]
+                    onClicked: {
+                        card.composer.setRepeat(modelData[0]);
+                        card.picker = "";
                     }
                 }
             }
-            RowLayout {
-                visible: card.composer.recurrenceEnabled
-                spacing: 8
-                YText {
-                    text: Loc.t("Every")
-                    size: 11.5
-                    color: YTheme.textSecondary
-                }
-                Choice {
-                    objectName: "repeatIntervalDown"
-                    text: "−"
-                    enabled: card.composer.interval > 1
-                    onClicked: card.composer.setInterval(card.composer.interval - 1)
-                }
-                YText {
-                    objectName: "repeatInterval"
-                    text: String(card.composer.interval)
-                    size: 12
-                    weight: Font.DemiBold
-                    color: YTheme.textPrimary
-                    horizontalAlignment: Text.AlignHCenter
-                    Layout.minimumWidth: 18
-                }
-                Choice {
-                    objectName: "repeatIntervalUp"
-                    text: "+"
-                    enabled: card.composer.interval < 99
-                    onClicked: card.composer.setInterval(card.composer.interval + 1)
-                }
-                Repeater {
-                    model: card.composer.frequency === "weekly" ? 7 : 0
-                    delegate: Choice {
-                        required property int index
-                        text: Loc.t(["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"][index])
-                        selected: card.composer.weekdays[index] === true
-                        onClicked: card.composer.toggleWeekday(index)
-                    }
-                }
-            }
-            YText {
-                visible: card.composer.recurrenceEnabled
-                Layout.fillWidth: true
-                text: card.composer.repeatText
-                size: 11
-                color: YTheme.textTertiary
-                wrapMode: Text.WordWrap
-            }
+        }
+
+        AllTasksReminderRepeatEditor {
+            objectName: "repeatEditor"
+            visible: card.composer.recurrenceEnabled
+            enabled: !card.composer.isSubmitting
+            Layout.fillWidth: true
+            Layout.leftMargin: 30
+            Layout.bottomMargin: 2
+            host: card.composer
         }
     }
 }

@@ -10,7 +10,9 @@ import Yorvane.Tasks
 
 // A project task of All Tasks in the task board's own detail panel, over a board of the task's project that
 // this bridge makes and reads once; the host hands it another task of the same project without a new read.
-// A task the board does not hold (deleted meanwhile) says so instead of showing an empty panel.
+// A task the board does not hold (deleted meanwhile) says so instead of showing an empty panel. The task is the
+// board's selection once the read has ended, so the panel's own close button and a deletion from the panel,
+// which both end that selection, close the bridge too.
 Item {
     id: bridge
 
@@ -26,15 +28,24 @@ Item {
 
     TaskBoardModel {
         id: boardModel
+        objectName: "bridgeBoard"
         store: bridge.store
         projectId: bridge.projectId
     }
     Component.onCompleted: boardModel.load()
+    // A host that lets go of its task is about to drop the bridge: that is no close of the panel.
+    onTaskIdChanged: if (loaded && taskId.length > 0) boardModel.selectedTaskId = taskId
     Connections {
         target: boardModel
         function onIsLoadingChanged() {
-            if (!boardModel.isLoading)
-                bridge.loaded = true;
+            if (boardModel.isLoading || bridge.loaded)
+                return;
+            boardModel.selectedTaskId = bridge.taskId;
+            bridge.loaded = true;
+        }
+        function onSelectedTaskIdChanged() {
+            if (bridge.loaded && boardModel.selectedTaskId.length === 0)
+                bridge.closeRequested();
         }
     }
 
@@ -70,10 +81,12 @@ Item {
 
             TaskDetailPanel {
                 id: detail
+                objectName: "bridgeDetailPanel"
                 anchors.fill: parent
                 visible: !bridge.missing && boardModel.errorMessage.length === 0
                 board: boardModel
-                taskId: bridge.taskId
+                // The panel fills its fields when it gets its task: not before the board holds it.
+                taskId: bridge.loaded ? bridge.taskId : ""
                 surfaceStyle: "card"
             }
             BusyIndicator {

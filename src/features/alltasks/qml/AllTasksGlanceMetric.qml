@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+
+// One card of the reminders glance: a kind's symbol, its name, how many there are and when the next is due.
+YSurface {
+    id: metric
+
+    property string title
+    property int value: 0
+    property string detail
+    property string systemImage
+    property color tint: YTheme.accent
+
+    kind: YTheme.Card
+    radius: 14
+    stroke: true
+    shadow: false
+    implicitWidth: 180
+    implicitHeight: content.implicitHeight + 24
+
+    RowLayout {
+        id: content
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 11
+
+        Rectangle {
+            Layout.preferredWidth: 32
+            Layout.preferredHeight: 32
+            Layout.alignment: Qt.AlignVCenter
+            radius: 8
+            color: YTheme.opacity(metric.tint, 0.12)
+            border.width: 0.6
+            border.color: YTheme.border
+            YIcon { anchors.centerIn: parent; name: metric.systemImage; size: 15; color: metric.tint }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+            spacing: 2
+            YText {
+                Layout.fillWidth: true
+                text: metric.title
+                size: 11.5
+                weight: Font.DemiBold
+                color: YTheme.textSecondary
+                maximumLineCount: 1
+                elide: Text.ElideRight
+            }
+            YTabularText {
+                objectName: "glanceValue"
+                text: String(metric.value)
+                size: 20
+                weight: Font.Bold
+                color: YTheme.textPrimary
+            }
+            YText {
+                objectName: "glanceDetail"
+                Layout.fillWidth: true
+                text: metric.detail
+                size: 10.5
+                weight: Font.Medium
+                color: YTheme.textTertiary
+                maximumLineCount: 1
+                elide: Text.ElideRight
+            }
+        }
+    }
+}
