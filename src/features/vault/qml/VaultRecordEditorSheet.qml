@@ -321,6 +321,7 @@ Popup {
                                 onEdited: (text) => editorModel.renewalCostAmount = text
                             }
                             VaultCompactTextField {
+                                id: currencyField
                                 objectName: "vaultCostCurrency"
                                 width: (parent.width - 86 - 16) / 2
                                 title: "Currency"
@@ -329,7 +330,7 @@ Popup {
                                 onEdited: (text) => {
                                     editorModel.renewalCostCurrency = text;
                                     // The field shows what was kept (upper case, three letters at most).
-                                    input.text = editorModel.renewalCostCurrency;
+                                    currencyField.input.text = editorModel.renewalCostCurrency;
                                 }
                             }
                             VaultRenewalIntervalControl {
