@@ -438,6 +438,16 @@ TEST_F(VaultViews, TheScreenRendersInALightAndADarkPreset)
         EXPECT_EQ(shown.item("vaultRenewalPopover"), nullptr) << "Escape closes the calendar";
         ASSERT_NE(shown.item("vaultSave"), nullptr) << "and only the calendar";
         EXPECT_NE(shown.item("vaultCostAmount"), nullptr) << "no subscriptions: the new-subscription fields show";
+        QTest::keyClick(&shown.window, Qt::Key_Escape);
+        shown.settle();
+
+        // The company sheet: choosing a client renames the name field's placeholder.
+        shown.click(shown.item("vaultAddCompany"));
+        ASSERT_NE(shown.item("vaultCompanyName"), nullptr);
+        EXPECT_EQ(shown.item("vaultCompanyName")->property("placeholderText").toString(), u"Company name"_s);
+        shown.click(shown.optionRow("vaultCompanyType", 1));
+        EXPECT_EQ(shown.item("vaultCompanyName")->property("placeholderText").toString(), u"Client name"_s);
+        shown.save(dir, u"vault-company-sheet"_s + suffix);
         shown.loader.expectClean();
     }
     YTheme::setCurrentPreset(previous);
