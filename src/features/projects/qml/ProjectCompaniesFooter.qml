@@ -16,8 +16,9 @@ Item {
     property dataStoreHandle store
 
     readonly property string projectName: model && model.selectedProject !== undefined ? model.selectedProject.name : ""
-    // The vault's company sheet while it is open; it hears how its save ended.
-    property QtObject companySheet: null
+    // The vault's company sheet while it is open; it hears how its save ended. Another module's type: the
+    // property stays untyped.
+    property var companySheet: null
 
     // The vault's sheet, loaded by its path (features do not import each other); this footer saves what it hands
     // over. A sheet closed while its save runs is gone and hears nothing.
@@ -29,7 +30,11 @@ Item {
         }
         const sheet = component.createObject(root);
         sheet.editor.saveRequested.connect((type, name, website, notes) => companies.createAndLink(type, name, website, notes));
-        sheet.closed.connect(() => sheet.destroy());
+        sheet.closed.connect(() => {
+            if (root.companySheet === sheet)
+                root.companySheet = null;
+            sheet.destroy();
+        });
         root.companySheet = sheet;
         sheet.open();
         return sheet;

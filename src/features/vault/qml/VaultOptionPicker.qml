@@ -51,9 +51,10 @@ AbstractButton {
             lineWidth: 0.6
             shadow: true
         }
-        contentItem: ListView {
+        ListView {
             id: list
             objectName: "vaultPickerOptions"
+            anchors.fill: parent
             clip: true
             spacing: 6
             boundsBehavior: Flickable.StopAtBounds

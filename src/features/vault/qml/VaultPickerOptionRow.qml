@@ -21,7 +21,11 @@ AbstractButton {
         radius: 8
         color: root.isSelected ? Qt.alpha(YTheme.accent, YTheme.dark ? 0.12 : 0.08) : "transparent"
     }
-    contentItem: Item {
+    // Not the button's content item, which Qt builds late: the rows' parts are named.
+    Item {
+        x: root.leftPadding
+        width: root.width - root.leftPadding - root.rightPadding
+        height: root.height
         Rectangle {
             id: tile
             anchors.verticalCenter: parent.verticalCenter

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.Vault
 
