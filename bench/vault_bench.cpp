@@ -7,12 +7,32 @@
 //   ListingBaseline        the bare listing of the same in-memory keyring.
 //
 // Sizes: 500, 2,000 and 10,000 records (and keyring items).
+//
+//   SubscriptionPickerOpen         opening the record editor's subscription list (one frame drawn with it open).
+//   SubscriptionPickerScrollFrame  one frame of that list scrolling.
+//   SubscriptionChoices            the board rebuilding the pickers' rows (a change of language does that).
+//
+// Sizes: 20, 200 and 2,000 subscriptions; the list of 20 is the baseline of the larger ones. Frames are drawn
+// on the software renderer.
 
+#include "quick_bench_main.h"
+#include "core/async.h"
+#include "features/vault/vault_board_model.h"
 #include "features/vault/vault_password_store.h"
 #include "features/vault/vault_rules.h"
 #include "platform/in_memory_secret_store.h"
+#include "support/mock_subscription_store.h"
+#include "support/mock_vault_store.h"
+#include "ui/y_theme.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Yorvane_VaultPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_UIPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_LocalizationPlugin)
 
 
 namespace {
@@ -93,11 +113,144 @@ void ListingBaseline(benchmark::State& state)
     }
 }
 
+// A project vault whose store lists `count` subscriptions and nothing else.
+struct PickerBoard {
+    explicit PickerBoard(int count)
+    {
+        using ::testing::_;
+        using ::testing::Return;
+        QList<yorvane::YSubscription> subscriptions;
+        for (int i = 0; i < count; ++i) {
+            yorvane::YSubscription s;
+            s.id = QUuid::createUuid();
+            s.name = QStringLiteral("Service %1 hosting").arg(i);
+            s.billingInterval = yorvane::YSubscriptionBillingInterval(i % 4);
+            s.billingIntervalCount = i % 3 + 1;
+            s.currentAmountMinor = 1000 + i;
+            s.currency = i % 2 ? QStringLiteral("EUR") : QStringLiteral("USD");
+            subscriptions.append(s);
+        }
+        ON_CALL(*vault, listCompanies(_, _)).WillByDefault(Return(QList<yorvane::YCompany>{}));
+        ON_CALL(*vault, listVaultRecords(_, _)).WillByDefault(Return(QList<YVaultRecord>{}));
+        ON_CALL(*subscriptionStore, listSubscriptions(_)).WillByDefault(Return(yorvane::YSubscriptionList{subscriptions, {}}));
+        board = std::make_unique<yorvane::VaultBoardModel>(
+            yorvane::VaultBoardModel::Stores{vault, subscriptionStore},
+            yorvane::VaultPasswordStore(std::make_shared<yorvane::InMemorySecretStore>(), QStringLiteral("email-ana@example.com")));
+        board->setContext(yorvane::VaultContext::project(QUuid::createUuid()));
+        yorvane::InlineAsyncScope inlineAsync;
+        board->reload();
+    }
+    std::shared_ptr<::testing::NiceMock<yorvane::test::MockVaultStore>> vault
+        = std::make_shared<::testing::NiceMock<yorvane::test::MockVaultStore>>();
+    std::shared_ptr<::testing::NiceMock<yorvane::test::MockSubscriptionStore>> subscriptionStore
+        = std::make_shared<::testing::NiceMock<yorvane::test::MockSubscriptionStore>>();
+    std::unique_ptr<yorvane::VaultBoardModel> board;
+};
+
+const QByteArray kPicker = R"(
+import QtQuick
+import Yorvane.Vault
+Item {
+    width: 1280; height: 820
+    property VaultBoardModel board
+    VaultOptionPicker {
+        objectName: "picker"
+        x: 40; y: 40; width: 420
+        title: "Subscription"
+        value: "Choose existing subscription"
+        isPlaceholder: true
+        options: board.subscriptionChoices
+        popupWidth: 320
+        popupMaxHeight: 280
+    }
+}
+)";
+
+struct PickerScreen {
+    explicit PickerScreen(int count)
+        : data(count)
+    {
+        yorvane::YTheme::setCurrentPreset(yorvane::ThemePreset::lightCalm);
+        QQmlComponent component(engine.get());
+        component.setData(kPicker, QUrl(QStringLiteral("bench.qml")));
+        root = qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+            {{QStringLiteral("board"), QVariant::fromValue<QObject*>(data.board.get())}}));
+        if (!root)
+            qFatal("%s", qPrintable(component.errorString()));
+        window->resize(1280, 820);
+        root->setParentItem(window->contentItem());
+        window->show();
+        picker = root->findChild<QObject*>(QStringLiteral("picker"));
+        window->grabWindow();
+    }
+    ~PickerScreen()
+    {
+        root->setParentItem(nullptr);
+        delete root;
+    }
+    // The picker's own button, as a click answers it: the list opens when closed and closes when open.
+    void toggle() const { QMetaObject::invokeMethod(picker, "clicked"); }
+    bool isOpen() const { return picker->property("showsOptions").toBool(); }
+
+    PickerBoard data;
+    std::unique_ptr<QQmlEngine> engine = std::make_unique<QQmlEngine>();
+    std::unique_ptr<QQuickWindow> window = std::make_unique<QQuickWindow>();
+    QQuickItem* root = nullptr;
+    QObject* picker = nullptr;
+};
+
+void SubscriptionPickerOpen(benchmark::State& state)
+{
+    PickerScreen screen(int(state.range(0)));
+    for (auto _ : state) {
+        screen.toggle();
+        QImage frame = screen.window->grabWindow();
+        benchmark::DoNotOptimize(frame);
+        state.PauseTiming();
+        if (!screen.isOpen())
+            state.SkipWithError("the list did not open");
+        screen.toggle();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void SubscriptionPickerScrollFrame(benchmark::State& state)
+{
+    PickerScreen screen(int(state.range(0)));
+    screen.toggle();
+    screen.window->grabWindow();
+    auto* list = screen.picker->property("optionList").value<QObject*>();
+    const double range = list->property("contentHeight").toDouble() - list->property("height").toDouble();
+    double y = 0;
+    for (auto _ : state) {
+        y += 37;
+        if (y > range)
+            y = 0;
+        list->setProperty("contentY", y);
+        QImage frame = screen.window->grabWindow();
+        benchmark::DoNotOptimize(frame);
+    }
+}
+
+void SubscriptionChoices(benchmark::State& state)
+{
+    PickerBoard data(int(state.range(0)));
+    bool german = false;
+    for (auto _ : state) {
+        german = !german;
+        data.board->setLanguageCode(german ? QStringLiteral("de") : QStringLiteral("en"));
+    }
+}
+
 } // namespace
 
+BENCHMARK(SubscriptionPickerOpen)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SubscriptionPickerScrollFrame)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SubscriptionChoices)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FilteredRecordsSearch)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CopyBaseline)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PasswordScan)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ListingBaseline)->Arg(500)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return yorvane::bench::runQuickBenchmarks(argc, argv); }

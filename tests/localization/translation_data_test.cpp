@@ -64,7 +64,7 @@ QStringList placeholders(const QString& text)
 bool sameAsEnglish(const QString& language, const QString& key)
 {
     static const QHash<QString, QSet<QString>> words = {
-        {"de", {"Agenda", "Domains", "Info", "Limit", "Optional", "Portfolio", "Region", "Roadmap", "Status", "Symbol"}},
+        {"de", {"Agenda", "Domain", "Domains", "Info", "Limit", "Optional", "Portfolio", "Region", "Roadmap", "Status", "Symbol"}},
         {"es", {"Agenda", "Personal"}},
         {"fr", {"Actions", "Agenda", "Date", "Info", "Local / Cloud", "Mode", "Notes", "Notifications", "Page"}},
         {"it", {"Account", "Agenda", "File", "Home", "Password", "Roadmap"}},

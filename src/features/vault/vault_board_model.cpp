@@ -1,10 +1,14 @@
 #include "features/vault/vault_board_model.h"
 
 #include "core/days.h"
+#include "core/file_io.h"
 #include "core/ids.h"
+#include "features/kit/chosen_file.h"
 #include "features/kit/view_ids.h"
 #include "features/vault/vault_clipboard.h"
+#include "localization/app_localization.h"
 #include "model/finance/money_format.h"
+#include "store/csv_import_limits.h"
 #include "store/wire/subscription_wire.h"
 
 #include <QDesktopServices>
@@ -146,6 +150,7 @@ VaultSaveOutcome saveRecordWork(const VaultBoardModel::Stores& stores, const Vau
 VaultBoardModel::VaultBoardModel(QObject* parent)
     : QObject(parent)
 {
+    refreshChoices();
 }
 
 VaultBoardModel::VaultBoardModel(Stores stores, VaultPasswordStore passwords, QObject* parent)
@@ -153,6 +158,7 @@ VaultBoardModel::VaultBoardModel(Stores stores, VaultPasswordStore passwords, QO
     , stores_(std::move(stores))
     , passwords_(std::move(passwords))
 {
+    refreshChoices();
 }
 
 VaultBoardModel::~VaultBoardModel() = default;
@@ -337,6 +343,7 @@ void VaultBoardModel::reload()
                 costTrackingMessage_ = u"Subscriptions could not be loaded for cost tracking."_s;
             }
             loading_ = false;
+            refreshChoices();
             publish();
         },
         [this, ticket](const QString& message) {
@@ -345,6 +352,7 @@ void VaultBoardModel::reload()
             subscriptions_.clear();
             errorMessage_ = vault::friendlyVaultError(message);
             loading_ = false;
+            refreshChoices();
             publish();
         });
 }
@@ -457,6 +465,41 @@ void VaultBoardModel::createAndLinkCompany(const VaultCompanyDraft& draft, QObje
         [guard, done](const QString& message) {
             if (guard && done)
                 done({{}, message});
+        });
+}
+
+void VaultBoardModel::importDomainsFile(const QUrl& file)
+{
+    const QString path = chosenFilePath(file);
+    if (path.isEmpty() || !hasStores())
+        return;
+    runAsync(
+        this, [path] { return readUtf8File(path, maxCsvImportFileBytes); },
+        [this](const QString& csv) { importDomainsCSV(csv); },
+        [this](const QString& message) {
+            errorMessage_ = vault::friendlyVaultError(message);
+            publish();
+        });
+}
+
+void VaultBoardModel::importDomainsCSV(const QString& csv)
+{
+    if (!hasStores())
+        return;
+    runAsync(
+        this,
+        [store = stores_.vault, context = context(), csv] { return store->importDomainRecordsCSV(context, csv); },
+        [this](const YImportApplyResult& result) {
+            importMessage_ = vault::domainImportMessage(result);
+            importWarningMessage_ = vault::domainImportWarning(result);
+            errorMessage_.reset();
+            reload();
+        },
+        [this](const QString& message) {
+            importMessage_.reset();
+            importWarningMessage_.reset();
+            errorMessage_ = vault::friendlyVaultError(message);
+            publish();
         });
 }
 
@@ -584,16 +627,45 @@ void VaultBoardModel::publish()
         return a.record.id == b.record.id;
     });
 
+    Q_EMIT changed();
+}
+
+void VaultBoardModel::refreshChoices()
+{
+    const auto t = [this](const QString& text) { return AppLocalization::localized(text, languageCode_); };
     QList<VaultChoice> companies;
-    for (const YCompany& c : companies_)
-        companies.append({ids::lower(c.id), c.name, c.typeText()});
-    companyChoices_.setItems(std::move(companies));
-    QList<VaultChoice> subscriptions;
-    for (const YSubscription& s : subscriptions_) {
-        subscriptions.append({ids::lower(s.id), s.name,
-                              MoneyFormat::displayMinor(s.currentAmountMinor, s.currency)});
+    companies.reserve(companies_.size() + 1);
+    companies.append({QString(), t(u"No company link"_s), t(u"Keep this record unlinked"_s), u"minus.circle"_s});
+    const QString client = t(u"Client"_s);
+    const QString company = t(u"Company"_s);
+    for (const YCompany& c : companies_) {
+        companies.append({ids::lower(c.id), c.name, c.type == YCompanyType::client ? client : company,
+                          u"building.columns"_s});
     }
+    companyChoices_.setItems(std::move(companies));
+
+    QList<VaultChoice> subscriptions;
+    subscriptions.reserve(subscriptions_.size() + 1);
+    subscriptions.append({QString(), t(u"No subscription"_s),
+                          t(u"Turn off cost tracking or create a new subscription"_s), u"minus.circle"_s});
+    for (const YSubscription& s : subscriptions_)
+        subscriptions.append({ids::lower(s.id), s.name, vault::subscriptionSubtitle(s, languageCode_), u"repeat"_s});
     subscriptionChoices_.setItems(std::move(subscriptions));
+
+    QList<VaultChoice> intervals;
+    for (const int years : vault_draft::renewalIntervalOptions) {
+        intervals.append({QString::number(years), vault::renewalIntervalTitle(years, languageCode_),
+                          vault::renewalIntervalSubtitle(years, languageCode_), u"calendar"_s});
+    }
+    intervalChoices_.setItems(std::move(intervals));
+}
+
+void VaultBoardModel::setLanguageCode(const QString& languageCode)
+{
+    if (languageCode == languageCode_)
+        return;
+    languageCode_ = languageCode;
+    refreshChoices();
     Q_EMIT changed();
 }
 

@@ -22,6 +22,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QUuid>
 #include <QtQml/qqmlregistration.h>
 
@@ -68,6 +69,10 @@ class VaultBoardModel : public QObject {
     // VaultChoice rows for the editors' pickers.
     Q_PROPERTY(QAbstractListModel* companyChoices READ companyChoiceModel CONSTANT)
     Q_PROPERTY(QAbstractListModel* subscriptionChoices READ subscriptionChoiceModel CONSTANT)
+    Q_PROPERTY(QAbstractListModel* intervalChoices READ intervalChoiceModel CONSTANT)
+    Q_PROPERTY(bool hasSubscriptions READ hasSubscriptions NOTIFY changed)
+    // The language of the pickers' fixed words.
+    Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY changed)
     Q_PROPERTY(int totalCount READ totalCount NOTIFY changed)
     Q_PROPERTY(int shownCount READ shownCount NOTIFY changed)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
@@ -109,6 +114,7 @@ public:
     std::optional<YVaultLinkedSubscription> subscription(const YVaultRecord& record) const;
     const std::optional<QString>& errorMessage() const { return errorMessage_; }
     const std::optional<QString>& importMessage() const { return importMessage_; }
+    const std::optional<QString>& importWarningMessage() const { return importWarningMessage_; }
     const std::optional<QString>& costTrackingMessage() const { return costTrackingMessage_; }
     const QSet<QUuid>& payingRecordIds() const { return payingRecordIds_; }
     const VaultPasswordStore& passwords() const { return passwords_; }
@@ -130,12 +136,18 @@ public:
                     const VaultSaveProgress& progress, QObject* receiver, SaveDone done);
     void createAndLinkCompany(const VaultCompanyDraft& draft, QObject* receiver, SaveDone done);
 
+    // Imports the domain rows of CSV text into this vault, then reloads. Every call is its own import.
+    void importDomainsCSV(const QString& csv);
+
     void deleteRecord(const QUuid& id);
     void markRenewalPaid(const QUuid& id);
     void copyPassword(const QUuid& id);
 
     // ---- The same for views, by text ----
 
+    // The file the import dialog handed over, read off the GUI thread as strict UTF-8 within the import size
+    // limit; a file that cannot be read ends in the error line and leaves the import lines as they were.
+    Q_INVOKABLE void importDomainsFile(const QUrl& file);
     Q_INVOKABLE void toggleFilter(const QString& filter);
     Q_INVOKABLE void select(const QString& recordId);
     Q_INVOKABLE void deleteRecord(const QString& recordId);
@@ -160,6 +172,13 @@ public:
     const GadgetListModel<VaultRecordEntry>& rows() const { return rows_; }
     QAbstractListModel* companyChoiceModel() { return &companyChoices_; }
     QAbstractListModel* subscriptionChoiceModel() { return &subscriptionChoices_; }
+    QAbstractListModel* intervalChoiceModel() { return &intervalChoices_; }
+    const GadgetListModel<VaultChoice>& companyChoices() const { return companyChoices_; }
+    const GadgetListModel<VaultChoice>& subscriptionChoices() const { return subscriptionChoices_; }
+    const GadgetListModel<VaultChoice>& intervalChoices() const { return intervalChoices_; }
+    bool hasSubscriptions() const { return !subscriptions_.isEmpty(); }
+    QString languageCode() const { return languageCode_; }
+    void setLanguageCode(const QString& languageCode);
     int totalCount() const { return int(records_.size()); }
     int shownCount() const { return rows_.rowCount(); }
     bool isLoading() const { return loading_; }
@@ -195,6 +214,8 @@ private:
 
     bool hasStores() const;
     void publish();
+    // The pickers' rows, rebuilt when what they show was loaded anew or the language changed.
+    void refreshChoices();
 
     DataStoreHandle handle_;
     VaultSecretsHandle secretsHandle_;
@@ -222,6 +243,8 @@ private:
     GadgetListModel<VaultRecordEntry> rows_;
     GadgetListModel<VaultChoice> companyChoices_;
     GadgetListModel<VaultChoice> subscriptionChoices_;
+    GadgetListModel<VaultChoice> intervalChoices_;
+    QString languageCode_ = QStringLiteral("en");
 };
 
 } // namespace yorvane

@@ -65,6 +65,9 @@ struct VaultRecordDraft {
 
 namespace vault_draft {
 
+// The renewal intervals a new cost-tracking subscription offers, in years, in the picker's order.
+inline constexpr std::array<int, 5> renewalIntervalOptions{1, 2, 3, 5, 10};
+
 // The first three characters of the typed currency, upper-cased; nothing unless there are three.
 std::optional<QString> currencyCode(const QString& typed);
 // The height of the cost-link field: 52 with tracking off, 162 to choose a subscription, 198 for a new one.

@@ -3,6 +3,10 @@
 #include "core/async.h"
 #include "features/kit/view_ids.h"
 #include "features/vault/vault_display.h"
+#include "features/vault/vault_rules.h"
+#include "localization/app_localization.h"
+
+using namespace Qt::StringLiterals;
 
 namespace yorvane {
 
@@ -15,8 +19,64 @@ void VaultRecordEditorModel::setBoard(VaultBoardModel* board)
 {
     if (board == board_)
         return;
+    if (board_)
+        disconnect(board_, nullptr, this, nullptr);
     board_ = board;
+    // The pickers' values read the board's companies, subscriptions and language.
+    if (board_)
+        connect(board_, &VaultBoardModel::changed, this, &VaultRecordEditorModel::changed);
     Q_EMIT changed();
+}
+
+void VaultRecordEditorModel::setTrackCost(bool v)
+{
+    if (v == draft_.trackCost)
+        return;
+    draft_.trackCost = v;
+    if (v && (!board_ || board_->subscriptions().isEmpty()))
+        draft_.costTrackingMode = VaultCostTrackingMode::newSubscription;
+    Q_EMIT changed();
+}
+
+QString VaultRecordEditorModel::languageCode() const { return board_ ? board_->languageCode() : u"en"_s; }
+
+std::optional<YCompany> VaultRecordEditorModel::chosenCompany() const
+{
+    if (!board_ || !draft_.companyId)
+        return std::nullopt;
+    for (const YCompany& c : board_->companies()) {
+        if (c.id == *draft_.companyId)
+            return c;
+    }
+    return std::nullopt;
+}
+
+bool VaultRecordEditorModel::companyIsPlaceholder() const { return !chosenCompany(); }
+
+QString VaultRecordEditorModel::companyValue() const
+{
+    if (const std::optional<YCompany> company = chosenCompany())
+        return company->name;
+    return AppLocalization::localized(u"Choose company or client"_s, languageCode());
+}
+
+bool VaultRecordEditorModel::subscriptionIsPlaceholder() const
+{
+    return !board_ || !vault::subscriptionPickerValue(board_->subscriptions(), draft_.subscriptionId);
+}
+
+QString VaultRecordEditorModel::subscriptionValue() const
+{
+    if (board_) {
+        if (const std::optional<QString> value = vault::subscriptionPickerValue(board_->subscriptions(), draft_.subscriptionId))
+            return *value;
+    }
+    return AppLocalization::localized(u"Choose existing subscription"_s, languageCode());
+}
+
+QString VaultRecordEditorModel::intervalValue() const
+{
+    return vault::renewalIntervalValue(draft_.renewalIntervalCount, languageCode());
 }
 
 QString VaultRecordEditorModel::recordIdText() const { return viewIdText(recordId_); }
@@ -153,11 +213,15 @@ void VaultCompanyEditorModel::setNotes(const QString& v)
 
 void VaultCompanyEditorModel::save()
 {
-    if (!board_ || !canSave())
+    if (!canSave())
         return;
     saving_ = true;
     errorMessage_.reset();
     Q_EMIT changed();
+    if (!board_) {
+        Q_EMIT saveRequested(wireString(draft_.type), draft_.name, draft_.websiteUrl, draft_.notes);
+        return;
+    }
     board_->createAndLinkCompany(draft_, this, [this](const VaultSaveOutcome& outcome) {
         saving_ = false;
         errorMessage_ = outcome.error;
@@ -165,6 +229,20 @@ void VaultCompanyEditorModel::save()
         if (!outcome.error)
             Q_EMIT saved();
     });
+}
+
+void VaultCompanyEditorModel::finishSave(const QString& errorMessage)
+{
+    if (!saving_)
+        return;
+    saving_ = false;
+    if (errorMessage.trimmed().isEmpty())
+        errorMessage_.reset();
+    else
+        errorMessage_ = errorMessage;
+    Q_EMIT changed();
+    if (!errorMessage_)
+        Q_EMIT saved();
 }
 
 } // namespace yorvane

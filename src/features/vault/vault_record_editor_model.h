@@ -44,6 +44,12 @@ class VaultRecordEditorModel : public QObject {
     Q_PROPERTY(int renewalIntervalCount READ renewalIntervalCount WRITE setRenewalIntervalCount NOTIFY changed)
     Q_PROPERTY(QString renewalNextBillingOn READ renewalNextBillingOn WRITE setRenewalNextBillingOn NOTIFY changed)
     Q_PROPERTY(int costTrackingFieldHeight READ costTrackingFieldHeight NOTIFY changed)
+    // The pickers' closed values: the chosen company's name or subscription, else the placeholder sentence.
+    Q_PROPERTY(QString companyValue READ companyValue NOTIFY changed)
+    Q_PROPERTY(bool companyIsPlaceholder READ companyIsPlaceholder NOTIFY changed)
+    Q_PROPERTY(QString subscriptionValue READ subscriptionValue NOTIFY changed)
+    Q_PROPERTY(bool subscriptionIsPlaceholder READ subscriptionIsPlaceholder NOTIFY changed)
+    Q_PROPERTY(QString intervalValue READ intervalValue NOTIFY changed)
     Q_PROPERTY(bool canSave READ canSave NOTIFY changed)
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY changed)
     Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY changed)
@@ -84,7 +90,8 @@ public:
     QString companyId() const;
     void setCompanyId(const QString& id);
     bool trackCost() const { return draft_.trackCost; }
-    void setTrackCost(bool v) { setField(draft_.trackCost, v); }
+    // Turning tracking on with no subscription to link chooses a new one; nothing else changes.
+    void setTrackCost(bool v);
     QString costTrackingMode() const { return wireString(draft_.costTrackingMode); }
     void setCostTrackingMode(const QString& mode);
     QString subscriptionId() const;
@@ -92,12 +99,18 @@ public:
     QString renewalCostAmount() const { return draft_.renewalCostAmount; }
     void setRenewalCostAmount(const QString& v) { setField(draft_.renewalCostAmount, v); }
     QString renewalCostCurrency() const { return draft_.renewalCostCurrency; }
-    void setRenewalCostCurrency(const QString& v) { setField(draft_.renewalCostCurrency, v); }
+    // Kept upper-cased and cut to its first three characters, as typed otherwise.
+    void setRenewalCostCurrency(const QString& v) { setField(draft_.renewalCostCurrency, v.toUpper().left(3)); }
     int renewalIntervalCount() const { return draft_.renewalIntervalCount; }
     void setRenewalIntervalCount(int v) { setField(draft_.renewalIntervalCount, qBound(1, v, 10)); }
     QString renewalNextBillingOn() const { return draft_.renewalNextBillingOn; }
     void setRenewalNextBillingOn(const QString& v) { setField(draft_.renewalNextBillingOn, v); }
     int costTrackingFieldHeight() const { return vault_draft::costTrackingFieldHeight(draft_); }
+    QString companyValue() const;
+    bool companyIsPlaceholder() const;
+    QString subscriptionValue() const;
+    bool subscriptionIsPlaceholder() const;
+    QString intervalValue() const;
     bool canSave() const { return draft_.canSave() && !passwordLoading_ && !saving_; }
     bool isSaving() const { return saving_; }
     QString errorMessageText() const { return errorMessage_.value_or(QString()); }
@@ -107,6 +120,8 @@ Q_SIGNALS:
     void saved();
 
 private:
+    QString languageCode() const;
+    std::optional<YCompany> chosenCompany() const;
     template <class T> void setField(T& field, const T& value)
     {
         if (field == value)
@@ -125,7 +140,7 @@ private:
 };
 
 // The company sheet: a company or client with its website and notes, saved through the board, which links it
-// to the project of a project vault.
+// to the project of a project vault, or by whoever opened the sheet without a board.
 class VaultCompanyEditorModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -144,6 +159,9 @@ public:
     explicit VaultCompanyEditorModel(QObject* parent = nullptr);
 
     Q_INVOKABLE void save();
+    // The answer of an opener that saves itself (no board): a blank message closes the sheet, another one
+    // stays in it as the error. Without a save under way it does nothing.
+    Q_INVOKABLE void finishSave(const QString& errorMessage);
 
     const VaultCompanyDraft& draft() const { return draft_; }
     VaultBoardModel* board() const { return board_; }
@@ -163,6 +181,8 @@ public:
 Q_SIGNALS:
     void changed();
     void saved();
+    // Without a board: the draft exactly as typed, for the opener to save.
+    void saveRequested(const QString& type, const QString& name, const QString& websiteUrl, const QString& notes);
 
 private:
     QPointer<VaultBoardModel> board_;

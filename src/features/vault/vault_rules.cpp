@@ -2,6 +2,8 @@
 
 #include "core/days.h"
 #include "features/vault/vault_display.h"
+#include "localization/app_localization.h"
+#include "model/finance/money_format.h"
 
 #include <QStringList>
 
@@ -114,6 +116,73 @@ QString friendlyVaultError(const QString& message)
     if (!trimmed.isEmpty())
         return trimmed;
     return u"Vault action failed. Try again."_s;
+}
+
+std::optional<QString> domainImportMessage(const YImportApplyResult& result)
+{
+    if (!result.applied)
+        return std::nullopt;
+    return result.summaryLabel() + u" Domain imports create Vault domain records only."_s;
+}
+
+std::optional<QString> domainImportWarning(const YImportApplyResult& result)
+{
+    for (const YImportRowReport& report : result.rows) {
+        if (report.errors.isEmpty())
+            continue;
+        const QString prefix
+            = result.applied ? u"Some domain rows need fixes."_s : u"No domain rows were imported."_s;
+        return prefix + u" Row "_s + QString::number(report.row) + u": "_s + report.errors.first().message;
+    }
+    if (result.applied)
+        return std::nullopt;
+    return u"No domain records were imported. CSV needs a header row and a name or domain column."_s;
+}
+
+QString subscriptionSubtitle(const YSubscription& subscription, const QString& languageCode)
+{
+    QString label;
+    switch (subscription.billingInterval) {
+    case YSubscriptionBillingInterval::weekly: label = u"Weekly"_s; break;
+    case YSubscriptionBillingInterval::monthly: label = u"Monthly"_s; break;
+    case YSubscriptionBillingInterval::yearly: label = u"Yearly"_s; break;
+    case YSubscriptionBillingInterval::custom: label = u"Custom"_s; break;
+    }
+    label = AppLocalization::localized(label, languageCode);
+    const QString interval = subscription.billingIntervalCount >= 2
+                                 ? QString::number(subscription.billingIntervalCount) + u"x "_s + label.toLower()
+                                 : label;
+    return MoneyFormat::displayMinor(subscription.currentAmountMinor, subscription.currency) + u" \u00B7 "_s
+           + interval;
+}
+
+std::optional<QString> subscriptionPickerValue(const QList<YSubscription>& subscriptions,
+                                               const std::optional<QUuid>& selection)
+{
+    if (!selection)
+        return std::nullopt;
+    for (const YSubscription& s : subscriptions) {
+        if (s.id == *selection)
+            return s.name + u" \u00B7 "_s + MoneyFormat::displayMinor(s.currentAmountMinor, s.currency);
+    }
+    return std::nullopt;
+}
+
+QString renewalIntervalTitle(int years, const QString& languageCode)
+{
+    if (years == 1)
+        return AppLocalization::localized(u"Every year"_s, languageCode);
+    return AppLocalization::localized(u"Every %1 years"_s, languageCode).arg(years);
+}
+
+QString renewalIntervalSubtitle(int years, const QString& languageCode)
+{
+    return AppLocalization::localized(u"yearly x %1"_s, languageCode).arg(years);
+}
+
+QString renewalIntervalValue(int years, const QString& languageCode)
+{
+    return AppLocalization::localized(u"%1y"_s, languageCode).arg(years);
 }
 
 QString paymentDueDate(const YVaultRecord& record, const QList<YSubscription>& subscriptions)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/finance/subscription.h"
+#include "model/imports/y_import_apply_result.h"
 #include "model/finance/subscription_payment_occurrence.h"
 #include "model/vault/y_company.h"
 #include "model/vault/y_vault_linked_subscription.h"
@@ -65,6 +66,25 @@ std::optional<YCompany> companyOf(const YVaultRecord& record, const QList<YCompa
 
 // The sentence shown for a failure, from its message.
 QString friendlyVaultError(const QString& message);
+
+// The status line after a domain import: the result's summary when it wrote rows, else nothing.
+std::optional<QString> domainImportMessage(const YImportApplyResult& result);
+// The warning line after a domain import: the first row with errors and its first error's message, or why
+// nothing was imported. Row warnings never make one.
+std::optional<QString> domainImportWarning(const YImportApplyResult& result);
+
+// A subscription as its picker row describes it: the amount without a sign in its own currency, a middle dot
+// and the interval ("Monthly", or "3x monthly" from a count of two on), words in the language.
+QString subscriptionSubtitle(const YSubscription& subscription, const QString& languageCode);
+// The subscription picker's closed value: the chosen subscription's name, a middle dot and its amount; nothing
+// when no listed subscription has the chosen id.
+std::optional<QString> subscriptionPickerValue(const QList<YSubscription>& subscriptions,
+                                               const std::optional<QUuid>& selection);
+// A renewal interval of whole years as its picker shows it: the option's title ("Every year", "Every 5
+// years"), its subtitle ("yearly x 5") and the closed value ("5y").
+QString renewalIntervalTitle(int years, const QString& languageCode);
+QString renewalIntervalSubtitle(int years, const QString& languageCode);
+QString renewalIntervalValue(int years, const QString& languageCode);
 
 // The day a renewal payment is due: the linked subscription's next billing day, else the renewal day, else today.
 QString paymentDueDate(const YVaultRecord& record, const QList<YSubscription>& subscriptions);

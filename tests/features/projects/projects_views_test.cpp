@@ -6,6 +6,7 @@
 
 #include "core/ids.h"
 #include "model/wire_enum.h"
+#include "store/local/local_project_data_store.h"
 #include "support/file_dialogs.h"
 #include "support/popup_checks.h"
 #include "support/qml_loader.h"
@@ -23,6 +24,7 @@
 
 Q_IMPORT_QML_PLUGIN(Yorvane_ProjectsPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_TasksPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_VaultPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_UIPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_LocalizationPlugin)
@@ -392,6 +394,73 @@ TEST_F(ProjectsViews, TheMoveIsOfferedWhereItCanRunAndItsOutcomeShowsOnTheProjec
 }
 
 // The project sheets hide what lies under them in every preset a person can choose, the glass ones too.
+// The footer's add button opens the vault's company sheet; the footer saves what the sheet hands over, for the
+// selected project, and the sheet shows how that ended.
+TEST_F(ProjectsViews, TheFooterAddsACompanyThroughTheVaultsCompanySheet)
+{
+    QTemporaryDir dir;
+    auto local = std::make_shared<LocalProjectDataStore>(QStringLiteral("footer"), dir.filePath(QStringLiteral("s.sqlite")));
+    model->load();
+    model->setSelectedProjectId(site.id);
+    QmlLoader loader;
+    loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())},
+                                 {"storeHandle", QVariant::fromValue(DataStoreHandle(local))}});
+    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.Kit\nimport Yorvane.UI\nimport Yorvane.Projects\nWindow {\n"
+        " width: 1280; height: 820; visible: true\n property ProjectsListModel fixture\n property dataStoreHandle storeHandle\n"
+        " YPageBackground { anchors.fill: parent }\n"
+        " ProjectCompaniesFooter { objectName: \"footer\"; y: 500; width: 300; model: fixture; store: storeHandle }\n}\n"));
+    ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+    auto* footer = window->findChild<QQuickItem*>(QStringLiteral("footer"));
+    ASSERT_NE(footer, nullptr);
+    const auto clickOn = [&](QQuickItem* item) {
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        QTest::qWait(20);
+    };
+    const auto openSheet = [&] {
+        clickOn(shownItem(window->contentItem(), QStringLiteral("addCompany")));
+        return footer->property("companySheet").value<QObject*>();
+    };
+    const auto save = [&](QObject* sheet, const QString& name) {
+        QObject* editor = sheet->property("editor").value<QObject*>();
+        editor->setProperty("type", QStringLiteral("client"));
+        editor->setProperty("name", name);
+        QTest::qWait(20);
+        clickOn(shownItem(window->contentItem(), QStringLiteral("vaultCompanySave")));
+        return editor;
+    };
+
+    // This store has no such project: the sheet stays open with the store's sentence.
+    QObject* sheet = openSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->property("opened").toBool());
+    QTest::qWait(300); // the sheet's entrance
+    const QString renderDir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+    if (!renderDir.isEmpty())
+        window->grabWindow().save(renderDir + QStringLiteral("/projects-company-sheet.png"));
+    QObject* editor = save(sheet, QStringLiteral("Acme"));
+    EXPECT_FALSE(editor->property("errorMessage").toString().isEmpty());
+    EXPECT_FALSE(editor->property("isSaving").toBool());
+    EXPECT_TRUE(sheet->property("opened").toBool());
+    QMetaObject::invokeMethod(sheet, "close");
+    QTest::qWait(300);
+
+    local->createProject(site.id, site.name, ProjectMode::local);
+    sheet = openSheet();
+    ASSERT_NE(sheet, nullptr);
+    editor = sheet->property("editor").value<QObject*>();
+    EXPECT_TRUE(editor->property("name").toString().isEmpty()) << "every opening starts empty";
+    save(sheet, QStringLiteral("Acme"));
+    QTest::qWait(300);
+    EXPECT_EQ(footer->property("companySheet").value<QObject*>(), nullptr) << "a saved sheet closes and goes";
+    const QList<YCompany> linked = local->listCompanies(std::nullopt, site.id);
+    ASSERT_EQ(linked.size(), 1);
+    EXPECT_EQ(linked.first().name, QStringLiteral("Acme"));
+    EXPECT_EQ(linked.first().type, YCompanyType::client);
+    loader.expectClean();
+}
+
 TEST_F(ProjectsViews, TheSheetsHideWhatIsUnderThemInEveryPreset)
 {
     model->load();
@@ -585,7 +654,6 @@ TEST_F(ProjectsViews, EveryViewLoadsOnItsOwnWithoutWarnings)
         "ProjectConfirmDialog { title: \"Delete\" }",
         "RenameProjectSheet {}",
         "NewProjectSheet {}",
-        "ProjectCompanyEditor {}",
         "ProjectHeaderActions { showsShare: true; showsSettings: true }",
         "ProjectPaneState { width: 600; height: 400; title: \"Create your first project\" }",
         "ProjectsModuleScreen { width: 1000; height: 700; model: fixture }",

@@ -1,5 +1,6 @@
 #include "core/ids.h"
 #include "features/vault/vault_record_editor_model.h"
+#include "model/finance/money_format.h"
 #include "store/local_project_store_error.h"
 #include "vault_fixture.h"
 
@@ -444,6 +445,157 @@ TEST_F(VaultBoardTest, CompaniesAreCreatedThenLinkedToTheProject)
     failing.save();
     EXPECT_EQ(failing.errorMessageText(), u"No."_s);
     EXPECT_FALSE(failing.isSaving());
+}
+
+YSubscription billedEvery(const QString& name, YSubscriptionBillingInterval interval, qint64 count, qint64 amount,
+                          const QString& currency)
+{
+    YSubscription s = financeSubscription(name, amount);
+    s.billingInterval = interval;
+    s.billingIntervalCount = count;
+    s.currency = currency;
+    return s;
+}
+
+QStringList choiceTexts(const GadgetListModel<VaultChoice>& choices)
+{
+    QStringList out;
+    for (const VaultChoice& c : choices.items())
+        out.append((c.choiceId.isEmpty() ? u"-"_s : c.choiceId.left(4)) + u'|' + c.symbol + u'|' + c.title + u'|'
+                   + c.subtitle);
+    return out;
+}
+
+TEST_F(VaultBoardTest, PickerRowsDescribeCompaniesSubscriptionsAndIntervals)
+{
+    YCompany acme = vaultCompany(u"Acme"_s);
+    acme.id = QUuid::fromString(u"{aaaa0000-0000-4000-8000-000000000001}"_s);
+    YCompany bea = vaultCompany(u"Bea"_s);
+    bea.id = QUuid::fromString(u"{bbbb0000-0000-4000-8000-000000000002}"_s);
+    bea.type = YCompanyType::client;
+    YSubscription mail = billedEvery(u"Mail"_s, YSubscriptionBillingInterval::monthly, 3, 1200, u"USD"_s);
+    mail.id = QUuid::fromString(u"{cccc0000-0000-4000-8000-000000000003}"_s);
+    YSubscription host = billedEvery(u"Host"_s, YSubscriptionBillingInterval::yearly, 2, -4500, u"EUR"_s);
+    host.id = QUuid::fromString(u"{dddd0000-0000-4000-8000-000000000004}"_s);
+    auto board = makeBoard();
+    QAbstractItemModelTester tester(board->subscriptionChoiceModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    answerLoad({}, {acme, bea}, {mail, host});
+    board->reload();
+
+    EXPECT_EQ(choiceTexts(board->companyChoices()),
+              (QStringList{u"-|minus.circle|No company link|Keep this record unlinked"_s,
+                           u"aaaa|building.columns|Acme|Company"_s, u"bbbb|building.columns|Bea|Client"_s}));
+    EXPECT_EQ(choiceTexts(board->subscriptionChoices()),
+              (QStringList{u"-|minus.circle|No subscription|Turn off cost tracking or create a new subscription"_s,
+                           u"cccc|repeat|Mail|"_s + MoneyFormat::displayMinor(1200, u"USD"_s) + u" \u00B7 3x monthly"_s,
+                           u"dddd|repeat|Host|"_s + MoneyFormat::displayMinor(4500, u"EUR"_s) + u" \u00B7 2x yearly"_s}))
+        << "the amount without its sign, in the subscription's own currency";
+    EXPECT_EQ(choiceTexts(board->intervalChoices()),
+              (QStringList{u"1|calendar|Every year|yearly x 1"_s, u"2|calendar|Every 2 years|yearly x 2"_s,
+                           u"3|calendar|Every 3 years|yearly x 3"_s, u"5|calendar|Every 5 years|yearly x 5"_s,
+                           u"10|calendar|Every 10 years|yearly x 10"_s}));
+
+    board->setLanguageCode(u"de"_s);
+    EXPECT_EQ(board->companyChoices().items().at(2).subtitle, u"Kunde"_s);
+    EXPECT_EQ(board->intervalChoices().items().at(3).title, u"Alle 5 Jahre"_s);
+    EXPECT_TRUE(board->subscriptionChoices().items().at(1).subtitle.endsWith(u" \u00B7 3x monatlich"_s));
+}
+
+TEST_F(VaultBoardTest, SubscriptionSubtitlesAndPickerValue)
+{
+    using I = YSubscriptionBillingInterval;
+    const struct {
+        I interval;
+        qint64 count;
+        const char* ending;
+    } cases[] = {
+        {I::monthly, 3, " \u00B7 3x monthly"}, {I::yearly, 2, " \u00B7 2x yearly"}, {I::monthly, 1, " \u00B7 Monthly"},
+        {I::custom, 0, " \u00B7 Custom"},      {I::weekly, -2, " \u00B7 Weekly"},   {I::weekly, 10, " \u00B7 10x weekly"},
+    };
+    for (const auto& c : cases) {
+        const YSubscription s = billedEvery(u"S"_s, c.interval, c.count, 999, u"USD"_s);
+        EXPECT_EQ(vault::subscriptionSubtitle(s, u"en"_s), MoneyFormat::displayMinor(999, u"USD"_s) + QString::fromUtf8(c.ending));
+    }
+
+    const YSubscription host = billedEvery(u"Host"_s, I::yearly, 2, -1500, u"JPY"_s);
+    EXPECT_EQ(vault::subscriptionPickerValue({host}, host.id),
+              u"Host \u00B7 "_s + MoneyFormat::displayMinor(1500, u"JPY"_s)) << "no interval, no sign";
+    EXPECT_EQ(vault::subscriptionPickerValue({host}, QUuid::createUuid()), std::nullopt) << "an id no longer listed";
+    EXPECT_EQ(vault::subscriptionPickerValue({host}, std::nullopt), std::nullopt);
+    EXPECT_EQ(vault::renewalIntervalValue(4, u"en"_s), u"4y"_s) << "a count outside the offered ones still shows";
+}
+
+TEST_F(VaultBoardTest, TheEditorsPickerValuesAndCostRules)
+{
+    const YCompany acme = vaultCompany(u"Acme"_s);
+    const YSubscription mail = billedEvery(u"Mail"_s, YSubscriptionBillingInterval::monthly, 1, 500, u"USD"_s);
+    auto board = makeBoard();
+    answerLoad({}, {acme}, {});
+    board->reload();
+
+    VaultRecordEditorModel editor;
+    editor.setBoard(board.get());
+    editor.open();
+    EXPECT_EQ(editor.companyValue(), u"Choose company or client"_s);
+    EXPECT_TRUE(editor.companyIsPlaceholder());
+    editor.setCompanyId(ids::lower(acme.id));
+    EXPECT_EQ(editor.companyValue(), u"Acme"_s);
+    EXPECT_FALSE(editor.companyIsPlaceholder());
+    editor.setCompanyId(ids::lower(QUuid::createUuid()));
+    EXPECT_TRUE(editor.companyIsPlaceholder()) << "an id that names no listed company";
+
+    // No subscription to link: turning tracking on creates one, and the typed currency is kept as a code.
+    editor.setCostTrackingMode(u"existing"_s);
+    editor.setTrackCost(true);
+    EXPECT_EQ(editor.costTrackingMode(), u"new"_s);
+    for (const auto& [typed, kept] : {std::pair{u"eur1"_s, u"EUR"_s}, std::pair{u"us"_s, u"US"_s}, std::pair{u""_s, u""_s}}) {
+        editor.setRenewalCostCurrency(typed);
+        EXPECT_EQ(editor.renewalCostCurrency(), kept) << typed.toStdString();
+    }
+    editor.setRenewalIntervalCount(5);
+    EXPECT_EQ(editor.intervalValue(), u"5y"_s);
+
+    // With one: tracking on keeps the mode, and turning it off and on again keeps what was chosen.
+    answerLoad({}, {acme}, {mail});
+    board->reload();
+    VaultRecordEditorModel linking;
+    linking.setBoard(board.get());
+    linking.open();
+    linking.setTrackCost(true);
+    EXPECT_EQ(linking.costTrackingMode(), u"existing"_s);
+    EXPECT_EQ(linking.subscriptionValue(), u"Choose existing subscription"_s);
+    EXPECT_TRUE(linking.subscriptionIsPlaceholder());
+    linking.setSubscriptionId(ids::lower(mail.id));
+    linking.setTrackCost(false);
+    linking.setTrackCost(true);
+    EXPECT_EQ(linking.subscriptionValue(), u"Mail \u00B7 "_s + MoneyFormat::displayMinor(500, u"USD"_s));
+    EXPECT_FALSE(linking.subscriptionIsPlaceholder());
+}
+
+TEST_F(VaultBoardTest, ACompanySheetWithoutABoardLeavesTheSaveToItsOpener)
+{
+    VaultCompanyEditorModel editor;
+    QSignalSpy requested(&editor, &VaultCompanyEditorModel::saveRequested);
+    QSignalSpy saved(&editor, &VaultCompanyEditorModel::saved);
+    editor.finishSave(QString());
+    EXPECT_EQ(saved.count(), 0) << "no save under way";
+    editor.setType(u"client"_s);
+    editor.setName(u" Acme "_s);
+    editor.setWebsiteUrl(u"acme.test"_s);
+    editor.save();
+    ASSERT_EQ(requested.count(), 1);
+    EXPECT_EQ(requested.first(), (QVariantList{u"client"_s, u" Acme "_s, u"acme.test"_s, QString()})) << "as typed";
+    EXPECT_TRUE(editor.isSaving());
+    EXPECT_FALSE(editor.canSave());
+
+    editor.finishSave(u"Project not found."_s);
+    EXPECT_EQ(editor.errorMessageText(), u"Project not found."_s);
+    EXPECT_FALSE(editor.isSaving());
+    EXPECT_EQ(saved.count(), 0);
+    editor.save();
+    EXPECT_TRUE(editor.errorMessageText().isEmpty()) << "a new save clears the error";
+    editor.finishSave(u"  "_s);
+    EXPECT_EQ(saved.count(), 1);
 }
 
 TEST_F(VaultBoardTest, TheEditorReadsTheStoredPasswordAndAClosedEditorDropsTheAnswer)

@@ -163,6 +163,53 @@ TEST_F(VaultDisplayTest, FriendlyErrors)
         EXPECT_EQ(vault::friendlyVaultError(message), sentence) << message.toStdString();
 }
 
+YImportRowReport importRow(qint64 row, const QStringList& errors, const QStringList& warnings = {})
+{
+    YImportRowReport r;
+    r.row = row;
+    for (const QString& e : errors)
+        r.errors.append({u"name"_s, u"invalid"_s, e});
+    for (const QString& w : warnings)
+        r.warnings.append({u"url"_s, u"odd"_s, w});
+    return r;
+}
+
+TEST_F(VaultDisplayTest, DomainImportLines)
+{
+    struct Case {
+        const char* name;
+        bool applied;
+        QList<YImportRowReport> rows;
+        std::optional<QString> warning;
+    };
+    const QString duplicate = u"A domain record with this id already exists."_s;
+    const Case cases[] = {
+        {"applied, the first row with errors is row 3", true,
+         {importRow(1, {}), importRow(2, {}, {u"Odd URL."_s}), importRow(3, {duplicate, u"Second."_s}),
+          importRow(4, {u"Later."_s})},
+         u"Some domain rows need fixes. Row 3: "_s + duplicate},
+        {"nothing applied, no row errors", false, {importRow(1, {})},
+         u"No domain records were imported. CSV needs a header row and a name or domain column."_s},
+        {"nothing applied, row 1 fails", false, {importRow(1, {u"Name is required."_s})},
+         u"No domain rows were imported. Row 1: Name is required."_s},
+        {"row warnings only", true, {importRow(1, {}, {u"Odd URL."_s})}, std::nullopt},
+        {"applied, no rows reported", true, {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        YImportApplyResult result;
+        result.applied = c.applied;
+        result.rows = c.rows;
+        result.summary.importedRows = c.applied ? 2 : 0;
+        EXPECT_EQ(vault::domainImportWarning(result), c.warning);
+        if (c.applied)
+            EXPECT_EQ(vault::domainImportMessage(result),
+                      result.summaryLabel() + u" Domain imports create Vault domain records only."_s);
+        else
+            EXPECT_EQ(vault::domainImportMessage(result), std::nullopt);
+    }
+}
+
 TEST_F(VaultDisplayTest, PaymentDueDateAndOccurrenceChoice)
 {
     YVaultRecord r = vaultRecord(u"a"_s);

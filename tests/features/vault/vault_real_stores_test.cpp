@@ -9,7 +9,9 @@
 #include "support/temp_dir.h"
 #include "vault_fixture.h"
 
+#include <QFile>
 #include <QJsonArray>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -96,6 +98,67 @@ TEST_F(VaultOnThisComputer, RecordsCompaniesCostLinksAndPasswordsRoundTrip)
     EXPECT_EQ(secrets->count(), 0);
 }
 
+TEST_F(VaultOnThisComputer, DomainFilesImportIntoTheProjectVault)
+{
+    const auto write = [this](const QString& name, const QByteArray& bytes) {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return QUrl::fromLocalFile(file.fileName());
+    };
+    auto vault = board(VaultContext::project(project));
+    vault->reload();
+
+    // The file as a spreadsheet saves it: a byte-order mark and Windows line ends; row 3 has no name.
+    vault->importDomainsFile(write(u"domains.csv"_s, "\xEF\xBB\xBF"
+                                                     "domain,registrar,renewalDate\r\n"
+                                                     "acme.test,Gandi,2030-01-31\r\n"
+                                                     ",Nobody,\r\n"
+                                                     "b\xC3\xBCro.test,,\r\n"));
+    EXPECT_EQ(vault->content(), u"ready"_s) << vault->errorMessageText().toStdString();
+    QStringList names;
+    for (const YVaultRecord& r : vault->records()) {
+        names.append(r.name);
+        EXPECT_EQ(r.type, YVaultRecordType::domain);
+    }
+    names.sort();
+    EXPECT_EQ(names, (QStringList{u"acme.test"_s, u"b\u00FCro.test"_s}));
+    ASSERT_TRUE(vault->importMessage());
+    EXPECT_TRUE(vault->importMessage()->startsWith(u"Imported 2 rows."_s)) << vault->importMessage()->toStdString();
+    EXPECT_TRUE(vault->importMessage()->endsWith(u" Domain imports create Vault domain records only."_s));
+    ASSERT_TRUE(vault->importWarningMessage());
+    EXPECT_TRUE(vault->importWarningMessage()->startsWith(u"Some domain rows need fixes. Row 3: "_s))
+        << vault->importWarningMessage()->toStdString();
+
+    // Not UTF-8 (Latin-1 "ü"): nothing is imported, the error line says why and the import lines stay.
+    const QString before = *vault->importMessage();
+    vault->importDomainsFile(write(u"latin1.csv"_s, "domain\nb\xFCro2.test\n"));
+    EXPECT_EQ(vault->totalCount(), 2);
+    EXPECT_EQ(vault->content(), u"failed"_s);
+    EXPECT_FALSE(vault->errorMessageText().isEmpty());
+    EXPECT_EQ(vault->importMessage(), before);
+
+    // A file that is gone, and a dialog that named no local file.
+    vault->reload();
+    vault->importDomainsFile(QUrl::fromLocalFile(path(u"missing.csv"_s)));
+    EXPECT_EQ(vault->content(), u"failed"_s);
+    vault->reload();
+    vault->importDomainsFile(QUrl(u"https://example.com/domains.csv"_s));
+    EXPECT_EQ(vault->content(), u"ready"_s);
+    EXPECT_EQ(vault->totalCount(), 2);
+}
+
+TEST_F(VaultOnThisComputer, APersonalDomainImportIsRefusedWithItsSentence)
+{
+    auto vault = board(VaultContext::personal());
+    vault->reload();
+    vault->importDomainsCSV(u"domain\nacme.test\n"_s);
+    EXPECT_EQ(vault->errorMessageText(),
+              u"Personal domain imports require the cloud Vault. Sign in to a cloud workspace and try again."_s);
+    EXPECT_FALSE(vault->importMessage());
+    EXPECT_FALSE(vault->importWarningMessage());
+}
+
 TEST_F(VaultOnThisComputer, ThePersonalVaultLoadsWithoutLocalCompanies)
 {
     auto vault = board(VaultContext::personal());
@@ -162,6 +225,46 @@ TEST_F(VaultInTheCloud, TheBoardReadsAndUpdatesThroughTheBackend)
     EXPECT_EQ(body.value(u"financeRecordId"_s), QJsonValue(QJsonValue::Null));
     EXPECT_EQ(body.value(u"notes"_s), QJsonValue(QJsonValue::Null));
     EXPECT_EQ(body.value(u"name"_s).toString(), u"cloud.test"_s);
+}
+
+TEST_F(VaultInTheCloud, ADomainImportSendsTheTextAndShowsTheBackendsRowErrors)
+{
+    backend.on(u"GET"_s, u"vault/companies"_s, ScriptedReply::envelope(QJsonObject{{u"companies"_s, QJsonArray{}}}));
+    backend.on(u"GET"_s, u"vault/records"_s, ScriptedReply::envelope(QJsonObject{{u"records"_s, QJsonArray{}}}));
+    backend.on(u"GET"_s, u"finance/subscriptions"_s,
+               ScriptedReply::envelope(QJsonObject{{u"subscriptions"_s, QJsonArray{}}}));
+    const QJsonObject reply{
+        {u"applied"_s, false},
+        {u"summary"_s, QJsonObject{{u"target"_s, u"domain"_s}, {u"scope"_s, u"project"_s}, {u"total_rows"_s, 1},
+                                   {u"valid_rows"_s, 0}, {u"imported_rows"_s, 0}, {u"skipped_rows"_s, 0},
+                                   {u"error_rows"_s, 1}, {u"warning_rows"_s, 0}}},
+        {u"rows"_s, QJsonArray{QJsonObject{
+                        {u"row"_s, 1}, {u"status"_s, u"error"_s},
+                        {u"errors"_s, QJsonArray{QJsonObject{{u"field"_s, u"name"_s}, {u"code"_s, u"required"_s},
+                                                             {u"message"_s, u"Name is required."_s}}}},
+                        {u"warnings"_s, QJsonArray{}}}}},
+        {u"assumptions"_s, QJsonArray{}}};
+    backend.on(u"POST"_s, u"imports/apply"_s, ScriptedReply::envelope(reply));
+
+    VaultBoardModel board({store, store}, VaultPasswordStore(keyring, u"email-ana@example.com"_s));
+    board.setContext(VaultContext::project(kCloudProject));
+    board.importDomainsCSV(u"domain,notes\n,=cmd|' /C calc'!A0\n"_s);
+
+    const auto posts = backend.requests(u"POST"_s, u"/api/v1/imports/apply"_s);
+    ASSERT_EQ(posts.size(), 1);
+    const QJsonObject body = posts.first().json().toObject();
+    EXPECT_EQ(body.value(u"target"_s).toString(), u"domain"_s);
+    EXPECT_EQ(body.value(u"projectId"_s).toString(), ids::lower(kCloudProject));
+    EXPECT_EQ(body.value(u"csv"_s).toString(), u"domain,notes\n,=cmd|' /C calc'!A0\n"_s) << "sent as the file has it";
+    EXPECT_EQ(board.content(), u"ready"_s) << board.errorMessageText().toStdString();
+    EXPECT_FALSE(board.importMessage());
+    EXPECT_EQ(board.importWarningMessage(), u"No domain rows were imported. Row 1: Name is required."_s);
+
+    // A refused call clears both import lines.
+    backend.on(u"POST"_s, u"imports/apply"_s, ScriptedReply::failure(403, u"FORBIDDEN"_s, u"No vault"_s));
+    board.importDomainsCSV(u"domain\nacme.test\n"_s);
+    EXPECT_FALSE(board.importWarningMessage());
+    EXPECT_EQ(board.errorMessageText(), u"Your project role does not include the Vault."_s);
 }
 
 } // namespace

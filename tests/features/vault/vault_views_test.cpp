@@ -3,7 +3,9 @@
 // in a light and a dark preset at 1280×820 (pictures go to YORVANE_UI_RENDER_DIR when it is set).
 
 #include "core/ids.h"
+#include "features/vault/vault_record_editor_model.h"
 #include "features/vault/vault_secrets_handle.h"
+#include "model/finance/money_format.h"
 #include "model/wire_enum.h"
 #include "store/data_store_handle.h"
 #include "store/local/local_project_data_store.h"
@@ -82,11 +84,25 @@ public:
     QQuickItem* item(const char* name) { return findVisual(window.contentItem(), QString::fromLatin1(name)); }
     QObject* view() { return root ? root->findChild<QObject*>(u"view"_s) : nullptr; }
     VaultBoardModel* board() { return view() ? view()->property("board").value<VaultBoardModel*>() : nullptr; }
-    void openRecordEditor(const QString& recordId)
+    QObject* openRecordEditor(const QString& recordId)
     {
         QVariant sheet;
         QMetaObject::invokeMethod(view(), "openRecordEditor", Q_RETURN_ARG(QVariant, sheet), Q_ARG(QVariant, recordId));
         settle();
+        return sheet.value<QObject*>();
+    }
+    // Opens a picker of the shown sheet and gives the row at `index` of its option list, or null.
+    QQuickItem* optionRow(const char* picker, int index, int* count = nullptr)
+    {
+        click(item(picker));
+        QQuickItem* list = item("vaultPickerOptions");
+        if (!list)
+            return nullptr;
+        if (count)
+            *count = list->property("count").toInt();
+        QQuickItem* row = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+        return row;
     }
     void click(QQuickItem* target)
     {
@@ -313,6 +329,85 @@ TEST_F(VaultViews, TheRenewalDayIsPickedOnTheCalendarAndSaved)
     Clock::setCurrent(nullptr);
 }
 
+TEST_F(VaultViews, ThePickersOpenTheirListsAndWriteTheChoice)
+{
+    CreateSubscriptionBody hosting;
+    hosting.id = QUuid::createUuid();
+    hosting.context = FinanceContext::project(project);
+    hosting.name = u"Hosting"_s;
+    hosting.billingIntervalCount = 3;
+    hosting.amountMinor = 1200;
+    hosting.currency = u"USD"_s;
+    hosting.nextBillingOn = u"2030-01-01"_s;
+    store->createSubscription(hosting);
+    Shown shown(handle(), keyring(), ids::lower(project), 1280, 820);
+    waitForBoard(shown, [&] { return shown.board()->content() == u"ready"_s; });
+    QObject* sheet = shown.openRecordEditor(QString());
+    ASSERT_NE(sheet, nullptr);
+    auto* editor = sheet->property("editor").value<VaultRecordEditorModel*>();
+    ASSERT_NE(editor, nullptr);
+    const auto value = [&](const char* picker) {
+        QQuickItem* label = findVisual(shown.item(picker), u"vaultPickerValue"_s);
+        return label ? label->property("text").toString() : QString();
+    };
+    const auto texts = [](QQuickItem* row) {
+        return row ? row->property("title").toString() + u'|' + row->property("subtitle").toString() + u'|'
+                         + (row->property("isSelected").toBool() ? u"selected"_s : u"-"_s)
+                   : u"no row"_s;
+    };
+
+    int count = 0;
+    QQuickItem* social = shown.optionRow("vaultTypeChoice", 1, &count);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(texts(social), u"Social|Profile or social account|-"_s);
+    shown.click(social);
+    EXPECT_EQ(shown.item("vaultPickerOptions"), nullptr) << "a choice closes the list";
+    EXPECT_EQ(editor->type(), u"social"_s);
+    EXPECT_EQ(value("vaultTypeChoice"), u"Social"_s);
+
+    // Escape closes only the list.
+    ASSERT_NE(shown.optionRow("vaultTypeChoice", 0), nullptr);
+    QTest::keyClick(&shown.window, Qt::Key_Escape);
+    shown.settle();
+    EXPECT_EQ(shown.item("vaultPickerOptions"), nullptr);
+    ASSERT_NE(shown.item("vaultSave"), nullptr);
+
+    EXPECT_EQ(value("vaultCompany"), u"Choose company or client"_s);
+    QQuickItem* acme = shown.optionRow("vaultCompany", 1, &count);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(texts(acme), u"Acme Studio|Client|-"_s);
+    shown.click(acme);
+    EXPECT_EQ(value("vaultCompany"), u"Acme Studio"_s);
+    EXPECT_EQ(texts(shown.optionRow("vaultCompany", 1)), u"Acme Studio|Client|selected"_s);
+    QTest::keyClick(&shown.window, Qt::Key_Escape);
+    shown.settle();
+
+    shown.click(shown.item("vaultTrackCost"));
+    EXPECT_EQ(editor->costTrackingMode(), u"existing"_s) << "a subscription to link keeps the mode";
+    const QString amount = MoneyFormat::displayMinor(1200, u"USD"_s);
+    QQuickItem* sub = shown.optionRow("vaultSubscription", 1, &count);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(texts(sub), u"Hosting|"_s + amount + u" \u00B7 3x monthly|-"_s);
+    shown.save(qEnvironmentVariable("YORVANE_UI_RENDER_DIR"), u"vault-subscription-picker"_s);
+    shown.click(sub);
+    EXPECT_EQ(value("vaultSubscription"), u"Hosting \u00B7 "_s + amount);
+    EXPECT_EQ(editor->subscriptionId(), ids::lower(hosting.id));
+
+    shown.click(shown.item("vaultCostMode-new"));
+    QQuickItem* five = shown.optionRow("vaultRenewalInterval", 3, &count);
+    EXPECT_EQ(count, 5);
+    EXPECT_EQ(texts(five), u"Every 5 years|yearly x 5|-"_s);
+    shown.click(five);
+    EXPECT_EQ(editor->renewalIntervalCount(), 5);
+    EXPECT_EQ(value("vaultRenewalInterval"), u"5y"_s);
+    auto* currency = shown.item("vaultCostCurrency")->property("input").value<QQuickItem*>();
+    ASSERT_NE(currency, nullptr);
+    QMetaObject::invokeMethod(currency, "selectAll");
+    shown.type(currency, u"eur1"_s);
+    EXPECT_EQ(editor->renewalCostCurrency(), u"EUR"_s);
+    shown.loader.expectClean();
+}
+
 TEST_F(VaultViews, TheScreenRendersInALightAndADarkPreset)
 {
     const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
@@ -330,6 +425,11 @@ TEST_F(VaultViews, TheScreenRendersInALightAndADarkPreset)
         shown.settle();
         shown.click(shown.item("vaultTrackCost"));
         shown.save(dir, u"vault-editor"_s + suffix);
+        shown.click(shown.item("vaultTypeChoice"));
+        EXPECT_NE(shown.item("vaultPickerOptions"), nullptr);
+        shown.save(dir, u"vault-type-picker"_s + suffix);
+        QTest::keyClick(&shown.window, Qt::Key_Escape);
+        shown.settle();
         shown.click(shown.item("vaultRenewsAt"));
         EXPECT_NE(shown.item("vaultRenewalPopover"), nullptr);
         shown.save(dir, u"vault-renewal-calendar"_s + suffix);
@@ -338,6 +438,16 @@ TEST_F(VaultViews, TheScreenRendersInALightAndADarkPreset)
         EXPECT_EQ(shown.item("vaultRenewalPopover"), nullptr) << "Escape closes the calendar";
         ASSERT_NE(shown.item("vaultSave"), nullptr) << "and only the calendar";
         EXPECT_NE(shown.item("vaultCostAmount"), nullptr) << "no subscriptions: the new-subscription fields show";
+        QTest::keyClick(&shown.window, Qt::Key_Escape);
+        shown.settle();
+
+        // The company sheet: choosing a client renames the name field's placeholder.
+        shown.click(shown.item("vaultAddCompany"));
+        ASSERT_NE(shown.item("vaultCompanyName"), nullptr);
+        EXPECT_EQ(shown.item("vaultCompanyName")->property("placeholderText").toString(), u"Company name"_s);
+        shown.click(shown.optionRow("vaultCompanyType", 1));
+        EXPECT_EQ(shown.item("vaultCompanyName")->property("placeholderText").toString(), u"Client name"_s);
+        shown.save(dir, u"vault-company-sheet"_s + suffix);
         shown.loader.expectClean();
     }
     YTheme::setCurrentPreset(previous);

@@ -16,6 +16,29 @@ Item {
     property dataStoreHandle store
 
     readonly property string projectName: model && model.selectedProject !== undefined ? model.selectedProject.name : ""
+    // The vault's company sheet while it is open; it hears how its save ended. Another module's type: the
+    // property stays untyped.
+    property var companySheet: null
+
+    // The vault's sheet, loaded by its path (features do not import each other); this footer saves what it hands
+    // over. A sheet closed while its save runs is gone and hears nothing.
+    function openCompanyEditor() {
+        const component = Qt.createComponent("qrc:/qt-project.org/imports/Yorvane/Vault/qml/VaultCompanyEditorSheet.qml");
+        if (component.status !== Component.Ready) {
+            console.warn(component.errorString());
+            return null;
+        }
+        const sheet = component.createObject(root);
+        sheet.editor.saveRequested.connect((type, name, website, notes) => companies.createAndLink(type, name, website, notes));
+        sheet.closed.connect(() => {
+            if (root.companySheet === sheet)
+                root.companySheet = null;
+            sheet.destroy();
+        });
+        root.companySheet = sheet;
+        sheet.open();
+        return sheet;
+    }
 
     implicitHeight: visible ? column.implicitHeight + 2 * YTheme.spaceXl + 1 : 0
 
@@ -23,8 +46,8 @@ Item {
         id: companies
         store: root.store
         projectId: root.model ? root.model.selectedProjectId : ""
-        onSaved: editor.close()
-        onSaveFailed: message => editor.error = message
+        onSaved: if (root.companySheet) root.companySheet.editor.finishSave("")
+        onSaveFailed: message => { if (root.companySheet) root.companySheet.editor.finishSave(message); }
     }
 
     Rectangle {
@@ -74,7 +97,7 @@ Item {
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: editor.open()
+                    onClicked: root.openCompanyEditor()
                 }
                 ToolTip.visible: addMouse.containsMouse
                 ToolTip.text: ProjectsPresentation.addCompanyTooltip(root.projectName, Loc.languageCode)
@@ -122,11 +145,5 @@ Item {
             size: YTheme.textSectionTitle
             color: YTheme.textTertiary
         }
-    }
-
-    ProjectCompanyEditor {
-        id: editor
-        saving: companies.isSaving
-        onSaveRequested: (type, name, website, notes) => companies.createAndLink(type, name, website, notes)
     }
 }

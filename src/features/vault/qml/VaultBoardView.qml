@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Dialogs
 import Yorvane.Kit
 import Yorvane.UI
 import Yorvane.Localization
@@ -23,6 +24,7 @@ Item {
         store: root.store
         secrets: root.secrets
         projectId: root.projectId
+        languageCode: Loc.languageCode
     }
     Component.onCompleted: boardModel.reload()
 
@@ -47,6 +49,16 @@ Item {
     Component {
         id: companySheet
         VaultCompanyEditorSheet {}
+    }
+
+    // One file at a time; the board reads it.
+    FileDialog {
+        id: domainImportDialog
+        objectName: "vaultDomainImportDialog"
+        title: Loc.t("Import Domains")
+        fileMode: FileDialog.OpenFile
+        nameFilters: [Loc.t("CSV files") + " (*.csv *.txt)"]
+        onAccepted: boardModel.importDomainsFile(selectedFile)
     }
 
     // Header.
@@ -118,6 +130,13 @@ Item {
                 active: boardModel.isInspectorPresented
                 enabled: boardModel.hasSelection
                 onClicked: boardModel.isInspectorPresented = !boardModel.isInspectorPresented
+            }
+            VaultHeaderButton {
+                objectName: "vaultImportDomains"
+                text: "Import Domains"
+                symbol: "square.and.arrow.down"
+                help: "Imports CSV domain records only. Supported columns: name/domain, provider/registrar, url/website, renewsAt/renewalDate, notes."
+                onClicked: domainImportDialog.open()
             }
         }
     }

@@ -100,14 +100,18 @@ Popup {
                     width: fields.half
                     title: "Type"
                     symbol: editorModel.typeSymbol
-                    SegmentChoice {
+                    VaultOptionPicker {
                         objectName: "vaultTypeChoice"
                         anchors.verticalCenter: parent.verticalCenter
-                        options: [{ value: "domain", title: "Domain", symbol: "network" },
-                            { value: "social", title: "Social", symbol: "at" },
-                            { value: "email", title: "Email", symbol: "envelope" }]
-                        selectedValue: editorModel.type
-                        onPicked: (value) => editorModel.type = value
+                        width: parent.width
+                        title: Loc.t("Record type")
+                        value: Loc.t(editorModel.type === "social" ? "Social" : (editorModel.type === "email" ? "Email" : "Domain"))
+                        options: [
+                            { choiceId: "domain", symbol: "network", title: Loc.t("Domain"), subtitle: Loc.t("Domain, registrar and renewal") },
+                            { choiceId: "social", symbol: "at", title: Loc.t("Social"), subtitle: Loc.t("Profile or social account") },
+                            { choiceId: "email", symbol: "envelope", title: Loc.t("Email"), subtitle: Loc.t("Mailbox or email service") }]
+                        selectedId: editorModel.type
+                        onChosen: (choiceId) => editorModel.type = choiceId
                     }
                 }
                 VaultEditorField {
@@ -194,13 +198,18 @@ Popup {
                 visible: editorModel.isProject
                 title: "Company / Client"
                 symbol: "building.columns"
-                VaultPicker {
+                VaultOptionPicker {
                     objectName: "vaultCompany"
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width
-                    model: root.board.companyChoices
-                    placeholder: "No company or client"
-                    chosenId: editorModel.companyId
+                    Accessible.name: Loc.t("Company or client")
+                    title: Loc.t("Company / client")
+                    value: editorModel.companyValue
+                    isPlaceholder: editorModel.companyIsPlaceholder
+                    options: root.board.companyChoices
+                    selectedId: editorModel.companyId
+                    popupWidth: 300
+                    popupMaxHeight: 260
                     onChosen: (choiceId) => editorModel.companyId = choiceId
                 }
             }
@@ -213,95 +222,130 @@ Popup {
                 minimumHeight: editorModel.costTrackingFieldHeight
                 Column {
                     width: parent.width
-                    topPadding: 7
-                    spacing: 8
+                    spacing: 10
+                    AbstractButton {
+                        objectName: "vaultTrackCost"
+                        width: parent.width
+                        implicitHeight: 38
+                        Accessible.name: Loc.t("Link renewal cost to Finance")
+                        onClicked: editorModel.trackCost = !editorModel.trackCost
+                        background: Item {}
+                        contentItem: Row {
+                            spacing: 8
+                            YIcon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: editorModel.trackCost ? "checkmark.circle.fill" : "circle"
+                                size: 13
+                                color: editorModel.trackCost ? YTheme.success : YTheme.textTertiary
+                            }
+                            Column {
+                                anchors.verticalCenter: parent.verticalCenter
+                                spacing: 1
+                                YText {
+                                    text: Loc.t("Link renewal cost to Finance")
+                                    size: 12.4
+                                    weight: Font.DemiBold
+                                    color: YTheme.textSecondary
+                                }
+                                YText {
+                                    text: Loc.t(editorModel.trackCost ? "Link an existing subscription or create one for paid renewals."
+                                                                      : "Keep only Vault metadata and backend renewal reminders.")
+                                    size: 9.6
+                                    weight: Font.Medium
+                                    color: YTheme.textTertiary
+                                    maximumLineCount: 1
+                                }
+                            }
+                        }
+                    }
                     Row {
+                        visible: editorModel.trackCost
                         width: parent.width
                         spacing: 8
-                        VaultFilterChip {
-                            objectName: "vaultTrackCost"
-                            text: editorModel.trackCost ? "Tracked in Finance" : "Not tracked"
-                            symbol: editorModel.trackCost ? "checkmark.circle" : "minus.circle"
-                            active: editorModel.trackCost
-                            onClicked: editorModel.trackCost = !editorModel.trackCost
-                        }
-                        YText {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: Loc.t("Track the renewal cost in Finance")
-                            size: 12
-                            color: YTheme.textSecondary
+                        Repeater {
+                            model: [{ mode: "existing", title: "Link Existing" }, { mode: "new", title: "Create Subscription" }]
+                            delegate: AbstractButton {
+                                id: segment
+                                required property var modelData
+                                readonly property bool current: editorModel.costTrackingMode === modelData.mode
+                                objectName: "vaultCostMode-" + modelData.mode
+                                width: (parent.width - 8) / 2
+                                implicitHeight: 28
+                                enabled: modelData.mode === "new" || root.board.hasSubscriptions
+                                opacity: enabled ? 1 : 0.5
+                                onClicked: editorModel.costTrackingMode = modelData.mode
+                                background: Rectangle {
+                                    radius: 8
+                                    color: segment.current ? Qt.alpha(YTheme.accentSoft, 0.82) : Qt.alpha(YTheme.controlSurface, 0.52)
+                                    border.width: 0.7
+                                    border.color: segment.current ? Qt.alpha(YTheme.accent, 0.38) : Qt.alpha(YTheme.border, 0.32)
+                                }
+                                contentItem: YText {
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                    text: Loc.t(segment.modelData.title)
+                                    size: 11.5
+                                    weight: Font.DemiBold
+                                    color: segment.current ? YTheme.textPrimary : YTheme.textSecondary
+                                }
+                            }
                         }
                     }
-                    SegmentChoice {
-                        visible: editorModel.trackCost
-                        options: [{ value: "existing", title: "Existing subscription" },
-                            { value: "new", title: "New yearly subscription" }]
-                        selectedValue: editorModel.costTrackingMode
-                        onPicked: (value) => editorModel.costTrackingMode = value
-                    }
-                    VaultPicker {
+                    VaultOptionPicker {
                         objectName: "vaultSubscription"
                         visible: editorModel.trackCost && editorModel.costTrackingMode === "existing"
                         width: parent.width
-                        model: root.board.subscriptionChoices
-                        placeholder: "Choose a subscription"
-                        chosenId: editorModel.subscriptionId
+                        enabled: root.board.hasSubscriptions
+                        title: Loc.t("Subscription")
+                        value: editorModel.subscriptionValue
+                        isPlaceholder: editorModel.subscriptionIsPlaceholder
+                        options: root.board.subscriptionChoices
+                        selectedId: editorModel.subscriptionId
+                        popupWidth: 320
+                        popupMaxHeight: 280
                         onChosen: (choiceId) => editorModel.subscriptionId = choiceId
                     }
-                    Grid {
+                    Column {
                         visible: editorModel.trackCost && editorModel.costTrackingMode === "new"
-                        columns: 2
-                        columnSpacing: 10
-                        rowSpacing: 6
-                        VaultBoxField {
-                            objectName: "vaultCostAmount"
-                            width: (costField.width - 60) / 2
-                            placeholder: "Amount"
-                            text: editorModel.renewalCostAmount
-                            onTextEdited: editorModel.renewalCostAmount = text
-                        }
-                        VaultBoxField {
-                            width: (costField.width - 60) / 2
-                            placeholder: "Currency"
-                            text: editorModel.renewalCostCurrency
-                            onTextEdited: editorModel.renewalCostCurrency = text
-                        }
+                        width: parent.width
+                        spacing: 8
                         Row {
-                            spacing: 6
-                            YText {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: Loc.t("Every (years)")
-                                size: 12
-                                color: YTheme.textSecondary
+                            width: parent.width
+                            spacing: 8
+                            VaultCompactTextField {
+                                objectName: "vaultCostAmount"
+                                width: (parent.width - 86 - 16) / 2
+                                title: "Amount"
+                                placeholder: "0.00"
+                                text: editorModel.renewalCostAmount
+                                onEdited: (text) => editorModel.renewalCostAmount = text
                             }
-                            VaultRowAction {
-                                anchors.verticalCenter: parent.verticalCenter
-                                symbol: "minus"
-                                help: "Fewer years"
-                                enabled: editorModel.renewalIntervalCount > 1
-                                onClicked: editorModel.renewalIntervalCount = editorModel.renewalIntervalCount - 1
+                            VaultCompactTextField {
+                                id: currencyField
+                                objectName: "vaultCostCurrency"
+                                width: (parent.width - 86 - 16) / 2
+                                title: "Currency"
+                                placeholder: "USD"
+                                text: editorModel.renewalCostCurrency
+                                onEdited: (text) => {
+                                    editorModel.renewalCostCurrency = text;
+                                    // The field shows what was kept (upper case, three letters at most).
+                                    currencyField.input.text = editorModel.renewalCostCurrency;
+                                }
                             }
-                            YText {
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: 22
-                                horizontalAlignment: Text.AlignHCenter
-                                text: editorModel.renewalIntervalCount
-                                size: 12.5
-                                weight: Font.DemiBold
-                            }
-                            VaultRowAction {
-                                anchors.verticalCenter: parent.verticalCenter
-                                symbol: "plus"
-                                help: "More years"
-                                enabled: editorModel.renewalIntervalCount < 10
-                                onClicked: editorModel.renewalIntervalCount = editorModel.renewalIntervalCount + 1
+                            VaultRenewalIntervalControl {
+                                objectName: "vaultRenewalInterval"
+                                value: editorModel.intervalValue
+                                options: root.board.intervalChoices
+                                selectedId: String(editorModel.renewalIntervalCount)
+                                onChosen: (choiceId) => editorModel.renewalIntervalCount = Number(choiceId)
                             }
                         }
-                        VaultBoxField {
-                            width: (costField.width - 60) / 2
-                            placeholder: "Next billing date (yyyy-mm-dd)"
-                            text: editorModel.renewalNextBillingOn
-                            onTextEdited: editorModel.renewalNextBillingOn = text
+                        VaultRenewalDateControl {
+                            objectName: "vaultNextBilling"
+                            width: parent.width
+                            value: editorModel.renewalNextBillingOn
+                            onEdited: (value) => editorModel.renewalNextBillingOn = value
                         }
                     }
                 }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.Vault
 
@@ -14,7 +13,7 @@ AbstractButton {
     readonly property VaultRenewalDateModel model: dateModel
     signal edited(string value)
 
-    implicitHeight: 30
+    implicitHeight: 38
     Accessible.name: Loc.t("Renewal date")
     onClicked: {
         if (popover.opened) {
@@ -34,26 +33,11 @@ AbstractButton {
         onCloseRequested: popover.close()
     }
 
-    contentItem: Item {
-        YText {
-            objectName: "vaultRenewalLabel"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.rightMargin: 16
-            anchors.verticalCenter: parent.verticalCenter
-            text: dateModel.displayText
-            color: dateModel.isPlaceholder ? YTheme.textTertiary : YTheme.textPrimary
-            size: 12.5
-            weight: dateModel.isPlaceholder ? Font.Normal : Font.DemiBold
-            elide: Text.ElideRight
-        }
-        YIcon {
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            name: "chevron.down"
-            size: 10
-            color: YTheme.textTertiary
-        }
+    contentItem: VaultPickerLabel {
+        objectName: "vaultRenewalLabel"
+        title: Loc.t("Renewal date")
+        value: dateModel.displayText
+        isPlaceholder: dateModel.isPlaceholder
     }
     background: Item {}
 
