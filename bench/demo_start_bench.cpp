@@ -1,10 +1,13 @@
-// Start to the first drawn frame in demo mode, beside a bare Qt Quick window started the same way: each
-// iteration starts a new process in fresh data, configuration and runtime folders and times it from the start
-// to the moment it says on its standard output that it has drawn its first frame; it quits then. The process
-// is the application itself ("yorvane --marketing-demo --first-frame-exit": the demo workspace cleared and
-// seeded, the account built, the shell shown) or bench_demo_start_probe (a bare window, or the seeding alone
-// before it). Reported per start: the time and the peak memory (the child's maximum resident set). Goal:
-// both within 2x of the bare window.
+// Start to the first drawn frame in demo mode, beside two bare windows started the same way: each iteration
+// starts a new process in fresh data, configuration and runtime folders and times it from the start to the
+// moment it says on its standard output that it has drawn its first frame; it quits then. The process is the
+// application itself ("yorvane --marketing-demo --first-frame-exit": the demo workspace cleared and seeded,
+// the account built, the shell shown on the Home dashboard with its data) or bench_demo_start_probe (a bare
+// Qt Quick window, a bare Qt Quick Controls window with a menu bar, or the seeding alone before the bare
+// window). Reported per start: the time, the peak memory (the child's maximum resident set) and the shared
+// libraries mapped at the first frame. Ten starts make a round, three rounds make the figures; after them the
+// medians are set against each other. Goals: the demo start within 2x of the bare Qt Quick window in time and
+// memory, and within 1.2x of the Controls window in time.
 
 #include <benchmark/benchmark.h>
 
@@ -12,17 +15,25 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
-// What the started program prints once its first frame is drawn.
+// What the started program prints once its first frame is drawn, then the libraries it has mapped.
 const std::string kFirstFrame = "first frame";
+const std::string kLibraries = "libraries ";
+// What it prints once a module it was asked to open has settled: the GUI thread's milliseconds of work, then
+// those it spent drawing frames ("opened 41.20 drawing 230.10").
+const std::string kOpened = "opened ";
 
-// The first line of what the program writes to `fd`; what came before the end when it wrote no full line.
+// The next line of what the program writes to `fd`; what came before the end when it wrote no full line.
 std::string readLine(int fd)
 {
     std::string line;
@@ -37,9 +48,15 @@ std::filesystem::path buildFolder()
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
 }
 
-void runProgram(benchmark::State& state, const std::string& program, const char* first, const char* second)
+// Starts `program` with `first` and `second` once per iteration. The time of an iteration is the time to the
+// first frame, or, when `opened` is set, the GUI thread's processor time that the program says opening a
+// module took after its first frame.
+void runProgram(benchmark::State& state, const std::string& program, const char* first, const char* second,
+                bool opened = false)
 {
     double peakKiB = 0;
+    double libraries = 0;
+    double drawingMs = 0;
     for (auto _ : state) {
         // A first start: nothing of an earlier one is found.
         char folder[] = "/tmp/yorvane-demo-start-XXXXXX";
@@ -57,6 +74,7 @@ void runProgram(benchmark::State& state, const std::string& program, const char*
             // Its own runtime folder too: the application is single-instance per runtime folder.
             setenv("XDG_DATA_HOME", folder, 1);
             setenv("XDG_CONFIG_HOME", folder, 1);
+            setenv("XDG_CACHE_HOME", folder, 1);
             setenv("XDG_RUNTIME_DIR", folder, 1);
             setenv("QT_QPA_PLATFORM", "offscreen", 0);
             execl(program.c_str(), program.c_str(), first, second, static_cast<char*>(nullptr));
@@ -66,19 +84,36 @@ void runProgram(benchmark::State& state, const std::string& program, const char*
         // Its tearing down is no part of the start.
         const bool drawn = readLine(said[0]) == kFirstFrame;
         const auto end = std::chrono::steady_clock::now();
+        const std::string counted = readLine(said[0]);
+        const std::string openedLine = opened ? readLine(said[0]) : std::string();
         close(said[0]);
         int status = 0;
         struct rusage usage {};
         wait4(child, &status, 0, &usage);
         std::filesystem::remove_all(folder);
-        if (!drawn || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        // A program that does not count its libraries says nothing more: its count stays at zero.
+        if (!drawn || !WIFEXITED(status) || WEXITSTATUS(status) != 0
+            || (opened && (!openedLine.starts_with(kOpened) || openedLine.ends_with("unsettled")))) {
             state.SkipWithError("the started program failed");
             break;
         }
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        if (opened) {
+            double work = 0;
+            double drawing = 0;
+            std::sscanf(openedLine.c_str(), "opened %lf drawing %lf", &work, &drawing);
+            state.SetIterationTime(work / 1000.0);
+            drawingMs += drawing;
+        }
+        else
+            state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         peakKiB = std::max(peakKiB, double(usage.ru_maxrss));
+        if (counted.starts_with(kLibraries))
+            libraries = std::max(libraries, std::atof(counted.c_str() + kLibraries.size()));
     }
     state.counters["peak_MiB"] = peakKiB / 1024.0;
+    state.counters["libraries"] = libraries;
+    if (opened)
+        state.counters["drawing_ms"] = drawingMs / double(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 
 void runProbe(benchmark::State& state, const char* argument)
@@ -90,22 +125,130 @@ void BM_FirstFrameBareWindow(benchmark::State& state)
 {
     runProbe(state, nullptr);
 }
-BENCHMARK(BM_FirstFrameBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_FirstFrameControlsMenuBar(benchmark::State& state)
+{
+    runProbe(state, "--controls-menu-bar");
+}
 
 void BM_FirstFrameDemoShell(benchmark::State& state)
 {
     runProgram(state, (buildFolder() / "src" / "app" / "yorvane").string(), "--marketing-demo",
                "--first-frame-exit");
 }
-BENCHMARK(BM_FirstFrameDemoShell)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The seeding alone, before a bare window.
 void BM_FirstFrameSeedingOnly(benchmark::State& state)
 {
     runProbe(state, "--seed-only");
 }
-BENCHMARK(BM_FirstFrameSeedingOnly)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Opening a module the first time after a demo start that settled on Home: the GUI thread's processor time
+// from the choice in the sidebar until the module's screen has its data and the thread is idle again, apart
+// from drawing frames (the software renderer draws on the GUI thread; the counter says how much). Home
+// is the start's own first screen; its figure here is coming back to it from the sidebar (its screen is made
+// anew, its views are compiled already).
+void BM_OpenModuleAfterStart(benchmark::State& state, const char* module)
+{
+    const std::string argument = std::string("--open-module-exit=") + module;
+    runProgram(state, (buildFolder() / "src" / "app" / "yorvane").string(), "--marketing-demo", argument.c_str(),
+               true);
+}
+
+// Starts interleave badly with each other's disk and page cache, so every start is one of ten of a round,
+// and the figures are the medians of three rounds.
+void starts(benchmark::internal::Benchmark* b)
+{
+    b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+}
+BENCHMARK(BM_FirstFrameBareWindow)->Apply(starts);
+BENCHMARK(BM_FirstFrameControlsMenuBar)->Apply(starts);
+BENCHMARK(BM_FirstFrameDemoShell)->Apply(starts);
+BENCHMARK(BM_FirstFrameSeedingOnly)->Apply(starts);
+
+void opens(benchmark::internal::Benchmark* b)
+{
+    b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
+}
+BENCHMARK_CAPTURE(BM_OpenModuleAfterStart, home, "home")->Apply(opens);
+BENCHMARK_CAPTURE(BM_OpenModuleAfterStart, allTasks, "allTasks")->Apply(opens);
+BENCHMARK_CAPTURE(BM_OpenModuleAfterStart, agenda, "agenda")->Apply(opens);
+BENCHMARK_CAPTURE(BM_OpenModuleAfterStart, personal, "personal")->Apply(opens);
+BENCHMARK_CAPTURE(BM_OpenModuleAfterStart, projects, "projects")->Apply(opens);
+BENCHMARK_CAPTURE(BM_OpenModuleAfterStart, settings, "settings")->Apply(opens);
+
+// The console's table, and the median of every benchmark kept for the ratios after it.
+class MedianReporter : public benchmark::ConsoleReporter {
+public:
+    struct Median {
+        double milliseconds = 0;
+        double peakMiB = 0;
+        double libraries = 0;
+    };
+    std::map<std::string, Median> medians;
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.aggregate_name != "median" || run.error_occurred)
+                continue;
+            Median& median = medians[run.run_name.function_name];
+            median.milliseconds = run.GetAdjustedRealTime();
+            if (const auto peak = run.counters.find("peak_MiB"); peak != run.counters.end())
+                median.peakMiB = peak->second.value;
+            if (const auto libraries = run.counters.find("libraries"); libraries != run.counters.end())
+                median.libraries = libraries->second.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+void printRatio(const char* what, double value, double baseline, double goal)
+{
+    if (baseline <= 0) {
+        std::printf("%-52s  no baseline\n", what);
+        return;
+    }
+    const double ratio = value / baseline;
+    std::printf("%-52s  %5.2fx  (goal <= %.1fx: %s)\n", what, ratio, goal, ratio <= goal ? "met" : "missed");
+}
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const auto found = [&reporter](const char* name) {
+        const auto it = reporter.medians.find(name);
+        return it == reporter.medians.end() ? MedianReporter::Median{} : it->second;
+    };
+    const auto bare = found("BM_FirstFrameBareWindow");
+    const auto controls = found("BM_FirstFrameControlsMenuBar");
+    const auto demo = found("BM_FirstFrameDemoShell");
+    if (demo.milliseconds > 0) {
+        std::printf("\nDemo start against the bare windows (medians):\n");
+        printRatio("first frame / bare Qt Quick window", demo.milliseconds, bare.milliseconds, 2.0);
+        printRatio("first frame / bare Controls window with menu bar", demo.milliseconds, controls.milliseconds, 1.2);
+        printRatio("peak memory / bare Qt Quick window", demo.peakMiB, bare.peakMiB, 2.0);
+        std::printf("%-52s  %.0f (bare Qt Quick %.0f, Controls with menu bar %.0f)\n",
+                    "shared libraries at first frame", demo.libraries, bare.libraries, controls.libraries);
+    }
+
+    const std::string opening = "BM_OpenModuleAfterStart/";
+    if (std::none_of(reporter.medians.begin(), reporter.medians.end(),
+                     [&opening](const auto& entry) { return entry.first.starts_with(opening); }))
+        return 0;
+    std::printf("\nOpening a module after the start, GUI thread (medians, goal <= 100 ms):\n");
+    for (const auto& [name, median] : reporter.medians) {
+        if (name.starts_with(opening))
+            std::printf("  %-12s %7.1f ms  %s\n", name.substr(opening.size()).c_str(), median.milliseconds,
+                        median.milliseconds <= 100 ? "met" : "missed");
+    }
+    return 0;
+}

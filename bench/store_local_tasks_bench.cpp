@@ -1,7 +1,10 @@
 // The local task store where it grows with data:
-// - the CSV task import of 12,500 to 50,000 rows into a fresh project, beside the bare insert of the same
-//   task records through the same wrapper in one transaction (the goal: at least half the bare rate), with the
-//   import's peak resident memory over the CSV file's size (the goal: at most 5);
+// - the CSV task import of 12,500 to 50,000 rows into a fresh project, beside bare SQLite inserts of the same
+//   rows in one transaction on the same file (one prepared statement, values bound as the store stores them;
+//   the goal: at least half the bare rate at every size) and beside the insert of the same task records
+//   through the store's own writer, with the import's peak resident memory over the CSV file's size (the
+//   goal: at most 5); after the run, the rates are set against each other and the growth from the smallest
+//   to the largest size is checked to be linear;
 // - listTasks of one project of 125 to 500 tasks among 99 projects of 500 tasks, beside the bare read of that
 //   project's task rows and the bare read of all its rows the list shows (tasks, checklist items and
 //   completions); the goal: at most twice the bare read, growing with the project, not the account.
@@ -10,9 +13,12 @@
 #include "store/local/local_project_data_store.h"
 #include "store/local/local_records.h"
 
+#include "bench_ratios.h"
 #include "task_csv_text.h"
 
 #include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
 
 #include <QTemporaryDir>
 #include <QUuid>
@@ -139,6 +145,82 @@ void rowsPerSecond(benchmark::State& state)
                                                   benchmark::Counter::kIsRate);
 }
 
+// The same rows as the import writes, by the C API: one transaction, one statement bound and stepped per row.
+bool bareSqliteInsert(const QString& file, const QList<LocalTaskRecord>& records)
+{
+    sqlite3* raw = nullptr;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(raw);
+        return false;
+    }
+    // As the store's connection commits an import.
+    sqlite3_exec(raw, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(raw,
+                       "INSERT INTO \"LocalTaskRecord\" (\"id\", \"scopeRaw\", \"projectId\", \"categoryId\", "
+                       "\"title\", \"taskDescription\", \"statusRaw\", \"position\", \"dueAt\", \"recurrence\", "
+                       "\"createdAt\", \"updatedAt\") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)",
+                       -1, &statement, nullptr);
+    bool ok = statement && sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    const auto text = [statement](int column, const QString& value) {
+        const QByteArray bytes = value.toUtf8();
+        sqlite3_bind_text(statement, column, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+    };
+    const auto optionalText = [&text, statement](int column, const std::optional<QString>& value) {
+        if (value)
+            text(column, *value);
+        else
+            sqlite3_bind_null(statement, column);
+    };
+    for (const LocalTaskRecord& record : records) {
+        if (!ok)
+            break;
+        text(1, record.id.toString(QUuid::WithoutBraces));
+        text(2, record.scopeRaw);
+        if (record.projectId)
+            text(3, record.projectId->toString(QUuid::WithoutBraces));
+        else
+            sqlite3_bind_null(statement, 3);
+        if (record.categoryId)
+            text(4, record.categoryId->toString(QUuid::WithoutBraces));
+        else
+            sqlite3_bind_null(statement, 4);
+        text(5, record.title);
+        optionalText(6, record.taskDescription);
+        text(7, record.statusRaw);
+        sqlite3_bind_int64(statement, 8, record.position);
+        if (record.dueAt)
+            sqlite3_bind_int64(statement, 9, record.dueAt->toMSecsSinceEpoch());
+        else
+            sqlite3_bind_null(statement, 9);
+        optionalText(10, record.recurrence);
+        sqlite3_bind_int64(statement, 11, record.createdAt.toMSecsSinceEpoch());
+        sqlite3_bind_int64(statement, 12, record.updatedAt.toMSecsSinceEpoch());
+        ok = sqlite3_step(statement) == SQLITE_DONE;
+        sqlite3_reset(statement);
+    }
+    sqlite3_finalize(statement);
+    ok = ok && sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close_v2(raw);
+    return ok;
+}
+
+void BM_BareSqliteTaskInsert(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto fresh = std::make_unique<FreshStore>();
+        const QList<LocalTaskRecord> records = taskRecords(int(state.range(0)), fresh->project);
+        state.ResumeTiming();
+        if (!bareSqliteInsert(fresh->dir.filePath(QStringLiteral("local-projects-v2.store")), records))
+            state.SkipWithError("the bare insert failed");
+        state.PauseTiming();
+        fresh.reset();
+        state.ResumeTiming();
+    }
+    rowsPerSecond(state);
+}
+
 void BM_BareTaskInsert(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -259,6 +341,7 @@ void BM_ListTasks(benchmark::State& state)
     rowsPerSecond(state);
 }
 
+BENCHMARK(BM_BareSqliteTaskInsert)->Arg(12500)->Arg(25000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BareTaskInsert)->Arg(12500)->Arg(25000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CsvTaskImport)->Arg(12500)->Arg(25000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BareProjectTaskRead)->Arg(125)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond);
@@ -267,4 +350,16 @@ BENCHMARK(BM_ListTasks)->Arg(125)->Arg(250)->Arg(500)->Unit(benchmark::kMillisec
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    yorvane::bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    reporter.printRatio("BM_CsvTaskImport", "BM_BareSqliteTaskInsert", 0.5, true);
+    reporter.printRatio("BM_ListTasks", "BM_BareProjectRowsRead", 2.0, false);
+    reporter.printGrowth();
+    return 0;
+}

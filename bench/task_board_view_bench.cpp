@@ -15,9 +15,18 @@
 //   Tick                the check button of one task, which goes between done and to do.
 //   TickModel           the same on the model alone: the baseline.
 //
+// The load, on the same sizes, beside what any list of the tasks would do with them:
+//
+//   LoadModel           the board's model reads the store and publishes its lists, which are read once.
+//   PlainReadAndFilter  the same read of the store's tasks and categories, split into open and done tasks by
+//                       one pass: the baseline.
+//
+// After the table, each path is set against its baseline size by size, and the growth of each is checked.
+//
 // Sizes: 1,000, 5,000 and 10,000 tasks; a third repeat, a quarter carry checklists, all have due dates
 // spread over the day and the month.
 
+#include "bench_ratios.h"
 #include "quick_bench_main.h"
 #include "support/fake_task_store.h"
 
@@ -239,6 +248,32 @@ void BM_TickModel(benchmark::State& state)
     }
 }
 
+void BM_LoadModel(benchmark::State& state)
+{
+    Fixture fixture(int(state.range(0)));
+    for (auto _ : state) {
+        fixture.model->load();
+        readLists(*fixture.model);
+        afterTheClick();
+    }
+}
+
+void BM_PlainReadAndFilter(benchmark::State& state)
+{
+    const std::shared_ptr<test::FakeTaskStore> store = makeStore(int(state.range(0)));
+    const TaskListContext context = TaskListContext::personal();
+    for (auto _ : state) {
+        const QList<YTask> tasks = store->listTasks(context);
+        benchmark::DoNotOptimize(store->listCategories(context));
+        QList<YTask> open;
+        QList<YTask> done;
+        for (const YTask& task : tasks)
+            (task.status == YTaskStatus::done ? done : open).append(task);
+        benchmark::DoNotOptimize(open.constData());
+        benchmark::DoNotOptimize(done.constData());
+    }
+}
+
 void sizes(benchmark::internal::Benchmark* b)
 {
     b->Arg(1000)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -257,7 +292,28 @@ BENCHMARK(BM_MoveLastToTop)->Apply(changeSizes);
 BENCHMARK(BM_MoveLastToTopModel)->Apply(changeSizes);
 BENCHMARK(BM_Tick)->Apply(changeSizes);
 BENCHMARK(BM_TickModel)->Apply(changeSizes);
+BENCHMARK(BM_LoadModel)->Apply(changeSizes);
+BENCHMARK(BM_PlainReadAndFilter)->Apply(changeSizes);
 
 } // namespace
 
-int main(int argc, char** argv) { return yorvane::bench::runQuickBenchmarks(argc, argv); }
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    yorvane::bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    reporter.printRatio("BM_BoardScrollFrame", "BM_PlainScrollFrame", 0, false);
+    reporter.printRatio("BM_OpenInspector", "BM_PlainFrame", 0, false);
+    reporter.printRatio("BM_LoadModel", "BM_PlainReadAndFilter", 0, false);
+    reporter.printRatio("BM_MoveLastToTop", "BM_MoveLastToTopModel", 0, false);
+    reporter.printRatio("BM_Tick", "BM_TickModel", 0, false);
+    reporter.printGrowth();
+    return 0;
+}

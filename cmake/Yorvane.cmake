@@ -5,6 +5,10 @@ if(YORVANE_WERROR)
   list(APPEND YORVANE_WARNINGS -Werror)
 endif()
 
+# A program maps only the shared libraries whose functions it calls: a library named on a link line for one
+# path (a test's, a tool's) that the program never takes costs every start its loading and relocation.
+add_link_options(LINKER:--as-needed)
+
 # Qt headers dominate compile time; every target of three or more translation units uses a precompiled header
 # of the same set (tests add GoogleTest's). Below that, including the header costs more than it saves. One
 # header is built per kind of target and shared by every target of that kind: a header of its own per target

@@ -1,20 +1,173 @@
 #include "app/app_info.h"
+#include "app/first_frame_report.h"
+#include "app/first_screen_gate.h"
 #include "app/production_setup.h"
 #include "app/qml_plugins.h"
 #include "app/state/app_state.h"
 #include "platform/link_intake.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QImage>
 #include <QImageReader>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString argumentValue(const QStringList& arguments, const QString& prefix)
+{
+    for (const QString& argument : arguments) {
+        if (argument.startsWith(prefix))
+            return argument.mid(prefix.size());
+    }
+    return {};
+}
+
+// Milliseconds of processor time the calling thread has used.
+double threadMilliseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// A start watched from outside. The first screen counts as drawn at the first frame that shows a real screen
+// (FirstScreenGate's rule: on the shell, the Home dashboard with its data, not its spinner). Then, as asked,
+// it says so and quits ("first frame"), or opens one module and says how much processor time the GUI thread
+// spent until that module's screen settled, apart from drawing frames ("opened <ms> drawing <ms>": on the
+// software renderer of a measurement the frames are drawn on the GUI thread, on a desktop with a graphics
+// card on a thread of their own), or, while recording, it saves the window every
+// 16 ms from its creation until a little after that frame, to look at what a person sees of the start.
+class StartMeasurement : public QObject {
+public:
+    StartMeasurement(QQuickWindow* window, yorvane::AppState& state, QString openModule, QString framesFolder)
+        : window_(window)
+        , state_(state)
+        , openModule_(std::move(openModule))
+        , framesFolder_(std::move(framesFolder))
+    {
+        connect(window_, &QQuickWindow::frameSwapped, this, &StartMeasurement::frameDrawn);
+        connect(window_, &QQuickWindow::beforeRendering, this, [this] { drawingFrom_ = threadMilliseconds(); },
+                Qt::DirectConnection);
+        connect(
+            window_, &QQuickWindow::frameSwapped, this,
+            [this] {
+                if (drawingFrom_ > 0)
+                    drawing_ += threadMilliseconds() - drawingFrom_;
+                drawingFrom_ = 0;
+            },
+            Qt::DirectConnection);
+        connect(&state_, &yorvane::AppState::screenChanged, window_, &QQuickWindow::update);
+        if (!framesFolder_.isEmpty()) {
+            QDir().mkpath(framesFolder_);
+            window_->resize(1280, 820);
+            recording_.setInterval(16);
+            connect(&recording_, &QTimer::timeout, this, &StartMeasurement::saveFrame);
+            recording_.start();
+            clock_.start();
+        }
+    }
+
+private:
+    void frameDrawn()
+    {
+        if (shown_ || !yorvane::FirstScreenGate::firstScreenReady(window_, state_))
+            return;
+        shown_ = true;
+        yorvane::reportFirstFrame();
+        if (!framesFolder_.isEmpty())
+            QTimer::singleShot(400, this, [] { QCoreApplication::exit(0); });
+        else if (!openModule_.isEmpty())
+            openModule();
+        else
+            QCoreApplication::exit(0);
+    }
+
+    // The module is chosen as a click in the sidebar chooses it; its screen has settled once its loader holds
+    // it and the GUI thread has been idle for a tenth of a second. The module on screen already is left for
+    // Profile first, and measured coming back to it.
+    void openModule()
+    {
+        const bool shown = state_.navigation()->selectedModule() == openModule_;
+        choose(shown ? u"profile"_s : openModule_);
+        connect(&polling_, &QTimer::timeout, this, [this] {
+            const double now = threadMilliseconds();
+            const double used = now - lastPoll_;
+            lastPoll_ = now;
+            auto* host = yorvane::findNamedItem(window_->contentItem(), state_.navigation()->selectedModule() + u"Host"_s);
+            const bool ready = host && host->property("status").toInt() == 1;
+            quietPolls_ = ready && used < 0.5 ? quietPolls_ + 1 : 0;
+            const bool settled = quietPolls_ >= 4;
+            if (!settled && ++polls_ < 200)
+                return;
+            if (settled && state_.navigation()->selectedModule() != openModule_) {
+                choose(openModule_);
+                return;
+            }
+            polling_.stop();
+            const double drawn = drawing_ - drawingAtOpening_;
+            std::fprintf(stdout, "opened %.2f drawing %.2f%s\n", now - opening_ - drawn, drawn,
+                         settled ? "" : " unsettled");
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        });
+        polling_.start(25);
+    }
+
+    void choose(const QString& module)
+    {
+        quietPolls_ = 0;
+        polls_ = 0;
+        opening_ = threadMilliseconds();
+        drawingAtOpening_ = drawing_;
+        lastPoll_ = opening_;
+        state_.navigation()->setSelectedModule(module);
+    }
+
+    // What the person sees: nothing while the window is still hidden.
+    void saveFrame()
+    {
+        if (!window_->isVisible())
+            return;
+        const QImage frame = window_->grabWindow();
+        frame.save(QDir(framesFolder_).filePath(u"frame-%1-%2ms.png"_s.arg(frames_++, 3, 10, QChar(u'0'))
+                                                    .arg(clock_.elapsed(), 4, 10, QChar(u'0'))));
+    }
+
+    QQuickWindow* window_;
+    yorvane::AppState& state_;
+    const QString openModule_;
+    const QString framesFolder_;
+    bool shown_ = false;
+    QTimer polling_;
+    double opening_ = 0;
+    // Processor time of the GUI thread spent drawing frames: in all, and when the module was chosen.
+    double drawing_ = 0;
+    double drawingFrom_ = 0;
+    double drawingAtOpening_ = 0;
+    double lastPoll_ = 0;
+    int quietPolls_ = 0;
+    int polls_ = 0;
+    QTimer recording_;
+    QElapsedTimer clock_;
+    int frames_ = 0;
+};
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -58,31 +211,26 @@ int main(int argc, char* argv[])
     QObject::connect(&engine, &QQmlEngine::quit, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&engine, &QQmlEngine::exit, &app, &QCoreApplication::exit, Qt::QueuedConnection);
     QQmlComponent component(&engine, QUrl(QString::fromLatin1(yorvane::mainWindowUrl)));
-    std::unique_ptr<QObject> root(
-        component.createWithInitialProperties({{QStringLiteral("appState"), QVariant::fromValue(&state)}}));
-    if (!root) {
+    // Made hidden: the gate shows it once its first real screen is there.
+    std::unique_ptr<QObject> root(component.createWithInitialProperties(
+        {{QStringLiteral("appState"), QVariant::fromValue(&state)}, {QStringLiteral("visible"), false}}));
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    if (!window) {
         qCritical().noquote() << component.errorString();
         return 1;
     }
+    const yorvane::FirstScreenGate gate(window, state);
     // Another start of the application brings the window forward.
     QObject::connect(&links, &yorvane::LinkIntake::activated, root.get(),
                      [window = root.get()] { QMetaObject::invokeMethod(window, "bringForward"); });
     links.setReceiver([&state](const QStringList& received) { state.handleExternalURLs(received); });
 
-    // For start-up measurements: at the first frame drawn once the start-up load has finished, say so on the
-    // standard output (the moment a measurement stops its clock) and quit.
-    if (QGuiApplication::arguments().contains(QStringLiteral("--first-frame-exit"))) {
-        auto* window = qobject_cast<QQuickWindow*>(root.get());
-        if (!window)
-            return 2;
-        QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&state, window] {
-            if (!state.isBootstrapping()) {
-                std::fputs("first frame\n", stdout);
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            }
-        });
-        QObject::connect(&state, &yorvane::AppState::screenChanged, window, &QQuickWindow::update);
-    }
+    // For start-up measurements from outside (the start benchmarks' child processes and the frame recording).
+    const QStringList arguments = QGuiApplication::arguments();
+    const QString openModule = argumentValue(arguments, u"--open-module-exit="_s);
+    const QString framesFolder = argumentValue(arguments, u"--record-frames="_s);
+    std::unique_ptr<StartMeasurement> measurement;
+    if (arguments.contains(u"--first-frame-exit"_s) || !openModule.isEmpty() || !framesFolder.isEmpty())
+        measurement = std::make_unique<StartMeasurement>(window, state, openModule, framesFolder);
     return QGuiApplication::exec();
 }

@@ -2,13 +2,14 @@
 
 #include "backend/api_client_error.h"
 #include "platform/curl_failure.h"
+#include "platform/curl_library.h"
+#include "platform/system_library.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 
-#include <curl/curl.h>
 
 #include <array>
 #include <cstdio>
@@ -22,20 +23,13 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcHttp, "yorvane.backend.http")
 
-void initialiseCurl()
-{
-    static const CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
-    if (code != CURLE_OK)
-        qCCritical(lcHttp) << "libcurl did not initialise:" << curl_easy_strerror(code);
-}
-
 struct EasyDeleter {
-    void operator()(CURL* h) const { curl_easy_cleanup(h); }
+    void operator()(CURL* h) const { curlLibrary().easy_cleanup(h); }
 };
 using Easy = std::unique_ptr<CURL, EasyDeleter>;
 
 struct ListDeleter {
-    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+    void operator()(curl_slist* l) const { curlLibrary().slist_free_all(l); }
 };
 using HeaderList = std::unique_ptr<curl_slist, ListDeleter>;
 
@@ -44,18 +38,18 @@ using HeaderList = std::unique_ptr<curl_slist, ListDeleter>;
 class Share {
 public:
     explicit Share(bool withCookies)
-        : handle_(curl_share_init())
+        : handle_(curlLibrary().share_init())
     {
-        curl_share_setopt(handle_, CURLSHOPT_LOCKFUNC, &Share::lock);
-        curl_share_setopt(handle_, CURLSHOPT_UNLOCKFUNC, &Share::unlock);
-        curl_share_setopt(handle_, CURLSHOPT_USERDATA, this);
-        curl_share_setopt(handle_, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
-        curl_share_setopt(handle_, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
-        curl_share_setopt(handle_, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+        curlLibrary().share_setopt(handle_, CURLSHOPT_LOCKFUNC, &Share::lock);
+        curlLibrary().share_setopt(handle_, CURLSHOPT_UNLOCKFUNC, &Share::unlock);
+        curlLibrary().share_setopt(handle_, CURLSHOPT_USERDATA, this);
+        curlLibrary().share_setopt(handle_, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+        curlLibrary().share_setopt(handle_, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+        curlLibrary().share_setopt(handle_, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
         if (withCookies)
-            curl_share_setopt(handle_, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+            curlLibrary().share_setopt(handle_, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
     }
-    ~Share() { curl_share_cleanup(handle_); }
+    ~Share() { curlLibrary().share_cleanup(handle_); }
     Share(const Share&) = delete;
     Share& operator=(const Share&) = delete;
 
@@ -94,7 +88,7 @@ size_t writeBody(char* data, size_t size, size_t count, void* user)
     QIODevice* sink = transfer->request->answerSink;
     long status = 0;
     if (sink)
-        curl_easy_getinfo(transfer->handle, CURLINFO_RESPONSE_CODE, &status);
+        curlLibrary().easy_getinfo(transfer->handle, CURLINFO_RESPONSE_CODE, &status);
     if (!sink || status < 200 || status > 299) {
         transfer->response.body.append(data, qsizetype(length));
         return size * count;
@@ -199,7 +193,8 @@ struct HttpSession::State {
     explicit State(Options o)
         : options(o)
     {
-        initialiseCurl();
+        // libcurl is loaded and started before its first handle.
+        curlLibrary();
         cookieShare = std::make_unique<Share>(true);
         plainShare = std::make_unique<Share>(false);
     }
@@ -207,9 +202,9 @@ struct HttpSession::State {
     // An easy handle on the cookie jar, for reading and writing cookies outside a request.
     Easy cookieHandle() const
     {
-        Easy handle(curl_easy_init());
-        curl_easy_setopt(handle.get(), CURLOPT_SHARE, cookieShare->handle());
-        curl_easy_setopt(handle.get(), CURLOPT_COOKIEFILE, "");
+        Easy handle(curlLibrary().easy_init());
+        curlLibrary().easy_setopt(handle.get(), CURLOPT_SHARE, cookieShare->handle());
+        curlLibrary().easy_setopt(handle.get(), CURLOPT_COOKIEFILE, "");
         return handle;
     }
 
@@ -217,7 +212,7 @@ struct HttpSession::State {
     {
         const Easy handle = cookieHandle();
         curl_slist* raw = nullptr;
-        curl_easy_getinfo(handle.get(), CURLINFO_COOKIELIST, &raw);
+        curlLibrary().easy_getinfo(handle.get(), CURLINFO_COOKIELIST, &raw);
         const HeaderList list(raw);
         QStringList lines;
         for (const curl_slist* item = raw; item; item = item->next)
@@ -255,7 +250,7 @@ struct HttpSession::State {
     void eraseCookies() const
     {
         const Easy handle = cookieHandle();
-        curl_easy_setopt(handle.get(), CURLOPT_COOKIELIST, "ALL");
+        curlLibrary().easy_setopt(handle.get(), CURLOPT_COOKIELIST, "ALL");
     }
 
     Options options;
@@ -277,7 +272,13 @@ HttpSession::HttpSession(Options options)
 
 HttpSession::State& HttpSession::state() const
 {
-    std::call_once(stateMade_, [this] { state_ = std::make_unique<State>(options_); });
+    // Without a usable libcurl nothing can be sent: every request fails as a transport would, and the next
+    // one tries to load it again.
+    try {
+        std::call_once(stateMade_, [this] { state_ = std::make_unique<State>(options_); });
+    } catch (const SystemLibraryError& error) {
+        throw APIClientError::transport(APIClientError::TransportFailure::other, error.message());
+    }
     return *state_;
 }
 
@@ -285,9 +286,8 @@ HttpSession::~HttpSession() = default;
 
 HttpResponse HttpSession::perform(const HttpRequest& request, const CancellationToken& cancel) const
 {
-    // libcurl is started before its first handle.
     State& shared = state();
-    const Easy easy(curl_easy_init());
+    const Easy easy(curlLibrary().easy_init());
     CURL* h = easy.get();
     Transfer transfer;
     transfer.handle = h;
@@ -295,77 +295,77 @@ HttpResponse HttpSession::perform(const HttpRequest& request, const Cancellation
     transfer.cancel = &cancel;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
-    curl_easy_setopt(h, CURLOPT_URL, request.url.constData());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curlLibrary().easy_setopt(h, CURLOPT_URL, request.url.constData());
+    curlLibrary().easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
     // Paths go out exactly as built: an encoded "%2E%2E" segment must not be folded into the path.
-    curl_easy_setopt(h, CURLOPT_PATH_AS_IS, 1L);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(shared.options.timeout.count()));
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(h, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_2TLS));
-    curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(h, CURLOPT_USERAGENT, "Yorvane");
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
+    curlLibrary().easy_setopt(h, CURLOPT_PATH_AS_IS, 1L);
+    curlLibrary().easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curlLibrary().easy_setopt(h, CURLOPT_TIMEOUT_MS, long(shared.options.timeout.count()));
+    curlLibrary().easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curlLibrary().easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    curlLibrary().easy_setopt(h, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_2TLS));
+    curlLibrary().easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
+    curlLibrary().easy_setopt(h, CURLOPT_USERAGENT, "Yorvane");
+    curlLibrary().easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
     // Large answers (a month's overview, a project export) arrive in a few big reads instead of many small
     // ones: each read that has to wait is a wake-up, and on a busy machine every wake-up waits for a turn.
-    curl_easy_setopt(h, CURLOPT_BUFFERSIZE, 512L * 1024L);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &writeBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &writeHeader);
-    curl_easy_setopt(h, CURLOPT_HEADERDATA, &transfer);
-    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &progress);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
+    curlLibrary().easy_setopt(h, CURLOPT_BUFFERSIZE, 512L * 1024L);
+    curlLibrary().easy_setopt(h, CURLOPT_WRITEFUNCTION, &writeBody);
+    curlLibrary().easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
+    curlLibrary().easy_setopt(h, CURLOPT_HEADERFUNCTION, &writeHeader);
+    curlLibrary().easy_setopt(h, CURLOPT_HEADERDATA, &transfer);
+    curlLibrary().easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curlLibrary().easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &progress);
+    curlLibrary().easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
     if (request.withCookies) {
-        curl_easy_setopt(h, CURLOPT_SHARE, shared.cookieShare->handle());
-        curl_easy_setopt(h, CURLOPT_COOKIEFILE, "");
+        curlLibrary().easy_setopt(h, CURLOPT_SHARE, shared.cookieShare->handle());
+        curlLibrary().easy_setopt(h, CURLOPT_COOKIEFILE, "");
     } else {
-        curl_easy_setopt(h, CURLOPT_SHARE, shared.plainShare->handle());
+        curlLibrary().easy_setopt(h, CURLOPT_SHARE, shared.plainShare->handle());
     }
 
     // libcurl sends a request again, unasked, when a connection it reused closes before any answer: the
     // server may well have read and applied it. That is harmless for a read, but a POST or PATCH (a CSV
     // import, an income transfer) would be applied twice, so those always go out on a connection of their own.
     if (request.method == "POST" || request.method == "PATCH")
-        curl_easy_setopt(h, CURLOPT_FRESH_CONNECT, 1L);
+        curlLibrary().easy_setopt(h, CURLOPT_FRESH_CONNECT, 1L);
 
     const bool sendsBody = request.body.has_value() || request.bodySource || request.method == "POST"
         || request.method == "PUT" || request.method == "PATCH";
     if (request.bodySource) {
-        curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, request.method.constData());
-        curl_easy_setopt(h, CURLOPT_READFUNCTION, &readBody);
-        curl_easy_setopt(h, CURLOPT_READDATA, &transfer);
-        curl_easy_setopt(h, CURLOPT_SEEKFUNCTION, &seekBody);
-        curl_easy_setopt(h, CURLOPT_SEEKDATA, &transfer);
-        curl_easy_setopt(h, CURLOPT_INFILESIZE_LARGE, curl_off_t(request.bodySize));
+        curlLibrary().easy_setopt(h, CURLOPT_UPLOAD, 1L);
+        curlLibrary().easy_setopt(h, CURLOPT_CUSTOMREQUEST, request.method.constData());
+        curlLibrary().easy_setopt(h, CURLOPT_READFUNCTION, &readBody);
+        curlLibrary().easy_setopt(h, CURLOPT_READDATA, &transfer);
+        curlLibrary().easy_setopt(h, CURLOPT_SEEKFUNCTION, &seekBody);
+        curlLibrary().easy_setopt(h, CURLOPT_SEEKDATA, &transfer);
+        curlLibrary().easy_setopt(h, CURLOPT_INFILESIZE_LARGE, curl_off_t(request.bodySize));
     } else if (request.method == "GET" && !request.body) {
-        curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+        curlLibrary().easy_setopt(h, CURLOPT_HTTPGET, 1L);
     } else {
-        curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, request.method.constData());
+        curlLibrary().easy_setopt(h, CURLOPT_CUSTOMREQUEST, request.method.constData());
         if (sendsBody) {
             // A write without a body still says so with "Content-Length: 0".
             static const char empty[] = "";
-            curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body ? request.body->size() : 0));
-            curl_easy_setopt(h, CURLOPT_POSTFIELDS, request.body ? request.body->constData() : empty);
+            curlLibrary().easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body ? request.body->size() : 0));
+            curlLibrary().easy_setopt(h, CURLOPT_POSTFIELDS, request.body ? request.body->constData() : empty);
         }
     }
 
     curl_slist* headers = nullptr;
     for (const auto& [name, value] : request.headers)
-        headers = curl_slist_append(headers, (name + ": " + value).constData());
+        headers = curlLibrary().slist_append(headers, (name + ": " + value).constData());
     bool typed = false;
     for (const auto& header : request.headers)
         typed = typed || header.first.compare("Content-Type", Qt::CaseInsensitive) == 0;
     // libcurl would add a form content type to a body and wait for "100 Continue" before a large one.
     if (sendsBody && !typed)
-        headers = curl_slist_append(headers, "Content-Type:");
-    headers = curl_slist_append(headers, "Expect:");
+        headers = curlLibrary().slist_append(headers, "Content-Type:");
+    headers = curlLibrary().slist_append(headers, "Expect:");
     const HeaderList headerList(headers);
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
+    curlLibrary().easy_setopt(h, CURLOPT_HTTPHEADER, headers);
 
-    const CURLcode code = curl_easy_perform(h);
+    const CURLcode code = curlLibrary().easy_perform(h);
     if (code != CURLE_OK && transfer.fileFailure) {
         const bool reading = code == CURLE_ABORTED_BY_CALLBACK || code == CURLE_READ_ERROR;
         throw APIClientError::transport(APIClientError::TransportFailure::other,
@@ -376,7 +376,7 @@ HttpResponse HttpSession::perform(const HttpRequest& request, const Cancellation
     if (code != CURLE_OK)
         throw transportError(code, errorBuffer);
     long status = 0;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    curlLibrary().easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     transfer.response.status = int(status);
 
     if (request.withCookies && transfer.setsCookies) {
@@ -400,7 +400,7 @@ void HttpSession::openCookieFile(const QString& path)
         const QByteArray line = file.readLine().trimmed();
         if (line.isEmpty() || (line.startsWith('#') && !line.startsWith("#HttpOnly_")))
             continue;
-        curl_easy_setopt(handle.get(), CURLOPT_COOKIELIST, line.constData());
+        curlLibrary().easy_setopt(handle.get(), CURLOPT_COOKIELIST, line.constData());
     }
 }
 
@@ -414,7 +414,14 @@ void HttpSession::keepCookiesIn(const QString& path)
 
 void HttpSession::clearCookies()
 {
-    State& shared = state();
+    State* loaded = nullptr;
+    try {
+        loaded = &state();
+    } catch (const APIClientError&) {
+        // A session that could not load libcurl never held a cookie.
+        return;
+    }
+    State& shared = *loaded;
     const std::lock_guard lock(shared.fileMutex);
     shared.eraseCookies();
     if (shared.cookieFile)

@@ -1,12 +1,14 @@
 #include "platform/curl_failure.h"
 
+#include "platform/curl_library.h"
+
 namespace yorvane {
 
 CurlFailure curlFailure(CURLcode code, const char* errorBuffer)
 {
     using Kind = CurlFailure::Kind;
     const QString detail = errorBuffer && errorBuffer[0] ? QString::fromUtf8(errorBuffer)
-                                                         : QString::fromUtf8(curl_easy_strerror(code));
+                                                         : QString::fromUtf8(curlLibrary().easy_strerror(code));
     switch (code) {
     case CURLE_COULDNT_CONNECT:
     case CURLE_COULDNT_RESOLVE_HOST:

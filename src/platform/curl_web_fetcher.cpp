@@ -1,8 +1,8 @@
 #include "platform/curl_web_fetcher.h"
 
 #include "platform/curl_failure.h"
-
-#include <curl/curl.h>
+#include "platform/curl_library.h"
+#include "platform/system_library.h"
 
 #include <memory>
 
@@ -11,13 +11,6 @@ using namespace Qt::StringLiterals;
 namespace yorvane {
 
 namespace {
-
-void startCurl()
-{
-    // libcurl's global start is not thread-safe; a function-local static runs it exactly once.
-    static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-    Q_UNUSED(started);
-}
 
 struct WebTransfer {
     QByteArray body;
@@ -68,10 +61,10 @@ WebFetchError failure(CURLcode code, const char* buffer, const WebTransfer& tran
 }
 
 struct EasyDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+    void operator()(CURL* handle) const { curlLibrary().easy_cleanup(handle); }
 };
 struct ListDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { curlLibrary().slist_free_all(list); }
 };
 
 } // namespace
@@ -92,8 +85,12 @@ WebResponse CurlWebFetcher::get(const WebRequest& request, const CancellationTok
         throw WebFetchError(WebFetchError::Reason::refusedAddress, u"The address is not a secure web address."_s);
     if (cancel.isCancelled())
         throw WebFetchError(WebFetchError::Reason::cancelled, u"The request was cancelled."_s);
-    startCurl();
-    const std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
+    try {
+        curlLibrary();
+    } catch (const SystemLibraryError& error) {
+        throw WebFetchError(WebFetchError::Reason::other, error.message());
+    }
+    const std::unique_ptr<CURL, EasyDeleter> easy(curlLibrary().easy_init());
     CURL* h = easy.get();
     WebTransfer transfer;
     transfer.limit = options_.maxBodyBytes;
@@ -101,39 +98,39 @@ WebResponse CurlWebFetcher::get(const WebRequest& request, const CancellationTok
     char errorBuffer[CURL_ERROR_SIZE] = {};
     const QByteArray url = request.url.toEncoded();
 
-    curl_easy_setopt(h, CURLOPT_URL, url.constData());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(options_.timeout.count()));
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    curlLibrary().easy_setopt(h, CURLOPT_URL, url.constData());
+    curlLibrary().easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curlLibrary().easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    curlLibrary().easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curlLibrary().easy_setopt(h, CURLOPT_TIMEOUT_MS, long(options_.timeout.count()));
+    curlLibrary().easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curlLibrary().easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     // A redirect could lead to plain http elsewhere; the services we ask answer in place.
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options_.maxBodyBytes));
-    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &collectBody);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &checkCancel);
-    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
+    curlLibrary().easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+    curlLibrary().easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
+    curlLibrary().easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options_.maxBodyBytes));
+    curlLibrary().easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
+    curlLibrary().easy_setopt(h, CURLOPT_WRITEFUNCTION, &collectBody);
+    curlLibrary().easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
+    curlLibrary().easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curlLibrary().easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &checkCancel);
+    curlLibrary().easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
 
     curl_slist* headers = nullptr;
     for (const auto& [name, value] : request.headers) {
         if (name.compare("User-Agent", Qt::CaseInsensitive) == 0)
-            curl_easy_setopt(h, CURLOPT_USERAGENT, value.constData());
+            curlLibrary().easy_setopt(h, CURLOPT_USERAGENT, value.constData());
         else
-            headers = curl_slist_append(headers, (name + ": " + value).constData());
+            headers = curlLibrary().slist_append(headers, (name + ": " + value).constData());
     }
     const std::unique_ptr<curl_slist, ListDeleter> headerList(headers);
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
+    curlLibrary().easy_setopt(h, CURLOPT_HTTPHEADER, headers);
 
-    const CURLcode code = curl_easy_perform(h);
+    const CURLcode code = curlLibrary().easy_perform(h);
     if (code != CURLE_OK)
         throw failure(code, errorBuffer, transfer);
     long status = 0;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    curlLibrary().easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
     return {int(status), std::move(transfer.body)};
 }
 

@@ -1,6 +1,8 @@
 #include "platform/linux_update_engine.h"
 
 #include "platform/curl_failure.h"
+#include "platform/curl_library.h"
+#include "platform/system_library.h"
 #include "platform/curl_web_fetcher.h"
 
 #include <QCoreApplication>
@@ -9,7 +11,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <curl/curl.h>
 
 #include <cstdio>
 #include <memory>
@@ -50,10 +51,10 @@ size_t writeToFile(char* data, size_t size, size_t count, void* user)
 }
 
 struct DownloadHandleDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+    void operator()(CURL* handle) const { curlLibrary().easy_cleanup(handle); }
 };
 struct DownloadHeadersDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { curlLibrary().slist_free_all(list); }
 };
 struct DownloadFileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -146,32 +147,37 @@ QString LinuxUpdateEngine::download(const UpdateItem& item, const CancellationTo
             throw UpdateError(UpdateError::Kind::io, u"The update download could not be saved."_s);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         ArtifactDownload download{file.get(), item.contentLength, 0, false, &cancel};
-        const std::unique_ptr<CURL, DownloadHandleDeleter> easy(curl_easy_init());
+        try {
+            curlLibrary();
+        } catch (const SystemLibraryError& error) {
+            throw UpdateError(UpdateError::Kind::unreachable, error.message());
+        }
+        const std::unique_ptr<CURL, DownloadHandleDeleter> easy(curlLibrary().easy_init());
         CURL* h = easy.get();
         char errorBuffer[CURL_ERROR_SIZE] = {};
         const QByteArray url = item.downloadURL.toEncoded();
-        curl_easy_setopt(h, CURLOPT_URL, url.constData());
-        curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
-        curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(options_.downloadTimeout.count()));
-        curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
-        curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
-        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &writeToFile);
-        curl_easy_setopt(h, CURLOPT_WRITEDATA, &download);
+        curlLibrary().easy_setopt(h, CURLOPT_URL, url.constData());
+        curlLibrary().easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+        curlLibrary().easy_setopt(h, CURLOPT_HTTPGET, 1L);
+        curlLibrary().easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+        curlLibrary().easy_setopt(h, CURLOPT_TIMEOUT_MS, long(options_.downloadTimeout.count()));
+        curlLibrary().easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+        curlLibrary().easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+        curlLibrary().easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+        curlLibrary().easy_setopt(h, CURLOPT_FAILONERROR, 1L);
+        curlLibrary().easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
+        curlLibrary().easy_setopt(h, CURLOPT_WRITEFUNCTION, &writeToFile);
+        curlLibrary().easy_setopt(h, CURLOPT_WRITEDATA, &download);
         // A download can take minutes; quitting must not wait for it.
-        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &stopWhenCancelled);
-        curl_easy_setopt(h, CURLOPT_XFERINFODATA, &download);
+        curlLibrary().easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+        curlLibrary().easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &stopWhenCancelled);
+        curlLibrary().easy_setopt(h, CURLOPT_XFERINFODATA, &download);
         curl_slist* headers = nullptr;
         for (const auto& [name, value] : kNoCache)
-            headers = curl_slist_append(headers, (name + ": " + value).constData());
+            headers = curlLibrary().slist_append(headers, (name + ": " + value).constData());
         const std::unique_ptr<curl_slist, DownloadHeadersDeleter> headerList(headers);
-        curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
-        const CURLcode code = curl_easy_perform(h);
+        curlLibrary().easy_setopt(h, CURLOPT_HTTPHEADER, headers);
+        const CURLcode code = curlLibrary().easy_perform(h);
         if (download.overLimit) {
             QFile::remove(path);
             throw UpdateError(UpdateError::Kind::artifactMismatch,

@@ -1,5 +1,6 @@
 #include "platform/update_engine.h"
 
+#include "platform/system_library.h"
 #include "platform/web_fetcher.h"
 
 #include <QDir>
@@ -162,11 +163,78 @@ void verifyArtifact(const QString& path, qint64 length, const QByteArray& sha256
 
 namespace {
 
+// libarchive's functions, from the system's library (libarchive.so.13) loaded the first time an update is
+// unpacked: a start maps none of it and its compression and XML libraries.
+struct ArchiveLibrary {
+    decltype(&::archive_entry_copy_hardlink) entry_copy_hardlink = nullptr;
+    decltype(&::archive_entry_copy_pathname) entry_copy_pathname = nullptr;
+    decltype(&::archive_entry_filetype) entry_filetype = nullptr;
+    decltype(&::archive_entry_hardlink) entry_hardlink = nullptr;
+    decltype(&::archive_entry_pathname) entry_pathname = nullptr;
+    decltype(&::archive_entry_pathname_utf8) entry_pathname_utf8 = nullptr;
+    decltype(&::archive_entry_perm) entry_perm = nullptr;
+    decltype(&::archive_entry_set_perm) entry_set_perm = nullptr;
+    decltype(&::archive_entry_symlink) entry_symlink = nullptr;
+    decltype(&::archive_error_string) error_string = nullptr;
+    decltype(&::archive_read_data_block) read_data_block = nullptr;
+    decltype(&::archive_read_free) read_free = nullptr;
+    decltype(&::archive_read_new) read_new = nullptr;
+    decltype(&::archive_read_next_header) read_next_header = nullptr;
+    decltype(&::archive_read_open_filename) read_open_filename = nullptr;
+    decltype(&::archive_read_support_filter_gzip) read_support_filter_gzip = nullptr;
+    decltype(&::archive_read_support_format_tar) read_support_format_tar = nullptr;
+    decltype(&::archive_write_close) write_close = nullptr;
+    decltype(&::archive_write_data_block) write_data_block = nullptr;
+    decltype(&::archive_write_disk_new) write_disk_new = nullptr;
+    decltype(&::archive_write_disk_set_options) write_disk_set_options = nullptr;
+    decltype(&::archive_write_finish_entry) write_finish_entry = nullptr;
+    decltype(&::archive_write_free) write_free = nullptr;
+    decltype(&::archive_write_header) write_header = nullptr;
+};
+
+ArchiveLibrary loadedArchive()
+{
+    ArchiveLibrary lib;
+    loadSystemLibrary("libarchive.so.13",
+                      {bindFunction("archive_entry_copy_hardlink", lib.entry_copy_hardlink),
+                       bindFunction("archive_entry_copy_pathname", lib.entry_copy_pathname),
+                       bindFunction("archive_entry_filetype", lib.entry_filetype),
+                       bindFunction("archive_entry_hardlink", lib.entry_hardlink),
+                       bindFunction("archive_entry_pathname", lib.entry_pathname),
+                       bindFunction("archive_entry_pathname_utf8", lib.entry_pathname_utf8),
+                       bindFunction("archive_entry_perm", lib.entry_perm),
+                       bindFunction("archive_entry_set_perm", lib.entry_set_perm),
+                       bindFunction("archive_entry_symlink", lib.entry_symlink),
+                       bindFunction("archive_error_string", lib.error_string),
+                       bindFunction("archive_read_data_block", lib.read_data_block),
+                       bindFunction("archive_read_free", lib.read_free),
+                       bindFunction("archive_read_new", lib.read_new),
+                       bindFunction("archive_read_next_header", lib.read_next_header),
+                       bindFunction("archive_read_open_filename", lib.read_open_filename),
+                       bindFunction("archive_read_support_filter_gzip", lib.read_support_filter_gzip),
+                       bindFunction("archive_read_support_format_tar", lib.read_support_format_tar),
+                       bindFunction("archive_write_close", lib.write_close),
+                       bindFunction("archive_write_data_block", lib.write_data_block),
+                       bindFunction("archive_write_disk_new", lib.write_disk_new),
+                       bindFunction("archive_write_disk_set_options", lib.write_disk_set_options),
+                       bindFunction("archive_write_finish_entry", lib.write_finish_entry),
+                       bindFunction("archive_write_free", lib.write_free),
+                       bindFunction("archive_write_header", lib.write_header)});
+    return lib;
+}
+
+// Throws SystemLibraryError when it cannot be loaded; a later call tries again.
+const ArchiveLibrary& archiveLibrary()
+{
+    static const ArchiveLibrary lib = loadedArchive();
+    return lib;
+}
+
 struct ReadDeleter {
-    void operator()(archive* a) const { archive_read_free(a); }
+    void operator()(archive* a) const { archiveLibrary().read_free(a); }
 };
 struct WriteDeleter {
-    void operator()(archive* a) const { archive_write_free(a); }
+    void operator()(archive* a) const { archiveLibrary().write_free(a); }
 };
 using ArchiveReader = std::unique_ptr<archive, ReadDeleter>;
 
@@ -177,10 +245,10 @@ UpdateError unsafe(const QString& name)
 
 ArchiveReader openArchive(const QString& path)
 {
-    ArchiveReader reader(archive_read_new());
-    archive_read_support_filter_gzip(reader.get());
-    archive_read_support_format_tar(reader.get());
-    if (archive_read_open_filename(reader.get(), QFile::encodeName(path).constData(), 64 * 1024) != ARCHIVE_OK)
+    ArchiveReader reader(archiveLibrary().read_new());
+    archiveLibrary().read_support_filter_gzip(reader.get());
+    archiveLibrary().read_support_format_tar(reader.get());
+    if (archiveLibrary().read_open_filename(reader.get(), QFile::encodeName(path).constData(), 64 * 1024) != ARCHIVE_OK)
         throw UpdateError(UpdateError::Kind::io, u"The update archive could not be opened."_s);
     return reader;
 }
@@ -205,19 +273,19 @@ bool staysInside(const QString& path, qsizetype base = 0)
 // Checks one entry; throws when it could write or point outside the destination.
 void checkEntry(archive_entry* entry)
 {
-    const QString name = QString::fromUtf8(archive_entry_pathname_utf8(entry) ? archive_entry_pathname_utf8(entry)
-                                                                               : archive_entry_pathname(entry));
+    const QString name = QString::fromUtf8(archiveLibrary().entry_pathname_utf8(entry) ? archiveLibrary().entry_pathname_utf8(entry)
+                                                                               : archiveLibrary().entry_pathname(entry));
     if (name.isEmpty() || name.startsWith(u'/') || name.split(u'/').contains(u".."_s))
         throw unsafe(name);
-    const mode_t type = archive_entry_filetype(entry);
-    if (const char* hardlink = archive_entry_hardlink(entry)) {
+    const mode_t type = archiveLibrary().entry_filetype(entry);
+    if (const char* hardlink = archiveLibrary().entry_hardlink(entry)) {
         const QString target = QString::fromUtf8(hardlink);
         if (target.startsWith(u'/') || target.split(u'/').contains(u".."_s))
             throw unsafe(name);
         return;
     }
     if (type == AE_IFLNK) {
-        const char* symlink = archive_entry_symlink(entry);
+        const char* symlink = archiveLibrary().entry_symlink(entry);
         const QString target = symlink ? QString::fromUtf8(symlink) : QString();
         // The link is resolved from the entry's own folder.
         const qsizetype folderDepth = name.split(u'/', Qt::SkipEmptyParts).size() - 1;
@@ -233,12 +301,17 @@ void checkEntry(archive_entry* entry)
 
 void unpackArchive(const QString& archivePath, const QString& destination)
 {
+    try {
+        archiveLibrary();
+    } catch (const SystemLibraryError& error) {
+        throw UpdateError(UpdateError::Kind::io, error.message());
+    }
     // Every entry is looked at before the first is written, so a refused archive leaves nothing behind.
     {
         const ArchiveReader reader = openArchive(archivePath);
         archive_entry* entry = nullptr;
         int result = ARCHIVE_OK;
-        while ((result = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK)
+        while ((result = archiveLibrary().read_next_header(reader.get(), &entry)) == ARCHIVE_OK)
             checkEntry(entry);
         if (result != ARCHIVE_EOF)
             throw UpdateError(UpdateError::Kind::io, u"The update archive is damaged."_s);
@@ -250,36 +323,36 @@ void unpackArchive(const QString& archivePath, const QString& destination)
     const QString root = QFileInfo(destination).canonicalFilePath();
 
     const ArchiveReader reader = openArchive(archivePath);
-    const std::unique_ptr<archive, WriteDeleter> writer(archive_write_disk_new());
-    archive_write_disk_set_options(writer.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_PERM
+    const std::unique_ptr<archive, WriteDeleter> writer(archiveLibrary().write_disk_new());
+    archiveLibrary().write_disk_set_options(writer.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_PERM
                                                      | ARCHIVE_EXTRACT_SECURE_NODOTDOT
                                                      | ARCHIVE_EXTRACT_SECURE_SYMLINKS
                                                      | ARCHIVE_EXTRACT_NO_OVERWRITE);
     archive_entry* entry = nullptr;
     int result = ARCHIVE_OK;
-    while ((result = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK) {
+    while ((result = archiveLibrary().read_next_header(reader.get(), &entry)) == ARCHIVE_OK) {
         checkEntry(entry);
-        const QByteArray name = archive_entry_pathname(entry);
-        archive_entry_copy_pathname(entry, QFile::encodeName(root + u'/').append(name).constData());
-        if (const char* hardlink = archive_entry_hardlink(entry))
-            archive_entry_copy_hardlink(entry, QFile::encodeName(root + u'/').append(hardlink).constData());
-        archive_entry_set_perm(entry, archive_entry_perm(entry) & 0755);
-        if (archive_write_header(writer.get(), entry) != ARCHIVE_OK)
+        const QByteArray name = archiveLibrary().entry_pathname(entry);
+        archiveLibrary().entry_copy_pathname(entry, QFile::encodeName(root + u'/').append(name).constData());
+        if (const char* hardlink = archiveLibrary().entry_hardlink(entry))
+            archiveLibrary().entry_copy_hardlink(entry, QFile::encodeName(root + u'/').append(hardlink).constData());
+        archiveLibrary().entry_set_perm(entry, archiveLibrary().entry_perm(entry) & 0755);
+        if (archiveLibrary().write_header(writer.get(), entry) != ARCHIVE_OK)
             throw UpdateError(UpdateError::Kind::unsafeArchive,
                               u"The update archive could not be unpacked: %1"_s.arg(
-                                  QString::fromUtf8(archive_error_string(writer.get()))));
+                                  QString::fromUtf8(archiveLibrary().error_string(writer.get()))));
         const void* block = nullptr;
         size_t size = 0;
         la_int64_t offset = 0;
         int data = ARCHIVE_OK;
-        while ((data = archive_read_data_block(reader.get(), &block, &size, &offset)) == ARCHIVE_OK) {
-            if (archive_write_data_block(writer.get(), block, size, offset) != ARCHIVE_OK)
+        while ((data = archiveLibrary().read_data_block(reader.get(), &block, &size, &offset)) == ARCHIVE_OK) {
+            if (archiveLibrary().write_data_block(writer.get(), block, size, offset) != ARCHIVE_OK)
                 throw UpdateError(UpdateError::Kind::io, u"The update could not be written."_s);
         }
-        if (data != ARCHIVE_EOF || archive_write_finish_entry(writer.get()) != ARCHIVE_OK)
+        if (data != ARCHIVE_EOF || archiveLibrary().write_finish_entry(writer.get()) != ARCHIVE_OK)
             throw UpdateError(UpdateError::Kind::io, u"The update archive is damaged."_s);
     }
-    if (result != ARCHIVE_EOF || archive_write_close(writer.get()) != ARCHIVE_OK)
+    if (result != ARCHIVE_EOF || archiveLibrary().write_close(writer.get()) != ARCHIVE_OK)
         throw UpdateError(UpdateError::Kind::io, u"The update archive is damaged."_s);
 }
 

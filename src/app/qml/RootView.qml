@@ -33,7 +33,12 @@ Item {
         // The screen it was last given.
         property string shown: ""
         opacity: status === Loader.Ready ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.InOutQuad } }
+        // Screens made while the window is still hidden (the start's) are there at once: the window opens on
+        // a screen drawn in full, not on one fading in.
+        Behavior on opacity {
+            enabled: root.Window.window !== null && root.Window.window.visible
+            NumberAnimation { duration: 200; easing.type: Easing.InOutQuad }
+        }
     }
 
     // The screens of the sign-in and of an invite are made from their files when shown, so that a start

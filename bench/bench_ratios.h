@@ -1,0 +1,74 @@
+#pragma once
+
+// What a benchmark program says after its table: each measured path over its baseline of the same run, size
+// by size, against the goal, and whether each benchmark's time grows linearly with its size.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace yorvane::bench {
+
+// The console's table, with the time of every run kept by benchmark and size (its first argument).
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    // Seconds per iteration.
+    std::map<std::string, std::map<long long, double>> seconds;
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.run_type != Run::RT_Iteration || run.run_name.args.empty())
+                continue;
+            const long long size = std::stoll(run.run_name.args.substr(0, run.run_name.args.find('/')));
+            seconds[run.run_name.function_name][size]
+                = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    // `measured` against `baseline` at every size both ran: the baseline's time over the measured one (the
+    // measured rate as a share of the baseline's) when `asRate`, else the measured time over the baseline's;
+    // judged against `goal` when there is one (above zero).
+    void printRatio(const std::string& measured, const std::string& baseline, double goal, bool asRate) const
+    {
+        const auto m = seconds.find(measured);
+        const auto b = seconds.find(baseline);
+        if (m == seconds.end() || b == seconds.end())
+            return;
+        std::printf("\n%s against %s", measured.c_str(), baseline.c_str());
+        if (goal > 0)
+            std::printf(" (goal: %s %.2fx)", asRate ? ">=" : "<=", goal);
+        std::printf("\n");
+        for (const auto& [size, time] : m->second) {
+            const auto base = b->second.find(size);
+            if (base == b->second.end() || time <= 0 || base->second <= 0)
+                continue;
+            const double ratio = asRate ? base->second / time : time / base->second;
+            const bool met = asRate ? ratio >= goal : ratio <= goal;
+            std::printf("  %8lld  %6.2fx  %s\n", size, ratio, goal <= 0 ? "" : met ? "met" : "missed");
+        }
+    }
+
+    // Linear growth: from the smallest to the largest size, the time per unit of size rises by at most half.
+    void printGrowth() const
+    {
+        std::printf("\nGrowth from the smallest to the largest size (time per unit; linear when <= 1.5x):\n");
+        for (const auto& [name, bySize] : seconds) {
+            if (bySize.size() < 2)
+                continue;
+            const auto& [small, smallTime] = *bySize.begin();
+            const auto& [large, largeTime] = *bySize.rbegin();
+            if (small <= 0 || smallTime <= 0)
+                continue;
+            const double growth = (largeTime / double(large)) / (smallTime / double(small));
+            std::printf("  %-32s %lld -> %lld: %.2fx  %s\n", name.c_str(), small, large, growth,
+                        growth <= 1.5 ? "linear" : "faster than linear");
+        }
+    }
+};
+
+} // namespace yorvane::bench

@@ -1,0 +1,75 @@
+#include "app/first_screen_gate.h"
+
+#include "app/state/app_state.h"
+#include "app/state/navigation_state.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+QQuickItem* findNamedItem(QQuickItem* root, const QString& objectName)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == objectName)
+        return root;
+    const QList<QQuickItem*> children = root->childItems();
+    for (QQuickItem* child : children) {
+        if (QQuickItem* found = findNamedItem(child, objectName))
+            return found;
+    }
+    return nullptr;
+}
+
+FirstScreenGate::FirstScreenGate(QQuickWindow* window, const AppState& state, std::chrono::milliseconds limit)
+    : window_(window)
+    , state_(state)
+{
+    // The native window is made now, while the start-up load runs, so that showing it later costs no more
+    // than its first frame.
+    window_->create();
+    // The screens are made on turns of the event loop; a short poll sees the first one ready without
+    // following the signals of every screen.
+    polling_.setInterval(4);
+    connect(&polling_, &QTimer::timeout, this, &FirstScreenGate::check);
+    limit_.setSingleShot(true);
+    connect(&limit_, &QTimer::timeout, this, &FirstScreenGate::openWindow);
+    polling_.start();
+    limit_.start(limit);
+}
+
+bool FirstScreenGate::firstScreenReady(QQuickWindow* window, const AppState& state)
+{
+    if (state.isBootstrapping())
+        return false;
+    if (state.screen() != u"shell"_s || state.navigation()->selectedModule() != u"home"_s)
+        return true;
+    // The Home dashboard shows its spinner until its first load has come back with data or an error.
+    QQuickItem* home = findNamedItem(window->contentItem(), u"homeModule"_s);
+    const auto* model = home ? home->property("model").value<QObject*>() : nullptr;
+    if (!model)
+        return false;
+    return model->property("hasSnapshot").toBool()
+        || (!model->property("isLoading").toBool() && !model->property("errorMessage").toString().isEmpty());
+}
+
+void FirstScreenGate::check()
+{
+    if (firstScreenReady(window_, state_))
+        openWindow();
+}
+
+void FirstScreenGate::openWindow()
+{
+    polling_.stop();
+    limit_.stop();
+    if (open_)
+        return;
+    open_ = true;
+    window_->setVisible(true);
+}
+
+} // namespace yorvane

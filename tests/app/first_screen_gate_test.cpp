@@ -1,0 +1,127 @@
+#include "app/first_screen_gate.h"
+#include "app/qml_plugins.h"
+#include "app/state/app_state_fixture.h"
+#include "app/state/navigation_state.h"
+#include "support/qml_loader.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <functional>
+
+namespace yorvane::test {
+namespace {
+
+// The main window made hidden, as the application makes it, with the gate over it.
+class FirstScreenGateTest : public AppStateTest {
+public:
+    QQuickWindow* makeWindow(std::chrono::milliseconds limit)
+    {
+        loader.setInitialProperties(
+            {{QStringLiteral("appState"), QVariant::fromValue(&app())}, {QStringLiteral("visible"), false}});
+        window = qobject_cast<QQuickWindow*>(loader.load(QUrl(QString::fromLatin1(mainWindowUrl))));
+        if (window)
+            gate = std::make_unique<FirstScreenGate>(window, app(), limit);
+        return window;
+    }
+
+    // Whether an item of that name is on the window's screen.
+    bool shows(const QString& name)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QQuickItem* item = findNamedItem(window->contentItem(), name);
+        return item && item->isVisible();
+    }
+
+    QmlLoader loader;
+    QQuickWindow* window = nullptr;
+    std::unique_ptr<FirstScreenGate> gate;
+};
+
+struct GateCase {
+    const char* name;
+    std::function<void(FirstScreenGateTest&)> start;
+    // What the window shows once it opens.
+    QString screen;
+};
+
+void PrintTo(const GateCase& row, std::ostream* os) { *os << row.name; }
+
+class FirstScreenGateCaseTest : public FirstScreenGateTest, public ::testing::WithParamInterface<GateCase> {};
+
+TEST_P(FirstScreenGateCaseTest, TheWindowStaysHiddenUntilItsFirstRealScreenIsThere)
+{
+    const GateCase& row = GetParam();
+    ASSERT_NE(makeWindow(std::chrono::milliseconds(300)), nullptr);
+    // The start-up load has not run: nothing real to show yet.
+    QTest::qWait(30);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(gate->isOpen());
+
+    row.start(*this);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->isVisible(); }, 2000));
+    EXPECT_TRUE(shows(row.screen)) << row.screen.toStdString();
+    loader.expectClean();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, FirstScreenGateCaseTest,
+    ::testing::Values(
+        // Home on the demo workspace, its first load come back.
+        GateCase{"demo",
+                 [](FirstScreenGateTest& t) {
+                     t.demo = true;
+                     t.app().start();
+                 },
+                 "homeModule"},
+        GateCase{"signedOut", [](FirstScreenGateTest& t) { t.app().start(); }, "signIn"},
+        // A start-up load that does not end: the status, once the time limit is over.
+        GateCase{"loadStillRunning", [](FirstScreenGateTest&) {}, "startupStatus"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FirstScreenGateTest, HomeCountsOnlyOnceItsDataIsIn)
+{
+    demo = true;
+    app().start();
+    ASSERT_NE(makeWindow(std::chrono::milliseconds(5000)), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return shows(QStringLiteral("homeModule")); }, 2000));
+    QQuickItem* home = findNamedItem(window->contentItem(), QStringLiteral("homeModule"));
+    auto* model = home->property("model").value<QObject*>();
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([model] { return model->property("hasSnapshot").toBool(); }, 2000));
+    EXPECT_TRUE(FirstScreenGate::firstScreenReady(window, app()));
+
+    // Home made anew on the same workspace starts without its data: its spinner is no first screen.
+    inlineAsync.reset();
+    app().navigation()->setSelectedModule(QStringLiteral("allTasks"));
+    app().navigation()->setSelectedModule(QStringLiteral("home"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QQuickItem* fresh = findNamedItem(window->contentItem(), QStringLiteral("homeModule"));
+    ASSERT_NE(fresh, nullptr);
+    auto* freshModel = fresh->property("model").value<QObject*>();
+    ASSERT_NE(freshModel, nullptr);
+    EXPECT_EQ(FirstScreenGate::firstScreenReady(window, app()), freshModel->property("hasSnapshot").toBool());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FirstScreenGate::firstScreenReady(window, app()); }, 2000));
+}
+
+// While the window is hidden its screens are made without their entrance: when it opens, what it shows is
+// drawn in full, not half faded in.
+TEST_F(FirstScreenGateTest, TheScreensOfAHiddenWindowAreNotFadedIn)
+{
+    ASSERT_NE(makeWindow(std::chrono::milliseconds(5000)), nullptr);
+    auto* screen = qobject_cast<QQuickItem*>(window->findChild<QObject*>(QStringLiteral("screen")));
+    ASSERT_NE(screen, nullptr);
+    QTest::qWait(40);
+    EXPECT_TRUE(shows(QStringLiteral("startupStatus")));
+    EXPECT_DOUBLE_EQ(screen->opacity(), 1.0);
+
+    demo = true;
+    app().start();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return shows(QStringLiteral("mainShell")); }, 2000));
+    EXPECT_DOUBLE_EQ(screen->opacity(), 1.0);
+    loader.expectClean();
+}
+
+} // namespace
+} // namespace yorvane::test
