@@ -52,7 +52,7 @@ protected:
     std::unique_ptr<HomeDashboardModel> makeModel(HomeDashboardModel::Stores stores = {})
     {
         if (!stores.overview)
-            stores = {local, local, local};
+            stores = {local, local, local, local, local, local};
         auto model = std::make_unique<HomeDashboardModel>(stores, weather, [] { return todayKey(); });
         QObject::connect(model.get(), &HomeDashboardModel::changed, [this] { ++publications; });
         return model;
@@ -250,7 +250,7 @@ TEST_F(HomeModelTest, TicksTheStoreRefusesOrThatMakeNoSense)
     };
     ON_CALL(*overview, loadOverview(_, _)).WillByDefault(Return(snapshotOf(items)));
     ON_CALL(*projects, listProjects()).WillByDefault(Return(QList<YProject>{}));
-    auto model = makeModel({overview, projects, tasks});
+    auto model = makeModel({overview, projects, tasks, {}, {}, {}});
     model->loadAll();
 
     // Nothing but tasks with a task id reach the store (the strict mock fails on any call).
@@ -305,7 +305,7 @@ TEST_F(HomeModelTest, FailedBlocksKeepWhatTheyHadAndSayWhereTheyFailed)
         .WillOnce(Throw(Error(QStringLiteral("Offline"))))
         .WillOnce(Throw(Error(QStringLiteral("Offline"))));
     EXPECT_CALL(*tasks, listTasks(_)).WillOnce(Return(QList<YTask>{YTask()}));
-    auto model = makeModel({overview, projects, tasks});
+    auto model = makeModel({overview, projects, tasks, {}, {}, {}});
 
     model->loadAll();
     EXPECT_FALSE(model->hasSnapshot());

@@ -95,7 +95,7 @@ protected:
     std::unique_ptr<HomeDashboardModel> makeModel(HomeDashboardModel::Stores stores = {})
     {
         if (!stores.overview)
-            stores = {local, local, local};
+            stores = {local, local, local, local, local, local};
         return std::make_unique<HomeDashboardModel>(stores, weather, [] { return todayKey(); });
     }
 
@@ -188,12 +188,30 @@ TEST_F(HomeViewsTest, EachArrangementLoadsCleanInALightAndADarkPreset)
             EXPECT_EQ(scroll->property("arrangement").toString(), scene.arrangement);
             EXPECT_EQ(model->pulseRows().count(), 4);
             EXPECT_EQ(model->focusRows().count(), 9);
-            // Cards of one row share their height.
-            QQuickItem* focus = find(root, "todayFocusCard");
-            QQuickItem* weatherCard = find(root, "weatherCard");
-            ASSERT_TRUE(focus && weatherCard);
-            if (QString::fromLatin1(scene.arrangement) != "narrow") {
-                EXPECT_DOUBLE_EQ(focus->height(), weatherCard->height());
+            // Cards of one row share their height; the wide arrangement's side column splits the row's height.
+            const auto height = [&](const char* name) {
+                QQuickItem* card = find(root, QString::fromLatin1(name));
+                return card ? card->height() : -1.0;
+            };
+            const QString arrangement = QString::fromLatin1(scene.arrangement);
+            for (const char* name : {"financeCard", "todayFocusCard", "weatherCard", "syncStatusCard", "docsVaultCard",
+                                     "projectPulseCard", "roadmapsCard", "agendaTimelineCard"}) {
+                QQuickItem* card = find(root, QString::fromLatin1(name));
+                ASSERT_NE(card, nullptr) << name;
+                EXPECT_TRUE(card->isVisible()) << name;
+                EXPECT_GE(card->height(), card->implicitHeight() - 0.5) << name << " is clipped";
+            }
+            if (arrangement == "wide") {
+                EXPECT_DOUBLE_EQ(height("financeCard"), height("todayFocusCard"));
+                EXPECT_DOUBLE_EQ(height("weatherCard") + height("syncStatusCard") + 14, height("todayFocusCard"));
+                EXPECT_DOUBLE_EQ(height("docsVaultCard"), height("projectPulseCard"));
+                EXPECT_DOUBLE_EQ(height("roadmapsCard"), height("projectPulseCard"));
+                EXPECT_GE(height("financeCard"), 390);
+            } else if (arrangement == "medium") {
+                EXPECT_DOUBLE_EQ(height("financeCard"), height("todayFocusCard"));
+                EXPECT_DOUBLE_EQ(height("weatherCard"), height("syncStatusCard"));
+                EXPECT_DOUBLE_EQ(height("docsVaultCard"), height("projectPulseCard"));
+                EXPECT_GE(height("roadmapsCard"), 250);
             }
             save(window, QString::fromLatin1(scene.name));
             root->setParentItem(nullptr);
@@ -208,7 +226,7 @@ TEST_F(HomeViewsTest, ARefusedTickShowsItsBannerAndAClickTicks)
     auto tasks = std::make_shared<::testing::NiceMock<MockTaskStore>>();
     ON_CALL(*tasks, listTasks(_)).WillByDefault([this](const TaskListContext& in) { return local->listTasks(in); });
     ON_CALL(*tasks, updateTask(_, _)).WillByDefault(Throw(Error(QStringLiteral("The task is locked by a sync."))));
-    auto model = makeModel({local, local, tasks});
+    auto model = makeModel({local, local, tasks, local, local, local});
     QmlLoader loader;
     QQuickWindow window;
     QQuickItem* root = show(loader, window, *model, {1280, 820});
@@ -236,7 +254,7 @@ TEST_F(HomeViewsTest, AFirstLoadThatFailsOffersRetry)
 {
     auto overview = std::make_shared<::testing::NiceMock<MockOverviewStore>>();
     ON_CALL(*overview, loadOverview(_, _)).WillByDefault(Throw(Error(QStringLiteral("The store is locked."))));
-    auto model = makeModel({overview, local, local});
+    auto model = makeModel({overview, local, local, local, local, local});
     QmlLoader loader;
     QQuickWindow window;
     QQuickItem* root = show(loader, window, *model, {1280, 820});
