@@ -6,9 +6,12 @@
 #include "platform/in_memory_location_provider.h"
 #include "platform/in_memory_user_defaults.h"
 #include "store/local/local_project_data_store.h"
+#include "support/mock_document_store.h"
+#include "support/mock_finance_store.h"
 #include "support/mock_overview_store.h"
 #include "support/mock_project_store.h"
 #include "support/mock_task_store.h"
+#include "support/mock_vault_store.h"
 #include "support/qml_loader.h"
 #include "ui/y_theme.h"
 #include "weather/weather_fakes.h"
@@ -59,6 +62,42 @@ protected:
         geocoder->answers.insert("Lyon, France", {place("Lyon", "FR", "France")});
         defaults->setText(HomeWeatherReader::manualLocationKey, QStringLiteral("Lyon"));
         seed();
+        seedMoneyAndVault();
+    }
+
+    // The month's money of every project and of the person, the vault and the documents, from mocks.
+    void seedMoneyAndVault()
+    {
+        const auto money = [](const char* day, YFinanceRecordType type, qint64 amount) {
+            YFinanceRecord r;
+            r.occurredOn = QString::fromLatin1(day);
+            r.currency = QStringLiteral("EUR");
+            r.type = type;
+            r.amountMinor = amount;
+            return r;
+        };
+        ON_CALL(*finance, listFinanceRecords(_)).WillByDefault([=](const FinanceContext& in) {
+            if (in.isPersonal())
+                return YFinanceRecordList{{money("2026-05-02", YFinanceRecordType::income, 420000),
+                                           money("2026-05-09", YFinanceRecordType::expense, 131050)},
+                                          {}};
+            return YFinanceRecordList{{money("2026-05-04", YFinanceRecordType::income, 250000),
+                                       money("2026-05-11", YFinanceRecordType::expense, 310025)},
+                                      {}};
+        });
+        const auto vaultRecord = [](YVaultRecordType type) {
+            YVaultRecord r;
+            r.type = type;
+            return r;
+        };
+        ON_CALL(*vault, listVaultRecords(_, _))
+            .WillByDefault(Return(QList<YVaultRecord>{vaultRecord(YVaultRecordType::domain),
+                                                      vaultRecord(YVaultRecordType::domain),
+                                                      vaultRecord(YVaultRecordType::email)}));
+        YDocumentList docs;
+        docs.documents = {YDocument(), YDocument()};
+        docs.usage = YDocumentUsage{300LL * 1024 * 1024, 1024LL * 1024 * 1024, 724LL * 1024 * 1024};
+        ON_CALL(*documents, listDocuments(_)).WillByDefault(Return(docs));
     }
     void TearDown() override
     {
@@ -95,7 +134,7 @@ protected:
     std::unique_ptr<HomeDashboardModel> makeModel(HomeDashboardModel::Stores stores = {})
     {
         if (!stores.overview)
-            stores = {local, local, local, local, local, local};
+            stores = {local, local, local, vault, documents, finance};
         return std::make_unique<HomeDashboardModel>(stores, weather, [] { return todayKey(); });
     }
 
@@ -157,6 +196,10 @@ protected:
     std::shared_ptr<LocalProjectDataStore> local;
     std::shared_ptr<FakeGeocoder> geocoder = std::make_shared<FakeGeocoder>();
     std::shared_ptr<InMemoryUserDefaults> defaults = std::make_shared<InMemoryUserDefaults>();
+    std::shared_ptr<::testing::NiceMock<MockFinanceStore>> finance = std::make_shared<::testing::NiceMock<MockFinanceStore>>();
+    std::shared_ptr<::testing::NiceMock<MockVaultStore>> vault = std::make_shared<::testing::NiceMock<MockVaultStore>>();
+    std::shared_ptr<::testing::NiceMock<MockDocumentStore>> documents =
+        std::make_shared<::testing::NiceMock<MockDocumentStore>>();
     WeatherServices weather;
 };
 
@@ -169,6 +212,7 @@ TEST_F(HomeViewsTest, EachArrangementLoadsCleanInALightAndADarkPreset)
     };
     const Scene scenes[] = {{"1920", {1920, 1080}, "wide"},
                             {"1280", {1280, 820}, "wide"},
+                            {"1280-whole-page", {1280, 2000}, "wide"},
                             {"medium-1000", {1000, 820}, "medium"},
                             {"narrow-700", {700, 820}, "narrow"}};
     const ThemePreset previous = YTheme::currentPreset();
@@ -214,6 +258,14 @@ TEST_F(HomeViewsTest, EachArrangementLoadsCleanInALightAndADarkPreset)
                 EXPECT_GE(height("roadmapsCard"), 250);
             }
             save(window, QString::fromLatin1(scene.name));
+            // The finance card's personal scope: its figures and the two flows.
+            model->setFinanceScope(QStringLiteral("personal"));
+            QCoreApplication::processEvents();
+            QQuickItem* flows = find(root, "financeFlows");
+            ASSERT_NE(flows, nullptr);
+            EXPECT_TRUE(flows->isVisible());
+            EXPECT_EQ(find(root, "financeFooter")->property("label").toString(), "Open Personal");
+            save(window, QString::fromLatin1(scene.name) + "-personal");
             root->setParentItem(nullptr);
             loader.expectClean();
         }

@@ -55,14 +55,14 @@ HomeCardFrame {
     }
 
     Flickable {
-        id: scale
+        id: timelineView
         objectName: "timeline"
         Layout.fillWidth: true
         Layout.preferredHeight: card.model.timelineHeight
         visible: lanes.count > 0
-        readonly property real hourWidth: Math.max((scale.width - card.labelWidth) / Math.max(1, card.hours), 56)
-        readonly property real timelineWidth: card.hours * scale.hourWidth
-        contentWidth: card.labelWidth + scale.timelineWidth
+        readonly property real hourWidth: Math.max((timelineView.width - card.labelWidth) / Math.max(1, card.hours), 56)
+        readonly property real timelineWidth: card.hours * timelineView.hourWidth
+        contentWidth: card.labelWidth + timelineView.timelineWidth
         contentHeight: height
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
@@ -72,8 +72,8 @@ HomeCardFrame {
             model: card.hours
             delegate: YText {
                 required property int index
-                x: card.labelWidth + index * scale.hourWidth
-                width: scale.hourWidth
+                x: card.labelWidth + index * timelineView.hourWidth
+                width: timelineView.hourWidth
                 height: 18
                 verticalAlignment: Text.AlignVCenter
                 text: String(card.model.timelineStart + index).padStart(2, "0") + ":00"
@@ -95,7 +95,7 @@ HomeCardFrame {
                 required property int overflowCount
                 objectName: "timelineLane"
                 y: 24 + lane.offsetY
-                width: scale.contentWidth
+                width: timelineView.contentWidth
                 implicitHeight: lane.laneHeight
 
                 Row {
@@ -120,14 +120,14 @@ HomeCardFrame {
                 }
                 Item {
                     x: card.labelWidth
-                    width: scale.timelineWidth
+                    width: timelineView.timelineWidth
                     height: lane.laneHeight
                     clip: true
                     Repeater {
                         model: card.hours
                         delegate: Rectangle {
                             required property int index
-                            x: index * scale.hourWidth
+                            x: index * timelineView.hourWidth
                             width: 0.5
                             height: lane.laneHeight
                             color: YTheme.border
@@ -137,7 +137,7 @@ HomeCardFrame {
                     Rectangle {
                         objectName: "timelineNow"
                         visible: card.model.nowOffset >= 0
-                        x: card.model.nowOffset * scale.hourWidth
+                        x: card.model.nowOffset * timelineView.hourWidth
                         width: 1.5
                         height: lane.laneHeight
                         color: YTheme.accent
@@ -147,7 +147,7 @@ HomeCardFrame {
                     Item {
                         objectName: "timelineOverflow"
                         visible: lane.overflowCount > 0
-                        x: Math.max(scale.timelineWidth - 74, 0)
+                        x: Math.max(timelineView.timelineWidth - 74, 0)
                         y: Math.max(lane.laneHeight - 34, 0)
                         width: 74
                         height: 34
@@ -190,7 +190,7 @@ HomeCardFrame {
                 required property real offsetY
                 readonly property color kindTint: YTheme[block.tint]
                 objectName: "timelineBlock"
-                x: card.labelWidth + Math.min(scale.timelineWidth - 148, Math.max(0, block.hourOffset * scale.hourWidth))
+                x: card.labelWidth + Math.min(timelineView.timelineWidth - 148, Math.max(0, block.hourOffset * timelineView.hourWidth))
                 y: 24 + block.offsetY
                 width: 148
                 height: 34

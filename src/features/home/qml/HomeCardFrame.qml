@@ -56,6 +56,8 @@ Item {
             }
             YText {
                 Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                Layout.preferredWidth: implicitWidth
                 visible: frame.subtitle.length > 0
                 text: Loc.t(frame.subtitle)
                 size: 11

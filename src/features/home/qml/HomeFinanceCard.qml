@@ -138,7 +138,7 @@ HomeCardFrame {
                             size: 15
                             weight: Font.Bold
                             fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 10
+                            minimumPointSize: 7
                             maximumLineCount: 1
                             elide: Text.ElideRight
                         }
@@ -202,7 +202,7 @@ HomeCardFrame {
                             weight: Font.DemiBold
                             color: YTheme.textSecondary
                             fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 7
+                            minimumPointSize: 6
                             maximumLineCount: 1
                         }
                     }
@@ -330,7 +330,7 @@ HomeCardFrame {
                                                 weight: Font.DemiBold
                                                 color: row.hasTotals ? value.modelData.tint : YTheme.textTertiary
                                                 fontSizeMode: Text.HorizontalFit
-                                                minimumPixelSize: 7
+                                                minimumPointSize: 6
                                                 maximumLineCount: 1
                                             }
                                         }
