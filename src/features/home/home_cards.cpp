@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -219,17 +220,26 @@ LaneRows laneRows(const QList<int>& startMinutes)
 Timeline timeline(const QList<YOverviewItem>& items, const QTimeZone& zone)
 {
     Timeline out;
-    for (const YOverviewItem& item : items) {
+    // Sorted as small records pointing into `items`; each item is copied once, in its final place.
+    struct Timed {
+        qsizetype index;
+        QDateTime at;
+    };
+    std::vector<Timed> timed;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const YOverviewItem& item = items.at(i);
         const std::optional<QDateTime> at = item.dueAt ? json::parseInstant(*item.dueAt) : std::nullopt;
-        if (!at) {
+        if (at)
+            timed.push_back({i, *at});
+        else
             out.untimed.append(item);
-            continue;
-        }
-        const QTime local = at->toTimeZone(zone).time();
-        out.timed.append({item, *at, local.hour() * 60 + local.minute()});
     }
-    std::stable_sort(out.timed.begin(), out.timed.end(),
-                     [](const TimedEntry& a, const TimedEntry& b) { return a.at < b.at; });
+    std::stable_sort(timed.begin(), timed.end(), [](const Timed& a, const Timed& b) { return a.at < b.at; });
+    out.timed.reserve(qsizetype(timed.size()));
+    for (const Timed& t : timed) {
+        const QTime local = t.at.toTimeZone(zone).time();
+        out.timed.append({items.at(t.index), t.at, local.hour() * 60 + local.minute()});
+    }
     if (!out.timed.isEmpty()) {
         out.start = std::max(0, std::min(out.timed.first().minuteOfDay / 60, 8));
         out.end = std::min(24, std::max(out.timed.last().minuteOfDay / 60 + 2, 19));
