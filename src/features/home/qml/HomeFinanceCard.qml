@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic
-import QtQuick.Templates as T
 import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.Home
@@ -245,21 +244,25 @@ HomeCardFrame {
                         visible: row.index > 0
                         color: YTheme.divider
                     }
-                    T.AbstractButton {
+                    // The whole row opens its project.
+                    Item {
                         objectName: "financeRowButton"
                         Layout.fillWidth: true
-                        topPadding: 6
-                        bottomPadding: 6
-                        implicitHeight: implicitContentHeight + topPadding + bottomPadding
-                        onClicked: card.openProject(row.id)
-                        contentItem: Item {
-                            implicitHeight: row.wide ? wideRow.implicitHeight : compactRow.implicitHeight
+                        implicitHeight: layouts.implicitHeight + 12
+                        TapHandler {
+                            onTapped: card.openProject(row.id)
+                        }
+                        // Only the layout that fits is visible, so the column takes its height.
+                        ColumnLayout {
+                            id: layouts
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 0
 
                             RowLayout {
-                                id: wideRow
                                 objectName: "financeWideRow"
-                                anchors.left: parent.left
-                                anchors.right: parent.right
+                                Layout.fillWidth: true
                                 visible: row.wide
                                 spacing: 10
                                 ColumnLayout {
@@ -339,10 +342,8 @@ HomeCardFrame {
                             }
 
                             ColumnLayout {
-                                id: compactRow
                                 objectName: "financeCompactRow"
-                                anchors.left: parent.left
-                                anchors.right: parent.right
+                                Layout.fillWidth: true
                                 visible: !row.wide
                                 spacing: 5
                                 RowLayout {
