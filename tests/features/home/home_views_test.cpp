@@ -24,6 +24,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimeZone>
 #include <QtQml/qqmlextensionplugin.h>
@@ -278,11 +279,21 @@ TEST_F(HomeViewsTest, ARefusedTickShowsItsBannerAndAClickTicks)
     auto tasks = std::make_shared<::testing::NiceMock<MockTaskStore>>();
     ON_CALL(*tasks, listTasks(_)).WillByDefault([this](const TaskListContext& in) { return local->listTasks(in); });
     ON_CALL(*tasks, updateTask(_, _)).WillByDefault(Throw(Error(QStringLiteral("The task is locked by a sync."))));
-    auto model = makeModel({local, local, tasks, local, local, local});
+    auto model = makeModel({local, local, tasks, vault, documents, finance});
     QmlLoader loader;
     QQuickWindow window;
     QQuickItem* root = show(loader, window, *model, {1280, 820});
     ASSERT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
+
+    // A finance row opens its project at the finance tab.
+    QSignalSpy opened(find(root, "screen"), SIGNAL(openProject(QString, QString)));
+    QQuickItem* financeRow = find(root, "financeRowButton");
+    ASSERT_NE(financeRow, nullptr);
+    QTest::mouseClick(&window, Qt::LeftButton, {},
+                      financeRow->mapToScene(QPointF(financeRow->width() / 2, financeRow->height() / 2)).toPoint());
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().at(0).toString(), model->projectFinanceSummaries().first().project.id.toString(QUuid::WithoutBraces));
+    EXPECT_EQ(opened.first().at(1).toString(), "finance");
     QQuickItem* check = find(root, "focusCheck");
     ASSERT_NE(check, nullptr);
     QTest::mouseClick(&window, Qt::LeftButton, {},
