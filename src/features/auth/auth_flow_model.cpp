@@ -305,4 +305,21 @@ void AuthFlowModel::signOut()
         [finish](const QString& message) { finish(message); });
 }
 
+QString AuthFlowModel::connectionKind() const
+{
+    switch (connection_.kind) {
+    case BackendConnectionState::Kind::loading:
+        return QStringLiteral("loading");
+    case BackendConnectionState::Kind::unavailable:
+        return QStringLiteral("unavailable");
+    case BackendConnectionState::Kind::offline:
+        return QStringLiteral("offline");
+    case BackendConnectionState::Kind::online:
+        return QStringLiteral("online");
+    case BackendConnectionState::Kind::idle:
+        break;
+    }
+    return QStringLiteral("idle");
+}
+
 } // namespace yorvane

@@ -31,6 +31,8 @@ class AuthFlowModel : public QObject {
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY connectionStateChanged)
     // The text the connection state carries (loading, unavailable, offline); empty while idle or online.
     Q_PROPERTY(QString connectionText READ connectionText NOTIFY connectionStateChanged)
+    // "loading", "unavailable", "offline", "idle" or "online".
+    Q_PROPERTY(QString connectionKind READ connectionKind NOTIFY connectionStateChanged)
     Q_PROPERTY(QString lastBackendError READ lastBackendErrorText NOTIFY lastBackendErrorChanged)
     Q_PROPERTY(bool hasBackendMessage READ hasBackendMessage NOTIFY lastBackendErrorChanged)
     Q_PROPERTY(bool socialSignInPending READ isSocialSignInPending NOTIFY socialSignInPendingChanged)
@@ -68,6 +70,7 @@ public:
     QString routeEmail() const { return route_.email; }
     bool isLoading() const { return connection_.isLoading(); }
     QString connectionText() const { return connection_.text; }
+    QString connectionKind() const;
     QString lastBackendErrorText() const { return lastBackendError_.value_or(QString()); }
     bool hasBackendMessage() const { return lastBackendError_.has_value(); }
     bool isSocialSignInPending() const;

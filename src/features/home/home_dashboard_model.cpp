@@ -3,9 +3,13 @@
 #include "core/days.h"
 #include "core/icu_locale.h"
 #include "localization/app_localization.h"
+#include "model/finance/money_format.h"
 #include "store/overview_item_look.h"
 
+#include <QThreadPool>
 #include <QTimeZone>
+
+#include <vector>
 
 #include <utility>
 
@@ -34,20 +38,26 @@ QString kindSymbol(YOverviewItemKind kind)
     return QString();
 }
 
-// The due time in the person's clock, in this computer's zone; empty without a due time that reads.
-QString dueTimeLabel(const YOverviewItem& item, const QString& languageCode, const LocalePreferences& preferences)
+QString laneSymbol(YOverviewItemKind kind)
 {
-    if (!item.dueAt)
-        return QString();
-    QDateTime due = QDateTime::fromString(*item.dueAt, Qt::ISODateWithMs);
-    if (!due.isValid())
-        due = QDateTime::fromString(*item.dueAt, Qt::ISODate);
-    if (!due.isValid())
-        return QString();
-    const QString localeId =
-        AppLocalization::localeIdentifier(languageCode, preferences.countryCode, preferences.timeFormat);
-    return icu::formatPattern(due, preferences.timeFormat == TimeFormatStyle::h12 ? u"h:mm a"_s : u"HH:mm"_s,
-                              localeId, DeviceTimeZone::current());
+    return kind == YOverviewItemKind::task ? u"checkmark.circle"_s : kindSymbol(kind);
+}
+
+QString laneLabel(YOverviewItemKind kind)
+{
+    switch (kind) {
+    case YOverviewItemKind::reminder:
+        return u"Reminders"_s;
+    case YOverviewItemKind::vaultRenewal:
+        return u"Renewals"_s;
+    case YOverviewItemKind::subscriptionPayment:
+        return u"Payments"_s;
+    case YOverviewItemKind::roadmapTarget:
+        return u"Roadmap"_s;
+    case YOverviewItemKind::task:
+        break;
+    }
+    return u"Tasks"_s;
 }
 
 struct StatusLook {
@@ -84,6 +94,9 @@ HomeDashboardModel::HomeDashboardModel(Stores stores, WeatherServices weather, s
       overviewStore_(std::move(stores.overview)),
       projectStore_(std::move(stores.projects)),
       taskStore_(std::move(stores.tasks)),
+      vaultStore_(std::move(stores.vault)),
+      documentStore_(std::move(stores.documents)),
+      financeStore_(std::move(stores.finance)),
       today_fn_(std::move(today))
 {
     manualLocation_ = storedCity();
@@ -99,6 +112,9 @@ void HomeDashboardModel::setStore(const DataStoreHandle& handle)
     overviewStore_ = handle.area<OverviewStore>();
     projectStore_ = handle.area<ProjectStore>();
     taskStore_ = handle.area<TaskStore>();
+    vaultStore_ = handle.area<VaultStore>();
+    documentStore_ = handle.area<DocumentStore>();
+    financeStore_ = handle.area<FinanceStore>();
     Q_EMIT storeChanged();
 }
 
@@ -119,6 +135,8 @@ void HomeDashboardModel::setLanguageCode(const QString& code)
     languageCode_ = code;
     publishFocus();
     publishPulse();
+    publishFinance();
+    publishOverviewCards();
     Q_EMIT changed();
 }
 
@@ -128,6 +146,8 @@ void HomeDashboardModel::setLocalePreferences(const LocalePreferences& preferenc
         return;
     preferences_ = preferences;
     publishFocus();
+    publishFinance();
+    publishOverviewCards();
     Q_EMIT changed();
 }
 
@@ -182,11 +202,13 @@ void HomeDashboardModel::loadAll()
 {
     const Generation::Ticket ticket = fullLoads_.next();
     // Only the latest full load ends the loading state, when its own blocks are all in.
-    pendingBlocks_ = 3;
+    pendingBlocks_ = 6;
     loading_ = true;
     Q_EMIT changed();
     loadOverview(ticket, {});
     loadProjects(ticket);
+    loadDocsVault(ticket);
+    loadFinance(ticket);
     startWeather(false, ticket);
 }
 
@@ -236,6 +258,7 @@ void HomeDashboardModel::setSnapshot(YOverviewSnapshot snapshot)
     snapshot_ = std::move(snapshot);
     today_ = home::todayItems(*snapshot_);
     publishFocus();
+    publishOverviewCards();
 }
 
 void HomeDashboardModel::publishFocus()
@@ -250,7 +273,7 @@ void HomeDashboardModel::publishFocus()
         entry.toggling = toggling_.contains(item.id);
         entry.symbol = kindSymbol(item.kind);
         entry.tint = overviewKindTint(item);
-        entry.timeLabel = dueTimeLabel(item, languageCode_, preferences_);
+        entry.timeLabel = home::dueTime(item.dueAt, languageCode_, preferences_);
         entry.sourceLabel = item.sourceLabel();
         entry.personal = item.scope == YTaskScope::personal;
         rows.append(entry);
@@ -330,6 +353,328 @@ void HomeDashboardModel::publishPulse()
     }
     pulseRows_.setItemsKeepingRows(std::move(rows),
                                    [](const HomePulseEntry& a, const HomePulseEntry& b) { return a.id == b.id; });
+}
+
+// ---- Documents and vault ----
+
+void HomeDashboardModel::loadDocsVault(Generation::Ticket fullLoad)
+{
+    const Generation::Ticket ticket = docsLoads_.next();
+    if (!vaultStore_ || !documentStore_) {
+        blockDone(fullLoad);
+        return;
+    }
+    // Only the person's own space is counted, not the projects' vaults and documents.
+    runAll(
+        this,
+        std::make_tuple([vault = vaultStore_] { return vault->listVaultRecords(VaultContext::personal(), std::nullopt); },
+                        [documents = documentStore_] { return documents->listDocuments(DocumentContext::personal()); }),
+        [this, ticket, fullLoad](const QList<YVaultRecord>& records, const YDocumentList& list) {
+            blockDone(fullLoad);
+            if (docsLoads_.isCurrent(ticket)) {
+                QMap<YVaultRecordType, int> counts;
+                for (const YVaultRecord& record : records)
+                    counts[record.type] += 1;
+                vaultCounts_ = counts;
+                docsCount_ = int(list.documents.size());
+                docsUsage_ = list.usage;
+                docsVaultUnavailable_ = false;
+            }
+            Q_EMIT changed();
+        },
+        [this, ticket, fullLoad](const QString&) {
+            blockDone(fullLoad);
+            if (docsLoads_.isCurrent(ticket))
+                docsVaultUnavailable_ = true;
+            Q_EMIT changed();
+        });
+}
+
+QStringList HomeDashboardModel::docsTileCounts() const
+{
+    const auto vault = [this](YVaultRecordType type) {
+        return vaultCounts_ && vaultCounts_->contains(type) ? QString::number(vaultCounts_->value(type)) : QString();
+    };
+    return {vault(YVaultRecordType::domain), vault(YVaultRecordType::email), vault(YVaultRecordType::social),
+            docsCount_ ? QString::number(*docsCount_) : QString()};
+}
+
+QString HomeDashboardModel::projectCountsText() const
+{
+    return home::projectCountsText(projectsUnavailable_, modes_.cloud, modes_.local, languageCode_);
+}
+
+// ---- Finance ----
+
+namespace {
+
+// How many project record calls run at once: enough to hide the round trips, few enough not to crowd a
+// backend that answers one person.
+constexpr int financeCallsAtOnce = 4;
+
+struct ProjectFinanceAnswer {
+    QList<YProject> projects;
+    // Per project, in the order above; nothing where the call failed.
+    std::vector<std::optional<QList<YFinanceRecord>>> records;
+};
+
+ProjectFinanceAnswer readProjectFinance(const std::shared_ptr<ProjectStore>& projects,
+                                        const std::shared_ptr<FinanceStore>& finance)
+{
+    ProjectFinanceAnswer answer;
+    answer.projects = home::financeProjects(projects->listProjects());
+    answer.records.resize(size_t(answer.projects.size()));
+    QThreadPool pool;
+    pool.setMaxThreadCount(financeCallsAtOnce);
+    for (qsizetype i = 0; i < answer.projects.size(); ++i) {
+        pool.start([&answer, &finance, i] {
+            try {
+                answer.records[size_t(i)] =
+                    finance->listFinanceRecords(FinanceContext::project(answer.projects.at(i).id)).records;
+            } catch (const std::exception& error) {
+                qCInfo(lcHome) << "Finance records of a project could not be read:" << error.what();
+            }
+        });
+    }
+    pool.waitForDone();
+    return answer;
+}
+
+} // namespace
+
+void HomeDashboardModel::loadFinance(Generation::Ticket fullLoad)
+{
+    const Generation::Ticket personalTicket = personalFinanceLoads_.next();
+    const Generation::Ticket projectTicket = projectFinanceLoads_.next();
+    if (!financeStore_ || !projectStore_) {
+        blockDone(fullLoad);
+        blockDone(fullLoad);
+        return;
+    }
+    const QString today = today_fn_();
+    runAsync(
+        this, [finance = financeStore_] { return finance->listFinanceRecords(FinanceContext::personal()); },
+        [this, personalTicket, fullLoad, today](const YFinanceRecordList& list) {
+            blockDone(fullLoad);
+            if (personalFinanceLoads_.isCurrent(personalTicket)) {
+                // The list's own totals cover every month; the card shows this one.
+                personalTotals_ = home::monthToDateTotals(list.records, today);
+                personalFinanceUnavailable_ = false;
+                publishFinance();
+            }
+            Q_EMIT changed();
+        },
+        [this, personalTicket, fullLoad](const QString&) {
+            blockDone(fullLoad);
+            if (personalFinanceLoads_.isCurrent(personalTicket)) {
+                personalTotals_.clear();
+                personalFinanceUnavailable_ = true;
+                publishFinance();
+            }
+            Q_EMIT changed();
+        });
+    runAsync(
+        this, [projects = projectStore_, finance = financeStore_] { return readProjectFinance(projects, finance); },
+        [this, projectTicket, fullLoad, today](const ProjectFinanceAnswer& answer) {
+            blockDone(fullLoad);
+            if (projectFinanceLoads_.isCurrent(projectTicket)) {
+                QList<YFinanceRecord> all;
+                QList<HomeProjectFinanceSummary> summaries;
+                int failed = 0;
+                for (qsizetype i = 0; i < answer.projects.size(); ++i) {
+                    const auto& records = answer.records[size_t(i)];
+                    HomeProjectFinanceSummary summary;
+                    summary.project = answer.projects.at(i);
+                    if (records) {
+                        all.append(*records);
+                        summary.totals = home::monthToDateTotals(*records, today);
+                    } else {
+                        summary.failed = true;
+                        ++failed;
+                    }
+                    summaries.append(summary);
+                }
+                projectTotals_ = home::monthToDateTotals(all, today);
+                summaries_ = summaries;
+                projectFinanceUnavailable_ = home::projectFinanceUnavailable(failed, int(all.size()));
+                publishFinance();
+            }
+            Q_EMIT changed();
+        },
+        [this, projectTicket, fullLoad](const QString&) {
+            blockDone(fullLoad);
+            if (projectFinanceLoads_.isCurrent(projectTicket)) {
+                projectTotals_.clear();
+                summaries_.clear();
+                projectFinanceUnavailable_ = true;
+                publishFinance();
+            }
+            Q_EMIT changed();
+        });
+}
+
+void HomeDashboardModel::setFinanceScope(const QString& scope)
+{
+    const home::Scope chosen = scope == u"personal" ? home::Scope::personal : home::Scope::project;
+    if (chosen == financeScope_)
+        return;
+    financeScope_ = chosen;
+    Q_EMIT changed();
+}
+
+QString HomeDashboardModel::financeBody() const
+{
+    const bool personal = financeScope_ == home::Scope::personal;
+    const QList<YFinanceCurrencyTotal>& totals = personal ? personalTotals_ : projectTotals_;
+    if ((personal ? personalFinanceUnavailable_ : projectFinanceUnavailable_) && totals.isEmpty())
+        return u"error"_s;
+    if (personal)
+        return totals.isEmpty() ? u"personalEmpty"_s : u"personal"_s;
+    if (!summaries_.isEmpty())
+        return u"projectRows"_s;
+    return loading_ ? u"projectLoading"_s : u"projectEmpty"_s;
+}
+
+HomeFinanceFigures HomeDashboardModel::figuresOf(const YFinanceCurrencyTotal& total) const
+{
+    const QString locale = localeId();
+    const auto money = [&](qint64 minor) { return MoneyFormat::displayMinor(minor, total.currency, MoneyFormatSign::none, locale); };
+    HomeFinanceFigures figures;
+    figures.present = true;
+    figures.currency = total.currency;
+    figures.incomeText = money(total.incomeMinor);
+    figures.expenseText = money(total.expenseMinor);
+    figures.balanceNegative = total.balanceMinor < 0;
+    figures.balanceText = (figures.balanceNegative ? u"-"_s : QString()) + money(total.balanceMinor);
+    figures.incomeShare = home::flowFraction(total.incomeMinor, total.expenseMinor);
+    figures.expenseShare = home::flowFraction(total.expenseMinor, total.incomeMinor);
+    return figures;
+}
+
+HomeFinanceFigures HomeDashboardModel::financeFigures() const
+{
+    const QList<YFinanceCurrencyTotal>& totals =
+        financeScope_ == home::Scope::personal ? personalTotals_ : projectTotals_;
+    // One currency is shown: the first in code order.
+    return totals.isEmpty() ? HomeFinanceFigures() : figuresOf(totals.first());
+}
+
+void HomeDashboardModel::publishFinance()
+{
+    QList<HomeFinanceRow> rows;
+    for (const HomeProjectFinanceSummary& summary : summaries_.mid(0, 3)) {
+        HomeFinanceRow row;
+        row.id = summary.project.id.toString(QUuid::WithoutBraces);
+        row.name = summary.project.name;
+        row.hasTotals = !summary.totals.isEmpty();
+        if (row.hasTotals) {
+            const HomeFinanceFigures figures = figuresOf(summary.totals.first());
+            row.incomeText = figures.incomeText;
+            row.expenseText = figures.expenseText;
+            row.balanceText = figures.balanceText;
+            row.compactBalanceText = figures.balanceText;
+            row.balanceNegative = figures.balanceNegative;
+            row.incomeShare = figures.incomeShare;
+            row.expenseShare = figures.expenseShare;
+        } else {
+            const QString dash(QChar(0x2014));
+            row.incomeText = row.expenseText = row.balanceText = row.compactBalanceText = dash;
+            row.note = summary.failed ? u"Project finance could not be loaded"_s : u"No project records this month"_s;
+        }
+        rows.append(row);
+    }
+    financeRows_.setItemsKeepingRows(std::move(rows),
+                                     [](const HomeFinanceRow& a, const HomeFinanceRow& b) { return a.id == b.id; });
+}
+
+// ---- Roadmaps and the day's timeline ----
+
+void HomeDashboardModel::publishOverviewCards()
+{
+    const QString locale = localeId();
+    QList<YOverviewItem> targets = snapshot_ ? home::roadmapItems(*snapshot_) : QList<YOverviewItem>();
+    renewals_ = snapshot_ ? home::renewalsCount(*snapshot_) : 0;
+    roadmapCount_ = int(targets.size());
+    QList<HomeRoadmapRow> roadmap;
+    for (const YOverviewItem& item : targets.mid(0, 3)) {
+        HomeRoadmapRow row;
+        row.id = item.id;
+        row.title = item.title;
+        row.meta = home::roadmapMeta(item, languageCode_, preferences_);
+        row.tint = home::roadmapTint(item);
+        row.completed = item.completed;
+        if (const std::optional<double> progress = home::roadmapProgress(item)) {
+            row.hasProgress = true;
+            row.progress = *progress;
+            row.percentText = QString::number(std::lround(*progress * 100)) + u'%';
+        }
+        roadmap.append(row);
+    }
+    roadmapRows_.setItemsKeepingRows(std::move(roadmap),
+                                     [](const HomeRoadmapRow& a, const HomeRoadmapRow& b) { return a.id == b.id; });
+
+    const QTimeZone zone = DeviceTimeZone::current();
+    timeline_ = home::timeline(today_, zone);
+    QList<HomeTimelineLane> lanes;
+    QList<HomeTimelineBlock> blocks;
+    double top = 0;
+    const QString doneSuffix = u" · "_s + AppLocalization::localized(u"Done"_s, languageCode_);
+    for (const home::Lane& lane : std::as_const(timeline_.lanes)) {
+        HomeTimelineLane laneRow;
+        laneRow.label = laneLabel(lane.kind);
+        laneRow.symbol = laneSymbol(lane.kind);
+        laneRow.offsetY = top;
+        laneRow.laneHeight = home::laneHeight(lane.rows.rowCount);
+        laneRow.overflowCount = lane.rows.overflowCount;
+        for (qsizetype i = 0; i < lane.entries.size(); ++i) {
+            const int row = lane.rows.rows.at(i);
+            if (row < 0)
+                continue;
+            const home::TimedEntry& entry = timeline_.timed.at(lane.entries.at(i));
+            HomeTimelineBlock block;
+            block.id = entry.item.id;
+            block.title = entry.item.title;
+            block.timeText = home::dueTime(entry.item.dueAt, languageCode_, preferences_) +
+                             (entry.item.completed ? doneSuffix : QString());
+            block.tint = overviewKindTint(entry.item);
+            block.completed = entry.item.completed;
+            block.hourOffset = home::hourOffset(entry.at, timeline_.start, zone);
+            block.offsetY = top + row * 40;
+            blocks.append(block);
+        }
+        lanes.append(laneRow);
+        top += laneRow.laneHeight + 6;
+    }
+    laneRows_.setItems(std::move(lanes));
+    blockRows_.setItemsKeepingRows(std::move(blocks),
+                                   [](const HomeTimelineBlock& a, const HomeTimelineBlock& b) { return a.id == b.id; });
+    QList<HomeAnytimeChip> chips;
+    for (const YOverviewItem& item : std::as_const(timeline_.untimed)) {
+        HomeAnytimeChip chip;
+        chip.id = item.id;
+        chip.title = item.title;
+        chip.symbol = laneSymbol(item.kind);
+        chip.tint = overviewKindTint(item);
+        chip.completed = item.completed;
+        if (item.amountMinor && item.currency)
+            chip.amountText = MoneyFormat::displayMinor(*item.amountMinor, *item.currency, MoneyFormatSign::none, locale);
+        chips.append(chip);
+    }
+    chipRows_.setItemsKeepingRows(std::move(chips),
+                                  [](const HomeAnytimeChip& a, const HomeAnytimeChip& b) { return a.id == b.id; });
+}
+
+QString HomeDashboardModel::dayLabel() const
+{
+    return snapshot_ ? home::displayDay(snapshot_->window.today, languageCode_, preferences_) : QString();
+}
+
+double HomeDashboardModel::nowOffset() const
+{
+    if (!snapshot_ || snapshot_->window.today != today_fn_())
+        return -1;
+    const double offset = home::hourOffset(Clock::current().now(), timeline_.start, DeviceTimeZone::current());
+    return offset >= 0 && offset <= timeline_.end - timeline_.start ? offset : -1;
 }
 
 // ---- Weather ----

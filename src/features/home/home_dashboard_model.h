@@ -2,19 +2,24 @@
 
 #include "core/async.h"
 #include "core/gadget_list_model.h"
+#include "features/home/home_cards.h"
 #include "features/home/home_entries.h"
 #include "features/home/home_lists.h"
 #include "model/locale_preferences.h"
 #include "notifications/overview_notifications_handle.h"
 #include "store/data_store_handle.h"
+#include "store/document_store.h"
+#include "store/finance_store.h"
 #include "store/overview_store.h"
 #include "store/project_store.h"
 #include "store/task_store.h"
+#include "store/vault_store.h"
 #include "weather/home_project_stats.h"
 #include "weather/home_weather_values.h"
 #include "weather/weather_services.h"
 
 #include <QHash>
+#include <QMap>
 #include <QLoggingCategory>
 #include <QObject>
 #include <QSet>
@@ -29,11 +34,12 @@ namespace yorvane {
 
 Q_DECLARE_LOGGING_CATEGORY(lcHome)
 
-// The home dashboard's data: the overview of 30 days either side of today (the day's items ticked in place),
-// the four most recently updated projects with their task progress and the count of projects by where they
-// live, and the weather with its city. A full load reads the three blocks side by side; each block records its
-// own failure, so one failed block never hides the others. Every load runs off the GUI thread, and each block
-// publishes only its latest request's answer.
+// The home dashboard's data: the overview of 30 days either side of today (the day's items ticked in place,
+// laid out on a timeline, and the roadmap targets), the four most recently updated projects with their task
+// progress and the count of projects by where they live, the personal documents and vault records, the
+// month's money personal and per project, and the weather with its city. A full load reads the blocks side by
+// side; each block records its own failure, so one failed block never hides the others. Every load runs off
+// the GUI thread, and each block publishes only its latest request's answer.
 //
 // Views create it with the store, the weather and the reminders handles; tests build it with the store areas
 // and a clock.
@@ -70,6 +76,38 @@ class HomeDashboardModel : public QObject {
     Q_PROPERTY(int cloudProjectCount READ cloudProjectCount NOTIFY changed)
     Q_PROPERTY(int localProjectCount READ localProjectCount NOTIFY changed)
 
+    // Finance: the scope shown, what its body shows ("error", "personal", "personalEmpty", "projectRows",
+    // "projectEmpty" or "projectLoading"), the scope's first currency, and the first three project rows.
+    Q_PROPERTY(QString financeScope READ financeScopeText WRITE setFinanceScope NOTIFY changed)
+    Q_PROPERTY(QString financeBody READ financeBody NOTIFY changed)
+    Q_PROPERTY(yorvane::HomeFinanceFigures financeFigures READ financeFigures NOTIFY changed)
+    Q_PROPERTY(QAbstractListModel* financeRows READ financeRowModel CONSTANT)
+    Q_PROPERTY(int financeProjectCount READ financeProjectCount NOTIFY changed)
+
+    // Docs and vault: the four tiles' numbers (empty where none was loaded) and the renewals ahead.
+    Q_PROPERTY(QStringList docsTileCounts READ docsTileCounts NOTIFY changed)
+    Q_PROPERTY(bool docsVaultUnavailable READ docsVaultUnavailable NOTIFY changed)
+    Q_PROPERTY(int renewalsCount READ renewalsCount NOTIFY changed)
+
+    // Local and cloud: the projects line and the cloud documents' storage.
+    Q_PROPERTY(QString projectCountsText READ projectCountsText NOTIFY changed)
+    Q_PROPERTY(QString docsUsageText READ docsUsageText NOTIFY changed)
+    Q_PROPERTY(double docsUsageFraction READ docsUsageFraction NOTIFY changed)
+
+    // Roadmaps: the first three targets and how many there are.
+    Q_PROPERTY(QAbstractListModel* roadmapRows READ roadmapRowModel CONSTANT)
+    Q_PROPERTY(int roadmapCount READ roadmapCount NOTIFY changed)
+
+    // The day on a timeline: its label, hours, lanes and blocks, and the entries without a time.
+    Q_PROPERTY(QString dayLabel READ dayLabel NOTIFY changed)
+    Q_PROPERTY(int timelineStart READ timelineStart NOTIFY changed)
+    Q_PROPERTY(int timelineEnd READ timelineEnd NOTIFY changed)
+    Q_PROPERTY(double timelineHeight READ timelineHeight NOTIFY changed)
+    Q_PROPERTY(double nowOffset READ nowOffset NOTIFY changed)
+    Q_PROPERTY(QAbstractListModel* timelineLanes READ timelineLaneModel CONSTANT)
+    Q_PROPERTY(QAbstractListModel* timelineBlocks READ timelineBlockModel CONSTANT)
+    Q_PROPERTY(QAbstractListModel* anytimeChips READ anytimeChipModel CONSTANT)
+
     // The weather card's snapshot and its city text.
     Q_PROPERTY(yorvane::HomeWeatherSnapshot weatherSnapshot READ weatherSnapshot NOTIFY changed)
     Q_PROPERTY(QString manualWeatherLocation READ manualWeatherLocation WRITE setManualWeatherLocation NOTIFY changed)
@@ -79,6 +117,9 @@ public:
         std::shared_ptr<OverviewStore> overview;
         std::shared_ptr<ProjectStore> projects;
         std::shared_ptr<TaskStore> tasks;
+        std::shared_ptr<VaultStore> vault;
+        std::shared_ptr<DocumentStore> documents;
+        std::shared_ptr<FinanceStore> finance;
     };
 
     static QString noOccurrenceMessage();
@@ -105,12 +146,28 @@ public:
     bool projectsUnavailable() const { return projectsUnavailable_; }
     int cloudProjectCount() const { return modes_.cloud; }
     int localProjectCount() const { return modes_.local; }
+    const std::optional<QMap<YVaultRecordType, int>>& vaultCounts() const { return vaultCounts_; }
+    const std::optional<int>& docsCount() const { return docsCount_; }
+    const std::optional<YDocumentUsage>& docsUsage() const { return docsUsage_; }
+    bool docsVaultUnavailable() const { return docsVaultUnavailable_; }
+    const QList<YFinanceCurrencyTotal>& personalFinanceTotals() const { return personalTotals_; }
+    const QList<YFinanceCurrencyTotal>& projectFinanceTotals() const { return projectTotals_; }
+    const QList<HomeProjectFinanceSummary>& projectFinanceSummaries() const { return summaries_; }
+    bool personalFinanceUnavailable() const { return personalFinanceUnavailable_; }
+    bool projectFinanceUnavailable() const { return projectFinanceUnavailable_; }
+    home::Scope financeScope() const { return financeScope_; }
+    GadgetListModel<HomeFinanceRow>& financeRows() { return financeRows_; }
+    GadgetListModel<HomeRoadmapRow>& roadmapRows() { return roadmapRows_; }
+    GadgetListModel<HomeTimelineLane>& timelineLanes() { return laneRows_; }
+    GadgetListModel<HomeTimelineBlock>& timelineBlocks() { return blockRows_; }
+    GadgetListModel<HomeAnytimeChip>& anytimeChips() { return chipRows_; }
     const HomeWeatherSnapshot& weatherSnapshot() const { return weather_; }
     const QString& manualWeatherLocation() const { return manualLocation_; }
 
     // ---- Actions ----
 
-    // The overview (whose reminders go to the scheduler), the projects and the weather, side by side.
+    // The overview (whose reminders go to the scheduler), the projects, the documents and vault, the finance and
+    // the weather, side by side.
     Q_INVOKABLE void loadAll();
     // Ticks a task of the day off, or back on: after the store agrees the item shows its new state at once
     // and the overview is read again. Anything but a task, an item already on its way, or an item whose task
@@ -150,6 +207,28 @@ public:
     int projectFocusCount() const;
     int personalFocusCount() const;
     int todayCount() const { return int(today_.size()); }
+    QString financeScopeText() const { return financeScope_ == home::Scope::project ? QStringLiteral("project") : QStringLiteral("personal"); }
+    void setFinanceScope(const QString& scope);
+    QString financeBody() const;
+    HomeFinanceFigures financeFigures() const;
+    QAbstractListModel* financeRowModel() { return &financeRows_; }
+    int financeProjectCount() const { return int(summaries_.size()); }
+    QStringList docsTileCounts() const;
+    int renewalsCount() const { return renewals_; }
+    QString projectCountsText() const;
+    QString docsUsageText() const { return home::usageText(docsUsage_, languageCode_); }
+    double docsUsageFraction() const { return home::usageFraction(docsUsage_); }
+    QAbstractListModel* roadmapRowModel() { return &roadmapRows_; }
+    int roadmapCount() const { return roadmapCount_; }
+    QString dayLabel() const;
+    int timelineStart() const { return timeline_.start; }
+    int timelineEnd() const { return timeline_.end; }
+    double timelineHeight() const { return home::timelineHeight(timeline_.lanes); }
+    // Hours from the first hour to now when the timeline shows today and now lies on it, else -1.
+    double nowOffset() const;
+    QAbstractListModel* timelineLaneModel() { return &laneRows_; }
+    QAbstractListModel* timelineBlockModel() { return &blockRows_; }
+    QAbstractListModel* anytimeChipModel() { return &chipRows_; }
 
 Q_SIGNALS:
     void storeChanged();
@@ -160,10 +239,15 @@ private:
     void loadOverview(std::optional<Generation::Ticket> fullLoad, std::function<void()> after);
     void loadProjects(Generation::Ticket fullLoad);
     void startWeather(bool here, std::optional<Generation::Ticket> fullLoad, std::function<void()> after = {});
+    void loadDocsVault(Generation::Ticket fullLoad);
+    void loadFinance(Generation::Ticket fullLoad);
     void blockDone(std::optional<Generation::Ticket> fullLoad);
     void setSnapshot(YOverviewSnapshot snapshot);
     void publishFocus();
     void publishPulse();
+    void publishFinance();
+    void publishOverviewCards();
+    HomeFinanceFigures figuresOf(const YFinanceCurrencyTotal& total) const;
     QString storedCity() const;
     QString localeId() const;
 
@@ -173,6 +257,9 @@ private:
     std::shared_ptr<OverviewStore> overviewStore_;
     std::shared_ptr<ProjectStore> projectStore_;
     std::shared_ptr<TaskStore> taskStore_;
+    std::shared_ptr<VaultStore> vaultStore_;
+    std::shared_ptr<DocumentStore> documentStore_;
+    std::shared_ptr<FinanceStore> financeStore_;
     std::function<QString()> today_fn_;
     QString languageCode_ = QStringLiteral("en");
     LocalePreferences preferences_;
@@ -183,6 +270,9 @@ private:
     Generation overviewLoads_;
     Generation projectLoads_;
     Generation weatherLoads_;
+    Generation docsLoads_;
+    Generation personalFinanceLoads_;
+    Generation projectFinanceLoads_;
 
     std::optional<YOverviewSnapshot> snapshot_;
     QList<YOverviewItem> today_;
@@ -197,6 +287,27 @@ private:
     home::ModeCounts modes_;
     bool projectsUnavailable_ = false;
     GadgetListModel<HomePulseEntry> pulseRows_;
+
+    std::optional<QMap<YVaultRecordType, int>> vaultCounts_;
+    std::optional<int> docsCount_;
+    std::optional<YDocumentUsage> docsUsage_;
+    bool docsVaultUnavailable_ = false;
+    int renewals_ = 0;
+
+    QList<YFinanceCurrencyTotal> personalTotals_;
+    QList<YFinanceCurrencyTotal> projectTotals_;
+    QList<HomeProjectFinanceSummary> summaries_;
+    bool personalFinanceUnavailable_ = false;
+    bool projectFinanceUnavailable_ = false;
+    home::Scope financeScope_ = home::Scope::project;
+    GadgetListModel<HomeFinanceRow> financeRows_;
+
+    GadgetListModel<HomeRoadmapRow> roadmapRows_;
+    int roadmapCount_ = 0;
+    home::Timeline timeline_;
+    GadgetListModel<HomeTimelineLane> laneRows_;
+    GadgetListModel<HomeTimelineBlock> blockRows_;
+    GadgetListModel<HomeAnytimeChip> chipRows_;
 
     HomeWeatherSnapshot weather_ = HomeWeatherSnapshot::loading();
     QString manualLocation_;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -28,21 +29,26 @@ QList<YOverviewItem> todayItems(const YOverviewSnapshot& snapshot)
 
 QList<YOverviewItem> roadmapItems(const YOverviewSnapshot& snapshot)
 {
-    QList<YOverviewItem> out;
+    // Sorting references and copying each item once: an item is a dozen strings, too heavy to move around.
+    std::vector<const YOverviewItem*> refs;
     for (const YOverviewItem& item : snapshot.items) {
         if (item.kind == YOverviewItemKind::roadmapTarget)
-            out.append(item);
+            refs.push_back(&item);
     }
     static const QString undated = u"9999-12-31"_s;
-    std::stable_sort(out.begin(), out.end(), [](const YOverviewItem& a, const YOverviewItem& b) {
-        if (a.completed != b.completed)
-            return !a.completed;
-        const QString& dayA = a.date ? *a.date : undated;
-        const QString& dayB = b.date ? *b.date : undated;
+    std::stable_sort(refs.begin(), refs.end(), [](const YOverviewItem* a, const YOverviewItem* b) {
+        if (a->completed != b->completed)
+            return !a->completed;
+        const QString& dayA = a->date ? *a->date : undated;
+        const QString& dayB = b->date ? *b->date : undated;
         if (dayA != dayB)
             return dayA < dayB;
-        return a.title < b.title;
+        return a->title < b->title;
     });
+    QList<YOverviewItem> out;
+    out.reserve(qsizetype(refs.size()));
+    for (const YOverviewItem* item : refs)
+        out.append(*item);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "features/home/home_presentation.h"
 
+#include "features/home/home_cards.h"
 #include "features/home/home_lists.h"
 #include "localization/app_localization.h"
 
@@ -38,6 +39,28 @@ QString HomePresentation::weatherToken(int setupRevision, const QString& languag
                        preferences.timeFormat == TimeFormatStyle::h12 ? u"h12"_s : u"h24"_s}
         .join(u'|');
 }
+
+QString HomePresentation::connectionLabel(const QString& kind)
+{
+    return home::connectionLook(kind, QString(), QString()).label;
+}
+
+QString HomePresentation::connectionTint(const QString& kind)
+{
+    return home::connectionLook(kind, QString(), QString()).tint;
+}
+
+QString HomePresentation::connectionDetail(const QString& kind, const QString& message, const QString& languageCode)
+{
+    return home::connectionLook(kind, message, languageCode).detail;
+}
+
+QString HomePresentation::renewalsText(int count, const QString& languageCode)
+{
+    return AppLocalization::localized(home::renewalsKey(count), languageCode).replace(u"%1"_s, QString::number(count));
+}
+
+bool HomePresentation::financeRowFitsWide(double width) { return home::financeRowFitsWide(width); }
 
 QString HomePresentation::refreshFailed(const QString& message, const QString& languageCode)
 {

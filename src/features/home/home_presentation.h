@@ -30,6 +30,16 @@ public:
     // ("0|en|GB|h24").
     Q_INVOKABLE static QString weatherToken(int setupRevision, const QString& languageCode,
                                             const yorvane::LocalePreferences& preferences);
+    // The local and cloud card's connection pill ("Synced", English; the pill translates it), its palette tint,
+    // and the line under the counts (empty for none), from the connection's kind and message.
+    Q_INVOKABLE static QString connectionLabel(const QString& kind);
+    Q_INVOKABLE static QString connectionTint(const QString& kind);
+    Q_INVOKABLE static QString connectionDetail(const QString& kind, const QString& message,
+                                                const QString& languageCode);
+    // "1 renewal" or "N renewals", translated.
+    Q_INVOKABLE static QString renewalsText(int count, const QString& languageCode);
+    // Whether a finance project row shows its wide layout in this width.
+    Q_INVOKABLE static bool financeRowFitsWide(double width);
     // The refresh banner's text: "Refresh failed: " translated, then the error as it came.
     Q_INVOKABLE static QString refreshFailed(const QString& message, const QString& languageCode);
 };

@@ -6,9 +6,12 @@
 #include "platform/in_memory_location_provider.h"
 #include "platform/in_memory_user_defaults.h"
 #include "store/local/local_project_data_store.h"
+#include "support/mock_document_store.h"
+#include "support/mock_finance_store.h"
 #include "support/mock_overview_store.h"
 #include "support/mock_project_store.h"
 #include "support/mock_task_store.h"
+#include "support/mock_vault_store.h"
 #include "weather/weather_fakes.h"
 
 #include <gmock/gmock.h>
@@ -52,7 +55,7 @@ protected:
     std::unique_ptr<HomeDashboardModel> makeModel(HomeDashboardModel::Stores stores = {})
     {
         if (!stores.overview)
-            stores = {local, local, local};
+            stores = {local, local, local, local, local, local};
         auto model = std::make_unique<HomeDashboardModel>(stores, weather, [] { return todayKey(); });
         QObject::connect(model.get(), &HomeDashboardModel::changed, [this] { ++publications; });
         return model;
@@ -250,7 +253,7 @@ TEST_F(HomeModelTest, TicksTheStoreRefusesOrThatMakeNoSense)
     };
     ON_CALL(*overview, loadOverview(_, _)).WillByDefault(Return(snapshotOf(items)));
     ON_CALL(*projects, listProjects()).WillByDefault(Return(QList<YProject>{}));
-    auto model = makeModel({overview, projects, tasks});
+    auto model = makeModel({overview, projects, tasks, {}, {}, {}});
     model->loadAll();
 
     // Nothing but tasks with a task id reach the store (the strict mock fails on any call).
@@ -305,7 +308,7 @@ TEST_F(HomeModelTest, FailedBlocksKeepWhatTheyHadAndSayWhereTheyFailed)
         .WillOnce(Throw(Error(QStringLiteral("Offline"))))
         .WillOnce(Throw(Error(QStringLiteral("Offline"))));
     EXPECT_CALL(*tasks, listTasks(_)).WillOnce(Return(QList<YTask>{YTask()}));
-    auto model = makeModel({overview, projects, tasks});
+    auto model = makeModel({overview, projects, tasks, {}, {}, {}});
 
     model->loadAll();
     EXPECT_FALSE(model->hasSnapshot());
@@ -382,6 +385,186 @@ TEST_F(HomeModelTest, AnOvertakenLoadIsDropped)
     EXPECT_EQ(model->weatherSnapshot().state, HomeWeatherState::providerUnavailable)
         << "the later load's answer stays";
     EXPECT_FALSE(model->isLoading());
+}
+
+YFinanceRecord moneyOn(const char* day, const char* currency, YFinanceRecordType type, qint64 amount)
+{
+    YFinanceRecord r;
+    r.occurredOn = QString::fromLatin1(day);
+    r.currency = QString::fromLatin1(currency);
+    r.type = type;
+    r.amountMinor = amount;
+    return r;
+}
+
+YProject projectUpdated(const char* name, int day)
+{
+    YProject p;
+    p.id = QUuid::createUuid();
+    p.name = QString::fromLatin1(name);
+    p.updatedAt = QDateTime(QDate(2026, 5, day), QTime(9, 0), QTimeZone::utc());
+    return p;
+}
+
+TEST_F(HomeModelTest, TheMonthsMoneyPersonalAndPerProject)
+{
+    auto projects = std::make_shared<::testing::NiceMock<MockProjectStore>>();
+    auto finance = std::make_shared<::testing::StrictMock<MockFinanceStore>>();
+    const auto income = YFinanceRecordType::income;
+    const auto expense = YFinanceRecordType::expense;
+    const YProject shop = projectUpdated("Shop", 12);
+    const YProject quiet = projectUpdated("Quiet", 10);
+    const YProject broken = projectUpdated("Broken", 8);
+    YProject hidden = projectUpdated("Hidden", 14);
+    hidden.access = YProjectAccess();
+    YProject archived = projectUpdated("Archived", 13);
+    archived.archivedAt = archived.updatedAt;
+    ON_CALL(*projects, listProjects()).WillByDefault(Return(QList<YProject>{broken, hidden, shop, archived, quiet}));
+
+    // Hidden and archived projects are never asked for; one call fails.
+    QHash<QUuid, std::function<YFinanceRecordList()>> answers;
+    answers.insert(shop.id, [&] {
+        return YFinanceRecordList{{moneyOn("2026-05-02", "usd", income, 1000), moneyOn("2026-05-15", "USD", expense, 1250),
+                                   moneyOn("2026-04-30", "USD", income, 9999)},
+                                  {}};
+    });
+    answers.insert(quiet.id, [] { return YFinanceRecordList(); });
+    answers.insert(broken.id, []() -> YFinanceRecordList { throw Error(QStringLiteral("Timed out")); });
+    std::atomic<int> projectCalls = 0;
+    EXPECT_CALL(*finance, listFinanceRecords(_)).WillRepeatedly([&](const FinanceContext& in) {
+        if (in.isPersonal())
+            return YFinanceRecordList{{moneyOn("2026-05-03", "EUR", income, 500), moneyOn("2026-05-16", "EUR", income, 7)},
+                                      {}};
+        ++projectCalls;
+        EXPECT_TRUE(answers.contains(*in.projectId())) << "a project without a finance call was asked";
+        return answers.value(*in.projectId())();
+    });
+    auto model = makeModel({local, projects, local, local, local, finance});
+    model->loadAll();
+
+    EXPECT_EQ(projectCalls, 3);
+    EXPECT_EQ(model->personalFinanceTotals(), (QList<YFinanceCurrencyTotal>{{QStringLiteral("EUR"), 500, 0, 500}}));
+    EXPECT_FALSE(model->personalFinanceUnavailable());
+    EXPECT_EQ(model->projectFinanceTotals(), (QList<YFinanceCurrencyTotal>{{QStringLiteral("USD"), 1000, 1250, -250}}));
+    EXPECT_FALSE(model->projectFinanceUnavailable()) << "one failure among answers that brought records";
+    QStringList order;
+    for (const HomeProjectFinanceSummary& summary : model->projectFinanceSummaries())
+        order.append(summary.project.name + (summary.failed ? QStringLiteral("!") : QString()));
+    EXPECT_EQ(order, (QStringList{QStringLiteral("Shop"), QStringLiteral("Quiet"), QStringLiteral("Broken!")}));
+
+    // What the card shows of it.
+    EXPECT_EQ(model->financeBody(), "projectRows");
+    EXPECT_EQ(model->financeProjectCount(), 3);
+    const HomeFinanceFigures figures = model->financeFigures();
+    EXPECT_TRUE(figures.balanceNegative);
+    EXPECT_TRUE(figures.balanceText.startsWith(u'-')) << figures.balanceText.toStdString();
+    EXPECT_TRUE(figures.balanceText.contains(QStringLiteral("2.50"))) << figures.balanceText.toStdString();
+    EXPECT_DOUBLE_EQ(figures.incomeShare, 0.8);
+    EXPECT_DOUBLE_EQ(figures.expenseShare, 1.0);
+    ASSERT_EQ(model->financeRows().count(), 3);
+    EXPECT_TRUE(model->financeRows().at(0).hasTotals);
+    EXPECT_EQ(model->financeRows().at(1).note, "No project records this month");
+    EXPECT_EQ(model->financeRows().at(2).note, "Project finance could not be loaded");
+    EXPECT_EQ(model->financeRows().at(2).balanceText, QString(QChar(0x2014)));
+    model->setFinanceScope(QStringLiteral("personal"));
+    EXPECT_EQ(model->financeBody(), "personal");
+    EXPECT_EQ(model->financeFigures().currency, "EUR");
+
+    // Every project call failing: nothing to show, said so in the project scope only.
+    answers.insert(shop.id, []() -> YFinanceRecordList { throw Error(QStringLiteral("Timed out")); });
+    answers.insert(quiet.id, []() -> YFinanceRecordList { throw Error(QStringLiteral("Timed out")); });
+    model->loadAll();
+    EXPECT_TRUE(model->projectFinanceUnavailable());
+    EXPECT_TRUE(model->projectFinanceTotals().isEmpty());
+    EXPECT_EQ(model->projectFinanceSummaries().size(), 3) << "the rows stay, each saying it failed";
+    EXPECT_EQ(model->financeBody(), "personal");
+    model->setFinanceScope(QStringLiteral("project"));
+    EXPECT_EQ(model->financeBody(), "error");
+
+    // Every call answering with nothing is no failure.
+    answers.insert(shop.id, [] { return YFinanceRecordList(); });
+    answers.insert(quiet.id, [] { return YFinanceRecordList(); });
+    answers.insert(broken.id, [] { return YFinanceRecordList(); });
+    model->loadAll();
+    EXPECT_FALSE(model->projectFinanceUnavailable());
+    EXPECT_EQ(model->financeBody(), "projectRows");
+    EXPECT_EQ(model->financeRows().at(0).note, "No project records this month");
+}
+
+TEST_F(HomeModelTest, FinanceFailuresEmptyTheirPartOnly)
+{
+    auto projects = std::make_shared<::testing::NiceMock<MockProjectStore>>();
+    auto finance = std::make_shared<::testing::NiceMock<MockFinanceStore>>();
+    EXPECT_CALL(*projects, listProjects())
+        .WillOnce(Return(QList<YProject>{projectUpdated("Shop", 3)}))
+        .WillOnce(Return(QList<YProject>{projectUpdated("Shop", 3)}))
+        .WillRepeatedly(Throw(Error(QStringLiteral("Offline"))));
+    ON_CALL(*finance, listFinanceRecords(_)).WillByDefault([](const FinanceContext& in) {
+        if (in.isPersonal())
+            throw Error(QStringLiteral("Locked"));
+        return YFinanceRecordList{{moneyOn("2026-05-03", "USD", YFinanceRecordType::income, 500)}, {}};
+    });
+    auto model = makeModel({local, projects, local, local, local, finance});
+    model->loadAll();
+    EXPECT_TRUE(model->personalFinanceUnavailable());
+    EXPECT_TRUE(model->personalFinanceTotals().isEmpty());
+    EXPECT_EQ(model->projectFinanceTotals().size(), 1) << "the project part goes on";
+
+    // The project list fails in both loaders: the pulse keeps its projects, the finance rows go.
+    model->loadAll();
+    EXPECT_TRUE(model->projectsUnavailable());
+    EXPECT_EQ(model->pulseProjects().size(), 1);
+    EXPECT_TRUE(model->projectFinanceUnavailable());
+    EXPECT_TRUE(model->projectFinanceSummaries().isEmpty());
+    EXPECT_TRUE(model->projectFinanceTotals().isEmpty());
+    EXPECT_EQ(model->financeRows().count(), 0);
+    EXPECT_EQ(model->financeBody(), "error");
+    EXPECT_FALSE(model->isLoading());
+}
+
+TEST_F(HomeModelTest, PersonalDocumentsAndVaultRecordsAreCounted)
+{
+    auto vault = std::make_shared<::testing::NiceMock<MockVaultStore>>();
+    auto documents = std::make_shared<::testing::NiceMock<MockDocumentStore>>();
+    const auto vaultRecord = [](YVaultRecordType type) {
+        YVaultRecord r;
+        r.type = type;
+        return r;
+    };
+    YDocumentList three;
+    three.documents = {YDocument(), YDocument(), YDocument()};
+    three.usage = YDocumentUsage{512, 1024, 512};
+    EXPECT_CALL(*vault, listVaultRecords(VaultContext::personal(), std::optional<QUuid>()))
+        .WillOnce(Return(QList<YVaultRecord>{vaultRecord(YVaultRecordType::domain), vaultRecord(YVaultRecordType::domain),
+                                             vaultRecord(YVaultRecordType::email)}))
+        .WillOnce(Return(QList<YVaultRecord>{}))
+        .WillOnce(Return(QList<YVaultRecord>{}));
+    EXPECT_CALL(*documents, listDocuments(DocumentContext::personal()))
+        .WillOnce(Return(three))
+        .WillOnce(Throw(Error(QStringLiteral("Offline"))))
+        .WillOnce(Return(YDocumentList()));
+    auto model = makeModel({local, local, local, vault, documents, local});
+    EXPECT_FALSE(model->vaultCounts()) << "nothing loaded is not zero";
+    EXPECT_EQ(model->docsTileCounts(), (QStringList{QString(), QString(), QString(), QString()}));
+
+    model->loadAll();
+    EXPECT_EQ(model->docsTileCounts(), (QStringList{QStringLiteral("2"), QStringLiteral("1"), QString(), QStringLiteral("3")}));
+    EXPECT_EQ(model->docsUsageText(), "512 B / 1 KB");
+    EXPECT_DOUBLE_EQ(model->docsUsageFraction(), 0.5);
+    EXPECT_FALSE(model->docsVaultUnavailable());
+
+    // A failed document list keeps the counts shown and says the block failed.
+    model->loadAll();
+    EXPECT_TRUE(model->docsVaultUnavailable());
+    EXPECT_EQ(model->docsTileCounts().at(0), "2");
+
+    // No records is an empty count per type, and no usage reads "Not connected".
+    model->loadAll();
+    EXPECT_FALSE(model->docsVaultUnavailable());
+    ASSERT_TRUE(model->vaultCounts());
+    EXPECT_TRUE(model->vaultCounts()->isEmpty());
+    EXPECT_EQ(model->docsTileCounts(), (QStringList{QString(), QString(), QString(), QStringLiteral("0")}));
+    EXPECT_EQ(model->docsUsageText(), "Not connected");
 }
 
 } // namespace

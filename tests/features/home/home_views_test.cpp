@@ -6,9 +6,12 @@
 #include "platform/in_memory_location_provider.h"
 #include "platform/in_memory_user_defaults.h"
 #include "store/local/local_project_data_store.h"
+#include "support/mock_document_store.h"
+#include "support/mock_finance_store.h"
 #include "support/mock_overview_store.h"
 #include "support/mock_project_store.h"
 #include "support/mock_task_store.h"
+#include "support/mock_vault_store.h"
 #include "support/qml_loader.h"
 #include "ui/y_theme.h"
 #include "weather/weather_fakes.h"
@@ -21,6 +24,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimeZone>
 #include <QtQml/qqmlextensionplugin.h>
@@ -59,6 +63,42 @@ protected:
         geocoder->answers.insert("Lyon, France", {place("Lyon", "FR", "France")});
         defaults->setText(HomeWeatherReader::manualLocationKey, QStringLiteral("Lyon"));
         seed();
+        seedMoneyAndVault();
+    }
+
+    // The month's money of every project and of the person, the vault and the documents, from mocks.
+    void seedMoneyAndVault()
+    {
+        const auto money = [](const char* day, YFinanceRecordType type, qint64 amount) {
+            YFinanceRecord r;
+            r.occurredOn = QString::fromLatin1(day);
+            r.currency = QStringLiteral("EUR");
+            r.type = type;
+            r.amountMinor = amount;
+            return r;
+        };
+        ON_CALL(*finance, listFinanceRecords(_)).WillByDefault([=](const FinanceContext& in) {
+            if (in.isPersonal())
+                return YFinanceRecordList{{money("2026-05-02", YFinanceRecordType::income, 420000),
+                                           money("2026-05-09", YFinanceRecordType::expense, 131050)},
+                                          {}};
+            return YFinanceRecordList{{money("2026-05-04", YFinanceRecordType::income, 250000),
+                                       money("2026-05-11", YFinanceRecordType::expense, 310025)},
+                                      {}};
+        });
+        const auto vaultRecord = [](YVaultRecordType type) {
+            YVaultRecord r;
+            r.type = type;
+            return r;
+        };
+        ON_CALL(*vault, listVaultRecords(_, _))
+            .WillByDefault(Return(QList<YVaultRecord>{vaultRecord(YVaultRecordType::domain),
+                                                      vaultRecord(YVaultRecordType::domain),
+                                                      vaultRecord(YVaultRecordType::email)}));
+        YDocumentList docs;
+        docs.documents = {YDocument(), YDocument()};
+        docs.usage = YDocumentUsage{300LL * 1024 * 1024, 1024LL * 1024 * 1024, 724LL * 1024 * 1024};
+        ON_CALL(*documents, listDocuments(_)).WillByDefault(Return(docs));
     }
     void TearDown() override
     {
@@ -95,7 +135,7 @@ protected:
     std::unique_ptr<HomeDashboardModel> makeModel(HomeDashboardModel::Stores stores = {})
     {
         if (!stores.overview)
-            stores = {local, local, local};
+            stores = {local, local, local, vault, documents, finance};
         return std::make_unique<HomeDashboardModel>(stores, weather, [] { return todayKey(); });
     }
 
@@ -157,6 +197,10 @@ protected:
     std::shared_ptr<LocalProjectDataStore> local;
     std::shared_ptr<FakeGeocoder> geocoder = std::make_shared<FakeGeocoder>();
     std::shared_ptr<InMemoryUserDefaults> defaults = std::make_shared<InMemoryUserDefaults>();
+    std::shared_ptr<::testing::NiceMock<MockFinanceStore>> finance = std::make_shared<::testing::NiceMock<MockFinanceStore>>();
+    std::shared_ptr<::testing::NiceMock<MockVaultStore>> vault = std::make_shared<::testing::NiceMock<MockVaultStore>>();
+    std::shared_ptr<::testing::NiceMock<MockDocumentStore>> documents =
+        std::make_shared<::testing::NiceMock<MockDocumentStore>>();
     WeatherServices weather;
 };
 
@@ -169,6 +213,7 @@ TEST_F(HomeViewsTest, EachArrangementLoadsCleanInALightAndADarkPreset)
     };
     const Scene scenes[] = {{"1920", {1920, 1080}, "wide"},
                             {"1280", {1280, 820}, "wide"},
+                            {"1280-whole-page", {1280, 2000}, "wide"},
                             {"medium-1000", {1000, 820}, "medium"},
                             {"narrow-700", {700, 820}, "narrow"}};
     const ThemePreset previous = YTheme::currentPreset();
@@ -188,14 +233,40 @@ TEST_F(HomeViewsTest, EachArrangementLoadsCleanInALightAndADarkPreset)
             EXPECT_EQ(scroll->property("arrangement").toString(), scene.arrangement);
             EXPECT_EQ(model->pulseRows().count(), 4);
             EXPECT_EQ(model->focusRows().count(), 9);
-            // Cards of one row share their height.
-            QQuickItem* focus = find(root, "todayFocusCard");
-            QQuickItem* weatherCard = find(root, "weatherCard");
-            ASSERT_TRUE(focus && weatherCard);
-            if (QString::fromLatin1(scene.arrangement) != "narrow") {
-                EXPECT_DOUBLE_EQ(focus->height(), weatherCard->height());
+            // Cards of one row share their height; the wide arrangement's side column splits the row's height.
+            const auto height = [&](const char* name) {
+                QQuickItem* card = find(root, QString::fromLatin1(name));
+                return card ? card->height() : -1.0;
+            };
+            const QString arrangement = QString::fromLatin1(scene.arrangement);
+            for (const char* name : {"financeCard", "todayFocusCard", "weatherCard", "syncStatusCard", "docsVaultCard",
+                                     "projectPulseCard", "roadmapsCard", "agendaTimelineCard"}) {
+                QQuickItem* card = find(root, QString::fromLatin1(name));
+                ASSERT_NE(card, nullptr) << name;
+                EXPECT_TRUE(card->isVisible()) << name;
+                EXPECT_GE(card->height(), card->implicitHeight() - 0.5) << name << " is clipped";
+            }
+            if (arrangement == "wide") {
+                EXPECT_DOUBLE_EQ(height("financeCard"), height("todayFocusCard"));
+                EXPECT_DOUBLE_EQ(height("weatherCard") + height("syncStatusCard") + 14, height("todayFocusCard"));
+                EXPECT_DOUBLE_EQ(height("docsVaultCard"), height("projectPulseCard"));
+                EXPECT_DOUBLE_EQ(height("roadmapsCard"), height("projectPulseCard"));
+                EXPECT_GE(height("financeCard"), 390);
+            } else if (arrangement == "medium") {
+                EXPECT_DOUBLE_EQ(height("financeCard"), height("todayFocusCard"));
+                EXPECT_DOUBLE_EQ(height("weatherCard"), height("syncStatusCard"));
+                EXPECT_DOUBLE_EQ(height("docsVaultCard"), height("projectPulseCard"));
+                EXPECT_GE(height("roadmapsCard"), 250);
             }
             save(window, QString::fromLatin1(scene.name));
+            // The finance card's personal scope: its figures and the two flows.
+            model->setFinanceScope(QStringLiteral("personal"));
+            QCoreApplication::processEvents();
+            QQuickItem* flows = find(root, "financeFlows");
+            ASSERT_NE(flows, nullptr);
+            EXPECT_TRUE(flows->isVisible());
+            EXPECT_EQ(find(root, "financeFooter")->property("label").toString(), "Open Personal");
+            save(window, QString::fromLatin1(scene.name) + "-personal");
             root->setParentItem(nullptr);
             loader.expectClean();
         }
@@ -208,11 +279,21 @@ TEST_F(HomeViewsTest, ARefusedTickShowsItsBannerAndAClickTicks)
     auto tasks = std::make_shared<::testing::NiceMock<MockTaskStore>>();
     ON_CALL(*tasks, listTasks(_)).WillByDefault([this](const TaskListContext& in) { return local->listTasks(in); });
     ON_CALL(*tasks, updateTask(_, _)).WillByDefault(Throw(Error(QStringLiteral("The task is locked by a sync."))));
-    auto model = makeModel({local, local, tasks});
+    auto model = makeModel({local, local, tasks, vault, documents, finance});
     QmlLoader loader;
     QQuickWindow window;
     QQuickItem* root = show(loader, window, *model, {1280, 820});
     ASSERT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
+
+    // A finance row opens its project at the finance tab.
+    QSignalSpy opened(find(root, "screen"), SIGNAL(openProject(QString, QString)));
+    QQuickItem* financeRow = find(root, "financeRowButton");
+    ASSERT_NE(financeRow, nullptr);
+    QTest::mouseClick(&window, Qt::LeftButton, {},
+                      financeRow->mapToScene(QPointF(financeRow->width() / 2, financeRow->height() / 2)).toPoint());
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().at(0).toString(), model->projectFinanceSummaries().first().project.id.toString(QUuid::WithoutBraces));
+    EXPECT_EQ(opened.first().at(1).toString(), "finance");
     QQuickItem* check = find(root, "focusCheck");
     ASSERT_NE(check, nullptr);
     QTest::mouseClick(&window, Qt::LeftButton, {},
@@ -236,7 +317,7 @@ TEST_F(HomeViewsTest, AFirstLoadThatFailsOffersRetry)
 {
     auto overview = std::make_shared<::testing::NiceMock<MockOverviewStore>>();
     ON_CALL(*overview, loadOverview(_, _)).WillByDefault(Throw(Error(QStringLiteral("The store is locked."))));
-    auto model = makeModel({overview, local, local});
+    auto model = makeModel({overview, local, local, local, local, local});
     QmlLoader loader;
     QQuickWindow window;
     QQuickItem* root = show(loader, window, *model, {1280, 820});

@@ -10,6 +10,7 @@ Item {
     id: frame
 
     property string title
+    property string subtitle
     property string icon
     property color iconTint: YTheme.accent
     property real padding: 18
@@ -45,14 +46,23 @@ Item {
                 size: YTheme.iconCard
                 color: frame.iconTint
             }
+            // The last text takes the free width and gives way (elided) before the accessory does.
             YText {
+                Layout.fillWidth: frame.subtitle.length === 0
                 text: Loc.t(frame.title)
                 size: YTheme.textCardTitle
                 weight: Font.DemiBold
                 elide: Text.ElideRight
             }
-            Item {
+            YText {
                 Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                Layout.preferredWidth: implicitWidth
+                visible: frame.subtitle.length > 0
+                text: Loc.t(frame.subtitle)
+                size: 11
+                color: YTheme.textTertiary
+                elide: Text.ElideRight
             }
             Row {
                 id: accessoryBox

@@ -29,8 +29,25 @@ Item {
         localePreferences: Loc.localePreferences
     }
 
-    // A module of the shell to open ("allTasks", "projects").
+    // What the local and cloud card tells: where the data lives, the workspace's storage, the backend
+    // connection ("loading", "unavailable", "offline", "idle" or "online") with its message, and whether the
+    // account is a company's member.
+    property string dataMode: "local"
+    property string workspaceSyncMode: "local"
+    property string connectionKind: "idle"
+    property string connectionMessage
+    property bool hasMembership: false
+
+    // A module of the shell to open ("allTasks", "projects", "personal", "agenda").
     signal openModule(string module)
+    // The new project composer, in Projects.
+    signal requestProjectComposer
+    // A section of Personal ("finance", or empty for its first).
+    signal openPersonalSection(string section)
+    // One project at one of its tabs.
+    signal openProject(string projectId, string tab)
+    // The project list, with the tab a project opens at.
+    signal openProjectsAtTab(string tab)
 
     objectName: "homeDashboard"
 
@@ -44,6 +61,91 @@ Item {
     Component.onCompleted: {
         screen.model.loadAll();
         screen.shown = true;
+    }
+
+    // A place for a card in one arrangement: the card is drawn in it while the arrangement is in force, and it
+    // is as tall as the card needs, or the arrangement's least height.
+    // Only the arrangement in force is visible, so the slot that shows takes the card.
+    component Slot: Item {
+        id: slot
+        property Item card
+        property real minimumHeight: 0
+        readonly property bool holds: slot.card !== null && slot.card.parent === slot
+        implicitWidth: slot.holds ? slot.card.implicitWidth : 0
+        implicitHeight: slot.holds ? Math.max(slot.card.implicitHeight, slot.minimumHeight) : 0
+        Layout.minimumHeight: slot.implicitHeight
+        function claim() {
+            if (slot.visible && slot.card && slot.card.parent !== slot)
+                slot.card.parent = slot;
+        }
+        onVisibleChanged: slot.claim()
+        onCardChanged: slot.claim()
+    }
+
+    // The cards, made once; each sits in the slot of the arrangement in force.
+    Item {
+        visible: false
+
+        HomeFinanceCard {
+            id: financeCard
+            objectName: "financeCard"
+            anchors.fill: parent
+            model: screen.model
+            onAddProject: screen.requestProjectComposer()
+            onOpenPersonal: screen.openPersonalSection("finance")
+            onOpenProject: projectId => screen.openProject(projectId, "finance")
+            onOpenProjects: screen.openProjectsAtTab("finance")
+        }
+        HomeTodayFocusCard {
+            id: focusCard
+            objectName: "todayFocusCard"
+            anchors.fill: parent
+            model: screen.model
+            onOpenAllTasks: screen.openModule("allTasks")
+        }
+        HomeWeatherCard {
+            id: weatherCard
+            objectName: "weatherCard"
+            anchors.fill: parent
+            snapshot: screen.model.weatherSnapshot
+            manualLocation: screen.model.manualWeatherLocation
+            weather: screen.weather
+            onManualLocationEdited: text => screen.model.manualWeatherLocation = text
+            onSaveManualLocation: screen.model.saveManualLocation()
+            onUseCurrentLocation: screen.model.useCurrentWeatherLocation()
+        }
+        HomeSyncStatusCard {
+            id: syncCard
+            objectName: "syncStatusCard"
+            anchors.fill: parent
+            model: screen.model
+            dataMode: screen.dataMode
+            workspaceSyncMode: screen.workspaceSyncMode
+            connectionKind: screen.connectionKind
+            connectionMessage: screen.connectionMessage
+            hasMembership: screen.hasMembership
+        }
+        HomeDocsVaultCard {
+            id: docsCard
+            objectName: "docsVaultCard"
+            anchors.fill: parent
+            model: screen.model
+            onOpenPersonal: screen.openPersonalSection("")
+        }
+        HomeProjectPulseCard {
+            id: pulseCard
+            objectName: "projectPulseCard"
+            anchors.fill: parent
+            model: screen.model
+            onOpenProjects: screen.openModule("projects")
+        }
+        HomeProjectRoadmapsCard {
+            id: roadmapsCard
+            objectName: "roadmapsCard"
+            anchors.fill: parent
+            model: screen.model
+            onOpenProjects: screen.openModule("projects")
+        }
     }
 
     ColumnLayout {
@@ -111,46 +213,173 @@ Item {
                     onRetry: screen.model.loadAll()
                 }
 
-                GridLayout {
-                    objectName: "homeCards"
+                // One layout per arrangement, each a set of slots; every card is made once and sits in its slot
+                // of the arrangement in force, so its state and rows survive a change of width.
+                RowLayout {
+                    objectName: "wideCards"
+                    visible: scroll.arrangement === "wide"
                     Layout.fillWidth: true
-                    columns: scroll.arrangement === "narrow" ? 1 : 2
+                    spacing: 14
+                    Slot {
+                        card: financeCard
+                        minimumHeight: 390
+                        Layout.preferredWidth: scroll.sideWidth
+                        Layout.maximumWidth: scroll.sideWidth
+                        Layout.fillWidth: false
+                        Layout.fillHeight: true
+                        Layout.alignment: Qt.AlignTop
+                    }
+                    Slot {
+                        card: focusCard
+                        minimumHeight: 390
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.alignment: Qt.AlignTop
+                    }
+                    ColumnLayout {
+                        Layout.preferredWidth: scroll.sideWidth
+                        Layout.maximumWidth: scroll.sideWidth
+                        Layout.fillWidth: false
+                        Layout.fillHeight: true
+                        spacing: 14
+                        Slot {
+                            card: weatherCard
+                            minimumHeight: 188
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                        }
+                        Slot {
+                            card: syncCard
+                            minimumHeight: 188
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                        }
+                    }
+                }
+                RowLayout {
+                    visible: scroll.arrangement === "wide"
+                    Layout.fillWidth: true
+                    spacing: 14
+                    Slot {
+                        card: docsCard
+                        minimumHeight: 248
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        Layout.fillHeight: true
+                    }
+                    Slot {
+                        card: pulseCard
+                        minimumHeight: 270
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        Layout.fillHeight: true
+                    }
+                    Slot {
+                        card: roadmapsCard
+                        minimumHeight: 248
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        Layout.fillHeight: true
+                    }
+                }
+
+                GridLayout {
+                    objectName: "mediumCards"
+                    visible: scroll.arrangement === "medium"
+                    Layout.fillWidth: true
+                    columns: 2
                     columnSpacing: 14
                     rowSpacing: 14
-
-                    HomeTodayFocusCard {
-                        objectName: "todayFocusCard"
-                        model: screen.model
+                    Slot {
+                        card: financeCard
+                        minimumHeight: 340
+                        Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        // At least the design's height; more when the day's rows need it, so nothing is cut.
-                        Layout.minimumHeight: Math.max(implicitHeight, scroll.arrangement === "wide" ? 390
-                                                       : scroll.arrangement === "medium" ? 340 : 0)
-                        Layout.fillHeight: scroll.arrangement !== "narrow"
-                        onOpenAllTasks: screen.openModule("allTasks")
+                        Layout.fillHeight: true
                     }
+                    Slot {
+                        card: focusCard
+                        minimumHeight: 340
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        Layout.fillHeight: true
+                    }
+                    Slot {
+                        card: weatherCard
+                        minimumHeight: 222
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        Layout.fillHeight: true
+                    }
+                    Slot {
+                        card: syncCard
+                        minimumHeight: 222
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        Layout.fillHeight: true
+                    }
+                    Slot {
+                        card: docsCard
+                        minimumHeight: 222
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        Layout.fillHeight: true
+                    }
+                    Slot {
+                        card: pulseCard
+                        minimumHeight: 286
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        Layout.fillHeight: true
+                    }
+                    Slot {
+                        card: roadmapsCard
+                        minimumHeight: 250
+                        Layout.columnSpan: 2
+                        Layout.fillWidth: true
+                    }
+                }
 
-                    HomeWeatherCard {
-                        objectName: "weatherCard"
-                        Layout.fillWidth: scroll.arrangement !== "wide"
-                        Layout.preferredWidth: scroll.arrangement === "wide" ? scroll.sideWidth : 1
-                        Layout.fillHeight: scroll.arrangement !== "narrow"
-                        Layout.minimumHeight: implicitHeight
-                        snapshot: screen.model.weatherSnapshot
-                        manualLocation: screen.model.manualWeatherLocation
-                        weather: screen.weather
-                        onManualLocationEdited: text => screen.model.manualWeatherLocation = text
-                        onSaveManualLocation: screen.model.saveManualLocation()
-                        onUseCurrentLocation: screen.model.useCurrentWeatherLocation()
+                ColumnLayout {
+                    objectName: "narrowCards"
+                    visible: scroll.arrangement === "narrow"
+                    Layout.fillWidth: true
+                    spacing: 14
+                    Slot {
+                        card: focusCard
+                        Layout.fillWidth: true
                     }
+                    Slot {
+                        card: weatherCard
+                        Layout.fillWidth: true
+                    }
+                    Slot {
+                        card: financeCard
+                        Layout.fillWidth: true
+                    }
+                    Slot {
+                        card: pulseCard
+                        Layout.fillWidth: true
+                    }
+                    Slot {
+                        card: syncCard
+                        Layout.fillWidth: true
+                    }
+                    Slot {
+                        card: docsCard
+                        Layout.fillWidth: true
+                    }
+                    Slot {
+                        card: roadmapsCard
+                        Layout.fillWidth: true
+                    }
+                }
 
-                    HomeProjectPulseCard {
-                        objectName: "projectPulseCard"
-                        model: screen.model
-                        Layout.columnSpan: scroll.arrangement === "narrow" ? 1 : 2
-                        Layout.fillHeight: false
-                        Layout.minimumHeight: scroll.arrangement === "narrow" ? -1 : 270
-                        onOpenProjects: screen.openModule("projects")
-                    }
+                HomeAgendaTimelineCard {
+                    objectName: "agendaTimelineCard"
+                    Layout.fillWidth: true
+                    model: screen.model
+                    onOpenAgenda: screen.openModule("agenda")
                 }
             }
         }

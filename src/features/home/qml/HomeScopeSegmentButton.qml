@@ -11,6 +11,8 @@ T.AbstractButton {
 
     property string label
     property int count: 0
+    // The finance card's tabs show no number.
+    property bool showsCount: true
     property color tint: YTheme.accent
     property bool isSelected: false
 
@@ -45,6 +47,7 @@ T.AbstractButton {
             maximumLineCount: 1
         }
         YText {
+            visible: segment.showsCount
             text: String(segment.count)
             size: 10.5
             weight: Font.Bold
