@@ -180,8 +180,6 @@ void AllTasksRows::rebuild()
     preloadItems_ = std::move(projectItems);
     visibleItems_ = std::move(visible);
     tabItems_ = std::move(tabItems);
-    today_ = today;
-    localeId_ = localeId;
     Q_EMIT published();
 }
 

@@ -116,9 +116,6 @@ public:
     int completedCount() const { return counts_.completed; }
     int tabItemCount() const { return int(tabItems_.size()); }
     const QList<YOverviewItem>& tabItems() const { return tabItems_; }
-    // The day the rows were placed for, and the locale they were ordered and written in.
-    const QString& today() const { return today_; }
-    const QString& localeId() const { return localeId_; }
     // The rows whose task records are fetched ahead: the status rows of the chosen project, every category.
     const QList<YOverviewItem>& preloadItems() const { return preloadItems_; }
     const QList<YOverviewItem>& visibleItems() const { return visibleItems_; }
@@ -160,8 +157,6 @@ private:
     QStringList categoryLabels_;
     alltasks::StatusCounts counts_;
     QList<YOverviewItem> tabItems_;
-    QString today_;
-    QString localeId_;
     QList<YOverviewItem> preloadItems_;
     QList<YOverviewItem> visibleItems_;
     std::optional<alltasks::StatusSummary> summary_;
