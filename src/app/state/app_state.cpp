@@ -54,6 +54,7 @@ AppState::AppState(AppStateSetup setup, QObject* parent)
     localNotifications_ = new LocalNotificationAccess(setup_.notificationServiceProbe, this);
     accountStatus_ = new AccountStatusState(this);
     enterprise_ = new EnterpriseState(accountContext(), [this] { return preferences_->user().id; }, this);
+    enterprise_->setSnapshotRefresh([this](int seconds) { refreshAccountSnapshotIfStale(seconds); });
     updates_ = new SoftwareUpdateController({setup_.updates, setup_.clock, RunningBuild::compiledIn()}, this);
     notifier_ = setup_.desktopNotifier ? setup_.desktopNotifier : std::make_shared<DBusDesktopNotifier>();
     overviewScheduler_ = new OverviewNotificationScheduler(*notifier_, this);

@@ -210,12 +210,9 @@ ContentCard {
             Layout.fillWidth: true
             spacing: 8
 
-            STInfoRow {
+            EnterpriseLoadingRow {
                 objectName: "membersLoadingRow"
-                Layout.fillWidth: true
                 visible: root.model.memberListState === "loading"
-                icon: "hourglass"
-                tint: YTheme.textTertiary
                 text: "Loading company members"
             }
             STInfoRow {
