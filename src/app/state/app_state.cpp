@@ -54,6 +54,7 @@ AppState::AppState(AppStateSetup setup, QObject* parent)
     localNotifications_ = new LocalNotificationAccess(setup_.notificationServiceProbe, this);
     accountStatus_ = new AccountStatusState(this);
     enterprise_ = new EnterpriseState(accountContext(), [this] { return preferences_->user().id; }, this);
+    enterprise_->setSnapshotRefresh([this](int seconds) { refreshAccountSnapshotIfStale(seconds); });
     const auto inPersonsLanguage = [this](const QString& text) {
         return AppLocalization::localized(text, preferences_->user().language);
     };

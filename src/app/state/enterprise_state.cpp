@@ -148,6 +148,12 @@ void EnterpriseState::clearManagementRequest()
     Q_EMIT changed();
 }
 
+void EnterpriseState::refreshAccountSnapshotIfStale(int minimumIntervalSeconds)
+{
+    if (snapshotRefresh_)
+        snapshotRefresh_(minimumIntervalSeconds);
+}
+
 void EnterpriseState::clear()
 {
     membership_.reset();

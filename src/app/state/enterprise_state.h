@@ -92,6 +92,9 @@ public:
     // address is trimmed and lower-cased, asks for the members tab, and a blank one clears the request.
     void requestManagement(const QString& tab, const QString& prefillEmail);
     void clearManagementRequest() override;
+    void refreshAccountSnapshotIfStale(int minimumIntervalSeconds) override;
+    // What reloads the account's data when it is old enough; the application state sets it.
+    void setSnapshotRefresh(std::function<void(int minimumIntervalSeconds)> refresh) { snapshotRefresh_ = std::move(refresh); }
     QUuid signedInUserId() const override { return userId_ ? userId_() : QUuid(); }
 
     // --- Company profile ---------------------------------------------------------------------------------
@@ -154,6 +157,7 @@ private:
 
     AccountContext context_;
     std::function<QUuid()> userId_;
+    std::function<void(int)> snapshotRefresh_;
     std::optional<EnterpriseBillingSummary> membership_;
     std::optional<EnterpriseAccountProfile> account_;
     std::optional<EnterpriseMessage> accountMessage_;

@@ -1,5 +1,7 @@
 #include "features/documents/documents_board_model.h"
 
+#include <algorithm>
+
 #include "core/days.h"
 #include "features/documents/documents_folder_scan.h"
 #include "features/documents/documents_thumbnails.h"
@@ -289,6 +291,14 @@ QString DocumentsBoardModel::librarySubtitle() const
 {
     return tr(DocumentsLists::librarySubtitle(source_, viewMode_, searchText_));
 }
+int DocumentsBoardModel::galleryCloudCount() const
+{
+    if (viewMode_ != DocumentsViewMode::gallery)
+        return 0;
+    return int(std::count_if(itemRows_.items().cbegin(), itemRows_.items().cend(),
+                             [](const DocumentsBrowserEntry& entry) { return entry.source == u"cloud"; }));
+}
+
 QString DocumentsBoardModel::countLabel() const
 {
     if (viewMode_ == DocumentsViewMode::gallery)

@@ -97,6 +97,8 @@ class DocumentsBoardModel : public QObject {
     Q_PROPERTY(int recentCloudCount READ recentCloudCount NOTIFY changed)
     Q_PROPERTY(int recentLocalCount READ recentLocalCount NOTIFY changed)
     Q_PROPERTY(int shownCount READ shownCount NOTIFY changed)
+    // In gallery mode: how many of the shown items (the first ones) are cloud pictures.
+    Q_PROPERTY(int galleryCloudCount READ galleryCloudCount NOTIFY changed)
     Q_PROPERTY(int totalCount READ totalCount NOTIFY changed)
 
     // Texts, already looked up for languageCode.
@@ -235,6 +237,9 @@ public:
     int recentCloudCount() const { return counts_.recentCloud; }
     int recentLocalCount() const { return counts_.recentLocal; }
     int shownCount() const { return int(itemRows_.items().size()); }
+    int galleryCloudCount() const;
+    // The shown item at `row` (a DocumentsBrowserEntry), for views that place items themselves.
+    Q_INVOKABLE QVariant shownItem(int row) const { return itemRows_.get(row); }
     int totalCount() const { return int(all_.size()); }
     QString libraryTitle() const;
     QString librarySubtitle() const;

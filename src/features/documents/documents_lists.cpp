@@ -195,9 +195,14 @@ QList<DocumentsBrowserItem> displayedItems(const QList<DocumentsBrowserItem>& so
 {
     if (mode != DocumentsViewMode::gallery)
         return sortedVisible;
+    // The gallery's two sections: the cloud's pictures, then those on this computer, each in the chosen order.
     QList<DocumentsBrowserItem> images;
     for (const DocumentsBrowserItem& item : sortedVisible) {
-        if (item.isImage())
+        if (item.isImage() && item.source() == DocumentsItemSource::cloud)
+            images.append(item);
+    }
+    for (const DocumentsBrowserItem& item : sortedVisible) {
+        if (item.isImage() && item.source() != DocumentsItemSource::cloud)
             images.append(item);
     }
     return images;

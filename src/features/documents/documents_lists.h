@@ -40,7 +40,7 @@ std::optional<QString> defaultSelection(const QList<DocumentsBrowserItem>& board
 QList<DocumentsBrowserItem> visibleItems(const QList<DocumentsBrowserItem>& items,
                                          const DocumentsSourceSelection& selection, const QString& searchText,
                                          const QDateTime& now);
-// In gallery mode only the images.
+// In gallery mode only the images: those from the cloud first, then those on this computer, each in list order.
 QList<DocumentsBrowserItem> displayedItems(const QList<DocumentsBrowserItem>& sortedVisible, DocumentsViewMode mode);
 
 // The stored selection when its item is still listed (visible or not), else the first sorted visible item.

@@ -288,6 +288,22 @@ int DocumentsPresentation::columnCount(double width, double minimum, double spac
     return std::max(1, int(std::floor((width + spacing) / (minimum + spacing))));
 }
 
+QVariantList DocumentsPresentation::galleryRows(int cloud, int local, int columns)
+{
+    columns = std::max(1, columns);
+    QVariantList rows;
+    const auto section = [&](const QString& title, int first, int count) {
+        if (count <= 0)
+            return;
+        rows.append(QVariantMap{{u"title"_s, title}, {u"first"_s, first}, {u"count"_s, 0}});
+        for (int at = 0; at < count; at += columns)
+            rows.append(QVariantMap{{u"title"_s, QString()}, {u"first"_s, first + at}, {u"count"_s, std::min(columns, count - at)}});
+    };
+    section(u"Cloud Images"_s, 0, cloud);
+    section(u"Local Folder Images"_s, std::max(0, cloud), local);
+    return rows;
+}
+
 double DocumentsPresentation::columnWidth(double width, double minimum, double extra, double spacing)
 {
     const int columns = columnCount(width, minimum, spacing);

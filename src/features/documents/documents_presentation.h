@@ -60,6 +60,10 @@ public:
     // How many columns of at least `minimum` fit `width` with `spacing` between them (never fewer than one),
     // and the width each gets when they share it, at most `minimum + extra`.
     Q_INVOKABLE static int columnCount(double width, double minimum, double spacing);
+    // The gallery's rows for `cloud` cloud pictures followed by `local` ones, `columns` cards a row: a titled
+    // row opens each section that has pictures ({ title }), then its card rows ({ first, count }: the
+    // positions in the board's items).
+    Q_INVOKABLE static QVariantList galleryRows(int cloud, int local, int columns);
     Q_INVOKABLE static double columnWidth(double width, double minimum, double extra, double spacing);
 };
 

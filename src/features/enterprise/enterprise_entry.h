@@ -2,6 +2,7 @@
 
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 
 namespace yorvane {
 
@@ -62,7 +63,7 @@ struct EnterprisePolicyEntry {
     Q_PROPERTY(QString scopeLabel MEMBER scopeLabel)
     Q_PROPERTY(QString roleLabel MEMBER roleLabel)
     Q_PROPERTY(bool managerRole MEMBER managerRole)
-    Q_PROPERTY(QString sectionsText MEMBER sectionsText)
+    Q_PROPERTY(QStringList openSections MEMBER openSections)
 
 public:
     QString policyId;
@@ -72,8 +73,8 @@ public:
     QString scopeLabel;
     QString roleLabel;
     bool managerRole = false;
-    // The opened sections by name, in section order ("Tasks, Finance").
-    QString sectionsText;
+    // The keys of the opened sections, in section order ("tasks", "finance").
+    QStringList openSections;
 
     bool operator==(const EnterprisePolicyEntry&) const = default;
 };

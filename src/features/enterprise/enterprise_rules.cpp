@@ -42,6 +42,44 @@ QString projectRoleLabel(YProjectMemberRole role)
     return u"Member"_s;
 }
 
+const QList<SectionLook>& sections()
+{
+    static const QList<SectionLook> table{
+        {u"tasks"_s, u"Tasks"_s, u"checklist"_s},       {u"notes"_s, u"Notes"_s, u"note.text"_s},
+        {u"roadmap"_s, u"Roadmap"_s, u"map"_s},         {u"finance"_s, u"Finance"_s, u"creditcard"_s},
+        {u"vault"_s, u"Vault"_s, u"lock.shield"_s},     {u"docs"_s, u"Docs"_s, u"doc.on.doc"_s},
+    };
+    return table;
+}
+
+bool* sectionFlag(YProjectSectionPermissions& permissions, const QString& key)
+{
+    if (key == u"tasks")
+        return &permissions.tasks;
+    if (key == u"notes")
+        return &permissions.notes;
+    if (key == u"roadmap")
+        return &permissions.roadmap;
+    if (key == u"finance")
+        return &permissions.finance;
+    if (key == u"vault")
+        return &permissions.vault;
+    if (key == u"docs")
+        return &permissions.docs;
+    return nullptr;
+}
+
+QStringList openSections(const YProjectSectionPermissions& permissions)
+{
+    YProjectSectionPermissions copy = permissions;
+    QStringList open;
+    for (const SectionLook& look : sections()) {
+        if (*sectionFlag(copy, look.key))
+            open.append(look.key);
+    }
+    return open;
+}
+
 QString displayName(const EnterpriseMember& member)
 {
     return trimmedOrNone(member.name).value_or(member.email);

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUuid>
 
 #include <optional>
@@ -20,6 +21,19 @@ QString memberStatusLabel(const QString& status);
 // "Selected projects", "All current projects", "All current and future projects"; any other scope in words.
 QString scopeLabel(const QString& scope);
 QString projectRoleLabel(YProjectMemberRole role);
+// A project section a policy can open: its key, its label and its symbol.
+struct SectionLook {
+    QString key;
+    QString label;
+    QString symbol;
+};
+// Tasks, notes, roadmap, finance, vault and docs, in that order.
+const QList<SectionLook>& sections();
+// The keys of the sections the rights open, in section order.
+QStringList openSections(const YProjectSectionPermissions& permissions);
+// The flag of a section key; null for a key that names none.
+bool* sectionFlag(YProjectSectionPermissions& permissions, const QString& key);
+
 // The member's trimmed name, else the address.
 QString displayName(const EnterpriseMember& member);
 

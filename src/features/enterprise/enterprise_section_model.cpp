@@ -16,6 +16,9 @@ namespace yorvane {
 
 namespace {
 
+// Opening the section within two minutes of the last reload of the account's data reloads nothing.
+constexpr int kSnapshotRefreshSeconds = 120;
+
 QString kindText(const std::optional<EnterpriseMessage>& message)
 {
     if (!message)
@@ -96,41 +99,6 @@ EnterpriseMemberEntry memberEntry(const EnterpriseMember& member, const QUuid& s
     entry.removeLock = locks.remove;
     entry.removeHelp = locks.removeHelp;
     return entry;
-}
-
-QString sectionsText(const YProjectSectionPermissions& permissions)
-{
-    QStringList open;
-    if (permissions.tasks)
-        open.append(u"Tasks"_s);
-    if (permissions.notes)
-        open.append(u"Notes"_s);
-    if (permissions.roadmap)
-        open.append(u"Roadmap"_s);
-    if (permissions.finance)
-        open.append(u"Finance"_s);
-    if (permissions.vault)
-        open.append(u"Vault"_s);
-    if (permissions.docs)
-        open.append(u"Docs"_s);
-    return open.join(u", "_s);
-}
-
-bool* permissionFlag(YProjectSectionPermissions& permissions, const QString& section)
-{
-    if (section == u"tasks")
-        return &permissions.tasks;
-    if (section == u"notes")
-        return &permissions.notes;
-    if (section == u"roadmap")
-        return &permissions.roadmap;
-    if (section == u"finance")
-        return &permissions.finance;
-    if (section == u"vault")
-        return &permissions.vault;
-    if (section == u"docs")
-        return &permissions.docs;
-    return nullptr;
 }
 
 } // namespace
@@ -443,18 +411,20 @@ void EnterpriseSectionModel::setPolicyRole(const QString& role)
 bool EnterpriseSectionModel::permission(const QString& section) const
 {
     YProjectSectionPermissions copy = policyPermissions_;
-    const bool* flag = permissionFlag(copy, section);
+    const bool* flag = enterprise::sectionFlag(copy, section);
     return flag && *flag;
 }
 
 void EnterpriseSectionModel::setPermission(const QString& section, bool open)
 {
-    bool* flag = permissionFlag(policyPermissions_, section);
+    bool* flag = enterprise::sectionFlag(policyPermissions_, section);
     if (!flag || *flag == open)
         return;
     *flag = open;
     Q_EMIT changed();
 }
+
+QStringList EnterpriseSectionModel::policyOpenSections() const { return enterprise::openSections(policyPermissions_); }
 
 bool EnterpriseSectionModel::canCreatePolicy() const
 {
@@ -466,9 +436,11 @@ bool EnterpriseSectionModel::canCreatePolicy() const
 
 void EnterpriseSectionModel::appear()
 {
-    if (!source_)
+    // Nothing to show, nothing to start: no company is known and none loads.
+    if (!isShown())
         return;
     appeared_ = true;
+    source_->refreshAccountSnapshotIfStale(kSnapshotRefreshSeconds);
     syncDraft(false);
     applyNavigationRequest();
     if (!source_->account())
@@ -802,7 +774,7 @@ void EnterpriseSectionModel::rebuild()
             entry.scopeLabel = enterprise::scopeLabel(policy.projectScope);
             entry.roleLabel = enterprise::projectRoleLabel(policy.projectRole);
             entry.managerRole = policy.projectRole == YProjectMemberRole::manager;
-            entry.sectionsText = sectionsText(policy.permissions);
+            entry.openSections = enterprise::openSections(policy.permissions);
             policies.append(entry);
         }
     }

@@ -96,6 +96,8 @@ class EnterpriseSectionModel : public QObject {
     // More cloud projects than the first ten offered.
     Q_PROPERTY(bool policyProjectsTrimmed READ policyProjectsTrimmed NOTIFY changed)
     Q_PROPERTY(bool canCreatePolicy READ canCreatePolicy NOTIFY changed)
+    // The section keys the new policy's rights open, in section order.
+    Q_PROPERTY(QStringList policyOpenSections READ policyOpenSections NOTIFY changed)
 
 public:
     struct Stores {
@@ -195,6 +197,7 @@ public:
     int policyProjectCount() const { return int(policyProjects_->items().size()); }
     bool policyProjectsTrimmed() const { return policyProjectsTrimmed_; }
     bool canCreatePolicy() const;
+    QStringList policyOpenSections() const;
 
     // --- Actions -----------------------------------------------------------------------------------------
     // The section came on screen: the draft, a waiting request, then the first loads.

@@ -49,6 +49,9 @@ public:
     virtual const QString& requestedTab() const = 0;
     virtual const QString& memberPrefillEmail() const = 0;
     virtual void clearManagementRequest() = 0;
+    // Reloads the account's data from the backend unless the last reload is younger than the interval, so a
+    // screen opened now shows the company as the backend knows it.
+    virtual void refreshAccountSnapshotIfStale(int minimumIntervalSeconds) = 0;
 
     virtual void loadAccountProfile(bool allowWithoutMembership, bool silentIfUnavailable) = 0;
     virtual void saveAccountProfile(const EnterpriseAccountProfileDraft& draft) = 0;

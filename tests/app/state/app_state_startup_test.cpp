@@ -1,5 +1,6 @@
 #include "app_state_fixture.h"
 
+#include "app/state/enterprise_state.h"
 #include "features/auth/auth_flow_model.h"
 #include "ui/y_theme.h"
 
@@ -172,6 +173,21 @@ TEST_F(AppStateTest, ActivationRefreshesOnlyWhenTheLastRefreshIsFiveMinutesOld)
 
     now = now.addSecs(1);
     app().handleAppBecameActive();
+    EXPECT_EQ(requestsTo("GET", "auth/get-session"), reads + 1);
+}
+
+TEST_F(AppStateTest, TheCompanyScreensReloadTheAccountOnlyWhenItsLastReloadIsTwoMinutesOld)
+{
+    startSignedIn();
+    app().enterprise()->refreshAccountSnapshotIfStale(120); // the start-up load is no refresh: this one is
+    const int reads = requestsTo("GET", "auth/get-session");
+
+    now = now.addSecs(119);
+    app().enterprise()->refreshAccountSnapshotIfStale(120);
+    EXPECT_EQ(requestsTo("GET", "auth/get-session"), reads);
+
+    now = now.addSecs(1);
+    app().enterprise()->refreshAccountSnapshotIfStale(120);
     EXPECT_EQ(requestsTo("GET", "auth/get-session"), reads + 1);
 }
 

@@ -270,6 +270,22 @@ TEST_F(DocumentsListsTest, sourcesSearchAndSortsAgreeWithTheCounts)
               (QStringList{u"plan.md"_s, u"undated.txt"_s}));
 }
 
+// The gallery shows pictures only, the cloud's first and then those on this computer, each in list order.
+TEST_F(DocumentsListsTest, theGalleryListsCloudPicturesBeforeThoseOnThisComputer)
+{
+    documents.append(document(u"aerial.jpg"_s, u"image/jpeg"_s, "2026-12-01T09:00:00Z", 70, u"/store/aerial.jpg"_s));
+    documents.append(document(u"zebra.png"_s, u"image/png"_s, "2026-12-02T09:00:00Z", 80));
+    files.append(folderFile(u"map.png"_s, u"image/png"_s, utcAt("2026-12-03T09:00:00Z"), u"/Work"_s, workFolder.id));
+    all = DocumentsLists::allItems(documents, {workFolder}, files);
+    QList<DocumentsBrowserItem> visible = DocumentsLists::visibleItems(all, DocumentsSourceSelection::of(Kind::all), {}, kNow);
+    DocumentsLists::sort(visible, DocumentsSortMode::name, u"en"_s);
+    QStringList gallery;
+    for (const DocumentsBrowserItem& item : DocumentsLists::displayedItems(visible, DocumentsViewMode::gallery))
+        gallery.append(item.name());
+    EXPECT_EQ(gallery, (QStringList{u"beta.png"_s, u"zebra.png"_s, u"aerial.jpg"_s, u"map.png"_s}));
+    EXPECT_EQ(DocumentsLists::displayedItems(visible, DocumentsViewMode::grid).size(), visible.size());
+}
+
 // An item keeps its name's collation key, but one per locale: the same items sorted for another language
 // follow that language's order, and sorting again for the first gives its order back.
 TEST(DocumentsListsSortTest, theSameItemsSortByEachLocalesRules)

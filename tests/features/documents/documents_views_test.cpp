@@ -240,6 +240,32 @@ TEST_F(DocumentsViewsTest, theInspectorShowsTheRowsOfEachKindAndTab)
               u"Access unavailable"_s);
 }
 
+TEST(DocumentsPresentationTest, theGalleryTitlesEachSectionThatHasPicturesAndFillsRowsInOrder)
+{
+    const auto rows = [](int cloud, int local, int columns) {
+        QStringList out;
+        for (const QVariant& row : DocumentsPresentation::galleryRows(cloud, local, columns)) {
+            const QVariantMap map = row.toMap();
+            out.append(map.value(u"title"_s).toString().isEmpty()
+                           ? QString::number(map.value(u"first"_s).toInt()) + u'+' + QString::number(map.value(u"count"_s).toInt())
+                           : map.value(u"title"_s).toString());
+        }
+        return out.join(u" | "_s);
+    };
+    const struct {
+        int cloud, local, columns;
+        QString expected;
+    } cases[] = {
+        {3, 2, 2, u"Cloud Images | 0+2 | 2+1 | Local Folder Images | 3+2"_s},
+        {0, 3, 4, u"Local Folder Images | 0+3"_s},
+        {2, 0, 5, u"Cloud Images | 0+2"_s},
+        {1, 1, 0, u"Cloud Images | 0+1 | Local Folder Images | 1+1"_s}, // no room still shows one a row
+        {0, 0, 3, QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rows(c.cloud, c.local, c.columns), c.expected) << c.cloud << " " << c.local << " " << c.columns;
+}
+
 TEST(DocumentsPresentationTest, cardSizesAndColumnsStayInTheirRanges)
 {
     EXPECT_EQ(DocumentsPresentation::gridPictureHeight(100), 104);
@@ -349,6 +375,10 @@ TEST_F(DocumentsScreenTest, everyLayoutLoadsCleanAndRendersInALightAndADarkPrese
             board->setSourceRailCollapsed(s.railCollapsed);
             QTest::qWait(700);
             save(window, QLatin1String(s.name));
+            if (QLatin1String(s.mode) == "gallery") {
+                EXPECT_NE(item(window, u"galleryCard"_s), nullptr);
+                EXPECT_NE(item(window, u"gallerySectionTitle"_s), nullptr);
+            }
             if (s.select) {
                 EXPECT_NE(item(window, u"inlineTable"_s), nullptr) << "the table shows in the inspector";
             }

@@ -1,6 +1,7 @@
 #include "fake_enterprise_source.h"
 
 #include "core/async.h"
+#include "features/enterprise/enterprise_presentation.h"
 #include "features/enterprise/enterprise_rules.h"
 #include "features/enterprise/enterprise_section_model.h"
 #include "support/printers.h"
@@ -58,6 +59,40 @@ TEST(EnterpriseRules, StatusAndScopeLabels)
                                {"team_only", "Team Only"}};
     for (const TextCase& row : scopes)
         EXPECT_EQ(enterprise::scopeLabel(row.input), row.expected) << row.input.toStdString();
+}
+
+TEST(EnterprisePresentation, AdaptiveColumnsFitTheMinimumAndStopAtTheMaximum)
+{
+    const struct {
+        double width, minimum, maximum, spacing;
+        int items, columns;
+        double columnWidth;
+    } cases[] = {
+        {1000, 240, 340, 12, 0, 4, 241}, // four fit, each shares the rest
+        {600, 240, 340, 12, 0, 2, 294},
+        {200, 240, 340, 12, 0, 1, 200},  // narrower than one column: it takes what there is
+        {700, 240, 300, 12, 0, 2, 300},  // two fit with room to spare: neither grows past the maximum
+        {1000, 150, 220, 8, 2, 2, 160},                 // six would fit; two tiles use two of them
+        {150, 150, 220, 8, 2, 1, 150},
+        {0, 150, 220, 8, 2, 1, 0},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.width);
+        EXPECT_EQ(EnterprisePresentation::adaptiveColumns(row.width, row.minimum, row.spacing, row.items), row.columns);
+        EXPECT_DOUBLE_EQ(EnterprisePresentation::adaptiveColumnWidth(row.width, row.minimum, row.maximum, row.spacing),
+                         row.columnWidth);
+    }
+}
+
+TEST(EnterpriseRules, OpenSectionsFollowTheSectionOrder)
+{
+    EXPECT_EQ(enterprise::openSections({true, false, true, false, false, true}), (QStringList{"tasks", "roadmap", "docs"}));
+    EXPECT_EQ(enterprise::openSections({false, false, false, false, true, false}), QStringList{"vault"});
+    EXPECT_TRUE(enterprise::openSections({}).isEmpty());
+    YProjectSectionPermissions rights;
+    EXPECT_EQ(enterprise::sectionFlag(rights, u"Finance"_s), nullptr);
+    *enterprise::sectionFlag(rights, u"finance"_s) = true;
+    EXPECT_TRUE(rights.finance);
 }
 
 struct FilterCase {
@@ -242,7 +277,8 @@ TEST_F(EnterpriseSection, ARequestShownLaterIsTakenAndClearedOnce)
 TEST_F(EnterpriseSection, TheFirstLoadsFollowTheTabAndTheGate)
 {
     section().appear();
-    EXPECT_TRUE(source.calls.isEmpty());
+    EXPECT_EQ(source.calls, QStringList{"refreshAccountSnapshotIfStale 120"});
+    source.calls.clear();
 
     section().setSelectedTab(u"members"_s);
     EXPECT_EQ(source.calls, QStringList{"loadMembers append=0"});
@@ -269,12 +305,21 @@ TEST_F(EnterpriseSection, WithoutAnAccountTheSectionLoadsIt)
     source.accountValue.reset();
     source.membershipValue = EnterpriseBillingSummary{};
     section().appear();
-    EXPECT_EQ(source.calls, QStringList{"loadAccountProfile 0 0"});
+    // The account's data is brought up to date before the company is asked for.
+    EXPECT_EQ(source.calls, (QStringList{"refreshAccountSnapshotIfStale 120", "loadAccountProfile 0 0"}));
     EXPECT_TRUE(section().isShown());
 
     source.membershipValue.reset();
     source.publish();
     EXPECT_FALSE(section().isShown());
+}
+
+TEST_F(EnterpriseSection, AHiddenSectionAppearingAsksForNothing)
+{
+    source.accountValue.reset();
+    section().appear();
+    EXPECT_FALSE(section().isShown());
+    EXPECT_TRUE(source.calls.isEmpty());
 }
 
 struct RefillCase {
@@ -340,6 +385,7 @@ TEST_F(EnterpriseSection, FiltersReloadOnTheMembersTabAndTheRoleFilterStaysLocal
 {
     source.membersValue = {person("a", "a@x.test", "admin", "active", kOther), person("b", "b@x.test")};
     section().appear();
+    source.calls.clear();
     section().setMemberStatusFilter(u"active"_s);
     EXPECT_TRUE(source.calls.isEmpty());
 
@@ -360,6 +406,7 @@ TEST_F(EnterpriseSection, RowMenusAndTheRemovalCarryTheMemberAsShown)
 {
     source.membersValue = {person("b", "b@x.test", "member", "active", kOther, u"developer"_s)};
     section().appear();
+    source.calls.clear();
     section().changeRole(u"b"_s, u"hr"_s);
     section().changeJobFunction(u"b"_s, u"client"_s);
     section().changeStatus(u"b"_s, u"suspended"_s);

@@ -173,6 +173,92 @@ TEST_F(EnterpriseViews, EveryTabLoadsCleanInALightAndADarkPreset)
     }
 }
 
+TEST_F(EnterpriseViews, PolicyRightsShowAsBadgesAndTheFormsSwitchesFollowTheForm)
+{
+    show(1280, 820, u"access"_s, [&](QQuickItem* root, QQuickWindow& window) {
+        // The first row's policy opens tasks, notes, finance and docs.
+        QQuickItem* badges = find(root, u"policySections"_s);
+        ASSERT_NE(badges, nullptr);
+        const struct {
+            const char* key;
+            bool on;
+        } rows[] = {{"tasks", true}, {"notes", true}, {"roadmap", false}, {"finance", true}, {"vault", false}, {"docs", true}};
+        for (const auto& row : rows) {
+            QQuickItem* badge = find(badges, u"badge-"_s + QString::fromLatin1(row.key));
+            ASSERT_NE(badge, nullptr) << row.key;
+            EXPECT_EQ(badge->property("on").toBool(), row.on) << row.key;
+        }
+
+        // An accountant's form opens finance and docs; a flip is the form's to keep or undo.
+        QObject* model = find(root, u"section"_s)->property("sectionModel").value<QObject*>();
+        QQuickItem* tasks = find(root, u"toggle-tasks"_s);
+        ASSERT_NE(tasks, nullptr);
+        EXPECT_FALSE(tasks->property("checked").toBool());
+        EXPECT_TRUE(find(root, u"toggle-finance"_s)->property("checked").toBool());
+        click(window, find(tasks, u"permissionSwitch"_s));
+        EXPECT_TRUE(tasks->property("checked").toBool());
+        EXPECT_EQ(model->property("policyOpenSections").toStringList(), (QStringList{"tasks", "finance", "docs"}));
+        model->setProperty("policyJobFunction", u"developer"_s);
+        model->setProperty("policyJobFunction", u"accountant"_s);
+        EXPECT_FALSE(tasks->property("checked").toBool());
+    });
+}
+
+TEST_F(EnterpriseViews, LoadingRowsSpinWhileNothingIsThereYet)
+{
+    source.policiesValue.clear();
+    source.activityValue.policiesIsLoading = true;
+    show(1280, 820, u"access"_s, [&](QQuickItem* root, QQuickWindow&) {
+        QQuickItem* row = find(root, u"policiesLoadingRow"_s);
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(find(row, u"loadingSpinner"_s)->property("running").toBool());
+        EXPECT_EQ(find(row, u"loadingText"_s)->property("text").toString(), "Loading project access policies");
+    });
+
+    source.accountValue.reset();
+    source.membershipValue = EnterpriseBillingSummary{};
+    source.activityValue.accountIsLoading = true;
+    show(1280, 820, u"overview"_s, [&](QQuickItem* root, QQuickWindow&) {
+        EXPECT_NE(find(root, u"profileLoadingRow"_s), nullptr);
+        EXPECT_EQ(find(root, u"enterpriseTabPicker"_s), nullptr);
+    });
+}
+
+TEST_F(EnterpriseViews, TilesAndProfileFieldsShareTheWidthInBoundedColumns)
+{
+    for (const int width : {1280, 700}) {
+        SCOPED_TRACE(width);
+        show(width, 820, u"overview"_s, [&](QQuickItem* root, QQuickWindow& window) {
+            window.grabWindow();
+            QQuickItem* active = find(root, u"activeTile"_s);
+            QQuickItem* invited = find(root, u"invitedTile"_s);
+            ASSERT_NE(active, nullptr);
+            ASSERT_NE(invited, nullptr);
+            EXPECT_EQ(active->y(), invited->y());
+            EXPECT_GE(active->width(), 150);
+            EXPECT_LE(active->width(), 220);
+        });
+        show(width, 820, u"profile"_s, [&](QQuickItem* root, QQuickWindow& window) {
+            window.grabWindow();
+            QQuickItem* grid = find(root, u"profileFieldGrid"_s);
+            ASSERT_NE(grid, nullptr);
+            EXPECT_GE(grid->property("columns").toInt(), 2);
+            QList<QQuickItem*> fields;
+            for (QQuickItem* child : grid->childItems()) {
+                if (child->property("label").isValid())
+                    fields.append(child);
+            }
+            ASSERT_EQ(fields.size(), 13);
+            for (QQuickItem* field : fields) {
+                EXPECT_GE(field->width(), 240);
+                EXPECT_LE(field->width(), 340);
+            }
+            // Side by side: the second field starts on the first one's line.
+            EXPECT_EQ(fields.at(0)->y(), fields.at(1)->y());
+        });
+    }
+}
+
 TEST_F(EnterpriseViews, ARowMenuAndTheRemovalConfirmationOpenAndReachTheCompany)
 {
     for (ThemePreset preset : {ThemePreset::lightCalm, ThemePreset::yorvaneDarkGlassy}) {

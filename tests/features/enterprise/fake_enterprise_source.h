@@ -37,6 +37,10 @@ public:
         Q_EMIT changed();
     }
 
+    void refreshAccountSnapshotIfStale(int seconds) override
+    {
+        calls.append(QStringLiteral("refreshAccountSnapshotIfStale %1").arg(seconds));
+    }
     void loadAccountProfile(bool allow, bool silent) override
     {
         calls.append(QStringLiteral("loadAccountProfile %1 %2").arg(allow).arg(silent));

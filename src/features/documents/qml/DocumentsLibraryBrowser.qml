@@ -103,7 +103,7 @@ YSurface {
                 objectName: "itemGrid"
                 anchors.fill: parent
                 anchors.margins: 12
-                visible: root.mode !== "list" && root.board.shownCount > 0
+                visible: root.mode === "grid" && root.board.shownCount > 0
                 model: visible ? root.board.items : null
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
@@ -123,6 +123,63 @@ YSurface {
                     selected: root.selectedId === modelData.id
                     pictureHeight: root.pictureHeight
                     radius: root.gallery ? 13 : 12
+                }
+            }
+
+            // The gallery: the cloud's pictures and those on this computer under their titles, a row of cards
+            // at a time, made as they scroll into sight.
+            ListView {
+                id: gallery
+                objectName: "galleryList"
+                anchors.fill: parent
+                anchors.margins: 12
+                visible: root.gallery && root.board.shownCount > 0
+                readonly property real gap: 14
+                readonly property int columns: DocumentsPresentation.columnCount(width, root.columnMinimum, gap)
+                readonly property real column: DocumentsPresentation.columnWidth(width, root.columnMinimum,
+                                                                                 root.columnExtra, gap)
+                model: visible ? DocumentsPresentation.galleryRows(root.board.galleryCloudCount,
+                                                                   root.board.shownCount - root.board.galleryCloudCount,
+                                                                   columns) : []
+                clip: true
+                spacing: gap
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {}
+                delegate: Item {
+                    id: galleryRow
+                    required property var modelData
+                    readonly property bool titled: modelData.title.length > 0
+                    width: gallery.width
+                    height: titled ? sectionTitle.implicitHeight + 2 : root.pictureHeight + 112
+                    YText {
+                        id: sectionTitle
+                        objectName: "gallerySectionTitle"
+                        visible: galleryRow.titled
+                        anchors.bottom: parent.bottom
+                        text: Loc.t(galleryRow.modelData.title)
+                        size: 12
+                        weight: Font.Bold
+                        color: YTheme.textSecondary
+                    }
+                    Row {
+                        visible: !galleryRow.titled
+                        spacing: gallery.gap
+                        Repeater {
+                            model: galleryRow.modelData.count
+                            delegate: DocumentsGridCard {
+                                required property int index
+                                readonly property var item: root.board.shownItem(galleryRow.modelData.first + index)
+                                objectName: "galleryCard"
+                                width: gallery.column
+                                height: galleryRow.height
+                                board: root.board
+                                entry: item
+                                selected: root.selectedId === item.id
+                                pictureHeight: root.pictureHeight
+                                radius: 13
+                            }
+                        }
+                    }
                 }
             }
 

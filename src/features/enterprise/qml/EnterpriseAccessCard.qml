@@ -83,7 +83,31 @@ ContentCard {
                 }
             }
 
+            STInfoRow {
+                objectName: "policySearchHint"
+                Layout.fillWidth: true
+                visible: root.model.policyMemberSearch.trim().length === 0
+                icon: "magnifyingglass"
+                tint: YTheme.textTertiary
+                text: "Search for an active linked company member before creating a policy."
+            }
+            EnterpriseLoadingRow {
+                objectName: "policySearchProgress"
+                visible: root.model.policyMemberSearch.trim().length > 0 && root.model.membersLoading
+                         && candidates.count === 0
+                text: "Searching company members"
+            }
+            STInfoRow {
+                objectName: "policySearchNoMatch"
+                Layout.fillWidth: true
+                visible: root.model.policyMemberSearch.trim().length > 0 && !root.model.membersLoading
+                         && candidates.count === 0
+                icon: "person.crop.circle.badge.exclamationmark"
+                tint: YTheme.warning
+                text: "No active linked company member matched this search."
+            }
             Repeater {
+                id: candidates
                 model: root.model.policyCandidates
                 delegate: AbstractButton {
                     id: candidate
@@ -156,11 +180,27 @@ ContentCard {
                 }
             }
 
+            STInfoRow {
+                objectName: "policyScopeNote"
+                Layout.fillWidth: true
+                visible: root.model.policyScope !== "selected"
+                icon: "rectangle.stack.badge.person.crop"
+                tint: YTheme.textTertiary
+                text: root.model.policyScope === "all_current"
+                      ? "This applies to all current cloud projects when the backend accepts the policy."
+                      : "This applies to all current cloud projects and future cloud projects when the backend accepts the policy."
+            }
+
             ColumnLayout {
                 objectName: "policyProjects"
                 visible: root.model.policyScope === "selected"
                 Layout.fillWidth: true
                 spacing: 4
+                EnterpriseLoadingRow {
+                    objectName: "policyProjectsLoading"
+                    visible: root.model.policyProjectsLoading
+                    text: "Loading cloud projects"
+                }
                 STInfoRow {
                     Layout.fillWidth: true
                     visible: !root.model.policyProjectsLoading && root.model.policyProjectCount === 0
@@ -195,25 +235,20 @@ ContentCard {
                 }
             }
 
-            Flow {
+            ColumnLayout {
+                objectName: "policyPermissions"
                 Layout.fillWidth: true
-                spacing: 8
+                Layout.maximumWidth: 420
+                spacing: 7
                 Repeater {
-                    model: ["tasks", "notes", "roadmap", "finance", "vault", "docs"]
-                    delegate: Switch {
-                        id: permissionSwitch
-                        required property string modelData
-                        objectName: "permissionSwitch"
-                        text: Loc.t(modelData.charAt(0).toUpperCase() + modelData.slice(1))
-                        // Read through a property of the model so the switch follows the accountant rule.
-                        checked: root.model.canCreatePolicy || true ? root.model.permission(modelData) : false
-                        contentItem: YText {
-                            leftPadding: permissionSwitch.indicator.width + permissionSwitch.spacing
-                            text: permissionSwitch.text
-                            color: YTheme.textPrimary
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                        onToggled: root.model.setPermission(modelData, checked)
+                    model: EnterprisePresentation.sections()
+                    delegate: EnterprisePermissionToggle {
+                        required property var modelData
+                        objectName: "toggle-" + modelData.key
+                        label: modelData.label
+                        systemImage: modelData.symbol
+                        checked: root.model.policyOpenSections.indexOf(modelData.key) >= 0
+                        onToggled: on => root.model.setPermission(modelData.key, on)
                     }
                 }
             }
@@ -233,11 +268,9 @@ ContentCard {
             Layout.fillWidth: true
             spacing: 8
 
-            STInfoRow {
-                Layout.fillWidth: true
+            EnterpriseLoadingRow {
+                objectName: "policiesLoadingRow"
                 visible: root.model.policyListState === "loading"
-                icon: "hourglass"
-                tint: YTheme.textTertiary
                 text: "Loading project access policies"
             }
             STInfoRow {
@@ -265,7 +298,7 @@ ContentCard {
                     required property string scopeLabel
                     required property string roleLabel
                     required property bool managerRole
-                    required property string sectionsText
+                    required property var openSections
                     objectName: "policyRow"
                     Layout.fillWidth: true
                     implicitHeight: policyLine.implicitHeight + 20
@@ -321,12 +354,11 @@ ContentCard {
                                     tint: policyRow.managerRole ? YTheme.info : YTheme.textTertiary
                                 }
                             }
-                            YText {
+                            EnterpriseSectionBadges {
+                                objectName: "policySections"
                                 Layout.fillWidth: true
-                                elide: Text.ElideRight
-                                text: policyRow.sectionsText
-                                size: 10.6
-                                color: YTheme.textSecondary
+                                Layout.topMargin: 2
+                                openSections: policyRow.openSections
                             }
                         }
                         AbstractButton {

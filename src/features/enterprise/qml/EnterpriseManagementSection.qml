@@ -49,11 +49,9 @@ ColumnLayout {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 12
-            STInfoRow {
-                Layout.fillWidth: true
+            EnterpriseLoadingRow {
+                objectName: "profileLoadingRow"
                 visible: section.accountLoading
-                icon: "hourglass"
-                tint: YTheme.textTertiary
                 text: "Loading Enterprise profile"
             }
             STInfoRow {

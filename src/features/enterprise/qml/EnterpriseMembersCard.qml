@@ -210,12 +210,9 @@ ContentCard {
             Layout.fillWidth: true
             spacing: 8
 
-            STInfoRow {
+            EnterpriseLoadingRow {
                 objectName: "membersLoadingRow"
-                Layout.fillWidth: true
                 visible: root.model.memberListState === "loading"
-                icon: "hourglass"
-                tint: YTheme.textTertiary
                 text: "Loading company members"
             }
             STInfoRow {
@@ -232,10 +229,24 @@ ContentCard {
                 tint: YTheme.textTertiary
                 text: "No company members match the current search and filters."
             }
-            Repeater {
+            // Only the rows in sight are made: a company of thousands scrolls here instead of making every row
+            // at each keystroke of the search.
+            ListView {
+                id: memberListView
+                objectName: "memberListView"
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.min(contentHeight, 640)
+                visible: root.model.memberListState === "rows"
+                interactive: contentHeight > height
+                clip: true
+                spacing: 8
+                boundsBehavior: Flickable.StopAtBounds
                 model: root.model.memberRows
+                ScrollBar.vertical: ScrollBar {
+                    policy: memberListView.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+                }
                 delegate: EnterpriseMemberRow {
-                    Layout.fillWidth: true
+                    width: memberListView.width
                     section: root.model
                 }
             }

@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
 import Yorvane.UI
+import Yorvane.Localization
 
-// One count: a small label over its value, both shown as given.
+// One count: a small label over its value (a number, or a word when the backend reported none).
 Item {
     id: root
 
@@ -30,13 +31,20 @@ Item {
         spacing: 3
 
         YText {
-            text: root.label
+            Layout.fillWidth: true
+            text: Loc.t(root.label)
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
             size: 10.2
             weight: Font.DemiBold
             color: YTheme.textTertiary
         }
         YText {
-            text: root.value
+            Layout.fillWidth: true
+            text: Loc.t(root.value)
+            elide: Text.ElideRight
+            maximumLineCount: 1
             size: 14
             weight: Font.Bold
             color: YTheme.textPrimary

@@ -29,21 +29,26 @@ ContentCard {
     }
 
     ColumnLayout {
+        id: form
         Layout.fillWidth: true
         spacing: 16
 
+        // Columns of 240 to 340 points, as many as the card's width holds.
         GridLayout {
+            id: fields
+            objectName: "profileFieldGrid"
             Layout.fillWidth: true
-            columns: Math.max(1, Math.floor(width / 252))
+            columns: EnterprisePresentation.adaptiveColumns(form.width, 240, 12)
             columnSpacing: 12
             rowSpacing: 12
+            readonly property real fieldWidth: EnterprisePresentation.adaptiveColumnWidth(form.width, 240, 340, 12)
 
             Repeater {
                 model: root.model.profileFields
                 delegate: EnterpriseProfileField {
                     required property string modelData
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 200
+                    Layout.preferredWidth: fields.fieldWidth
+                    Layout.alignment: Qt.AlignLeft | Qt.AlignTop
                     label: root.model.fieldLabel(modelData)
                     // The draft changes with the model as a whole; reading one of its properties keeps this in step.
                     text: root.model.hasChanges || true ? root.model.draftValue(modelData) : ""

@@ -25,12 +25,21 @@ ColumnLayout {
             weight: Font.Medium
             color: YTheme.textSecondary
         }
-        YText {
+        Rectangle {
+            objectName: "requiredMark"
             visible: root.required
-            text: Loc.t("Required")
-            size: 9.5
-            weight: Font.DemiBold
-            color: YTheme.warning
+            implicitWidth: requiredText.implicitWidth + 10
+            implicitHeight: requiredText.implicitHeight + 2
+            radius: height / 2
+            color: YTheme.opacity(YTheme.warning, 0.1)
+            YText {
+                id: requiredText
+                anchors.centerIn: parent
+                text: Loc.t("Required")
+                size: 9.5
+                weight: Font.DemiBold
+                color: YTheme.warning
+            }
         }
     }
 
