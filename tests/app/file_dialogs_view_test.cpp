@@ -61,6 +61,9 @@ const DialogCase kCases[] = {
     {"src/features/documents/qml/DocumentsBoardView.qml",
      "DocumentsBoardView { id: view; anchors.fill: parent; store: noStore }", nullptr,
      {{"uploadDialog", false, "open"}, {"folderDialog", false, "open"}}},
+    {"src/features/calendar/qml/CalendarIntegrationsPage.qml",
+     "CalendarIntegrationsPage { id: view; anchors.fill: parent }", nullptr,
+     {{"calendarFileDialog", true, "chooseFiles"}, {"calendarFolderDialog", true, "chooseFolder"}}},
 };
 
 // The QML files of the source tree that declare a file or folder dialog.
@@ -119,7 +122,7 @@ TEST_F(FileDialogs, EachDialogOpensInTheWindowAndClosesWithoutAWarning)
         SCOPED_TRACE(c.file);
         QmlLoader loader;
         // In a window from the start, as the application's views are: a dialog finds its window when it is made.
-        const QByteArray qml = QByteArray("import QtQuick\nimport Yorvane.Kit\nimport Yorvane.Tasks\nimport Yorvane.Projects\nimport Yorvane.Notes\nimport Yorvane.Personal\nimport Yorvane.Finance\nimport Yorvane.Documents\nimport Yorvane.Workspace\n"
+        const QByteArray qml = QByteArray("import QtQuick\nimport Yorvane.Kit\nimport Yorvane.Tasks\nimport Yorvane.Projects\nimport Yorvane.Notes\nimport Yorvane.Personal\nimport Yorvane.Finance\nimport Yorvane.Documents\nimport Yorvane.Workspace\nimport Yorvane.Calendar\n"
                                           "Window {\n width: 1280; height: 820; visible: true\n"
                                           " property QtObject shown: view\n property dataStoreHandle noStore\n")
                                + c.host + "\n}\n";

@@ -49,7 +49,6 @@ AbstractButton {
                 YText {
                     objectName: "eventTitle"
                     Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
                     text: root.entry.title
                     size: 13
                     weight: Font.DemiBold
@@ -62,7 +61,6 @@ AbstractButton {
                     label: "All day"
                     tint: YTheme.info
                 }
-                Item { Layout.fillWidth: true }
             }
             RowLayout {
                 Layout.fillWidth: true
