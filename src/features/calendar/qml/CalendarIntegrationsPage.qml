@@ -108,6 +108,9 @@ PageScroll {
         title: "Calendar Events"
         subtitle: "Events from your calendar files stay read-only until you import one or create a task/reminder."
         padding: 18
+        // The card makes its trailing view in its own file; the view still reads this page's model by id,
+        // which the linter cannot follow into the component.
+        // qmllint disable unqualified
         trailing: Component {
             STSecondaryButton {
                 objectName: "refreshEventsButton"
@@ -118,6 +121,7 @@ PageScroll {
                 onClicked: calendar.loadBackendEvents()
             }
         }
+        // qmllint enable unqualified
 
         ColumnLayout {
             Layout.fillWidth: true
@@ -280,7 +284,9 @@ PageScroll {
                         required property calendarEventEntry modelData
                         Layout.fillWidth: true
                         entry: modelData
+                        // qmllint disable unqualified
                         onClicked: calendar.selectedEventId = modelData.eventId
+                        // qmllint enable unqualified
                     }
                 }
                 STInfoRow {
