@@ -60,12 +60,17 @@ AppState::AppState(AppStateSetup setup, QObject* parent)
     localNotifications_ = new LocalNotificationAccess(setup_.notificationServiceProbe, this);
     accountStatus_ = new AccountStatusState(this);
     enterprise_ = new EnterpriseState(accountContext(), [this] { return preferences_->user().id; }, this);
-    updates_ = new SoftwareUpdateController({setup_.updates, setup_.clock, RunningBuild::compiledIn()}, this);
+    const auto inPersonsLanguage = [this](const QString& text) {
+        return AppLocalization::localized(text, preferences_->user().language);
+    };
+    updates_ = new SoftwareUpdateController(
+        {setup_.updates, setup_.clock, RunningBuild::compiledIn(), inPersonsLanguage}, this);
+    // The update's detail line is worded in the person's language: a language change words it again.
+    connect(preferences_, &PreferencesState::userChanged, updates_, &SoftwareUpdateController::changed);
     notifier_ = setup_.desktopNotifier ? setup_.desktopNotifier : std::make_shared<DBusDesktopNotifier>();
     overviewScheduler_ = new OverviewNotificationScheduler(*notifier_, this);
     overviewScheduler_->setClock(setup_.clock);
-    overviewScheduler_->setTranslate(
-        [this](const QString& text) { return AppLocalization::localized(text, preferences_->user().language); });
+    overviewScheduler_->setTranslate(inPersonsLanguage);
     // Reminders go out only where the desktop shows them; until it has been looked for, overviews wait.
     connect(localNotifications_, &LocalNotificationAccess::changed, overviewScheduler_, [this] {
         const QString& status = localNotifications_->status();

@@ -24,6 +24,7 @@ SoftwareUpdateController::SoftwareUpdateController(Options options, QObject* par
     , engine_(std::move(options.engine))
     , clock_(options.clock ? std::move(options.clock) : [] { return QDateTime::currentDateTimeUtc(); })
     , running_(std::move(options.running))
+    , translate_(std::move(options.translate))
 {
     setBusy(false);
 }
@@ -85,7 +86,8 @@ QString SoftwareUpdateController::updateActionDetail() const
         const QString version = availableUpdate_->displayVersion == availableUpdate_->build
                                     ? availableUpdate_->displayVersion
                                     : availableUpdate_->displayVersion + u" ("_s + availableUpdate_->build + u")"_s;
-        return u"Yorvane "_s + version + u" is available."_s;
+        const QString pattern = u"Yorvane %1 is available."_s;
+        return (translate_ ? translate_(pattern) : pattern).arg(version);
     }
     if (checking_)
         return u"Checking for a newer signed build."_s;

@@ -58,6 +58,9 @@ public:
         std::shared_ptr<UpdateEngine> engine;
         std::function<QDateTime()> clock;
         RunningBuild running;
+        // The lookup for the one detail that carries a version ("Yorvane %1 is available."); the views look up
+        // the fixed ones. Unset: English.
+        std::function<QString(const QString&)> translate;
     };
 
     explicit SoftwareUpdateController(Options options, QObject* parent = nullptr);
@@ -117,6 +120,7 @@ private:
     std::shared_ptr<UpdateEngine> engine_;
     std::function<QDateTime()> clock_;
     RunningBuild running_;
+    std::function<QString(const QString&)> translate_;
 
     bool canCheckForUpdates_ = false;
     QString lastCheckMessage_;

@@ -63,7 +63,7 @@ protected:
         if (with)
             engine = with;
         auto controller = std::make_unique<Controller>(
-            Controller::Options{engine, [this] { return now; }, RunningBuild{"0.1.0", "7"}});
+            Controller::Options{engine, [this] { return now; }, RunningBuild{"0.1.0", "7"}, translate});
         QObject::connect(controller.get(), &Controller::changed, controller.get(),
                          [this, c = controller.get()] { states.append(seen(*c)); });
         return controller;
@@ -72,6 +72,7 @@ protected:
     qsizetype preflights() const { return engine->calls().count("preflight"); }
 
     QList<Seen> states;
+    std::function<QString(const QString&)> translate;
 };
 
 TEST_F(UpdateControllerTest, WithoutConfigurationNothingCanBeChecked)
@@ -185,6 +186,15 @@ TEST_F(UpdateControllerTest, DerivedTextsFollowThePhase)
         EXPECT_EQ(offered->availableUpdate()->title, "Yorvane 0.2");
         EXPECT_EQ(offered->availableUpdate()->contentLength, 1234u);
     }
+
+    // The version line goes through the lookup whole, then takes the version: word order is the language's.
+    translate = [](const QString& text) {
+        return text == "Yorvane %1 is available." ? QString("Доступна версия Yorvane %1.") : text;
+    };
+    manual->answerCheck(std::optional<UpdateItem>(item("0.2.0", "42")));
+    const auto russian = make(manual);
+    russian->refreshUpdateAvailabilityIfStale(true);
+    EXPECT_EQ(russian->updateActionDetail(), "Доступна версия Yorvane 0.2.0 (42).");
 }
 
 TEST_F(UpdateControllerTest, AUserCheckFindsDownloadsAndStagesForQuit)

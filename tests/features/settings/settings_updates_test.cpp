@@ -127,6 +127,17 @@ QQuickItem* find(QQuickItem* item, const QString& name)
     return nullptr;
 }
 
+// Every visible item of that name: repeated rows are visual children, not object children, of the page.
+QList<QQuickItem*> findAll(QQuickItem* item, const QString& name)
+{
+    QList<QQuickItem*> out;
+    if (item->objectName() == name && item->isVisible())
+        out.append(item);
+    for (QQuickItem* child : item->childItems())
+        out += findAll(child, name);
+    return out;
+}
+
 QStringList texts(QQuickItem* item)
 {
     QStringList out;
@@ -171,7 +182,9 @@ TEST(SettingsUpdatesPage, ShowsEachPhaseAndSendsTheButtonsRequest)
             EXPECT_TRUE(shown.contains(state.rowTitle)) << shown.join(" | ").toStdString();
             EXPECT_TRUE(shown.contains("Beta channel"));
             EXPECT_TRUE(shown.contains("Planned after stable"));
-            for (QQuickItem* row : root->findChildren<QQuickItem*>("releaseValue"))
+            const QList<QQuickItem*> values = findAll(root, "releaseValue");
+            EXPECT_EQ(values.size(), 3);
+            for (QQuickItem* row : values)
                 EXPECT_FALSE(row->property("truncated").toBool()) << row->property("text").toString().toStdString();
             QQuickItem* button = find(root, "updateButton");
             ASSERT_NE(button, nullptr);

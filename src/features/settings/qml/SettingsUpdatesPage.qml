@@ -135,7 +135,6 @@ PageScroll {
                         visible: release.index > 0
                     }
                     RowLayout {
-                        id: releaseRow
                         objectName: "releaseRow"
                         Layout.fillWidth: true
                         Layout.topMargin: SettingsUpdatesMetrics.releaseRowPaddingY
@@ -155,16 +154,12 @@ PageScroll {
                             weight: Font.Medium
                             color: YTheme.textSecondary
                         }
-                        // One line: a long value gives way in its middle, never the title.
-                        TextMetrics {
-                            id: valueWidth
-                            font: valueText.font
-                            text: valueText.text
-                        }
+                        // One line: a long value gives way in its middle, never the title. Bounded by the page's
+                        // width, which the content does not change: bounding it by the row's own width, which
+                        // this item's size feeds, left the value at the width of the row's first layout pass.
                         YText {
-                            id: valueText
                             objectName: "releaseValue"
-                            Layout.preferredWidth: Math.min(Math.ceil(valueWidth.advanceWidth) + 2, releaseRow.width * 0.6)
+                            Layout.preferredWidth: Math.min(Math.ceil(implicitWidth), root.width * 0.5)
                             text: Loc.t(release.modelData.value)
                             size: SettingsUpdatesMetrics.releaseText
                             weight: Font.DemiBold
