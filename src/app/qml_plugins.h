@@ -25,6 +25,7 @@ Q_IMPORT_QML_PLUGIN(Yorvane_VaultPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_FinancePlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_AllTasksPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_WorkspacePlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_CalendarPlugin)
 
 namespace yorvane {
 

@@ -64,6 +64,9 @@ const DialogCase kCases[] = {
     {"src/features/vault/qml/VaultBoardView.qml",
      "VaultBoardView { id: view; anchors.fill: parent; store: noStore; projectId: \"\" }", nullptr,
      {{"vaultDomainImportDialog", false, "open"}}},
+    {"src/features/calendar/qml/CalendarIntegrationsPage.qml",
+     "CalendarIntegrationsPage { id: view; anchors.fill: parent }", nullptr,
+     {{"calendarFileDialog", true, "chooseFiles"}, {"calendarFolderDialog", true, "chooseFolder"}}},
 };
 
 // The QML files of the source tree that declare a file or folder dialog.
@@ -122,7 +125,7 @@ TEST_F(FileDialogs, EachDialogOpensInTheWindowAndClosesWithoutAWarning)
         SCOPED_TRACE(c.file);
         QmlLoader loader;
         // In a window from the start, as the application's views are: a dialog finds its window when it is made.
-        const QByteArray qml = QByteArray("import QtQuick\nimport Yorvane.Kit\nimport Yorvane.Tasks\nimport Yorvane.Projects\nimport Yorvane.Notes\nimport Yorvane.Personal\nimport Yorvane.Finance\nimport Yorvane.Documents\nimport Yorvane.Workspace\nimport Yorvane.Vault\n"
+        const QByteArray qml = QByteArray("import QtQuick\nimport Yorvane.Kit\nimport Yorvane.Tasks\nimport Yorvane.Projects\nimport Yorvane.Notes\nimport Yorvane.Personal\nimport Yorvane.Finance\nimport Yorvane.Documents\nimport Yorvane.Workspace\nimport Yorvane.Vault\nimport Yorvane.Calendar\n"
                                           "Window {\n width: 1280; height: 820; visible: true\n"
                                           " property QtObject shown: view\n property dataStoreHandle noStore\n")
                                + c.host + "\n}\n";

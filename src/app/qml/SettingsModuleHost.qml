@@ -6,6 +6,7 @@
 import QtQuick
 import Yorvane.UI
 import Yorvane.Settings
+import Yorvane.Calendar
 import Yorvane.Enterprise
 import Yorvane.Workspace
 import Yorvane.App
@@ -74,6 +75,7 @@ ModuleShell {
                 case "currency": return currencyPage;
                 case "notifications": return notificationsPage;
                 case "enterprise": return enterprisePage;
+                case "calendar": return calendarPage;
                 case "updates": return updatesPage;
                 default: return notBuiltPage;
                 }
@@ -172,6 +174,16 @@ ModuleShell {
                     store: host.appState.store
                 }
             }
+        }
+    }
+
+    Component {
+        id: calendarPage
+        CalendarIntegrationsPage {
+            services: host.appState.calendar
+            store: host.appState.store
+            callbackRevision: host.appState.calendarCallbackRevision
+            callbackMessage: host.appState.calendarCallbackMessage
         }
     }
 

@@ -7,12 +7,15 @@
 #include "app/state/preferences_state.h"
 #include "app/state/workspace_state.h"
 #include "backend/api_client.h"
+#include "backend/cloud_calendar_integration_store.h"
 #include "backend/yorvane_cloud_store.h"
 #include "backend/yorvane_cloud_write_store.h"
 #include "features/auth/auth_flow_model.h"
 #include "localization/app_localization.h"
 #include "notifications/overview_notification_scheduler.h"
 #include "platform/dbus_desktop_notifier.h"
+#include "platform/ical_calendar_reader.h"
+#include "platform/ini_user_defaults.h"
 #include "session/external_link_router.h"
 #include "session/session_service.h"
 #include "session/session_store.h"
@@ -43,6 +46,9 @@ AppState::AppState(AppStateSetup setup, QObject* parent)
         projectData_ = setup_.makeProjectData(client_);
 
     sessionService_ = std::make_shared<SessionService>(client_);
+    calendar_.store = std::make_shared<CloudCalendarIntegrationStore>(client_);
+    calendar_.reader = std::make_shared<IcalCalendarReader>();
+    calendar_.settings = setup_.calendarSettings ? setup_.calendarSettings : std::make_shared<IniUserDefaults>();
     coordinator_ = new SocialAuthCoordinator(setup_.browser, this);
     session_ = new AuthFlowModel(sessionService_, coordinator_, this);
     navigation_ = new NavigationState(this);

@@ -12,6 +12,7 @@
 #include "app/state/software_update_controller.h"
 #include "app/state/workspace_state.h"
 #include "features/auth/auth_flow_model.h"
+#include "features/calendar/calendar_services.h"
 #include "backend/app_data_snapshot.h"
 #include "notifications/overview_notifications_handle.h"
 #include "session/social_auth_coordinator.h"
@@ -78,6 +79,8 @@ struct AppStateSetup {
     WeatherServices weather;
     // Where signed builds come from; updating is off when absent.
     std::shared_ptr<UpdateEngine> updates;
+    // Where the calendar files the person chose are kept; the user defaults file when absent.
+    std::shared_ptr<UserDefaults> calendarSettings;
 };
 
 // The state of the application that the shell and every module read: it owns the backend client, the data
@@ -102,6 +105,8 @@ class AppState : public QObject {
     Q_PROPERTY(yorvane::OverviewNotificationsHandle overviewNotifications READ overviewNotifications CONSTANT)
     Q_PROPERTY(yorvane::WeatherServices weather READ weather CONSTANT)
     Q_PROPERTY(yorvane::SoftwareUpdateController* updates READ updates CONSTANT)
+    // The backend's calendar store, the reader of the chosen calendar files and where their choice is kept.
+    Q_PROPERTY(yorvane::CalendarServices calendar READ calendar CONSTANT)
     Q_PROPERTY(bool bootstrapping READ isBootstrapping NOTIFY screenChanged)
     Q_PROPERTY(bool authenticated READ isAuthenticated NOTIFY screenChanged)
     // "startup", "invite", "setupWizard", "signIn" or "shell".
@@ -131,6 +136,7 @@ public:
     OverviewNotificationsHandle overviewNotifications() const;
     const WeatherServices& weather() const { return setup_.weather; }
     SoftwareUpdateController* updates() const { return updates_; }
+    const CalendarServices& calendar() const { return calendar_; }
     OverviewNotificationScheduler* overviewNotificationScheduler() const { return overviewScheduler_; }
     const std::shared_ptr<APIClient>& apiClient() const { return client_; }
 
@@ -212,6 +218,7 @@ private:
     bool bootstrapping_ = true;
     bool demoApplied_ = false;
     std::optional<QDateTime> lastRefreshAt_;
+    CalendarServices calendar_;
     int calendarRevision_ = 0;
     QString calendarMessage_;
     QString storeLocaleId_;

@@ -1,0 +1,159 @@
+#include "features/calendar/calendar_rules.h"
+
+#include "core/icu_locale.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane {
+
+QString CalendarImportDestination::id() const
+{
+    if (!projectId)
+        return u"personal"_s;
+    return u"project-"_s + projectId->toString(QUuid::WithoutBraces).toLower();
+}
+
+std::optional<CalendarImportDestination> CalendarImportDestination::fromId(const QString& text)
+{
+    if (text == u"personal")
+        return personal();
+    if (!text.startsWith(u"project-"))
+        return std::nullopt;
+    const QUuid id = QUuid::fromString(QStringView(text).mid(8));
+    if (id.isNull())
+        return std::nullopt;
+    return project(id);
+}
+
+namespace calendar {
+
+QList<YProject> destinationProjects(const QList<YProject>& projects, const QString& localeId)
+{
+    struct Keyed {
+        QByteArray key;
+        YProject project;
+    };
+    QList<Keyed> kept;
+    for (const YProject& project : projects) {
+        if (project.mode == ProjectMode::cloud && !project.archivedAt)
+            kept.append({icu::sortKey(project.name, localeId), project});
+    }
+    std::stable_sort(kept.begin(), kept.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    QList<YProject> out;
+    out.reserve(kept.size());
+    for (Keyed& entry : kept)
+        out.append(std::move(entry.project));
+    return out;
+}
+
+QString destinationTitle(const CalendarImportDestination& destination, const QList<YProject>& projects)
+{
+    if (destination.isPersonal())
+        return u"Personal"_s;
+    for (const YProject& project : projects) {
+        if (project.id == *destination.projectId)
+            return project.name;
+    }
+    return u"Project"_s;
+}
+
+QString userFacingError(const QString& description)
+{
+    const QString lower = description.toLower();
+    if (lower.contains(u"not configured") || lower.contains(u"service unavailable"))
+        return u"This calendar provider is not available yet."_s;
+    if (lower.contains(u"calendar connection needs reconnect"))
+        return u"Reconnect this calendar account before syncing."_s;
+    if (lower.contains(u"calendar event") && (lower.contains(u"not found") || lower.contains(u"404")))
+        return u"This calendar event is no longer available. Refresh events and retry."_s;
+    if (lower.contains(u"session expired") || lower.contains(u"unauthorized") || lower.contains(u"401"))
+        return u"Please sign in again before managing calendar integrations."_s;
+    if (lower.contains(u"access") && lower.contains(u"denied"))
+        return u"Calendar access is not enabled for Yorvane."_s;
+    return description;
+}
+
+QString statusLabel(CalendarAccessState state, bool backendConnected)
+{
+    if (backendConnected)
+        return u"Connected"_s;
+    switch (state) {
+    case CalendarAccessState::authorized: return u"Ready"_s;
+    case CalendarAccessState::notDetermined: return u"Not chosen"_s;
+    case CalendarAccessState::denied: return u"Unreadable"_s;
+    case CalendarAccessState::restricted: return u"Restricted"_s;
+    case CalendarAccessState::writeOnly: return u"Write only"_s;
+    case CalendarAccessState::unknown: break;
+    }
+    return u"Unknown"_s;
+}
+
+QString statusTint(CalendarAccessState state)
+{
+    switch (state) {
+    case CalendarAccessState::notDetermined: return u"warning"_s;
+    case CalendarAccessState::authorized: return u"success"_s;
+    case CalendarAccessState::denied:
+    case CalendarAccessState::restricted:
+    case CalendarAccessState::writeOnly: return u"danger"_s;
+    case CalendarAccessState::unknown: break;
+    }
+    return u"textTertiary"_s;
+}
+
+QString importButtonTitle(bool importing, const std::optional<YCalendarImportEvent>& selected)
+{
+    if (importing)
+        return u"Importing"_s;
+    if (selected && selected->source.isBackendEvent())
+        return u"Imported"_s;
+    return u"Import Event"_s;
+}
+
+QString taskButtonTitle(bool creating, const CalendarImportDestination& destination)
+{
+    if (creating)
+        return u"Creating"_s;
+    return destination.isPersonal() ? u"Create Personal Task"_s : u"Create Project Task"_s;
+}
+
+QString reminderButtonTitle(bool creating, const CalendarImportDestination& destination)
+{
+    if (creating)
+        return u"Creating"_s;
+    return destination.isPersonal() ? u"Create Personal Reminder"_s : u"Create Project Reminder"_s;
+}
+
+qsizetype hiddenEventCount(qsizetype total, qsizetype visible) { return std::max<qsizetype>(0, total - visible); }
+
+ProviderLook providerLook(YCalendarProvider provider)
+{
+    switch (provider) {
+    case YCalendarProvider::google: return {u"g.circle"_s, u"Google"_s, u"#4285F4"_s};
+    case YCalendarProvider::microsoft: return {u"envelope"_s, u"Outlook"_s, u"#2563EB"_s};
+    case YCalendarProvider::apple: break;
+    }
+    return {u"calendar"_s, u"Device"_s, QString()};
+}
+
+QString eventDateText(const YCalendarImportEvent& event, const QString& localeId, TimeFormatStyle timeFormat,
+                      const QTimeZone& zone)
+{
+    if (!event.startsAt)
+        return u"No date"_s;
+    if (event.allDay)
+        return icu::formatSkeleton(*event.startsAt, u"EEEMMMd"_s, localeId, zone);
+    // The locale's medium date with its short time, as one pattern so that the locale joins them its way.
+    QString text = icu::formatSkeleton(*event.startsAt, u"yMMMdjmm"_s, localeId, zone);
+    if (!event.endsAt)
+        return text;
+    const QString endPattern = timeFormat == TimeFormatStyle::h12 ? u"h:mm a"_s : u"HH:mm"_s;
+    return text + u" - "_s + icu::formatPattern(*event.endsAt, endPattern, localeId, zone);
+}
+
+} // namespace calendar
+} // namespace yorvane

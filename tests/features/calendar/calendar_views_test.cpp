@@ -1,0 +1,228 @@
+// The calendar page in a window: it loads without a QML warning with nothing chosen and with two calendars of
+// 130 events, a click on a row selects it, the "Choose Calendars…" menu opens, and the page renders in a light and a glass preset at 1280×820 (pictures go to
+// YORVANE_UI_RENDER_DIR when it is set).
+
+#include "calendar_fixture.h"
+
+#include "store/local/local_project_data_store.h"
+#include "support/qml_loader.h"
+#include "support/temp_dir.h"
+#include "ui/y_theme.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Yorvane_CalendarPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_UIPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_LocalizationPlugin)
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane::test {
+namespace {
+
+QQuickItem* findVisual(QQuickItem* item, const QString& name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = findVisual(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+int countVisual(QQuickItem* item, const QString& name)
+{
+    int count = item->objectName() == name ? 1 : 0;
+    for (QQuickItem* child : item->childItems())
+        count += countVisual(child, name);
+    return count;
+}
+
+class CalendarViews : public CalendarTest {
+protected:
+    static void SetUpTestSuite() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+
+    void SetUp() override
+    {
+        CalendarTest::SetUp();
+        previousPreset = YTheme::currentPreset();
+        ASSERT_TRUE(dir.isValid());
+        local = std::make_shared<LocalProjectDataStore>(u"calendar-views"_s, dir.filePath(u"store.sqlite"_s));
+    }
+    void TearDown() override
+    {
+        if (root)
+            root->setParentItem(nullptr);
+        YTheme::setCurrentPreset(previousPreset);
+    }
+
+    void show()
+    {
+        loader.setInitialProperties({{"services", QVariant::fromValue(services)},
+                                     {"store", QVariant::fromValue(DataStoreHandle(local))}});
+        const QByteArray qml = "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Kit\nimport Yorvane.Calendar\n"
+                               "Item {\n width: 1280; height: 820\n property calendarServices services\n"
+                               " property dataStoreHandle store\n YPageBackground { anchors.fill: parent }\n"
+                               " CalendarIntegrationsPage { objectName: \"page\"; anchors.fill: parent\n"
+                               "  services: parent.services; store: parent.store }\n}\n";
+        root = qobject_cast<QQuickItem*>(loader.loadInline(qml));
+        ASSERT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
+        window.resize(1280, 820);
+        root->setParentItem(window.contentItem());
+        window.show();
+        settle();
+        page = item(u"page"_s);
+        ASSERT_NE(page, nullptr);
+        model = page->property("calendarModel").value<CalendarIntegrationsModel*>();
+        ASSERT_NE(model, nullptr);
+    }
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        QTest::qWait(30);
+        window.grabWindow();
+        QCoreApplication::processEvents();
+    }
+    QQuickItem* item(const QString& name) { return findVisual(window.contentItem(), name); }
+    bool visible(const QString& name)
+    {
+        QQuickItem* found = item(name);
+        return found && found->isVisible();
+    }
+    QString text(const QString& name)
+    {
+        QQuickItem* found = item(name);
+        return found ? found->property("text").toString() : QString();
+    }
+    void click(QQuickItem* target)
+    {
+        ASSERT_NE(target, nullptr);
+        ASSERT_TRUE(target->isVisible()) << target->objectName().toStdString();
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+        settle();
+    }
+    void save(const QString& name)
+    {
+        const QImage image = window.grabWindow();
+        loader.expectClean();
+        const QString out = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+        if (!out.isEmpty()) {
+            QDir().mkpath(out);
+            image.save(out + u"/calendar-"_s + name + u"-"_s + QString::number(int(YTheme::currentPreset()))
+                       + u".png"_s);
+        }
+    }
+
+    // Two calendars: 100 events the backend holds and 30 in a calendar file, in the coming days (the page's
+    // model reads the files for the window around the real clock).
+    void twoCalendars()
+    {
+        const QDate today = QDate::currentDate();
+        const auto at = [&](int days, int hour) {
+            return QDateTime(today.addDays(days), QTime(hour, 0), QTimeZone::utc());
+        };
+        for (int n = 0; n < 100; ++n) {
+            auto event = backendEvent(n, u"Backend event %1"_s.arg(n), at(1 + n / 10, 8 + n % 10));
+            event.calendarName = u"Team"_s;
+            store->events.append(event);
+        }
+        QList<YCalendarImportEvent> file;
+        for (int n = 0; n < 30; ++n) {
+            auto event = localEvent(u"f%1"_s.arg(n), u"File event %1"_s.arg(n), at(1, 6 + n % 10));
+            event.location = n % 2 ? std::optional<QString>(u"Main Street 4"_s) : std::nullopt;
+            event.allDay = n == 0;
+            file.append(event);
+        }
+        reader->calendars.insert(u"/cal/home.ics"_s, file);
+        choose(u"/cal/home.ics"_s);
+        YCalendarConnection connection;
+        connection.status = YCalendarConnectionStatus::connected;
+        store->connections.connections = {connection};
+    }
+
+    QTemporaryDir dir;
+    std::shared_ptr<LocalProjectDataStore> local;
+    ThemePreset previousPreset{};
+    QmlLoader loader;
+    QQuickWindow window;
+    QQuickItem* root = nullptr;
+    QQuickItem* page = nullptr;
+    CalendarIntegrationsModel* model = nullptr;
+};
+
+TEST_F(CalendarViews, WithNothingChosenThePageAsksForCalendars)
+{
+    for (ThemePreset preset : {ThemePreset::lightCalm, ThemePreset::yorvaneDarkGlassy}) {
+        SCOPED_TRACE(int(preset));
+        YTheme::setCurrentPreset(preset);
+        show();
+        EXPECT_EQ(model->statusLabel(), u"Not chosen"_s);
+        EXPECT_FALSE(visible(u"loadEventsButton"_s));
+        EXPECT_TRUE(visible(u"chooseCalendarsButton"_s));
+        EXPECT_TRUE(visible(u"calendarEmptyState"_s));
+        EXPECT_TRUE(visible(u"selectHint"_s));
+        for (const QString& button : {u"importButton"_s, u"taskButton"_s, u"reminderButton"_s})
+            EXPECT_FALSE(item(button)->isEnabled()) << button.toStdString();
+        EXPECT_EQ(text(u"importButton"_s), u"Import Event"_s);
+        save(u"nothing-chosen"_s);
+        root->setParentItem(nullptr);
+        root = nullptr;
+    }
+}
+
+TEST_F(CalendarViews, TwoCalendarsWithASelectedEvent)
+{
+    // A project of this computer is never offered: the picker holds "Personal" alone.
+    local->createProject(uuid(901), u"Launch"_s, ProjectMode::local);
+    twoCalendars();
+    for (ThemePreset preset : {ThemePreset::lightCalm, ThemePreset::yorvaneDarkGlassy}) {
+        SCOPED_TRACE(int(preset));
+        YTheme::setCurrentPreset(preset);
+        show();
+        EXPECT_FALSE(visible(u"calendarEmptyState"_s));
+        click(item(u"loadEventsButton"_s));
+        EXPECT_EQ(text(u"calendarActionRow"_s), u"Loaded 30 calendar events from this computer."_s);
+        EXPECT_EQ(model->eventCount(), 130);
+        EXPECT_EQ(text(u"hiddenEventsRow"_s), u"10 more events are available in the current import window."_s);
+        EXPECT_EQ(countVisual(window.contentItem(), u"calendarEventRow"_s), 120);
+        click(item(u"calendarEventRow"_s));
+        ASSERT_TRUE(model->hasSelectedEvent());
+        EXPECT_EQ(text(u"selectedTitle"_s), model->selectedEntry().title);
+        EXPECT_FALSE(visible(u"selectHint"_s));
+        EXPECT_TRUE(item(u"importButton"_s)->isEnabled()) << "the first event comes from the file";
+
+        EXPECT_EQ(model->destinationOptions().size(), 1);
+        EXPECT_EQ(text(u"selectedFor"_s), u"Selected for Personal"_s);
+        EXPECT_EQ(text(u"taskButton"_s), u"Create Personal Task"_s);
+        EXPECT_EQ(text(u"reminderButton"_s), u"Create Personal Reminder"_s);
+        save(u"two-calendars"_s);
+        root->setParentItem(nullptr);
+        root = nullptr;
+    }
+}
+
+TEST_F(CalendarViews, ChooseCalendarsOpensItsMenu)
+{
+    show();
+    click(item(u"chooseCalendarsButton"_s));
+    QObject* menu = root->findChild<QObject*>(u"chooseCalendarsMenu"_s);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->property("visible").toBool());
+    save(u"choose-menu"_s);
+    EXPECT_TRUE(visible(u"chooseFilesItem"_s));
+    EXPECT_TRUE(visible(u"chooseFolderItem"_s));
+    // The chooser itself opens in the application's file dialog test, in a window it is made in.
+    click(item(u"chooseFolderItem"_s));
+    EXPECT_FALSE(menu->property("visible").toBool());
+}
+
+} // namespace
+} // namespace yorvane::test
