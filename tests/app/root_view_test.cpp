@@ -807,6 +807,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RootViewTest, TheEnterpriseShortcutOpensTheCompanyPageOfSettingsAndIsSelectedWhileItShows)
 {
+    // The company page reloads the account as it appears: the backend keeps naming the membership.
+    backend.on("GET", "users/me/bootstrap",
+               ScriptedReply::envelope(QJsonObject{
+                   {"account", QJsonObject{{"enterpriseMembership",
+                                            QJsonObject{{"accountId", "acct-1"}, {"companyName", "Northwind"}}}}}}));
     startSignedIn();
     app().enterprise()->applyMembership(membershipOf("Northwind"));
     ASSERT_NE(window(), nullptr);

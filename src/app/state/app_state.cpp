@@ -60,7 +60,12 @@ AppState::AppState(AppStateSetup setup, QObject* parent)
     localNotifications_ = new LocalNotificationAccess(setup_.notificationServiceProbe, this);
     accountStatus_ = new AccountStatusState(this);
     enterprise_ = new EnterpriseState(accountContext(), [this] { return preferences_->user().id; }, this);
-    enterprise_->setSnapshotRefresh([this](int seconds) { refreshAccountSnapshotIfStale(seconds); });
+    // Asked by a section as it appears, while its view is still being made: the reload starts from the event loop,
+    // so the snapshot it publishes does not change what that view's making reads.
+    enterprise_->setSnapshotRefresh([this](int seconds) {
+        QMetaObject::invokeMethod(
+            this, [this, seconds] { refreshAccountSnapshotIfStale(seconds); }, Qt::QueuedConnection);
+    });
     const auto inPersonsLanguage = [this](const QString& text) {
         return AppLocalization::localized(text, preferences_->user().language);
     };

@@ -4,6 +4,8 @@
 #include "features/auth/auth_flow_model.h"
 #include "ui/y_theme.h"
 
+#include <QCoreApplication>
+
 namespace yorvane::test {
 namespace {
 
@@ -179,15 +181,22 @@ TEST_F(AppStateTest, ActivationRefreshesOnlyWhenTheLastRefreshIsFiveMinutesOld)
 TEST_F(AppStateTest, TheCompanyScreensReloadTheAccountOnlyWhenItsLastReloadIsTwoMinutesOld)
 {
     startSignedIn();
-    app().enterprise()->refreshAccountSnapshotIfStale(120); // the start-up load is no refresh: this one is
+    // The screen asks while its view is being made; the reload starts from the event loop.
+    const auto screenAppears = [this] {
+        app().enterprise()->refreshAccountSnapshotIfStale(120);
+        QCoreApplication::processEvents();
+    };
+    screenAppears(); // the start-up load is no refresh: this one is
     const int reads = requestsTo("GET", "auth/get-session");
 
     now = now.addSecs(119);
-    app().enterprise()->refreshAccountSnapshotIfStale(120);
+    screenAppears();
     EXPECT_EQ(requestsTo("GET", "auth/get-session"), reads);
 
     now = now.addSecs(1);
     app().enterprise()->refreshAccountSnapshotIfStale(120);
+    EXPECT_EQ(requestsTo("GET", "auth/get-session"), reads) << "started while the view is still being made";
+    QCoreApplication::processEvents();
     EXPECT_EQ(requestsTo("GET", "auth/get-session"), reads + 1);
 }
 
