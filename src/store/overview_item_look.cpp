@@ -36,4 +36,21 @@ QString overviewKindLabel(const YOverviewItem& item) { return overviewKindLabel(
 QString overviewKindTint(YOverviewItemKind kind, YTaskScope scope) { return lookOf(kind, scope).tint; }
 QString overviewKindTint(const YOverviewItem& item) { return overviewKindTint(item.kind, item.scope); }
 
+QString overviewKindSymbol(YOverviewItemKind kind)
+{
+    switch (kind) {
+    case YOverviewItemKind::reminder:
+        return u"bell"_s;
+    case YOverviewItemKind::vaultRenewal:
+        return u"key.fill"_s;
+    case YOverviewItemKind::subscriptionPayment:
+        return u"receipt"_s;
+    case YOverviewItemKind::roadmapTarget:
+        return u"map"_s;
+    case YOverviewItemKind::task:
+        break;
+    }
+    return u"checkmark.circle"_s;
+}
+
 } // namespace yorvane

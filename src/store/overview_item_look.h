@@ -15,6 +15,9 @@ namespace yorvane {
 QString overviewKindLabel(YOverviewItemKind kind, YTaskScope scope);
 QString overviewKindLabel(const YOverviewItem& item);
 
+// The kind's symbol name: "checkmark.circle" for a task, "bell", "key.fill", "receipt" or "map".
+QString overviewKindSymbol(YOverviewItemKind kind);
+
 QString overviewKindTint(YOverviewItemKind kind, YTaskScope scope);
 QString overviewKindTint(const YOverviewItem& item);
 

@@ -18,23 +18,6 @@ namespace {
 constexpr int kPreviewLines = 6;
 const QString kDash = u"--"_s;
 
-QString kindSymbol(YOverviewItemKind kind)
-{
-    switch (kind) {
-    case YOverviewItemKind::reminder:
-        return u"bell"_s;
-    case YOverviewItemKind::vaultRenewal:
-        return u"key.fill"_s;
-    case YOverviewItemKind::subscriptionPayment:
-        return u"receipt"_s;
-    case YOverviewItemKind::roadmapTarget:
-        return u"map"_s;
-    case YOverviewItemKind::task:
-        break;
-    }
-    return u"checkmark.circle"_s;
-}
-
 bool isGenerated(YOverviewItemKind kind)
 {
     return kind == YOverviewItemKind::vaultRenewal || kind == YOverviewItemKind::subscriptionPayment
@@ -151,7 +134,7 @@ AllTasksInspectorEntry presentInspector(const std::optional<YOverviewItem>& mayb
     e.kind = item.kindText();
     const QString englishKind = overviewKindLabel(item);
     e.kindLabel = tr(englishKind);
-    e.kindSymbol = kindSymbol(item.kind);
+    e.kindSymbol = overviewKindSymbol(item.kind);
     e.kindTint = overviewKindTint(item);
     e.title = item.title;
     const QString status = tr(statusText(item, input.today));

@@ -23,23 +23,6 @@ std::optional<QString> recurrenceText(const YOverviewItem& item)
     return trimmedOrNil(item.recurrence);
 }
 
-QString kindSymbol(YOverviewItemKind kind)
-{
-    switch (kind) {
-    case YOverviewItemKind::reminder:
-        return u"bell"_s;
-    case YOverviewItemKind::vaultRenewal:
-        return u"key.fill"_s;
-    case YOverviewItemKind::subscriptionPayment:
-        return u"receipt"_s;
-    case YOverviewItemKind::roadmapTarget:
-        return u"map"_s;
-    case YOverviewItemKind::task:
-        break;
-    }
-    return u"checkmark.circle"_s;
-}
-
 // Which control leads the row: a task's check button in every tab, the reminders tab's toggle for what it
 // can tick, the kind's icon for the rest.
 QString leadingControl(const YOverviewItem& item, Tab tab)
@@ -173,7 +156,7 @@ AllTasksRowEntry presentRow(const YOverviewItem& item, const RowInput& input)
     e.completed = item.completed;
     const std::optional<QString> rule = recurrenceText(item);
     e.recurring = e.leading == u"check" && rule.has_value();
-    e.kindSymbol = kindSymbol(item.kind);
+    e.kindSymbol = overviewKindSymbol(item.kind);
     e.kindTint = overviewKindTint(item);
 
     e.title = item.title;

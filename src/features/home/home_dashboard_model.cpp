@@ -21,26 +21,9 @@ Q_LOGGING_CATEGORY(lcHome, "yorvane.home")
 
 namespace {
 
-QString kindSymbol(YOverviewItemKind kind)
-{
-    switch (kind) {
-    case YOverviewItemKind::reminder:
-        return u"bell"_s;
-    case YOverviewItemKind::vaultRenewal:
-        return u"key.fill"_s;
-    case YOverviewItemKind::subscriptionPayment:
-        return u"receipt"_s;
-    case YOverviewItemKind::roadmapTarget:
-        return u"map"_s;
-    case YOverviewItemKind::task:
-        break;
-    }
-    return QString();
-}
-
 QString laneSymbol(YOverviewItemKind kind)
 {
-    return kind == YOverviewItemKind::task ? u"checkmark.circle"_s : kindSymbol(kind);
+    return overviewKindSymbol(kind);
 }
 
 QString laneLabel(YOverviewItemKind kind)
@@ -271,7 +254,7 @@ void HomeDashboardModel::publishFocus()
         entry.completed = item.completed;
         entry.isTask = item.kind == YOverviewItemKind::task;
         entry.toggling = toggling_.contains(item.id);
-        entry.symbol = kindSymbol(item.kind);
+        entry.symbol = item.kind == YOverviewItemKind::task ? QString() : overviewKindSymbol(item.kind);
         entry.tint = overviewKindTint(item);
         entry.timeLabel = home::dueTime(item.dueAt, languageCode_, preferences_);
         entry.sourceLabel = item.sourceLabel();
