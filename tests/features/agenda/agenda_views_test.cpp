@@ -4,6 +4,7 @@
 // controls reach the model: the picker, the chips, the presentations and the detail card's buttons.
 
 #include "agenda_fixture.h"
+#include "support/visual_items.h"
 
 #include "core/ids.h"
 #include "model/wire_enum.h"
@@ -29,17 +30,6 @@ using namespace Qt::StringLiterals;
 
 namespace yorvane::test {
 namespace {
-
-QQuickItem* findVisual(QQuickItem* item, const QString& name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findVisual(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 // The screen in a window, on the test's model.
 class Shown {

@@ -3,6 +3,7 @@
 // YORVANE_UI_RENDER_DIR when it is set).
 
 #include "calendar_fixture.h"
+#include "support/visual_items.h"
 
 #include "store/local/local_project_data_store.h"
 #include "support/qml_loader.h"
@@ -25,17 +26,6 @@ using namespace Qt::StringLiterals;
 
 namespace yorvane::test {
 namespace {
-
-QQuickItem* findVisual(QQuickItem* item, const QString& name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findVisual(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 int countVisual(QQuickItem* item, const QString& name)
 {

@@ -3,6 +3,7 @@
 // sends). Pictures go to YORVANE_UI_RENDER_DIR when it is set.
 
 #include "features/settings/settings_updates_presenter.h"
+#include "support/visual_items.h"
 #include "support/qml_loader.h"
 #include "ui/y_theme.h"
 
@@ -127,17 +128,6 @@ QQuickItem* find(QQuickItem* item, const QString& name)
     return nullptr;
 }
 
-// Every visible item of that name: repeated rows are visual children, not object children, of the page.
-QList<QQuickItem*> findAll(QQuickItem* item, const QString& name)
-{
-    QList<QQuickItem*> out;
-    if (item->objectName() == name && item->isVisible())
-        out.append(item);
-    for (QQuickItem* child : item->childItems())
-        out += findAll(child, name);
-    return out;
-}
-
 QStringList texts(QQuickItem* item)
 {
     QStringList out;
@@ -182,7 +172,7 @@ TEST(SettingsUpdatesPage, ShowsEachPhaseAndSendsTheButtonsRequest)
             EXPECT_TRUE(shown.contains(state.rowTitle)) << shown.join(" | ").toStdString();
             EXPECT_TRUE(shown.contains("Beta channel"));
             EXPECT_TRUE(shown.contains("Planned after stable"));
-            const QList<QQuickItem*> values = findAll(root, "releaseValue");
+            const QList<QQuickItem*> values = test::findAllVisible(root, "releaseValue");
             EXPECT_EQ(values.size(), 3);
             for (QQuickItem* row : values)
                 EXPECT_FALSE(row->property("truncated").toBool()) << row->property("text").toString().toStdString();
