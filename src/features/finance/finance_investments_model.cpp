@@ -490,10 +490,7 @@ void FinanceInvestmentsModel::setTransactionNote(const QString& value) { setDraf
 
 std::optional<YFinanceInvestmentHolding> FinanceInvestmentsModel::holdingWithId(const QUuid& id) const
 {
-    for (const YFinanceInvestmentHolding& h : summary_.holdings)
-        if (h.id == id)
-            return h;
-    return std::nullopt;
+    return ledgerEntryWithId(summary_.holdings, id);
 }
 
 std::optional<YFinanceInvestmentHolding> FinanceInvestmentsModel::holdingForView(const QString& id) const

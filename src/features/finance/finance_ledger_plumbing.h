@@ -7,6 +7,7 @@
 #include "core/async.h"
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QUuid>
@@ -73,6 +74,15 @@ private:
     int depth_ = 0;
     bool dirty_ = false;
 };
+
+// The entry of a ledger list (holdings, goals) with that id, as a copy: the list may be replaced by the next load.
+template <class T> std::optional<T> ledgerEntryWithId(const QList<T>& entries, const QUuid& id)
+{
+    for (const T& entry : entries)
+        if (entry.id == id)
+            return entry;
+    return std::nullopt;
+}
 
 struct FinanceSummaryLoad {
     Generation generation;

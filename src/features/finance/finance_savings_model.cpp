@@ -439,10 +439,7 @@ void FinanceSavingsModel::setTransactionNote(const QString& value) { setDraft(tr
 
 std::optional<YFinanceSavingsGoal> FinanceSavingsModel::goalWithId(const QUuid& id) const
 {
-    for (const YFinanceSavingsGoal& g : summary_.goals)
-        if (g.id == id)
-            return g;
-    return std::nullopt;
+    return ledgerEntryWithId(summary_.goals, id);
 }
 
 std::optional<YFinanceSavingsGoal> FinanceSavingsModel::goalForView(const QString& id) const
