@@ -479,8 +479,17 @@ TEST_F(DocumentsScreenTest, theDialogsOpenAndTheirAnswersReachTheBoard)
     }
 
     // The item menu opens for real and its entry reaches the board: the folder file is shown in the file manager.
+    // Rows come without their menus (a menu made with each row was nearly half of its making); a click makes one.
     board->setSourceSelectionText(u"local"_s);
     settle();
+    const std::function<qsizetype(QQuickItem*)> menus = [&](QQuickItem* at) {
+        qsizetype found = at->findChildren<QObject*>(u"itemMenu"_s, Qt::FindDirectChildrenOnly).size();
+        for (QQuickItem* child : at->childItems())
+            found += menus(child);
+        return found;
+    };
+    ASSERT_NE(item(window, u"itemMenuButton"_s), nullptr);
+    EXPECT_EQ(menus(window->contentItem()), 0);
     click(window, item(window, u"itemMenuButton"_s));
     QQuickItem* reveal = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (reveal = item(window, u"menuReveal"_s)) != nullptr; }, 2000));

@@ -50,40 +50,48 @@ Item {
         ToolTip.visible: containsMouse
         ToolTip.delay: 600
         ToolTip.text: Loc.t("More actions")
-        onClicked: menu.popup(root, 0, root.height)
+        onClicked: {
+            menu.active = true;
+            menu.item.popup(root, 0, root.height);
+        }
     }
 
-    Menu {
+    // Made on the first click: a menu made with every card and row was nearly half of what making one cost as it
+    // scrolled into sight.
+    Loader {
         id: menu
-        objectName: "itemMenu"
-        MenuItem {
-            objectName: "menuOpen"
-            text: Loc.t("Preview")
-            onTriggered: root.run("open")
-        }
-        MenuItem {
-            objectName: "menuRename"
-            text: Loc.t("Rename")
-            visible: root.has("rename")
-            height: visible ? implicitHeight : 0
-            onTriggered: root.run("rename")
-        }
-        MenuItem {
-            objectName: "menuReveal"
-            text: Loc.t("Show in file manager")
-            onTriggered: root.run("reveal")
-        }
-        MenuSeparator {
-            visible: root.has("delete")
-            height: visible ? implicitHeight : 0
-        }
-        MenuItem {
-            objectName: "menuDelete"
-            text: root.entry.kind === "folder" ? Loc.t("Remove Link") : Loc.t("Delete")
-            visible: root.has("delete")
-            height: visible ? implicitHeight : 0
-            palette.windowText: YTheme.danger
-            onTriggered: root.run("delete")
+        active: false
+        sourceComponent: Menu {
+            objectName: "itemMenu"
+            MenuItem {
+                objectName: "menuOpen"
+                text: Loc.t("Preview")
+                onTriggered: root.run("open")
+            }
+            MenuItem {
+                objectName: "menuRename"
+                text: Loc.t("Rename")
+                visible: root.has("rename")
+                height: visible ? implicitHeight : 0
+                onTriggered: root.run("rename")
+            }
+            MenuItem {
+                objectName: "menuReveal"
+                text: Loc.t("Show in file manager")
+                onTriggered: root.run("reveal")
+            }
+            MenuSeparator {
+                visible: root.has("delete")
+                height: visible ? implicitHeight : 0
+            }
+            MenuItem {
+                objectName: "menuDelete"
+                text: root.entry.kind === "folder" ? Loc.t("Remove Link") : Loc.t("Delete")
+                visible: root.has("delete")
+                height: visible ? implicitHeight : 0
+                palette.windowText: YTheme.danger
+                onTriggered: root.run("delete")
+            }
         }
     }
 }
