@@ -6,12 +6,15 @@
 #include "store/document_store.h"
 
 #include <QBuffer>
+#include <QCache>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLoggingCategory>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSaveFile>
@@ -94,9 +97,45 @@ void write(const QString& path, const QImage& image)
     QFile::setPermissions(path, kOwnerOnlyFile);
 }
 
+// The pictures read or made lately, by cache file name, so that a tile scrolled back into sight takes its
+// picture from memory: reading the file again costs about half of decoding a small photograph. The name holds
+// the item's version, as on disk, so a changed item is never served its old picture. Shared by every board and
+// worker; a picture's cost is its size in KiB.
+class RecentPictures {
+public:
+    static RecentPictures& shared()
+    {
+        static RecentPictures pictures;
+        return pictures;
+    }
+    QImage find(const QString& path)
+    {
+        const QMutexLocker lock(&mutex_);
+        const QImage* image = pictures_.object(path);
+        return image ? *image : QImage();
+    }
+    void keep(const QString& path, const QImage& image)
+    {
+        const QMutexLocker lock(&mutex_);
+        pictures_.insert(path, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
+    }
+    void clear()
+    {
+        const QMutexLocker lock(&mutex_);
+        pictures_.clear();
+    }
+
+private:
+    QMutex mutex_;
+    // About 190 pictures made for a screen of ratio 1, 48 for one of ratio 2: several screens of the grid.
+    QCache<QString, QImage> pictures_{64 * 1024};
+};
+
 } // namespace
 
 namespace DocumentsThumbnails {
+
+void forgetRecentPictures() { RecentPictures::shared().clear(); }
 
 QString defaultRoot()
 {
@@ -152,14 +191,21 @@ QImage load(const Request& request, const std::shared_ptr<DocumentStore>& store)
     const QString path = cacheFile(request);
     if (path.isEmpty())
         return {};
+    RecentPictures& recent = RecentPictures::shared();
+    if (QImage shown = recent.find(path); !shown.isNull())
+        return shown;
     if (QFileInfo::exists(path)) {
         QImage cached = readPicture(path, {});
-        if (!cached.isNull())
+        if (!cached.isNull()) {
+            recent.keep(path, cached);
             return cached;
+        }
     }
     QImage image = make(request, store);
-    if (!image.isNull())
+    if (!image.isNull()) {
         write(path, image);
+        recent.keep(path, image);
+    }
     return image;
 }
 

@@ -50,9 +50,12 @@ Request requestFor(const DocumentsBrowserEntry& entry, const QString& folder, QS
 // The cache file of the request; empty when a file of this computer is gone. Reads the file's details: call
 // it off the GUI thread.
 QString cacheFile(const Request& request);
-// The cached picture when there is one, else made (the store is asked only for Kind::stored) and written to
-// the cache; null when nothing could be made. Blocks: call it off the GUI thread.
+// The cached picture when there is one (from memory when it was read or made lately, else from its file),
+// else made (the store is asked only for Kind::stored) and written to the cache; null when nothing could be
+// made. Blocks: call it off the GUI thread.
 QImage load(const Request& request, const std::shared_ptr<DocumentStore>& store);
+// Drops the pictures kept in memory; their files stay. For a start of the application without them.
+void forgetRecentPictures();
 
 } // namespace DocumentsThumbnails
 

@@ -1,6 +1,6 @@
-// Thumbnails: a document's picture is asked of the store once and read from the cache afterwards, a folder's
-// pictures and PDFs are made from their files, the cache files are owner-only, and an answer for an entry the
-// tile no longer shows is dropped.
+// Thumbnails: a document's picture is asked of the store once and read from the cache afterwards (from memory
+// while it was shown lately, else from its file), a folder's pictures and PDFs are made from their files, the
+// cache files are owner-only, and an answer for an entry the tile no longer shows is dropped.
 
 #include "documents_fixture.h"
 
@@ -126,6 +126,35 @@ TEST_F(DocumentsThumbnailsTest, StoredThumbnailIsFetchedOnceAndThenReadFromTheCa
     settle();
     EXPECT_EQ(thumbnailCalls(), 2);
     EXPECT_EQ(again->image().pixelColor(5, 5), QColor(Qt::green));
+}
+
+TEST_F(DocumentsThumbnailsTest, PictureShownLatelyComesFromMemoryThenFromItsFile)
+{
+    const YDocument scan = storedDocument(Qt::red);
+    const auto shows = [&](const char* step, int storeCalls) {
+        SCOPED_TRACE(step);
+        auto item = tile(entryOf(scan));
+        settle();
+        ASSERT_TRUE(item->isReady());
+        EXPECT_EQ(item->image().pixelColor(5, 5), QColor(Qt::red));
+        EXPECT_EQ(thumbnailCalls(), storeCalls);
+    };
+    shows("first appearance: asked of the store", 1);
+    ASSERT_EQ(cacheFiles().size(), 1);
+    QFile file(QDir(board->thumbnailFolder()).filePath(cacheFiles()[0]));
+
+    // The file is spoiled: a tile showing the picture again does not read it.
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("not a picture");
+    file.close();
+    shows("again, from memory", 1);
+
+    // Without the pictures in memory, as after a new start, the spoiled file is made again from the store, and
+    // the start after that reads the new file.
+    DocumentsThumbnails::forgetRecentPictures();
+    shows("a new start over a spoiled file", 2);
+    DocumentsThumbnails::forgetRecentPictures();
+    shows("a new start over a good file", 2);
 }
 
 TEST_F(DocumentsThumbnailsTest, WhatEachEntryShows)
