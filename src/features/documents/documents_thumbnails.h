@@ -1,7 +1,7 @@
 #pragma once
 
-// Small pictures of the documents library's items, kept as PNG files (owner-only) in
-// <cache folder>/Yorvane/Thumbnails/<hash of the account scope>/, so that a tile scrolled back into sight reads
+// Small pictures of the documents library's items, kept as JPEG files (PNG for those with transparency),
+// owner-only, in <cache folder>/Yorvane/Thumbnails/<hash of the account scope>/, so that a tile scrolled back into sight reads
 // its picture from disk instead of asking the store or decoding the file again. A document's picture is named
 // by its id and update time, a file's by a hash of its path, its modification time and its size: a changed
 // item gets a new name, and the old file is simply no longer read.
@@ -47,8 +47,8 @@ QString defaultRoot();
 // What picture the entry gets: a file of this computer that is a picture or a PDF, else a document whose
 // store keeps a thumbnail; Kind::none otherwise. `folder` is the account's thumbnail folder.
 Request requestFor(const DocumentsBrowserEntry& entry, const QString& folder, QSize box);
-// The cache file of the request; empty when a file of this computer is gone. Reads the file's details: call
-// it off the GUI thread.
+// The cache file of the request without its ending (.jpg, or .png for a picture with transparency); empty
+// when a file of this computer is gone. Reads the file's details: call it off the GUI thread.
 QString cacheFile(const Request& request);
 // The cached picture when there is one (from memory when it was read or made lately, else from its file),
 // else made (the store is asked only for Kind::stored) and written to the cache; null when nothing could be

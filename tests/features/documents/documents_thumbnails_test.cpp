@@ -21,6 +21,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <cstdlib>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -36,6 +37,12 @@ QByteArray pngOf(QColor color, QSize size = {40, 30})
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return buffer.data();
+}
+
+// A picture read back from a JPEG file is a shade off.
+bool near(QColor a, QColor b)
+{
+    return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3 && std::abs(a.blue() - b.blue()) <= 3;
 }
 
 class DocumentsThumbnailsTest : public DiskTest {
@@ -107,7 +114,7 @@ TEST_F(DocumentsThumbnailsTest, StoredThumbnailIsFetchedOnceAndThenReadFromTheCa
     ASSERT_EQ(files.size(), 1);
     EXPECT_TRUE(files[0].startsWith(u"document-"_s + ids::lower(scan.id) + u'-'
                                     + QString::number(scan.updatedAt.toMSecsSinceEpoch())));
-    EXPECT_TRUE(files[0].endsWith(u".png"_s));
+    EXPECT_TRUE(files[0].endsWith(u".jpg"_s)) << "an opaque picture is kept as JPEG";
     EXPECT_EQ(mode(QDir(board->thumbnailFolder()).filePath(files[0])), 0600);
     EXPECT_EQ(mode(board->thumbnailFolder()), 0700);
     EXPECT_FALSE(board->thumbnailFolder().contains(u"example"_s));
@@ -136,7 +143,7 @@ TEST_F(DocumentsThumbnailsTest, PictureShownLatelyComesFromMemoryThenFromItsFile
         auto item = tile(entryOf(scan));
         settle();
         ASSERT_TRUE(item->isReady());
-        EXPECT_EQ(item->image().pixelColor(5, 5), QColor(Qt::red));
+        EXPECT_TRUE(near(item->image().pixelColor(5, 5), Qt::red));
         EXPECT_EQ(thumbnailCalls(), storeCalls);
     };
     shows("first appearance: asked of the store", 1);
@@ -163,6 +170,9 @@ TEST_F(DocumentsThumbnailsTest, WhatEachEntryShows)
     big.fill(Qt::blue);
     makeFolder(u"Work"_s);
     ASSERT_TRUE(big.save(path(u"Work/Harbour.png"_s)));
+    QImage logo(400, 300, QImage::Format_ARGB32);
+    logo.fill(QColor(0, 0, 255, 128));
+    ASSERT_TRUE(logo.save(path(u"Work/Logo.png"_s)));
     makeFile(u"Work/Report.pdf"_s, tinyPdf());
     makeFile(u"Work/Broken.png"_s, "not a picture");
 
@@ -175,18 +185,21 @@ TEST_F(DocumentsThumbnailsTest, WhatEachEntryShows)
         QVariant entry;
         bool ready;
         int storeCalls;
-        int cacheFiles;
+        // The ending of the one cache file written; none when empty.
+        const char* kept;
     } cases[] = {
         {"a picture of the folder, read scaled", entryOf(folderFile(u"Harbour.png"_s, u"image/png"_s, {}, path(u"Work"_s))),
-         true, 0, 1},
+         true, 0, ".jpg"},
+        {"a picture with transparency", entryOf(folderFile(u"Logo.png"_s, u"image/png"_s, {}, path(u"Work"_s))), true, 0,
+         ".png"},
         {"page one of a PDF of the folder", entryOf(folderFile(u"Report.pdf"_s, u"application/pdf"_s, {}, path(u"Work"_s))),
-         true, 0, 1},
+         true, 0, ".png"},
         {"a broken picture of the folder", entryOf(folderFile(u"Broken.png"_s, u"image/png"_s, {}, path(u"Work"_s))),
-         false, 0, 0},
+         false, 0, ""},
         {"a file of the folder that is gone", entryOf(folderFile(u"Gone.png"_s, u"image/png"_s, {}, path(u"Work"_s))),
-         false, 0, 0},
-        {"a document without a thumbnail", entryOf(plain), false, 0, 0},
-        {"a document whose thumbnail is no picture", entryOf(unreadable), false, 1, 0},
+         false, 0, ""},
+        {"a document without a thumbnail", entryOf(plain), false, 0, ""},
+        {"a document whose thumbnail is no picture", entryOf(unreadable), false, 1, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -196,7 +209,15 @@ TEST_F(DocumentsThumbnailsTest, WhatEachEntryShows)
         settle();
         EXPECT_EQ(item->isReady(), c.ready);
         EXPECT_EQ(thumbnailCalls(), c.storeCalls);
-        EXPECT_EQ(cacheFiles().size(), c.cacheFiles);
+        const QStringList files = cacheFiles();
+        ASSERT_EQ(files.size(), *c.kept ? 1 : 0);
+        if (*c.kept) {
+            EXPECT_TRUE(files[0].endsWith(QLatin1String(c.kept))) << files[0].toStdString();
+            // Transparency survives the file; an opaque picture gets none.
+            const QImage read(QDir(board->thumbnailFolder()).filePath(files[0]));
+            ASSERT_FALSE(read.isNull());
+            EXPECT_EQ(read.hasAlphaChannel(), QLatin1String(c.kept) == u".png");
+        }
         if (c.ready) {
             // Made at the tile's size (covering it or fitting in it), never at the picture's own.
             const QSize made = item->image().size();
