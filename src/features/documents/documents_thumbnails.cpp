@@ -253,7 +253,9 @@ void DocumentsThumbnail::setEntry(const QVariant& entry)
 void DocumentsThumbnail::itemChange(ItemChange change, const ItemChangeData& value)
 {
     QQuickPaintedItem::itemChange(change, value);
-    if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange)
+    // A tile taken out of its window (a view letting it go) shows nothing more: asking for the picture at the
+    // size without a window would only ask the store again.
+    if (change == ItemDevicePixelRatioHasChanged || (change == ItemSceneChange && value.window))
         request();
 }
 
