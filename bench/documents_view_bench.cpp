@@ -7,6 +7,8 @@
 //                         a line of text: the baseline.
 //   ScrollPassStoreCalls  one pass over the whole grid, a page at a time: the counters say how often the store
 //                         was asked for thumbnails, per item and at most for any one item (a count, not a time).
+//                         The first screen's pictures are asked for before the count starts. Run it with
+//                         QT_SCALE_FACTOR=2 for a screen of pixel ratio 2.
 //
 // Sizes: 200, 2,000 and 20,000 documents. Frames are drawn on the software renderer, offscreen.
 //
