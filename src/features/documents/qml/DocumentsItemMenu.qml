@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls.Basic
 import Yorvane.UI
@@ -13,6 +15,9 @@ Item {
     // The DocumentsBrowserEntry the menu acts on.
     required property var entry
     readonly property var entries: DocumentsPresentation.menuEntries(root.entry.kind)
+    // The menu, made on the first click: a menu made with every card and row was nearly half of what making one
+    // cost as it scrolled into sight.
+    property var menu: null
 
     function has(action) {
         return root.entries.some(e => e.action === action);
@@ -51,17 +56,15 @@ Item {
         ToolTip.delay: 600
         ToolTip.text: Loc.t("More actions")
         onClicked: {
-            menu.active = true;
-            menu.item.popup(root, 0, root.height);
+            if (!root.menu)
+                root.menu = menuMaker.createObject(root);
+            root.menu.popup(root, 0, root.height);
         }
     }
 
-    // Made on the first click: a menu made with every card and row was nearly half of what making one cost as it
-    // scrolled into sight.
-    Loader {
-        id: menu
-        active: false
-        sourceComponent: Menu {
+    Component {
+        id: menuMaker
+        Menu {
             objectName: "itemMenu"
             MenuItem {
                 objectName: "menuOpen"
