@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -22,7 +23,8 @@ namespace {
 using test::ScopedPreset;
 
 // A window showing a scene of surfaces; frames are drawn on the GUI thread by the software renderer, so the
-// render-thread state of the painters may be read between them.
+// render-thread state of the painters may be read between them. The rounded panel's picture goes to
+// YORVANE_UI_RENDER_DIR when it is set.
 class SurfaceTextures : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
@@ -166,6 +168,10 @@ TEST_F(SurfaceTextures, APanelRoundsOnlyTheCornersItIsGiven)
                         corners: SurfacePainter.TopLeft | SurfacePainter.BottomLeft })");
     ASSERT_NE(root, nullptr);
     const QImage image = frame(window);
+    if (const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR"); !dir.isEmpty()) {
+        QDir().mkpath(dir);
+        image.save(dir + QStringLiteral("/panel-rounded-left.png"));
+    }
     const QRgb page = qRgb(255, 0, 0);
     const QRgb panel = image.pixel(120, 140);
     ASSERT_EQ(image.pixel(10, 10), page);
