@@ -373,9 +373,11 @@ TEST_F(ProjectsViews, TheMoveIsOfferedWhereItCanRunAndItsOutcomeShowsOnTheProjec
         window.resize(1280, 820);
         root->setParentItem(window.contentItem());
         window.show();
+        // The sheet is made when it is first asked for.
+        EXPECT_EQ(root->findChild<QObject*>("settingsSheet"), nullptr);
+        QMetaObject::invokeMethod(root->findChild<QObject*>("detail"), "openSettings");
         auto* sheet = root->findChild<QObject*>("settingsSheet");
         ASSERT_NE(sheet, nullptr);
-        QMetaObject::invokeMethod(sheet, "open");
         sheet->setProperty("selectedTab", "transfer");
         window.grabWindow();
         auto* content = qvariant_cast<QQuickItem*>(sheet->property("contentItem"));
@@ -617,11 +619,11 @@ TEST_F(ProjectsViews, TheSettingsSheetClosesBeforeItsFlowOpens)
     auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
         "import QtQuick\nimport Yorvane.Projects\nWindow {\n width: 1280; height: 820; visible: true\n"
         " property ProjectsListModel fixture\n"
-        " ProjectDetailView { anchors.fill: parent; project: fixture.selectedProject; listModel: fixture }\n}\n"));
+        " ProjectDetailView { objectName: \"detail\"; anchors.fill: parent; project: fixture.selectedProject; listModel: fixture }\n}\n"));
     ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+    QMetaObject::invokeMethod(window->findChild<QObject*>("detail"), "openSettings");
     auto* sheet = window->findChild<QObject*>("settingsSheet");
     ASSERT_NE(sheet, nullptr);
-    QMetaObject::invokeMethod(sheet, "open");
     QTest::qWait(300);
     QMetaObject::invokeMethod(sheet, "renameRequested");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->property("opened").toBool(); }, 2000));
