@@ -609,6 +609,53 @@ TEST_F(ProjectsViews, TheSettingsSheetOffersByStateAndEachButtonAsksOnce)
     YTheme::setCurrentPreset(previous);
 }
 
+// A card's menu and its delete confirmation are made when first opened, and then open as before.
+TEST_F(ProjectsViews, ACardMakesItsMenuAndConfirmationWhenFirstOpened)
+{
+    model->load();
+    model->setSelectedProjectId(site.id);
+    QmlLoader loader;
+    loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())}});
+    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.Projects\nWindow {\n width: 400; height: 300; visible: true\n"
+        " property ProjectsListModel fixture\n"
+        " ProjectCard { objectName: \"card\"; width: 300; project: fixture.selectedProject; model: fixture }\n}\n"));
+    ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+    QObject* card = window->findChild<QObject*>("card");
+    ASSERT_NE(card, nullptr);
+    const auto popups = [&](const char* type) {
+        QList<QObject*> found;
+        for (QObject* object : card->findChildren<QObject*>()) {
+            if (object->inherits(type))
+                found.append(object);
+        }
+        return found;
+    };
+    EXPECT_TRUE(popups("QQuickPopup").isEmpty());
+
+    window->grabWindow();
+    auto* button = window->findChild<QQuickItem*>("cardMenu");
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, {}, button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    const QList<QObject*> menus = popups("QQuickMenu");
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_TRUE(menus.first()->property("opened").toBool() || menus.first()->property("visible").toBool());
+
+    QObject* remove = nullptr;
+    for (QObject* item : menus.first()->findChildren<QObject*>()) {
+        if (item->inherits("QQuickMenuItem") && item->property("text").toString() == QStringLiteral("Delete"))
+            remove = item;
+    }
+    ASSERT_NE(remove, nullptr);
+    QMetaObject::invokeMethod(remove, "triggered");
+    auto* confirmation = window->findChild<QObject*>("cardDeleteConfirmation");
+    ASSERT_NE(confirmation, nullptr);
+    EXPECT_TRUE(confirmation->property("visible").toBool());
+    QMetaObject::invokeMethod(confirmation, "close");
+    QTest::qWait(300);
+    loader.expectClean();
+}
+
 // From the project screen: the sheet closes before the rename sheet opens over the page.
 TEST_F(ProjectsViews, TheSettingsSheetClosesBeforeItsFlowOpens)
 {
