@@ -656,6 +656,29 @@ TEST_F(ProjectsViews, ACardMakesItsMenuAndConfirmationWhenFirstOpened)
     loader.expectClean();
 }
 
+// The new-project sheet is made when another screen first asks for it, and opens then.
+TEST_F(ProjectsViews, TheNewProjectSheetIsMadeWhenFirstAskedFor)
+{
+    model->load();
+    QmlLoader loader;
+    loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())}});
+    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.Projects\nWindow {\n width: 1280; height: 820; visible: true\n"
+        " property ProjectsListModel fixture\n"
+        " ProjectsModuleScreen { objectName: \"screen\"; anchors.fill: parent; model: fixture }\n}\n"));
+    ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+    EXPECT_EQ(window->findChild<QObject*>("newProjectSheet"), nullptr);
+    QObject* screen = window->findChild<QObject*>("screen");
+    ASSERT_NE(screen, nullptr);
+    screen->setProperty("quickProjectComposerSignal", 1);
+    QObject* sheet = window->findChild<QObject*>("newProjectSheet");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->property("visible").toBool());
+    QMetaObject::invokeMethod(sheet, "close");
+    QTest::qWait(300);
+    loader.expectClean();
+}
+
 // From the project screen: the sheet closes before the rename sheet opens over the page.
 TEST_F(ProjectsViews, TheSettingsSheetClosesBeforeItsFlowOpens)
 {
