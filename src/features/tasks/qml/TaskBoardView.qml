@@ -47,7 +47,6 @@ Item {
     readonly property bool inspectorShown: !suppressesDetailPanel && board !== null && board.selectedTaskId.length > 0
     // Once the inspector was shown its panel stays made, keeping what it shows while hidden.
     property bool inspectorMade_: false
-    onInspectorShownChanged: if (inspectorShown) inspectorMade_ = true
 
     onImportRequestSignalChanged: csv.chooseImportFile()
     onDismissDetailSignalChanged: if (board) board.selectedTaskId = ""
@@ -265,6 +264,7 @@ Item {
             width: root.inspectorWidth
             height: parent.height
             active: root.inspectorShown || root.inspectorMade_
+            onLoaded: root.inspectorMade_ = true
             sourceComponent: TaskDetailPanel {
                 board: root.board
                 taskId: root.board ? root.board.selectedTaskId : ""
