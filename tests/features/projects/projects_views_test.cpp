@@ -679,6 +679,34 @@ TEST_F(ProjectsViews, TheNewProjectSheetIsMadeWhenFirstAskedFor)
     loader.expectClean();
 }
 
+// The header of two rows is made only while one row does not fit.
+TEST_F(ProjectsViews, TheStackedHeaderIsMadeOnlyWhenOneRowDoesNotFit)
+{
+    model->load();
+    model->setSelectedProjectId(site.id);
+    for (const int width : {1280, 560}) {
+        SCOPED_TRACE(width);
+        QmlLoader loader;
+        loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())}});
+        auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
+            "import QtQuick\nimport Yorvane.Projects\nWindow {\n width: " + QByteArray::number(width)
+            + "; height: 700; visible: true\n property ProjectsListModel fixture\n"
+              " ProjectDetailView { anchors.fill: parent; availableWidth: width; project: fixture.selectedProject; listModel: fixture }\n}\n"));
+        ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        window->grabWindow();
+        auto* stacked = window->findChild<QQuickItem*>("stackedHeader");
+        auto* wide = window->findChild<QQuickItem*>("wideHeader");
+        ASSERT_NE(wide, nullptr);
+        EXPECT_EQ(wide->isVisible(), width == 1280);
+        EXPECT_EQ(stacked != nullptr, width != 1280);
+        if (stacked) {
+            EXPECT_TRUE(stacked->isVisible());
+        }
+        loader.expectClean();
+    }
+}
+
 // From the project screen: the sheet closes before the rename sheet opens over the page.
 TEST_F(ProjectsViews, TheSettingsSheetClosesBeforeItsFlowOpens)
 {

@@ -113,7 +113,7 @@ Item {
             readonly property real sidePadding: ProjectsPresentation.headerSidePadding(root.availableWidth)
             readonly property real topPadding: ProjectsPresentation.headerTopPadding(root.availableWidth)
             readonly property bool stacked: wide.implicitWidth > width - 2 * sidePadding
-            implicitHeight: topPadding + (stacked ? stackedLayout.implicitHeight : wide.implicitHeight) + YTheme.spaceL
+            implicitHeight: topPadding + (stacked ? stackedHeader.implicitHeight : wide.implicitHeight) + YTheme.spaceL
 
             RowLayout {
                 id: wide
@@ -155,13 +155,22 @@ Item {
                 }
             }
 
-            ColumnLayout {
-                id: stackedLayout
-                objectName: "stackedHeader"
+            // Made only while the header is too narrow for one row; before the first layout every header is.
+            Loader {
+                id: stackedHeader
+                active: header.stacked && header.width > 0
                 visible: header.stacked
                 x: header.sidePadding
                 y: header.topPadding
                 width: header.width - 2 * header.sidePadding
+                sourceComponent: stackedLayout
+            }
+        }
+
+        Component {
+            id: stackedLayout
+            ColumnLayout {
+                objectName: "stackedHeader"
                 spacing: ProjectsMetrics.stackedSpacing
                 RowLayout {
                     Layout.fillWidth: true
