@@ -188,7 +188,7 @@ TEST_F(AgendaViews, TheScreenRendersInEachPresentationAndPreset)
 TEST_F(AgendaViews, ThePickerTheChipsAndThePresentationsReachTheModel)
 {
     Shown shown(model.get(), 1280, 820);
-    EXPECT_FALSE(shown.visible(u"agendaMonthYearPicker"_s));
+    EXPECT_EQ(shown.item(u"agendaMonthYearPicker"_s), nullptr) << "made when it first opens";
     shown.click(u"agendaMonthYearButton"_s);
     ASSERT_TRUE(shown.visible(u"agendaMonthYearPicker"_s));
     shown.click(u"agendaMonth_4"_s);

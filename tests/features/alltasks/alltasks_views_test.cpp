@@ -534,9 +534,12 @@ TEST_F(AllTasksScreenView, EveryPartOfTheScreenOpensCleanInALightAndADarkPreset)
             }
         };
         shot(QStringLiteral("personal"));
+        // The column of the list tabs is made when one of them is first chosen.
+        EXPECT_EQ(root->findChild<QObject*>(QStringLiteral("allTasksContent")), nullptr);
 
         screen->selectTab(QStringLiteral("work"));
         ASSERT_EQ(screen->rows()->rows().size(), 2);
+        ASSERT_NE(root->findChild<QObject*>(QStringLiteral("allTasksContent")), nullptr);
         shot(QStringLiteral("work"));
         screen->selectItem(screen->rows()->rows().front().itemId);
         EXPECT_TRUE(screen->inspectorPresented());

@@ -373,9 +373,11 @@ TEST_F(ProjectsViews, TheMoveIsOfferedWhereItCanRunAndItsOutcomeShowsOnTheProjec
         window.resize(1280, 820);
         root->setParentItem(window.contentItem());
         window.show();
+        // The sheet is made when it is first asked for.
+        EXPECT_EQ(root->findChild<QObject*>("settingsSheet"), nullptr);
+        QMetaObject::invokeMethod(root->findChild<QObject*>("detail"), "openSettings");
         auto* sheet = root->findChild<QObject*>("settingsSheet");
         ASSERT_NE(sheet, nullptr);
-        QMetaObject::invokeMethod(sheet, "open");
         sheet->setProperty("selectedTab", "transfer");
         window.grabWindow();
         auto* content = qvariant_cast<QQuickItem*>(sheet->property("contentItem"));
@@ -607,6 +609,104 @@ TEST_F(ProjectsViews, TheSettingsSheetOffersByStateAndEachButtonAsksOnce)
     YTheme::setCurrentPreset(previous);
 }
 
+// A card's menu and its delete confirmation are made when first opened, and then open as before.
+TEST_F(ProjectsViews, ACardMakesItsMenuAndConfirmationWhenFirstOpened)
+{
+    model->load();
+    model->setSelectedProjectId(site.id);
+    QmlLoader loader;
+    loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())}});
+    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.Projects\nWindow {\n width: 400; height: 300; visible: true\n"
+        " property ProjectsListModel fixture\n"
+        " ProjectCard { objectName: \"card\"; width: 300; project: fixture.selectedProject; model: fixture }\n}\n"));
+    ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+    QObject* card = window->findChild<QObject*>("card");
+    ASSERT_NE(card, nullptr);
+    const auto popups = [&](const char* type) {
+        QList<QObject*> found;
+        for (QObject* object : card->findChildren<QObject*>()) {
+            if (object->inherits(type))
+                found.append(object);
+        }
+        return found;
+    };
+    EXPECT_TRUE(popups("QQuickPopup").isEmpty());
+
+    window->grabWindow();
+    auto* button = window->findChild<QQuickItem*>("cardMenu");
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, {}, button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    const QList<QObject*> menus = popups("QQuickMenu");
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_TRUE(menus.first()->property("opened").toBool() || menus.first()->property("visible").toBool());
+
+    QObject* remove = nullptr;
+    for (QObject* item : menus.first()->findChildren<QObject*>()) {
+        if (item->inherits("QQuickMenuItem") && item->property("text").toString() == QStringLiteral("Delete"))
+            remove = item;
+    }
+    ASSERT_NE(remove, nullptr);
+    QMetaObject::invokeMethod(remove, "triggered");
+    auto* confirmation = window->findChild<QObject*>("cardDeleteConfirmation");
+    ASSERT_NE(confirmation, nullptr);
+    EXPECT_TRUE(confirmation->property("visible").toBool());
+    QMetaObject::invokeMethod(confirmation, "close");
+    QTest::qWait(300);
+    loader.expectClean();
+}
+
+// The new-project sheet is made when another screen first asks for it, and opens then.
+TEST_F(ProjectsViews, TheNewProjectSheetIsMadeWhenFirstAskedFor)
+{
+    model->load();
+    QmlLoader loader;
+    loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())}});
+    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.Projects\nWindow {\n width: 1280; height: 820; visible: true\n"
+        " property ProjectsListModel fixture\n"
+        " ProjectsModuleScreen { objectName: \"screen\"; anchors.fill: parent; model: fixture }\n}\n"));
+    ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+    EXPECT_EQ(window->findChild<QObject*>("newProjectSheet"), nullptr);
+    QObject* screen = window->findChild<QObject*>("screen");
+    ASSERT_NE(screen, nullptr);
+    screen->setProperty("quickProjectComposerSignal", 1);
+    QObject* sheet = window->findChild<QObject*>("newProjectSheet");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->property("visible").toBool());
+    QMetaObject::invokeMethod(sheet, "close");
+    QTest::qWait(300);
+    loader.expectClean();
+}
+
+// The header of two rows is made only while one row does not fit.
+TEST_F(ProjectsViews, TheStackedHeaderIsMadeOnlyWhenOneRowDoesNotFit)
+{
+    model->load();
+    model->setSelectedProjectId(site.id);
+    for (const int width : {1280, 560}) {
+        SCOPED_TRACE(width);
+        QmlLoader loader;
+        loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())}});
+        auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
+            "import QtQuick\nimport Yorvane.Projects\nWindow {\n width: " + QByteArray::number(width)
+            + "; height: 700; visible: true\n property ProjectsListModel fixture\n"
+              " ProjectDetailView { anchors.fill: parent; availableWidth: width; project: fixture.selectedProject; listModel: fixture }\n}\n"));
+        ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        window->grabWindow();
+        auto* stacked = window->findChild<QQuickItem*>("stackedHeader");
+        auto* wide = window->findChild<QQuickItem*>("wideHeader");
+        ASSERT_NE(wide, nullptr);
+        EXPECT_EQ(wide->isVisible(), width == 1280);
+        EXPECT_EQ(stacked != nullptr, width != 1280);
+        if (stacked) {
+            EXPECT_TRUE(stacked->isVisible());
+        }
+        loader.expectClean();
+    }
+}
+
 // From the project screen: the sheet closes before the rename sheet opens over the page.
 TEST_F(ProjectsViews, TheSettingsSheetClosesBeforeItsFlowOpens)
 {
@@ -617,11 +717,11 @@ TEST_F(ProjectsViews, TheSettingsSheetClosesBeforeItsFlowOpens)
     auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
         "import QtQuick\nimport Yorvane.Projects\nWindow {\n width: 1280; height: 820; visible: true\n"
         " property ProjectsListModel fixture\n"
-        " ProjectDetailView { anchors.fill: parent; project: fixture.selectedProject; listModel: fixture }\n}\n"));
+        " ProjectDetailView { objectName: \"detail\"; anchors.fill: parent; project: fixture.selectedProject; listModel: fixture }\n}\n"));
     ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+    QMetaObject::invokeMethod(window->findChild<QObject*>("detail"), "openSettings");
     auto* sheet = window->findChild<QObject*>("settingsSheet");
     ASSERT_NE(sheet, nullptr);
-    QMetaObject::invokeMethod(sheet, "open");
     QTest::qWait(300);
     QMetaObject::invokeMethod(sheet, "renameRequested");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->property("opened").toBool(); }, 2000));

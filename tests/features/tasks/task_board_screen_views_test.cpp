@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QScopeGuard>
+#include <QSet>
 
 #include <functional>
 
@@ -279,6 +280,80 @@ TEST_F(TaskBoardScreenViews, BesideTheInspectorTheTableShowsItScrollsAndTheBanne
         QDir().mkpath(dir);
         window->grabWindow().save(dir + u"/board-760-inspector-banner.png"_s);
     }
+    loader.expectClean();
+}
+
+// What a visit to the board seldom opens is made when it is first opened: the inspector when a task is
+// selected, a row's menu when its button is clicked, the composer's date popover when it opens; each then shows.
+TEST_F(TaskBoardScreenViews, WhatAVisitSeldomOpensIsMadeWhenFirstOpened)
+{
+    board(project);
+    QmlLoader loader;
+    QQuickWindow* window = boardWindow(loader);
+    ASSERT_NE(window, nullptr);
+    // Every object of the window of type `type` (a QML file's name, or a class it inherits), popups (which
+    // are no items) too.
+    auto made = [&](const char* type) {
+        QList<QObject*> found;
+        QSet<QObject*> seen;
+        std::function<void(QObject*)> look = [&](QObject* object) {
+            if (seen.contains(object))
+                return;
+            seen.insert(object);
+            if (QByteArray(object->metaObject()->className()).startsWith(type) || object->inherits(type))
+                found.append(object);
+            for (QObject* child : object->children())
+                look(child);
+            if (auto* item = qobject_cast<QQuickItem*>(object)) {
+                for (QQuickItem* child : item->childItems())
+                    look(child);
+            }
+        };
+        look(window->contentItem());
+        return found;
+    };
+    EXPECT_TRUE(made("TaskDetailPanel").isEmpty());
+    EXPECT_TRUE(made("QQuickMenu").isEmpty());
+    EXPECT_TRUE(made("ScheduleDatePopover").isEmpty());
+
+    QObject* datePopup = nullptr;
+    for (QObject* popup : made("QQuickPopup")) {
+        if (popup->objectName() == u"composerDatePopup"_s)
+            datePopup = popup;
+    }
+    ASSERT_NE(datePopup, nullptr);
+    QMetaObject::invokeMethod(datePopup, "open");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(made("ScheduleDatePopover").size(), 1);
+    EXPECT_GT(datePopup->property("width").toDouble(), 100) << "sized by what it was given";
+    QMetaObject::invokeMethod(datePopup, "close");
+    QTest::qWait(250);
+
+    model->setSelectedTaskId(model->tasks().first().id);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(made("TaskDetailPanel").size(), 1);
+    auto* panel = qobject_cast<QQuickItem*>(made("TaskDetailPanel").first());
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_GT(panel->width(), 0);
+    model->setSelectedTaskId(QUuid());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(made("TaskDetailPanel").size(), 1) << "kept once made";
+
+    QQuickItem* menuButton = findItem(window, [](QQuickItem* item) {
+        auto* icon = item->property("contentItem").value<QQuickItem*>();
+        return item->isVisible() && item->inherits("QQuickAbstractButton") && icon
+               && icon->property("name").toString() == u"ellipsis"_s;
+    });
+    ASSERT_NE(menuButton, nullptr);
+    const QList<QObject*> panelMenus = made("QQuickMenu");
+    QMetaObject::invokeMethod(menuButton, "clicked");
+    QList<QObject*> rowMenus = made("QQuickMenu");
+    for (QObject* menu : panelMenus)
+        rowMenus.removeOne(menu);
+    ASSERT_EQ(rowMenus.size(), 1);
+    EXPECT_TRUE(rowMenus.first()->property("visible").toBool());
+    QMetaObject::invokeMethod(rowMenus.first(), "close");
+
     loader.expectClean();
 }
 

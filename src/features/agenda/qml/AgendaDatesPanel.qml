@@ -118,16 +118,28 @@ ColumnLayout {
         }
     }
 
-    AgendaMonthYearPicker {
-        objectName: "agendaMonthYearPicker"
-        Layout.fillWidth: true
-        model: root.model
-        visible: root.pickerOpen
-        opacity: root.pickerOpen ? 1 : 0
-        Behavior on opacity {
-            NumberAnimation {
-                duration: 160
-                easing.type: Easing.InOutQuad
+    // Made the first time it opens, then kept.
+    property bool pickerMade_: false
+    onPickerOpenChanged: if (pickerOpen) pickerMade_ = true
+    Repeater {
+        model: root.pickerMade_ ? 1 : 0
+        delegate: Item {
+            Layout.fillWidth: true
+            implicitHeight: picker.implicitHeight
+            visible: root.pickerOpen
+            AgendaMonthYearPicker {
+                id: picker
+                objectName: "agendaMonthYearPicker"
+                width: parent.width
+                height: parent.height
+                model: root.model
+                opacity: root.pickerOpen ? 1 : 0
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: 160
+                        easing.type: Easing.InOutQuad
+                    }
+                }
             }
         }
     }

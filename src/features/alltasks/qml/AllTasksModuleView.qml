@@ -277,13 +277,26 @@ Item {
         }
 
         // The work and reminders tabs: the list column and, while a row is open, the inspector; a window
-        // narrower than both scrolls sideways instead of squeezing the list.
-        Flickable {
-            id: sideways
-            objectName: "allTasksContent"
+        // narrower than both scrolls sideways instead of squeezing the list. Made when one of those tabs is
+        // first chosen, then kept.
+        Loader {
+            objectName: "allTasksContentLoader"
             visible: screenModel.tab !== "personal"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            active: visible || root.listTabsMade_
+            onLoaded: root.listTabsMade_ = true
+            sourceComponent: listTabs
+        }
+    }
+
+    property bool listTabsMade_: false
+
+    Component {
+        id: listTabs
+        Flickable {
+            id: sideways
+            objectName: "allTasksContent"
             contentWidth: Math.max(root.layout.totalWidth, width)
             contentHeight: height
             flickableDirection: Flickable.HorizontalFlick

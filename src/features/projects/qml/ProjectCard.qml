@@ -1,3 +1,7 @@
+// The menu and the confirmation are components this file's loaders make here, so the linter is told that
+// names from this file are meant inside them.
+// qmllint disable unqualified
+
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -167,29 +171,43 @@ Item {
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
-                onClicked: menu.popup(menuButton, 0, menuButton.height)
-            }
-            Menu {
-                id: menu
-                MenuItem {
-                    text: Loc.t(root.archived ? "Unarchive" : "Archive")
-                    onTriggered: if (root.model) root.model.setArchived(root.projectId, !root.archived)
+                onClicked: {
+                    menu.active = true;
+                    (menu.item as Menu).popup(menuButton, 0, menuButton.height);
                 }
-                MenuSeparator {}
-                MenuItem {
-                    text: Loc.t("Delete")
-                    onTriggered: confirmDelete.open()
+            }
+            // The menu and the confirmation are made the first time they open: a visit seldom opens either.
+            Loader {
+                id: menu
+                active: false
+                sourceComponent: Menu {
+                    MenuItem {
+                        text: Loc.t(root.archived ? "Unarchive" : "Archive")
+                        onTriggered: if (root.model) root.model.setArchived(root.projectId, !root.archived)
+                    }
+                    MenuSeparator {}
+                    MenuItem {
+                        text: Loc.t("Delete")
+                        onTriggered: {
+                            confirmDelete.active = true;
+                            (confirmDelete.item as ProjectConfirmDialog).open();
+                        }
+                    }
                 }
             }
         }
     }
 
-    ProjectConfirmDialog {
+    Loader {
         id: confirmDelete
-        title: ProjectsPresentation.deleteTitle(root.project ? root.project.name : "", Loc.languageCode)
-        message: "Tasks, notes, and other project records will no longer be visible."
-        confirmLabel: "Delete Project"
-        destructive: true
-        onConfirmed: if (root.model) root.model.deleteProject(root.projectId)
+        active: false
+        sourceComponent: ProjectConfirmDialog {
+            objectName: "cardDeleteConfirmation"
+            title: ProjectsPresentation.deleteTitle(root.project ? root.project.name : "", Loc.languageCode)
+            message: "Tasks, notes, and other project records will no longer be visible."
+            confirmLabel: "Delete Project"
+            destructive: true
+            onConfirmed: if (root.model) root.model.deleteProject(root.projectId)
+        }
     }
 }

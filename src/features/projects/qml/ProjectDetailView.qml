@@ -1,4 +1,6 @@
-pragma ComponentBehavior: Bound
+// The share pane, sheets and dialogs are components this file's loaders make here; Qt 6.4 cannot create them
+// through a loader once they are marked bound, so the linter is told that their names from this file are meant.
+// qmllint disable unqualified
 
 import QtQuick
 import QtQuick.Controls.Basic
@@ -42,6 +44,18 @@ Item {
     readonly property bool sectionBlocked: selectedTab === "tasks" && !ProjectsPresentation.canAccessTasks(project)
     readonly property string sectionSource: sectionBlocked ? "" : (sectionSources[selectedTab] ?? "")
     property bool sharePaneOpen: false
+    // The share pane is made the first time it opens and then kept; the sheets and dialogs likewise, as most
+    // visits to a project open none of them.
+    property bool sharePaneMade_: false
+    onSharePaneOpenChanged: if (sharePaneOpen) sharePaneMade_ = true
+
+    function made(loader) {
+        loader.active = true;
+        return loader.item;
+    }
+    function openSettings() {
+        made(settingsSheet).open();
+    }
 
     function ensureVisibleTab() {
         const corrected = ProjectsPresentation.correctedTab(selectedTab, project);
@@ -99,7 +113,7 @@ Item {
             readonly property real sidePadding: ProjectsPresentation.headerSidePadding(root.availableWidth)
             readonly property real topPadding: ProjectsPresentation.headerTopPadding(root.availableWidth)
             readonly property bool stacked: wide.implicitWidth > width - 2 * sidePadding
-            implicitHeight: topPadding + (stacked ? stackedLayout.implicitHeight : wide.implicitHeight) + YTheme.spaceL
+            implicitHeight: topPadding + (stacked ? stackedHeader.implicitHeight : wide.implicitHeight) + YTheme.spaceL
 
             RowLayout {
                 id: wide
@@ -137,17 +151,26 @@ Item {
                     shareActive: root.sharePaneOpen
                     showsSettings: root.showsSettings
                     onShareClicked: root.toggleSharePane()
-                    onSettingsClicked: settingsSheet.open()
+                    onSettingsClicked: root.openSettings()
                 }
             }
 
-            ColumnLayout {
-                id: stackedLayout
-                objectName: "stackedHeader"
+            // Made only while the header is too narrow for one row; before the first layout every header is.
+            Loader {
+                id: stackedHeader
+                active: header.stacked && header.width > 0
                 visible: header.stacked
                 x: header.sidePadding
                 y: header.topPadding
                 width: header.width - 2 * header.sidePadding
+                sourceComponent: stackedLayout
+            }
+        }
+
+        Component {
+            id: stackedLayout
+            ColumnLayout {
+                objectName: "stackedHeader"
                 spacing: ProjectsMetrics.stackedSpacing
                 RowLayout {
                     Layout.fillWidth: true
@@ -173,7 +196,7 @@ Item {
                     shareActive: root.sharePaneOpen
                     showsSettings: root.showsSettings
                     onShareClicked: root.toggleSharePane()
-                    onSettingsClicked: settingsSheet.open()
+                    onSettingsClicked: root.openSettings()
                 }
                 }
                 ProjectNoAccessibleSectionsPill { visible: root.visibleTabs.length === 0 }
@@ -294,11 +317,12 @@ Item {
                         target: sectionView.item
                         ignoreUnknownSignals: true
                         function onConfirmationRequested(title, message, confirmLabel, accept) {
-                            sectionConfirm.title = title;
-                            sectionConfirm.message = message;
-                            sectionConfirm.confirmLabel = confirmLabel;
-                            sectionConfirm.accept = accept;
-                            sectionConfirm.open();
+                            const dialog = root.made(sectionConfirm);
+                            dialog.title = title;
+                            dialog.message = message;
+                            dialog.confirmLabel = confirmLabel;
+                            dialog.accept = accept;
+                            dialog.open();
                         }
                     }
                 }
@@ -321,78 +345,98 @@ Item {
                 color: YTheme.divider
             }
 
-            // A plain item, not a Loader: Qt 6.4 refuses to create this file's bound components through one.
-            ProjectTeamPane {
-                objectName: "sharePane"
+            Loader {
                 visible: root.sharePaneOpen
                 x: area.width - area.panelWidth
                 width: area.panelWidth
                 height: area.height
-                project: root.project
-                store: root.store
-                companyDirectory: root.companyDirectory
-                onCloseRequested: root.sharePaneOpen = false
-                onProjectAccessRemoved: if (root.listModel) root.listModel.load()
+                active: root.sharePaneMade_
+                sourceComponent: ProjectTeamPane {
+                    objectName: "sharePane"
+                    project: root.project
+                    store: root.store
+                    companyDirectory: root.companyDirectory
+                    onCloseRequested: root.sharePaneOpen = false
+                    onProjectAccessRemoved: if (root.listModel) root.listModel.load()
+                }
             }
         }
     }
 
     // ---- Actions ----
 
-    ProjectSettingsSheet {
+    Loader {
         id: settingsSheet
-        objectName: "settingsSheet"
-        project: root.project
-        store: root.store
-        listModel: root.listModel
-        canSyncProject: root.listModel !== null && root.listModel.canSyncProjects
-        // The sheet closes first, so a confirmation or the rename sheet never opens on top of it.
-        function then(action) {
-            close();
-            root.afterSettingsClose(action);
+        active: false
+        sourceComponent: ProjectSettingsSheet {
+            objectName: "settingsSheet"
+            project: root.project
+            store: root.store
+            listModel: root.listModel
+            canSyncProject: root.listModel !== null && root.listModel.canSyncProjects
+            // The sheet closes first, so a confirmation or the rename sheet never opens on top of it.
+            function then(action) {
+                close();
+                root.afterSettingsClose(action);
+            }
+            onRenameRequested: then(() => root.made(renameSheet).openWith(root.project ? root.project.name : ""))
+            onExportRequested: then(() => exportDialog.openFor())
+            onArchiveToggleRequested: root.listModel.setArchived(root.projectId, !archived)
+            onMoveToCloudRequested: then(() => root.made(confirmMoveToCloud).open())
+            onMoveToLocalRequested: then(() => root.made(confirmMoveToLocal).open())
+            onDeleteRequested: then(() => root.made(confirmDelete).open())
         }
-        onRenameRequested: then(() => renameSheet.openWith(root.project ? root.project.name : ""))
-        onExportRequested: then(() => exportDialog.openFor())
-        onArchiveToggleRequested: root.listModel.setArchived(root.projectId, !archived)
-        onMoveToCloudRequested: then(() => confirmMoveToCloud.open())
-        onMoveToLocalRequested: then(() => confirmMoveToLocal.open())
-        onDeleteRequested: then(() => confirmDelete.open())
     }
 
-    RenameProjectSheet {
+    Loader {
         id: renameSheet
-        onSaveRequested: name => root.listModel.rename(root.projectId, name)
+        active: false
+        sourceComponent: RenameProjectSheet {
+            onSaveRequested: name => root.listModel.rename(root.projectId, name)
+        }
     }
 
-    ProjectConfirmDialog {
+    Loader {
         id: confirmDelete
-        title: ProjectsPresentation.deleteTitle(root.project ? root.project.name : "", Loc.languageCode)
-        message: "Tasks, notes, and other project records will no longer be visible."
-        confirmLabel: "Delete Project"
-        destructive: true
-        onConfirmed: root.listModel.deleteProject(root.projectId)
+        active: false
+        sourceComponent: ProjectConfirmDialog {
+            title: ProjectsPresentation.deleteTitle(root.project ? root.project.name : "", Loc.languageCode)
+            message: "Tasks, notes, and other project records will no longer be visible."
+            confirmLabel: "Delete Project"
+            destructive: true
+            onConfirmed: root.listModel.deleteProject(root.projectId)
+        }
     }
-    ProjectConfirmDialog {
+    Loader {
         id: sectionConfirm
-        objectName: "sectionConfirm"
-        destructive: true
-        // What the section runs once the answer is yes; the next request replaces it.
-        property var accept: null
-        onConfirmed: if (accept) accept.call()
+        active: false
+        sourceComponent: ProjectConfirmDialog {
+            objectName: "sectionConfirm"
+            destructive: true
+            // What the section runs once the answer is yes; the next request replaces it.
+            property var accept: null
+            onConfirmed: if (accept) accept.call()
+        }
     }
-    ProjectConfirmDialog {
+    Loader {
         id: confirmMoveToCloud
-        title: ProjectsPresentation.moveTitle(root.project ? root.project.name : "", true, Loc.languageCode)
-        message: ProjectsPresentation.moveMessage(true)
-        confirmLabel: "Move to Cloud"
-        onConfirmed: root.listModel.transferLocalToCloud(root.projectId)
+        active: false
+        sourceComponent: ProjectConfirmDialog {
+            title: ProjectsPresentation.moveTitle(root.project ? root.project.name : "", true, Loc.languageCode)
+            message: ProjectsPresentation.moveMessage(true)
+            confirmLabel: "Move to Cloud"
+            onConfirmed: root.listModel.transferLocalToCloud(root.projectId)
+        }
     }
-    ProjectConfirmDialog {
+    Loader {
         id: confirmMoveToLocal
-        title: ProjectsPresentation.moveTitle(root.project ? root.project.name : "", false, Loc.languageCode)
-        message: ProjectsPresentation.moveMessage(false)
-        confirmLabel: "Move to Local"
-        onConfirmed: root.listModel.transferCloudToLocal(root.projectId)
+        active: false
+        sourceComponent: ProjectConfirmDialog {
+            title: ProjectsPresentation.moveTitle(root.project ? root.project.name : "", false, Loc.languageCode)
+            message: ProjectsPresentation.moveMessage(false)
+            confirmLabel: "Move to Local"
+            onConfirmed: root.listModel.transferCloudToLocal(root.projectId)
+        }
     }
 
     FileDialog {

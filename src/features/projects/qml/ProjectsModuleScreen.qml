@@ -1,4 +1,6 @@
-pragma ComponentBehavior: Bound
+// The new-project sheet is a component this file's loader makes here; Qt 6.4 cannot create it through a
+// loader once it is marked bound, so the linter is told that names from this file are meant.
+// qmllint disable unqualified
 
 import QtQuick
 import QtQuick.Layouts
@@ -62,7 +64,8 @@ Item {
     }
 
     function openNewProject() {
-        newProjectSheet.open();
+        newProjectSheet.active = true;
+        (newProjectSheet.item as NewProjectSheet).open();
     }
 
     Component.onCompleted: if (visible) showTimer.start()
@@ -175,8 +178,13 @@ Item {
         }
     }
 
-    NewProjectSheet {
+    // Made the first time it is asked for.
+    Loader {
         id: newProjectSheet
-        onCreateRequested: (name, mode, iconData) => root.model.create(name, mode, iconData)
+        active: false
+        sourceComponent: NewProjectSheet {
+            objectName: "newProjectSheet"
+            onCreateRequested: (name, mode, iconData) => root.model.create(name, mode, iconData)
+        }
     }
 }

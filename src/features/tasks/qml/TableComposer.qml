@@ -1,4 +1,6 @@
-pragma ComponentBehavior: Bound
+// The popovers and menus of this file are components its loaders make here; Qt 6.4 cannot create them through
+// a loader once they are marked bound, so the linter is told that their names from this file are meant.
+// qmllint disable unqualified
 
 import QtQuick
 import QtQuick.Controls.Basic
@@ -168,20 +170,27 @@ Item {
                 text: composer.categoryText
                 active: composer.categoryId.length > 0
                 showsChevron: true
-                onClicked: categoryMenu.popup(categoryButton, 0, categoryButton.height)
-                Menu {
+                onClicked: {
+                    categoryMenu.active = true;
+                    (categoryMenu.item as Menu).popup(categoryButton, 0, categoryButton.height);
+                }
+                // The menus and popovers of the form are made the first time they open.
+                Loader {
                     id: categoryMenu
-                    MenuItem {
-                        text: Loc.t("No category")
-                        onTriggered: composer.categoryId = ""
-                    }
-                    MenuSeparator {}
-                    Repeater {
-                        model: root.board ? root.board.displayCategories : null
+                    active: false
+                    sourceComponent: Menu {
                         MenuItem {
-                            required property var modelData
-                            text: modelData.label
-                            onTriggered: composer.categoryId = String(modelData.id)
+                            text: Loc.t("No category")
+                            onTriggered: composer.categoryId = ""
+                        }
+                        MenuSeparator {}
+                        Repeater {
+                            model: root.board ? root.board.displayCategories : null
+                            MenuItem {
+                                required property var modelData
+                                text: modelData.label
+                                onTriggered: composer.categoryId = String(modelData.id)
+                            }
                         }
                     }
                 }
@@ -198,15 +207,20 @@ Item {
                 Popup {
                     id: datePopup
                     objectName: "composerDatePopup"
+                    property bool made: false
                     y: dateButton.height + TaskBoardMetrics.popoverGap
                     padding: 0
+                    onAboutToShow: made = true
                     // Nothing shows through the popover.
                     background: Rectangle { color: YTheme.popupSurface }
-                    ScheduleDatePopover {
-                        selection: composer.dueDate
-                        onSelectionEdited: selection => composer.setDueDate(selection)
-                        onCleared: composer.clearDueDate()
-                        onClosed: datePopup.close()
+                    Loader {
+                        active: datePopup.made
+                        sourceComponent: ScheduleDatePopover {
+                            selection: composer.dueDate
+                            onSelectionEdited: selection => composer.setDueDate(selection)
+                            onCleared: composer.clearDueDate()
+                            onClosed: datePopup.close()
+                        }
                     }
                 }
             }
@@ -222,14 +236,19 @@ Item {
                 Popup {
                     id: timePopup
                     objectName: "composerTimePopup"
+                    property bool made: false
                     y: timeButton.height + TaskBoardMetrics.popoverGap
                     padding: 0
+                    onAboutToShow: made = true
                     // Nothing shows through the popover.
                     background: Rectangle { color: YTheme.popupSurface }
-                    ScheduleTimePopover {
-                        selection: composer.dueDate
-                        onSelectionEdited: selection => composer.setDueDate(selection)
-                        onClosed: timePopup.close()
+                    Loader {
+                        active: timePopup.made
+                        sourceComponent: ScheduleTimePopover {
+                            selection: composer.dueDate
+                            onSelectionEdited: selection => composer.setDueDate(selection)
+                            onClosed: timePopup.close()
+                        }
                     }
                 }
             }
@@ -239,15 +258,21 @@ Item {
                 text: composer.repeatText
                 active: composer.recurrenceEnabled
                 showsChevron: true
-                onClicked: repeatMenu.popup(repeatButton, 0, repeatButton.height)
-                Menu {
+                onClicked: {
+                    repeatMenu.active = true;
+                    (repeatMenu.item as Menu).popup(repeatButton, 0, repeatButton.height);
+                }
+                Loader {
                     id: repeatMenu
-                    MenuItem { text: Loc.t("Does not repeat"); onTriggered: composer.setRepeat("none") }
-                    MenuSeparator {}
-                    MenuItem { text: "Daily"; onTriggered: composer.setRepeat("daily") }
-                    MenuItem { text: "Weekly"; onTriggered: composer.setRepeat("weekly") }
-                    MenuItem { text: "Monthly"; onTriggered: composer.setRepeat("monthly") }
-                    MenuItem { text: "Yearly"; onTriggered: composer.setRepeat("yearly") }
+                    active: false
+                    sourceComponent: Menu {
+                        MenuItem { text: Loc.t("Does not repeat"); onTriggered: composer.setRepeat("none") }
+                        MenuSeparator {}
+                        MenuItem { text: "Daily"; onTriggered: composer.setRepeat("daily") }
+                        MenuItem { text: "Weekly"; onTriggered: composer.setRepeat("weekly") }
+                        MenuItem { text: "Monthly"; onTriggered: composer.setRepeat("monthly") }
+                        MenuItem { text: "Yearly"; onTriggered: composer.setRepeat("yearly") }
+                    }
                 }
             }
             Item { Layout.fillWidth: true }

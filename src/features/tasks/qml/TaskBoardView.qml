@@ -45,6 +45,8 @@ Item {
     // The composer inside the table's header, once the header exists.
     property TableComposer composerItem: null
     readonly property bool inspectorShown: !suppressesDetailPanel && board !== null && board.selectedTaskId.length > 0
+    // Once the inspector was shown its panel stays made, keeping what it shows while hidden.
+    property bool inspectorMade_: false
 
     onImportRequestSignalChanged: csv.chooseImportFile()
     onDismissDetailSignalChanged: if (board) board.selectedTaskId = ""
@@ -111,9 +113,13 @@ Item {
             radius: 14
             color: YTheme.popupSurface
         }
-        CategoryManagerSheet {
-            model: root.board
-            onDismissRequested: categorySheet.close()
+        // Made on opening: most visits never edit the categories.
+        Loader {
+            active: categorySheet.visible
+            sourceComponent: CategoryManagerSheet {
+                model: root.board
+                onDismissRequested: categorySheet.close()
+            }
         }
     }
 
@@ -252,12 +258,18 @@ Item {
             onDragged: width => screenModel.dragPanel(width)
             onDragEnded: screenModel.endPanelDrag()
         }
-        TaskDetailPanel {
+        // Made when a task is first opened, then kept: most visits to a board open none.
+        Loader {
+            objectName: "detailPanelLoader"
             width: root.inspectorWidth
             height: parent.height
-            board: root.board
-            taskId: root.board ? root.board.selectedTaskId : ""
-            surfaceStyle: root.detailPanelSurfaceStyle
+            active: root.inspectorShown || root.inspectorMade_
+            onLoaded: root.inspectorMade_ = true
+            sourceComponent: TaskDetailPanel {
+                board: root.board
+                taskId: root.board ? root.board.selectedTaskId : ""
+                surfaceStyle: root.detailPanelSurfaceStyle
+            }
         }
     }
 }

@@ -1,3 +1,7 @@
+// The row menu is a component its loader makes here, so the linter is told that names from this file are
+// meant inside it.
+// qmllint disable unqualified
+
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -296,7 +300,10 @@ Item {
                 color: YTheme.textTertiary
             }
             background: Item {}
-            onClicked: menu.popup(menuButton, 0, menuButton.height)
+            onClicked: {
+                menu.active = true;
+                (menu.item as Menu).popup(menuButton, 0, menuButton.height);
+            }
         }
     }
 
@@ -307,26 +314,31 @@ Item {
         color: YTheme.opacity(YTheme.textTertiary, 0.6)
     }
 
-    Menu {
+    // Made the first time it opens: a menu for every row on screen would cost more than the rows.
+    Loader {
         id: menu
-        readonly property var items: root.entry ? root.entry.menuItems : []
+        active: false
+        sourceComponent: Menu {
+            id: rowMenu
+            readonly property var items: root.entry ? root.entry.menuItems : []
 
-        MenuItem {
-            text: menu.items.length > 0 ? menu.items[0].text : ""
-            onTriggered: root.toggle()
-        }
-        MenuItem {
-            readonly property bool present: menu.items.length > 3
-            visible: present
-            height: present ? implicitHeight : 0
-            text: present ? menu.items[1].text : ""
-            onTriggered: root.setStatus(menu.items[1].action)
-        }
-        MenuSeparator {}
-        MenuItem {
-            text: menu.items.length > 0 ? menu.items[menu.items.length - 1].text : ""
-            palette.windowText: YTheme.danger
-            onTriggered: root.remove()
+            MenuItem {
+                text: rowMenu.items.length > 0 ? rowMenu.items[0].text : ""
+                onTriggered: root.toggle()
+            }
+            MenuItem {
+                readonly property bool present: rowMenu.items.length > 3
+                visible: present
+                height: present ? implicitHeight : 0
+                text: present ? rowMenu.items[1].text : ""
+                onTriggered: root.setStatus(rowMenu.items[1].action)
+            }
+            MenuSeparator {}
+            MenuItem {
+                text: rowMenu.items.length > 0 ? rowMenu.items[rowMenu.items.length - 1].text : ""
+                palette.windowText: YTheme.danger
+                onTriggered: root.remove()
+            }
         }
     }
 }
