@@ -4,6 +4,7 @@
 #include "core/decimal.h"
 #include "features/finance/finance_currency_resolver.h"
 #include "features/finance/finance_date_helper.h"
+#include "features/finance/finance_draft_currency.h"
 #include "features/finance/finance_overview_calculator.h"
 #include "localization/app_localization.h"
 #include "model/finance/money_format.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -274,8 +276,9 @@ QList<FinanceTopItem> topExpenses(const FinanceOverviewInputs& in, const QString
         }
     } else {
         QHash<QString, qsizetype> index;
+        FinanceCurrencyMatcher matcher(currency);
         for (const YFinanceRecord& r : in.records) {
-            if (r.type != YFinanceRecordType::expense || !sameCurrency(r.currency, currency))
+            if (r.type != YFinanceRecordType::expense || !matcher.matches(r.currency))
                 continue;
             const QString key = r.title.trimmed();
             auto it = index.find(key);
@@ -306,13 +309,23 @@ QList<YFinanceRecord> recentExpenseRecords(const FinanceOverviewInputs& in)
 {
     if (in.overview && !in.overview->recentExpenses.isEmpty())
         return in.overview->recentExpenses.mid(0, 6);
-    QList<YFinanceRecord> expenses;
+    // Only six are shown, so only six are sorted and copied. The pointers point into one list in its order, so
+    // comparing them keeps records of the same day in the order they came, as a stable sort would.
+    std::vector<const YFinanceRecord*> expenses;
     for (const YFinanceRecord& r : in.records)
         if (r.type == YFinanceRecordType::expense)
-            expenses.append(r);
-    std::stable_sort(expenses.begin(), expenses.end(),
-                     [](const YFinanceRecord& a, const YFinanceRecord& b) { return a.occurredOn > b.occurredOn; });
-    return expenses.mid(0, 6);
+            expenses.push_back(&r);
+    const auto shown = std::min<std::ptrdiff_t>(6, std::ssize(expenses));
+    std::partial_sort(expenses.begin(), expenses.begin() + shown, expenses.end(),
+                      [](const YFinanceRecord* a, const YFinanceRecord* b) {
+                          const int order = QString::compare(a->occurredOn, b->occurredOn);
+                          return order != 0 ? order > 0 : a < b;
+                      });
+    QList<YFinanceRecord> latest;
+    latest.reserve(shown);
+    for (std::ptrdiff_t i = 0; i < shown; ++i)
+        latest.append(*expenses[size_t(i)]);
+    return latest;
 }
 
 QList<FinanceRecentExpenseRow> recentExpenses(const FinanceOverviewInputs& in)
@@ -372,13 +385,14 @@ FinanceTrend trend(const FinanceOverviewInputs& in, const QString& currency)
             out.buckets.append(b);
         }
     } else {
-        for (const QString& key : FinanceDateHelper::lastMonthKeys(7)) {
+        const QStringList keys = FinanceDateHelper::lastMonthKeys(7);
+        const QList<FinanceOverviewCalculator::MonthTotals> sums =
+            FinanceOverviewCalculator::monthTotals(in.records, currency, keys);
+        for (qsizetype m = 0; m < keys.size(); ++m) {
             FinanceMonthlyBucket b;
-            b.key = key;
-            b.incomeMinor = FinanceOverviewCalculator::total(in.records, YFinanceRecordType::income, currency, key);
-            b.expenseMinor = clampedSum(
-                FinanceOverviewCalculator::total(in.records, YFinanceRecordType::expense, currency, key),
-                subscriptionSpend(key));
+            b.key = keys[m];
+            b.incomeMinor = sums[m].incomeMinor;
+            b.expenseMinor = clampedSum(sums[m].expenseMinor, subscriptionSpend(keys[m]));
             out.buckets.append(b);
         }
     }
