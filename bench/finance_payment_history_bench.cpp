@@ -3,7 +3,9 @@
 //   ChosenMonth   the rows of one month of the reply, their item count, handed to the list model, and the rows
 //                 a list view asks for when it shows them (12 in view and 8 more it keeps ready) formatted
 //                 (date, amounts, chips, status): what the section does when a month is picked
-//                 (goal: ≤ 3× BareFilter).
+//                 (goal: ≤ 3× BareFilter). The ICU layer keeps the texts of days it has formatted, so past the
+//                 first pass the dates are lookups, as they are for a person going back and forth between months;
+//                 the amounts go through ICU every time.
 //   MonthChange   one pick on the month rail of a held reply, through the model: the rows narrowed, the rail
 //                 entries and the list published once, then a screenful read.
 //   RowChanged    a reply that differs from the held one in one row's status, through the model: all months
