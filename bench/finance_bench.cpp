@@ -4,7 +4,8 @@
 //   Calculator    one month's expense total of the records and subscription expense of the occurrences.
 //   OverviewFigures  everything the overview section shows when it works from the records (no store overview):
 //                 the currency, header, tiles, top expenses, upcoming and recent rows and the trend, on records
-//                 of the twelve months up to this one (goal at 10,000 records: ≤ 3× BareLoop).
+//                 of the twelve months up to this one, worked out together (goal at 10,000 records: ≤ 3× BareLoop).
+//   OverviewFiguresSeparately  the same figures, each from its own walk over the lists.
 //   BareLoop      one pass over the same fields (amount, currency, day, type or status), adding the amounts
 //                 and the first code unit of each text, so that it touches the memory the sums touch: the
 //                 baseline.
@@ -130,6 +131,14 @@ FinanceOverviewInputs overviewInputsOf(int count)
 void OverviewFigures(benchmark::State& state)
 {
     const FinanceOverviewInputs in = overviewInputsOf(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FinanceOverviewFigures::compute(in));
+    state.SetItemsProcessed(state.iterations() * (in.records.size() + in.occurrences.size()));
+}
+
+void OverviewFiguresSeparately(benchmark::State& state)
+{
+    const FinanceOverviewInputs in = overviewInputsOf(int(state.range(0)));
     for (auto _ : state) {
         const QString currency = FinanceOverviewFigures::primaryCurrency(in);
         benchmark::DoNotOptimize(FinanceOverviewFigures::headerSubtitle(in, currency));
@@ -161,6 +170,7 @@ void BareLoop(benchmark::State& state)
 BENCHMARK(Resolver)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Calculator)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(OverviewFigures)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OverviewFiguresSeparately)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareLoop)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
