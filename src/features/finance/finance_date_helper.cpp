@@ -74,11 +74,16 @@ QString localeId(const QString& languageCode, const LocalePreferences& preferenc
 QString monthLabel(const QString& monthKey, FinanceMonthLabelStyle style, const QString& languageCode,
                    const LocalePreferences& preferences)
 {
+    return monthLabel(monthKey, style, localeId(languageCode, preferences));
+}
+
+QString monthLabel(const QString& monthKey, FinanceMonthLabelStyle style, const QString& localeId)
+{
     const std::optional<QDate> first = days::parseDayKey(monthKey + u"-01"_s);
     if (!first)
         return monthKey;
     const QString skeleton = style == FinanceMonthLabelStyle::long_ ? u"MMMMy"_s : u"MMMy"_s;
-    return icu::formatSkeleton(*first, skeleton, localeId(languageCode, preferences));
+    return icu::formatSkeleton(*first, skeleton, localeId);
 }
 
 QString day(const std::optional<QString>& dayText, const QString& languageCode, const LocalePreferences& preferences)
@@ -137,17 +142,16 @@ std::optional<QString> relativeDays(const std::optional<QString>& dayText, const
     // Unreadable text answers without looking at the clock or the zone.
     if (!parseDay(dayText))
         return std::nullopt;
-    return relativeDays(dayText, languageCode, preferences, FinanceMoment::current());
+    return relativeDays(dayText, localeId(languageCode, preferences), FinanceMoment::current());
 }
 
-std::optional<QString> relativeDays(const std::optional<QString>& dayText, const QString& languageCode,
-                                    const LocalePreferences& preferences, const FinanceMoment& moment)
+std::optional<QString> relativeDays(const std::optional<QString>& dayText, const QString& localeId,
+                                    const FinanceMoment& moment)
 {
     const std::optional<QDate> parsed = parseDay(dayText);
     if (!parsed)
         return std::nullopt;
-    return relativePhrase(days::startOfDay(*parsed, moment.zone), moment.now, localeId(languageCode, preferences),
-                          moment.zone);
+    return relativePhrase(days::startOfDay(*parsed, moment.zone), moment.now, localeId, moment.zone);
 }
 
 QString relativePastDay(const std::optional<QString>& dayText, const QString& languageCode,
@@ -156,10 +160,9 @@ QString relativePastDay(const std::optional<QString>& dayText, const QString& la
     return relativeDays(dayText, languageCode, preferences).value_or(u"--"_s);
 }
 
-QString relativePastDay(const std::optional<QString>& dayText, const QString& languageCode,
-                        const LocalePreferences& preferences, const FinanceMoment& moment)
+QString relativePastDay(const std::optional<QString>& dayText, const QString& localeId, const FinanceMoment& moment)
 {
-    return relativeDays(dayText, languageCode, preferences, moment).value_or(u"--"_s);
+    return relativeDays(dayText, localeId, moment).value_or(u"--"_s);
 }
 
 } // namespace yorvane::FinanceDateHelper

@@ -52,6 +52,7 @@ QString localeId(const QString& languageCode, const LocalePreferences& preferenc
 // The month of a key in the person's locale; the key itself when it does not read as a month.
 QString monthLabel(const QString& monthKey, FinanceMonthLabelStyle style, const QString& languageCode,
                    const LocalePreferences& preferences);
+QString monthLabel(const QString& monthKey, FinanceMonthLabelStyle style, const QString& localeId);
 // The day of the month ("--" for unreadable text).
 QString day(const std::optional<QString>& dayText, const QString& languageCode, const LocalePreferences& preferences);
 // The abbreviated month name ("DATE" for unreadable text).
@@ -59,13 +60,13 @@ QString month(const std::optional<QString>& dayText, const QString& languageCode
 // How far the day's start lies from now, in the largest fitting unit ("in 3 days", "2 weeks ago").
 std::optional<QString> relativeDays(const std::optional<QString>& dayText, const QString& languageCode,
                                     const LocalePreferences& preferences);
-std::optional<QString> relativeDays(const std::optional<QString>& dayText, const QString& languageCode,
-                                    const LocalePreferences& preferences, const FinanceMoment& moment);
+// The same for a locale id made once by localeId() and the moment of the work at hand.
+std::optional<QString> relativeDays(const std::optional<QString>& dayText, const QString& localeId,
+                                    const FinanceMoment& moment);
 // The same with "--" for unreadable text.
 QString relativePastDay(const std::optional<QString>& dayText, const QString& languageCode,
                         const LocalePreferences& preferences);
-QString relativePastDay(const std::optional<QString>& dayText, const QString& languageCode,
-                        const LocalePreferences& preferences, const FinanceMoment& moment);
+QString relativePastDay(const std::optional<QString>& dayText, const QString& localeId, const FinanceMoment& moment);
 // The phrase of `target` seen from `now`: whole calendar years or months when there are any, else weeks, days,
 // hours, minutes or seconds, each rounded towards zero.
 QString relativePhrase(const QDateTime& target, const QDateTime& now, const QString& localeId);

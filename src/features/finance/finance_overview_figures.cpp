@@ -122,11 +122,19 @@ double barWidth(qint64 amount, qint64 maxAmount, double track, double minimum)
     return std::max(double(amount) * track / double(maxAmount), minimum);
 }
 
-QString upcomingDetail(const QString& word, const QString& day, const FinanceOverviewInputs& in,
-                       const FinanceMoment& moment)
+// The moment and the person's locale, made once for all the days and months a call places and prints.
+struct DayContext : FinanceMoment {
+    QString localeId;
+};
+
+DayContext dayContextOf(const FinanceOverviewInputs& in)
 {
-    const std::optional<QString> relative =
-        FinanceDateHelper::relativeDays(day, in.languageCode, in.preferences, moment);
+    return {FinanceMoment::current(), FinanceDateHelper::localeId(in.languageCode, in.preferences)};
+}
+
+QString upcomingDetail(const QString& word, const QString& day, const DayContext& at)
+{
+    const std::optional<QString> relative = FinanceDateHelper::relativeDays(day, at.localeId, at);
     return relative ? word + u" · "_s + *relative : word;
 }
 
@@ -376,16 +384,36 @@ QList<YFinanceRecord> recentExpenseRecords(const FinanceOverviewInputs& in)
 
 namespace {
 
-FinanceRecentExpenseRow recentRowOf(const YFinanceRecord& r, const FinanceOverviewInputs& in,
-                                    const FinanceMoment& moment)
-{
-    return {r.id.toString(QUuid::WithoutBraces),
-            FinanceDateHelper::relativePastDay(r.occurredOn, in.languageCode, in.preferences, moment),
-            r.title.isEmpty() ? tr(u"Untitled expense"_s, in.languageCode) : r.title,
-            MoneyFormat::displayMinor(magnitude(r.amountMinor), r.currency, MoneyFormatSign::minus)};
-}
+// Rows of the recent card, latest first. Expenses of one day lie next to each other, so a day's badge is made
+// once for all of them.
+class RecentRows {
+public:
+    RecentRows(const FinanceOverviewInputs& in, const DayContext& at)
+        : in_(in)
+        , at_(at)
+    {
+    }
+    void add(const YFinanceRecord& r)
+    {
+        if (rows_.isEmpty() || r.occurredOn != lastDay_) {
+            lastDay_ = r.occurredOn;
+            lastBadge_ = FinanceDateHelper::relativePastDay(r.occurredOn, at_.localeId, at_);
+        }
+        rows_.append({r.id.toString(QUuid::WithoutBraces), lastBadge_,
+                      r.title.isEmpty() ? tr(u"Untitled expense"_s, in_.languageCode) : r.title,
+                      MoneyFormat::displayMinor(magnitude(r.amountMinor), r.currency, MoneyFormatSign::minus)});
+    }
+    QList<FinanceRecentExpenseRow> take() { return std::move(rows_); }
 
-QList<FinanceUpcomingRow> upcomingOf(const FinanceOverviewInputs& in, const FinanceMoment& moment)
+private:
+    const FinanceOverviewInputs& in_;
+    const DayContext& at_;
+    QList<FinanceRecentExpenseRow> rows_;
+    QString lastDay_;
+    QString lastBadge_;
+};
+
+QList<FinanceUpcomingRow> upcomingOf(const FinanceOverviewInputs& in, const DayContext& at)
 {
     QList<FinanceUpcomingRow> rows;
     auto day = [&](const QString& d) { return FinanceDateHelper::day(d, in.languageCode, in.preferences); };
@@ -396,7 +424,7 @@ QList<FinanceUpcomingRow> upcomingOf(const FinanceOverviewInputs& in, const Fina
                          [](const auto& a, const auto& b) { return a.dueOn < b.dueOn; });
         for (const YFinanceOverviewSubscriptionPayment& p : payments.mid(0, 4))
             rows.append({p.id, day(p.dueOn), month(p.dueOn), p.subscriptionName,
-                         upcomingDetail(tr(statusWord(p.status), in.languageCode), p.dueOn, in, moment),
+                         upcomingDetail(tr(statusWord(p.status), in.languageCode), p.dueOn, at),
                          money(p.amountMinor, p.currency)});
         return rows;
     }
@@ -408,18 +436,18 @@ QList<FinanceUpcomingRow> upcomingOf(const FinanceOverviewInputs& in, const Fina
                      [](const YSubscription& a, const YSubscription& b) { return *a.nextBillingOn < *b.nextBillingOn; });
     for (const YSubscription& s : subscriptions.mid(0, 4))
         rows.append({s.id.toString(QUuid::WithoutBraces), day(*s.nextBillingOn), month(*s.nextBillingOn), s.name,
-                     upcomingDetail(tr(intervalWord(s.billingInterval), in.languageCode), *s.nextBillingOn, in, moment),
+                     upcomingDetail(tr(intervalWord(s.billingInterval), in.languageCode), *s.nextBillingOn, at),
                      money(s.currentAmountMinor, s.currency)});
     return rows;
 }
 
 // Labels, the largest bar, the nets and the summary rows of buckets holding their keys and sums.
 void finishTrend(FinanceTrend& out, const FinanceOverviewInputs& in, const QString& currency,
-                 const QString& thisMonth)
+                 const QString& thisMonth, const QString& localeId)
 {
     qint64 largest = 0;
     for (FinanceMonthlyBucket& b : out.buckets) {
-        b.label = FinanceDateHelper::monthLabel(b.key, FinanceMonthLabelStyle::short_, in.languageCode, in.preferences);
+        b.label = FinanceDateHelper::monthLabel(b.key, FinanceMonthLabelStyle::short_, localeId);
         b.current = b.key == thisMonth;
         largest = std::max({largest, b.incomeMinor, b.expenseMinor});
         out.netMinor = clampedSum(out.netMinor, clampedDifference(b.incomeMinor, b.expenseMinor));
@@ -449,7 +477,7 @@ void finishTrend(FinanceTrend& out, const FinanceOverviewInputs& in, const QStri
 
 constexpr int kRecordTrendMonths = 7;
 
-FinanceTrend trendOf(const FinanceOverviewInputs& in, const QString& currency, const FinanceMoment& moment)
+FinanceTrend trendOf(const FinanceOverviewInputs& in, const QString& currency, const DayContext& moment)
 {
     FinanceTrend out;
     const QString thisMonth = monthKeyOf(moment);
@@ -478,7 +506,7 @@ FinanceTrend trendOf(const FinanceOverviewInputs& in, const QString& currency, c
             out.buckets.append(b);
         }
     }
-    finishTrend(out, in, currency, thisMonth);
+    finishTrend(out, in, currency, thisMonth, moment.localeId);
     return out;
 }
 
@@ -486,18 +514,18 @@ FinanceTrend trendOf(const FinanceOverviewInputs& in, const QString& currency, c
 
 QList<FinanceRecentExpenseRow> recentExpenses(const FinanceOverviewInputs& in)
 {
-    const FinanceMoment moment = FinanceMoment::current();
-    QList<FinanceRecentExpenseRow> rows;
+    const DayContext at = dayContextOf(in);
+    RecentRows rows(in, at);
     for (const YFinanceRecord& r : recentExpenseRecords(in))
-        rows.append(recentRowOf(r, in, moment));
-    return rows;
+        rows.add(r);
+    return rows.take();
 }
 
-QList<FinanceUpcomingRow> upcoming(const FinanceOverviewInputs& in) { return upcomingOf(in, FinanceMoment::current()); }
+QList<FinanceUpcomingRow> upcoming(const FinanceOverviewInputs& in) { return upcomingOf(in, dayContextOf(in)); }
 
 FinanceTrend trend(const FinanceOverviewInputs& in, const QString& currency)
 {
-    return trendOf(in, currency, FinanceMoment::current());
+    return trendOf(in, currency, dayContextOf(in));
 }
 
 QString headerSubtitle(const FinanceOverviewInputs& in, const QString& currency)
@@ -685,7 +713,7 @@ qint64 addTo(qint64& sum, qint64 amount) { return sum = saturating::add(sum, amo
 // The figures of the records, without a store overview. The shown currency depends on every element, so
 // each record's sums are kept per code until it is known; only the grouping of titles, which would hash every
 // expense of every code, waits for a second walk over the expenses of the shown code.
-std::optional<FinanceOverviewResult> computeFromRecords(const FinanceOverviewInputs& in, const FinanceMoment& moment)
+std::optional<FinanceOverviewResult> computeFromRecords(const FinanceOverviewInputs& in, const DayContext& moment)
 {
     const QStringList keys = FinanceDateHelper::lastMonthKeys(kRecordTrendMonths, moment);
     const int firstMonth = monthOrdinal(keys.first());
@@ -772,7 +800,9 @@ std::optional<FinanceOverviewResult> computeFromRecords(const FinanceOverviewInp
     rankTopItems(out.topItems, out.currency);
 
     out.upcoming = upcomingOf(in, moment);
-    latest.forEach([&](const YFinanceRecord& r) { out.recentExpenses.append(recentRowOf(r, in, moment)); });
+    RecentRows recent(in, moment);
+    latest.forEach([&](const YFinanceRecord& r) { recent.add(r); });
+    out.recentExpenses = recent.take();
 
     for (int m = 0; m < kRecordTrendMonths; ++m) {
         FinanceMonthlyBucket b;
@@ -781,7 +811,7 @@ std::optional<FinanceOverviewResult> computeFromRecords(const FinanceOverviewInp
         b.expenseMinor = clampedSum(code.expense[m], code.subscriptionSpend(m));
         out.trend.buckets.append(b);
     }
-    finishTrend(out.trend, in, out.currency, thisMonth);
+    finishTrend(out.trend, in, out.currency, thisMonth, moment.localeId);
     return out;
 }
 
@@ -789,7 +819,7 @@ std::optional<FinanceOverviewResult> computeFromRecords(const FinanceOverviewInp
 
 FinanceOverviewResult compute(const FinanceOverviewInputs& in)
 {
-    const FinanceMoment moment = FinanceMoment::current();
+    const DayContext moment = dayContextOf(in);
     if (!in.overview) {
         if (std::optional<FinanceOverviewResult> out = computeFromRecords(in, moment))
             return *std::move(out);
@@ -803,8 +833,10 @@ FinanceOverviewResult compute(const FinanceOverviewInputs& in)
                         previousIncomeIn(in, out.currency, previousMonthKeyOf(moment)));
     out.topItems = topExpenses(in, out.currency);
     out.upcoming = upcomingOf(in, moment);
+    RecentRows recent(in, moment);
     for (const YFinanceRecord& r : recentExpenseRecords(in))
-        out.recentExpenses.append(recentRowOf(r, in, moment));
+        recent.add(r);
+    out.recentExpenses = recent.take();
     out.trend = trendOf(in, out.currency, moment);
     return out;
 }
