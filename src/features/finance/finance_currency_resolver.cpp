@@ -40,8 +40,6 @@ size_t FinanceCurrencyWeights::learn(const QString& currency)
     return entry;
 }
 
-void FinanceCurrencyWeights::add(size_t entry, qint64 weight) { sums_[entry] = saturating::add(sums_[entry], weight); }
-
 size_t FinanceCurrencyWeights::find(const QString& code) const
 {
     const auto found = std::find(codes_.begin(), codes_.end(), code);

@@ -3,6 +3,7 @@
 // Where a screen has room for one figure it shows one currency: the person's preferred one whenever the data
 // uses it at all, else the one that carries the most money. No amount is ever converted.
 
+#include "core/saturating.h"
 #include "features/finance/finance_draft_currency.h"
 #include "model/finance/finance_record.h"
 #include "model/finance/subscription.h"
@@ -31,7 +32,7 @@ public:
                 return textEntries_[i];
         return learn(currency);
     }
-    void add(size_t entry, qint64 weight);
+    void add(size_t entry, qint64 weight) { sums_[entry] = saturating::add(sums_[entry], weight); }
     void add(const QString& currency, qint64 weight) { add(entryOf(currency), weight); }
 
     size_t size() const { return codes_.size(); }
