@@ -1,6 +1,9 @@
 // Frame time of a dashboard of fifty cards scrolling on the software renderer (no GPU), per preset: the
-// plain presets draw flat cards; the glass presets add glow, frosted material, tint and sheen.
+// plain presets draw flat cards; the glass presets add glow, frosted material, tint and sheen. And the first
+// frame of a window of many cards and pills of a few sizes, against the same window of Qt's own rounded
+// rectangles: equal surfaces share one texture, so their cost follows the distinct surfaces, not the items.
 
+#include "bench_ratios.h"
 #include "quick_bench_main.h"
 #include "ui/y_theme.h"
 
@@ -151,9 +154,93 @@ void presets(benchmark::internal::Benchmark* b)
     b->Unit(benchmark::kMillisecond);
 }
 
+// `count` cards and as many pills in a flow, in four widths each, as a list of projects or tasks has them.
+QByteArray manySurfaces(int count, const char* card, const char* cardLook, const char* pill, const char* pillLook)
+{
+    return QByteArray(R"(
+import QtQuick
+import Yorvane.UI
+
+Item {
+    width: 1280
+    height: 820
+    Flow {
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 6
+        Repeater {
+            model: )") + QByteArray::number(count) + R"(
+            Item {
+                required property int index
+                width: 150 + (index % 4) * 10
+                height: 64
+                )" + card + R"( { anchors.fill: parent; )" + cardLook + R"( }
+                )" + pill + R"( { x: 8; y: 8; width: 56 + (index % 4) * 4; height: 22; )" + pillLook + R"( }
+            }
+        }
+    }
+}
+)";
+}
+
+// A new window of `count` surfaces to its first frame; the drawn surfaces are in the process's image cache
+// after the first round, as they are once a module has been shown.
+void firstFrameOf(benchmark::State& state, const QByteArray& qml)
+{
+    yorvane::YTheme::setCurrentPreset(ThemePreset::yorvaneDarkGlassy);
+    QQmlEngine engine;
+    for (auto _ : state) {
+        QQmlComponent component(&engine);
+        component.setData(qml, QUrl(QStringLiteral("surfaces.qml")));
+        std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
+        if (!root)
+            qFatal("%s", qPrintable(component.errorString()));
+        QQuickWindow window;
+        window.resize(1280, 820);
+        root->setParentItem(window.contentItem());
+        window.show();
+        QImage frame = window.grabWindow();
+        benchmark::DoNotOptimize(frame);
+        root->setParentItem(nullptr);
+    }
+}
+
+void BM_SurfacesFirstFrame(benchmark::State& state)
+{
+    firstFrameOf(state, manySurfaces(int(state.range(0)), "YSurface", "radius: 12", "YCapsuleSurfaceBackground",
+                                     "kind: YTheme.Control; stroke: true"));
+}
+
+void BM_RectanglesFirstFrame(benchmark::State& state)
+{
+    firstFrameOf(state, manySurfaces(int(state.range(0)), "Rectangle", "radius: 12; color: \"#404448\"", "Rectangle",
+                                     "radius: 11; color: \"#505458\"; border.width: 1"));
+}
+
+void counts(benchmark::internal::Benchmark* b)
+{
+    b->Arg(60)->Arg(120)->Arg(240)->Unit(benchmark::kMillisecond);
+}
+
 BENCHMARK(BM_ScrollFrame)->Apply(presets);
 BENCHMARK(BM_FirstFrame)->Apply(presets)->Iterations(3);
+BENCHMARK(BM_SurfacesFirstFrame)->Apply(counts);
+BENCHMARK(BM_RectanglesFirstFrame)->Apply(counts);
 
 } // namespace
 
-int main(int argc, char** argv) { return yorvane::bench::runQuickBenchmarks(argc, argv); }
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    yorvane::bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    reporter.printRatio("BM_SurfacesFirstFrame", "BM_RectanglesFirstFrame", 0, false);
+    return 0;
+}

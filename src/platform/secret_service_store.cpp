@@ -3,11 +3,22 @@
 #include "platform/system_library.h"
 
 #include <QByteArray>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusVariant>
+#include <QList>
 #include <QLoggingCategory>
+#include <QMap>
 
+// The calls on items by their D-Bus path: a listing reads many items without making an object for each.
+#define SECRET_WITH_UNSTABLE 1
+#define SECRET_API_SUBJECT_TO_CHANGE 1
 #include <libsecret/secret.h>
 
 #include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -28,9 +39,10 @@ struct Secret {
     decltype(&::secret_service_lookup_sync) service_lookup_sync = nullptr;
     decltype(&::secret_service_store_sync) service_store_sync = nullptr;
     decltype(&::secret_service_clear_sync) service_clear_sync = nullptr;
-    decltype(&::secret_service_search_sync) service_search_sync = nullptr;
-    decltype(&::secret_item_get_attributes) item_get_attributes = nullptr;
-    decltype(&::secret_item_get_secret) item_get_secret = nullptr;
+    decltype(&::secret_service_search_for_dbus_paths_sync) service_search_for_dbus_paths_sync = nullptr;
+    decltype(&::secret_service_get_secrets_for_dbus_paths_sync) service_get_secrets_for_dbus_paths_sync = nullptr;
+    decltype(&::g_dbus_proxy_get_name) dbus_proxy_get_name = nullptr;
+    decltype(&::g_strfreev) strfreev = nullptr;
     decltype(&::secret_value_new) value_new = nullptr;
     decltype(&::secret_value_get) value_get = nullptr;
     decltype(&::secret_value_unref) value_unref = nullptr;
@@ -42,7 +54,6 @@ struct Secret {
     decltype(&::g_hash_table_unref) hash_table_unref = nullptr;
     decltype(&::g_str_hash) str_hash = nullptr;
     decltype(&::g_str_equal) str_equal = nullptr;
-    decltype(&::g_list_free_full) list_free_full = nullptr;
 };
 
 Secret loadedSecret()
@@ -55,9 +66,11 @@ Secret loadedSecret()
                        bindFunction("secret_service_lookup_sync", lib.service_lookup_sync),
                        bindFunction("secret_service_store_sync", lib.service_store_sync),
                        bindFunction("secret_service_clear_sync", lib.service_clear_sync),
-                       bindFunction("secret_service_search_sync", lib.service_search_sync),
-                       bindFunction("secret_item_get_attributes", lib.item_get_attributes),
-                       bindFunction("secret_item_get_secret", lib.item_get_secret),
+                       bindFunction("secret_service_search_for_dbus_paths_sync", lib.service_search_for_dbus_paths_sync),
+                       bindFunction("secret_service_get_secrets_for_dbus_paths_sync",
+                                    lib.service_get_secrets_for_dbus_paths_sync),
+                       bindFunction("g_dbus_proxy_get_name", lib.dbus_proxy_get_name),
+                       bindFunction("g_strfreev", lib.strfreev),
                        bindFunction("secret_value_new", lib.value_new),
                        bindFunction("secret_value_get", lib.value_get),
                        bindFunction("secret_value_unref", lib.value_unref),
@@ -68,8 +81,7 @@ Secret loadedSecret()
                        bindFunction("g_hash_table_lookup", lib.hash_table_lookup),
                        bindFunction("g_hash_table_unref", lib.hash_table_unref),
                        bindFunction("g_str_hash", lib.str_hash),
-                       bindFunction("g_str_equal", lib.str_equal),
-                       bindFunction("g_list_free_full", lib.list_free_full)});
+                       bindFunction("g_str_equal", lib.str_equal)});
     return lib;
 }
 
@@ -174,9 +186,43 @@ SecretService* unlockedService()
     return owned.release();
 }
 
-struct ItemListDeleter {
-    void operator()(GList* list) const { libsecret().list_free_full(list, libsecret().object_unref); }
+struct StrvDeleter {
+    void operator()(gchar** strings) const { libsecret().strfreev(strings); }
 };
+
+// Replies in flight at once while reading items: far below the bus's limit of pending replies per connection.
+constexpr qsizetype kReadsInFlight = 128;
+
+// The "account" attribute of each item, by path; an item that cannot be read (deleted meanwhile) is left out.
+// The reads go out together, so that the keyring answers them one after another without a round trip between.
+QMap<QString, QString> accountsOfItems(const QString& busName, const QStringList& paths)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QMap<QString, QString> accounts;
+    for (qsizetype first = 0; first < paths.size(); first += kReadsInFlight) {
+        const QStringList window = paths.mid(first, kReadsInFlight);
+        QList<QDBusPendingCall> replies;
+        replies.reserve(window.size());
+        for (const QString& path : window) {
+            QDBusMessage get = QDBusMessage::createMethodCall(busName, path, u"org.freedesktop.DBus.Properties"_s, u"Get"_s);
+            get << u"org.freedesktop.Secret.Item"_s << u"Attributes"_s;
+            replies.append(bus.asyncCall(get));
+        }
+        for (qsizetype i = 0; i < replies.size(); ++i) {
+            QDBusPendingCall& reply = replies[i];
+            reply.waitForFinished();
+            if (reply.isError() || reply.reply().arguments().isEmpty())
+                continue;
+            const QVariant value = reply.reply().arguments().constFirst().value<QDBusVariant>().variant();
+            QMap<QString, QString> attributes;
+            value.value<QDBusArgument>() >> attributes;
+            const auto account = attributes.constFind(u"account"_s);
+            if (account != attributes.constEnd())
+                accounts.insert(window.at(i), *account);
+        }
+    }
+    return accounts;
+}
 
 } // namespace
 
@@ -238,36 +284,57 @@ QStringList SecretServiceStore::accountsWithSecret(const QString& service, const
     const std::unique_ptr<GHashTable, HashTableDeleter> attributes(
         libsecret().hash_table_new(libsecret().str_hash, libsecret().str_equal));
     libsecret().hash_table_insert(attributes.get(), const_cast<char*>("service"), const_cast<char*>(serviceBytes.constData()));
+    // The items by path only: making an item object for each found one costs the keyring a round of calls
+    // per item, which for a few thousand passwords takes seconds. Locked items are left out; the collection
+    // is unlocked already, so nothing prompts.
     GError* raw = nullptr;
-    // One request for the items and one for all their secrets; the collection is unlocked already, so the
-    // search never prompts.
-    GList* found = libsecret().service_search_sync(secretService.get(), schema(), attributes.get(),
-                                              SecretSearchFlags(SECRET_SEARCH_ALL | SECRET_SEARCH_LOAD_SECRETS),
-                                              nullptr, &raw);
+    gchar** found = nullptr;
+    libsecret().service_search_for_dbus_paths_sync(secretService.get(), schema(), attributes.get(), nullptr, &found,
+                                                   nullptr, &raw);
     const std::unique_ptr<GError, GErrorDeleter> error(raw);
+    const std::unique_ptr<gchar*, StrvDeleter> ownedPaths(found);
     if (error)
         fail(SecretStoreError::Reason::failed, QString::fromUtf8(error->message));
-    const std::unique_ptr<GList, ItemListDeleter> items(found);
-    QStringList accounts;
-    for (GList* node = found; node; node = node->next) {
-        auto* item = static_cast<SecretItem*>(node->data);
-        const std::unique_ptr<GHashTable, HashTableDeleter> itemAttributes(libsecret().item_get_attributes(item));
-        const auto* account = static_cast<const char*>(libsecret().hash_table_lookup(itemAttributes.get(), "account"));
-        if (!account)
-            continue;
-        const QString accountText = QString::fromUtf8(account);
-        if (!accountText.startsWith(accountPrefix))
-            continue;
-        SecretValue* value = libsecret().item_get_secret(item);
+    QStringList paths;
+    for (gchar** path = found; path && *path; ++path)
+        paths.append(QString::fromUtf8(*path));
+    if (paths.isEmpty())
+        return {};
+
+    // Only this prefix's secrets are fetched, in one request: other accounts' passwords never reach this
+    // process.
+    const QMap<QString, QString> accounts
+        = accountsOfItems(QString::fromUtf8(libsecret().dbus_proxy_get_name(reinterpret_cast<GDBusProxy*>(secretService.get()))), paths);
+    QList<QByteArray> matching;
+    for (auto it = accounts.constBegin(); it != accounts.constEnd(); ++it) {
+        if (it.value().startsWith(accountPrefix))
+            matching.append(it.key().toUtf8());
+    }
+    if (matching.isEmpty())
+        return {};
+    std::vector<const gchar*> matchingPaths;
+    matchingPaths.reserve(size_t(matching.size()) + 1);
+    for (const QByteArray& path : matching)
+        matchingPaths.push_back(path.constData());
+    matchingPaths.push_back(nullptr);
+    raw = nullptr;
+    const std::unique_ptr<GHashTable, HashTableDeleter> secrets(
+        libsecret().service_get_secrets_for_dbus_paths_sync(secretService.get(), matchingPaths.data(), nullptr, &raw));
+    const std::unique_ptr<GError, GErrorDeleter> secretsError(raw);
+    if (secretsError || !secrets)
+        fail(SecretStoreError::Reason::failed, secretsError ? QString::fromUtf8(secretsError->message) : QString());
+
+    QStringList withSecret;
+    for (const QByteArray& path : matching) {
+        auto* value = static_cast<SecretValue*>(libsecret().hash_table_lookup(secrets.get(), path.constData()));
         if (!value)
             continue;
-        const std::unique_ptr<SecretValue, ValueDeleter> owned(value);
         gsize length = 0;
         libsecret().value_get(value, &length);
         if (length > 0)
-            accounts.append(accountText);
+            withSecret.append(accounts.value(QString::fromUtf8(path)));
     }
-    return accounts;
+    return withSecret;
 }
 
 } // namespace yorvane

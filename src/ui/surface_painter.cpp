@@ -2,6 +2,7 @@
 
 #include <QCache>
 #include <QHash>
+#include <QMutex>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QRegion>
@@ -71,18 +72,125 @@ QHash<QQuickWindow*, QList<SurfacePainter*>>& pageCanvasesByWindow()
     return canvases;
 }
 
-// Rendered images shared by equal surfaces; keyed by everything that reaches the pixels.
+// Rendered images shared by equal surfaces; keyed by everything that reaches the pixels. Render threads of
+// several windows may reach for it at once.
+QMutex imageCacheMutex;
 QCache<QString, QImage>& imageCache()
 {
     static QCache<QString, QImage> cache(96 * 1024 * 1024);
     return cache;
 }
 
+// The textures of the surfaces on screen, one for each window and surface, held as long as a node shows it.
+// Nodes are made and deleted on the window's render thread while its GUI thread waits; each window may have a
+// render thread of its own, hence the lock. A texture is deleted with the last node showing it, on the render
+// thread of its window, and the scene graph deletes every node before it lets go of its graphics resources.
+class SharedTextures {
+public:
+    static SharedTextures& instance()
+    {
+        static SharedTextures textures;
+        return textures;
+    }
+
+    // The texture of `key` in `window`, made from `image()` when no node shows it yet; counts one more user.
+    template <typename MakeImage>
+    QSGTexture* acquire(QQuickWindow* window, const QString& key, MakeImage image)
+    {
+        const QMutexLocker lock(&mutex_);
+        Entry& entry = entries_[{window, key}];
+        if (!entry.texture)
+            entry.texture = window->createTextureFromImage(image());
+        // Only when the scene graph is gone, which makes no frame to show it in anyway.
+        if (!entry.texture) {
+            entries_.remove({window, key});
+            return nullptr;
+        }
+        ++entry.users;
+        return entry.texture;
+    }
+
+    void release(QQuickWindow* window, const QString& key)
+    {
+        const QMutexLocker lock(&mutex_);
+        const auto it = entries_.find({window, key});
+        if (it == entries_.end() || --it->users > 0)
+            return;
+        delete it->texture;
+        entries_.erase(it);
+    }
+
+    int count(const QQuickWindow* window)
+    {
+        const QMutexLocker lock(&mutex_);
+        return int(std::count_if(entries_.keyBegin(), entries_.keyEnd(),
+                                 [window](const auto& k) { return k.first == window; }));
+    }
+
+private:
+    struct Entry {
+        QSGTexture* texture = nullptr;
+        int users = 0;
+    };
+    QMutex mutex_;
+    QHash<std::pair<const QQuickWindow*, QString>, Entry> entries_;
+};
+
+// The node of a surface that is no page: an image node showing a shared texture, which it gives back when it
+// goes or shows another.
+class SharedSurfaceNode final : public QSGNode {
+public:
+    explicit SharedSurfaceNode(QQuickWindow* window)
+        : window_(window)
+        , image_(window->createImageNode())
+    {
+        image_->setOwnsTexture(false);
+        image_->setFiltering(QSGTexture::Linear);
+        appendChildNode(image_);
+    }
+    ~SharedSurfaceNode() override
+    {
+        removeChildNode(image_);
+        delete image_;
+        if (!key_.isEmpty())
+            SharedTextures::instance().release(window_, key_);
+    }
+    SharedSurfaceNode(const SharedSurfaceNode&) = delete;
+    SharedSurfaceNode& operator=(const SharedSurfaceNode&) = delete;
+
+    QSGTexture* texture() const { return image_->texture(); }
+
+    template <typename MakeImage>
+    void show(const QString& key, MakeImage image)
+    {
+        if (key == key_)
+            return;
+        QSGTexture* texture = SharedTextures::instance().acquire(window_, key, image);
+        image_->setTexture(texture);
+        if (!key_.isEmpty())
+            SharedTextures::instance().release(window_, key_);
+        key_ = texture ? key : QString();
+        if (!texture)
+            return;
+        // The image was drawn at the device pixel ratio for exactly this many logical pixels.
+        const QSize pixels = texture->textureSize();
+        const double dpr = window_->effectiveDevicePixelRatio();
+        image_->setRect(QRectF(0, 0, pixels.width() / dpr, pixels.height() / dpr));
+        image_->setSourceRect(QRectF(QPointF(0, 0), pixels));
+    }
+
+private:
+    QQuickWindow* window_;
+    QSGImageNode* image_;
+    QString key_;
+};
+
 } // namespace
 
 SurfacePainter::SurfacePainter(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+    : QQuickItem(parent)
 {
+    setFlag(ItemHasContents);
     setAcceptedMouseButtons(Qt::NoButton);
     setAcceptHoverEvents(false);
     setAntialiasing(true);
@@ -189,7 +297,16 @@ void SurfacePainter::itemChange(ItemChange change, const ItemChangeData& value)
 {
     if (change == ItemSceneChange)
         settle(value.window);
-    QQuickPaintedItem::itemChange(change, value);
+    if (change == ItemDevicePixelRatioHasChanged)
+        update();
+    QQuickItem::itemChange(change, value);
+}
+
+void SurfacePainter::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        update();
 }
 
 SurfaceLayers SurfacePainter::layers() const
@@ -228,48 +345,63 @@ void SurfacePainter::refresh()
     update();
 }
 
-void SurfacePainter::paint(QPainter* painter)
+QString SurfacePainter::surfaceKey(QSizeF size, double dpr) const
 {
-    const QSizeF size(width(), height());
-    if (size.isEmpty())
-        return;
-    // A page is not cached: an image of it would hold one more copy of the window's size for each size the
-    // window has had.
-    if (style_ == Page) {
-        paintPageBackground(*painter, size);
-        return;
-    }
-    const double dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    const ThemePreset preset = YTheme::currentPreset();
-    const QString key = u"%1|%2|%3|%4|%5x%6@%7|%8|"_s.arg(int(style_))
-                            .arg(int(preset))
-                            .arg(int(shape_))
-                            .arg(radius_)
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(dpr)
-                            .arg(margin_)
+    return u"%1|%2|%3|%4|%5x%6@%7|%8|%9|"_s.arg(int(style_))
+               .arg(int(YTheme::currentPreset()))
+               .arg(int(shape_))
+               .arg(radius_)
+               .arg(size.width())
+               .arg(size.height())
+               .arg(dpr)
+               .arg(margin_)
+               .arg(style_ == Panel ? int(corners_) : int(AllCorners))
         + layersKey(layers()) + u"|%1"_s.arg(int(kind_));
-    if (const QImage* cached = imageCache().object(key)) {
-        painter->drawImage(QRectF(QPointF(0, 0), size), *cached);
-        return;
-    }
-    QImage image;
-    if (style_ == Panel) {
-        image = renderPanel(layers(), YSurfaceKind(int(kind_)), size, dpr);
-    } else {
-        const QSizeF shapeSize(size.width() - 2 * margin_, size.height() - 2 * margin_);
-        image = renderSurface(layers(), toShape(shape_), shapeSize, radius_, margin_, dpr);
-    }
-    painter->drawImage(QRectF(QPointF(0, 0), size), image);
-    const qsizetype cost = image.sizeInBytes();
-    imageCache().insert(key, new QImage(std::move(image)), cost);
 }
 
-QSGNode* SurfacePainter::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data)
+QImage SurfacePainter::renderImage(QSizeF size, double dpr) const
 {
-    if (style_ != Page)
-        return QQuickPaintedItem::updatePaintNode(oldNode, data);
+    if (style_ == Panel)
+        return renderPanel(layers(), YSurfaceKind(int(kind_)), size, dpr, radius_, int(corners_));
+    const QSizeF shapeSize(size.width() - 2 * margin_, size.height() - 2 * margin_);
+    return renderSurface(layers(), toShape(shape_), shapeSize, radius_, margin_, dpr);
+}
+
+QSGNode* SurfacePainter::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
+{
+    if (style_ == Page)
+        return updatePageNode(oldNode);
+    const QSizeF size(width(), height());
+    auto* node = dynamic_cast<SharedSurfaceNode*>(oldNode);
+    if (size.isEmpty() || !window()) {
+        delete oldNode;
+        shownTexture_ = nullptr;
+        return nullptr;
+    }
+    if (!node) {
+        delete oldNode;
+        node = new SharedSurfaceNode(window());
+    }
+    const double dpr = window()->effectiveDevicePixelRatio();
+    const QString key = surfaceKey(size, dpr);
+    node->show(key, [&] {
+        // The image outlives the texture's first upload; equal surfaces in other windows use it again.
+        const QMutexLocker lock(&imageCacheMutex);
+        if (const QImage* cached = imageCache().object(key))
+            return *cached;
+        QImage image = renderImage(size, dpr);
+        const qsizetype cost = image.sizeInBytes();
+        imageCache().insert(key, new QImage(image), cost);
+        return image;
+    });
+    shownTexture_ = node->texture();
+    return node;
+}
+
+QSGNode* SurfacePainter::updatePageNode(QSGNode* oldNode)
+{
+    // A page is not cached: an image of it would hold one more copy of the window's size for each size the
+    // window has had.
     const QSizeF size(width(), height());
     if (size.isEmpty() || !window() || canvas_) {
         delete oldNode;
@@ -332,6 +464,16 @@ void SurfacePainter::setKind(YTheme::SurfaceKind kind)
     kind_ = kind;
     Q_EMIT appearanceChanged();
 }
+
+void SurfacePainter::setCorners(Corners corners)
+{
+    if (corners_ == corners)
+        return;
+    corners_ = corners;
+    Q_EMIT appearanceChanged();
+}
+
+int SurfacePainter::sharedTextureCount(const QQuickWindow* window) { return SharedTextures::instance().count(window); }
 
 void SurfacePainter::setShape(Shape shape)
 {

@@ -6,7 +6,8 @@
 
 #include <QList>
 #include <QPointer>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
+#include <QSGTexture>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -15,8 +16,9 @@ namespace yorvane {
 // Paints the background of a surface (card, control, pill, panel or the page canvas) from the current
 // preset. It reaches `margin` beyond its shape on every side for shadow and glow, so QML wrappers place it
 // `margin` outside the box they decorate. It never takes pointer events. Identical surfaces share one
-// rendered image, so fifty equal cards cost one render.
-class SurfacePainter : public QQuickPaintedItem {
+// rendered image, and in each window one texture made from it, so fifty equal cards cost one render and one
+// upload.
+class SurfacePainter : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
 
@@ -24,6 +26,8 @@ class SurfacePainter : public QQuickPaintedItem {
     Q_PROPERTY(yorvane::YTheme::SurfaceKind kind READ kind WRITE setKind NOTIFY appearanceChanged)
     Q_PROPERTY(Shape shape READ shape WRITE setShape NOTIFY appearanceChanged)
     Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY appearanceChanged)
+    // Which corners `radius` rounds; a panel (a sheet's rail, say) may round only those on its sheet's edge.
+    Q_PROPERTY(Corners corners READ corners WRITE setCorners NOTIFY appearanceChanged)
     Q_PROPERTY(bool stroke READ stroke WRITE setStroke NOTIFY appearanceChanged)
     Q_PROPERTY(bool shadow READ shadow WRITE setShadow NOTIFY appearanceChanged)
     Q_PROPERTY(bool elevated READ elevated WRITE setElevated NOTIFY appearanceChanged)
@@ -45,11 +49,12 @@ public:
     Q_ENUM(Style)
     enum Shape { RoundedRectangle, Capsule, Circle };
     Q_ENUM(Shape)
+    enum Corner { TopLeft = 1, TopRight = 2, BottomLeft = 4, BottomRight = 8, AllCorners = 15 };
+    Q_DECLARE_FLAGS(Corners, Corner)
+    Q_FLAG(Corners)
 
     explicit SurfacePainter(QQuickItem* parent = nullptr);
     ~SurfacePainter() override;
-
-    void paint(QPainter* painter) override;
 
     Style style() const { return style_; }
     void setStyle(Style style);
@@ -59,6 +64,8 @@ public:
     void setShape(Shape shape);
     double radius() const { return radius_; }
     void setRadius(double radius);
+    Corners corners() const { return corners_; }
+    void setCorners(Corners corners);
     bool stroke() const { return stroke_; }
     void setStroke(bool stroke);
     bool shadow() const { return shadow_; }
@@ -80,6 +87,11 @@ public:
     // The layers this item draws with the current preset (what tests check).
     SurfaceLayers layers() const;
 
+    // The texture this item's surface was last drawn with, and how many surface textures a window holds: one
+    // for each distinct surface on it. Render-thread state, for tests that render on the GUI thread.
+    const QSGTexture* shownTexture() const { return shownTexture_; }
+    static int sharedTextureCount(const QQuickWindow* window);
+
 Q_SIGNALS:
     void appearanceChanged();
     void marginChanged();
@@ -89,11 +101,16 @@ protected:
     // window-sized surface would be held twice over. A surface keeps the style it was made with.
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     // An inset finds the window's canvas and tells it where it now lies.
     void updatePolish() override;
 
 private:
     void refresh();
+    QSGNode* updatePageNode(QSGNode* oldNode);
+    // Everything that reaches the pixels of a surface that is no page, as one key.
+    QString surfaceKey(QSizeF size, double dpr) const;
+    QImage renderImage(QSizeF size, double dpr) const;
     // Joins the window's page canvases (a page that is no inset) or leaves them, as style, inset and window say.
     void settle(QQuickWindow* window);
     void detachInset();
@@ -114,6 +131,7 @@ private:
     YTheme::SurfaceKind kind_ = YTheme::Card;
     Shape shape_ = RoundedRectangle;
     double radius_ = 0;
+    Corners corners_ = AllCorners;
     bool stroke_ = false;
     bool shadow_ = false;
     bool elevated_ = false;
@@ -122,6 +140,9 @@ private:
     QVariant strokeColor_;
     double lineWidth_ = 1;
     double margin_ = 0;
+    const QSGTexture* shownTexture_ = nullptr;
 };
 
 } // namespace yorvane
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(yorvane::SurfacePainter::Corners)

@@ -401,7 +401,8 @@ QImage renderSurface(const SurfaceLayers& layers, SurfaceShape shape, QSizeF sha
     return shadow;
 }
 
-QImage renderPanel(const SurfaceLayers& layers, YSurfaceKind kind, QSizeF size, double dpr)
+QImage renderPanel(const SurfaceLayers& layers, YSurfaceKind kind, QSizeF size, double dpr, double radius,
+                   int roundedCorners)
 {
     const QSize pixels(std::max(1, int(std::ceil(size.width() * dpr))), std::max(1, int(std::ceil(size.height() * dpr))));
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -419,6 +420,27 @@ QImage renderPanel(const SurfaceLayers& layers, YSurfaceKind kind, QSizeF size, 
         painter.fillRect(rect, *layers.fill);
     if (layers.panelChrome)
         drawPanelChrome(painter, rect, kind);
+    if (radius > 0 && (roundedCorners & 0xf) != 0) {
+        // The corners left square take back their quarter of the rectangle.
+        QPainterPath outline = surfacePath(SurfaceShape::roundedRectangle, rect, radius);
+        const QSizeF quarter = size / 2;
+        const QPointF corners[] = {rect.topLeft(), {rect.center().x(), rect.top()}, {rect.left(), rect.center().y()},
+                                   rect.center()};
+        for (int corner = 0; corner < 4; ++corner) {
+            if ((roundedCorners & (1 << corner)) == 0) {
+                QPainterPath square;
+                square.addRect(QRectF(corners[corner], quarter));
+                outline = outline.united(square);
+            }
+        }
+        QPainterPath outside;
+        outside.addRect(rect);
+        outside.addPath(outline);
+        outside.setFillRule(Qt::OddEvenFill);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        painter.fillPath(outside, Qt::black);
+    }
     return image;
 }
 

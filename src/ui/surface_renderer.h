@@ -22,8 +22,10 @@ double surfaceMargin(const SurfaceLayers& layers);
 QImage renderSurface(const SurfaceLayers& layers, SurfaceShape shape, QSizeF shapeSize, double radius, double margin,
                      double dpr);
 
-// A full-size panel: material and fill of `kind`, with the hairlines of glass panels.
-QImage renderPanel(const SurfaceLayers& layers, YSurfaceKind kind, QSizeF size, double dpr);
+// A full-size panel: material and fill of `kind`, with the hairlines of glass panels. With a `radius`, the
+// corners named in `roundedCorners` (bit 1 << Qt::Corner for each) are rounded as a rounded rectangle's are.
+QImage renderPanel(const SurfaceLayers& layers, YSurfaceKind kind, QSizeF size, double dpr, double radius = 0,
+                   int roundedCorners = 0xf);
 
 // The page canvas of the current preset, painted straight onto `painter` over the rectangle of `size` at its
 // origin: a page fills the window, so an image of it would be one more window-sized copy.

@@ -89,6 +89,26 @@ TEST_F(SecretServiceStoreTest, ListsTheAccountsOfAPrefixThatHoldASecret)
     store.remove({key.service + QStringLiteral(".other"), QStringLiteral("scope-a.9")});
 }
 
+// More items than the listing reads at once: every one is read, none twice.
+TEST_F(SecretServiceStoreTest, ListsEveryAccountOfALongKeyring)
+{
+    QStringList expected;
+    QList<SecretKey> saved;
+    for (int i = 0; i < 140; ++i) {
+        saved.append({key.service, QStringLiteral("scope.%1").arg(i)});
+        // Every seventh item holds an empty secret, which is no secret.
+        store.save(saved.last(), i % 7 == 0 ? QString() : QStringLiteral("secret %1").arg(i));
+        if (i % 7 != 0)
+            expected.append(saved.last().account);
+    }
+    QStringList found = store.accountsWithSecret(key.service, QStringLiteral("scope."));
+    found.sort();
+    expected.sort();
+    EXPECT_EQ(found, expected);
+    for (const SecretKey& item : saved)
+        store.remove(item);
+}
+
 TEST(SecretServiceStoreMissingService, FailsWithAClearMessageInsteadOfWritingAnywhere)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

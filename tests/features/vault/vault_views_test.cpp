@@ -22,6 +22,7 @@
 #include <QThreadPool>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
 #include <functional>
 
 Q_IMPORT_QML_PLUGIN(Yorvane_VaultPlugin)
@@ -405,6 +406,78 @@ TEST_F(VaultViews, ThePickersOpenTheirListsAndWriteTheChoice)
     QMetaObject::invokeMethod(currency, "selectAll");
     shown.type(currency, u"eur1"_s);
     EXPECT_EQ(editor->renewalCostCurrency(), u"EUR"_s);
+    shown.loader.expectClean();
+}
+
+TEST_F(VaultViews, TheTableUsesItsRowsAgainWhileScrollingAndDrawsEachAsOnePicture)
+{
+    for (int i = 0; i < 200; ++i) {
+        CreateVaultRecordBody body;
+        body.id = QUuid::createUuid();
+        body.context = VaultContext::project(project);
+        body.type = YVaultRecordType(i % 3);
+        body.name = u"bulk-%1.example"_s.arg(i, 3, 10, QChar(u'0'));
+        body.provider = u"Registrar %1"_s.arg(i % 7);
+        store->createVaultRecord(body);
+    }
+    Shown shown(handle(), keyring(), ids::lower(project), 1280, 820);
+    waitForBoard(shown, [&] { return shown.board()->content() == u"ready"_s; });
+    ASSERT_EQ(shown.board()->shownCount(), 204);
+    QQuickItem* table = shown.item("vaultTable");
+    ASSERT_NE(table, nullptr);
+    auto* content = table->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(content, nullptr);
+
+    // Every row made while scrolling from the top to the end. A row destroyed leaves the set, so that another
+    // made at the same address still counts.
+    QSet<QObject*> alive;
+    const QObject watching;
+    int made = 0;
+    const auto noteRows = [&] {
+        for (QQuickItem* row : content->childItems()) {
+            if (!row->property("recordId").isValid() || alive.contains(row))
+                continue;
+            ++made;
+            alive.insert(row);
+            QObject::connect(row, &QObject::destroyed, &watching, [&alive, row] { alive.remove(row); });
+        }
+    };
+    noteRows();
+    const double end = table->property("contentHeight").toDouble() - table->height();
+    ASSERT_GT(end, 58 * 150) << "the table scrolls through many screens";
+    for (double y = 0; y < end + 174; y += 174) {
+        table->setProperty("contentY", std::min(y, end));
+        QCoreApplication::processEvents();
+        shown.window.grabWindow();
+        noteRows();
+    }
+    EXPECT_LT(made, 60) << "rows scrolled out are used again for the rows scrolling in";
+
+    // A row used again shows its new record, not the one it showed before.
+    const int count = table->property("count").toInt();
+    for (int index : {count - 1, count - 5}) {
+        QQuickItem* row = nullptr;
+        QMetaObject::invokeMethod(table, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+        ASSERT_NE(row, nullptr) << index;
+        const VaultRecordEntry& entry = shown.board()->rows().at(index);
+        EXPECT_EQ(row->property("name").toString(), entry.name()) << index;
+        EXPECT_EQ(row->property("recordId").toString(), entry.recordId()) << index;
+        EXPECT_TRUE(row->property("layer").value<QObject*>()->property("enabled").toBool())
+            << "on the software renderer each row is drawn as one picture";
+    }
+
+    // Drawn as pictures, the rows still show their texts: the name column of the last row is not blank.
+    QQuickItem* last = nullptr;
+    QMetaObject::invokeMethod(table, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, last), Q_ARG(int, count - 1));
+    ASSERT_NE(last, nullptr);
+    const QImage frame = shown.window.grabWindow();
+    const QPointF corner = last->mapToScene(QPointF(60, 0));
+    QSet<QRgb> colours;
+    for (int x = int(corner.x()); x < int(corner.x()) + 150; ++x) {
+        for (int y = int(corner.y()) + 10; y < int(corner.y()) + 48; ++y)
+            colours.insert(frame.pixel(x, y));
+    }
+    EXPECT_GT(colours.size(), 8) << "the name's glyphs are drawn";
     shown.loader.expectClean();
 }
 

@@ -187,6 +187,8 @@ Item {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: root.board.rows
+            // Rows scrolled out serve the rows scrolling in: making a row is the costly part of a frame.
+            reuseItems: true
             ScrollBar.vertical: ScrollBar {}
             delegate: VaultTableRow {
                 width: table.width

@@ -50,6 +50,9 @@ Item {
 
     implicitHeight: 58
     implicitWidth: VaultMetrics.tableWidth
+    // The software renderer redraws every piece of every moved row on each scrolled frame; as one picture each
+    // row is one piece, drawn again only when it changes. The hardware renderers batch the pieces anyway.
+    layer.enabled: GraphicsInfo.api === GraphicsInfo.Software
 
     Rectangle {
         anchors.fill: parent
@@ -135,8 +138,10 @@ Item {
                     color: VaultColors.of(root.renewalTint)
                 }
                 YText {
-                    text: root.reminderDay.length > 0 ? Loc.t(root.reminderPattern).arg(root.reminderDay)
-                                                      : Loc.t(root.reminderPattern)
+                    // The pattern decides, not the day: a row used again for another record gets its
+                    // properties one at a time, and may briefly hold the day of one and the pattern of another.
+                    text: root.reminderPattern.indexOf("%1") >= 0 ? Loc.t(root.reminderPattern).arg(root.reminderDay)
+                                                                  : Loc.t(root.reminderPattern)
                     size: 10.5
                     color: VaultColors.of(root.reminderTint)
                 }
