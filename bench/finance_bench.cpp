@@ -2,6 +2,10 @@
 //
 //   Resolver      the display currency of the records, occurrences, totals and subscriptions.
 //   Calculator    one month's expense total of the records and subscription expense of the occurrences.
+//   OverviewFigures  everything the overview section shows when it works from the records (no store overview):
+//                 the currency, header, tiles, top expenses, upcoming and recent rows and the trend, on records
+//                 of the twelve months up to this one, worked out together (goal at 10,000 records: ≤ 3× BareLoop).
+//   OverviewFiguresSeparately  the same figures, each from its own walk over the lists.
 //   BareLoop      one pass over the same fields (amount, currency, day, type or status), adding the amounts
 //                 and the first code unit of each text, so that it touches the memory the sums touch: the
 //                 baseline.
@@ -11,9 +15,11 @@
 
 #include "features/finance/finance_currency_resolver.h"
 #include "features/finance/finance_overview_calculator.h"
+#include "features/finance/finance_overview_figures.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QDate>
 #include <QUuid>
 
 namespace {
@@ -94,6 +100,57 @@ void Calculator(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * (book.records.size() + book.occurrences.size()));
 }
 
+// The book's records and occurrences moved into the twelve months up to this one, with a title each, so that the
+// current and last month's figures and the trend have records to sum.
+FinanceOverviewInputs overviewInputsOf(int count)
+{
+    static QHash<int, FinanceOverviewInputs> made;
+    auto it = made.find(count);
+    if (it != made.end())
+        return *it;
+    const Book& book = bookOf(count);
+    const QDate thisMonth = QDate::currentDate();
+    FinanceOverviewInputs in;
+    in.records = book.records;
+    for (qsizetype i = 0; i < in.records.size(); ++i) {
+        const QDate month = thisMonth.addMonths(-int(i % 12));
+        in.records[i].occurredOn = QDate(month.year(), month.month(), 1 + int(i % 28)).toString(Qt::ISODate);
+        in.records[i].title = QStringLiteral("Item %1").arg(i % 50);
+    }
+    in.occurrences = book.occurrences;
+    for (qsizetype i = 0; i < in.occurrences.size(); ++i) {
+        const QDate month = thisMonth.addMonths(1 - int(i % 12));
+        in.occurrences[i].dueOn = QDate(month.year(), month.month(), 15).toString(Qt::ISODate);
+    }
+    in.totals = book.totals;
+    in.subscriptionMonthlyTotals = book.runRates;
+    in.preferredCurrency = QStringLiteral("GBP");
+    return *made.insert(count, in);
+}
+
+void OverviewFigures(benchmark::State& state)
+{
+    const FinanceOverviewInputs in = overviewInputsOf(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FinanceOverviewFigures::compute(in));
+    state.SetItemsProcessed(state.iterations() * (in.records.size() + in.occurrences.size()));
+}
+
+void OverviewFiguresSeparately(benchmark::State& state)
+{
+    const FinanceOverviewInputs in = overviewInputsOf(int(state.range(0)));
+    for (auto _ : state) {
+        const QString currency = FinanceOverviewFigures::primaryCurrency(in);
+        benchmark::DoNotOptimize(FinanceOverviewFigures::headerSubtitle(in, currency));
+        benchmark::DoNotOptimize(FinanceOverviewFigures::tiles(in));
+        benchmark::DoNotOptimize(FinanceOverviewFigures::topExpenses(in, currency));
+        benchmark::DoNotOptimize(FinanceOverviewFigures::upcoming(in));
+        benchmark::DoNotOptimize(FinanceOverviewFigures::recentExpenses(in));
+        benchmark::DoNotOptimize(FinanceOverviewFigures::trend(in, currency));
+    }
+    state.SetItemsProcessed(state.iterations() * (in.records.size() + in.occurrences.size()));
+}
+
 void BareLoop(benchmark::State& state)
 {
     const Book& book = bookOf(int(state.range(0)));
@@ -112,6 +169,8 @@ void BareLoop(benchmark::State& state)
 
 BENCHMARK(Resolver)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Calculator)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OverviewFigures)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OverviewFiguresSeparately)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareLoop)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -3,15 +3,23 @@
 //   ChosenMonth   the rows of one month of the reply, their item count, handed to the list model, and the rows
 //                 a list view asks for when it shows them (12 in view and 8 more it keeps ready) formatted
 //                 (date, amounts, chips, status): what the section does when a month is picked
-//                 (goal: ≤ 3× BareFilter).
+//                 (goal: ≤ 3× BareFilter). The ICU layer keeps the texts of days it has formatted, so past the
+//                 first pass the dates are lookups, as they are for a person going back and forth between months;
+//                 the amounts go through ICU every time.
 //   MonthChange   one pick on the month rail of a held reply, through the model: the rows narrowed, the rail
 //                 entries and the list published once, then a screenful read.
 //   RowChanged    a reply that differs from the held one in one row's status, through the model: all months
 //                 published again and a screenful read.
 //   BareFilter    one pass over the rows keeping those of the month and counting distinct items: the baseline.
 //
+//   ListScrollFrame   one frame of the payment list scrolling by 37 points, all months shown, drawn on the
+//                     software renderer (goal: ≤ 16 ms at 10,000 rows).
+//   PlainScrollFrame  the same scroll of a bare list of one-line text rows of the list's size in the same
+//                     window: the baseline of frames.
+//
 // Rows spread over 24 months, three reference amounts each. Sizes: 1,000, 10,000 and 50,000 rows.
 
+#include "quick_bench_main.h"
 #include "core/async.h"
 #include "features/finance/finance_payment_history_lists.h"
 #include "features/finance/finance_payment_history_model.h"
@@ -20,12 +28,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QSet>
+#include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
 #include <map>
 #include <memory>
+
+Q_IMPORT_QML_PLUGIN(Yorvane_FinancePlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_UIPlugin)
+Q_IMPORT_QML_PLUGIN(Yorvane_LocalizationPlugin)
 
 namespace {
 
@@ -151,18 +164,78 @@ void BM_RowChanged(benchmark::State& state)
     }
 }
 
+const QByteArray kListCard = R"(
+import QtQuick
+import Yorvane.UI
+import Yorvane.Finance
+Item {
+    id: root
+    width: 1280; height: 820
+    property FinancePaymentHistoryModel history
+    YPageBackground { anchors.fill: parent }
+    FinancePaymentHistoryListCard { x: 24; y: 24; width: 1000; model: root.history }
+}
+)";
+
+// As many rows as the payment list, in a list of its height (twelve rows of 52 points).
+const QByteArray kPlainList = R"(
+import QtQuick
+Item {
+    width: 1280; height: 820
+    property int rows
+    ListView {
+        objectName: "paymentList"
+        x: 24; y: 24; width: 1000; height: 624
+        model: rows
+        delegate: Text { required property int index; width: 1000; height: 52; text: "Payment number " + index }
+    }
+}
+)";
+
+// One frame per step of 37 points down the named list, from the top again at its end.
+void scrollListFrames(benchmark::State& state, bench::QuickScreen& screen, const QString& name)
+{
+    QObject* list = screen.find(name);
+    if (!list)
+        qFatal("no list named %s", qPrintable(name));
+    const double range = list->property("contentHeight").toDouble() - list->property("height").toDouble();
+    if (range <= 0)
+        qFatal("the list %s does not scroll", qPrintable(name));
+    double y = 0;
+    for (auto _ : state) {
+        y += 37;
+        if (y > range)
+            y = 0;
+        list->setProperty("contentY", y);
+        QImage frame = screen.window->grabWindow();
+        benchmark::DoNotOptimize(frame);
+    }
+}
+
+void BM_ListScrollFrame(benchmark::State& state)
+{
+    InlineAsyncScope inlineCalls;
+    auto finance = std::make_shared<NiceMock<test::MockFinanceStore>>();
+    ON_CALL(*finance, loadFinancePaymentHistory(_, _, _, _, _)).WillByDefault(Return(replyOf(int(state.range(0)))));
+    FinancePaymentHistoryModel model(FinanceContext::personal(), finance);
+    model.load();
+    bench::QuickScreen screen(kListCard, {{QStringLiteral("history"), QVariant::fromValue<QObject*>(&model)}});
+    scrollListFrames(state, screen, QStringLiteral("paymentList"));
+}
+
+void BM_PlainScrollFrame(benchmark::State& state)
+{
+    bench::QuickScreen screen(kPlainList, {{QStringLiteral("rows"), int(state.range(0))}});
+    scrollListFrames(state, screen, QStringLiteral("paymentList"));
+}
+
 } // namespace
 
+BENCHMARK(BM_PlainScrollFrame)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListScrollFrame)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareFilter)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChosenMonth)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MonthChange)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RowChanged)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return yorvane::bench::runQuickBenchmarks(argc, argv); }

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QVarLengthArray>
 #include <QSet>
 
 #include <unicode/brkiter.h>
@@ -79,11 +80,11 @@ std::optional<QByteArray> asciiId(const QString& text)
 
 constexpr qsizetype CacheLimit = 256;
 
-template<typename T>
+template<typename T, typename Key = QString>
 class ThreadCache {
 public:
     template<typename Make>
-    T* get(const QString& key, Make&& make)
+    T* get(const Key& key, Make&& make)
     {
         auto it = entries_.constFind(key);
         if (it != entries_.constEnd())
@@ -99,7 +100,7 @@ public:
     }
 
 private:
-    QHash<QString, std::shared_ptr<T>> entries_;
+    QHash<Key, std::shared_ptr<T>> entries_;
 };
 
 QString cacheKey(std::initializer_list<QStringView> parts)
@@ -110,6 +111,24 @@ QString cacheKey(std::initializer_list<QStringView> parts)
         key += QChar(0x1f);
     }
     return key;
+}
+
+// The key of the formatters a view asks for once per row. Building it shares the callers' strings instead of
+// joining them into a new one, so a lookup allocates nothing: a screenful of rows formats through a warm cache
+// at the cost of the formatting itself.
+struct FormatterKey {
+    QString locale;
+    QString text;  // pattern or skeleton; the grouping separator of a currency format
+    QString other; // zone; the decimal separator of a currency format
+    qint64 first = 0;
+    qint64 second = 0;
+
+    bool operator==(const FormatterKey&) const = default;
+};
+
+size_t qHash(const FormatterKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.locale, key.text, key.other, key.first, key.second);
 }
 
 // --- Time zones
@@ -191,9 +210,8 @@ QString bestPatternUncached(const QString& skeleton, const QString& localeId)
 ::icu::SimpleDateFormat* dateFormatFor(QChar kind, const QString& patternOrSkeleton, const QString& localeId,
                                        const QString& zone)
 {
-    thread_local ThreadCache<::icu::SimpleDateFormat> formats;
-    const QString key = cacheKey({QStringView(&kind, 1), localeId, patternOrSkeleton, zone});
-    return formats.get(key, [&]() -> std::unique_ptr<::icu::SimpleDateFormat> {
+    thread_local ThreadCache<::icu::SimpleDateFormat, FormatterKey> formats;
+    return formats.get(FormatterKey{localeId, patternOrSkeleton, zone, kind.unicode(), 0}, [&]() -> std::unique_ptr<::icu::SimpleDateFormat> {
         const QString pattern = kind == u'S' ? bestPatternUncached(patternOrSkeleton, localeId) : patternOrSkeleton;
         if (pattern.isEmpty())
             return nullptr;
@@ -222,50 +240,78 @@ QString formatWith(QChar kind, const QDateTime& instant, const QString& patternO
     return toQString(out);
 }
 
-QDateTime noonUtc(QDate day)
+// A civil day at its noon in UTC, worked out from the day number alone: no QDateTime, no zone lookup. The text
+// of a day depends on nothing but the locale, the pattern and the day, and lists show the same few days over and
+// over (a month of payments has at most 31), so each thread keeps the texts it made; one is a hash lookup where
+// ICU's calendar arithmetic costs a microsecond.
+QString formatDay(QChar kind, QDate day, const QString& patternOrSkeleton, const QString& localeId)
 {
-    return QDateTime(day, QTime(12, 0), QTimeZone::utc());
+    if (!day.isValid() || patternOrSkeleton.isEmpty())
+        return {};
+    constexpr qsizetype DayTextLimit = 4096;
+    thread_local QHash<FormatterKey, QString> dayTexts;
+    const FormatterKey key{localeId, patternOrSkeleton, {}, kind.unicode(), day.toJulianDay()};
+    auto known = dayTexts.constFind(key);
+    if (known != dayTexts.constEnd())
+        return *known;
+    constexpr qint64 UnixEpochJulianDay = 2440588;
+    constexpr double MillisPerDay = 86400000.0;
+    ::icu::SimpleDateFormat* format = dateFormatFor(kind, patternOrSkeleton, localeId, utcId());
+    if (!format)
+        return {};
+    const UDate noon = static_cast<double>(day.toJulianDay() - UnixEpochJulianDay) * MillisPerDay + MillisPerDay / 2;
+    ::icu::UnicodeString out;
+    format->format(noon, out);
+    const QString text = toQString(out);
+    if (dayTexts.size() >= DayTextLimit)
+        dayTexts.clear();
+    dayTexts.insert(key, text);
+    return text;
 }
 
 // --- Numbers
 
-std::optional<QByteArray> decimalInput(const QString& text)
+// Decimal text as ICU reads it; short amounts, which are nearly all of them, never touch the heap.
+using DecimalChars = QVarLengthArray<char, 48>;
+
+bool decimalInput(const QString& text, DecimalChars& out)
 {
     // C form only: optional sign, digits, optional fraction. ICU would also take exponents, "NaN" and "Inf",
     // which no amount of ours ever is.
-    const auto ascii = asciiId(text);
-    if (!ascii || ascii->isEmpty())
-        return std::nullopt;
-    const QByteArray& s = *ascii;
-    qsizetype i = (s[0] == '-' || s[0] == '+') ? 1 : 0;
+    if (text.isEmpty())
+        return false;
+    out.clear();
+    out.reserve(text.size());
     qsizetype digits = 0;
     bool point = false;
-    for (; i < s.size(); ++i) {
-        const char c = s[i];
-        if (c >= '0' && c <= '9')
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9')
             ++digits;
-        else if (c == '.' && !point)
+        else if (c == u'.' && !point)
             point = true;
-        else
-            return std::nullopt;
+        else if (!(i == 0 && (c == u'-' || c == u'+')))
+            return false;
+        out.append(static_cast<char>(c));
     }
-    if (digits == 0)
-        return std::nullopt;
-    return s;
+    return digits > 0;
 }
 
-QString formatDecimal(const ::icu::number::LocalizedNumberFormatter& formatter, const QString& decimalText)
+QString formatChars(const ::icu::number::LocalizedNumberFormatter& formatter, const DecimalChars& input)
 {
-    const auto input = decimalInput(decimalText);
-    if (!input)
-        return {};
     UErrorCode status = U_ZERO_ERROR;
     const ::icu::number::FormattedNumber formatted =
-        formatter.formatDecimal(::icu::StringPiece(input->constData(), static_cast<int32_t>(input->size())), status);
+        formatter.formatDecimal(::icu::StringPiece(input.constData(), static_cast<int32_t>(input.size())), status);
     if (U_FAILURE(status))
         return {};
     const ::icu::UnicodeString out = formatted.toString(status);
     return U_SUCCESS(status) ? toQString(out) : QString();
+}
+
+QString formatDecimal(const ::icu::number::LocalizedNumberFormatter& formatter, const QString& decimalText)
+{
+    DecimalChars input;
+    return decimalInput(decimalText, input) ? formatChars(formatter, input) : QString();
 }
 
 // ICU's precision takes 0…999 fraction digits.
@@ -371,16 +417,12 @@ QString formatPattern(const QDateTime& instant, const QString& pattern, const QS
 
 QString formatSkeleton(QDate day, const QString& skeleton, const QString& localeId)
 {
-    if (!day.isValid())
-        return {};
-    return formatWith(u'S', noonUtc(day), skeleton, localeId, QTimeZone::utc());
+    return formatDay(u'S', day, skeleton, localeId);
 }
 
 QString formatPattern(QDate day, const QString& pattern, const QString& localeId)
 {
-    if (!day.isValid())
-        return {};
-    return formatWith(u'P', noonUtc(day), pattern, localeId, QTimeZone::utc());
+    return formatDay(u'P', day, pattern, localeId);
 }
 
 QString formatRelative(qint64 amount, RelativeUnit unit, const QString& localeId)
@@ -521,9 +563,8 @@ QString formatNumber(const QString& decimalText, const QString& localeId, int mi
 {
     const int minDigits = clampDigits(minFractionDigits);
     const int maxDigits = std::max(minDigits, clampDigits(maxFractionDigits));
-    thread_local ThreadCache<::icu::number::LocalizedNumberFormatter> formatters;
-    const QString key = cacheKey({localeId, QString::number(minDigits), QString::number(maxDigits),
-                                  grouping ? u"g" : u"-"});
+    thread_local ThreadCache<::icu::number::LocalizedNumberFormatter, FormatterKey> formatters;
+    const FormatterKey key{localeId, {}, {}, minDigits * 2 + (grouping ? 1 : 0), maxDigits};
     const auto* formatter = formatters.get(key, [&] {
         return std::make_unique<::icu::number::LocalizedNumberFormatter>(
             ::icu::number::NumberFormatter::withLocale(localeFor(localeId))
@@ -535,28 +576,82 @@ QString formatNumber(const QString& decimalText, const QString& localeId, int mi
     return formatDecimal(*formatter, decimalText);
 }
 
+namespace {
+
+enum class AmountInput { Decimal, MinorUnits };
+
+// The cached currency format of a locale with fixed fraction digits; `grouping` and `decimal` replace the
+// locale's separators unless both are null. One for minor units takes whole numbers and moves their decimal
+// point `digits` places left, which is exact and spares ICU reading decimal text. Null when ICU cannot make one.
+const ::icu::number::LocalizedNumberFormatter* currencyFormatter(const std::array<char16_t, 4>& iso,
+                                                                 const QString& localeId, int digits,
+                                                                 AmountInput input = AmountInput::Decimal,
+                                                                 const QString& grouping = {},
+                                                                 const QString& decimal = {})
+{
+    thread_local ThreadCache<::icu::number::LocalizedNumberFormatter, FormatterKey> formatters;
+    const qint64 code = (qint64(iso[0]) << 32) | (qint64(iso[1]) << 16) | qint64(iso[2]);
+    const bool ownSeparators = !grouping.isNull() || !decimal.isNull();
+    const bool minorUnits = input == AmountInput::MinorUnits;
+    const FormatterKey key{localeId, grouping, decimal, code,
+                           digits * 4 + (ownSeparators ? 1 : 0) + (minorUnits ? 2 : 0)};
+    return formatters.get(key, [&]() -> std::unique_ptr<::icu::number::LocalizedNumberFormatter> {
+        UErrorCode status = U_ZERO_ERROR;
+        const ::icu::Locale locale = localeFor(localeId);
+        const ::icu::CurrencyUnit unit(iso.data(), status);
+        if (U_FAILURE(status))
+            return nullptr;
+        auto settings = ::icu::number::NumberFormatter::withLocale(locale)
+                            .unit(unit)
+                            .precision(::icu::number::Precision::fixedFraction(digits))
+                            .sign(UNUM_SIGN_NEGATIVE)
+                            .scale(minorUnits ? ::icu::number::Scale::powerOfTen(-digits)
+                                              : ::icu::number::Scale::none());
+        if (!ownSeparators)
+            return std::make_unique<::icu::number::LocalizedNumberFormatter>(std::move(settings));
+        ::icu::DecimalFormatSymbols symbols(locale, status);
+        if (U_FAILURE(status))
+            return nullptr;
+        // Owned copies: the formatter is cached and outlives the arguments.
+        const ::icu::UnicodeString groupingText(reinterpret_cast<const char16_t*>(grouping.utf16()),
+                                                static_cast<int32_t>(grouping.size()));
+        const ::icu::UnicodeString decimalText(reinterpret_cast<const char16_t*>(decimal.utf16()),
+                                               static_cast<int32_t>(decimal.size()));
+        symbols.setSymbol(::icu::DecimalFormatSymbols::kGroupingSeparatorSymbol, groupingText);
+        symbols.setSymbol(::icu::DecimalFormatSymbols::kMonetaryGroupingSeparatorSymbol, groupingText);
+        symbols.setSymbol(::icu::DecimalFormatSymbols::kDecimalSeparatorSymbol, decimalText);
+        symbols.setSymbol(::icu::DecimalFormatSymbols::kMonetarySeparatorSymbol, decimalText);
+        return std::make_unique<::icu::number::LocalizedNumberFormatter>(std::move(settings).symbols(symbols));
+    });
+}
+
+} // namespace
+
 QString formatCurrency(const QString& decimalText, const QString& currencyCode, const QString& localeId,
                        int fractionDigits)
 {
     const auto iso = currencyIso(currencyCode);
     if (!iso)
         return {};
-    const int digits = clampDigits(fractionDigits);
-    thread_local ThreadCache<::icu::number::LocalizedNumberFormatter> formatters;
-    const QString code = QString::fromUtf16(iso->data(), 3);
-    const QString key = cacheKey({localeId, code, QString::number(digits)});
-    const auto* formatter = formatters.get(key, [&]() -> std::unique_ptr<::icu::number::LocalizedNumberFormatter> {
-        UErrorCode status = U_ZERO_ERROR;
-        const ::icu::CurrencyUnit unit(iso->data(), status);
-        if (U_FAILURE(status))
-            return nullptr;
-        return std::make_unique<::icu::number::LocalizedNumberFormatter>(
-            ::icu::number::NumberFormatter::withLocale(localeFor(localeId))
-                .unit(unit)
-                .precision(::icu::number::Precision::fixedFraction(digits))
-                .sign(UNUM_SIGN_NEGATIVE));
-    });
+    const auto* formatter = currencyFormatter(*iso, localeId, clampDigits(fractionDigits));
     return formatter ? formatDecimal(*formatter, decimalText) : QString();
+}
+
+QString formatCurrencyMinor(qint64 amountMinor, const QString& currencyCode, const QString& localeId,
+                            int fractionDigits)
+{
+    const auto iso = currencyIso(currencyCode);
+    if (!iso)
+        return {};
+    const auto* formatter = currencyFormatter(*iso, localeId, clampDigits(fractionDigits), AmountInput::MinorUnits);
+    if (!formatter)
+        return {};
+    UErrorCode status = U_ZERO_ERROR;
+    const ::icu::number::FormattedNumber formatted = formatter->formatInt(amountMinor, status);
+    if (U_FAILURE(status))
+        return {};
+    const ::icu::UnicodeString out = formatted.toString(status);
+    return U_SUCCESS(status) ? toQString(out) : QString();
 }
 
 QString formatCurrency(const QString& decimalText, const QString& currencyCode, const QString& localeId,
@@ -565,33 +660,11 @@ QString formatCurrency(const QString& decimalText, const QString& currencyCode, 
     const auto iso = currencyIso(currencyCode);
     if (!iso)
         return {};
-    const int digits = clampDigits(fractionDigits);
-    thread_local ThreadCache<::icu::number::LocalizedNumberFormatter> formatters;
-    const QString code = QString::fromUtf16(iso->data(), 3);
-    const QString key = cacheKey({localeId, code, QString::number(digits), groupingSeparator, decimalSeparator});
-    const auto* formatter = formatters.get(key, [&]() -> std::unique_ptr<::icu::number::LocalizedNumberFormatter> {
-        UErrorCode status = U_ZERO_ERROR;
-        const ::icu::Locale locale = localeFor(localeId);
-        ::icu::DecimalFormatSymbols symbols(locale, status);
-        const ::icu::CurrencyUnit unit(iso->data(), status);
-        if (U_FAILURE(status))
-            return nullptr;
-        // Owned copies: the formatter is cached and outlives the arguments.
-        const ::icu::UnicodeString grouping(reinterpret_cast<const char16_t*>(groupingSeparator.utf16()),
-                                            static_cast<int32_t>(groupingSeparator.size()));
-        const ::icu::UnicodeString decimal(reinterpret_cast<const char16_t*>(decimalSeparator.utf16()),
-                                           static_cast<int32_t>(decimalSeparator.size()));
-        symbols.setSymbol(::icu::DecimalFormatSymbols::kGroupingSeparatorSymbol, grouping);
-        symbols.setSymbol(::icu::DecimalFormatSymbols::kMonetaryGroupingSeparatorSymbol, grouping);
-        symbols.setSymbol(::icu::DecimalFormatSymbols::kDecimalSeparatorSymbol, decimal);
-        symbols.setSymbol(::icu::DecimalFormatSymbols::kMonetarySeparatorSymbol, decimal);
-        return std::make_unique<::icu::number::LocalizedNumberFormatter>(
-            ::icu::number::NumberFormatter::withLocale(locale)
-                .unit(unit)
-                .symbols(symbols)
-                .precision(::icu::number::Precision::fixedFraction(digits))
-                .sign(UNUM_SIGN_NEGATIVE));
-    });
+    // An empty separator is still the person's choice, never "the locale's": keep it apart from a null one.
+    const QString grouping = groupingSeparator.isNull() ? u""_s : groupingSeparator;
+    const QString decimal = decimalSeparator.isNull() ? u""_s : decimalSeparator;
+    const auto* formatter = currencyFormatter(*iso, localeId, clampDigits(fractionDigits), AmountInput::Decimal, grouping,
+                                              decimal);
     return formatter ? formatDecimal(*formatter, decimalText) : QString();
 }
 

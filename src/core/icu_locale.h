@@ -7,7 +7,9 @@
 // Locale ids are ICU ids ("de_DE", "en_US@hours=h23") or BCP 47 tags ("de-DE", "en-US-u-hc-h23"). An empty id
 // means ICU's root locale. Every function is safe to call from any thread; formatters are cached per thread
 // (ICU date formatters and pattern generators are not safe for concurrent use of one instance), so repeated
-// calls with the same locale, pattern and zone cost one lookup and the formatting itself.
+// calls with the same locale, pattern and zone cost one lookup and the formatting itself. The locale, pattern
+// and zone are the cache's key, so a change of any of them (the person's language, region, zone or date style)
+// is served by a formatter made for it; nothing needs to be told to forget.
 
 #include <QByteArray>
 #include <QDate>
@@ -74,6 +76,10 @@ QString formatCurrency(const QString& decimalText, const QString& currencyCode, 
 // and the negative pattern.
 QString formatCurrency(const QString& decimalText, const QString& currencyCode, const QString& localeId,
                        int fractionDigits, const QString& groupingSeparator, const QString& decimalSeparator);
+// An amount in minor units with `fractionDigits` of them to the major unit (-12345 with 2 → "-$123.45" for USD
+// in en_US), formatted as the first formatCurrency formats its decimal text; exact for every qint64.
+QString formatCurrencyMinor(qint64 amountMinor, const QString& currencyCode, const QString& localeId,
+                            int fractionDigits);
 
 // --- Display names -----------------------------------------------------------------------------------------
 

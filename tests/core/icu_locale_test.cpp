@@ -5,6 +5,8 @@
 
 #include <QTimeZone>
 
+#include <functional>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -238,6 +240,73 @@ TEST(IcuLocale, FormatsCurrencyWithTheGivenDigits)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(formatCurrency(c.decimal, c.currency, c.locale, c.digits), c.expected);
+    }
+}
+
+TEST(IcuLocale, FormatsMinorUnitsExactly)
+{
+    struct Case {
+        const char* name;
+        qint64 minor;
+        QString currency;
+        QString locale;
+        int digits;
+        QString expected;
+    };
+    const std::vector<Case> cases = {
+        {"cents", 123456, "USD", "en_US", 2, "$1,234.56"},
+        {"fewer digits than the fraction", 5, "USD", "en_US", 2, "$0.05"},
+        {"zero", 0, "EUR", "de_DE", 2, "0,00" + Nbsp + "€"},
+        {"negative", -5, "USD", "en_US", 2, "-$0.05"},
+        {"no fraction", 1234, "JPY", "ja_JP", 0, "￥1,234"},
+        {"three digits", 1234, "KWD", "en_US", 3, "KWD" + Nbsp + "1.234"},
+        {"round thousands keep their zeros", 100000, "EUR", "de_DE", 2, "1.000,00" + Nbsp + "€"},
+        {"highest", std::numeric_limits<qint64>::max(), "USD", "en_US", 2, "$92,233,720,368,547,758.07"},
+        {"lowest", std::numeric_limits<qint64>::min(), "USD", "en_US", 2, "-$92,233,720,368,547,758.08"},
+        {"lower-case code", 100, "eur", "de_DE", 2, "1,00" + Nbsp + "€"},
+        {"malformed code", 100, "E1", "en_US", 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(formatCurrencyMinor(c.minor, c.currency, c.locale, c.digits), c.expected);
+    }
+}
+
+TEST(IcuLocale, CachedFormattersFollowEveryChangeOfLocaleZoneAndStyle)
+{
+    // One thread switching back and forth, as the app does when the person changes language, zone or date
+    // style: each call must answer for its own locale, zone and pattern, never for the formatter used before.
+    const QDateTime afternoon = utc(2026, 3, 5, 14, 30);
+    const QDate day(2026, 3, 5);
+    struct Step {
+        const char* name;
+        std::function<QString()> format;
+        QString expected;
+    };
+    const std::vector<Step> steps = {
+        {"day en", [&] { return formatSkeleton(day, "yMMMd", "en_US"); }, "Mar 5, 2026"},
+        {"day de", [&] { return formatSkeleton(day, "yMMMd", "de_DE"); }, "5. März 2026"},
+        {"day de numeric style", [&] { return formatSkeleton(day, "yMd", "de_DE"); }, "5.3.2026"},
+        {"day as a pattern", [&] { return formatPattern(day, "yMMMd", "en_US"); }, "2026Mar5"},
+        {"time Berlin", [&] { return formatSkeleton(afternoon, "Hm", "de_DE", QTimeZone("Europe/Berlin")); }, "15:30"},
+        {"time Tokyo", [&] { return formatSkeleton(afternoon, "Hm", "de_DE", QTimeZone("Asia/Tokyo")); }, "23:30"},
+        {"time h12", [&] { return formatSkeleton(afternoon, "jm", "de_DE@hours=h12", QTimeZone::utc()); },
+         "2:30" + Nnbsp + "PM"},
+        {"time h23", [&] { return formatSkeleton(afternoon, "jm", "de_DE", QTimeZone::utc()); }, "14:30"},
+        {"money de", [] { return formatCurrencyMinor(123450, "EUR", "de_DE", 2); }, "1.234,50" + Nbsp + "€"},
+        {"money en", [] { return formatCurrencyMinor(123450, "EUR", "en_US", 2); }, "€1,234.50"},
+        {"money other digits", [] { return formatCurrencyMinor(123450, "EUR", "en_US", 3); }, "€123.450"},
+        {"money own separators", [] { return formatCurrency("1234.5", "EUR", "en_US", 2, " ", ","); },
+         "€1 234,50"},
+        {"money locale separators", [] { return formatCurrency("1234.5", "EUR", "en_US", 2); }, "€1,234.50"},
+        {"number grouped", [] { return formatNumber("1234.5", "de_DE", 1, 1); }, "1.234,5"},
+        {"number ungrouped", [] { return formatNumber("1234.5", "de_DE", 1, 1, false); }, "1234,5"},
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Step& step : steps) {
+            SCOPED_TRACE(testing::Message() << step.name << (pass ? " (warm)" : " (cold)"));
+            EXPECT_EQ(step.format(), step.expected);
+        }
     }
 }
 

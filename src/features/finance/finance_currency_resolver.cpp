@@ -10,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace yorvane::FinanceCurrencyResolver {
+namespace yorvane {
 
 namespace {
 
@@ -21,63 +21,50 @@ qint64 magnitude(qint64 amount)
     return amount < 0 ? -amount : amount;
 }
 
-// Weights per upper-cased code. The texts met are remembered with their entry, so a list in a few currencies
-// costs a text comparison or two per element rather than an upper-casing and a hash.
-class Weights {
-public:
-    void add(const QString& currency, qint64 weight)
-    {
-        size_t entry = npos;
-        for (size_t i = 0; i < texts_.size(); ++i) {
-            if (sameText(texts_[i], currency)) {
-                entry = textEntries_[i];
-                break;
-            }
-        }
-        if (entry == npos) {
-            entry = entryFor(CurrencyCode::upperCased(currency));
-            // Past a few distinct texts the scan would cost more than it saves.
-            if (texts_.size() < 16) {
-                texts_.push_back(currency);
-                textEntries_.push_back(entry);
-            }
-        }
-        sums_[entry] = saturating::add(sums_[entry], weight);
-    }
+} // namespace
 
-    bool contains(const QString& code) const { return std::find(codes_.begin(), codes_.end(), code) != codes_.end(); }
-    bool isEmpty() const { return codes_.empty(); }
-
-    QString heaviest() const
-    {
-        size_t best = 0;
-        for (size_t i = 1; i < codes_.size(); ++i) {
-            if (sums_[i] > sums_[best] || (sums_[i] == sums_[best] && codes_[i] < codes_[best]))
-                best = i;
-        }
-        return codes_.empty() ? QString() : codes_[best];
-    }
-
-private:
-    static constexpr size_t npos = size_t(-1);
-
-    size_t entryFor(const QString& code)
-    {
-        const auto found = std::find(codes_.begin(), codes_.end(), code);
-        if (found != codes_.end())
-            return size_t(found - codes_.begin());
+size_t FinanceCurrencyWeights::learn(const QString& currency)
+{
+    const QString code = CurrencyCode::upperCased(currency);
+    size_t entry = find(code);
+    if (entry == npos) {
         codes_.push_back(code);
         sums_.push_back(0);
-        return codes_.size() - 1;
+        entry = codes_.size() - 1;
     }
+    // Past a few distinct texts the scan would cost more than it saves.
+    if (texts_.size() < 16) {
+        texts_.push_back(currency);
+        textEntries_.push_back(entry);
+    }
+    return entry;
+}
 
-    std::vector<QString> codes_;
-    std::vector<qint64> sums_;
-    std::vector<QString> texts_;
-    std::vector<size_t> textEntries_;
-};
+size_t FinanceCurrencyWeights::find(const QString& code) const
+{
+    const auto found = std::find(codes_.begin(), codes_.end(), code);
+    return found == codes_.end() ? npos : size_t(found - codes_.begin());
+}
 
-} // namespace
+QString FinanceCurrencyWeights::primaryCurrency(const QString& preferredCurrency) const
+{
+    const QString preferred = CurrencyCode::upperCased(preferredCurrency).left(3);
+    const bool preferredUsable = preferred.size() == 3;
+    if (preferredUsable && find(preferred) != npos)
+        return preferred;
+    if (codes_.empty())
+        return preferredUsable ? preferred : u"USD"_s;
+    size_t best = 0;
+    for (size_t i = 1; i < codes_.size(); ++i) {
+        if (sums_[i] > sums_[best] || (sums_[i] == sums_[best] && codes_[i] < codes_[best]))
+            best = i;
+    }
+    return codes_[best];
+}
+
+} // namespace yorvane
+
+namespace yorvane::FinanceCurrencyResolver {
 
 QString primaryCurrency(const QString& preferredCurrency, const QList<YFinanceCurrencyTotal>& totals,
                         const QList<YFinanceRecord>& records,
@@ -85,10 +72,7 @@ QString primaryCurrency(const QString& preferredCurrency, const QList<YFinanceCu
                         const QList<YSubscription>& subscriptions,
                         const QList<YSubscriptionPaymentOccurrence>& occurrences)
 {
-    const QString preferred = CurrencyCode::upperCased(preferredCurrency).left(3);
-    const bool preferredUsable = preferred.size() == 3;
-
-    Weights weights;
+    FinanceCurrencyWeights weights;
     for (const YFinanceCurrencyTotal& total : totals) {
         weights.add(total.currency,
                     saturating::add(saturating::add(magnitude(total.incomeMinor), magnitude(total.expenseMinor)),
@@ -102,12 +86,7 @@ QString primaryCurrency(const QString& preferredCurrency, const QList<YFinanceCu
         weights.add(subscription.currency, magnitude(subscription.currentAmountMinor));
     for (const YSubscriptionPaymentOccurrence& occurrence : occurrences)
         weights.add(occurrence.currency, magnitude(occurrence.amountMinor));
-
-    if (preferredUsable && weights.contains(preferred))
-        return preferred;
-    if (weights.isEmpty())
-        return preferredUsable ? preferred : u"USD"_s;
-    return weights.heaviest();
+    return weights.primaryCurrency(preferredCurrency);
 }
 
 } // namespace yorvane::FinanceCurrencyResolver

@@ -21,9 +21,10 @@ std::optional<QDate> parseDay(const std::optional<QString>& dayText)
     return days::parseDayKey(*dayText);
 }
 
-QString keyMonthsFromNow(int months) { return days::monthKey(days::addMonthsClamped(currentDay(), months)); }
+QString keyMonthsFromNow(QDate today, int months) { return days::monthKey(days::addMonthsClamped(today, months)); }
 
 } // namespace
+
 
 std::optional<QDateTime> parseDate(const std::optional<QString>& dayText)
 {
@@ -46,19 +47,22 @@ std::optional<QString> previousMonthKey(QStringView monthKey)
     return key;
 }
 
-QStringList lastMonthKeys(int count)
+QStringList lastMonthKeys(int count) { return lastMonthKeys(count, FinanceMoment::current()); }
+
+QStringList lastMonthKeys(int count, const FinanceMoment& moment)
 {
     QStringList keys;
     for (int offset = count - 1; offset >= 0; --offset)
-        keys.append(keyMonthsFromNow(-offset));
+        keys.append(keyMonthsFromNow(moment.today, -offset));
     return keys;
 }
 
 QStringList previousMonthKeys(int count)
 {
+    const QDate today = currentDay();
     QStringList keys;
     for (int i = 0; i < count; ++i)
-        keys.append(keyMonthsFromNow(-(2 * count - 1 - i)));
+        keys.append(keyMonthsFromNow(today, -(2 * count - 1 - i)));
     return keys;
 }
 
@@ -70,11 +74,16 @@ QString localeId(const QString& languageCode, const LocalePreferences& preferenc
 QString monthLabel(const QString& monthKey, FinanceMonthLabelStyle style, const QString& languageCode,
                    const LocalePreferences& preferences)
 {
+    return monthLabel(monthKey, style, localeId(languageCode, preferences));
+}
+
+QString monthLabel(const QString& monthKey, FinanceMonthLabelStyle style, const QString& localeId)
+{
     const std::optional<QDate> first = days::parseDayKey(monthKey + u"-01"_s);
     if (!first)
         return monthKey;
     const QString skeleton = style == FinanceMonthLabelStyle::long_ ? u"MMMMy"_s : u"MMMy"_s;
-    return icu::formatSkeleton(*first, skeleton, localeId(languageCode, preferences));
+    return icu::formatSkeleton(*first, skeleton, localeId);
 }
 
 QString day(const std::optional<QString>& dayText, const QString& languageCode, const LocalePreferences& preferences)
@@ -95,9 +104,14 @@ QString month(const std::optional<QString>& dayText, const QString& languageCode
 
 QString relativePhrase(const QDateTime& target, const QDateTime& now, const QString& localeId)
 {
+    return relativePhrase(target, now, localeId, zone());
+}
+
+QString relativePhrase(const QDateTime& target, const QDateTime& now, const QString& localeId, const QTimeZone& zone)
+{
     const bool future = target >= now;
-    const QDateTime from = (future ? now : target).toTimeZone(zone());
-    const QDateTime to = (future ? target : now).toTimeZone(zone());
+    const QDateTime from = (future ? now : target).toTimeZone(zone);
+    const QDateTime to = (future ? target : now).toTimeZone(zone);
     const int sign = future ? 1 : -1;
 
     // Whole calendar months first, the way a calendar counts them (31 Jan to 28 Feb is less than a month).
@@ -125,10 +139,19 @@ QString relativePhrase(const QDateTime& target, const QDateTime& now, const QStr
 std::optional<QString> relativeDays(const std::optional<QString>& dayText, const QString& languageCode,
                                     const LocalePreferences& preferences)
 {
-    const std::optional<QDateTime> start = parseDate(dayText);
-    if (!start)
+    // Unreadable text answers without looking at the clock or the zone.
+    if (!parseDay(dayText))
         return std::nullopt;
-    return relativePhrase(*start, Clock::current().now(), localeId(languageCode, preferences));
+    return relativeDays(dayText, localeId(languageCode, preferences), FinanceMoment::current());
+}
+
+std::optional<QString> relativeDays(const std::optional<QString>& dayText, const QString& localeId,
+                                    const FinanceMoment& moment)
+{
+    const std::optional<QDate> parsed = parseDay(dayText);
+    if (!parsed)
+        return std::nullopt;
+    return relativePhrase(days::startOfDay(*parsed, moment.zone), moment.now, localeId, moment.zone);
 }
 
 QString relativePastDay(const std::optional<QString>& dayText, const QString& languageCode,
@@ -137,4 +160,20 @@ QString relativePastDay(const std::optional<QString>& dayText, const QString& la
     return relativeDays(dayText, languageCode, preferences).value_or(u"--"_s);
 }
 
+QString relativePastDay(const std::optional<QString>& dayText, const QString& localeId, const FinanceMoment& moment)
+{
+    return relativeDays(dayText, localeId, moment).value_or(u"--"_s);
+}
+
 } // namespace yorvane::FinanceDateHelper
+
+namespace yorvane {
+
+FinanceMoment FinanceMoment::current()
+{
+    FinanceMoment moment{Clock::current().now(), DeviceTimeZone::current(), {}};
+    moment.today = days::dayIn(moment.now, moment.zone);
+    return moment;
+}
+
+} // namespace yorvane

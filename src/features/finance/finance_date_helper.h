@@ -11,10 +11,21 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QTimeZone>
 
 #include <optional>
 
 namespace yorvane {
+
+// The clock and the device zone read once, for work that places many days: the system zone is read from disk
+// each time it is asked for, and one screenful of figures asks dozens of times. Taken again for each such
+// piece of work, so a zone changed in between is seen by the next one.
+struct FinanceMoment {
+    QDateTime now;
+    QTimeZone zone;
+    QDate today;
+    static FinanceMoment current();
+};
 
 enum class FinanceMonthLabelStyle {
     short_, // "Mar 2025"
@@ -31,6 +42,7 @@ QString monthKey(const QDateTime& instant);
 std::optional<QString> previousMonthKey(QStringView monthKey);
 // The `count` months ending with the current one, oldest first.
 QStringList lastMonthKeys(int count);
+QStringList lastMonthKeys(int count, const FinanceMoment& moment);
 // The `count` months just before lastMonthKeys(count), oldest first.
 QStringList previousMonthKeys(int count);
 
@@ -40,6 +52,7 @@ QString localeId(const QString& languageCode, const LocalePreferences& preferenc
 // The month of a key in the person's locale; the key itself when it does not read as a month.
 QString monthLabel(const QString& monthKey, FinanceMonthLabelStyle style, const QString& languageCode,
                    const LocalePreferences& preferences);
+QString monthLabel(const QString& monthKey, FinanceMonthLabelStyle style, const QString& localeId);
 // The day of the month ("--" for unreadable text).
 QString day(const std::optional<QString>& dayText, const QString& languageCode, const LocalePreferences& preferences);
 // The abbreviated month name ("DATE" for unreadable text).
@@ -47,12 +60,17 @@ QString month(const std::optional<QString>& dayText, const QString& languageCode
 // How far the day's start lies from now, in the largest fitting unit ("in 3 days", "2 weeks ago").
 std::optional<QString> relativeDays(const std::optional<QString>& dayText, const QString& languageCode,
                                     const LocalePreferences& preferences);
+// The same for a locale id made once by localeId() and the moment of the work at hand.
+std::optional<QString> relativeDays(const std::optional<QString>& dayText, const QString& localeId,
+                                    const FinanceMoment& moment);
 // The same with "--" for unreadable text.
 QString relativePastDay(const std::optional<QString>& dayText, const QString& languageCode,
                         const LocalePreferences& preferences);
+QString relativePastDay(const std::optional<QString>& dayText, const QString& localeId, const FinanceMoment& moment);
 // The phrase of `target` seen from `now`: whole calendar years or months when there are any, else weeks, days,
 // hours, minutes or seconds, each rounded towards zero.
 QString relativePhrase(const QDateTime& target, const QDateTime& now, const QString& localeId);
+QString relativePhrase(const QDateTime& target, const QDateTime& now, const QString& localeId, const QTimeZone& zone);
 
 } // namespace FinanceDateHelper
 

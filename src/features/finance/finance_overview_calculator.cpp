@@ -17,6 +17,30 @@ qint64 total(const QList<YFinanceRecord>& records, YFinanceRecordType type, cons
     return sum;
 }
 
+QList<MonthTotals> monthTotals(const QList<YFinanceRecord>& records, const QString& currency,
+                               const QStringList& monthKeys)
+{
+    QList<MonthTotals> sums(monthKeys.size());
+    if (monthKeys.isEmpty())
+        return sums;
+    FinanceCurrencyMatcher matcher(currency);
+    for (const YFinanceRecord& record : records) {
+        const bool income = record.type == YFinanceRecordType::income;
+        if (!income && record.type != YFinanceRecordType::expense)
+            continue;
+        for (qsizetype m = 0; m < monthKeys.size(); ++m) {
+            if (!startsWithText(record.occurredOn, monthKeys[m]))
+                continue;
+            if (matcher.matches(record.currency)) {
+                qint64& sum = income ? sums[m].incomeMinor : sums[m].expenseMinor;
+                sum = saturating::add(sum, record.amountMinor);
+            }
+            // Keys may overlap ("2025" and "2025-03"), so every key is tried as total() would try it.
+        }
+    }
+    return sums;
+}
+
 qint64 subscriptionExpense(const QList<YSubscriptionPaymentOccurrence>& occurrences,
                            const QList<YSubscriptionMonthlyTotal>& monthlyTotals, const QString& currency,
                            const QString& monthKey, const QString& currentMonthKey)

@@ -10,12 +10,22 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace yorvane::FinanceOverviewCalculator {
 
 // The signed sum of the records of that type, currency and month.
 qint64 total(const QList<YFinanceRecord>& records, YFinanceRecordType type, const QString& currency,
              const QString& monthKey);
+
+// The income and expense sums of one currency in each of several months, as total() gives them, in one pass
+// over the records: a trend of many months costs no more than one month.
+struct MonthTotals {
+    qint64 incomeMinor = 0;
+    qint64 expenseMinor = 0;
+};
+QList<MonthTotals> monthTotals(const QList<YFinanceRecord>& records, const QString& currency,
+                               const QStringList& monthKeys);
 
 // The subscription spending of a currency and month that no record books yet. With occurrences of the
 // currency in the month: the sum of those neither skipped nor booked by an expense record (a paid occurrence

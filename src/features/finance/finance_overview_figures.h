@@ -154,6 +154,18 @@ struct FinanceTrend {
     bool operator==(const FinanceTrend&) const = default;
 };
 
+// Everything the overview section shows, worked out together.
+struct FinanceOverviewResult {
+    QString currency;
+    QString headerSubtitle;
+    QList<FinanceOverviewTile> tiles;
+    QList<FinanceTopItem> topItems;
+    QList<FinanceUpcomingRow> upcoming;
+    QList<FinanceRecentExpenseRow> recentExpenses;
+    FinanceTrend trend;
+    bool operator==(const FinanceOverviewResult&) const = default;
+};
+
 namespace FinanceOverviewFigures {
 
 inline constexpr double kTopItemTrack = 248;
@@ -161,6 +173,11 @@ inline constexpr double kTopItemMinimum = 18;
 inline constexpr double kSummaryTrack = 174;
 inline constexpr double kSummaryMinimum = 18;
 inline constexpr double kSummaryZero = 12;
+
+// The figures below, all at once and equal to them, for the clock and device zone read once. Without a store
+// overview the records are walked once for the currency, the month sums and the latest expenses, and the
+// expenses of the chosen currency once more to group their titles.
+FinanceOverviewResult compute(const FinanceOverviewInputs& in);
 
 QString primaryCurrency(const FinanceOverviewInputs& in);
 QString currentMonthKey();

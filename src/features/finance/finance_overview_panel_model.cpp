@@ -60,13 +60,14 @@ void FinanceOverviewPanelModel::recompute()
     } else {
         inputs_ = FinanceOverviewInputs{{}, false, {}, {}, {}, {}, {}, {}, true, inputs_.languageCode, inputs_.preferences};
     }
-    currency_ = FinanceOverviewFigures::primaryCurrency(inputs_);
-    headerSubtitle_ = FinanceOverviewFigures::headerSubtitle(inputs_, currency_);
-    tiles_ = FinanceOverviewFigures::tiles(inputs_);
-    topItems_ = FinanceOverviewFigures::topExpenses(inputs_, currency_);
-    upcomingRows_ = FinanceOverviewFigures::upcoming(inputs_);
-    recentRows_ = FinanceOverviewFigures::recentExpenses(inputs_);
-    trend_ = FinanceOverviewFigures::trend(inputs_, currency_);
+    FinanceOverviewResult figures = FinanceOverviewFigures::compute(inputs_);
+    currency_ = std::move(figures.currency);
+    headerSubtitle_ = std::move(figures.headerSubtitle);
+    tiles_ = std::move(figures.tiles);
+    topItems_ = std::move(figures.topItems);
+    upcomingRows_ = std::move(figures.upcoming);
+    recentRows_ = std::move(figures.recentExpenses);
+    trend_ = std::move(figures.trend);
     Q_EMIT changed();
 }
 

@@ -17,9 +17,28 @@ namespace {
 
 QString tr(const QString& text, const QString& languageCode) { return AppLocalization::localized(text, languageCode); }
 
-QString magnitude(qint64 amountMinor, const QString& currency)
+QString magnitude(qint64 amountMinor, const QString& currency, const QString& moneyLocaleId)
 {
-    return MoneyFormat::displayMinor(amountMinor, currency, MoneyFormatSign::none);
+    return MoneyFormat::displayMinor(amountMinor, currency, MoneyFormatSign::none, moneyLocaleId);
+}
+
+// A day written "yyyy-MM-dd", read digit by digit: a list formats a screenful of them at a time, and a
+// format-driven parse costs more than formatting the day.
+QDate isoDay(QStringView text)
+{
+    if (text.size() < 10 || text[4] != u'-' || text[7] != u'-')
+        return {};
+    int parts[3] = {};
+    const std::pair<int, int> spans[3] = {{0, 4}, {5, 2}, {8, 2}};
+    for (int p = 0; p < 3; ++p) {
+        for (int i = spans[p].first; i < spans[p].first + spans[p].second; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                return {};
+            parts[p] = parts[p] * 10 + (c - u'0');
+        }
+    }
+    return QDate(parts[0], parts[1], parts[2]);
 }
 
 QString monthOfDay(const QString& day, const QString& languageCode, const LocalePreferences& preferences)
@@ -205,7 +224,7 @@ QString typeLabel(YFinancePaymentHistoryEntryType type)
 
 QString dateLabel(const QString& date, const QString& localeId)
 {
-    const QDate day = QDate::fromString(date.left(10), u"yyyy-MM-dd"_s);
+    const QDate day = isoDay(date);
     if (!day.isValid())
         return date;
     return icu::formatSkeleton(day, u"yMMMd"_s, localeId);
@@ -225,8 +244,9 @@ FinancePaymentHistoryRowEntry rowEntry(const YFinancePaymentHistoryEntry& row, c
         e.itemDetail += u" - "_s + *row.notes;
     e.kindLabel = kindLabel(row.entryType);
     e.kindTint = income ? u"success"_s : row.entryType == YFinancePaymentHistoryEntryKind::expense ? u"warning"_s : u"accent"_s;
+    const QString moneyLocaleId = currentLocaleId();
     const qint64 amount = row.amountMinor < 0 ? -row.amountMinor : row.amountMinor;
-    e.originalAmount = sign + magnitude(amount, row.currency);
+    e.originalAmount = sign + magnitude(amount, row.currency, moneyLocaleId);
     e.income = income;
     for (const YFinancePaymentHistoryReferenceAmount& r : row.referenceAmounts) {
         if (e.chips.size() == kMaxChips)
@@ -235,7 +255,7 @@ FinancePaymentHistoryRowEntry rowEntry(const YFinancePaymentHistoryEntry& row, c
             e.chips.append({r.currency + u" "_s + tr(u"no rate"_s, languageCode), r.missingRate});
         } else {
             const qint64 v = *r.amountMinor < 0 ? -*r.amountMinor : *r.amountMinor;
-            e.chips.append({sign + magnitude(v, r.currency), false});
+            e.chips.append({sign + magnitude(v, r.currency, moneyLocaleId), false});
         }
     }
     std::tie(e.statusLabel, e.statusTint) = status(row);

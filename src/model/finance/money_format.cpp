@@ -4,6 +4,7 @@
 #include "model/currency_code.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -60,6 +61,11 @@ QString normalizedCurrency(QStringView code, const QString& fallback)
 
 QString normalizedCurrency(const QString& code, const QString& fallback)
 {
+    // Nearly every code that reaches a screen is already three capital letters; it is its own normal form, and
+    // handing back the same string spares building an upper-cased copy of it per amount shown.
+    if (code.size() == 3
+        && std::all_of(code.cbegin(), code.cend(), [](QChar c) { return c >= u'A' && c <= u'Z'; }))
+        return code;
     return normalizedCurrency(QStringView(code), fallback);
 }
 
@@ -68,14 +74,22 @@ QString normalizedCurrency(const std::optional<QString>& code, const QString& fa
     return normalizedCurrency(code ? QStringView(*code) : QStringView(), fallback);
 }
 
-int fractionDigits(QStringView code)
+namespace {
+
+int fractionDigitsOfNormalized(const QString& normalized)
 {
-    const QString normalized = normalizedCurrency(code);
     if (zeroDecimalCurrencies().contains(normalized))
         return 0;
     if (threeDecimalCurrencies().contains(normalized))
         return 3;
     return 2;
+}
+
+} // namespace
+
+int fractionDigits(QStringView code)
+{
+    return fractionDigitsOfNormalized(normalizedCurrency(code));
 }
 
 QString decimalString(const Decimal& value, int minimumFractionDigits, int maximumFractionDigits)
@@ -91,13 +105,16 @@ QString decimalString(const Decimal& value, int minimumFractionDigits, int maxim
 
 QString displayMinor(qint64 amountMinor, const QString& currency, MoneyFormatSign sign, const QString& localeId)
 {
-    const QString code = normalizedCurrency(QStringView(currency));
-    const int digits = fractionDigits(code);
-    // Exact for every qint64, the lowest one included.
-    const Decimal magnitude = Decimal::fromMinorUnits(amountMinor, digits).abs();
-    QString text = icu::formatCurrency(magnitude.toString(), code, localeId, digits);
+    const QString code = normalizedCurrency(currency);
+    const int digits = fractionDigitsOfNormalized(code);
+    // The lowest qint64 has no positive twin; its magnitude goes to ICU as decimal text.
+    const bool lowest = amountMinor == std::numeric_limits<qint64>::min();
+    QString text = lowest ? icu::formatCurrency(Decimal::fromMinorUnits(amountMinor, digits).abs().toString(), code,
+                                                localeId, digits)
+                          : icu::formatCurrencyMinor(amountMinor < 0 ? -amountMinor : amountMinor, code, localeId,
+                                                     digits);
     if (text.isEmpty())
-        text = code + u' ' + decimalString(magnitude, digits, digits);
+        text = code + u' ' + decimalString(Decimal::fromMinorUnits(amountMinor, digits).abs(), digits, digits);
 
     switch (sign) {
     case MoneyFormatSign::none: return text;

@@ -81,6 +81,21 @@ TEST(FinanceOverviewCalculator, TotalsSelectTypeCurrencyAndMonth)
         SCOPED_TRACE(c.month);
         EXPECT_EQ(FinanceOverviewCalculator::total(records, c.type, "USD", c.month), c.expected);
     }
+
+    // Several months in one pass give each month what total() gives it, overlapping keys included.
+    const QStringList months{"2025-03", "2025-04", "", "2025-05"};
+    const QList<FinanceOverviewCalculator::MonthTotals> sums =
+        FinanceOverviewCalculator::monthTotals(records, "usd", months);
+    ASSERT_EQ(sums.size(), months.size());
+    for (qsizetype m = 0; m < months.size(); ++m) {
+        SCOPED_TRACE(months[m].toStdString());
+        EXPECT_EQ(sums[m].incomeMinor,
+                  FinanceOverviewCalculator::total(records, YFinanceRecordType::income, "USD", months[m]));
+        EXPECT_EQ(sums[m].expenseMinor,
+                  FinanceOverviewCalculator::total(records, YFinanceRecordType::expense, "USD", months[m]));
+    }
+    EXPECT_EQ(sums[0].expenseMinor, 2500);
+    EXPECT_EQ(sums[2].incomeMinor, 16000);
 }
 
 TEST(FinanceOverviewCalculator, SubscriptionExpenseCountsWhatNoRecordBooks)

@@ -1,6 +1,6 @@
 // The overview section's figures: the income footnote and percent rounding, the balance tile, the ranked and
-// recent expenses, the subscription count, the tiles of a project, and the cash-flow buckets of the overview
-// and of the records. Berlin, 14 March 2025.
+// recent expenses, the subscription count, the tiles of a project, the cash-flow buckets of the overview and
+// of the records, and all of them worked out together against each worked out on its own. Berlin, 14 March 2025.
 
 #include "features/finance/finance_overview_figures.h"
 
@@ -10,6 +10,9 @@
 #include "model/finance/money_format.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -300,6 +303,178 @@ TEST_F(OverviewFigures, WithoutOverviewMonthsTheTrendReadsSevenMonthsOfRecords)
     EXPECT_EQ(trend.buckets[6].expenseMinor, 123400);
     EXPECT_EQ(trend.netMinor, 1 - 123400);
     EXPECT_EQ(F::signedMoney(trend.netMinor, u"USD"_s), u"-"_s + usd(123399));
+}
+
+// Expenses of every currency, code spelling and title the cards tell apart, on both sides of month ends, and
+// more expenses of the latest day than the recent card shows.
+FinanceOverviewInputs ledger()
+{
+    FinanceOverviewInputs in;
+    in.preferredCurrency = u"USD"_s;
+    in.records = {titled(expense(1000, u"USD"_s, u"2025-03-01"_s), u"Rent"_s),
+                  titled(expense(500, u"usd"_s, u"2025-03-14"_s), u" Rent "_s),
+                  titled(expense(1200, u"USD"_s, u"2025-03-14"_s), u"rent"_s),
+                  titled(expense(90000, u"EUR"_s, u"2025-03-14"_s), u"Flight"_s),
+                  titled(expense(300, u"USD"_s, u"2025-02-28"_s), u"  "_s),
+                  titled(expense(50, u"USD"_s, QString()), QString()),
+                  titled(expense(400, u"USD"_s, u"2025-3-05"_s), u"bad day"_s),
+                  titled(expense(600, u"USD"_s, u"2025-13-01"_s), u"bad month"_s),
+                  titled(expense(20, u"USD"_s, u"2025-03-14 "_s), u"late"_s),
+                  titled(income(250000, u"USD"_s, u"2025-03-02"_s), u"Salary"_s),
+                  titled(income(200000, u"USD"_s, u"2025-02-28"_s), u"Salary"_s),
+                  titled(income(7, u"USD"_s, u"2024-09-30"_s), u"first month"_s),
+                  titled(income(9, u"USD"_s, u"2024-08-31"_s), u"before the trend"_s),
+                  titled(expense(800, u"USD"_s, u"2025-04-01"_s), u"next month"_s),
+                  titled(expense(700, u"USD"_s, u"2025-01-31"_s), u"January"_s)};
+    for (const QString& tie : {u"tie A"_s, u"tie B"_s, u"tie C"_s, u"tie D"_s})
+        in.records.append(titled(expense(10, u"EUR"_s, u"2025-03-14"_s), tie));
+    in.occurrences = {occurrence(2500, u"USD"_s, u"2025-03-20"_s, YSubscriptionPaymentOccurrenceStatus::pending),
+                      occurrence(999, u"USD"_s, u"2025-03-10"_s, YSubscriptionPaymentOccurrenceStatus::paid, true),
+                      occurrence(700, u"USD"_s, u"2025-02-20"_s, YSubscriptionPaymentOccurrenceStatus::skipped),
+                      occurrence(800, u"usd"_s, u"2025-01-15"_s, YSubscriptionPaymentOccurrenceStatus::pending),
+                      occurrence(300, u"EUR"_s, u"2025-03-03"_s, YSubscriptionPaymentOccurrenceStatus::paid)};
+    in.subscriptionMonthlyTotals = {runRate(u"USD"_s, 4200), runRate(u"eur"_s, 1000)};
+    YSubscription streaming = subscription(1500, u"USD"_s);
+    streaming.name = u"Streaming"_s;
+    streaming.nextBillingOn = u"2025-03-18"_s;
+    in.subscriptions = {streaming, subscription(900, u"GBP"_s, YSubscriptionStatus::paused)};
+    in.totals = {total(u"USD"_s, 250000, 3200, 246800), total(u"gbp"_s, 1, 1, 0)};
+    return in;
+}
+
+// The figures as each of them is worked out on its own, reading the clock and the zone every time.
+FinanceOverviewResult separately(const FinanceOverviewInputs& in)
+{
+    FinanceOverviewResult out;
+    out.currency = F::primaryCurrency(in);
+    out.headerSubtitle = F::headerSubtitle(in, out.currency);
+    out.tiles = F::tiles(in);
+    out.topItems = F::topExpenses(in, out.currency);
+    out.upcoming = F::upcoming(in);
+    out.recentExpenses = F::recentExpenses(in);
+    out.trend = F::trend(in, out.currency);
+    return out;
+}
+
+QStringList topLines(const QList<FinanceTopItem>& items)
+{
+    QStringList lines;
+    for (const FinanceTopItem& i : items)
+        lines.append(u"%1 %2 %3 %4"_s.arg(i.rank).arg(i.title).arg(i.amountMinor).arg(i.barWidth));
+    return lines;
+}
+
+QStringList recentTitles(const QList<FinanceRecentExpenseRow>& rows)
+{
+    QStringList titles;
+    for (const FinanceRecentExpenseRow& r : rows)
+        titles.append(r.title);
+    return titles;
+}
+
+QStringList bucketLines(const FinanceTrend& trend)
+{
+    QStringList lines;
+    for (const FinanceMonthlyBucket& b : trend.buckets)
+        lines.append(u"%1 %2 +%3 -%4%5"_s.arg(b.key, b.label).arg(b.incomeMinor).arg(b.expenseMinor).arg(b.current ? u" now"_s : QString()));
+    return lines;
+}
+
+QStringList tileLines(const QList<FinanceOverviewTile>& tiles)
+{
+    QStringList lines;
+    for (const FinanceOverviewTile& t : tiles)
+        lines.append(t.title + u" "_s + t.value + u" "_s + t.tint + u" "_s + t.footnote);
+    return lines;
+}
+
+TEST_F(OverviewFigures, WorkedOutTogetherTheFiguresEqualThoseWorkedOutOneByOne)
+{
+    struct Case {
+        const char* name;
+        std::function<void(FinanceOverviewInputs&)> change;
+    };
+    const qint64 most = std::numeric_limits<qint64>::max();
+    const Case cases[] = {
+        {"the ledger", [](FinanceOverviewInputs&) {}},
+        {"the first minute of March in Berlin, still February in UTC",
+         [&](FinanceOverviewInputs&) { setNow(QDateTime(QDate(2025, 3, 1), QTime(0, 30), kBerlin)); }},
+        {"the last minute of February in Berlin",
+         [&](FinanceOverviewInputs&) { setNow(QDateTime(QDate(2025, 2, 28), QTime(23, 59), kBerlin)); }},
+        {"a trend reaching into the year before",
+         [&](FinanceOverviewInputs&) { setNow(QDateTime(QDate(2025, 1, 31), QTime(23, 30), kBerlin)); }},
+        {"the preferred code unused: the heaviest wins", [](FinanceOverviewInputs& in) { in.preferredCurrency = u"JPY"_s; }},
+        {"the preferred code in lower case and too long", [](FinanceOverviewInputs& in) { in.preferredCurrency = u"eurx"_s; }},
+        {"the preferred code used by a paused subscription only",
+         [](FinanceOverviewInputs& in) { in.preferredCurrency = u"gbp"_s; }},
+        {"equal weights: the first code in order",
+         [](FinanceOverviewInputs& in) {
+             in = {};
+             in.records = {expense(100, u"gbp"_s, u"2025-03-01"_s), expense(100, u"EUR"_s, u"2025-03-01"_s)};
+         }},
+        {"no payment this month: the run rate",
+         [](FinanceOverviewInputs& in) { in.occurrences.removeIf([](const auto& o) { return o.dueOn.startsWith(u"2025-03"_s); }); }},
+        {"nothing at all", [](FinanceOverviewInputs& in) { in = {}; }},
+        {"a project", [](FinanceOverviewInputs& in) { in.isPersonal = false; }},
+        {"still loading", [](FinanceOverviewInputs& in) { in.isOverviewLoading = true; }},
+        {"sums at the end of the range",
+         [&](FinanceOverviewInputs& in) {
+             in.records.append({titled(expense(most, u"USD"_s, u"2025-03-05"_s), u"Rent"_s),
+                                titled(income(most, u"USD"_s, u"2025-03-05"_s), u"Salary"_s)});
+             in.occurrences.append(occurrence(most, u"USD"_s, u"2025-03-21"_s, YSubscriptionPaymentOccurrenceStatus::pending));
+         }},
+        {"a store overview without lists of its own", [](FinanceOverviewInputs& in) { in.overview = YFinanceOverview{}; }},
+        {"a store overview with its lists",
+         [](FinanceOverviewInputs& in) {
+             YFinanceOverview o;
+             o.currentMonth.totalsByCurrency = {total(u"USD"_s, 1000, 500, 500)};
+             o.topExpenses = {titled(expense(5000, u"USD"_s), u"Hotel"_s)};
+             o.recentExpenses = {titled(expense(5000, u"USD"_s), u"Hotel"_s)};
+             in.overview = o;
+         }},
+    };
+    const FinanceOverviewInputs base = ledger();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setNow(QDateTime(QDate(2025, 3, 14), QTime(0, 0), kBerlin));
+        FinanceOverviewInputs in = base;
+        c.change(in);
+        const FinanceOverviewResult together = F::compute(in);
+        const FinanceOverviewResult apart = separately(in);
+        EXPECT_EQ(together.currency, apart.currency);
+        EXPECT_EQ(together.headerSubtitle, apart.headerSubtitle);
+        EXPECT_EQ(tileLines(together.tiles), tileLines(apart.tiles));
+        EXPECT_EQ(topLines(together.topItems), topLines(apart.topItems));
+        EXPECT_EQ(recentTitles(together.recentExpenses), recentTitles(apart.recentExpenses));
+        EXPECT_EQ(bucketLines(together.trend), bucketLines(apart.trend));
+        // Everything else: ids, badges, amounts, upcoming rows, the trend's summary rows.
+        EXPECT_TRUE(together == apart);
+    }
+}
+
+TEST_F(OverviewFigures, WorkedOutTogetherTheLedgerGroupsRanksAndPicksTheLatest)
+{
+    const FinanceOverviewResult figures = F::compute(ledger());
+    EXPECT_EQ(figures.currency, u"USD"_s);
+    QStringList top;
+    for (const FinanceTopItem& i : figures.topItems)
+        top.append(u"%1 %2"_s.arg(i.title).arg(i.amountMinor));
+    EXPECT_EQ(top, (QStringList{u"Rent 1500"_s, u"rent 1200"_s, u"next month 800"_s, u"January 700"_s,
+                                u"bad month 600"_s}));
+    // Text order: "2025-3-05" and "2025-13-01" sort after every real day; of one day, the first to come.
+    EXPECT_EQ(recentTitles(figures.recentExpenses),
+              (QStringList{u"bad day"_s, u"bad month"_s, u"next month"_s, u"late"_s, u" Rent "_s, u"rent"_s}));
+    // March: 2,500.00 in; 27.20 of records (the day "2025-03-14 " included) and 25.00 of a pending payment.
+    ASSERT_EQ(figures.tiles.size(), 5);
+    EXPECT_EQ(figures.tiles[1].value, usd(2720 + 2500));
+    EXPECT_EQ(figures.tiles[2].footnote, u"+25% vs last month"_s);
+    ASSERT_EQ(figures.trend.buckets.size(), 7);
+    EXPECT_EQ(figures.trend.buckets.first().key, u"2024-09"_s);
+    EXPECT_EQ(figures.trend.buckets.first().incomeMinor, 7) << "the trend's first day counts, the day before not";
+    EXPECT_EQ(figures.trend.buckets[4].expenseMinor, 700 + 800) << "January: a record and an unpaid payment";
+    EXPECT_EQ(figures.trend.buckets[5].expenseMinor, 300) << "February: a skipped payment adds nothing";
+    ASSERT_EQ(figures.upcoming.size(), 1);
+    EXPECT_EQ(figures.upcoming[0].name, u"Streaming"_s);
 }
 
 } // namespace

@@ -435,6 +435,30 @@ TEST_F(PaymentHistory, RowsTakeTheirSignFromTheKindAndShowThreeChips)
     EXPECT_EQ(e.itemDetail, u"Acme - desk"_s);
 }
 
+TEST_F(PaymentHistory, DateLabelsFormatIsoDaysAndShowAnythingElseAsWritten)
+{
+    struct Case {
+        const char* name;
+        QString date;
+        QString expected;
+    };
+    const std::vector<Case> cases = {
+        {"day", u"2025-03-07"_s, u"7 Mar 2025"_s},
+        {"day with a time", u"2025-12-31T23:59:59Z"_s, u"31 Dec 2025"_s},
+        {"leap day", u"2024-02-29"_s, u"29 Feb 2024"_s},
+        {"no such day", u"2025-02-29"_s, u"2025-02-29"_s},
+        {"no such month", u"2025-13-01"_s, u"2025-13-01"_s},
+        {"letter among the digits", u"2025-0a-01"_s, u"2025-0a-01"_s},
+        {"wrong separator", u"2025/03/07"_s, u"2025/03/07"_s},
+        {"month only", u"2025-03"_s, u"2025-03"_s},
+        {"empty", QString(), QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(L::dateLabel(c.date, u"en_GB"_s), c.expected);
+    }
+}
+
 TEST_F(PaymentHistory, TheStatusFollowsTheSource)
 {
     struct Case {
