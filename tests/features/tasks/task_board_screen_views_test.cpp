@@ -218,8 +218,13 @@ TEST_F(TaskBoardScreenViews, PopoversAndSheetsHideWhatIsUnderThem)
         for (const char* name : {"categorySheet", "assigneePopup", "importPopup", "composerDatePopup", "composerTimePopup"}) {
             SCOPED_TRACE(name);
             QObject* popup = nullptr;
+            // An item is most often both an object child and a visual child of its parent: visit it once.
+            QSet<QObject*> seen;
             std::function<void(QObject*)> look = [&](QObject* object) {
-                if (!popup && object->objectName() == QLatin1String(name))
+                if (popup || seen.contains(object))
+                    return;
+                seen.insert(object);
+                if (object->objectName() == QLatin1String(name))
                     popup = object;
                 for (QObject* child : object->children())
                     look(child);
