@@ -98,12 +98,15 @@ private:
     }
 
     // The module is chosen as a click in the sidebar chooses it; its screen has settled once its loader holds
-    // it and the GUI thread has been idle for a tenth of a second. The module on screen already is left for
-    // Profile first, and measured coming back to it.
+    // it and the GUI thread has been idle for a tenth of a second. The first screen settles before anything is
+    // chosen, so that what it still loads is not counted as the module's. The module on screen already is left
+    // for Profile first, and measured coming back to it.
     void openModule()
     {
-        const bool shown = state_.navigation()->selectedModule() == openModule_;
-        choose(shown ? u"profile"_s : openModule_);
+        if (state_.navigation()->selectedModule() == openModule_)
+            steps_.append(u"profile"_s);
+        steps_.append(openModule_);
+        choose(QString());
         connect(&polling_, &QTimer::timeout, this, [this] {
             const double now = threadMilliseconds();
             const double used = now - lastPoll_;
@@ -114,8 +117,8 @@ private:
             const bool settled = quietPolls_ >= 4;
             if (!settled && ++polls_ < 200)
                 return;
-            if (settled && state_.navigation()->selectedModule() != openModule_) {
-                choose(openModule_);
+            if (settled && !steps_.isEmpty()) {
+                choose(steps_.takeFirst());
                 return;
             }
             polling_.stop();
@@ -135,7 +138,8 @@ private:
         opening_ = threadMilliseconds();
         drawingAtOpening_ = drawing_;
         lastPoll_ = opening_;
-        state_.navigation()->setSelectedModule(module);
+        if (!module.isEmpty())
+            state_.navigation()->setSelectedModule(module);
     }
 
     // What the person sees: nothing while the window is still hidden.
@@ -153,6 +157,8 @@ private:
     const QString openModule_;
     const QString framesFolder_;
     bool shown_ = false;
+    // Modules still to choose, in order, before the figure is printed.
+    QStringList steps_;
     QTimer polling_;
     double opening_ = 0;
     // Processor time of the GUI thread spent drawing frames: in all, and when the module was chosen.

@@ -4,7 +4,12 @@
 #include "ui/icon_provider.h"
 #include "ui/y_type.h"
 
+#include <QFontMetricsF>
+#include <QHash>
 #include <QQmlEngine>
+
+#include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -296,6 +301,39 @@ QColor YTheme::opacity(const QColor& color, double factor) const { return withOp
 double YTheme::pt(double pixels) const { return YType::pointSizeForPixels(pixels); }
 QFont YTheme::font(double pixels, int weight) const { return YType::font(pixels, QFont::Weight(weight)); }
 QFont YTheme::monoFont(double pixels, int weight) const { return YType::monoFont(pixels, QFont::Weight(weight)); }
+
+double YTheme::digitCellWidth(double pixels, int weight) const
+{
+    // Views call this from the GUI thread only; the hash outlives every view.
+    static QHash<std::pair<double, int>, double> widths;
+    const std::pair<double, int> key(pixels, weight);
+    if (const auto it = widths.constFind(key); it != widths.cend())
+        return *it;
+    const QFontMetricsF metrics(YType::font(pixels, QFont::Weight(weight)));
+    double widest = 0;
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit)
+        widest = std::max(widest, metrics.horizontalAdvance(QChar(digit)));
+    widths.insert(key, widest);
+    return widest;
+}
+
+QStringList YTheme::tabularPieces(const QString& text) const
+{
+    QStringList pieces;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c < u'0' || c > u'9')
+            continue;
+        if (i > start)
+            pieces.append(text.mid(start, i - start));
+        pieces.append(QString(c));
+        start = i + 1;
+    }
+    if (start < text.size())
+        pieces.append(text.mid(start));
+    return pieces;
+}
 
 QString YTheme::iconProvider() const { return QString::fromLatin1(IconProvider::providerId); }
 QString YTheme::fontFamily() const { return YType::textFamily(); }

@@ -209,6 +209,11 @@ public:
     Q_INVOKABLE double pt(double pixels) const;
     Q_INVOKABLE QFont font(double pixels, int weight = 400) const;
     Q_INVOKABLE QFont monoFont(double pixels, int weight = 400) const;
+    // Width of the widest digit of the text face at `pixels` and `weight`: the cell each digit of a tabular
+    // number takes. Measured once per size and weight.
+    Q_INVOKABLE double digitCellWidth(double pixels, int weight = 400) const;
+    // `text` cut into the pieces a tabular number draws: each digit alone, everything between digits whole.
+    Q_INVOKABLE QStringList tabularPieces(const QString& text) const;
 
     QString currentPresetRawValue() const { return wireString(currentPreset()); }
     int revision() const;

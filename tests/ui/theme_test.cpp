@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QSet>
 #include <QSignalSpy>
 
@@ -19,6 +20,7 @@ namespace {
 using test::rgba;
 using test::sameColor;
 using test::ScopedPreset;
+using namespace Qt::StringLiterals;
 
 TEST(ColorFromHex, ReadsTheDesignsColourLiterals)
 {
@@ -414,6 +416,40 @@ TEST(YType, TheScaleStepsDownFromTitleToCaptionInTheTextFace)
     const double caption = YType::font(11.5).pointSizeF();
     EXPECT_GT(caption, YType::font(11).pointSizeF());
     EXPECT_LT(caption, YType::font(12).pointSizeF());
+}
+
+// A tabular number gives each digit a cell of its own and draws what stands between digits whole.
+TEST(YTheme, TabularPiecesSetEveryDigitApart)
+{
+    const YTheme theme(nullptr);
+    const struct {
+        QString text;
+        QStringList pieces;
+    } cases[] = {
+        {u""_s, {}},
+        {u"12"_s, {u"1"_s, u"2"_s}},
+        {u"$1,480.05"_s, {u"$"_s, u"1"_s, u","_s, u"4"_s, u"8"_s, u"0"_s, u"."_s, u"0"_s, u"5"_s}},
+        {u"3 of 12 done"_s, {u"3"_s, u" of "_s, u"1"_s, u"2"_s, u" done"_s}},
+        {u"no digits"_s, {u"no digits"_s}},
+        // Digits of other scripts are drawn as text: the face has no cell width for them.
+        {u"\u0663 days"_s, {u"\u0663 days"_s}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(theme.tabularPieces(c.text), c.pieces) << c.text.toStdString();
+}
+
+TEST(YTheme, EveryDigitFitsItsCellAndCellsGrowWithSizeAndWeight)
+{
+    const YTheme theme(nullptr);
+    for (const double pixels : {10.5, 13.0, 22.0}) {
+        const QFontMetricsF metrics(YType::font(pixels));
+        const double cell = theme.digitCellWidth(pixels);
+        for (char16_t digit = u'0'; digit <= u'9'; ++digit)
+            EXPECT_LE(metrics.horizontalAdvance(QChar(digit)), cell) << pixels << " " << char(digit);
+        EXPECT_DOUBLE_EQ(theme.digitCellWidth(pixels), cell) << "the same width when asked again";
+    }
+    EXPECT_LT(theme.digitCellWidth(13), theme.digitCellWidth(22));
+    EXPECT_LE(theme.digitCellWidth(13), theme.digitCellWidth(13, QFont::Bold));
 }
 
 } // namespace

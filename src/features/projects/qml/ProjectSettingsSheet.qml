@@ -82,9 +82,12 @@ Popup {
         Item {
             Layout.preferredWidth: ProjectSettingsMetrics.railWidth
             Layout.fillHeight: true
+            // Rounded where it meets the sheet's own rounded left corners.
             YPanelSurface {
                 anchors.fill: parent
                 kind: YTheme.SidebarSecondary
+                radius: YTheme.radiusCard
+                corners: SurfacePainter.TopLeft | SurfacePainter.BottomLeft
             }
             ColumnLayout {
                 anchors.fill: parent
