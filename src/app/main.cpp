@@ -112,7 +112,8 @@ private:
             const double used = now - lastPoll_;
             lastPoll_ = now;
             auto* host = yorvane::findNamedItem(window_->contentItem(), state_.navigation()->selectedModule() + u"Host"_s);
-            const bool ready = host && host->property("status").toInt() == 1;
+            // The first screen needs no loader of its own; it has settled once the thread is quiet.
+            const bool ready = !chosen_ || (host && host->property("status").toInt() == 1);
             quietPolls_ = ready && used < 0.5 ? quietPolls_ + 1 : 0;
             const bool settled = quietPolls_ >= 4;
             if (!settled && ++polls_ < 200)
@@ -138,7 +139,8 @@ private:
         opening_ = threadMilliseconds();
         drawingAtOpening_ = drawing_;
         lastPoll_ = opening_;
-        if (!module.isEmpty())
+        chosen_ = !module.isEmpty();
+        if (chosen_)
             state_.navigation()->setSelectedModule(module);
     }
 
@@ -159,6 +161,7 @@ private:
     bool shown_ = false;
     // Modules still to choose, in order, before the figure is printed.
     QStringList steps_;
+    bool chosen_ = false;
     QTimer polling_;
     double opening_ = 0;
     // Processor time of the GUI thread spent drawing frames: in all, and when the module was chosen.
