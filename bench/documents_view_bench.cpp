@@ -174,31 +174,18 @@ std::unique_ptr<Screen> screenOf(Library& library)
     return screen;
 }
 
-// One frame per step of 37 points, from the top again at the end; the event loop runs before each frame, as
-// the application's would, so that the pictures that arrived are drawn.
-void scrollFrames(benchmark::State& state, Screen& screen)
+// The event loop runs before each frame, as the application's would, so that the pictures that arrived are
+// drawn.
+void scrollGrid(benchmark::State& state, Screen& screen)
 {
-    QObject* grid = screen.find(QStringLiteral("itemGrid"));
-    if (!grid)
-        qFatal("No grid");
-    const double range = grid->property("contentHeight").toDouble() - grid->property("height").toDouble();
-    double y = 0;
-    for (auto _ : state) {
-        y += 37;
-        if (y > range)
-            y = 0;
-        grid->setProperty("contentY", y);
-        QCoreApplication::processEvents();
-        QImage frame = screen.window->grabWindow();
-        benchmark::DoNotOptimize(frame);
-    }
+    bench::scrollFramesOf(state, screen.find(QStringLiteral("itemGrid")), *screen.window, true);
 }
 
 void GridScrollFrame(benchmark::State& state)
 {
     Library library(int(state.range(0)));
     auto screen = screenOf(library);
-    scrollFrames(state, *screen);
+    scrollGrid(state, *screen);
     screen.reset();
     settle();
 }
@@ -206,7 +193,7 @@ void GridScrollFrame(benchmark::State& state)
 void PlainGridScrollFrame(benchmark::State& state)
 {
     Screen screen(kPlain, {{QStringLiteral("cells"), int(state.range(0))}});
-    scrollFrames(state, screen);
+    scrollGrid(state, screen);
 }
 
 // One pass from top to bottom a page at a time, with a frame per page; then every picture asked for arrives.
@@ -327,26 +314,17 @@ BENCHMARK(DecodeFromFile)->Arg(1024)->Arg(2048)->Arg(4096)->Unit(benchmark::kMic
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    yorvane::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    std::printf("\nFrame goal: 16 ms while scrolling (GridScrollFrame's own time, above).\n");
-    reporter.printRatio("GridScrollFrame", "PlainGridScrollFrame", 0, false);
-    reporter.printRatio("CachedThumbnail", "DecodeFromFile", 0.2, false);
-    reporter.printRatio("CachedThumbnailFile", "DecodeFromFile", 0.2, false);
-    // The table's two decimals round the picture from memory to nothing.
-    const auto& decoded = reporter.seconds["DecodeFromFile"];
-    for (const auto& [size, time] : reporter.seconds["CachedThumbnail"]) {
-        if (decoded.count(size))
-            std::printf("  CachedThumbnail/%lld: %.4fx of DecodeFromFile\n", size, time / decoded.at(size));
-    }
-    reporter.printGrowth();
-    return 0;
+    return yorvane::bench::runQuickBenchmarks(argc, argv, {}, [](yorvane::bench::RatioReporter& reporter) {
+        std::printf("\nFrame goal: 16 ms while scrolling (GridScrollFrame's own time, above).\n");
+        reporter.printRatio("GridScrollFrame", "PlainGridScrollFrame", 0, false);
+        reporter.printRatio("CachedThumbnail", "DecodeFromFile", 0.2, false);
+        reporter.printRatio("CachedThumbnailFile", "DecodeFromFile", 0.2, false);
+        // The table's two decimals round the picture from memory to nothing.
+        const auto& decoded = reporter.seconds["DecodeFromFile"];
+        for (const auto& [size, time] : reporter.seconds["CachedThumbnail"]) {
+            if (decoded.count(size))
+                std::printf("  CachedThumbnail/%lld: %.4fx of DecodeFromFile\n", size, time / decoded.at(size));
+        }
+        reporter.printGrowth();
+    });
 }

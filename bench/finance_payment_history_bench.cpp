@@ -192,26 +192,6 @@ Item {
 }
 )";
 
-// One frame per step of 37 points down the named list, from the top again at its end.
-void scrollListFrames(benchmark::State& state, bench::QuickScreen& screen, const QString& name)
-{
-    QObject* list = screen.find(name);
-    if (!list)
-        qFatal("no list named %s", qPrintable(name));
-    const double range = list->property("contentHeight").toDouble() - list->property("height").toDouble();
-    if (range <= 0)
-        qFatal("the list %s does not scroll", qPrintable(name));
-    double y = 0;
-    for (auto _ : state) {
-        y += 37;
-        if (y > range)
-            y = 0;
-        list->setProperty("contentY", y);
-        QImage frame = screen.window->grabWindow();
-        benchmark::DoNotOptimize(frame);
-    }
-}
-
 void BM_ListScrollFrame(benchmark::State& state)
 {
     InlineAsyncScope inlineCalls;
@@ -220,13 +200,13 @@ void BM_ListScrollFrame(benchmark::State& state)
     FinancePaymentHistoryModel model(FinanceContext::personal(), finance);
     model.load();
     bench::QuickScreen screen(kListCard, {{QStringLiteral("history"), QVariant::fromValue<QObject*>(&model)}});
-    scrollListFrames(state, screen, QStringLiteral("paymentList"));
+    bench::scrollFrames(state, screen, QStringLiteral("paymentList"));
 }
 
 void BM_PlainScrollFrame(benchmark::State& state)
 {
     bench::QuickScreen screen(kPlainList, {{QStringLiteral("rows"), int(state.range(0))}});
-    scrollListFrames(state, screen, QStringLiteral("paymentList"));
+    bench::scrollFrames(state, screen, QStringLiteral("paymentList"));
 }
 
 } // namespace

@@ -167,16 +167,7 @@ void scroll(benchmark::State& state, bool bare)
     YTheme::setCurrentPreset(ThemePreset::lightCalm);
     Screen screen(bare, int(state.range(0)));
     screen.window->grabWindow();
-    const double range = screen.flick->property("contentHeight").toDouble() - 820;
-    double y = 0;
-    for (auto _ : state) {
-        y += 37;
-        if (y > range)
-            y = 0;
-        screen.flick->setProperty("contentY", y);
-        QImage frame = screen.window->grabWindow();
-        benchmark::DoNotOptimize(frame);
-    }
+    bench::scrollFramesOf(state, screen.flick, *screen.window);
 }
 
 // One frame while scrolling the list pane.

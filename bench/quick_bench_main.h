@@ -4,6 +4,7 @@
 // renderer, so frame times compare across machines without a GPU.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlComponent>
@@ -13,21 +14,34 @@
 #include <QSGRendererInterface>
 #include <QVariantMap>
 
+#include "bench_ratios.h"
+
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 
 namespace yorvane::bench {
 
-inline int runQuickBenchmarks(int argc, char** argv)
+// `prepare` runs once the application exists (to register benchmarks that need it), `report` after the table
+// (to print ratios from the runs).
+inline int runQuickBenchmarks(int argc, char** argv, const std::function<void()>& prepare = {},
+                              const std::function<void(RatioReporter&)>& report = {})
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    if (prepare)
+        prepare();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    if (report)
+        report(reporter);
     return 0;
 }
 
@@ -63,21 +77,32 @@ struct QuickScreen {
     QObject* find(const QString& name) const { return root->findChild<QObject*>(name); }
 };
 
-// One frame per step of 37 points while scrolling the named list through its content, from the top again
-// at its end.
-inline void scrollFrames(benchmark::State& state, QuickScreen& screen, const QString& list)
+// One frame per step of 37 points while scrolling `flickable` through its content, from the top again at its
+// end. With `deliverEvents` what the step set going (pictures arriving from workers) reaches the scene before
+// the frame is drawn, as the application's event loop would deliver it.
+inline void scrollFramesOf(benchmark::State& state, QObject* flickable, QQuickWindow& window, bool deliverEvents = false)
 {
-    QObject* flickable = screen.find(list);
-    const double range = flickable->property("contentHeight").toDouble() - QuickScreen::height;
+    if (!flickable)
+        qFatal("no list to scroll");
+    const double range = flickable->property("contentHeight").toDouble() - flickable->property("height").toDouble();
+    if (range <= 0)
+        qFatal("the list %s does not scroll", qPrintable(flickable->objectName()));
     double y = 0;
     for (auto _ : state) {
         y += 37;
         if (y > range)
             y = 0;
         flickable->setProperty("contentY", y);
-        QImage frame = screen.window->grabWindow();
+        if (deliverEvents)
+            QCoreApplication::processEvents();
+        QImage frame = window.grabWindow();
         benchmark::DoNotOptimize(frame);
     }
+}
+
+inline void scrollFrames(benchmark::State& state, QuickScreen& screen, const QString& list)
+{
+    scrollFramesOf(state, screen.find(list), *screen.window);
 }
 
 } // namespace yorvane::bench

@@ -122,17 +122,8 @@ void BM_ScrollFrame(benchmark::State& state)
 {
     setPreset(state);
     Screen screen;
-    const double range = screen.flick->property("contentHeight").toDouble() - 820;
     screen.window->grabWindow(); // the first frame paints and caches every card surface
-    double y = 0;
-    for (auto _ : state) {
-        y += 37;
-        if (y > range)
-            y = 0;
-        screen.flick->setProperty("contentY", y);
-        QImage frame = screen.window->grabWindow();
-        benchmark::DoNotOptimize(frame);
-    }
+    yorvane::bench::scrollFramesOf(state, screen.flick, *screen.window);
 }
 
 // Building the screen and drawing its first frame (surfaces painted once, then shared by equal cards).
@@ -231,16 +222,7 @@ BENCHMARK(BM_RectanglesFirstFrame)->Apply(counts);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    yorvane::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    reporter.printRatio("BM_SurfacesFirstFrame", "BM_RectanglesFirstFrame", 0, false);
-    return 0;
+    return yorvane::bench::runQuickBenchmarks(argc, argv, {}, [](yorvane::bench::RatioReporter& reporter) {
+        reporter.printRatio("BM_SurfacesFirstFrame", "BM_RectanglesFirstFrame", 0, false);
+    });
 }

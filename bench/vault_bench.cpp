@@ -412,17 +412,7 @@ void SubscriptionPickerScrollFrame(benchmark::State& state)
     PickerScreen screen(int(state.range(0)));
     screen.toggle();
     screen.window->grabWindow();
-    auto* list = screen.picker->property("optionList").value<QObject*>();
-    const double range = list->property("contentHeight").toDouble() - list->property("height").toDouble();
-    double y = 0;
-    for (auto _ : state) {
-        y += 37;
-        if (y > range)
-            y = 0;
-        list->setProperty("contentY", y);
-        QImage frame = screen.window->grabWindow();
-        benchmark::DoNotOptimize(frame);
-    }
+    yorvane::bench::scrollFramesOf(state, screen.picker->property("optionList").value<QObject*>(), *screen.window);
 }
 
 void SubscriptionChoices(benchmark::State& state)
@@ -531,35 +521,30 @@ BENCHMARK(PlainTableScrollFrame)->Arg(500)->Arg(2000)->Arg(5000)->Unit(benchmark
 int main(int argc, char** argv)
 {
     enterPrivateKeyring(argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
+    bool keyring = false;
     // The keyring's sizes alternate between the scan and its baseline, so that the keyring only grows.
-    const bool keyring = keyringAnswers();
-    if (keyring) {
+    const auto prepare = [&keyring] {
+        keyring = keyringAnswers();
+        if (!keyring)
+            return;
         for (const int size : {100, 500, 2000}) {
             benchmark::RegisterBenchmark("PasswordScan", PasswordScan)->Arg(size)->Unit(benchmark::kMicrosecond);
             benchmark::RegisterBenchmark("KeyringSearchBaseline", KeyringSearchBaseline)->Arg(size)->Unit(benchmark::kMicrosecond);
         }
-    }
-    yorvane::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    reporter.printRatio("FilteredRecordsSearch", "CopyBaseline", 3, false);
-    reporter.printRatio("TableScrollFrame", "PlainTableScrollFrame", 0, false);
-    if (const auto frames = reporter.seconds.find("TableScrollFrame"); frames != reporter.seconds.end()) {
-        std::printf("\nTableScrollFrame per frame (goal: <= 16 ms)\n");
-        for (const auto& [size, seconds] : frames->second)
-            std::printf("  %8lld  %6.2f ms  %s\n", size, seconds * 1000, seconds <= 0.016 ? "met" : "missed");
-    }
-    if (keyring)
-        reporter.printRatio("PasswordScan", "KeyringSearchBaseline", 1.5, false);
-    else
-        std::printf("\nThe keyring benchmarks did not run: %s\n", qPrintable(keyringSkipReason()));
-    reporter.printGrowth();
-    return 0;
+    };
+    const auto report = [&keyring](yorvane::bench::RatioReporter& reporter) {
+        reporter.printRatio("FilteredRecordsSearch", "CopyBaseline", 3, false);
+        reporter.printRatio("TableScrollFrame", "PlainTableScrollFrame", 0, false);
+        if (const auto frames = reporter.seconds.find("TableScrollFrame"); frames != reporter.seconds.end()) {
+            std::printf("\nTableScrollFrame per frame (goal: <= 16 ms)\n");
+            for (const auto& [size, seconds] : frames->second)
+                std::printf("  %8lld  %6.2f ms  %s\n", size, seconds * 1000, seconds <= 0.016 ? "met" : "missed");
+        }
+        if (keyring)
+            reporter.printRatio("PasswordScan", "KeyringSearchBaseline", 1.5, false);
+        else
+            std::printf("\nThe keyring benchmarks did not run: %s\n", qPrintable(keyringSkipReason()));
+        reporter.printGrowth();
+    };
+    return yorvane::bench::runQuickBenchmarks(argc, argv, prepare, report);
 }
