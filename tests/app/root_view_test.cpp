@@ -385,6 +385,36 @@ TEST_F(RootViewTest, ThePersonalModuleOpensOnARequestedSectionAndClearsTheReques
     loader.expectClean();
 }
 
+// Every tab of the Personal module shows its board on the demo workspace, none the empty state of a missing
+// one. With YORVANE_UI_RENDER_DIR set, each is saved there to look at.
+TEST_F(RootViewTest, EveryPersonalTabOfTheDemoShowsItsBoard)
+{
+    demo = true;
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    window()->resize(1280, 820);
+    NavigationState& navigation = *app().navigation();
+    click(*this, "module_personal");
+    ASSERT_TRUE(appears(QStringLiteral("personalModule")));
+    QObject* personal = find("personalModule");
+    const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+    for (const char* section : {"tasks", "notes", "docs", "finance", "vault"}) {
+        SCOPED_TRACE(section);
+        navigation.setPersonalTargetSection(QString::fromLatin1(section));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return personal->property("section").toString() == QLatin1String(section); }, 2000));
+        auto* board = find("personalBoard");
+        ASSERT_NE(board, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return board->property("status").toInt() == 1; }, 3000))
+            << "the tab's board is made";
+        EXPECT_FALSE(shown("sectionEmptyState"));
+        QTest::qWait(50);
+        const QImage frame = window()->grabWindow();
+        if (!dir.isEmpty() && QDir().mkpath(dir))
+            frame.save(QDir(dir).filePath(QStringLiteral("personal-%1.png").arg(QLatin1String(section))));
+    }
+    loader.expectClean();
+}
+
 struct SearchFocusCase {
     const char* name;
     std::function<void(RootViewTest&)> act;

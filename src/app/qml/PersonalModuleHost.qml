@@ -4,7 +4,7 @@ import Yorvane.App
 import Yorvane.Vault
 
 // The Personal module's screen in the shell: the application's store, the section and task other screens
-// ask for, and the task board for the Tasks tab (from the tasks module, which the app links).
+// ask for, and the boards of its tabs from the modules the app links.
 PersonalModuleView {
     id: host
 
@@ -18,7 +18,8 @@ PersonalModuleView {
         tasks: "qrc:/qt-project.org/imports/Yorvane/Tasks/qml/TaskBoardView.qml",
         notes: "qrc:/qt-project.org/imports/Yorvane/Personal/qml/PersonalNotesBoard.qml",
         finance: "qrc:/qt-project.org/imports/Yorvane/Finance/qml/FinanceBoardView.qml",
-        vault: "qrc:/qt-project.org/imports/Yorvane/Vault/qml/VaultBoardView.qml"
+        vault: "qrc:/qt-project.org/imports/Yorvane/Vault/qml/VaultBoardView.qml",
+        docs: "qrc:/qt-project.org/imports/Yorvane/Documents/qml/DocumentsBoardView.qml"
     })
     // Whose keyring the vault section reaches.
     Binding { target: VaultKeyring; property: "demo"; value: host.appState.demoMode }

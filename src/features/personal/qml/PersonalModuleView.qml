@@ -113,6 +113,9 @@ Item {
                     properties.insetBottom = 24;
                     properties.insetTrailing = 28;
                     properties.taskNavigationTargetId = root.taskNavigationTargetId;
+                } else if (root.section === "docs") {
+                    // In line with the tab strip above it.
+                    properties.contentPadding = 28;
                 }
                 setSource(url, properties);
             }
