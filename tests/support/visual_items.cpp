@@ -1,6 +1,9 @@
 #include "support/visual_items.h"
 
+#include <QCoreApplication>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 
 namespace yorvane::test {
 
@@ -23,6 +26,21 @@ QList<QQuickItem*> findAllVisible(QQuickItem* item, const QString& name)
     for (QQuickItem* child : item->childItems())
         out += findAllVisible(child, name);
     return out;
+}
+
+void settleWindow(QQuickWindow& window)
+{
+    QCoreApplication::processEvents();
+    QTest::qWait(30);
+    window.grabWindow();
+    QCoreApplication::processEvents();
+}
+
+void clickCentre(QQuickWindow& window, const QQuickItem& target)
+{
+    const QPointF centre = target.mapToScene(QPointF(target.width() / 2, target.height() / 2));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+    settleWindow(window);
 }
 
 } // namespace yorvane::test

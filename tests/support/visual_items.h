@@ -4,6 +4,7 @@
 #include <QString>
 
 class QQuickItem;
+class QQuickWindow;
 
 namespace yorvane::test {
 
@@ -12,5 +13,11 @@ namespace yorvane::test {
 QQuickItem* findVisual(QQuickItem* item, const QString& name);
 // Every item of that name that is visible, in tree order.
 QList<QQuickItem*> findAllVisible(QQuickItem* item, const QString& name);
+
+// Lets what a step set going (bindings, queued calls, a short entrance) run, and prepares a frame, which is when
+// lists lay out their rows.
+void settleWindow(QQuickWindow& window);
+// A left click at the middle of `target`, then the window settles.
+void clickCentre(QQuickWindow& window, const QQuickItem& target);
 
 } // namespace yorvane::test

@@ -56,13 +56,7 @@ public:
             root->setParentItem(nullptr);
     }
 
-    void settle()
-    {
-        QCoreApplication::processEvents();
-        QTest::qWait(30);
-        window.grabWindow();
-        QCoreApplication::processEvents();
-    }
+    void settle() { test::settleWindow(window); }
     QQuickItem* item(const QString& name) { return findVisual(window.contentItem(), name); }
     bool visible(const QString& name)
     {
@@ -74,9 +68,7 @@ public:
         QQuickItem* target = item(name);
         ASSERT_NE(target, nullptr) << name.toStdString();
         ASSERT_TRUE(target->isVisible()) << name.toStdString();
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
-        settle();
+        test::clickCentre(window, *target);
     }
     void save(const QString& name)
     {

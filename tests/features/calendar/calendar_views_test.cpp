@@ -73,13 +73,7 @@ protected:
         model = page->property("calendarModel").value<CalendarIntegrationsModel*>();
         ASSERT_NE(model, nullptr);
     }
-    void settle()
-    {
-        QCoreApplication::processEvents();
-        QTest::qWait(30);
-        window.grabWindow();
-        QCoreApplication::processEvents();
-    }
+    void settle() { test::settleWindow(window); }
     QQuickItem* item(const QString& name) { return findVisual(window.contentItem(), name); }
     bool visible(const QString& name)
     {
@@ -95,9 +89,7 @@ protected:
     {
         ASSERT_NE(target, nullptr);
         ASSERT_TRUE(target->isVisible()) << target->objectName().toStdString();
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
-        settle();
+        test::clickCentre(window, *target);
     }
     void save(const QString& name)
     {

@@ -8,6 +8,7 @@
 #include "core/ids.h"
 #include "model/wire_enum.h"
 #include "support/qml_loader.h"
+#include "support/visual_items.h"
 #include "ui/y_theme.h"
 
 #include <QDir>
@@ -37,16 +38,6 @@ QQuickItem* findItem(QObject* root, const char* name)
 }
 
 // Popups show in the window's overlay, outside the view's own tree: the whole scene is searched.
-QQuickItem* findVisual(QQuickItem* item, const QString& name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findVisual(child, name))
-            return found;
-    }
-    return nullptr;
-}
 QQuickItem* findItem(QQuickWindow* window, const char* name)
 {
     return findVisual(window->contentItem(), QString::fromLatin1(name));
@@ -99,13 +90,7 @@ public:
             root->setParentItem(nullptr);
     }
 
-    void settle()
-    {
-        QCoreApplication::processEvents();
-        QTest::qWait(30);
-        window.grabWindow(); // lists lay out their rows when the first frame is prepared
-        QCoreApplication::processEvents();
-    }
+    void settle() { test::settleWindow(window); }
     QQuickItem* item(const char* name)
     {
         QQuickItem* found = root ? findItem(root, name) : nullptr;
@@ -114,9 +99,7 @@ public:
     void click(QQuickItem* target)
     {
         ASSERT_NE(target, nullptr);
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
-        settle();
+        test::clickCentre(window, *target);
     }
 
     QmlLoader loader;

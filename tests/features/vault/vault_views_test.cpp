@@ -10,6 +10,7 @@
 #include "store/data_store_handle.h"
 #include "store/local/local_project_data_store.h"
 #include "support/qml_loader.h"
+#include "support/visual_items.h"
 #include "support/temp_dir.h"
 #include "ui/y_theme.h"
 #include "vault_fixture.h"
@@ -35,17 +36,9 @@ using namespace Qt::StringLiterals;
 namespace yorvane::test {
 namespace {
 
-// Popups show in the window's overlay, outside the view's own tree: the whole scene is searched.
-QQuickItem* findVisual(QQuickItem* item, const QString& name)
-{
-    if (item->objectName() == name && item->isVisible())
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = findVisual(child, name))
-            return found;
-    }
-    return nullptr;
-}
+// Popups show in the window's overlay, outside the view's own tree: the whole scene is searched, and the first
+// visible item of the name is the one a person sees.
+QQuickItem* findShown(QQuickItem* item, const QString& name) { return findAllVisible(item, name).value(0); }
 
 class Shown {
 public:
@@ -75,14 +68,8 @@ public:
             root->setParentItem(nullptr);
     }
 
-    void settle()
-    {
-        QCoreApplication::processEvents();
-        QTest::qWait(30);
-        window.grabWindow();
-        QCoreApplication::processEvents();
-    }
-    QQuickItem* item(const char* name) { return findVisual(window.contentItem(), QString::fromLatin1(name)); }
+    void settle() { test::settleWindow(window); }
+    QQuickItem* item(const char* name) { return findShown(window.contentItem(), QString::fromLatin1(name)); }
     QObject* view() { return root ? root->findChild<QObject*>(u"view"_s) : nullptr; }
     VaultBoardModel* board() { return view() ? view()->property("board").value<VaultBoardModel*>() : nullptr; }
     QObject* openRecordEditor(const QString& recordId)
@@ -108,9 +95,7 @@ public:
     void click(QQuickItem* target)
     {
         ASSERT_NE(target, nullptr);
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
-        settle();
+        test::clickCentre(window, *target);
     }
     void type(QQuickItem* field, const QString& text)
     {
@@ -348,7 +333,7 @@ TEST_F(VaultViews, ThePickersOpenTheirListsAndWriteTheChoice)
     auto* editor = sheet->property("editor").value<VaultRecordEditorModel*>();
     ASSERT_NE(editor, nullptr);
     const auto value = [&](const char* picker) {
-        QQuickItem* label = findVisual(shown.item(picker), u"vaultPickerValue"_s);
+        QQuickItem* label = findShown(shown.item(picker), u"vaultPickerValue"_s);
         return label ? label->property("text").toString() : QString();
     };
     const auto texts = [](QQuickItem* row) {
