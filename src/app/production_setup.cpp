@@ -120,7 +120,7 @@ AppStateSetup productionSetup()
         auto configureScope = [store, lastKey](const QString& key) {
             if (*lastKey && **lastKey != key) {
                 DocumentOpenCache::purgeAll(DocumentOpenCache::defaultRoot());
-                DocumentOpenCache::purgeAll(DocumentsThumbnails::defaultRoot());
+                DocumentsThumbnails::purgeAll(DocumentsThumbnails::defaultRoot());
             }
             *lastKey = key;
             store->configureLocalDataScope(key);

@@ -3,6 +3,7 @@
 #include "core/async.h"
 #include "features/documents/documents_board_model.h"
 #include "features/documents/documents_pdf.h"
+#include "features/documents/document_open_cache.h"
 #include "store/document_store.h"
 
 #include <QBuffer>
@@ -145,6 +146,12 @@ private:
 namespace DocumentsThumbnails {
 
 void forgetRecentPictures() { RecentPictures::shared().clear(); }
+
+void purgeAll(const QString& root)
+{
+    DocumentOpenCache::purgeAll(root);
+    RecentPictures::shared().clear();
+}
 
 QString defaultRoot()
 {

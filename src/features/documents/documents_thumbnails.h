@@ -56,6 +56,9 @@ QString cacheFile(const Request& request);
 QImage load(const Request& request, const std::shared_ptr<DocumentStore>& store);
 // Drops the pictures kept in memory; their files stay. For a start of the application without them.
 void forgetRecentPictures();
+// Removes every cached picture below `root`, the files and those kept in memory: they belong to the account
+// that fetched them, and go with it at a sign-out or a switch of account.
+void purgeAll(const QString& root);
 
 } // namespace DocumentsThumbnails
 

@@ -162,6 +162,11 @@ TEST_F(DocumentsThumbnailsTest, PictureShownLatelyComesFromMemoryThenFromItsFile
     shows("a new start over a spoiled file", 2);
     DocumentsThumbnails::forgetRecentPictures();
     shows("a new start over a good file", 2);
+
+    // A sign-out takes the account's pictures, those in memory too: the next appearance asks the store again.
+    DocumentsThumbnails::purgeAll(path(u"thumbnails"_s));
+    EXPECT_TRUE(cacheFiles().isEmpty());
+    shows("after a sign-out", 3);
 }
 
 TEST_F(DocumentsThumbnailsTest, WhatEachEntryShows)
