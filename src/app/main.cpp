@@ -118,14 +118,15 @@ private:
             const bool settled = quietPolls_ >= 4;
             if (!settled && ++polls_ < 200)
                 return;
-            if (settled && !steps_.isEmpty()) {
+            unsettled_ = unsettled_ || !settled;
+            if (!steps_.isEmpty()) {
                 choose(steps_.takeFirst());
                 return;
             }
             polling_.stop();
             const double drawn = drawing_ - drawingAtOpening_;
             std::fprintf(stdout, "opened %.2f drawing %.2f%s\n", now - opening_ - drawn, drawn,
-                         settled ? "" : " unsettled");
+                         unsettled_ ? " unsettled" : "");
             std::fflush(stdout);
             QCoreApplication::exit(0);
         });
@@ -140,8 +141,14 @@ private:
         drawingAtOpening_ = drawing_;
         lastPoll_ = opening_;
         chosen_ = !module.isEmpty();
-        if (chosen_)
-            state_.navigation()->setSelectedModule(module);
+        if (!chosen_)
+            return;
+        state_.navigation()->setSelectedModule(module);
+        if (state_.navigation()->selectedModule() != module) {
+            std::fprintf(stderr, "No module is named %s\n", qPrintable(module));
+            polling_.stop();
+            QCoreApplication::exit(2);
+        }
     }
 
     // What the person sees: nothing while the window is still hidden.
@@ -162,6 +169,8 @@ private:
     // Modules still to choose, in order, before the figure is printed.
     QStringList steps_;
     bool chosen_ = false;
+    // Whether a step gave up waiting for its screen to settle: the figure then says so.
+    bool unsettled_ = false;
     QTimer polling_;
     double opening_ = 0;
     // Processor time of the GUI thread spent drawing frames: in all, and when the module was chosen.
