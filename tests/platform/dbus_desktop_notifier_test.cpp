@@ -1,7 +1,8 @@
-// The desktop notifier against a notification service of our own on the test's session bus: what reaches
+// The desktop notifier against a notification service of our own on a bus of the test's own: what reaches
 // the service's Notify for services that do and do not read markup or play sounds.
 
 #include "platform/dbus_desktop_notifier.h"
+#include "platform/private_bus.h"
 
 #include <gtest/gtest.h>
 
@@ -60,26 +61,19 @@ class DBusDesktopNotifierTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!QDBusConnection::sessionBus().isConnected())
-            GTEST_SKIP() << "No D-Bus session: run through scripts/test for the notification service tests.";
+        if (!bus.isRunning())
+            GTEST_SKIP() << "No dbus-daemon to run a bus of the test's own.";
         // The service on a connection of its own, as the desktop's would be.
-        serviceBus = std::make_unique<QDBusConnection>(
-            QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("fake-notification-service")));
+        clientBus = std::make_unique<QDBusConnection>(bus.connect(QStringLiteral("notifier-client")));
+        serviceBus = std::make_unique<QDBusConnection>(bus.connect(QStringLiteral("fake-notification-service")));
         ASSERT_TRUE(serviceBus->registerObject(QStringLiteral("/org/freedesktop/Notifications"), &service,
                                                QDBusConnection::ExportAllSlots));
         ASSERT_TRUE(serviceBus->registerService(QStringLiteral("org.freedesktop.Notifications")));
     }
 
-    void TearDown() override
-    {
-        if (!serviceBus)
-            return;
-        serviceBus->unregisterService(QStringLiteral("org.freedesktop.Notifications"));
-        serviceBus->unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("fake-notification-service"));
-    }
-
+    test::PrivateBus bus;
     FakeNotificationService service;
+    std::unique_ptr<QDBusConnection> clientBus;
     std::unique_ptr<QDBusConnection> serviceBus;
 };
 
@@ -98,7 +92,7 @@ TEST_F(DBusDesktopNotifierTest, SendsTheCallTheServiceExpects)
     for (const Row& row : rows) {
         service.capabilities = row.capabilities;
         service.calls.clear();
-        DBusDesktopNotifier notifier;
+        DBusDesktopNotifier notifier(*clientBus);
         // Both wait for the capabilities and go out in order.
         notifier.show({"Yorvane", "Task: Q&A <draft> - R&D", true});
         notifier.show({"Yorvane", "Second", false});

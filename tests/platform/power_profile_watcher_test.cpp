@@ -1,7 +1,8 @@
-// The power profile watcher against a power-profiles daemon of our own on the test's session bus: the profile
+// The power profile watcher against a power-profiles daemon of our own on a bus of the test's own: the profile
 // it finds at start, a later switch, and no daemon at all.
 
 #include "platform/power_profile_watcher.h"
+#include "platform/private_bus.h"
 
 #include <gtest/gtest.h>
 
@@ -50,10 +51,12 @@ class PowerProfileWatcherTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!QDBusConnection::sessionBus().isConnected())
-            GTEST_SKIP() << "No D-Bus session: run through scripts/test for the power profile tests.";
-        serviceBus = std::make_unique<QDBusConnection>(
-            QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("fake-power-profiles")));
+        if (!bus.isRunning())
+            GTEST_SKIP() << "No dbus-daemon to run a bus of the test's own.";
+        watcherBus = std::make_unique<QDBusConnection>(bus.connect(QStringLiteral("power-profiles-watcher")));
+        serviceBus = std::make_unique<QDBusConnection>(bus.connect(QStringLiteral("fake-power-profiles")));
+        ASSERT_TRUE(watcherBus->isConnected());
+        ASSERT_TRUE(serviceBus->isConnected());
     }
 
     void publish()
@@ -63,16 +66,9 @@ protected:
         ASSERT_TRUE(serviceBus->registerService(QStringLiteral("net.hadess.PowerProfiles")));
     }
 
-    void TearDown() override
-    {
-        if (!serviceBus)
-            return;
-        serviceBus->unregisterService(QStringLiteral("net.hadess.PowerProfiles"));
-        serviceBus->unregisterObject(QStringLiteral("/net/hadess/PowerProfiles"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("fake-power-profiles"));
-    }
-
+    test::PrivateBus bus;
     FakePowerProfiles daemon;
+    std::unique_ptr<QDBusConnection> watcherBus;
     std::unique_ptr<QDBusConnection> serviceBus;
 };
 
@@ -80,7 +76,7 @@ TEST_F(PowerProfileWatcherTest, FollowsTheDaemonsProfile)
 {
     daemon.profile = QStringLiteral("power-saver");
     publish();
-    PowerProfileWatcher watcher(QDBusConnection::sessionBus());
+    PowerProfileWatcher watcher(*watcherBus);
     EXPECT_TRUE(waitFor([&] { return watcher.lowPower(); }));
 
     int changes = 0;
@@ -95,7 +91,7 @@ TEST_F(PowerProfileWatcherTest, FollowsTheDaemonsProfile)
 
 TEST_F(PowerProfileWatcherTest, WithoutADaemonNeverSavesPower)
 {
-    PowerProfileWatcher watcher(QDBusConnection::sessionBus());
+    PowerProfileWatcher watcher(*watcherBus);
     QCoreApplication::processEvents();
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
