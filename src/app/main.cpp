@@ -75,7 +75,6 @@ public:
         connect(&state_, &yorvane::AppState::screenChanged, window_, &QQuickWindow::update);
         if (!framesFolder_.isEmpty()) {
             QDir().mkpath(framesFolder_);
-            window_->resize(1280, 820);
             recording_.setInterval(16);
             connect(&recording_, &QTimer::timeout, this, &StartMeasurement::saveFrame);
             recording_.start();
@@ -235,10 +234,21 @@ int main(int argc, char* argv[])
     QQmlEngine engine;
     QObject::connect(&engine, &QQmlEngine::quit, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&engine, &QQmlEngine::exit, &app, &QCoreApplication::exit, Qt::QueuedConnection);
+    // For start-up measurements from outside (the start benchmarks' child processes and the frame recording).
+    const QStringList arguments = QGuiApplication::arguments();
+    const QString openModule = argumentValue(arguments, u"--open-module-exit="_s);
+    const QString framesFolder = argumentValue(arguments, u"--record-frames="_s);
+
     QQmlComponent component(&engine, QUrl(QString::fromLatin1(yorvane::mainWindowUrl)));
     // Made hidden: the gate shows it once its first real screen is there.
-    std::unique_ptr<QObject> root(component.createWithInitialProperties(
-        {{QStringLiteral("appState"), QVariant::fromValue(&state)}, {QStringLiteral("visible"), false}}));
+    QVariantMap initial{{QStringLiteral("appState"), QVariant::fromValue(&state)}, {QStringLiteral("visible"), false}};
+    // A recording is made at the size pictures are looked at, from the start: a window resized after it was
+    // laid out would show its first frame in the old arrangement.
+    if (!framesFolder.isEmpty()) {
+        initial.insert(QStringLiteral("width"), 1280);
+        initial.insert(QStringLiteral("height"), 820);
+    }
+    std::unique_ptr<QObject> root(component.createWithInitialProperties(initial));
     auto* window = qobject_cast<QQuickWindow*>(root.get());
     if (!window) {
         qCritical().noquote() << component.errorString();
@@ -250,10 +260,6 @@ int main(int argc, char* argv[])
                      [window = root.get()] { QMetaObject::invokeMethod(window, "bringForward"); });
     links.setReceiver([&state](const QStringList& received) { state.handleExternalURLs(received); });
 
-    // For start-up measurements from outside (the start benchmarks' child processes and the frame recording).
-    const QStringList arguments = QGuiApplication::arguments();
-    const QString openModule = argumentValue(arguments, u"--open-module-exit="_s);
-    const QString framesFolder = argumentValue(arguments, u"--record-frames="_s);
     std::unique_ptr<StartMeasurement> measurement;
     if (arguments.contains(u"--first-frame-exit"_s) || !openModule.isEmpty() || !framesFolder.isEmpty())
         measurement = std::make_unique<StartMeasurement>(window, state, openModule, framesFolder);
