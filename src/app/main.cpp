@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickStyle>
@@ -112,9 +113,12 @@ private:
             const double now = threadMilliseconds();
             const double used = now - lastPoll_;
             lastPoll_ = now;
-            auto* host = yorvane::findNamedItem(window_->contentItem(), state_.navigation()->selectedModule() + u"Host"_s);
+            // Looked up once per step: a walk of the whole item tree on every poll would be counted as the
+            // module's work.
+            if (chosen_ && !host_)
+                host_ = yorvane::findNamedItem(window_->contentItem(), state_.navigation()->selectedModule() + u"Host"_s);
             // The first screen needs no loader of its own; it has settled once the thread is quiet.
-            const bool ready = !chosen_ || (host && host->property("status").toInt() == 1);
+            const bool ready = !chosen_ || (host_ && host_->property("status").toInt() == 1);
             quietPolls_ = ready && used < 0.5 ? quietPolls_ + 1 : 0;
             const bool settled = quietPolls_ >= 4;
             if (!settled && ++polls_ < 200)
@@ -142,6 +146,7 @@ private:
         drawingAtOpening_ = drawing_;
         lastPoll_ = opening_;
         chosen_ = !module.isEmpty();
+        host_ = nullptr;
         if (!chosen_)
             return;
         state_.navigation()->setSelectedModule(module);
@@ -170,6 +175,8 @@ private:
     // Modules still to choose, in order, before the figure is printed.
     QStringList steps_;
     bool chosen_ = false;
+    // The loader of the module chosen last, once found.
+    QPointer<QQuickItem> host_;
     // Whether a step gave up waiting for its screen to settle: the figure then says so.
     bool unsettled_ = false;
     QTimer polling_;

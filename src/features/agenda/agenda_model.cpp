@@ -505,7 +505,10 @@ void AgendaModuleModel::publish()
         filters.append({agenda::filterRawValue(filter), localized(agenda::filterTitle(filter)),
                         agenda::filterSymbol(filter), index_.count(filter), filter == selectedKind_});
     }
-    filters_.setItems(std::move(filters));
+    // Rows are kept where their key stays, so a publish (each load, locale or selection) changes the
+    // delegates in place instead of making every chip and hour row anew.
+    filters_.setItemsKeepingRows(std::move(filters),
+                                 [](const AgendaFilterEntry& a, const AgendaFilterEntry& b) { return a.raw == b.raw; });
 
     QList<AgendaDayChipEntry> chips;
     const QString itemsText = localized(u"%1 items"_s);
@@ -521,11 +524,12 @@ void AgendaModuleModel::publish()
     QList<AgendaPickerEntry> months;
     for (int month = 1; month <= 12; ++month)
         months.append({month, texts.monthName(month), month == localSelected.month()});
-    months_.setItems(std::move(months));
+    const auto sameValue = [](const AgendaPickerEntry& a, const AgendaPickerEntry& b) { return a.value == b.value; };
+    months_.setItemsKeepingRows(std::move(months), sameValue);
     QList<AgendaPickerEntry> years;
     for (int year = localSelected.year() - 4; year <= localSelected.year() + 4; ++year)
         years.append({year, QString::number(year), year == localSelected.year()});
-    years_.setItems(std::move(years));
+    years_.setItemsKeepingRows(std::move(years), sameValue);
 
     // The timeline of the selected day.
     QList<AgendaHourEntry> hours;
@@ -543,7 +547,8 @@ void AgendaModuleModel::publish()
     }
     for (AgendaHourEntry& row : hours)
         row.rowHeight = agenda::hourRowHeight(int(row.items.size()), kHourHeight);
-    hours_.setItems(std::move(hours));
+    hours_.setItemsKeepingRows(std::move(hours),
+                               [](const AgendaHourEntry& a, const AgendaHourEntry& b) { return a.hour == b.hour; });
     anytime_.setItemsKeepingRows(std::move(anytime),
                                  [](const AgendaItemEntry& a, const AgendaItemEntry& b) { return a.id == b.id; });
 

@@ -277,7 +277,13 @@ TEST_F(AgendaTest, TheTimelinePlacesTimedItemsInTheirHourRowAndTheRestUnderAnyti
 TEST_F(AgendaTest, RowsFollowTheLanguageAndTheTimeFormat)
 {
     show(marchWindow({I(u"whenever"_s), I(u"late"_s).due(u"2025-03-15T22:10:00Z"_s)}));
+    // The rows change in place: views keep their hour rows and chips instead of making them all again.
+    QSignalSpy hoursReset(&model->hourEntries(), &QAbstractItemModel::modelReset);
+    QSignalSpy hoursChanged(&model->hourEntries(), &QAbstractItemModel::dataChanged);
+    QSignalSpy filtersReset(&model->filterEntries(), &QAbstractItemModel::modelReset);
     model->setLanguageCode(u"de"_s);
+    EXPECT_EQ(hoursReset.count(), 0);
+    EXPECT_EQ(filtersReset.count(), 0);
     EXPECT_EQ(model->anytimeEntries().at(0).clockText, u"Ohne Uhrzeit"_s);
     EXPECT_EQ(model->anytimeEntries().at(0).kindLabel, u"Persönliche Aufgabe"_s);
     EXPECT_EQ(model->filterEntries().at(0).title, u"Alle"_s);
@@ -288,6 +294,8 @@ TEST_F(AgendaTest, RowsFollowTheLanguageAndTheTimeFormat)
     model->setLanguageCode(u"en"_s);
     model->setLocalePreferences(twelveHours);
     EXPECT_EQ(model->hourEntries().items().last().items.at(0).value<AgendaItemEntry>().clockText, u"11:10 PM"_s);
+    EXPECT_EQ(hoursReset.count(), 0);
+    EXPECT_GE(hoursChanged.count(), 1) << "the hour row holding the late item is told it changed";
     EXPECT_EQ(model->detail().rows.at(1).value<AgendaDetailRow>().value, u"11:10 PM"_s)
         << "the detail card's time follows the same format";
 }
