@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -156,7 +157,7 @@ void BM_OpenModuleAfterStart(benchmark::State& state, const char* module)
 }
 
 // Starts interleave badly with each other's disk and page cache, so every start is one of ten of a round,
-// and the figures are the medians of three rounds.
+// and the figures are the medians of three rounds; the rounds of the different programs take turns (main).
 void starts(benchmark::internal::Benchmark* b)
 {
     b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
@@ -217,8 +218,18 @@ void printRatio(const char* what, double value, double baseline, double goal)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    // The rounds of the programs compared run interleaved in random order, unless asked otherwise: run one
+    // after another, a change in the machine's load during the run (other work starting or ending) weighs on
+    // whichever came last and skews the ratios between them.
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string interleaving = "--benchmark_enable_random_interleaving=true";
+    if (std::none_of(arguments.begin(), arguments.end(), [](const char* argument) {
+            return std::string_view(argument).starts_with("--benchmark_enable_random_interleaving");
+        }))
+        arguments.insert(arguments.begin() + 1, interleaving.data());
+    int count = int(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 1;
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

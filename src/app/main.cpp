@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -222,26 +223,38 @@ int main(int argc, char* argv[])
         QImageReader::supportedImageFormats();
     });
 
-    // The state begins its start-up load here; the links that came with this start wait until the window
-    // is up, as do those of later starts.
-    yorvane::AppState state(yorvane::productionSetup());
-    state.start();
-    // A build staged while the application ran becomes the one started next, once the person has quit.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &state, [&state] { state.updates()->finishOnQuit(); });
-
     // A plain engine: the application engine's file selectors would look for variants of every QML file,
-    // and there are none.
+    // and there are none. The state is declared first so that it outlives the engine and the window's
+    // objects that hold it.
+    std::optional<yorvane::AppState> state;
     QQmlEngine engine;
     QObject::connect(&engine, &QQmlEngine::quit, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     QObject::connect(&engine, &QQmlEngine::exit, &app, &QCoreApplication::exit, Qt::QueuedConnection);
+
+    // The window's QML is resolved on the engine's loader thread, which imports every module the shell uses
+    // (registering their types, opening Qt's QML plugins, reading the compiled files); the GUI thread would
+    // only wait for it. So that thread starts now and the state is made meanwhile; the window's component
+    // below then waits for what is left of the same load, without turning the event loop (the state's
+    // start-up load must not be handled before there is a window to show it).
+    const QUrl mainWindow(QString::fromLatin1(yorvane::mainWindowUrl));
+    QQmlComponent preload(&engine);
+    preload.loadUrl(mainWindow, QQmlComponent::Asynchronous);
+
+    // The state begins its start-up load here; the links that came with this start wait until the window
+    // is up, as do those of later starts.
+    state.emplace(yorvane::productionSetup());
+    state->start();
+    // A build staged while the application ran becomes the one started next, once the person has quit.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &*state, [&state] { state->updates()->finishOnQuit(); });
+
     // For start-up measurements from outside (the start benchmarks' child processes and the frame recording).
     const QStringList arguments = QGuiApplication::arguments();
     const QString openModule = argumentValue(arguments, u"--open-module-exit="_s);
     const QString framesFolder = argumentValue(arguments, u"--record-frames="_s);
 
-    QQmlComponent component(&engine, QUrl(QString::fromLatin1(yorvane::mainWindowUrl)));
+    QQmlComponent component(&engine, mainWindow);
     // Made hidden: the gate shows it once its first real screen is there.
-    QVariantMap initial{{QStringLiteral("appState"), QVariant::fromValue(&state)}, {QStringLiteral("visible"), false}};
+    QVariantMap initial{{QStringLiteral("appState"), QVariant::fromValue(&*state)}, {QStringLiteral("visible"), false}};
     // A recording is made at the size pictures are looked at, from the start: a window resized after it was
     // laid out would show its first frame in the old arrangement.
     if (!framesFolder.isEmpty()) {
@@ -254,14 +267,14 @@ int main(int argc, char* argv[])
         qCritical().noquote() << component.errorString();
         return 1;
     }
-    const yorvane::FirstScreenGate gate(window, state);
+    const yorvane::FirstScreenGate gate(window, *state);
     // Another start of the application brings the window forward.
     QObject::connect(&links, &yorvane::LinkIntake::activated, root.get(),
                      [window = root.get()] { QMetaObject::invokeMethod(window, "bringForward"); });
-    links.setReceiver([&state](const QStringList& received) { state.handleExternalURLs(received); });
+    links.setReceiver([&state](const QStringList& received) { state->handleExternalURLs(received); });
 
     std::unique_ptr<StartMeasurement> measurement;
     if (arguments.contains(u"--first-frame-exit"_s) || !openModule.isEmpty() || !framesFolder.isEmpty())
-        measurement = std::make_unique<StartMeasurement>(window, state, openModule, framesFolder);
+        measurement = std::make_unique<StartMeasurement>(window, *state, openModule, framesFolder);
     return QGuiApplication::exec();
 }
