@@ -46,7 +46,7 @@ protected:
     // The scene in a window not yet shown: its surfaces ask for their pictures, and no frame is drawn.
     QQuickItem* place(QQuickWindow& window, const QByteArray& body)
     {
-        const QByteArray qml = "import QtQuick\nimport Yorvane.UI\nItem {\n width: 400\n height: 300\n"
+        const QByteArray qml = "import QtQuick\nimport QtQuick.Layouts\nimport Yorvane.UI\nItem {\n width: 400\n height: 300\n"
                                " YPageBackground { anchors.fill: parent }\n"
                                + body + "\n}\n";
         auto* root = qobject_cast<QQuickItem*>(loader.loadInline(qml));
@@ -312,6 +312,33 @@ TEST_F(SurfaceTextures, AJobWhoseSurfaceChangedBeforeItRanIsDroppedAndTheNewLook
     card->setProperty("radius", 12);
     QCoreApplication::processEvents();
     EXPECT_TRUE(held.jobs.empty()) << "already on screen";
+}
+
+// A layout sizes its items while the window polishes, right before the frame: the picture of the size it
+// gives is asked for then, so that it is on its way before the frame takes it.
+TEST_F(SurfaceTextures, ASurfaceALayoutResizesAsTheFrameBeginsIsAskedForBeforeTheFrameTakesIt)
+{
+    ScopedPreset preset(ThemePreset::yorvaneDarkGlassy);
+    HeldJobs held;
+    QQuickWindow window;
+    QQuickItem* root = place(window, R"(
+        RowLayout { x: 20; y: 20; width: 360; height: 120; spacing: 0
+            Item { objectName: "side"; property int wide: 100; Layout.preferredWidth: wide }
+            YSurface { objectName: "card"; Layout.fillWidth: true; Layout.fillHeight: true; radius: 12 }
+        })");
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(held.jobs.size(), 1u);
+    auto* side = root->findChild<QQuickItem*>(QStringLiteral("side"));
+    auto* card = root->findChild<QQuickItem*>(QStringLiteral("card"));
+    ASSERT_TRUE(side && card);
+    side->setProperty("wide", 200);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(card->width(), 260) << "laid out only once the window polishes";
+
+    window.show();
+    frame(window);
+    EXPECT_EQ(card->width(), 160);
+    EXPECT_EQ(held.jobs.size(), 2u) << "the new size was asked for ahead of the frame";
 }
 
 TEST_F(SurfaceTextures, EqualPicturesAreDrawnOnceHoweverManyAskAtOnce)
