@@ -72,27 +72,22 @@ ApplicationWindow {
         onSidebarToggleRequested: rootView.sidebarToggleRequested()
     }
 
-    // The About dialog is made the first time it is asked for, not with the window, and then kept.
+    // The About dialog and the update server's alert are made from their files the first time they are
+    // needed, not with the window (a start compiles neither), and then kept.
     property var about: null
     function showAbout() {
         if (!about)
-            about = aboutDialog.createObject(window.contentItem);
+            about = Qt.createComponent("AboutDialog.qml").createObject(window.contentItem);
         about.open();
     }
-    Component {
-        id: aboutDialog
-        Dialog {
-            objectName: "about"
-            anchors.centerIn: parent
-            modal: true
-            title: Loc.t("About Yorvane")
-            standardButtons: Dialog.Ok
-            YorvaneLogo {}
+    property var updateServerAlert: null
+    Connections {
+        target: window.appState ? window.appState.updates : null
+        function onFeedUnavailable(message: string) {
+            if (!window.updateServerAlert)
+                window.updateServerAlert = Qt.createComponent("UpdateServerAlert.qml").createObject(window.contentItem);
+            window.updateServerAlert.show(message);
         }
-    }
-
-    UpdateServerAlert {
-        updater: window.appState ? window.appState.updates : null
     }
 
     RootView {

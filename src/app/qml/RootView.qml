@@ -5,7 +5,6 @@
 
 import QtQuick
 import Yorvane.UI
-import Yorvane.Auth
 import Yorvane.App
 
 // The window's content: exactly one screen, chosen from the application state's `screen`.
@@ -41,8 +40,8 @@ Item {
         }
     }
 
-    // The screens of the sign-in and of an invite are made from their files when shown, so that a start
-    // into the shell does not compile their views.
+    // The screens of the sign-in, the first-run setup and an invite are made from their files when shown, so
+    // that a start into the shell does not compile their views.
     function showScreen() {
         // Given again (once when made, once when the state arrives), a screen file would be made anew.
         if (screenLoader.shown === root.screen)
@@ -56,7 +55,7 @@ Item {
             screenLoader.setSource("InviteResponseView.qml", { appState: root.appState });
             return;
         case "setupWizard":
-            screenLoader.sourceComponent = setupWizard;
+            screenLoader.setSource("SetupWizardScreen.qml", { appState: root.appState });
             return;
         case "signIn":
             screenLoader.setSource("SignInScreen.qml", { appState: root.appState });
@@ -80,15 +79,6 @@ Item {
     Component {
         id: startup
         StartupStatusView { appState: root.appState }
-    }
-    Component {
-        id: setupWizard
-        // The first-run setup in the frame of the sign-in, whose route it is.
-        AuthFlowView {
-            objectName: "setupWizard"
-            flow: root.appState.session
-            setupWizard: Component { SetupWizardHost { appState: root.appState } }
-        }
     }
     Component {
         id: shell

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Yorvane.UI
 import Yorvane.Localization
-import Yorvane.App
 
 // Tells the person that a check they asked for could not reach the update server. It does not block the
 // window: the rest of the application goes on while it is shown.
@@ -10,8 +9,12 @@ Dialog {
     id: alert
     objectName: "updateServerAlert"
 
-    property SoftwareUpdateController updater: null
     property string message
+
+    function show(message: string) {
+        alert.message = message;
+        alert.open();
+    }
 
     anchors.centerIn: parent
     modal: false
@@ -25,13 +28,5 @@ Dialog {
         wrapMode: Text.Wrap
         text: Loc.t(alert.message) + "\n\n"
               + Loc.t("This does not affect local app data. Try again after the update service is reachable.")
-    }
-
-    Connections {
-        target: alert.updater
-        function onFeedUnavailable(message: string) {
-            alert.message = message;
-            alert.open();
-        }
     }
 }
