@@ -291,8 +291,11 @@ void SurfacePainter::updatePolish()
 
 void SurfacePainter::itemChange(ItemChange change, const ItemChangeData& value)
 {
-    if (change == ItemSceneChange)
+    if (change == ItemSceneChange) {
         settle(value.window);
+        // Whatever the old window's next frame does, this one waits for its new window's.
+        awaitingFrame_ = false;
+    }
     if (change == ItemDevicePixelRatioHasChanged)
         update();
     if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged || change == ItemVisibleHasChanged)
@@ -357,8 +360,9 @@ void SurfacePainter::schedulePrefetch()
     // still to be asked for then is asked for at once, so that the workers draw the frame's new pictures side
     // by side while the frame takes them one by one.
     QQuickWindow* w = window();
-    if (!w)
+    if (!w || awaitingFrame_)
         return;
+    awaitingFrame_ = true;
     static QHash<QQuickWindow*, QList<QPointer<SurfacePainter>>> pending;
     auto it = pending.find(w);
     if (it == pending.end()) {
@@ -366,7 +370,10 @@ void SurfacePainter::schedulePrefetch()
         connect(w, &QQuickWindow::afterAnimating, w, [w] {
             const QList<QPointer<SurfacePainter>> items = std::exchange(pending[w], {});
             for (const QPointer<SurfacePainter>& item : items) {
-                if (item && item->prefetchPosted_ && item->window() == w)
+                if (!item)
+                    continue;
+                item->awaitingFrame_ = false;
+                if (item->prefetchPosted_ && item->window() == w)
                     item->prefetch();
             }
         });

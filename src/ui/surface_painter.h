@@ -149,6 +149,9 @@ private:
     // Written by the frame that shows it (the GUI thread waits meanwhile).
     QString shownKey_;
     bool prefetchPosted_ = false;
+    // In its window's list of surfaces to ask for as the next frame begins (once, however often it changes
+    // while the window shows no frame).
+    bool awaitingFrame_ = false;
     SurfaceImages::Ticket ticket_;
     QString ticketKey_;
     // The last key made, while size, ratio and looks stay as they were.
