@@ -295,10 +295,11 @@ void SurfacePainter::itemChange(ItemChange change, const ItemChangeData& value)
         settle(value.window);
         // Whatever the old window's next frame does, this one waits for its new window's.
         awaitingFrame_ = false;
+        schedulePrefetch(value.window);
     }
     if (change == ItemDevicePixelRatioHasChanged)
         update();
-    if (change == ItemSceneChange || change == ItemDevicePixelRatioHasChanged || change == ItemVisibleHasChanged)
+    if (change == ItemDevicePixelRatioHasChanged || change == ItemVisibleHasChanged)
         schedulePrefetch();
     QQuickItem::itemChange(change, value);
 }
@@ -350,16 +351,19 @@ void SurfacePainter::refresh()
     schedulePrefetch();
 }
 
-void SurfacePainter::schedulePrefetch()
+void SurfacePainter::schedulePrefetch(QQuickWindow* w)
 {
-    if (prefetchPosted_ || style_ == Page)
+    if (style_ == Page)
         return;
-    prefetchPosted_ = true;
-    QMetaObject::invokeMethod(this, &SurfacePainter::prefetch, Qt::QueuedConnection);
+    if (!prefetchPosted_) {
+        prefetchPosted_ = true;
+        QMetaObject::invokeMethod(this, &SurfacePainter::prefetch, Qt::QueuedConnection);
+    }
     // Layouts size their items while the window polishes, right before the frame takes the pictures: what is
     // still to be asked for then is asked for at once, so that the workers draw the frame's new pictures side
     // by side while the frame takes them one by one.
-    QQuickWindow* w = window();
+    if (!w)
+        w = window();
     if (!w || awaitingFrame_)
         return;
     awaitingFrame_ = true;

@@ -114,7 +114,7 @@ private:
     SurfaceImageRequest imageRequest(const QString& key, QSizeF size, double dpr) const;
     // Asks for the picture ahead on the next turn of the event loop, so that the sizes a layout passes through
     // on its way do not each start one.
-    void schedulePrefetch();
+    void schedulePrefetch(QQuickWindow* window = nullptr);
     void prefetch();
     // Joins the window's page canvases (a page that is no inset) or leaves them, as style, inset and window say.
     void settle(QQuickWindow* window);

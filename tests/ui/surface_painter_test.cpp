@@ -341,6 +341,23 @@ TEST_F(SurfaceTextures, ASurfaceALayoutResizesAsTheFrameBeginsIsAskedForBeforeTh
     EXPECT_EQ(held.jobs.size(), 2u) << "the new size was asked for ahead of the frame";
 }
 
+// A screen made and drawn in one turn of the event loop (a module opening): its surfaces are asked for as the
+// frame begins, not after it.
+TEST_F(SurfaceTextures, ASurfaceMadeInTheTurnOfItsFirstFrameIsAskedForBeforeTheFrameTakesIt)
+{
+    ScopedPreset preset(ThemePreset::yorvaneDarkGlassy);
+    QQuickWindow window;
+    ASSERT_NE(show(window, ""), nullptr);
+    frame(window);
+    HeldJobs held;
+    auto* screen = qobject_cast<QQuickItem*>(
+        loader.loadInline("import QtQuick\nimport Yorvane.UI\nYSurface { x: 30; y: 30; width: 250; height: 140; radius: 12 }"));
+    ASSERT_NE(screen, nullptr);
+    screen->setParentItem(window.contentItem());
+    window.grabWindow();
+    EXPECT_EQ(held.jobs.size(), 1u);
+}
+
 TEST_F(SurfaceTextures, EqualPicturesAreDrawnOnceHoweverManyAskAtOnce)
 {
     ScopedPreset preset(ThemePreset::yorvaneDarkGlassy);
