@@ -172,12 +172,6 @@ int SurfaceImages::drawn() const
     return drawn_;
 }
 
-bool SurfaceImages::isKept(const QString& key) const
-{
-    const QMutexLocker lock(&mutex_);
-    return kept_.contains(key);
-}
-
 void SurfaceImages::clear()
 {
     const QMutexLocker lock(&mutex_);

@@ -66,9 +66,8 @@ public:
     // The picture of `key`; `request` is called only when it has to be drawn here.
     QImage image(const QString& key, const std::function<SurfaceImageRequest()>& request);
 
-    // How many pictures have been drawn, wherever, and whether one is kept.
+    // How many pictures have been drawn, wherever.
     int drawn() const;
-    bool isKept(const QString& key) const;
     // Forgets the kept pictures; textures made from them stay.
     void clear();
     // Returns once the workers have drawn or dropped every job given to them.
