@@ -2,14 +2,20 @@
 // plain presets draw flat cards; the glass presets add glow, frosted material, tint and sheen. And the first
 // frame of a window of many cards and pills of a few sizes, against the same window of Qt's own rounded
 // rectangles: equal surfaces share one texture, so their cost follows the distinct surfaces, not the items.
+// And the drawing of one glass card's picture (glow and shadow) against a plain rounded rectangle of its size,
+// and the wide blur of those pictures against the same blur shrunk and grown by Qt's smooth scaling.
 
 #include "bench_ratios.h"
 #include "quick_bench_main.h"
+#include "ui/surface_layers.h"
+#include "ui/surface_renderer.h"
 #include "ui/y_theme.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -208,6 +214,93 @@ void BM_RectanglesFirstFrame(benchmark::State& state)
                                      "radius: 11; color: \"#505458\"; border.width: 1"));
 }
 
+// A card of `width` × 0.4 `width` in the dark glass preset, margin for glow and shadow included.
+struct GlassCard {
+    GlassCard(int width)
+        : preset(ThemePreset::yorvaneDarkGlassy)
+        , theme(yorvane::SurfaceTheme::current())
+        , layers(yorvane::surfaceLayers(yorvane::YSurfaceKind::card, true, true, false))
+        , margin(yorvane::surfaceMargin(layers))
+        , shape(width, width * 0.4)
+    {
+    }
+    struct Preset {
+        explicit Preset(ThemePreset p) { yorvane::YTheme::setCurrentPreset(p); }
+    } preset;
+    yorvane::SurfaceTheme theme;
+    yorvane::SurfaceLayers layers;
+    double margin;
+    QSizeF shape;
+};
+
+void BM_GlassCardPicture(benchmark::State& state)
+{
+    const GlassCard card(int(state.range(0)));
+    for (auto _ : state) {
+        QImage image = yorvane::renderSurface(card.theme, card.layers, yorvane::SurfaceShape::roundedRectangle,
+                                              card.shape, 16, card.margin, 1.0);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_RoundedRectanglePicture(benchmark::State& state)
+{
+    const GlassCard card(int(state.range(0)));
+    const QSize pixels = (card.shape + QSizeF(2 * card.margin, 2 * card.margin)).toSize();
+    for (auto _ : state) {
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(QPointF(card.margin, card.margin), card.shape), 16, 16);
+        painter.fillPath(path, QColor(64, 68, 72));
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+// What a glow's blur starts from: a filled card in a margin-wide transparent frame.
+QImage glowFill(int width)
+{
+    const int margin = 40;
+    QImage image(width + 2 * margin, int(width * 0.4) + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.fillRect(QRect(margin, margin, width, int(width * 0.4)), QColor(40, 90, 160, 120));
+    return image;
+}
+
+constexpr double kGlowSigma = 12; // a glass card's glow; the blur works on a copy four times smaller
+
+void BM_WideBlur(benchmark::State& state)
+{
+    const QImage fill = glowFill(int(state.range(0)));
+    for (auto _ : state) {
+        QImage image = fill;
+        yorvane::blurImage(image, kGlowSigma);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_WideBlurSmoothScaled(benchmark::State& state)
+{
+    const QImage fill = glowFill(int(state.range(0)));
+    const int factor = 4;
+    for (auto _ : state) {
+        QImage small = fill.scaled((fill.width() + factor - 1) / factor, (fill.height() + factor - 1) / factor,
+                                   Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        yorvane::blurImage(small, kGlowSigma / factor);
+        QImage image = small.scaled(fill.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void widths(benchmark::internal::Benchmark* b)
+{
+    b->Arg(300)->Arg(600)->Arg(1200)->Unit(benchmark::kMillisecond);
+}
+
 void counts(benchmark::internal::Benchmark* b)
 {
     b->Arg(60)->Arg(120)->Arg(240)->Unit(benchmark::kMillisecond);
@@ -217,6 +310,10 @@ BENCHMARK(BM_ScrollFrame)->Apply(presets);
 BENCHMARK(BM_FirstFrame)->Apply(presets)->Iterations(3);
 BENCHMARK(BM_SurfacesFirstFrame)->Apply(counts);
 BENCHMARK(BM_RectanglesFirstFrame)->Apply(counts);
+BENCHMARK(BM_GlassCardPicture)->Apply(widths);
+BENCHMARK(BM_RoundedRectanglePicture)->Apply(widths);
+BENCHMARK(BM_WideBlur)->Apply(widths);
+BENCHMARK(BM_WideBlurSmoothScaled)->Apply(widths);
 
 } // namespace
 
@@ -224,5 +321,7 @@ int main(int argc, char** argv)
 {
     return yorvane::bench::runQuickBenchmarks(argc, argv, {}, [](yorvane::bench::RatioReporter& reporter) {
         reporter.printRatio("BM_SurfacesFirstFrame", "BM_RectanglesFirstFrame", 0, false);
+        reporter.printRatio("BM_GlassCardPicture", "BM_RoundedRectanglePicture", 0, false);
+        reporter.printRatio("BM_WideBlur", "BM_WideBlurSmoothScaled", 0, false);
     });
 }

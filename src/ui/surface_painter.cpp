@@ -1,6 +1,5 @@
 #include "ui/surface_painter.h"
 
-#include <QCache>
 #include <QHash>
 #include <QMutex>
 #include <QPainter>
@@ -72,15 +71,6 @@ QHash<QQuickWindow*, QList<SurfacePainter*>>& pageCanvasesByWindow()
     return canvases;
 }
 
-// Rendered images shared by equal surfaces; keyed by everything that reaches the pixels. Render threads of
-// several windows may reach for it at once.
-QMutex imageCacheMutex;
-QCache<QString, QImage>& imageCache()
-{
-    static QCache<QString, QImage> cache(96 * 1024 * 1024);
-    return cache;
-}
-
 // The textures of the surfaces on screen, one for each window and surface, held as long as a node shows it.
 // Nodes are made and deleted on the window's render thread while its GUI thread waits; each window may have a
 // render thread of its own, hence the lock. A texture is deleted with the last node showing it, on the render
@@ -118,6 +108,12 @@ public:
             return;
         delete it->texture;
         entries_.erase(it);
+    }
+
+    bool contains(const QQuickWindow* window, const QString& key)
+    {
+        const QMutexLocker lock(&mutex_);
+        return entries_.contains({window, key});
     }
 
     int count(const QQuickWindow* window)
@@ -295,18 +291,26 @@ void SurfacePainter::updatePolish()
 
 void SurfacePainter::itemChange(ItemChange change, const ItemChangeData& value)
 {
-    if (change == ItemSceneChange)
+    if (change == ItemSceneChange) {
         settle(value.window);
+        // Whatever the old window's next frame does, this one waits for its new window's.
+        awaitingFrame_ = false;
+        schedulePrefetch(value.window);
+    }
     if (change == ItemDevicePixelRatioHasChanged)
         update();
+    if (change == ItemDevicePixelRatioHasChanged || change == ItemVisibleHasChanged)
+        schedulePrefetch();
     QQuickItem::itemChange(change, value);
 }
 
 void SurfacePainter::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
+    if (newGeometry.size() != oldGeometry.size()) {
         update();
+        schedulePrefetch();
+    }
 }
 
 SurfaceLayers SurfacePainter::layers() const
@@ -342,12 +346,68 @@ void SurfacePainter::refresh()
         margin_ = m;
         Q_EMIT marginChanged();
     }
+    key_.clear();
     update();
+    schedulePrefetch();
+}
+
+void SurfacePainter::schedulePrefetch(QQuickWindow* w)
+{
+    if (style_ == Page)
+        return;
+    if (!prefetchPosted_) {
+        prefetchPosted_ = true;
+        QMetaObject::invokeMethod(this, &SurfacePainter::prefetch, Qt::QueuedConnection);
+    }
+    // Layouts size their items while the window polishes, right before the frame takes the pictures: what is
+    // still to be asked for then is asked for at once, so that the workers draw the frame's new pictures side
+    // by side while the frame takes them one by one.
+    if (!w)
+        w = window();
+    if (!w || awaitingFrame_)
+        return;
+    awaitingFrame_ = true;
+    static QHash<QQuickWindow*, QList<QPointer<SurfacePainter>>> pending;
+    auto it = pending.find(w);
+    if (it == pending.end()) {
+        it = pending.insert(w, {});
+        connect(w, &QQuickWindow::afterAnimating, w, [w] {
+            const QList<QPointer<SurfacePainter>> items = std::exchange(pending[w], {});
+            for (const QPointer<SurfacePainter>& item : items) {
+                if (!item)
+                    continue;
+                item->awaitingFrame_ = false;
+                if (item->prefetchPosted_ && item->window() == w)
+                    item->prefetch();
+            }
+        });
+        connect(w, &QObject::destroyed, [w] { pending.remove(w); });
+    }
+    it->append(QPointer<SurfacePainter>(this));
+}
+
+void SurfacePainter::prefetch()
+{
+    prefetchPosted_ = false;
+    const QSizeF size(width(), height());
+    if (style_ == Page || !window() || size.isEmpty() || !isVisible()) {
+        ticket_.reset();
+        ticketKey_.clear();
+        return;
+    }
+    const double dpr = window()->effectiveDevicePixelRatio();
+    const QString key = surfaceKey(size, dpr);
+    if (key == ticketKey_ || key == shownKey_ || SharedTextures::instance().contains(window(), key))
+        return;
+    ticket_ = SurfaceImages::instance().prefetch(imageRequest(key, size, dpr));
+    ticketKey_ = key;
 }
 
 QString SurfacePainter::surfaceKey(QSizeF size, double dpr) const
 {
-    return u"%1|%2|%3|%4|%5x%6@%7|%8|%9|"_s.arg(int(style_))
+    if (!key_.isEmpty() && size == keySize_ && dpr == keyDpr_)
+        return key_;
+    key_ = u"%1|%2|%3|%4|%5x%6@%7|%8|%9|"_s.arg(int(style_))
                .arg(int(YTheme::currentPreset()))
                .arg(int(shape_))
                .arg(radius_)
@@ -357,14 +417,26 @@ QString SurfacePainter::surfaceKey(QSizeF size, double dpr) const
                .arg(margin_)
                .arg(style_ == Panel ? int(corners_) : int(AllCorners))
         + layersKey(layers()) + u"|%1"_s.arg(int(kind_));
+    keySize_ = size;
+    keyDpr_ = dpr;
+    return key_;
 }
 
-QImage SurfacePainter::renderImage(QSizeF size, double dpr) const
+SurfaceImageRequest SurfacePainter::imageRequest(const QString& key, QSizeF size, double dpr) const
 {
-    if (style_ == Panel)
-        return renderPanel(layers(), YSurfaceKind(int(kind_)), size, dpr, radius_, int(corners_));
-    const QSizeF shapeSize(size.width() - 2 * margin_, size.height() - 2 * margin_);
-    return renderSurface(layers(), toShape(shape_), shapeSize, radius_, margin_, dpr);
+    SurfaceImageRequest r;
+    r.key = key;
+    r.panel = style_ == Panel;
+    r.theme = SurfaceTheme::current();
+    r.layers = layers();
+    r.shape = toShape(shape_);
+    r.kind = YSurfaceKind(int(kind_));
+    r.size = size;
+    r.dpr = dpr;
+    r.radius = radius_;
+    r.margin = margin_;
+    r.corners = int(corners_);
+    return r;
 }
 
 QSGNode* SurfacePainter::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
@@ -376,6 +448,7 @@ QSGNode* SurfacePainter::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     if (size.isEmpty() || !window()) {
         delete oldNode;
         shownTexture_ = nullptr;
+        shownKey_.clear();
         return nullptr;
     }
     if (!node) {
@@ -384,17 +457,13 @@ QSGNode* SurfacePainter::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     }
     const double dpr = window()->effectiveDevicePixelRatio();
     const QString key = surfaceKey(size, dpr);
-    node->show(key, [&] {
-        // The image outlives the texture's first upload; equal surfaces in other windows use it again.
-        const QMutexLocker lock(&imageCacheMutex);
-        if (const QImage* cached = imageCache().object(key))
-            return *cached;
-        QImage image = renderImage(size, dpr);
-        const qsizetype cost = image.sizeInBytes();
-        imageCache().insert(key, new QImage(image), cost);
-        return image;
-    });
+    // The picture drawn ahead, or the one a worker is drawing, or one drawn here and now.
+    node->show(key, [&] { return SurfaceImages::instance().image(key, [&] { return imageRequest(key, size, dpr); }); });
     shownTexture_ = node->texture();
+    shownKey_ = shownTexture_ ? key : QString();
+    // Shown: the picture is no longer asked for ahead (the texture holds what it needs).
+    ticket_.reset();
+    ticketKey_.clear();
     return node;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/surface_images.h"
 #include "ui/surface_layers.h"
 #include "ui/surface_renderer.h"
 #include "ui/y_theme.h"
@@ -17,7 +18,7 @@ namespace yorvane {
 // preset. It reaches `margin` beyond its shape on every side for shadow and glow, so QML wrappers place it
 // `margin` outside the box they decorate. It never takes pointer events. Identical surfaces share one
 // rendered image, and in each window one texture made from it, so fifty equal cards cost one render and one
-// upload.
+// upload. Once its size and looks settle, a worker draws its picture ahead of the frame that shows it.
 class SurfacePainter : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -110,7 +111,11 @@ private:
     QSGNode* updatePageNode(QSGNode* oldNode);
     // Everything that reaches the pixels of a surface that is no page, as one key.
     QString surfaceKey(QSizeF size, double dpr) const;
-    QImage renderImage(QSizeF size, double dpr) const;
+    SurfaceImageRequest imageRequest(const QString& key, QSizeF size, double dpr) const;
+    // Asks for the picture ahead on the next turn of the event loop, so that the sizes a layout passes through
+    // on its way do not each start one.
+    void schedulePrefetch(QQuickWindow* window = nullptr);
+    void prefetch();
     // Joins the window's page canvases (a page that is no inset) or leaves them, as style, inset and window say.
     void settle(QQuickWindow* window);
     void detachInset();
@@ -141,6 +146,18 @@ private:
     double lineWidth_ = 1;
     double margin_ = 0;
     const QSGTexture* shownTexture_ = nullptr;
+    // Written by the frame that shows it (the GUI thread waits meanwhile).
+    QString shownKey_;
+    bool prefetchPosted_ = false;
+    // In its window's list of surfaces to ask for as the next frame begins (once, however often it changes
+    // while the window shows no frame).
+    bool awaitingFrame_ = false;
+    SurfaceImages::Ticket ticket_;
+    QString ticketKey_;
+    // The last key made, while size, ratio and looks stay as they were.
+    mutable QString key_;
+    mutable QSizeF keySize_;
+    mutable double keyDpr_ = 0;
 };
 
 } // namespace yorvane

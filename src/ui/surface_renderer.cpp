@@ -40,77 +40,228 @@ QLinearGradient diagonal(const QRectF& rect, const QList<QColor>& colors)
 // Blur sigma for the design's blur and shadow radii.
 double sigmaFor(double radius) { return radius / 2.0; }
 
-// One box pass along rows (horizontal) or columns of a premultiplied ARGB32 image; outside the image counts
-// as transparent.
+// The pixels a blur works on: premultiplied ARGB32, or the 8-bit coverage a shadow is cast from. Sums are
+// spread so that each channel has 16 bits of its own, and one addition sums all four: a window of up to 257
+// pixels cannot carry one channel's sum into the next.
+struct Argb {
+    using Pixel = QRgb;
+    static quint64 spread(QRgb p)
+    {
+        const quint64 v = p;
+        return (v & 0xff) | ((v & 0xff00) << 8) | ((v & 0xff0000) << 16) | ((v & 0xff000000) << 24);
+    }
+    template <typename Divide>
+    static QRgb gather(quint64 sum, Divide divide)
+    {
+        auto lane = [&](int shift) { return int(divide(uint((sum >> shift) & 0xffff))); };
+        return qRgba(lane(32), lane(16), lane(0), lane(48));
+    }
+    // `t` of 256 parts from a towards b, two channels at a time in one integer.
+    static QRgb blend(QRgb a, QRgb b, uint t)
+    {
+        const uint s = 256 - t;
+        const uint rb = (((a & 0xff00ff) * s + (b & 0xff00ff) * t) >> 8) & 0xff00ff;
+        const uint ag = ((((a >> 8) & 0xff00ff) * s + ((b >> 8) & 0xff00ff) * t)) & 0xff00ff00;
+        return rb | ag;
+    }
+};
+
+struct Alpha {
+    using Pixel = uchar;
+    static quint64 spread(uchar p) { return p; }
+    template <typename Divide>
+    static uchar gather(quint64 sum, Divide divide)
+    {
+        return uchar(divide(uint(sum & 0xffff)));
+    }
+    static uchar blend(uchar a, uchar b, uint t) { return uchar((a * (256 - t) + b * t) >> 8); }
+};
+
+template <typename C>
+const typename C::Pixel* rowOf(const QImage& image, int y)
+{
+    return reinterpret_cast<const typename C::Pixel*>(image.constScanLine(y));
+}
+
+template <typename C>
+typename C::Pixel* rowOf(QImage& image, int y)
+{
+    return reinterpret_cast<typename C::Pixel*>(image.scanLine(y));
+}
+
+// One box pass along rows (horizontal) or columns; outside the image counts as transparent.
 // Both passes walk memory row by row: a column pass keeps one running sum per column, so it reads whole rows
 // instead of striding down each column.
+template <typename C>
 void boxPass(const QImage& src, QImage& dst, int radius, bool horizontal)
 {
+    radius = std::min(radius, 128);
     const int w = src.width();
     const int h = src.height();
     // Dividing by the window is a multiply and a shift: with the divisor rounded up, the quotient is exact for
     // every sum a window of 8-bit channels can reach.
     const quint64 reciprocal = ((quint64(1) << 32) + quint64(2 * radius)) / quint64(2 * radius + 1);
-    auto divide = [reciprocal](int sum) { return int((quint64(sum) * reciprocal) >> 32); };
-    const qsizetype srcStride = src.bytesPerLine() / qsizetype(sizeof(QRgb));
-    const qsizetype dstStride = dst.bytesPerLine() / qsizetype(sizeof(QRgb));
-    const QRgb* in = reinterpret_cast<const QRgb*>(src.constBits());
-    QRgb* out = reinterpret_cast<QRgb*>(dst.bits());
+    auto divide = [reciprocal](uint sum) { return uint((quint64(sum) * reciprocal) >> 32); };
     if (horizontal) {
         for (int y = 0; y < h; ++y) {
-            const QRgb* row = in + y * srcStride;
-            QRgb* target = out + y * dstStride;
-            int sa = 0, sr = 0, sg = 0, sb = 0;
-            auto add = [&](int x, int sign) {
-                if (x < 0 || x >= w)
-                    return;
-                const QRgb p = row[x];
-                sa += sign * qAlpha(p);
-                sr += sign * qRed(p);
-                sg += sign * qGreen(p);
-                sb += sign * qBlue(p);
-            };
-            for (int x = -radius; x <= radius; ++x)
-                add(x, 1);
+            const auto* row = rowOf<C>(src, y);
+            auto* target = rowOf<C>(dst, y);
+            quint64 sum = 0;
+            for (int x = 0; x <= std::min(radius, w - 1); ++x)
+                sum += C::spread(row[x]);
             for (int x = 0; x < w; ++x) {
-                target[x] = qRgba(divide(sr), divide(sg), divide(sb), divide(sa));
-                add(x - radius, -1);
-                add(x + radius + 1, 1);
+                target[x] = C::gather(sum, divide);
+                if (x - radius >= 0)
+                    sum -= C::spread(row[x - radius]);
+                if (x + radius + 1 < w)
+                    sum += C::spread(row[x + radius + 1]);
             }
         }
         return;
     }
-    std::vector<int> sums(size_t(w) * 4, 0);
-    auto addRow = [&](int y, int sign) {
+    std::vector<quint64> sums(static_cast<size_t>(w), 0);
+    auto addRow = [&](int y, bool add) {
         if (y < 0 || y >= h)
             return;
-        const QRgb* row = in + y * srcStride;
-        int* s = sums.data();
-        for (int x = 0; x < w; ++x, s += 4) {
-            const QRgb p = row[x];
-            s[0] += sign * qAlpha(p);
-            s[1] += sign * qRed(p);
-            s[2] += sign * qGreen(p);
-            s[3] += sign * qBlue(p);
+        const auto* row = rowOf<C>(src, y);
+        quint64* s = sums.data();
+        if (add) {
+            for (int x = 0; x < w; ++x)
+                s[x] += C::spread(row[x]);
+        } else {
+            for (int x = 0; x < w; ++x)
+                s[x] -= C::spread(row[x]);
         }
     };
-    for (int y = -radius; y <= radius; ++y)
-        addRow(y, 1);
+    for (int y = 0; y <= radius; ++y)
+        addRow(y, true);
     for (int y = 0; y < h; ++y) {
-        QRgb* target = out + y * dstStride;
-        const int* s = sums.data();
-        for (int x = 0; x < w; ++x, s += 4)
-            target[x] = qRgba(divide(s[1]), divide(s[2]), divide(s[3]), divide(s[0]));
-        addRow(y - radius, -1);
-        addRow(y + radius + 1, 1);
+        auto* target = rowOf<C>(dst, y);
+        const quint64* s = sums.data();
+        for (int x = 0; x < w; ++x)
+            target[x] = C::gather(s[x], divide);
+        addRow(y - radius, false);
+        addRow(y + radius + 1, true);
     }
 }
 
-void drawGlow(QPainter& painter, const QPainterPath& path, const QRectF& shapeRect, const QSize& imageSize,
-              double dpr)
+// Each pixel of the result is the mean of a factor × factor block of `image` (of the part of it inside the image,
+// at the right and bottom edges).
+template <typename C>
+QImage boxShrink(const QImage& image, int factor)
 {
-    const ThemePalette p = YTheme::palette();
-    const YGlassCardLayers v = YGlassCardLayers::current();
+    const int w = image.width();
+    const int h = image.height();
+    const int sw = (w + factor - 1) / factor;
+    const int sh = (h + factor - 1) / factor;
+    QImage small(sw, sh, image.format());
+    std::vector<quint64> sums(static_cast<size_t>(sw));
+    for (int sy = 0; sy < sh; ++sy) {
+        std::fill(sums.begin(), sums.end(), 0);
+        const int y0 = sy * factor;
+        const int rows = std::min(factor, h - y0);
+        for (int y = y0; y < y0 + rows; ++y) {
+            const auto* row = rowOf<C>(image, y);
+            for (int sx = 0, x = 0; sx < sw; ++sx) {
+                quint64 sum = 0;
+                for (const int end = std::min(x + factor, w); x < end; ++x)
+                    sum += C::spread(row[x]);
+                sums[size_t(sx)] += sum;
+            }
+        }
+        auto* out = rowOf<C>(small, sy);
+        for (int sx = 0; sx < sw; ++sx) {
+            const uint count = uint(rows * std::min(factor, w - sx * factor));
+            out[sx] = C::gather(sums[size_t(sx)], [count](uint sum) { return (sum + count / 2) / count; });
+        }
+    }
+    return small;
+}
+
+// Where the centre of each of `length` full pixels falls between two pixels of the `factor` times smaller row:
+// the nearer-left one and 256ths of the way to the next (the edges repeat their last pixel).
+struct Tap {
+    int first;
+    int second;
+    uint weight;
+};
+std::vector<Tap> growTaps(int length, int smallLength, int factor)
+{
+    std::vector<Tap> taps(static_cast<size_t>(length));
+    for (int i = 0; i < length; ++i) {
+        // In 256ths of a small pixel: (i + 0.5) / factor - 0.5.
+        const int at = ((2 * i + 1) * 128) / factor - 128;
+        const int first = at < 0 ? 0 : at >> 8;
+        const uint weight = at < 0 ? 0 : uint(at & 0xff);
+        taps[size_t(i)] = {std::min(first, smallLength - 1), std::min(first + 1, smallLength - 1), weight};
+    }
+    return taps;
+}
+
+// Scales `small` up by `factor` into `image` (whose size it keeps) with bilinear interpolation: rows first, then
+// between the two widened rows each output row lies between.
+template <typename C>
+void bilinearGrow(const QImage& small, int factor, QImage& image)
+{
+    const int w = image.width();
+    const int h = image.height();
+    const std::vector<Tap> across = growTaps(w, small.width(), factor);
+    const std::vector<Tap> down = growTaps(h, small.height(), factor);
+    std::vector<typename C::Pixel> wide(size_t(w) * size_t(small.height()));
+    for (int sy = 0; sy < small.height(); ++sy) {
+        const auto* row = rowOf<C>(small, sy);
+        auto* out = wide.data() + size_t(sy) * size_t(w);
+        for (int x = 0; x < w; ++x) {
+            const Tap& t = across[size_t(x)];
+            out[x] = C::blend(row[t.first], row[t.second], t.weight);
+        }
+    }
+    for (int y = 0; y < h; ++y) {
+        const Tap& t = down[size_t(y)];
+        const auto* a = wide.data() + size_t(t.first) * size_t(w);
+        const auto* b = wide.data() + size_t(t.second) * size_t(w);
+        auto* out = rowOf<C>(image, y);
+        for (int x = 0; x < w; ++x)
+            out[x] = C::blend(a[x], b[x], t.weight);
+    }
+}
+
+template <typename C>
+void blurAs(QImage& image, double sigma)
+{
+    if (sigma < 0.5)
+        return;
+    // A wide blur keeps no detail finer than a few pixels, so it is done on a smaller copy and scaled back:
+    // the work falls with the square of the factor and the result cannot be told apart.
+    const int factor = std::clamp(int(sigma / 2), 1, 4);
+    if (factor > 1 && image.width() >= 4 * factor && image.height() >= 4 * factor) {
+        QImage small = boxShrink<C>(image, factor);
+        blurAs<C>(small, sigma / factor);
+        bilinearGrow<C>(small, factor, image);
+        return;
+    }
+    // Three box passes whose widths approximate a Gaussian of this sigma.
+    const int passes = 3;
+    const double ideal = std::sqrt(12.0 * sigma * sigma / passes + 1);
+    int wl = int(std::floor(ideal));
+    if (wl % 2 == 0)
+        --wl;
+    const int wu = wl + 2;
+    const double mIdeal = (12 * sigma * sigma - passes * wl * wl - 4 * passes * wl - 3 * passes) / (-4 * wl - 4);
+    const int m = int(std::round(mIdeal));
+    QImage tmp(image.size(), image.format());
+    for (int i = 0; i < passes; ++i) {
+        const int radius = ((i < m ? wl : wu) - 1) / 2;
+        boxPass<C>(image, tmp, radius, true);
+        boxPass<C>(tmp, image, radius, false);
+    }
+}
+
+void drawGlow(QPainter& painter, const SurfaceTheme& theme, const QPainterPath& path, const QRectF& shapeRect,
+              const QSize& imageSize, double dpr)
+{
+    const ThemePalette& p = theme.palette;
+    const YGlassCardLayers& v = theme.glass;
     QImage glow(imageSize, QImage::Format_ARGB32_Premultiplied);
     glow.setDevicePixelRatio(dpr);
     glow.fill(Qt::transparent);
@@ -137,18 +288,9 @@ void drawGlow(QPainter& painter, const QPainterPath& path, const QRectF& shapeRe
     painter.restore();
 }
 
-void fillMaterial(QPainter& painter, const QPainterPath& path, const QRectF& rect, YMaterial material)
-{
-    QLinearGradient g(rect.topLeft(), rect.bottomLeft());
-    g.setColorAt(0, materialTopColor(material));
-    g.setColorAt(1, materialBottomColor(material));
-    painter.fillPath(path, g);
-}
-
 // The colour a material is made of, before the gentle top-to-bottom shading.
-QColor materialBase(YMaterial material)
+QColor materialBase(const ThemePalette& p, YMaterial material)
 {
-    const ThemePalette p = YTheme::palette();
     const bool dark = p.isDark();
     QColor system;
     double alpha = 0.8;
@@ -189,9 +331,22 @@ QColor mixWithWhite(const QColor& c, double amount)
                             float(c.blueF() + (1 - c.blueF()) * amount), c.alphaF());
 }
 
-void drawPanelChrome(QPainter& painter, const QRectF& rect, YSurfaceKind kind)
+QColor materialTop(const ThemePalette& p, YMaterial material)
 {
-    const bool dark = YTheme::palette().isDark();
+    return mixWithWhite(materialBase(p, material), p.isDark() ? 0.05 : 0.35);
+}
+
+QLinearGradient materialGradient(const ThemePalette& p, const QRectF& rect, YMaterial material)
+{
+    QLinearGradient g(rect.topLeft(), rect.bottomLeft());
+    g.setColorAt(0, materialTop(p, material));
+    g.setColorAt(1, materialBase(p, material));
+    return g;
+}
+
+void drawPanelChrome(QPainter& painter, const ThemePalette& p, const QRectF& rect, YSurfaceKind kind)
+{
+    const bool dark = p.isDark();
     const QColor light = withOpacity(kWhite, dark ? 0.06 : 0.58);
     if (kind == YSurfaceKind::toolbar) {
         painter.fillRect(QRectF(rect.left(), rect.top(), rect.width(), 1), light);
@@ -204,13 +359,11 @@ void drawPanelChrome(QPainter& painter, const QRectF& rect, YSurfaceKind kind)
 
 } // namespace
 
-QColor materialTopColor(YMaterial material)
-{
-    const QColor base = materialBase(material);
-    return mixWithWhite(base, YTheme::palette().isDark() ? 0.05 : 0.35);
-}
+SurfaceTheme SurfaceTheme::current() { return {YTheme::palette(), YGlassCardLayers::current(), YGlassCardTint::current()}; }
 
-QColor materialBottomColor(YMaterial material) { return materialBase(material); }
+QColor materialTopColor(YMaterial material) { return materialTop(YTheme::palette(), material); }
+
+QColor materialBottomColor(YMaterial material) { return materialBase(YTheme::palette(), material); }
 
 QPainterPath surfacePath(SurfaceShape shape, const QRectF& rect, double radius)
 {
@@ -297,43 +450,19 @@ double surfaceMargin(const SurfaceLayers& layers)
 
 void blurImage(QImage& image, double sigma)
 {
-    if (sigma < 0.5 || image.isNull())
+    if (image.isNull())
         return;
+    if (image.format() == QImage::Format_Alpha8) {
+        blurAs<Alpha>(image, sigma);
+        return;
+    }
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    // A wide blur keeps no detail finer than a few pixels, so it is done on a smaller copy and scaled back:
-    // the work falls with the square of the factor and the result cannot be told apart.
-    const int factor = std::clamp(int(sigma / 2), 1, 4);
-    if (factor > 1 && image.width() >= 4 * factor && image.height() >= 4 * factor) {
-        const QSize full = image.size();
-        const double dpr = image.devicePixelRatio();
-        QImage small = image.scaled((full.width() + factor - 1) / factor, (full.height() + factor - 1) / factor,
-                                    Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        blurImage(small, sigma / factor);
-        image = small.scaled(full, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(dpr);
-        return;
-    }
-    // Three box passes whose widths approximate a Gaussian of this sigma.
-    const int passes = 3;
-    const double ideal = std::sqrt(12.0 * sigma * sigma / passes + 1);
-    int wl = int(std::floor(ideal));
-    if (wl % 2 == 0)
-        --wl;
-    const int wu = wl + 2;
-    const double mIdeal = (12 * sigma * sigma - passes * wl * wl - 4 * passes * wl - 3 * passes) / (-4 * wl - 4);
-    const int m = int(std::round(mIdeal));
-    QImage tmp(image.size(), image.format());
-    for (int i = 0; i < passes; ++i) {
-        const int radius = ((i < m ? wl : wu) - 1) / 2;
-        boxPass(image, tmp, radius, true);
-        boxPass(tmp, image, radius, false);
-    }
+    blurAs<Argb>(image, sigma);
 }
 
-QImage renderSurface(const SurfaceLayers& layers, SurfaceShape shape, QSizeF shapeSize, double radius, double margin,
-                     double dpr)
+QImage renderSurface(const SurfaceTheme& theme, const SurfaceLayers& layers, SurfaceShape shape, QSizeF shapeSize,
+                     double radius, double margin, double dpr)
 {
     const QSizeF logical(shapeSize.width() + 2 * margin, shapeSize.height() + 2 * margin);
     const QSize pixels(std::max(1, int(std::ceil(logical.width() * dpr))),
@@ -344,25 +473,25 @@ QImage renderSurface(const SurfaceLayers& layers, SurfaceShape shape, QSizeF sha
     if (shapeSize.isEmpty())
         return content;
 
-    const ThemePalette p = YTheme::palette();
+    const ThemePalette& p = theme.palette;
     const QRectF rect(margin, margin, shapeSize.width(), shapeSize.height());
     const QPainterPath path = surfacePath(shape, rect, radius);
     {
         QPainter painter(&content);
         painter.setRenderHint(QPainter::Antialiasing);
         if (layers.glow)
-            drawGlow(painter, path, rect, pixels, dpr);
+            drawGlow(painter, theme, path, rect, pixels, dpr);
         if (layers.material)
-            fillMaterial(painter, path, rect, *layers.material);
+            painter.fillPath(path, materialGradient(p, rect, *layers.material));
         if (layers.fill)
             painter.fillPath(path, *layers.fill);
         if (layers.tint) {
-            const YGlassCardTint t = YGlassCardTint::current();
+            const YGlassCardTint& t = theme.tint;
             painter.fillPath(path, diagonal(rect, {withOpacity(kWhite, t.topOpacity), withOpacity(p.accent, t.accentOpacity),
                                                    withOpacity(kWhite, t.bottomOpacity)}));
         }
         if (layers.sheen) {
-            const YGlassCardLayers v = YGlassCardLayers::current();
+            const YGlassCardLayers& v = theme.glass;
             painter.save();
             painter.setOpacity(v.sheenOpacity);
             const QColor accent = withOpacity(p.accent, v.sheenAccent);
@@ -383,26 +512,31 @@ QImage renderSurface(const SurfaceLayers& layers, SurfaceShape shape, QSizeF sha
     if (layers.shadowColor.alpha() == 0)
         return content;
 
-    // The shadow follows the alpha of everything drawn, like a shadow cast by the composed view.
+    // The shadow follows the alpha of everything drawn, like a shadow cast by the composed view. It is one
+    // colour, so only the coverage is blurred, then coloured.
+    QImage coverage(pixels, QImage::Format_Alpha8);
+    coverage.setDevicePixelRatio(dpr);
+    coverage.fill(0);
+    {
+        QPainter cp(&coverage);
+        cp.drawImage(QPointF(0, layers.shadowY), content);
+    }
+    blurImage(coverage, sigmaFor(layers.shadowRadius) * dpr);
     QImage shadow(pixels, QImage::Format_ARGB32_Premultiplied);
     shadow.setDevicePixelRatio(dpr);
-    shadow.fill(Qt::transparent);
+    shadow.fill(layers.shadowColor);
     {
         QPainter sp(&shadow);
-        sp.drawImage(QPointF(0, layers.shadowY), content);
-        sp.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        sp.fillRect(QRectF(QPointF(0, 0), logical), layers.shadowColor);
-    }
-    blurImage(shadow, sigmaFor(layers.shadowRadius) * dpr);
-    {
-        QPainter sp(&shadow);
+        sp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        sp.drawImage(QPointF(0, 0), coverage);
+        sp.setCompositionMode(QPainter::CompositionMode_SourceOver);
         sp.drawImage(QPointF(0, 0), content);
     }
     return shadow;
 }
 
-QImage renderPanel(const SurfaceLayers& layers, YSurfaceKind kind, QSizeF size, double dpr, double radius,
-                   int roundedCorners)
+QImage renderPanel(const SurfaceTheme& theme, const SurfaceLayers& layers, YSurfaceKind kind, QSizeF size, double dpr,
+                   double radius, int roundedCorners)
 {
     const QSize pixels(std::max(1, int(std::ceil(size.width() * dpr))), std::max(1, int(std::ceil(size.height() * dpr))));
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -410,16 +544,12 @@ QImage renderPanel(const SurfaceLayers& layers, YSurfaceKind kind, QSizeF size, 
     image.fill(Qt::transparent);
     const QRectF rect(QPointF(0, 0), size);
     QPainter painter(&image);
-    if (layers.material) {
-        QLinearGradient g(rect.topLeft(), rect.bottomLeft());
-        g.setColorAt(0, materialTopColor(*layers.material));
-        g.setColorAt(1, materialBottomColor(*layers.material));
-        painter.fillRect(rect, g);
-    }
+    if (layers.material)
+        painter.fillRect(rect, materialGradient(theme.palette, rect, *layers.material));
     if (layers.fill)
         painter.fillRect(rect, *layers.fill);
     if (layers.panelChrome)
-        drawPanelChrome(painter, rect, kind);
+        drawPanelChrome(painter, theme.palette, rect, kind);
     if (radius > 0 && (roundedCorners & 0xf) != 0) {
         // The corners left square take back their quarter of the rectangle.
         QPainterPath outline = surfacePath(SurfaceShape::roundedRectangle, rect, radius);

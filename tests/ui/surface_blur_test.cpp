@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
 
 namespace yorvane {
 namespace {
@@ -83,6 +88,80 @@ TEST(SurfaceBlurTest, AWideBlurKeepsTheImageItsShapeAndItsWeight)
     EXPECT_GT(qAlpha(raw(image, 80, 60)), qAlpha(raw(image, 100, 60)));
     EXPECT_GT(qAlpha(raw(image, 115, 60)), 0);
     EXPECT_NEAR(double(alphaSum(image)), double(before), before * 0.05);
+}
+
+// A wide blur as it was first done: Qt's smooth scaling down by the factor, the box passes, and back up.
+QImage blurredThroughSmoothScaling(const QImage& image, double sigma, int factor)
+{
+    QImage small = image.scaled((image.width() + factor - 1) / factor, (image.height() + factor - 1) / factor,
+                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    blurImage(small, sigma / factor);
+    return small.scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+int largestChannelDifference(const QImage& a, const QImage& b)
+{
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = raw(a, x, y);
+            const QRgb q = raw(b, x, y);
+            most = std::max({most, std::abs(qAlpha(p) - qAlpha(q)), std::abs(qRed(p) - qRed(q)),
+                             std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return most;
+}
+
+// The shrinking and growing around a wide blur are our own: the pictures of glows and shadows must not be told
+// apart from those of Qt's smooth scaling, at sizes that do and do not divide by the factor (sizes with rows
+// padded to whole words, and not, for the 8-bit coverage).
+TEST(SurfaceBlurTest, AWideBlurLooksAsWithSmoothScaling)
+{
+    struct Case {
+        int width;
+        int height;
+        double sigma;
+        int factor; // what the blur picks for this sigma
+    };
+    const Case cases[] = {
+        {97, 61, 4.5, 2}, {160, 120, 8.0, 4}, {403, 131, 12.0, 4}, {1303, 370, 15.0, 4}, {250, 251, 6.0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " sigma " << c.sigma);
+        // A glow's fill: a rounded shape with a fading diagonal gradient, set in from the edges by the reach of
+        // the blur, and a hard bright bar along one side.
+        QImage image = transparent(c.width, c.height);
+        {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            const double margin = 3 * c.sigma;
+            const QRectF rect(margin, margin, c.width - 2 * margin, c.height - 2 * margin);
+            QLinearGradient g(rect.topLeft(), rect.bottomRight());
+            g.setColorAt(0, QColor(90, 140, 255, 120));
+            g.setColorAt(0.5, QColor(40, 200, 220, 80));
+            g.setColorAt(1, QColor(40, 200, 220, 0));
+            QPainterPath path;
+            path.addRoundedRect(rect, 18, 18);
+            painter.fillPath(path, g);
+            painter.fillRect(QRectF(margin, margin, rect.width() / 3, 6), QColor(255, 255, 255, 230));
+        }
+        const QImage expected = blurredThroughSmoothScaling(image, c.sigma, c.factor);
+        QImage coverage = image.convertToFormat(QImage::Format_Alpha8);
+        blurImage(image, c.sigma);
+        ASSERT_EQ(image.size(), expected.size());
+        EXPECT_LE(largestChannelDifference(image, expected), 3);
+
+        // A shadow blurs its coverage alone: it must come out as the alpha of the colour blur.
+        blurImage(coverage, c.sigma);
+        ASSERT_EQ(coverage.format(), QImage::Format_Alpha8);
+        int most = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                most = std::max(most, std::abs(int(coverage.constScanLine(y)[x]) - qAlpha(raw(image, x, y))));
+        EXPECT_EQ(most, 0);
+    }
 }
 
 } // namespace

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <latch>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include <QDir>
 #include <QQuickItem>
@@ -31,7 +35,18 @@ protected:
 
     QQuickItem* show(QQuickWindow& window, const QByteArray& body)
     {
-        const QByteArray qml = "import QtQuick\nimport Yorvane.UI\nItem {\n width: 400\n height: 300\n"
+        QQuickItem* root = place(window, body);
+        if (!root)
+            return nullptr;
+        window.show();
+        QCoreApplication::processEvents();
+        return root;
+    }
+
+    // The scene in a window not yet shown: its surfaces ask for their pictures, and no frame is drawn.
+    QQuickItem* place(QQuickWindow& window, const QByteArray& body)
+    {
+        const QByteArray qml = "import QtQuick\nimport QtQuick.Layouts\nimport Yorvane.UI\nItem {\n width: 400\n height: 300\n"
                                " YPageBackground { anchors.fill: parent }\n"
                                + body + "\n}\n";
         auto* root = qobject_cast<QQuickItem*>(loader.loadInline(qml));
@@ -40,7 +55,6 @@ protected:
             return nullptr;
         window.resize(400, 300);
         root->setParentItem(window.contentItem());
-        window.show();
         QCoreApplication::processEvents();
         return root;
     }
@@ -181,6 +195,205 @@ TEST_F(SurfaceTextures, APanelRoundsOnlyTheCornersItIsGiven)
     EXPECT_EQ(image.pixel(197, 41), panel) << "top right";
     EXPECT_EQ(image.pixel(197, 238), panel) << "bottom right";
     EXPECT_EQ(image.pixel(41, 140), panel) << "left edge between the corners";
+}
+
+// Holds back the pictures surfaces ask for ahead, to draw them when the test says, on a thread of their own as
+// a worker would.
+class HeldJobs {
+public:
+    HeldJobs()
+    {
+        SurfaceImages::instance().waitForWorkers();
+        SurfaceImages::instance().setRunner([this](std::function<void()> job) { jobs.push_back(std::move(job)); });
+    }
+    ~HeldJobs() { SurfaceImages::instance().setRunner({}); }
+    HeldJobs(const HeldJobs&) = delete;
+    HeldJobs& operator=(const HeldJobs&) = delete;
+
+    void runOnAnotherThread()
+    {
+        std::thread worker([all = std::exchange(jobs, {})] {
+            for (const auto& job : all)
+                job();
+        });
+        worker.join();
+    }
+
+    std::vector<std::function<void()>> jobs;
+};
+
+int drawn() { return SurfaceImages::instance().drawn(); }
+
+TEST_F(SurfaceTextures, APictureDrawnAheadOnAWorkerIsTheOneAFrameDrawsItself)
+{
+    struct Case {
+        const char* what;
+        ThemePreset preset;
+        QByteArray body;
+    };
+    const Case cases[] = {
+        {"a glass card with glow and shadow", ThemePreset::yorvaneDarkGlassy,
+         R"(YSurface { x: 50; y: 50; width: 290; height: 170; radius: 16; shadow: true; stroke: true })"},
+        {"an elevated card in a light preset", ThemePreset::yorvaneLightGlassy,
+         R"(YSurface { x: 50; y: 50; width: 290; height: 170; radius: 12; elevated: true })"},
+        {"a pill", ThemePreset::lightCalm,
+         R"(YShapeSurface { x: 60; y: 60; width: 120; height: 30; shape: SurfacePainter.Capsule; shadow: true })"},
+        {"a panel rounded on one side", ThemePreset::yorvaneDarkGlassy,
+         R"(YPanelSurface { x: 40; y: 40; width: 160; height: 200; kind: YTheme.Sidebar; radius: 16
+                            corners: SurfacePainter.TopRight | SurfacePainter.BottomRight })"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedPreset preset(c.preset);
+        SurfaceImages::instance().clear();
+        QImage ahead;
+        {
+            HeldJobs held;
+            QQuickWindow window;
+            ASSERT_NE(place(window, c.body), nullptr);
+            ASSERT_EQ(held.jobs.size(), 1u) << "asked for ahead of the first frame";
+            const int before = drawn();
+            {
+                // The preset moving on while the worker draws does not reach the picture it was asked for.
+                ScopedPreset meanwhile(ThemePreset::midnight);
+                held.runOnAnotherThread();
+            }
+            EXPECT_EQ(drawn(), before + 1);
+            window.show();
+            ahead = frame(window);
+            EXPECT_EQ(drawn(), before + 1) << "the frame took the picture drawn ahead";
+        }
+        SurfaceImages::instance().clear();
+        HeldJobs held;
+        QQuickWindow window;
+        ASSERT_NE(place(window, c.body), nullptr);
+        ASSERT_EQ(held.jobs.size(), 1u);
+        const int before = drawn();
+        window.show();
+        const QImage inline_ = frame(window);
+        EXPECT_EQ(drawn(), before + 1) << "the frame drew what no worker had begun";
+        held.runOnAnotherThread();
+        EXPECT_EQ(drawn(), before + 1) << "and the worker left it";
+        EXPECT_TRUE(ahead == inline_) << "the two frames differ";
+    }
+}
+
+TEST_F(SurfaceTextures, AJobWhoseSurfaceChangedBeforeItRanIsDroppedAndTheNewLookShown)
+{
+    ScopedPreset preset(ThemePreset::yorvaneDarkGlassy);
+    HeldJobs held;
+    QQuickWindow window;
+    QQuickItem* root = place(window, R"(YSurface { objectName: "card"; x: 60; y: 60; width: 200; height: 100; radius: 12 })");
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(held.jobs.size(), 1u);
+    auto* card = root->findChild<QQuickItem*>(QStringLiteral("card"));
+    SurfacePainter* surface = painter(root, "card");
+    ASSERT_TRUE(card && surface);
+
+    // A layout passing through sizes in one turn of the event loop asks for the last one only.
+    for (const int width : {210, 220, 230})
+        card->setWidth(width);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(held.jobs.size(), 2u);
+    const int before = drawn();
+    held.runOnAnotherThread();
+    EXPECT_EQ(drawn(), before + 1) << "the first size is no longer wanted";
+
+    window.show();
+    frame(window);
+    EXPECT_EQ(drawn(), before + 1);
+    ASSERT_NE(surface->shownTexture(), nullptr);
+    const double dpr = window.effectiveDevicePixelRatio();
+    EXPECT_EQ(surface->shownTexture()->textureSize(),
+              QSize(int(std::ceil((230 + 2 * surface->margin()) * dpr)), int(std::ceil((100 + 2 * surface->margin()) * dpr))));
+
+    // The look changing back before the job for the new one ran: the shown picture is asked for no more.
+    card->setProperty("radius", 4);
+    card->setProperty("radius", 12);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(held.jobs.empty()) << "already on screen";
+}
+
+// A layout sizes its items while the window polishes, right before the frame: the picture of the size it
+// gives is asked for then, so that it is on its way before the frame takes it.
+TEST_F(SurfaceTextures, ASurfaceALayoutResizesAsTheFrameBeginsIsAskedForBeforeTheFrameTakesIt)
+{
+    ScopedPreset preset(ThemePreset::yorvaneDarkGlassy);
+    HeldJobs held;
+    QQuickWindow window;
+    QQuickItem* root = place(window, R"(
+        RowLayout { x: 20; y: 20; width: 360; height: 120; spacing: 0
+            Item { objectName: "side"; property int wide: 100; Layout.preferredWidth: wide }
+            YSurface { objectName: "card"; Layout.fillWidth: true; Layout.fillHeight: true; radius: 12 }
+        })");
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(held.jobs.size(), 1u);
+    auto* side = root->findChild<QQuickItem*>(QStringLiteral("side"));
+    auto* card = root->findChild<QQuickItem*>(QStringLiteral("card"));
+    ASSERT_TRUE(side && card);
+    side->setProperty("wide", 200);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(card->width(), 260) << "laid out only once the window polishes";
+
+    window.show();
+    frame(window);
+    EXPECT_EQ(card->width(), 160);
+    EXPECT_EQ(held.jobs.size(), 2u) << "the new size was asked for ahead of the frame";
+}
+
+// A screen made and drawn in one turn of the event loop (a module opening): its surfaces are asked for as the
+// frame begins, not after it.
+TEST_F(SurfaceTextures, ASurfaceMadeInTheTurnOfItsFirstFrameIsAskedForBeforeTheFrameTakesIt)
+{
+    ScopedPreset preset(ThemePreset::yorvaneDarkGlassy);
+    QQuickWindow window;
+    ASSERT_NE(show(window, ""), nullptr);
+    frame(window);
+    HeldJobs held;
+    auto* screen = qobject_cast<QQuickItem*>(
+        loader.loadInline("import QtQuick\nimport Yorvane.UI\nYSurface { x: 30; y: 30; width: 250; height: 140; radius: 12 }"));
+    ASSERT_NE(screen, nullptr);
+    screen->setParentItem(window.contentItem());
+    window.grabWindow();
+    EXPECT_EQ(held.jobs.size(), 1u);
+}
+
+TEST_F(SurfaceTextures, EqualPicturesAreDrawnOnceHoweverManyAskAtOnce)
+{
+    ScopedPreset preset(ThemePreset::yorvaneDarkGlassy);
+    {
+        HeldJobs held;
+        QQuickWindow window;
+        ASSERT_NE(place(window, kCards), nullptr);
+        EXPECT_EQ(held.jobs.size(), 3u) << "two equal cards, a wider one and a pill";
+    }
+
+    SurfaceImageRequest request;
+    request.key = QStringLiteral("a card that only this test draws");
+    request.theme = SurfaceTheme::current();
+    request.layers = surfaceLayers(YSurfaceKind::card, true, true, false);
+    request.margin = surfaceMargin(request.layers);
+    request.size = QSizeF(500 + 2 * request.margin, 260 + 2 * request.margin);
+    request.radius = 16;
+    const int before = drawn();
+    constexpr int askers = 8;
+    std::vector<QImage> images(askers);
+    {
+        std::latch start(askers);
+        std::vector<std::thread> threads;
+        for (int i = 0; i < askers; ++i) {
+            threads.emplace_back([&, i] {
+                start.arrive_and_wait();
+                images[size_t(i)] = SurfaceImages::instance().image(request.key, [&] { return request; });
+            });
+        }
+        for (std::thread& t : threads)
+            t.join();
+    }
+    EXPECT_EQ(drawn(), before + 1);
+    ASSERT_FALSE(images.front().isNull());
+    for (const QImage& image : images)
+        EXPECT_EQ(image, images.front());
 }
 
 } // namespace
