@@ -71,6 +71,40 @@ void reportOnce(const QString& name, const char* why)
     qCWarning(lcIcons).noquote() << "icon" << name << why << "- drawing a placeholder";
 }
 
+// Parsing its file is most of what drawing an icon costs, and the same few symbols are drawn in many colours
+// and sizes, so each is read and parsed once per process. A renderer must not draw for two threads at once, and
+// both the GUI thread and Qt Quick's image reader ask for icons: drawing holds the lock.
+class Drawings {
+public:
+    // Runs `draw` with the parsed drawing of `name`, or with null when it has none.
+    template <typename Draw> void with(const QString& name, Draw draw)
+    {
+        QMutexLocker lock(&mutex_);
+        auto it = byName_.constFind(name);
+        if (it == byName_.constEnd()) {
+            auto* renderer = new QSvgRenderer;
+            const QString path = IconProvider::filePath(name);
+            if (path.isEmpty() || !renderer->load(path) || !renderer->isValid()) {
+                delete renderer;
+                renderer = nullptr;
+            }
+            it = byName_.insert(name, renderer);
+        }
+        draw(*it);
+    }
+
+private:
+    QMutex mutex_;
+    // Kept for the life of the process: the table is finite, and nothing is torn down at exit.
+    QHash<QString, QSvgRenderer*> byName_;
+};
+
+Drawings& drawings()
+{
+    static auto* d = new Drawings;
+    return *d;
+}
+
 void drawPlaceholder(QPainter& painter, const QColor& color, int pixels)
 {
     // A dotted circle reads as "something belongs here" without pretending to be a symbol.
@@ -106,9 +140,20 @@ QImage IconProvider::render(const QString& name, const QColor& color, int pixels
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QString path = filePath(name);
-    QSvgRenderer renderer;
-    const bool ok = !path.isEmpty() && renderer.load(path) && renderer.isValid();
+    bool ok = false;
+    drawings().with(name, [&](QSvgRenderer* renderer) {
+        ok = renderer != nullptr;
+        if (!ok)
+            return;
+        // Fit the drawing into the square, keeping its proportions.
+        QSizeF natural = renderer->defaultSize();
+        if (natural.isEmpty())
+            natural = QSizeF(16, 16);
+        const double scale = std::min(pixels / natural.width(), pixels / natural.height());
+        const QSizeF drawn = natural * scale;
+        renderer->render(&painter, QRectF((pixels - drawn.width()) / 2, (pixels - drawn.height()) / 2,
+                                          drawn.width(), drawn.height()));
+    });
     if (found)
         *found = ok;
     if (!ok) {
@@ -116,14 +161,6 @@ QImage IconProvider::render(const QString& name, const QColor& color, int pixels
         drawPlaceholder(painter, color, pixels);
         return image;
     }
-    // Fit the drawing into the square, keeping its proportions.
-    QSizeF natural = renderer.defaultSize();
-    if (natural.isEmpty())
-        natural = QSizeF(16, 16);
-    const double scale = std::min(pixels / natural.width(), pixels / natural.height());
-    const QSizeF drawn = natural * scale;
-    renderer.render(&painter, QRectF((pixels - drawn.width()) / 2, (pixels - drawn.height()) / 2, drawn.width(),
-                                     drawn.height()));
     // Whatever colours the theme drew with, only the shape counts: keep alpha, take the requested colour.
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(image.rect(), color);

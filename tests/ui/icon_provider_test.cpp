@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <QThread>
+
+#include <vector>
 
 namespace yorvane {
 namespace {
@@ -85,6 +88,46 @@ TEST(IconProvider, RecoloursToTheRequestedColourAndSize)
         }
     }
     EXPECT_GT(red, 20);
+}
+
+// A symbol's drawing is parsed once and shared: it gives the same picture in every colour and size, drawn on its
+// own or by several threads at the same moment (the GUI thread and Qt Quick's image reader both ask).
+TEST(IconProvider, ASharedDrawingGivesTheSamePictureFromEveryThread)
+{
+    struct Case {
+        const char* name;
+        QColor color;
+        int pixels;
+    };
+    const Case cases[] = {{"xmark", Qt::red, 16}, {"xmark", Qt::blue, 16}, {"xmark", Qt::red, 40},
+                          {"chevron.left", Qt::black, 24}, {"no.such.drawing", Qt::green, 20}};
+    std::vector<QImage> alone;
+    for (const Case& c : cases)
+        alone.push_back(IconProvider::render(QString::fromLatin1(c.name), c.color, c.pixels));
+    // The shape does not depend on the colour.
+    ASSERT_EQ(alone[0].size(), alone[1].size());
+    for (int y = 0; y < alone[0].height(); ++y)
+        for (int x = 0; x < alone[0].width(); ++x)
+            ASSERT_EQ(qAlpha(alone[0].pixel(x, y)), qAlpha(alone[1].pixel(x, y))) << x << "," << y;
+
+    constexpr int threads = 8;
+    std::vector<std::vector<QImage>> drawn(threads);
+    std::vector<std::unique_ptr<QThread>> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back(QThread::create([&, t] {
+            for (int round = 0; round < 20; ++round)
+                for (const Case& c : cases)
+                    drawn[t].push_back(IconProvider::render(QString::fromLatin1(c.name), c.color, c.pixels));
+        }));
+        workers.back()->start();
+    }
+    for (auto& worker : workers)
+        ASSERT_TRUE(worker->wait(30000));
+    for (int t = 0; t < threads; ++t) {
+        ASSERT_EQ(drawn[t].size(), std::size(cases) * 20);
+        for (size_t i = 0; i < drawn[t].size(); ++i)
+            ASSERT_EQ(drawn[t][i], alone[i % std::size(cases)]) << cases[i % std::size(cases)].name << " on thread " << t;
+    }
 }
 
 TEST(IconProvider, AnUnknownNameDrawsAPlaceholderAndIsLoggedOnce)
