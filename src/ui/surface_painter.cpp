@@ -297,10 +297,10 @@ void SurfacePainter::itemChange(ItemChange change, const ItemChangeData& value)
         awaitingFrame_ = false;
         schedulePrefetch(value.window);
     }
-    if (change == ItemDevicePixelRatioHasChanged)
+    if (change == ItemDevicePixelRatioHasChanged || change == ItemVisibleHasChanged) {
         update();
-    if (change == ItemDevicePixelRatioHasChanged || change == ItemVisibleHasChanged)
         schedulePrefetch();
+    }
     QQuickItem::itemChange(change, value);
 }
 
@@ -451,6 +451,10 @@ QSGNode* SurfacePainter::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
         shownKey_.clear();
         return nullptr;
     }
+    // The scene graph asks hidden items too (a tab or an arrangement not shown): a hidden surface keeps what
+    // it had and draws nothing; showing it again asks for its picture.
+    if (!isVisible())
+        return oldNode;
     if (!node) {
         delete oldNode;
         node = new SharedSurfaceNode(window());

@@ -358,6 +358,38 @@ TEST_F(SurfaceTextures, ASurfaceMadeInTheTurnOfItsFirstFrameIsAskedForBeforeTheF
     EXPECT_EQ(held.jobs.size(), 1u);
 }
 
+// The scene graph asks hidden items for their nodes too (a tab or an arrangement not on screen): a hidden
+// surface draws no picture, and the frame that shows it has its picture.
+TEST_F(SurfaceTextures, AHiddenSurfaceDrawsNoPictureUntilItShows)
+{
+    ScopedPreset preset(ThemePreset::yorvaneDarkGlassy);
+    SurfaceImages::instance().clear();
+    QQuickWindow window;
+    QQuickItem* root = show(window, R"(
+        Item { objectName: "tab"; anchors.fill: parent; visible: false
+            YSurface { objectName: "card"; x: 40; y: 40; width: 260; height: 150; radius: 14; shadow: true }
+        })");
+    ASSERT_NE(root, nullptr);
+    auto* tab = root->findChild<QQuickItem*>(QStringLiteral("tab"));
+    SurfacePainter* surface = painter(root, "card");
+    ASSERT_TRUE(tab && surface);
+    const int before = drawn();
+    frame(window);
+    SurfaceImages::instance().waitForWorkers();
+    EXPECT_EQ(drawn(), before) << "nothing drawn for a hidden card";
+    EXPECT_EQ(surface->shownTexture(), nullptr);
+
+    tab->setVisible(true);
+    const QImage shown = frame(window);
+    SurfaceImages::instance().waitForWorkers();
+    EXPECT_EQ(drawn(), before + 1);
+    ASSERT_NE(surface->shownTexture(), nullptr);
+    // The card's middle is its surface, not the page under it.
+    tab->setVisible(false);
+    const QImage hidden = frame(window);
+    EXPECT_NE(shown.pixel(170, 115), hidden.pixel(170, 115));
+}
+
 TEST_F(SurfaceTextures, EqualPicturesAreDrawnOnceHoweverManyAskAtOnce)
 {
     ScopedPreset preset(ThemePreset::yorvaneDarkGlassy);
