@@ -445,6 +445,30 @@ TEST_F(Components, EmptyStateShowsItsButtonOnlyWithLabelAndAction)
     }
 }
 
+// An icon in a tab, menu or view not on screen asks for no picture; showing it draws it in that frame.
+TEST_F(Components, AHiddenIconAsksForNoPictureUntilItShows)
+{
+    const Scene scene{"hiddenIcon", 120, 80, R"(
+        Item { objectName: "tab"; anchors.fill: parent; visible: false
+            YIcon { objectName: "icon"; x: 40; y: 20; name: "gearshape"; size: 24; color: "#ff0000" } })"};
+    QImage hidden;
+    const QImage shown = render(scene, [&](QQuickItem* root) {
+        auto* icon = root->findChild<QQuickItem*>(QStringLiteral("icon"));
+        ASSERT_NE(icon, nullptr);
+        auto* image = icon->childItems().value(0);
+        ASSERT_NE(image, nullptr);
+        EXPECT_TRUE(image->property("source").toUrl().isEmpty()) << "nothing asked for while hidden";
+        root->findChild<QQuickItem*>(QStringLiteral("tab"))->setVisible(true);
+        EXPECT_FALSE(image->property("source").toUrl().isEmpty());
+        EXPECT_EQ(image->property("status").toInt(), 1) << "drawn at once, not a frame later";
+    });
+    int red = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            red += qRed(shown.pixel(x, y)) > 200 && qGreen(shown.pixel(x, y)) < 80;
+    EXPECT_GT(red, 10) << "the shown icon is on screen";
+}
+
 TEST_F(Components, ResizeHandleReportsTheWholeDragDistanceThenEndsOnce)
 {
     test::QmlLoader loader;

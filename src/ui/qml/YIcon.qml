@@ -23,8 +23,9 @@ Item {
         readonly property real pixelRatio: Math.max(1, Screen.devicePixelRatio)
         sourceSize.width: Math.ceil(root.box * pixelRatio)
         sourceSize.height: Math.ceil(root.box * pixelRatio)
-        // Reading YTheme first also makes sure this engine has the icon provider.
-        source: root.name.length > 0
+        // Reading YTheme first also makes sure this engine has the icon provider. A hidden icon (in a tab,
+        // menu or view not on screen) asks for no picture until it shows.
+        source: root.visible && root.name.length > 0
                 ? "image://" + YTheme.iconProvider + "/" + root.name + "?color=" + encodeURIComponent(root.color.toString())
                 : ""
         fillMode: Image.PreserveAspectFit
