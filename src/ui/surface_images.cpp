@@ -1,5 +1,7 @@
 #include "ui/surface_images.h"
 
+#include <QCoreApplication>
+
 #include <QThread>
 
 #include <algorithm>
@@ -63,6 +65,9 @@ SurfaceImages::SurfaceImages()
     // The GUI and render threads keep a core; the pictures of a screen are a handful of large ones at most.
     pool_.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 2, 1, 4));
     pool_.setObjectName(QStringLiteral("surface pictures"));
+    // No picture is drawn once the application is gone: its end waits for the workers, before Qt's own
+    // globals, which a drawing uses, are torn down.
+    qAddPostRoutine([] { SurfaceImages::instance().waitForWorkers(); });
 }
 
 SurfaceImages::~SurfaceImages()
