@@ -290,6 +290,30 @@ TEST_F(TaskBoardScreenViews, BesideTheInspectorTheTableShowsItScrollsAndTheBanne
 
 // What a visit to the board seldom opens is made when it is first opened: the inspector when a task is
 // selected, a row's menu when its button is clicked, the composer's date popover when it opens; each then shows.
+// The status filters card belongs to a project's board: a personal board (All Tasks, Personal) never makes it.
+TEST_F(TaskBoardScreenViews, OnlyAProjectsBoardMakesItsStatusFiltersCard)
+{
+    for (const bool personal : {true, false}) {
+        SCOPED_TRACE(personal ? "personal board" : "project board");
+        board(personal ? std::nullopt : std::optional<QUuid>(project));
+        QmlLoader loader;
+        QQuickWindow* window = boardWindow(loader);
+        ASSERT_NE(window, nullptr);
+        auto* card = findItem(window, [](QQuickItem* item) {
+            return QByteArray(item->metaObject()->className()).startsWith("TaskBoardProjectControlsCard");
+        });
+        if (personal) {
+            EXPECT_EQ(card, nullptr);
+        } else {
+            ASSERT_NE(card, nullptr);
+            EXPECT_TRUE(card->isVisible());
+            EXPECT_GT(card->height(), 0);
+            EXPECT_GT(card->width(), 400) << "as wide as the table";
+        }
+        loader.expectClean();
+    }
+}
+
 TEST_F(TaskBoardScreenViews, WhatAVisitSeldomOpensIsMadeWhenFirstOpened)
 {
     board(project);

@@ -165,14 +165,19 @@ Item {
                 bottomPadding: YTheme.cardSpacing
                 spacing: YTheme.cardSpacing
 
-                TaskBoardProjectControlsCard {
-                    visible: screenModel.usesProjectStatusFilters
+                // Made for a project's board only: a personal board never shows it.
+                Loader {
+                    objectName: "projectControlsCard"
+                    active: screenModel.usesProjectStatusFilters
+                    visible: active
                     width: parent.width
-                    statusSummary: screenModel.statusSummary === undefined ? null : screenModel.statusSummary
-                    visibleCount: screenModel.visibleCount
-                    snapshot: ({ projectStatusCounts: { upcoming: screenModel.upcomingCount, overdue: screenModel.overdueCount, completed: screenModel.completedCount } })
-                    activeFilter: screenModel.projectStatusFilter
-                    onActiveFilterChanged: screenModel.projectStatusFilter = activeFilter
+                    sourceComponent: TaskBoardProjectControlsCard {
+                        statusSummary: screenModel.statusSummary === undefined ? null : screenModel.statusSummary
+                        visibleCount: screenModel.visibleCount
+                        snapshot: ({ projectStatusCounts: { upcoming: screenModel.upcomingCount, overdue: screenModel.overdueCount, completed: screenModel.completedCount } })
+                        activeFilter: screenModel.projectStatusFilter
+                        onActiveFilterChanged: screenModel.projectStatusFilter = activeFilter
+                    }
                 }
                 TaskBoardCategoryRail {
                     width: parent.width
