@@ -181,12 +181,23 @@ TEST_F(TaskBoardViews, TheControlsCardIs56HighAndTurnsCompactWhenTheRegularRowDo
     ASSERT_NE(card, nullptr) << loader.warnings().join('\n').toStdString();
     EXPECT_EQ(card->property("height").toDouble(), 56);
     EXPECT_FALSE(card->property("compact").toBool());
+    // The compact row is made only while it is the one shown.
+    auto* compactRow = card->findChild<QQuickItem*>(QStringLiteral("compactControls"));
+    ASSERT_NE(compactRow, nullptr);
+    EXPECT_EQ(compactRow->property("count").toInt(), 0);
     const double regular = card->property("implicitWidth").toDouble();
     card->setProperty("width", regular - 1);
     EXPECT_TRUE(card->property("compact").toBool());
     EXPECT_EQ(card->property("height").toDouble(), 56);
+    QQuickItem* compact = nullptr;
+    QMetaObject::invokeMethod(compactRow, "itemAt", Q_RETURN_ARG(QQuickItem*, compact), Q_ARG(int, 0));
+    ASSERT_NE(compact, nullptr);
+    EXPECT_TRUE(compact->isVisible());
+    EXPECT_EQ(compact->x(), 12);
+    EXPECT_EQ(compact->width(), regular - 1 - 24) << "laid out in the card as the regular row is";
     card->setProperty("width", regular);
     EXPECT_FALSE(card->property("compact").toBool());
+    EXPECT_EQ(compactRow->property("count").toInt(), 0);
     loader.expectClean();
 }
 

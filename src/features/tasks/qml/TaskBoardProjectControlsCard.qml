@@ -104,8 +104,12 @@ Item {
         opacity: root.compact ? 0 : 1
         enabled: !root.compact
     }
-    ControlsRow {
-        visible: root.compact
-        compact: true
+    // Made only while the regular row does not fit.
+    Repeater {
+        objectName: "compactControls"
+        model: root.compact ? 1 : 0
+        delegate: ControlsRow {
+            compact: true
+        }
     }
 }
