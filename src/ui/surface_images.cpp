@@ -1,7 +1,6 @@
 #include "ui/surface_images.h"
 
 #include <QCoreApplication>
-
 #include <QThread>
 
 #include <algorithm>
