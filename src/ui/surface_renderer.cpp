@@ -276,7 +276,7 @@ void blurAs(QImage& image, double sigma)
 }
 
 // x × a / 255 on each channel, rounded as Qt's own blending rounds it.
-QRgb byteMul(QRgb x, uint a)
+Q_ALWAYS_INLINE QRgb byteMul(QRgb x, uint a)
 {
     uint t = (x & 0xff00ff) * a;
     t = ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
@@ -311,10 +311,14 @@ void paintGlow(QImage& image, const SurfaceTheme& theme, const QPainterPath& pat
     const uint opacity = uint(std::clamp(v.glowOpacity, 0.0, 1.0) * 255 + 0.5);
     if (opacity == 255)
         return;
-    for (int y = 0; y < image.height(); ++y) {
+    const int w = image.width();
+    const int h = image.height();
+    for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            row[x] = byteMul(row[x], opacity);
+        for (int x = 0; x < w; ++x) {
+            if (row[x] != 0)
+                row[x] = byteMul(row[x], opacity);
+        }
     }
 }
 
@@ -322,12 +326,17 @@ void paintGlow(QImage& image, const SurfaceTheme& theme, const QPainterPath& pat
 void castShadowUnder(QImage& image, const QImage& coverage, const QColor& color)
 {
     const QRgb shadow = qPremultiply(color.rgba());
-    for (int y = 0; y < image.height(); ++y) {
+    const int w = image.width();
+    const int h = image.height();
+    for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         const uchar* strength = coverage.constScanLine(y);
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb under = byteMul(shadow, strength[x]);
-            row[x] += byteMul(under, 255 - qAlpha(row[x]));
+        for (int x = 0; x < w; ++x) {
+            // Where there is no shadow, or the picture hides it, nothing changes.
+            const uint a = qAlpha(row[x]);
+            if (strength[x] == 0 || a == 255)
+                continue;
+            row[x] += byteMul(byteMul(shadow, strength[x]), 255 - a);
         }
     }
 }
