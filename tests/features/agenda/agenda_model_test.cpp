@@ -315,11 +315,12 @@ TEST_F(AgendaTest, OneOperationPublishesOnce)
 TEST_F(AgendaTest, AnActionCallsTheStoreReloadsAndKeepsTheSelection)
 {
     show(marchWindow({I(u"write"_s).source(kTaskId)}));
-    model->toggleCompletion(u"write"_s); // without inline calls: the busy mark shows while the call runs
-    EXPECT_EQ(model->mutatingItemId(), u"write"_s);
+    // Expected before the call starts: a worker may reach the store before this thread goes on.
     UpdateTaskBody body;
     body.status = YTaskStatus::done;
     EXPECT_CALL(*tasks, updateTask(QUuid::fromString(kTaskId), body)).WillOnce(Return(YTask{}));
+    model->toggleCompletion(u"write"_s); // without inline calls: the busy mark shows while the call runs
+    EXPECT_EQ(model->mutatingItemId(), u"write"_s);
     answerWith(marchWindow({I(u"write"_s).source(kTaskId).done()}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !model->mutatingItemId(); }, 5000));
     EXPECT_TRUE(model->selectedItem()->completed);
