@@ -162,7 +162,7 @@ TEST_F(HomeWeatherCardViewTest, EveryKindByDayAndNightLoadsCleanInALightAndADark
             EXPECT_EQ(countVisible(first, "forecastChip"), 4);
             EXPECT_EQ(countVisible(first, "forecastBar"), 3);
             EXPECT_EQ(countVisible(first, "weatherMoon"), day ? 0 : 1);
-            EXPECT_FALSE(find(first, "weatherEditor")->isVisible());
+            EXPECT_EQ(find(first, "weatherEditor"), nullptr) << "no editor is made while the weather shows";
             auto* sky = qobject_cast<WeatherAtmosphereItem*>(find(first, "weatherSky"));
             ASSERT_NE(sky, nullptr);
             // Motion is off in this host: a still picture and no timer.
@@ -194,9 +194,10 @@ TEST_F(HomeWeatherCardViewTest, StatesWithoutWeatherShowTheirMessageAndTheEditor
         QQuickItem* root =
             show(loader, window, {permission, provider, HomeWeatherSnapshot::loading(), single}, 400);
         ASSERT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
+        ASSERT_NE(find(find(root, "card0"), "weatherEditor"), nullptr);
         EXPECT_TRUE(find(find(root, "card0"), "weatherEditor")->isVisible());
-        EXPECT_FALSE(find(find(root, "card1"), "weatherEditor")->isVisible());
-        EXPECT_FALSE(find(find(root, "card2"), "weatherEditor")->isVisible());
+        EXPECT_EQ(find(find(root, "card1"), "weatherEditor"), nullptr);
+        EXPECT_EQ(find(find(root, "card2"), "weatherEditor"), nullptr);
         EXPECT_EQ(find(find(root, "card0"), "weatherTitle")->property("text").toString(), "Set weather location");
         EXPECT_EQ(find(find(root, "card1"), "weatherTitle")->property("text").toString(), "Provider pending");
         EXPECT_EQ(find(find(root, "card2"), "weatherSubtitle")->property("text").toString(), "Checking provider.");
@@ -220,6 +221,17 @@ TEST_F(HomeWeatherCardViewTest, StatesWithoutWeatherShowTheirMessageAndTheEditor
         QTest::mouseClick(&window, Qt::LeftButton, {},
                           useLocation->mapToScene(QPointF(useLocation->width() / 2, useLocation->height() / 2)).toPoint());
         EXPECT_EQ(root->property("locationRequests").toInt(), 1);
+
+        // Hidden, the editor goes; shown again, it has what was typed, which the owner kept.
+        QQuickItem* card0 = find(root, "card0");
+        card0->setProperty("snapshot", QVariant::fromValue(HomeWeatherSnapshot::loading()));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(find(card0, "weatherEditor"), nullptr);
+        card0->setProperty("snapshot", QVariant::fromValue(permission));
+        QCoreApplication::processEvents();
+        QQuickItem* again = find(card0, "cityField");
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->property("text").toString(), "Lyon");
         root->setParentItem(nullptr);
         loader.expectClean();
     }

@@ -198,24 +198,23 @@ Item {
             }
         }
 
-        // Made with the card and shown only while a place would help; hidden, it drops a search still waiting.
-        HomeWeatherManualLocationInput {
-            id: editor
-            objectName: "weatherEditor"
-            Layout.fillWidth: true
-            visible: HomeWeatherCardPresentation.showsEditor(card.snapshot)
-            value: card.manualLocation
-            weather: card.weather
-            onValueChanged: {
-                if (editor.value !== card.manualLocation)
-                    card.manualLocationEdited(editor.value);
+        // Made only while a place would help (most starts never show it); going, it drops a search still
+        // waiting, and what was typed stays with the owner, which hands it back when it comes again.
+        Repeater {
+            model: HomeWeatherCardPresentation.showsEditor(card.snapshot) ? 1 : 0
+            delegate: HomeWeatherManualLocationInput {
+                id: editor
+                objectName: "weatherEditor"
+                Layout.fillWidth: true
+                value: card.manualLocation
+                weather: card.weather
+                onValueChanged: {
+                    if (editor.value !== card.manualLocation)
+                        card.manualLocationEdited(editor.value);
+                }
+                onSaveRequested: card.saveManualLocation()
+                onCurrentLocationRequested: card.useCurrentLocation()
             }
-            onVisibleChanged: {
-                if (!editor.visible)
-                    editor.model.textChanged("");
-            }
-            onSaveRequested: card.saveManualLocation()
-            onCurrentLocationRequested: card.useCurrentLocation()
         }
     }
 
