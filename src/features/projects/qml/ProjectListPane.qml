@@ -186,16 +186,19 @@ Item {
                         implicitHeight: 1
                         color: YTheme.opacity(YTheme.divider, YTheme.strokeControl)
                     }
-                    NewProjectButton {
-                        visible: entry.last
-                        objectName: "newProjectBottom"
-                        Layout.fillWidth: true
-                        Layout.leftMargin: YTheme.dashboardCardPadding
-                        Layout.rightMargin: YTheme.dashboardCardPadding
-                        Layout.topMargin: YTheme.cardSpacing
-                        Layout.bottomMargin: YTheme.cardSpacing
-                        compact: false
-                        onClicked: root.newProjectRequested()
+                    // Under the last project only: made there alone.
+                    Repeater {
+                        model: entry.last ? 1 : 0
+                        NewProjectButton {
+                            objectName: "newProjectBottom"
+                            Layout.fillWidth: true
+                            Layout.leftMargin: YTheme.dashboardCardPadding
+                            Layout.rightMargin: YTheme.dashboardCardPadding
+                            Layout.topMargin: YTheme.cardSpacing
+                            Layout.bottomMargin: YTheme.cardSpacing
+                            compact: false
+                            onClicked: root.newProjectRequested()
+                        }
                     }
 
                     YText {
