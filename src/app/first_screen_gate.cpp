@@ -47,12 +47,13 @@ bool FirstScreenGate::firstScreenReady(QQuickWindow* window, const AppState& sta
         return false;
     if (state.screen() != u"shell"_s || state.navigation()->selectedModule() != u"home"_s)
         return true;
-    // The Home dashboard shows its spinner until its first load has come back with data or an error.
+    // The Home dashboard shows its spinner until its first load has come back with data or an error, and its
+    // cards fill as their own reads come in: it is ready once they are all in (the weather may come later).
     QQuickItem* home = findNamedItem(window->contentItem(), u"homeModule"_s);
     const auto* model = home ? home->property("model").value<QObject*>() : nullptr;
     if (!model)
         return false;
-    return model->property("hasSnapshot").toBool()
+    return (model->property("hasSnapshot").toBool() && model->property("storeBlocksIn").toBool())
         || (!model->property("isLoading").toBool() && !model->property("errorMessage").toString().isEmpty());
 }
 

@@ -105,6 +105,45 @@ TEST_F(FirstScreenGateTest, HomeCountsOnlyOnceItsDataIsIn)
     ASSERT_TRUE(QTest::qWaitFor([&] { return FirstScreenGate::firstScreenReady(window, app()); }, 2000));
 }
 
+// Home is ready once its overview and every card's own read are in, or once its load failed; the weather, from
+// the network, is not waited for.
+TEST_F(FirstScreenGateTest, HomeIsReadyOnceEveryCardsReadIsIn)
+{
+    demo = true;
+    app().start();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !app().isBootstrapping(); }, 5000));
+    ASSERT_EQ(app().screen(), QStringLiteral("shell"));
+    ASSERT_EQ(app().navigation()->selectedModule(), QStringLiteral("home"));
+    struct Case {
+        const char* what;
+        bool hasSnapshot;
+        bool storeBlocksIn;
+        bool isLoading;
+        const char* error;
+        bool ready;
+    };
+    const Case cases[] = {
+        {"everything in", true, true, false, "", true},
+        {"all but the weather", true, true, true, "", true},
+        {"the overview in, the finance still on its way", true, false, true, "", false},
+        {"nothing in yet", false, false, true, "", false},
+        {"the load failed", false, true, false, "The store could not be read.", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QQuickWindow window;
+        QQuickItem home(window.contentItem());
+        home.setObjectName(QStringLiteral("homeModule"));
+        QObject model;
+        model.setProperty("hasSnapshot", c.hasSnapshot);
+        model.setProperty("storeBlocksIn", c.storeBlocksIn);
+        model.setProperty("isLoading", c.isLoading);
+        model.setProperty("errorMessage", QString::fromLatin1(c.error));
+        home.setProperty("model", QVariant::fromValue(&model));
+        EXPECT_EQ(FirstScreenGate::firstScreenReady(&window, app()), c.ready);
+    }
+}
+
 // While the window is hidden its screens are made without their entrance: when it opens, what it shows is
 // drawn in full, not half faded in.
 TEST_F(FirstScreenGateTest, TheScreensOfAHiddenWindowAreNotFadedIn)

@@ -363,7 +363,8 @@ TEST_F(RootViewTest, TheProjectsScreenIsMadeOnFirstShowAndKeptWhileAway)
     click(*this, "module_projects");
     EXPECT_EQ(find("projectsModule"), projects);
     EXPECT_TRUE(shown("projectsModule"));
-    EXPECT_FALSE(shown("moduleEmptyState"));
+    // Made only for a module without a screen.
+    EXPECT_EQ(find("moduleEmptyState"), nullptr);
     EXPECT_TRUE(projects->property("projectListCollapsed").toBool());
     loader.expectClean();
 }
@@ -816,6 +817,8 @@ TEST_P(EnterpriseShortcutTest, ShowsTheShortcutInBothSidebarsOnlyForACompanyMemb
     const bool member = !row.companyShown.isEmpty();
 
     EXPECT_EQ(shown("enterpriseShortcut"), member);
+    // Not a member: the shortcut is not even made.
+    EXPECT_EQ(find("enterpriseShortcut") != nullptr, member);
     if (member) {
         EXPECT_EQ(find("enterpriseCompanyName")->property("text").toString(), row.companyShown);
     }

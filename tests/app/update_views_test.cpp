@@ -106,9 +106,8 @@ TEST_F(UpdateViewsTest, WithoutConfigurationTheCommandIsOffAndNoPillShows)
     QObject* command = find("checkForUpdates");
     ASSERT_NE(command, nullptr);
     EXPECT_FALSE(command->property("enabled").toBool());
-    auto* pill = qobject_cast<QQuickItem*>(find("updatePill"));
-    ASSERT_NE(pill, nullptr);
-    EXPECT_FALSE(pill->isVisible());
+    // Nothing to act on: the pill is not even made.
+    EXPECT_EQ(find("updatePill"), nullptr);
     loader.expectClean();
 }
 

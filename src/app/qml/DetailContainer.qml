@@ -49,11 +49,14 @@ Item {
         }
     }
 
-    EmptyState {
-        objectName: "moduleEmptyState"
-        anchors.fill: parent
-        visible: container.entry.host === ""
-        systemImage: container.entry.icon
-        title: container.entry.title
+    // Made only while the module chosen has no screen.
+    Repeater {
+        model: container.entry.host === "" ? 1 : 0
+        delegate: EmptyState {
+            objectName: "moduleEmptyState"
+            anchors.fill: parent
+            systemImage: container.entry.icon
+            title: container.entry.title
+        }
     }
 }

@@ -74,16 +74,19 @@ Item {
             }
         }
 
-        SidebarEnterpriseShortcut {
-            objectName: "enterpriseShortcut"
-            visible: sidebar.hasEnterpriseSurface
-            Layout.fillWidth: true
-            Layout.leftMargin: YTheme.spaceL
-            Layout.rightMargin: YTheme.spaceL
-            Layout.bottomMargin: YTheme.spaceS
-            companyName: sidebar.appState ? sidebar.appState.enterprise.companyName : ""
-            selected: sidebar.enterpriseSelected
-            onClicked: sidebar.appState.openEnterpriseManagement()
+        // Made only for a company member.
+        Repeater {
+            model: sidebar.hasEnterpriseSurface ? 1 : 0
+            delegate: SidebarEnterpriseShortcut {
+                objectName: "enterpriseShortcut"
+                Layout.fillWidth: true
+                Layout.leftMargin: YTheme.spaceL
+                Layout.rightMargin: YTheme.spaceL
+                Layout.bottomMargin: YTheme.spaceS
+                companyName: sidebar.appState ? sidebar.appState.enterprise.companyName : ""
+                selected: sidebar.enterpriseSelected
+                onClicked: sidebar.appState.openEnterpriseManagement()
+            }
         }
 
         WorkspaceFooter {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Yorvane.UI
@@ -110,7 +111,11 @@ Item {
         anchors.rightMargin: YTheme.popoverPadding
         spacing: 7
 
-        ToolbarUpdatePill { updater: bar.appState ? bar.appState.updates : null; visible: updater !== null && updater.isUpdateActionVisible }
+        // Made only while there is an update to act on.
+        Repeater {
+            model: bar.appState && bar.appState.updates.isUpdateActionVisible ? 1 : 0
+            delegate: ToolbarUpdatePill { updater: bar.appState.updates }
+        }
         ToolbarSyncPill {
             appState: bar.appState
         }

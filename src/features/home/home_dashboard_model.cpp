@@ -186,6 +186,7 @@ void HomeDashboardModel::loadAll()
     const Generation::Ticket ticket = fullLoads_.next();
     // Only the latest full load ends the loading state, when its own blocks are all in.
     pendingBlocks_ = 6;
+    pendingStoreBlocks_ = 5;
     loading_ = true;
     Q_EMIT changed();
     loadOverview(ticket, {});
@@ -195,10 +196,12 @@ void HomeDashboardModel::loadAll()
     startWeather(false, ticket);
 }
 
-void HomeDashboardModel::blockDone(std::optional<Generation::Ticket> fullLoad)
+void HomeDashboardModel::blockDone(std::optional<Generation::Ticket> fullLoad, bool fromStore)
 {
     if (!fullLoad || !fullLoads_.isCurrent(*fullLoad))
         return;
+    if (fromStore)
+        --pendingStoreBlocks_;
     if (--pendingBlocks_ == 0)
         loading_ = false;
 }
@@ -678,7 +681,7 @@ void HomeDashboardModel::startWeather(bool here, std::optional<Generation::Ticke
     Q_EMIT changed();
     if (!services_.reader) {
         weather_ = HomeWeatherSnapshot::providerUnavailable(QString(), u"Weather provider did not return data."_s);
-        blockDone(fullLoad);
+        blockDone(fullLoad, false);
         Q_EMIT changed();
         return;
     }
@@ -688,7 +691,7 @@ void HomeDashboardModel::startWeather(bool here, std::optional<Generation::Ticke
             return reader->load(here, here, language, preferences);
         },
         [this, ticket, fullLoad, after](const HomeWeatherSnapshot& snapshot) {
-            blockDone(fullLoad);
+            blockDone(fullLoad, false);
             // A read overtaken by a newer one is dropped.
             if (weatherLoads_.isCurrent(ticket)) {
                 weather_ = snapshot;
@@ -698,7 +701,7 @@ void HomeDashboardModel::startWeather(bool here, std::optional<Generation::Ticke
             Q_EMIT changed();
         },
         [this, ticket, fullLoad](const QString& message) {
-            blockDone(fullLoad);
+            blockDone(fullLoad, false);
             if (weatherLoads_.isCurrent(ticket))
                 weather_ = HomeWeatherSnapshot::providerUnavailable(weather_.locationLabel, message);
             Q_EMIT changed();

@@ -57,6 +57,9 @@ class HomeDashboardModel : public QObject {
 
     Q_PROPERTY(bool hasSnapshot READ hasSnapshot NOTIFY changed)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
+    // Everything the latest full load reads from the store is in (answered or failed): the cards' own data.
+    // The weather comes from the network and may come later.
+    Q_PROPERTY(bool storeBlocksIn READ storeBlocksIn NOTIFY changed)
     Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY changed)
     Q_PROPERTY(QString actionError READ actionErrorText NOTIFY changed)
     // "none", "action" or "refresh": the one banner above the cards.
@@ -134,6 +137,7 @@ public:
     const std::optional<YOverviewSnapshot>& snapshot() const { return snapshot_; }
     bool hasSnapshot() const { return snapshot_.has_value(); }
     bool isLoading() const { return loading_; }
+    bool storeBlocksIn() const { return pendingStoreBlocks_ == 0; }
     const std::optional<QString>& errorMessage() const { return errorMessage_; }
     const std::optional<QString>& actionError() const { return actionError_; }
     const QSet<QString>& togglingIds() const { return toggling_; }
@@ -241,7 +245,7 @@ private:
     void startWeather(bool here, std::optional<Generation::Ticket> fullLoad, std::function<void()> after = {});
     void loadDocsVault(Generation::Ticket fullLoad);
     void loadFinance(Generation::Ticket fullLoad);
-    void blockDone(std::optional<Generation::Ticket> fullLoad);
+    void blockDone(std::optional<Generation::Ticket> fullLoad, bool fromStore = true);
     void setSnapshot(YOverviewSnapshot snapshot);
     void publishFocus();
     void publishPulse();
@@ -266,6 +270,8 @@ private:
 
     Generation fullLoads_;
     int pendingBlocks_ = 0;
+    // Of those, the ones read from the store; none is in before the first full load.
+    int pendingStoreBlocks_ = -1;
     bool loading_ = false;
     Generation overviewLoads_;
     Generation projectLoads_;

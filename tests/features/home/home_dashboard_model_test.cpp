@@ -129,9 +129,11 @@ TEST_F(HomeModelTest, AFullLoadFillsEveryBlock)
     QAbstractItemModelTester pulseTester(model->pulseRowModel());
     EXPECT_EQ(model->manualWeatherLocation(), "Lyon");
     publications = 0;
+    EXPECT_FALSE(model->storeBlocksIn()) << "nothing read before the first load";
     model->loadAll();
 
     EXPECT_FALSE(model->isLoading());
+    EXPECT_TRUE(model->storeBlocksIn());
     ASSERT_TRUE(model->hasSnapshot());
     EXPECT_EQ(model->snapshot()->window.from, "2026-04-15");
     EXPECT_EQ(model->snapshot()->window.to, "2026-06-14");

@@ -29,6 +29,9 @@
 #include <QTimeZone>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
+#include <optional>
+
 Q_IMPORT_QML_PLUGIN(Yorvane_HomePlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_WeatherPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_KitPlugin)
@@ -166,7 +169,18 @@ protected:
         root->setParentItem(window.contentItem());
         window.show();
         QCoreApplication::processEvents();
+        // A card out of sight is made right after the first frame; the tests look for it themselves.
+        static_cast<void>(
+            QTest::qWaitFor([&] { return find(root, QStringLiteral("agendaTimelineCard")) != nullptr; }, 2000));
         return root;
+    }
+
+    static int count(QQuickItem* under, const QString& name)
+    {
+        int found = 0;
+        for (QQuickItem* each : under->childItems())
+            found += (each->objectName() == name ? 1 : 0) + count(each, name);
+        return found;
     }
 
     static QQuickItem* find(QQuickItem* under, const QString& name)
@@ -258,6 +272,14 @@ TEST_F(HomeViewsTest, EachArrangementLoadsCleanInALightAndADarkPreset)
                 EXPECT_DOUBLE_EQ(height("docsVaultCard"), height("projectPulseCard"));
                 EXPECT_GE(height("roadmapsCard"), 250);
             }
+            // What is not shown is not made: the finance rows' other layout, the personal flows, the banner and
+            // the failed load's page.
+            const int financeRows = model->financeRows().count();
+            EXPECT_EQ(financeRows, 3);
+            EXPECT_EQ(count(root, "financeWideRow") + count(root, "financeCompactRow"), financeRows);
+            EXPECT_EQ(find(root, "financeFlows"), nullptr);
+            EXPECT_EQ(find(root, "homeBanner"), nullptr);
+            EXPECT_EQ(find(root, "homeError"), nullptr);
             save(window, QString::fromLatin1(scene.name));
             // The finance card's personal scope: its figures and the two flows.
             model->setFinanceScope(QStringLiteral("personal"));
@@ -272,6 +294,50 @@ TEST_F(HomeViewsTest, EachArrangementLoadsCleanInALightAndADarkPreset)
         }
     }
     YTheme::setCurrentPreset(previous);
+}
+
+// The timeline card, last on the page, is made in the first frame only when its top is in sight; otherwise right
+// after it, in its place, where scrolling down finds it.
+TEST_F(HomeViewsTest, TheLastCardIsMadeAfterTheFirstFrameUnlessItsTopIsInSight)
+{
+    struct Case {
+        const char* name;
+        QSize size;
+        bool inFirstFrame;
+    };
+    for (const Case& c : {Case{"below the fold", {1280, 700}, false}, Case{"medium, below", {1000, 820}, false},
+                          Case{"top in sight", {1280, 900}, true}, Case{"whole page", {1280, 2000}, true}}) {
+        SCOPED_TRACE(c.name);
+        auto model = makeModel();
+        QmlLoader loader;
+        QQuickWindow window;
+        std::optional<bool> madeAtFirstFrame;
+        QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &window,
+            [&] {
+                if (!madeAtFirstFrame)
+                    madeAtFirstFrame = find(window.contentItem(), QStringLiteral("agendaTimelineCard")) != nullptr;
+            },
+            Qt::DirectConnection);
+        QQuickItem* root = show(loader, window, *model, c.size);
+        ASSERT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
+        ASSERT_TRUE(madeAtFirstFrame.has_value());
+        EXPECT_EQ(*madeAtFirstFrame, c.inFirstFrame);
+
+        QQuickItem* card = find(root, "agendaTimelineCard");
+        ASSERT_NE(card, nullptr);
+        QQuickItem* scroll = find(root, "homeScroll");
+        QQuickItem* above = find(root, "roadmapsCard");
+        scroll->setProperty("contentY", std::max(0.0, scroll->property("contentHeight").toDouble() - scroll->height()));
+        QCoreApplication::processEvents();
+        const QRectF shown = card->mapRectToItem(scroll, QRectF(0, 0, card->width(), card->height()));
+        EXPECT_TRUE(card->isVisible());
+        EXPECT_GE(shown.top(), above->mapRectToItem(scroll, QRectF(0, 0, above->width(), above->height())).bottom() + 14 - 0.5);
+        EXPECT_LE(shown.bottom(), scroll->height() + 0.5);
+        EXPECT_GE(card->height(), card->implicitHeight() - 0.5);
+        root->setParentItem(nullptr);
+        loader.expectClean();
+    }
 }
 
 TEST_F(HomeViewsTest, ARefusedTickShowsItsBannerAndAClickTicks)

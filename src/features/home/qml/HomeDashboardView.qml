@@ -163,16 +163,19 @@ Item {
         }
     }
 
-    EmptyState {
-        objectName: "homeError"
-        anchors.fill: parent
-        visible: !screen.model.isLoading && !screen.model.hasSnapshot && screen.model.errorMessage.length > 0
-        systemImage: "exclamationmark.triangle"
-        title: "Could not load Home"
-        message: screen.model.errorMessage
-        actionLabel: "Retry"
-        action: Action {
-            onTriggered: screen.model.loadAll()
+    // Made only when the first load has failed.
+    Repeater {
+        model: !screen.model.isLoading && !screen.model.hasSnapshot && screen.model.errorMessage.length > 0 ? 1 : 0
+        delegate: EmptyState {
+            objectName: "homeError"
+            anchors.fill: parent
+            systemImage: "exclamationmark.triangle"
+            title: "Could not load Home"
+            message: screen.model.errorMessage
+            actionLabel: "Retry"
+            action: Action {
+                onTriggered: screen.model.loadAll()
+            }
         }
     }
 
@@ -198,19 +201,23 @@ Item {
             horizontalPadding: 28
 
             ColumnLayout {
+                id: cards
                 width: parent.width
                 spacing: 14
 
-                HomeInlineErrorBanner {
-                    objectName: "homeBanner"
-                    Layout.fillWidth: true
-                    visible: screen.model.banner !== "none"
-                    message: screen.model.banner === "action" ? screen.model.actionError
-                             : HomePresentation.refreshFailed(screen.model.errorMessage, Loc.languageCode)
-                    canDismiss: screen.model.banner === "action"
-                    canRetry: screen.model.banner === "refresh"
-                    onDismiss: screen.model.dismissActionError()
-                    onRetry: screen.model.loadAll()
+                // Made while there is something to tell.
+                Repeater {
+                    model: screen.model.banner !== "none" ? 1 : 0
+                    delegate: HomeInlineErrorBanner {
+                        objectName: "homeBanner"
+                        Layout.fillWidth: true
+                        message: screen.model.banner === "action" ? screen.model.actionError
+                                 : HomePresentation.refreshFailed(screen.model.errorMessage, Loc.languageCode)
+                        canDismiss: screen.model.banner === "action"
+                        canRetry: screen.model.banner === "refresh"
+                        onDismiss: screen.model.dismissActionError()
+                        onRetry: screen.model.loadAll()
+                    }
                 }
 
                 // One layout per arrangement, each a set of slots; every card is made once and sits in its slot
@@ -375,13 +382,31 @@ Item {
                     }
                 }
 
-                HomeAgendaTimelineCard {
-                    objectName: "agendaTimelineCard"
-                    Layout.fillWidth: true
-                    model: screen.model
-                    onOpenAgenda: screen.openModule("agenda")
+                // The last card is below the fold of a usual window: it is made right after the first frame,
+                // unless the loaded cards above it leave its top in sight.
+                Repeater {
+                    model: screen.timelineWanted ? 1 : 0
+                    delegate: HomeAgendaTimelineCard {
+                        objectName: "agendaTimelineCard"
+                        Layout.fillWidth: true
+                        model: screen.model
+                        onOpenAgenda: screen.openModule("agenda")
+                    }
                 }
             }
         }
     }
+
+    // The timeline card is made in the first frame if the loaded cards above it leave its top in sight, else
+    // right after it. Only that frame's polish knows where the cards are: a hidden window lays nothing out.
+    HomeFrameWatch {
+        id: frameWatch
+        onAboutToDraw: {
+            cards.ensurePolished();
+            if (scroll.visible && container.y + cards.height + cards.spacing < scroll.contentY + scroll.height)
+                screen.timelineWanted = true;
+        }
+        onPassedChanged: screen.timelineWanted = true
+    }
+    property bool timelineWanted: false
 }

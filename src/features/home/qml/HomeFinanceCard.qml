@@ -152,57 +152,59 @@ HomeCardFrame {
             }
         }
 
-        // Personal: income and expenses as bars against the larger of the two.
-        YSurface {
-            objectName: "financeFlows"
-            Layout.fillWidth: true
-            visible: card.body === "personal"
-            implicitHeight: flows.implicitHeight + 24
-            kind: YTheme.Control
-            radius: 8
-            stroke: true
-            shadow: false
-            ColumnLayout {
-                id: flows
-                anchors.fill: parent
-                anchors.margins: 12
-                spacing: 10
-                Repeater {
-                    model: [
-                        { label: "Income", share: card.model.financeFigures.incomeShare,
-                          amount: card.model.financeFigures.incomeText, tint: YTheme.success },
-                        { label: "Expenses", share: card.model.financeFigures.expenseShare,
-                          amount: card.model.financeFigures.expenseText, tint: YTheme.danger }
-                    ]
-                    delegate: RowLayout {
-                        id: flow
-                        required property var modelData
-                        Layout.fillWidth: true
-                        spacing: 8
-                        YText {
-                            Layout.preferredWidth: 54
-                            text: Loc.t(flow.modelData.label)
-                            size: 10
-                            weight: Font.Medium
-                            color: flow.modelData.tint
-                            elide: Text.ElideRight
-                        }
-                        YProgressBar {
+        // Personal: income and expenses as bars against the larger of the two, made while shown.
+        Repeater {
+            model: card.body === "personal" ? 1 : 0
+            delegate: YSurface {
+                objectName: "financeFlows"
+                Layout.fillWidth: true
+                implicitHeight: flows.implicitHeight + 24
+                kind: YTheme.Control
+                radius: 8
+                stroke: true
+                shadow: false
+                ColumnLayout {
+                    id: flows
+                    anchors.fill: parent
+                    anchors.margins: 12
+                    spacing: 10
+                    Repeater {
+                        model: [
+                            { label: "Income", share: card.model.financeFigures.incomeShare,
+                              amount: card.model.financeFigures.incomeText, tint: YTheme.success },
+                            { label: "Expenses", share: card.model.financeFigures.expenseShare,
+                              amount: card.model.financeFigures.expenseText, tint: YTheme.danger }
+                        ]
+                        delegate: RowLayout {
+                            id: flow
+                            required property var modelData
                             Layout.fillWidth: true
-                            value: flow.modelData.share
-                            tint: flow.modelData.tint
-                            barHeight: 6
-                        }
-                        YText {
-                            Layout.preferredWidth: 70
-                            horizontalAlignment: Text.AlignRight
-                            text: flow.modelData.amount
-                            size: 9.5
-                            weight: Font.DemiBold
-                            color: YTheme.textSecondary
-                            fontSizeMode: Text.HorizontalFit
-                            minimumPointSize: 6
-                            maximumLineCount: 1
+                            spacing: 8
+                            YText {
+                                Layout.preferredWidth: 54
+                                text: Loc.t(flow.modelData.label)
+                                size: 10
+                                weight: Font.Medium
+                                color: flow.modelData.tint
+                                elide: Text.ElideRight
+                            }
+                            YProgressBar {
+                                Layout.fillWidth: true
+                                value: flow.modelData.share
+                                tint: flow.modelData.tint
+                                barHeight: 6
+                            }
+                            YText {
+                                Layout.preferredWidth: 70
+                                horizontalAlignment: Text.AlignRight
+                                text: flow.modelData.amount
+                                size: 9.5
+                                weight: Font.DemiBold
+                                color: YTheme.textSecondary
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPointSize: 6
+                                maximumLineCount: 1
+                            }
                         }
                     }
                 }
@@ -252,7 +254,6 @@ HomeCardFrame {
                         TapHandler {
                             onTapped: card.openProject(row.id)
                         }
-                        // Only the layout that fits is visible, so the column takes its height.
                         ColumnLayout {
                             id: layouts
                             anchors.left: parent.left
@@ -260,147 +261,151 @@ HomeCardFrame {
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: 0
 
-                            RowLayout {
-                                objectName: "financeWideRow"
-                                Layout.fillWidth: true
-                                visible: row.wide
-                                spacing: 10
-                                ColumnLayout {
+                            // Only the layout that fits is made; the other is made if the card's width changes.
+                            Repeater {
+                                model: row.wide ? 1 : 0
+                                delegate: RowLayout {
+                                    objectName: "financeWideRow"
                                     Layout.fillWidth: true
-                                    Layout.minimumWidth: 112
-                                    spacing: 6
-                                    YText {
+                                    spacing: 10
+                                    ColumnLayout {
                                         Layout.fillWidth: true
-                                        text: row.name
-                                        size: 11.5
-                                        weight: Font.DemiBold
-                                        maximumLineCount: 1
-                                        elide: Text.ElideRight
+                                        Layout.minimumWidth: 112
+                                        spacing: 6
+                                        YText {
+                                            Layout.fillWidth: true
+                                            text: row.name
+                                            size: 11.5
+                                            weight: Font.DemiBold
+                                            maximumLineCount: 1
+                                            elide: Text.ElideRight
+                                        }
+                                        RowLayout {
+                                            Layout.fillWidth: true
+                                            visible: row.hasTotals
+                                            spacing: 6
+                                            YProgressBar {
+                                                Layout.fillWidth: true
+                                                value: row.incomeShare
+                                                tint: YTheme.success
+                                                barHeight: 5
+                                            }
+                                            YProgressBar {
+                                                Layout.fillWidth: true
+                                                value: row.expenseShare
+                                                tint: YTheme.danger
+                                                barHeight: 5
+                                            }
+                                        }
+                                        YText {
+                                            Layout.fillWidth: true
+                                            visible: !row.hasTotals
+                                            text: Loc.t(row.note)
+                                            size: 10
+                                            color: YTheme.textTertiary
+                                            elide: Text.ElideRight
+                                        }
                                     }
                                     RowLayout {
-                                        Layout.fillWidth: true
-                                        visible: row.hasTotals
+                                        Layout.preferredWidth: 156
+                                        Layout.alignment: Qt.AlignTop
                                         spacing: 6
-                                        YProgressBar {
-                                            Layout.fillWidth: true
-                                            value: row.incomeShare
-                                            tint: YTheme.success
-                                            barHeight: 5
+                                        Repeater {
+                                            model: [
+                                                { label: "Income", value: row.incomeText, tint: YTheme.success },
+                                                { label: "Expenses", value: row.expenseText, tint: YTheme.danger },
+                                                { label: "Balance", value: row.balanceText, tint: row.balanceTint }
+                                            ]
+                                            delegate: ColumnLayout {
+                                                id: value
+                                                required property var modelData
+                                                Layout.fillWidth: true
+                                                Layout.preferredWidth: 1
+                                                spacing: 2
+                                                YText {
+                                                    Layout.alignment: Qt.AlignRight
+                                                    text: Loc.t(value.modelData.label)
+                                                    size: 8
+                                                    color: YTheme.textTertiary
+                                                }
+                                                YText {
+                                                    Layout.fillWidth: true
+                                                    horizontalAlignment: Text.AlignRight
+                                                    text: value.modelData.value
+                                                    size: 9.5
+                                                    weight: Font.DemiBold
+                                                    color: row.hasTotals ? value.modelData.tint : YTheme.textTertiary
+                                                    fontSizeMode: Text.HorizontalFit
+                                                    minimumPointSize: 6
+                                                    maximumLineCount: 1
+                                                }
+                                            }
                                         }
-                                        YProgressBar {
+                                    }
+                                }
+                            }
+                            Repeater {
+                                model: row.wide ? 0 : 1
+                                delegate: ColumnLayout {
+                                    objectName: "financeCompactRow"
+                                    Layout.fillWidth: true
+                                    spacing: 5
+                                    RowLayout {
+                                        Layout.fillWidth: true
+                                        spacing: 8
+                                        YText {
                                             Layout.fillWidth: true
-                                            value: row.expenseShare
-                                            tint: YTheme.danger
-                                            barHeight: 5
+                                            text: row.name
+                                            size: 10.5
+                                            weight: Font.DemiBold
+                                            maximumLineCount: 1
+                                            elide: Text.ElideRight
+                                        }
+                                        YText {
+                                            Layout.leftMargin: 6
+                                            text: row.compactBalanceText
+                                            size: 10
+                                            weight: Font.DemiBold
+                                            color: row.balanceTint
+                                            maximumLineCount: 1
+                                        }
+                                    }
+                                    RowLayout {
+                                        visible: row.hasTotals
+                                        spacing: 10
+                                        Repeater {
+                                            model: [
+                                                { label: "Income", value: row.incomeText, tint: YTheme.success },
+                                                { label: "Expenses", value: row.expenseText, tint: YTheme.danger }
+                                            ]
+                                            delegate: RowLayout {
+                                                id: metric
+                                                required property var modelData
+                                                spacing: 3
+                                                YText {
+                                                    text: Loc.t(metric.modelData.label)
+                                                    size: 8.5
+                                                    weight: Font.Medium
+                                                    color: YTheme.textTertiary
+                                                }
+                                                YText {
+                                                    text: metric.modelData.value
+                                                    size: 8.5
+                                                    weight: Font.Medium
+                                                    color: metric.modelData.tint
+                                                    maximumLineCount: 1
+                                                }
+                                            }
                                         }
                                     }
                                     YText {
                                         Layout.fillWidth: true
                                         visible: !row.hasTotals
                                         text: Loc.t(row.note)
-                                        size: 10
+                                        size: 9
                                         color: YTheme.textTertiary
                                         elide: Text.ElideRight
                                     }
-                                }
-                                RowLayout {
-                                    Layout.preferredWidth: 156
-                                    Layout.alignment: Qt.AlignTop
-                                    spacing: 6
-                                    Repeater {
-                                        model: [
-                                            { label: "Income", value: row.incomeText, tint: YTheme.success },
-                                            { label: "Expenses", value: row.expenseText, tint: YTheme.danger },
-                                            { label: "Balance", value: row.balanceText, tint: row.balanceTint }
-                                        ]
-                                        delegate: ColumnLayout {
-                                            id: value
-                                            required property var modelData
-                                            Layout.fillWidth: true
-                                            Layout.preferredWidth: 1
-                                            spacing: 2
-                                            YText {
-                                                Layout.alignment: Qt.AlignRight
-                                                text: Loc.t(value.modelData.label)
-                                                size: 8
-                                                color: YTheme.textTertiary
-                                            }
-                                            YText {
-                                                Layout.fillWidth: true
-                                                horizontalAlignment: Text.AlignRight
-                                                text: value.modelData.value
-                                                size: 9.5
-                                                weight: Font.DemiBold
-                                                color: row.hasTotals ? value.modelData.tint : YTheme.textTertiary
-                                                fontSizeMode: Text.HorizontalFit
-                                                minimumPointSize: 6
-                                                maximumLineCount: 1
-                                            }
-                                        }
-                                    }
-                                }
-                            }
-
-                            ColumnLayout {
-                                objectName: "financeCompactRow"
-                                Layout.fillWidth: true
-                                visible: !row.wide
-                                spacing: 5
-                                RowLayout {
-                                    Layout.fillWidth: true
-                                    spacing: 8
-                                    YText {
-                                        Layout.fillWidth: true
-                                        text: row.name
-                                        size: 10.5
-                                        weight: Font.DemiBold
-                                        maximumLineCount: 1
-                                        elide: Text.ElideRight
-                                    }
-                                    YText {
-                                        Layout.leftMargin: 6
-                                        text: row.compactBalanceText
-                                        size: 10
-                                        weight: Font.DemiBold
-                                        color: row.balanceTint
-                                        maximumLineCount: 1
-                                    }
-                                }
-                                RowLayout {
-                                    visible: row.hasTotals
-                                    spacing: 10
-                                    Repeater {
-                                        model: [
-                                            { label: "Income", value: row.incomeText, tint: YTheme.success },
-                                            { label: "Expenses", value: row.expenseText, tint: YTheme.danger }
-                                        ]
-                                        delegate: RowLayout {
-                                            id: metric
-                                            required property var modelData
-                                            spacing: 3
-                                            YText {
-                                                text: Loc.t(metric.modelData.label)
-                                                size: 8.5
-                                                weight: Font.Medium
-                                                color: YTheme.textTertiary
-                                            }
-                                            YText {
-                                                text: metric.modelData.value
-                                                size: 8.5
-                                                weight: Font.Medium
-                                                color: metric.modelData.tint
-                                                maximumLineCount: 1
-                                            }
-                                        }
-                                    }
-                                }
-                                YText {
-                                    Layout.fillWidth: true
-                                    visible: !row.hasTotals
-                                    text: Loc.t(row.note)
-                                    size: 9
-                                    color: YTheme.textTertiary
-                                    elide: Text.ElideRight
                                 }
                             }
                         }
