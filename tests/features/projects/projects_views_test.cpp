@@ -232,6 +232,53 @@ TEST_F(ProjectsViews, TheListFollowsALoadAndProgressThatArriveAfterItIsShown)
     loader.expectClean();
 }
 
+// The screen makes its states (the list's loading, error and empty states, the pane's when no project is open,
+// a section's placeholder and blocked state) only while they show.
+TEST_F(ProjectsViews, TheScreenMakesItsStatesOnlyWhileTheyShow)
+{
+    const char* states[] = {"listStates", "errorState", "emptyState", "sectionPlaceholder", "tasksNoAccess"};
+    struct Case {
+        const char* name;
+        ProjectsListModel* model;
+        QStringList shown;
+    };
+    model->setSelectedProjectId(site.id);
+    const Case cases[] = {
+        {"a project open on a section without a view", model.get(), {"sectionPlaceholder"}},
+        {"no projects", emptyModel.get(), {"listStates", "emptyState"}},
+        {"projects that cannot be read", failingModel.get(), {"listStates", "errorState"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QmlLoader loader;
+        loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(c.model)}});
+        auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
+            "import QtQuick\nimport Yorvane.Projects\nWindow {\n width: 1280; height: 820; visible: true\n"
+            " property ProjectsListModel fixture\n"
+            " ProjectsModuleScreen { anchors.fill: parent; model: fixture }\n}\n"));
+        ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+        QTest::qWait(20); // the screen loads its model once it is shown
+        window->grabWindow();
+        QStringList made;
+        std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
+            for (const char* state : states) {
+                if (item->objectName() == QLatin1String(state)) {
+                    made.append(item->objectName());
+                    EXPECT_TRUE(item->isVisible()) << state;
+                }
+            }
+            for (QQuickItem* child : item->childItems())
+                look(child);
+        };
+        look(window->contentItem());
+        made.sort();
+        QStringList shown = c.shown;
+        shown.sort();
+        EXPECT_EQ(made, shown);
+        loader.expectClean();
+    }
+}
+
 // Qt's own save dialog with a file name typed over the proposed one: the export writes the file of that name.
 TEST_F(ProjectsViews, TheJsonExportWritesTheFileNamedInTheDialog)
 {

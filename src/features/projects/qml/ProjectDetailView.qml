@@ -312,17 +312,20 @@ Item {
                 height: area.height
                 clip: true
 
-                ProjectSectionNoAccessState {
-                    objectName: "tasksNoAccess"
-                    anchors.fill: parent
-                    anchors.leftMargin: root.contentPadding
-                    anchors.rightMargin: root.contentPadding
-                    anchors.topMargin: YTheme.spaceL
-                    anchors.bottomMargin: root.contentPadding
-                    visible: root.sectionBlocked
-                    title: "Tasks access is off"
-                    message: "The project owner turned off Tasks for this member. Yorvane will not request project task endpoints from this screen."
-                    systemImage: "checklist"
+                // The blocked section's state and the placeholder are made only while they show.
+                Repeater {
+                    model: root.sectionBlocked ? 1 : 0
+                    ProjectSectionNoAccessState {
+                        objectName: "tasksNoAccess"
+                        anchors.fill: parent
+                        anchors.leftMargin: root.contentPadding
+                        anchors.rightMargin: root.contentPadding
+                        anchors.topMargin: YTheme.spaceL
+                        anchors.bottomMargin: root.contentPadding
+                        title: "Tasks access is off"
+                        message: "The project owner turned off Tasks for this member. Yorvane will not request project task endpoints from this screen."
+                        systemImage: "checklist"
+                    }
                 }
 
                 // The selected section's view, made with what every section takes; made anew for another
@@ -395,13 +398,15 @@ Item {
                     }
                 }
 
-                EmptyState {
-                    objectName: "sectionPlaceholder"
-                    anchors.fill: parent
-                    visible: !root.sectionBlocked && root.sectionSource.length === 0
-                    systemImage: ProjectsPresentation.tabSymbol(root.selectedTab)
-                    title: ProjectsPresentation.tabTitle(root.selectedTab)
-                    message: "Coming soon"
+                Repeater {
+                    model: !root.sectionBlocked && root.sectionSource.length === 0 ? 1 : 0
+                    EmptyState {
+                        objectName: "sectionPlaceholder"
+                        anchors.fill: parent
+                        systemImage: ProjectsPresentation.tabSymbol(root.selectedTab)
+                        title: ProjectsPresentation.tabTitle(root.selectedTab)
+                        message: "Coming soon"
+                    }
                 }
             }
 
