@@ -468,12 +468,97 @@ TEST_F(AllTasksViews, TheStripReportsChoicesAndStepsItsRailWithinTheLabels)
     loader.expectClean();
 }
 
+// The header makes its status filters (in the top row on a task tab, on a row of their own on the reminders
+// tab) and its category strip only while they show; a status chip reports its filter.
+TEST_F(AllTasksViews, TheHeaderMakesItsFiltersOnlyWhileTheyShow)
+{
+    struct Case {
+        const char* tab;
+        bool showsFilters;
+        bool showsCategoryStrip;
+        const char* made; // the one part shown, or none
+    };
+    const Case cases[] = {
+        {"personal", false, true, nullptr},       {"reminders", true, true, "statusFilters"},
+        {"work", true, false, "inlineStatusFilters"}, {"personal", true, true, "inlineStatusFilters categoryStrip"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tab) + (c.showsFilters ? " with filters" : "") + (c.showsCategoryStrip ? " and strip" : ""));
+        QmlLoader loader;
+        auto* header = qobject_cast<QQuickItem*>(loader.loadInline(
+            QByteArray("import Yorvane.AllTasks\nAllTasksHeader { width: 1240; tab: \"") + c.tab + "\"; showsFilters: "
+            + (c.showsFilters ? "true" : "false") + "; showsCategoryStrip: " + (c.showsCategoryStrip ? "true" : "false")
+            + "; categoryLabels: [\"Home\"] }"));
+        ASSERT_NE(header, nullptr) << loader.warnings().join('\n').toStdString();
+        QStringList made;
+        QQuickItem* chip = nullptr;
+        std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
+            const QString name = item->objectName();
+            if (name == u"statusFilters" || name == u"inlineStatusFilters" || name == u"categoryStrip") {
+                made.append(name);
+                EXPECT_TRUE(item->isVisible()) << name.toStdString();
+            }
+            if (name == u"statusChip-overdue")
+                chip = item;
+            for (QQuickItem* child : item->childItems())
+                look(child);
+        };
+        look(header);
+        EXPECT_EQ(made.join(u' '), QString::fromLatin1(c.made ? c.made : ""));
+        if (chip) {
+            QSignalSpy picked(header, SIGNAL(statusFilterPicked(QString)));
+            QMetaObject::invokeMethod(chip, "clicked");
+            ASSERT_EQ(picked.count(), 1);
+            EXPECT_EQ(picked.takeFirst().value(0).toString(), QStringLiteral("overdue"));
+        }
+        loader.expectClean();
+    }
+}
+
 // The screen as the shell makes it, on a store of this computer: it loads by itself, and its tabs, the
 // inspector with a project task's detail panel, the reminder composer with each of its pickers and the
 // feedback notice all come up without a warning. Pictures go to YORVANE_UI_RENDER_DIR when it is set.
 class AllTasksScreenView : public AllTasksTest {};
 
 using namespace Qt::StringLiterals;
+
+// A board view given a store shows the loading line first and then the tasks, never an empty table before
+// its first load.
+TEST_F(AllTasksScreenView, ABoardViewShowsItsLoadingLineBeforeItsFirstLoad)
+{
+    QTemporaryDir dir;
+    auto local = std::make_shared<LocalProjectDataStore>(QStringLiteral("alltasks-board"),
+                                                         dir.filePath(QStringLiteral("store.sqlite")));
+    CreateTaskBody body;
+    body.id = QUuid::createUuid();
+    body.context = TaskListContext::personal();
+    body.title = QStringLiteral("Water the plants");
+    local->createTask(body);
+    QmlLoader loader;
+    loader.setInitialProperties({{"handle", QVariant::fromValue(DataStoreHandle(local))}});
+    auto* root = qobject_cast<QQuickItem*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.Kit\nimport Yorvane.Tasks\n"
+        "Item { width: 1280; height: 820; property dataStoreHandle handle\n"
+        " property var firstLines: []\n"
+        " property alias board: view.board\n"
+        " TaskBoardView { id: view; anchors.fill: parent; store: parent.handle\n"
+        "  Connections { target: view.screen.entries\n"
+        "   function onRowsInserted() { view.parent.firstLines.push(view.screen.entries.get(0).kind); }\n"
+        "   function onModelReset() { view.parent.firstLines.push(view.screen.entries.get(0).kind); } } } }\n"));
+    ASSERT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
+    auto* board = root->property("board").value<QObject*>();
+    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !board->property("isLoading").toBool(); }, 5000));
+    QCoreApplication::processEvents();
+    // The first line of each publication of the table: the loading line (unless the load answered at once),
+    // then the loaded table's header.
+    const QStringList firstLines = root->property("firstLines").toStringList();
+    ASSERT_FALSE(firstLines.isEmpty());
+    EXPECT_TRUE(firstLines.first() == u"loading" || firstLines.size() == 1) << firstLines.join(u' ').toStdString();
+    EXPECT_EQ(firstLines.size(), firstLines.first() == u"loading" ? 2 : 1) << firstLines.join(u' ').toStdString();
+    EXPECT_EQ(firstLines.last(), u"columns"_s);
+    loader.expectClean();
+}
 
 TEST_F(AllTasksScreenView, EveryPartOfTheScreenOpensCleanInALightAndADarkPreset)
 {

@@ -208,6 +208,17 @@ TEST_F(ProjectsViews, TheListFollowsALoadAndProgressThatArriveAfterItIsShown)
     QQuickItem* list = find(root, QStringLiteral("listScroll"));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->property("count").toInt(), 6) << "every project but the archived one";
+    // The list's closing "New Project" button is made under the last project alone, not hidden under the others.
+    std::function<int(QQuickItem*)> bottomButtons = [&](QQuickItem* item) {
+        int found = item->objectName() == u"newProjectBottom" ? 1 : 0;
+        for (QQuickItem* child : item->childItems())
+            found += bottomButtons(child);
+        return found;
+    };
+    EXPECT_EQ(bottomButtons(list), 1);
+    QQuickItem* bottom = find(list, QStringLiteral("newProjectBottom"));
+    ASSERT_NE(bottom, nullptr) << "shown";
+    EXPECT_GT(bottom->width(), 0);
 
     auto summaryOfFirstCard = [&] {
         QQuickItem* text = find(root, QStringLiteral("taskSummary"));
@@ -219,6 +230,53 @@ TEST_F(ProjectsViews, TheListFollowsALoadAndProgressThatArriveAfterItIsShown)
     EXPECT_EQ(summaryOfFirstCard(), QStringLiteral("No tasks yet"));
     root->setParentItem(nullptr);
     loader.expectClean();
+}
+
+// The screen makes its states (the list's loading, error and empty states, the pane's when no project is open,
+// a section's placeholder and blocked state) only while they show.
+TEST_F(ProjectsViews, TheScreenMakesItsStatesOnlyWhileTheyShow)
+{
+    const char* states[] = {"listStates", "errorState", "emptyState", "sectionPlaceholder", "tasksNoAccess"};
+    struct Case {
+        const char* name;
+        ProjectsListModel* model;
+        QStringList shown;
+    };
+    model->setSelectedProjectId(site.id);
+    const Case cases[] = {
+        {"a project open on a section without a view", model.get(), {"sectionPlaceholder"}},
+        {"no projects", emptyModel.get(), {"listStates", "emptyState"}},
+        {"projects that cannot be read", failingModel.get(), {"listStates", "errorState"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QmlLoader loader;
+        loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(c.model)}});
+        auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
+            "import QtQuick\nimport Yorvane.Projects\nWindow {\n width: 1280; height: 820; visible: true\n"
+            " property ProjectsListModel fixture\n"
+            " ProjectsModuleScreen { anchors.fill: parent; model: fixture }\n}\n"));
+        ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+        QTest::qWait(20); // the screen loads its model once it is shown
+        window->grabWindow();
+        QStringList made;
+        std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
+            for (const char* state : states) {
+                if (item->objectName() == QLatin1String(state)) {
+                    made.append(item->objectName());
+                    EXPECT_TRUE(item->isVisible()) << state;
+                }
+            }
+            for (QQuickItem* child : item->childItems())
+                look(child);
+        };
+        look(window->contentItem());
+        made.sort();
+        QStringList shown = c.shown;
+        shown.sort();
+        EXPECT_EQ(made, shown);
+        loader.expectClean();
+    }
 }
 
 // Qt's own save dialog with a file name typed over the proposed one: the export writes the file of that name.
@@ -634,8 +692,17 @@ TEST_F(ProjectsViews, ACardMakesItsMenuAndConfirmationWhenFirstOpened)
     EXPECT_TRUE(popups("QQuickPopup").isEmpty());
 
     window->grabWindow();
+    // The menu button is made when the pointer first comes over the card, and kept.
+    EXPECT_EQ(window->findChild<QQuickItem*>("cardMenu"), nullptr);
+    auto* cardItem = qobject_cast<QQuickItem*>(card);
+    const QPoint overCard = cardItem->mapToScene(QPointF(cardItem->width() / 2, cardItem->height() / 2)).toPoint();
+    QTest::mouseMove(window, overCard);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<QQuickItem*>("cardMenu") != nullptr; }, 2000));
     auto* button = window->findChild<QQuickItem*>("cardMenu");
-    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    QTest::mouseMove(window, QPoint(390, 290));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !button->isVisible(); }, 2000)) << "hidden once the pointer leaves";
+    EXPECT_EQ(window->findChild<QQuickItem*>("cardMenu"), button) << "kept";
     QTest::mouseClick(window, Qt::LeftButton, {}, button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
     const QList<QObject*> menus = popups("QQuickMenu");
     ASSERT_EQ(menus.size(), 1);
@@ -679,32 +746,58 @@ TEST_F(ProjectsViews, TheNewProjectSheetIsMadeWhenFirstAskedFor)
     loader.expectClean();
 }
 
-// The header of two rows is made only while one row does not fit.
-TEST_F(ProjectsViews, TheStackedHeaderIsMadeOnlyWhenOneRowDoesNotFit)
+// The header of two rows is made only while one row does not fit, and the one row only while it shows; a
+// header wide enough for its larger pieces makes its one row to measure it. A narrow header decides from the
+// two rows' pieces what one row would need: going wider, the one row shows from the first width it fits.
+TEST_F(ProjectsViews, TheHeaderMakesOnlyTheArrangementThatFits)
 {
     model->load();
     model->setSelectedProjectId(site.id);
-    for (const int width : {1280, 560}) {
-        SCOPED_TRACE(width);
-        QmlLoader loader;
-        loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())}});
-        auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
-            "import QtQuick\nimport Yorvane.Projects\nWindow {\n width: " + QByteArray::number(width)
-            + "; height: 700; visible: true\n property ProjectsListModel fixture\n"
-              " ProjectDetailView { anchors.fill: parent; availableWidth: width; project: fixture.selectedProject; listModel: fixture }\n}\n"));
-        ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QmlLoader loader;
+    loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())}});
+    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.Projects\nWindow {\n width: 560; height: 700; visible: true\n"
+        " property ProjectsListModel fixture\n"
+        " ProjectDetailView { anchors.fill: parent; availableWidth: width; project: fixture.selectedProject; listModel: fixture }\n}\n"));
+    ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto arrangement = [&](int width) {
+        window->setWidth(width);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->contentItem()->width() == width; }, 2000));
         window->grabWindow();
-        auto* stacked = window->findChild<QQuickItem*>("stackedHeader");
-        auto* wide = window->findChild<QQuickItem*>("wideHeader");
-        ASSERT_NE(wide, nullptr);
-        EXPECT_EQ(wide->isVisible(), width == 1280);
-        EXPECT_EQ(stacked != nullptr, width != 1280);
-        if (stacked) {
-            EXPECT_TRUE(stacked->isVisible());
+        // A loader lets go of what it made on a later turn.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return std::pair{window->findChild<QQuickItem*>("wideHeader"), window->findChild<QQuickItem*>("stackedHeader")};
+    };
+
+    const auto [wideWhenNarrow, stackedWhenNarrow] = arrangement(560);
+    EXPECT_EQ(wideWhenNarrow, nullptr) << "no one row made only to be measured";
+    ASSERT_NE(stackedWhenNarrow, nullptr);
+    EXPECT_TRUE(stackedWhenNarrow->isVisible());
+
+    const auto [wideWhenWide, stackedWhenWide] = arrangement(1280);
+    ASSERT_NE(wideWhenWide, nullptr);
+    EXPECT_TRUE(wideWhenWide->isVisible());
+    EXPECT_EQ(stackedWhenWide, nullptr);
+
+    // Compact widths (below 1180), narrowest first: once the one row shows it fits, and the width before did not.
+    int firstOneRow = 0;
+    double oneRowWidth = 0;
+    for (int width = 600; width < 1180 && firstOneRow == 0; width += 4) {
+        const auto [wide, stacked] = arrangement(width);
+        EXPECT_NE(wide == nullptr, stacked == nullptr) << width;
+        if (wide) {
+            firstOneRow = width;
+            oneRowWidth = wide->implicitWidth();
+            EXPECT_TRUE(wide->isVisible());
+            EXPECT_LE(oneRowWidth, wide->width()) << "it fits";
+            EXPECT_GT(oneRowWidth, wide->width() - 4) << "and did not fit the width before";
         }
-        loader.expectClean();
     }
+    ASSERT_GT(firstOneRow, 0) << "some compact width fits one row";
+    EXPECT_NE(arrangement(firstOneRow - 4).second, nullptr) << "narrower again: two rows";
+    EXPECT_EQ(arrangement(firstOneRow - 4).first, nullptr);
+    loader.expectClean();
 }
 
 // From the project screen: the sheet closes before the rename sheet opens over the page.

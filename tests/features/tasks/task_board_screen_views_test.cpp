@@ -5,6 +5,7 @@
 
 #include "task_board_fixture.h"
 
+#include "features/tasks/task_table_entry.h"
 #include "support/popup_checks.h"
 #include "support/qml_loader.h"
 #include "ui/y_theme.h"
@@ -213,7 +214,8 @@ TEST_F(TaskBoardScreenViews, PopoversAndSheetsHideWhatIsUnderThem)
         board(project);
         model->setSelectedTaskId(model->tasks().first().id);
         QmlLoader loader;
-        QQuickWindow* window = boardWindow(loader);
+        // The composer's popovers belong to its open form.
+        QQuickWindow* window = boardWindow(loader, 1280, "Component.onCompleted: composerOpenSignal += 1");
         ASSERT_NE(window, nullptr);
         for (const char* name : {"categorySheet", "assigneePopup", "importPopup", "composerDatePopup", "composerTimePopup"}) {
             SCOPED_TRACE(name);
@@ -290,7 +292,8 @@ TEST_F(TaskBoardScreenViews, BesideTheInspectorTheTableShowsItScrollsAndTheBanne
 
 // What a visit to the board seldom opens is made when it is first opened: the inspector when a task is
 // selected, a row's menu when its button is clicked, the composer's date popover when it opens; each then shows.
-// The status filters card belongs to a project's board: a personal board (All Tasks, Personal) never makes it.
+// The status filters card belongs to a project's board: a personal board (All Tasks, Personal) never makes it;
+// each board makes its own group of actions only.
 TEST_F(TaskBoardScreenViews, OnlyAProjectsBoardMakesItsStatusFiltersCard)
 {
     for (const bool personal : {true, false}) {
@@ -299,6 +302,16 @@ TEST_F(TaskBoardScreenViews, OnlyAProjectsBoardMakesItsStatusFiltersCard)
         QmlLoader loader;
         QQuickWindow* window = boardWindow(loader);
         ASSERT_NE(window, nullptr);
+        // The rail makes the action group of its kind of board alone.
+        auto* own = findItem(window, [&](QQuickItem* item) {
+            return item->objectName() == (personal ? u"personalActions"_s : u"projectActions"_s);
+        });
+        ASSERT_NE(own, nullptr);
+        EXPECT_TRUE(own->isVisible());
+        EXPECT_EQ(findItem(window, [&](QQuickItem* item) {
+                      return item->objectName() == (personal ? u"projectActions"_s : u"personalActions"_s);
+                  }),
+                  nullptr);
         auto* card = findItem(window, [](QQuickItem* item) {
             return QByteArray(item->metaObject()->className()).startsWith("TaskBoardProjectControlsCard");
         });
@@ -344,6 +357,31 @@ TEST_F(TaskBoardScreenViews, WhatAVisitSeldomOpensIsMadeWhenFirstOpened)
     EXPECT_TRUE(made("TaskDetailPanel").isEmpty());
     EXPECT_TRUE(made("QQuickMenu").isEmpty());
     EXPECT_TRUE(made("ScheduleDatePopover").isEmpty());
+    EXPECT_TRUE(made("TableComposerForm").isEmpty());
+
+    // The composer's form, made as it first opens, takes the keyboard in its title; so it does when it opens
+    // again, kept.
+    QQuickItem* view = findItem(window, [](QQuickItem* item) {
+        return QByteArray(item->metaObject()->className()).startsWith("TaskBoardView");
+    });
+    ASSERT_NE(view, nullptr);
+    auto titleHasTheKeyboard = [&] {
+        QQuickItem* focused = window->activeFocusItem();
+        return focused && focused->inherits("QQuickTextField")
+               && focused->property("placeholderText").toString() == view->property("placeholder").toString();
+    };
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        view->setProperty("composerOpenSignal", opening);
+        ASSERT_EQ(made("TableComposerForm").size(), 1);
+        auto* form = qobject_cast<QQuickItem*>(made("TableComposerForm").first());
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_GT(form->height(), 0);
+        EXPECT_TRUE(titleHasTheKeyboard());
+        window->contentItem()->forceActiveFocus();
+        QMetaObject::invokeMethod(form->property("composer").value<QObject*>(), "collapse");
+        EXPECT_FALSE(form->isVisible());
+    }
 
     QObject* datePopup = nullptr;
     for (QObject* popup : made("QQuickPopup")) {
@@ -383,6 +421,73 @@ TEST_F(TaskBoardScreenViews, WhatAVisitSeldomOpensIsMadeWhenFirstOpened)
     EXPECT_TRUE(rowMenus.first()->property("visible").toBool());
     QMetaObject::invokeMethod(rowMenus.first(), "close");
 
+    loader.expectClean();
+}
+
+// A row makes the contents of its cells that only some rows show (checklist and progress, assignee, the in
+// progress pill, the selection marks) only when it shows them; they follow the row's task as it changes.
+TEST_F(TaskBoardScreenViews, ARowMakesOnlyTheCellContentsItShows)
+{
+    board(project);
+    QmlLoader loader;
+    QQuickWindow* window = boardWindow(loader);
+    ASSERT_NE(window, nullptr);
+    struct Made {
+        int rows = 0;
+        int withChecklist = 0;
+        int selected = 0;
+    };
+    auto check = [&] {
+        Made made;
+        std::function<void(QQuickItem*, QQuickItem*)> look;
+        std::function<QQuickItem*(QQuickItem*, const char*)> part = [&](QQuickItem* item, const char* name) -> QQuickItem* {
+            for (QQuickItem* child : item->childItems()) {
+                if (child->objectName() == QLatin1String(name)
+                    || (QByteArray(name) == "InProgressPill" && QByteArray(child->metaObject()->className()).startsWith(name)))
+                    return child;
+                if (QQuickItem* found = part(child, name))
+                    return found;
+            }
+            return nullptr;
+        };
+        look = [&](QQuickItem* item, QQuickItem*) {
+            if (QByteArray(item->metaObject()->className()).startsWith("TaskTableRow") && item->isVisible()) {
+                ++made.rows;
+                const auto entry = item->property("entry").value<TaskTableEntry>();
+                const bool checklist = entry.checklistTotal() > 0;
+                const std::pair<const char*, bool> parts[] = {
+                    {"checklistCell", checklist}, {"progressCell", checklist}, {"assigneeCell", entry.showsAssignee},
+                    {"InProgressPill", entry.showsInProgress()}, {"selectionMarks", entry.isSelected}};
+                for (const auto& [name, shown] : parts) {
+                    QQuickItem* found = part(item, name);
+                    EXPECT_EQ(found != nullptr, shown) << name << " of " << entry.task.title.toStdString();
+                    if (found) {
+                        EXPECT_TRUE(found->isVisible()) << name;
+                    }
+                }
+                made.withChecklist += checklist ? 1 : 0;
+                made.selected += entry.isSelected ? 1 : 0;
+                return;
+            }
+            for (QQuickItem* child : item->childItems())
+                look(child, item);
+        };
+        look(window->contentItem(), nullptr);
+        return made;
+    };
+    const Made before = check();
+    EXPECT_GT(before.rows, 1);
+    EXPECT_GT(before.withChecklist, 0);
+    EXPECT_LT(before.withChecklist, before.rows) << "the fixture has rows with and without a checklist";
+    EXPECT_EQ(before.selected, 0);
+
+    model->setSelectedTaskId(model->tasks().first().id);
+    QCoreApplication::processEvents();
+    window->grabWindow();
+    EXPECT_EQ(check().selected, 1);
+    model->setSelectedTaskId(QUuid());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(check().selected, 0);
     loader.expectClean();
 }
 

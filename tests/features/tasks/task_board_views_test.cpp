@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <functional>
+
 // Once for the whole program.
 Q_IMPORT_QML_PLUGIN(Yorvane_TasksPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_NotesPlugin)
@@ -181,6 +183,18 @@ TEST_F(TaskBoardViews, TheControlsCardIs56HighAndTurnsCompactWhenTheRegularRowDo
     ASSERT_NE(card, nullptr) << loader.warnings().join('\n').toStdString();
     EXPECT_EQ(card->property("height").toDouble(), 56);
     EXPECT_FALSE(card->property("compact").toBool());
+    // Chips of each kind, made: each row makes only its own.
+    auto chips = [&](const char* type) {
+        std::function<int(QQuickItem*)> count = [&](QQuickItem* item) {
+            int found = QByteArray(item->metaObject()->className()).startsWith(type) ? 1 : 0;
+            for (QQuickItem* child : item->childItems())
+                found += count(child);
+            return found;
+        };
+        return count(qobject_cast<QQuickItem*>(card));
+    };
+    EXPECT_EQ(chips("AllTasksStatusChip"), 3);
+    EXPECT_EQ(chips("ProjectTaskStatusChip"), 0);
     // The compact row is made only while it is the one shown.
     auto* compactRow = card->findChild<QQuickItem*>(QStringLiteral("compactControls"));
     ASSERT_NE(compactRow, nullptr);
@@ -195,6 +209,8 @@ TEST_F(TaskBoardViews, TheControlsCardIs56HighAndTurnsCompactWhenTheRegularRowDo
     EXPECT_TRUE(compact->isVisible());
     EXPECT_EQ(compact->x(), 12);
     EXPECT_EQ(compact->width(), regular - 1 - 24) << "laid out in the card as the regular row is";
+    EXPECT_EQ(chips("ProjectTaskStatusChip"), 3);
+    EXPECT_EQ(chips("AllTasksStatusChip"), 3) << "the regular row's, measured while hidden";
     card->setProperty("width", regular);
     EXPECT_FALSE(card->property("compact").toBool());
     EXPECT_EQ(compactRow->property("count").toInt(), 0);

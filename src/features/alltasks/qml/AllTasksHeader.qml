@@ -218,23 +218,34 @@ YSurface {
                 }
             }
 
-            StatusFilterRow {
-                visible: header.showsInlineFilters
+            // The filters rows and the strip are made only while they show: the task tabs of the screen
+            // show none of them.
+            Repeater {
+                model: header.showsInlineFilters ? 1 : 0
+                StatusFilterRow {
+                    objectName: "inlineStatusFilters"
+                }
             }
         }
 
-        StatusFilterRow {
-            visible: header.showsFilters && header.tab === "reminders"
-            Layout.fillWidth: true
+        Repeater {
+            model: header.showsFilters && header.tab === "reminders" ? 1 : 0
+            StatusFilterRow {
+                objectName: "statusFilters"
+                Layout.fillWidth: true
+            }
         }
 
-        AllTasksCategoryFilterStrip {
-            visible: header.showsFilters && header.tab !== "reminders" && header.showsCategoryStrip
-            Layout.fillWidth: true
-            labels: header.categoryLabels
-            selectedLabel: header.selectedCategoryLabel
-            isLoading: header.isLoadingCategories
-            onPicked: label => header.categoryPicked(label)
+        Repeater {
+            model: header.showsFilters && header.tab !== "reminders" && header.showsCategoryStrip ? 1 : 0
+            AllTasksCategoryFilterStrip {
+                objectName: "categoryStrip"
+                Layout.fillWidth: true
+                labels: header.categoryLabels
+                selectedLabel: header.selectedCategoryLabel
+                isLoading: header.isLoadingCategories
+                onPicked: label => header.categoryPicked(label)
+            }
         }
     }
 }

@@ -30,6 +30,7 @@ Item {
     property int percent: 0
     readonly property bool showsBar: hasProgress && total > 0
     property bool hovered: hover.hovered
+    onHoveredChanged: if (hovered) menuButtonLoader.active = true
 
     implicitHeight: card.implicitHeight + 2 * YTheme.spaceXs
     implicitWidth: card.implicitWidth + 2 * YTheme.spaceL
@@ -139,9 +140,10 @@ Item {
             }
         }
 
-        Item {
-            id: menuButton
-            objectName: "cardMenu"
+        // The menu button shows under the pointer: it is made the first time the pointer comes, and kept.
+        Loader {
+            id: menuButtonLoader
+            active: false
             visible: root.hovered
             anchors.top: parent.top
             anchors.right: parent.right
@@ -149,48 +151,54 @@ Item {
             anchors.rightMargin: ProjectsMetrics.cardMenuTrailing
             width: YTheme.iconFrameSize
             height: YTheme.iconFrameSize
-            Rectangle {
-                anchors.fill: parent
-                anchors.topMargin: ProjectsMetrics.shadowOffset
-                radius: width / 2
-                color: YTheme.cardBottomShadow
-            }
-            Rectangle {
-                anchors.fill: parent
-                radius: width / 2
-                color: YTheme.cardSurface
-                border.width: YTheme.strokeControl
-                border.color: YTheme.border
-            }
-            YIcon {
-                anchors.centerIn: parent
-                name: "ellipsis"
-                size: ProjectsMetrics.cardMenuIcon
-                color: YTheme.textSecondary
-            }
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: {
-                    menu.active = true;
-                    (menu.item as Menu).popup(menuButton, 0, menuButton.height);
-                }
-            }
-            // The menu and the confirmation are made the first time they open: a visit seldom opens either.
-            Loader {
-                id: menu
-                active: false
-                sourceComponent: Menu {
-                    MenuItem {
-                        text: Loc.t(root.archived ? "Unarchive" : "Archive")
-                        onTriggered: if (root.model) root.model.setArchived(root.projectId, !root.archived)
+            sourceComponent: Component {
+                Item {
+                    id: menuButton
+                    objectName: "cardMenu"
+                    Rectangle {
+                        anchors.fill: parent
+                        anchors.topMargin: ProjectsMetrics.shadowOffset
+                        radius: width / 2
+                        color: YTheme.cardBottomShadow
                     }
-                    MenuSeparator {}
-                    MenuItem {
-                        text: Loc.t("Delete")
-                        onTriggered: {
-                            confirmDelete.active = true;
-                            (confirmDelete.item as ProjectConfirmDialog).open();
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: width / 2
+                        color: YTheme.cardSurface
+                        border.width: YTheme.strokeControl
+                        border.color: YTheme.border
+                    }
+                    YIcon {
+                        anchors.centerIn: parent
+                        name: "ellipsis"
+                        size: ProjectsMetrics.cardMenuIcon
+                        color: YTheme.textSecondary
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: {
+                            menu.active = true;
+                            (menu.item as Menu).popup(menuButton, 0, menuButton.height);
+                        }
+                    }
+                    // The menu and the confirmation are made the first time they open: a visit seldom opens either.
+                    Loader {
+                        id: menu
+                        active: false
+                        sourceComponent: Menu {
+                            MenuItem {
+                                text: Loc.t(root.archived ? "Unarchive" : "Archive")
+                                onTriggered: if (root.model) root.model.setArchived(root.projectId, !root.archived)
+                            }
+                            MenuSeparator {}
+                            MenuItem {
+                                text: Loc.t("Delete")
+                                onTriggered: {
+                                    confirmDelete.active = true;
+                                    (confirmDelete.item as ProjectConfirmDialog).open();
+                                }
+                            }
                         }
                     }
                 }

@@ -112,75 +112,138 @@ Item {
             Layout.fillWidth: true
             readonly property real sidePadding: ProjectsPresentation.headerSidePadding(root.availableWidth)
             readonly property real topPadding: ProjectsPresentation.headerTopPadding(root.availableWidth)
-            readonly property bool stacked: wide.implicitWidth > width - 2 * sidePadding
+            readonly property real room: width - 2 * sidePadding
+            // Whether the header takes two rows because one does not fit; before the first layout every header
+            // does. Set by arrange(), as the width it is decided by comes from whichever arrangement is made.
+            property bool stacked: true
+            property bool arranging_: false
+            // What the one-row arrangement of the two rows' pieces needs, while the two rows are made.
+            property real stackedOneRowWidth: Infinity
+            onStackedOneRowWidthChanged: arrange()
             implicitHeight: topPadding + (stacked ? stackedHeader.implicitHeight : wide.implicitHeight) + YTheme.spaceL
 
-            RowLayout {
+            // The width of the one-row arrangement: its own while it is made. A compact header's two rows hold
+            // the same pieces as its one row, so while they show it is summed from them and the one row is not
+            // made; a wider header's one row has larger pieces than its two rows, so it is made to be measured.
+            function oneRowWidth() {
+                if (wide.item)
+                    return wide.implicitWidth;
+                return root.compactHeader ? stackedOneRowWidth : Infinity;
+            }
+            // Makes the arrangement that fits and only it (and the one row of a wider header, to measure it).
+            // Each change makes the other arrangement, whose width may decide once more; what making it changes
+            // asks again, which is left to the passes here.
+            function arrange() {
+                if (arranging_)
+                    return;
+                arranging_ = true;
+                for (let pass = 0; pass < 4; ++pass) {
+                    const next = width <= 0 || oneRowWidth() > room;
+                    const oneRow = !next || !root.compactHeader;
+                    const twoRows = next && width > 0;
+                    if (next === stacked && wide.active === oneRow && stackedHeader.active === twoRows)
+                        break;
+                    stacked = next;
+                    wide.active = oneRow;
+                    stackedHeader.active = twoRows;
+                }
+                arranging_ = false;
+            }
+            Component.onCompleted: arrange()
+            onRoomChanged: arrange()
+            Connections {
+                target: root
+                function onCompactHeaderChanged() { header.arrange(); }
+            }
+            Connections {
+                target: wide
+                function onImplicitWidthChanged() { header.arrange(); }
+            }
+
+            Loader {
                 id: wide
-                objectName: "wideHeader"
+                active: false
                 visible: !header.stacked
                 x: header.sidePadding
                 y: header.topPadding
-                width: header.width - 2 * header.sidePadding
-                spacing: root.compactHeader ? YTheme.spaceM : YTheme.spaceXl
-                CornerIconButton {
-                    systemImage: root.projectListCollapsed ? "sidebar.right" : "sidebar.left"
-                    helpText: root.projectListCollapsed ? "Show projects" : "Hide projects"
-                    onClicked: root.toggleProjectList()
-                }
-                ProjectHeaderIdentity {
-                    project: root.project
-                    store: root.store
-                    compact: root.compactHeader
-                    iconOnly: ProjectsPresentation.headerIconOnly(root.availableWidth)
-                }
-                ProjectNoAccessibleSectionsPill { visible: root.visibleTabs.length === 0 }
-                ProjectSegmentedTabs {
-                    visible: root.visibleTabs.length > 0
-                    tabs: root.visibleTabs
-                    compact: root.compactHeader
-                    selection: root.selectedTab
-                    onSelected: tab => root.tabSelected(tab)
-                }
-                Item {
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: root.compactHeader ? YTheme.spaceS : YTheme.spaceXl
-                }
-                ProjectHeaderActions {
-                    showsShare: root.showsShare
-                    shareActive: root.sharePaneOpen
-                    showsSettings: root.showsSettings
-                    onShareClicked: root.toggleSharePane()
-                    onSettingsClicked: root.openSettings()
+                width: header.room
+                onLoaded: header.arrange()
+                sourceComponent: RowLayout {
+                    objectName: "wideHeader"
+                    spacing: root.compactHeader ? YTheme.spaceM : YTheme.spaceXl
+                    CornerIconButton {
+                        systemImage: root.projectListCollapsed ? "sidebar.right" : "sidebar.left"
+                        helpText: root.projectListCollapsed ? "Show projects" : "Hide projects"
+                        onClicked: root.toggleProjectList()
+                    }
+                    ProjectHeaderIdentity {
+                        project: root.project
+                        store: root.store
+                        compact: root.compactHeader
+                        iconOnly: ProjectsPresentation.headerIconOnly(root.availableWidth)
+                    }
+                    ProjectNoAccessibleSectionsPill { visible: root.visibleTabs.length === 0 }
+                    ProjectSegmentedTabs {
+                        visible: root.visibleTabs.length > 0
+                        tabs: root.visibleTabs
+                        compact: root.compactHeader
+                        selection: root.selectedTab
+                        onSelected: tab => root.tabSelected(tab)
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: root.compactHeader ? YTheme.spaceS : YTheme.spaceXl
+                    }
+                    ProjectHeaderActions {
+                        showsShare: root.showsShare
+                        shareActive: root.sharePaneOpen
+                        showsSettings: root.showsSettings
+                        onShareClicked: root.toggleSharePane()
+                        onSettingsClicked: root.openSettings()
+                    }
                 }
             }
 
-            // Made only while the header is too narrow for one row; before the first layout every header is.
+            // Made only while the header is too narrow for one row.
             Loader {
                 id: stackedHeader
-                active: header.stacked && header.width > 0
+                active: false
                 visible: header.stacked
                 x: header.sidePadding
                 y: header.topPadding
-                width: header.width - 2 * header.sidePadding
+                width: header.room
+                onLoaded: header.arrange()
                 sourceComponent: stackedLayout
             }
         }
 
+        // The header in two rows: the list toggle, the identity and the actions above the section tabs.
         Component {
             id: stackedLayout
             ColumnLayout {
                 objectName: "stackedHeader"
                 spacing: ProjectsMetrics.stackedSpacing
+                // What the compact one-row arrangement of these pieces would need; its identity shows the tile
+                // only in the narrowest headers.
+                Binding {
+                    target: header
+                    property: "stackedOneRowWidth"
+                    value: listToggle.implicitWidth
+                           + (ProjectsPresentation.headerIconOnly(root.availableWidth) ? ProjectsMetrics.identityIconOnlyWidth : headerIdentity.implicitWidth)
+                           + (root.visibleTabs.length > 0 ? sectionTabs.implicitWidth : noSectionsPill.implicitWidth) + YTheme.spaceS + headerActions.implicitWidth
+                           + 4 * YTheme.spaceM
+                }
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: YTheme.spaceL
                     CornerIconButton {
-                    systemImage: root.projectListCollapsed ? "sidebar.right" : "sidebar.left"
-                    helpText: root.projectListCollapsed ? "Show projects" : "Hide projects"
-                    onClicked: root.toggleProjectList()
-                }
+                        id: listToggle
+                        systemImage: root.projectListCollapsed ? "sidebar.right" : "sidebar.left"
+                        helpText: root.projectListCollapsed ? "Show projects" : "Hide projects"
+                        onClicked: root.toggleProjectList()
+                    }
                     ProjectHeaderIdentity {
+                        id: headerIdentity
                         Layout.fillWidth: true
                         Layout.maximumWidth: implicitWidth
                         project: root.project
@@ -192,15 +255,20 @@ Item {
                         Layout.minimumWidth: YTheme.spaceM
                     }
                     ProjectHeaderActions {
-                    showsShare: root.showsShare
-                    shareActive: root.sharePaneOpen
-                    showsSettings: root.showsSettings
-                    onShareClicked: root.toggleSharePane()
-                    onSettingsClicked: root.openSettings()
+                        id: headerActions
+                        showsShare: root.showsShare
+                        shareActive: root.sharePaneOpen
+                        showsSettings: root.showsSettings
+                        onShareClicked: root.toggleSharePane()
+                        onSettingsClicked: root.openSettings()
+                    }
                 }
+                ProjectNoAccessibleSectionsPill {
+                    id: noSectionsPill
+                    visible: root.visibleTabs.length === 0
                 }
-                ProjectNoAccessibleSectionsPill { visible: root.visibleTabs.length === 0 }
                 ProjectSegmentedTabs {
+                    id: sectionTabs
                     Layout.fillWidth: true
                     visible: root.visibleTabs.length > 0
                     tabs: root.visibleTabs
@@ -244,17 +312,20 @@ Item {
                 height: area.height
                 clip: true
 
-                ProjectSectionNoAccessState {
-                    objectName: "tasksNoAccess"
-                    anchors.fill: parent
-                    anchors.leftMargin: root.contentPadding
-                    anchors.rightMargin: root.contentPadding
-                    anchors.topMargin: YTheme.spaceL
-                    anchors.bottomMargin: root.contentPadding
-                    visible: root.sectionBlocked
-                    title: "Tasks access is off"
-                    message: "The project owner turned off Tasks for this member. Yorvane will not request project task endpoints from this screen."
-                    systemImage: "checklist"
+                // The blocked section's state and the placeholder are made only while they show.
+                Repeater {
+                    model: root.sectionBlocked ? 1 : 0
+                    ProjectSectionNoAccessState {
+                        objectName: "tasksNoAccess"
+                        anchors.fill: parent
+                        anchors.leftMargin: root.contentPadding
+                        anchors.rightMargin: root.contentPadding
+                        anchors.topMargin: YTheme.spaceL
+                        anchors.bottomMargin: root.contentPadding
+                        title: "Tasks access is off"
+                        message: "The project owner turned off Tasks for this member. Yorvane will not request project task endpoints from this screen."
+                        systemImage: "checklist"
+                    }
                 }
 
                 // The selected section's view, made with what every section takes; made anew for another
@@ -327,13 +398,15 @@ Item {
                     }
                 }
 
-                EmptyState {
-                    objectName: "sectionPlaceholder"
-                    anchors.fill: parent
-                    visible: !root.sectionBlocked && root.sectionSource.length === 0
-                    systemImage: ProjectsPresentation.tabSymbol(root.selectedTab)
-                    title: ProjectsPresentation.tabTitle(root.selectedTab)
-                    message: "Coming soon"
+                Repeater {
+                    model: !root.sectionBlocked && root.sectionSource.length === 0 ? 1 : 0
+                    EmptyState {
+                        objectName: "sectionPlaceholder"
+                        anchors.fill: parent
+                        systemImage: ProjectsPresentation.tabSymbol(root.selectedTab)
+                        title: ProjectsPresentation.tabTitle(root.selectedTab)
+                        message: "Coming soon"
+                    }
                 }
             }
 

@@ -186,16 +186,19 @@ Item {
                         implicitHeight: 1
                         color: YTheme.opacity(YTheme.divider, YTheme.strokeControl)
                     }
-                    NewProjectButton {
-                        visible: entry.last
-                        objectName: "newProjectBottom"
-                        Layout.fillWidth: true
-                        Layout.leftMargin: YTheme.dashboardCardPadding
-                        Layout.rightMargin: YTheme.dashboardCardPadding
-                        Layout.topMargin: YTheme.cardSpacing
-                        Layout.bottomMargin: YTheme.cardSpacing
-                        compact: false
-                        onClicked: root.newProjectRequested()
+                    // Under the last project only: made there alone.
+                    Repeater {
+                        model: entry.last ? 1 : 0
+                        NewProjectButton {
+                            objectName: "newProjectBottom"
+                            Layout.fillWidth: true
+                            Layout.leftMargin: YTheme.dashboardCardPadding
+                            Layout.rightMargin: YTheme.dashboardCardPadding
+                            Layout.topMargin: YTheme.cardSpacing
+                            Layout.bottomMargin: YTheme.cardSpacing
+                            compact: false
+                            onClicked: root.newProjectRequested()
+                        }
                     }
 
                     YText {
@@ -211,110 +214,114 @@ Item {
                 }
             }
 
-            ColumnLayout {
-                width: parent.width
-                y: YTheme.spaceS
-                spacing: 0
-                visible: list.count === 0
-                BusyIndicator {
-                    objectName: "listLoading"
-                    Layout.alignment: Qt.AlignHCenter
-                    Layout.topMargin: ProjectsMetrics.loadingTop
-                    visible: root.model !== null && root.model.isLoading && root.listEmpty
-                    running: visible
-                    implicitWidth: ProjectsMetrics.loadingSize
-                    implicitHeight: ProjectsMetrics.loadingSize
-                }
-
+            // The loading, error and empty states of the list, made only while it lists nothing.
+            Repeater {
+                model: list.count === 0 ? 1 : 0
                 ColumnLayout {
-                    objectName: "listError"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: root.width - 2 * YTheme.spaceXl
-                    Layout.leftMargin: YTheme.spaceXl
-                    Layout.rightMargin: YTheme.spaceXl
-                    Layout.topMargin: ProjectsMetrics.blockPadding
-                    Layout.bottomMargin: ProjectsMetrics.blockPadding
-                    spacing: YTheme.spaceS
-                    visible: root.model !== null && !root.model.isLoading && root.listEmpty && root.model.errorMessage.length > 0
-                    YIcon {
+                    width: parent.width
+                    y: YTheme.spaceS
+                    spacing: 0
+                    objectName: "listStates"
+                    BusyIndicator {
+                        objectName: "listLoading"
                         Layout.alignment: Qt.AlignHCenter
-                        name: "exclamationmark.triangle"
-                        size: ProjectsMetrics.blockIcon
-                        color: YTheme.warning
+                        Layout.topMargin: ProjectsMetrics.loadingTop
+                        visible: root.model !== null && root.model.isLoading && root.listEmpty
+                        running: visible
+                        implicitWidth: ProjectsMetrics.loadingSize
+                        implicitHeight: ProjectsMetrics.loadingSize
                     }
-                    YText {
-                        Layout.alignment: Qt.AlignHCenter
-                        text: Loc.t("Couldn't load projects")
-                        size: YTheme.textCaption
-                        weight: Font.DemiBold
-                        color: YTheme.textSecondary
-                    }
-                    YText {
-                        Layout.fillWidth: true
-                        text: root.model ? Loc.t(root.model.errorMessage) : ""
-                        size: YTheme.textSectionTitle
-                        color: YTheme.textTertiary
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.Wrap
-                        maximumLineCount: 3
-                        elide: Text.ElideRight
-                    }
-                    YButton {
-                        Layout.alignment: Qt.AlignHCenter
-                        Layout.topMargin: YTheme.spaceXxs
-                        text: Loc.t("Try Again")
-                        variant: YButtonStyle.Secondary
-                        controlSize: YButtonStyle.Small
-                        onClicked: root.model.load()
-                    }
-                }
 
-                Item {
-                    objectName: "listEmpty"
-                    Layout.fillWidth: true
-                    implicitHeight: emptyColumn.implicitHeight + 2 * ProjectsMetrics.blockPadding
-                    visible: root.model !== null && list.count === 0
-                             && !(root.model.isLoading && root.listEmpty)
-                             && !(root.listEmpty && root.model.errorMessage.length > 0)
-                    Column {
-                        id: emptyColumn
-                        anchors.centerIn: parent
+                    ColumnLayout {
+                        objectName: "listError"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: root.width - 2 * YTheme.spaceXl
+                        Layout.leftMargin: YTheme.spaceXl
+                        Layout.rightMargin: YTheme.spaceXl
+                        Layout.topMargin: ProjectsMetrics.blockPadding
+                        Layout.bottomMargin: ProjectsMetrics.blockPadding
                         spacing: YTheme.spaceS
+                        visible: root.model !== null && !root.model.isLoading && root.listEmpty && root.model.errorMessage.length > 0
                         YIcon {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            name: ProjectsPresentation.emptyFilterSymbol(root.filter)
+                            Layout.alignment: Qt.AlignHCenter
+                            name: "exclamationmark.triangle"
                             size: ProjectsMetrics.blockIcon
-                            color: YTheme.textTertiary
+                            color: YTheme.warning
                         }
                         YText {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            text: Loc.t(ProjectsPresentation.emptyFilterText(root.filter))
+                            Layout.alignment: Qt.AlignHCenter
+                            text: Loc.t("Couldn't load projects")
                             size: YTheme.textCaption
+                            weight: Font.DemiBold
+                            color: YTheme.textSecondary
+                        }
+                        YText {
+                            Layout.fillWidth: true
+                            text: root.model ? Loc.t(root.model.errorMessage) : ""
+                            size: YTheme.textSectionTitle
                             color: YTheme.textTertiary
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 3
+                            elide: Text.ElideRight
+                        }
+                        YButton {
+                            Layout.alignment: Qt.AlignHCenter
+                            Layout.topMargin: YTheme.spaceXxs
+                            text: Loc.t("Try Again")
+                            variant: YButtonStyle.Secondary
+                            controlSize: YButtonStyle.Small
+                            onClicked: root.model.load()
                         }
                     }
-                }
 
-                NewProjectButton {
-                    objectName: "newProjectBottom"
-                    Layout.fillWidth: true
-                    Layout.leftMargin: YTheme.dashboardCardPadding
-                    Layout.rightMargin: YTheme.dashboardCardPadding
-                    Layout.topMargin: YTheme.cardSpacing
-                    Layout.bottomMargin: YTheme.cardSpacing
-                    compact: false
-                    onClicked: root.newProjectRequested()
-                }
+                    Item {
+                        objectName: "listEmpty"
+                        Layout.fillWidth: true
+                        implicitHeight: emptyColumn.implicitHeight + 2 * ProjectsMetrics.blockPadding
+                        visible: root.model !== null && list.count === 0
+                                 && !(root.model.isLoading && root.listEmpty)
+                                 && !(root.listEmpty && root.model.errorMessage.length > 0)
+                        Column {
+                            id: emptyColumn
+                            anchors.centerIn: parent
+                            spacing: YTheme.spaceS
+                            YIcon {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                name: ProjectsPresentation.emptyFilterSymbol(root.filter)
+                                size: ProjectsMetrics.blockIcon
+                                color: YTheme.textTertiary
+                            }
+                            YText {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                text: Loc.t(ProjectsPresentation.emptyFilterText(root.filter))
+                                size: YTheme.textCaption
+                                color: YTheme.textTertiary
+                            }
+                        }
+                    }
 
-                YText {
-                    objectName: "listMessage"
-                    Layout.fillWidth: true
-                    Layout.margins: YTheme.spaceL
-                    visible: root.model !== null && !root.listEmpty && root.model.errorMessage.length > 0
-                    text: root.model ? Loc.t(root.model.errorMessage) : ""
-                    size: YTheme.textSectionTitle
-                    color: YTheme.warning
-                    wrapMode: Text.Wrap
+                    NewProjectButton {
+                        objectName: "newProjectBottom"
+                        Layout.fillWidth: true
+                        Layout.leftMargin: YTheme.dashboardCardPadding
+                        Layout.rightMargin: YTheme.dashboardCardPadding
+                        Layout.topMargin: YTheme.cardSpacing
+                        Layout.bottomMargin: YTheme.cardSpacing
+                        compact: false
+                        onClicked: root.newProjectRequested()
+                    }
+
+                    YText {
+                        objectName: "listMessage"
+                        Layout.fillWidth: true
+                        Layout.margins: YTheme.spaceL
+                        visible: root.model !== null && !root.listEmpty && root.model.errorMessage.length > 0
+                        text: root.model ? Loc.t(root.model.errorMessage) : ""
+                        size: YTheme.textSectionTitle
+                        color: YTheme.warning
+                        wrapMode: Text.Wrap
+                    }
                 }
             }
         }

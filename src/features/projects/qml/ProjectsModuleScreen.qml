@@ -153,27 +153,32 @@ Item {
                 }
             }
 
-            ProjectPaneState {
-                objectName: "errorState"
-                anchors.fill: parent
-                visible: !detail.active && root.model.errorMessage.length > 0 && root.model.projectCount === 0
-                systemImage: "exclamationmark.triangle"
-                iconColor: YTheme.warning
-                iconSize: ProjectsMetrics.blockIconLarge
-                title: "Couldn't load projects"
-                message: root.model.errorMessage
-                actionLabel: "Try Again"
-                onActionTriggered: root.model.load()
+            // Made only while no project is open.
+            Repeater {
+                model: !detail.active && root.model.errorMessage.length > 0 && root.model.projectCount === 0 ? 1 : 0
+                ProjectPaneState {
+                    objectName: "errorState"
+                    anchors.fill: parent
+                    systemImage: "exclamationmark.triangle"
+                    iconColor: YTheme.warning
+                    iconSize: ProjectsMetrics.blockIconLarge
+                    title: "Couldn't load projects"
+                    message: root.model.errorMessage
+                    actionLabel: "Try Again"
+                    onActionTriggered: root.model.load()
+                }
             }
-            ProjectPaneState {
-                objectName: "emptyState"
-                anchors.fill: parent
-                visible: !detail.active && !(root.model.errorMessage.length > 0 && root.model.projectCount === 0)
-                systemImage: "square.stack.3d.up"
-                title: "Create your first project"
-                message: "A project holds its tasks, roadmap, finance, vault, and docs in one place."
-                actionLabel: "New Project"
-                onActionTriggered: root.openNewProject()
+            Repeater {
+                model: !detail.active && !(root.model.errorMessage.length > 0 && root.model.projectCount === 0) ? 1 : 0
+                ProjectPaneState {
+                    objectName: "emptyState"
+                    anchors.fill: parent
+                    systemImage: "square.stack.3d.up"
+                    title: "Create your first project"
+                    message: "A project holds its tasks, roadmap, finance, vault, and docs in one place."
+                    actionLabel: "New Project"
+                    onActionTriggered: root.openNewProject()
+                }
             }
         }
     }

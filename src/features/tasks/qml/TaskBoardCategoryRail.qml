@@ -205,141 +205,151 @@ Item {
             id: actions
             spacing: root.includesPersonalActions ? YTheme.spaceL : TaskBoardMetrics.optionSpacing
 
-            RailButton {
-                visible: root.includesPersonalActions
-                text: Loc.t("Edit Categories")
-                systemImage: "slider.horizontal.3"
-                help: Loc.t("Manage categories")
-                onClicked: root.editCategories()
-            }
-            AbstractButton {
-                id: completedToggle
-                visible: root.includesPersonalActions && root.showsCompletedToggleInToolbar
-                enabled: root.completedCount > 0 || root.isShowingCompleted
-                opacity: enabled ? 1 : 0.48
-                hoverEnabled: true
-                focusPolicy: Qt.NoFocus
-                implicitHeight: TaskBoardMetrics.toolbarButtonHeight
-                implicitWidth: implicitContentWidth + 2 * YTheme.spaceXl
-                ToolTip.visible: hovered
-                ToolTip.delay: 600
-                ToolTip.text: root.isShowingCompleted ? Loc.t("Show open tasks") : Loc.t("Show completed tasks")
-                onClicked: root.setShowingCompleted(!root.isShowingCompleted)
-                background: Item {
-                    YRoundedSurfaceBackground {
-                        anchors.fill: parent
-                        kind: YTheme.Control
-                        radius: YTheme.radiusControl
-                        fill: root.isShowingCompleted ? YTheme.success : undefined
-                        fillOpacity: root.isShowingCompleted ? (YTheme.dark ? 0.16 : 0.12) : undefined
-                        stroke: true
-                        lineWidth: TaskBoardMetrics.strokeOption
+            // Each group is made only for a board that shows it.
+            Repeater {
+                model: root.includesPersonalActions ? 1 : 0
+                Row {
+                    objectName: "personalActions"
+                    spacing: actions.spacing
+                    RailButton {
+                        text: Loc.t("Edit Categories")
+                        systemImage: "slider.horizontal.3"
+                        help: Loc.t("Manage categories")
+                        onClicked: root.editCategories()
                     }
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: YTheme.radiusControl
-                        color: "transparent"
-                        border.width: TaskBoardMetrics.selectionLine
-                        border.color: root.isShowingCompleted ? YTheme.opacity(YTheme.success, 0.55) : "transparent"
-                    }
-                }
-                contentItem: Item {
-                    implicitWidth: children[0].implicitWidth
-                    implicitHeight: children[0].implicitHeight
-                    Row {
-                        anchors.centerIn: parent
-                        spacing: TaskBoardMetrics.cellSpacing
-                        YIcon {
-                            anchors.verticalCenter: parent.verticalCenter
-                            name: "checkmark.square.fill"
-                            size: TaskBoardMetrics.symbolReorder
-                            color: YTheme.success
+                    AbstractButton {
+                        id: completedToggle
+                        visible: root.showsCompletedToggleInToolbar
+                        enabled: root.completedCount > 0 || root.isShowingCompleted
+                        opacity: enabled ? 1 : 0.48
+                        hoverEnabled: true
+                        focusPolicy: Qt.NoFocus
+                        implicitHeight: TaskBoardMetrics.toolbarButtonHeight
+                        implicitWidth: implicitContentWidth + 2 * YTheme.spaceXl
+                        ToolTip.visible: hovered
+                        ToolTip.delay: 600
+                        ToolTip.text: root.isShowingCompleted ? Loc.t("Show open tasks") : Loc.t("Show completed tasks")
+                        onClicked: root.setShowingCompleted(!root.isShowingCompleted)
+                        background: Item {
+                            YRoundedSurfaceBackground {
+                                anchors.fill: parent
+                                kind: YTheme.Control
+                                radius: YTheme.radiusControl
+                                fill: root.isShowingCompleted ? YTheme.success : undefined
+                                fillOpacity: root.isShowingCompleted ? (YTheme.dark ? 0.16 : 0.12) : undefined
+                                stroke: true
+                                lineWidth: TaskBoardMetrics.strokeOption
+                            }
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: YTheme.radiusControl
+                                color: "transparent"
+                                border.width: TaskBoardMetrics.selectionLine
+                                border.color: root.isShowingCompleted ? YTheme.opacity(YTheme.success, 0.55) : "transparent"
+                            }
                         }
-                        YText {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: Loc.t("Completed")
-                            size: TaskBoardMetrics.textCell
-                            weight: Font.Medium
-                            color: root.isShowingCompleted ? YTheme.success : YTheme.textSecondary
-                        }
-                        Rectangle {
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: root.completedCount > 0
-                            width: children[0].implicitWidth + 2 * TaskBoardMetrics.badgePaddingX
-                            height: children[0].implicitHeight + 2 * YTheme.badgePaddingY
-                            radius: height / 2
-                            color: root.isShowingCompleted ? TaskBoardMetrics.doneFill : YTheme.controlSurface
-                            YTabularText {
+                        contentItem: Item {
+                            implicitWidth: children[0].implicitWidth
+                            implicitHeight: children[0].implicitHeight
+                            Row {
                                 anchors.centerIn: parent
-                                text: String(root.completedCount)
-                                size: TaskBoardMetrics.textCellSmall
-                                weight: Font.DemiBold
-                                color: root.isShowingCompleted ? "white" : YTheme.textTertiary
+                                spacing: TaskBoardMetrics.cellSpacing
+                                YIcon {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    name: "checkmark.square.fill"
+                                    size: TaskBoardMetrics.symbolReorder
+                                    color: YTheme.success
+                                }
+                                YText {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: Loc.t("Completed")
+                                    size: TaskBoardMetrics.textCell
+                                    weight: Font.Medium
+                                    color: root.isShowingCompleted ? YTheme.success : YTheme.textSecondary
+                                }
+                                Rectangle {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    visible: root.completedCount > 0
+                                    width: children[0].implicitWidth + 2 * TaskBoardMetrics.badgePaddingX
+                                    height: children[0].implicitHeight + 2 * YTheme.badgePaddingY
+                                    radius: height / 2
+                                    color: root.isShowingCompleted ? TaskBoardMetrics.doneFill : YTheme.controlSurface
+                                    YTabularText {
+                                        anchors.centerIn: parent
+                                        text: String(root.completedCount)
+                                        size: TaskBoardMetrics.textCellSmall
+                                        weight: Font.DemiBold
+                                        color: root.isShowingCompleted ? "white" : YTheme.textTertiary
+                                    }
+                                }
                             }
                         }
                     }
-                }
-            }
-            RailButton {
-                visible: root.includesPersonalActions && root.showsImportExportActions
-                text: Loc.t("Import CSV")
-                systemImage: "tray.and.arrow.down"
-                help: Loc.t("Import tasks from CSV")
-                onClicked: root.importCSV()
-            }
-            RailButton {
-                visible: root.includesPersonalActions && root.showsImportExportActions
-                text: Loc.t("Export CSV")
-                systemImage: "square.and.arrow.up"
-                help: Loc.t("Export visible tasks to CSV")
-                onClicked: root.exportCSV()
-            }
-
-            RailButton {
-                visible: root.includesProjectActions
-                buttonHeight: TaskBoardMetrics.projectButtonHeight
-                paddingX: YTheme.spaceL
-                textWeight: Font.DemiBold
-                text: Loc.t("Edit Categories")
-                systemImage: "slider.horizontal.3"
-                help: Loc.t("Edit categories")
-                onClicked: root.editCategories()
-            }
-            RailButton {
-                id: projectImport
-                visible: root.includesProjectActions
-                buttonHeight: TaskBoardMetrics.projectButtonHeight
-                paddingX: YTheme.spaceL
-                textWeight: Font.DemiBold
-                text: Loc.t("Import CSV")
-                systemImage: "tray.and.arrow.down"
-                help: Loc.t("Import tasks from CSV")
-                onClicked: importPopup.visible ? importPopup.close() : importPopup.open()
-                Popup {
-                    id: importPopup
-                    objectName: "importPopup"
-                    y: projectImport.height + TaskBoardMetrics.popoverGap
-                    x: projectImport.width - width
-                    padding: 0
-                    // Nothing shows through the popover.
-                    background: Rectangle { color: YTheme.popupSurface }
-                    TaskImportPopover {
-                        onChooseFile: {
-                            importPopup.close();
-                            root.importCSV();
-                        }
+                    RailButton {
+                        visible: root.showsImportExportActions
+                        text: Loc.t("Import CSV")
+                        systemImage: "tray.and.arrow.down"
+                        help: Loc.t("Import tasks from CSV")
+                        onClicked: root.importCSV()
+                    }
+                    RailButton {
+                        visible: root.showsImportExportActions
+                        text: Loc.t("Export CSV")
+                        systemImage: "square.and.arrow.up"
+                        help: Loc.t("Export visible tasks to CSV")
+                        onClicked: root.exportCSV()
                     }
                 }
             }
-            RailButton {
-                visible: root.includesProjectActions
-                buttonHeight: TaskBoardMetrics.projectButtonHeight
-                paddingX: YTheme.spaceL
-                textWeight: Font.DemiBold
-                text: Loc.t("Export CSV")
-                systemImage: "square.and.arrow.up"
-                help: Loc.t("Export visible tasks to CSV")
-                onClicked: root.exportCSV()
+            Repeater {
+                model: root.includesProjectActions ? 1 : 0
+                Row {
+                    objectName: "projectActions"
+                    spacing: actions.spacing
+                    RailButton {
+                        buttonHeight: TaskBoardMetrics.projectButtonHeight
+                        paddingX: YTheme.spaceL
+                        textWeight: Font.DemiBold
+                        text: Loc.t("Edit Categories")
+                        systemImage: "slider.horizontal.3"
+                        help: Loc.t("Edit categories")
+                        onClicked: root.editCategories()
+                    }
+                    RailButton {
+                        id: projectImport
+                        buttonHeight: TaskBoardMetrics.projectButtonHeight
+                        paddingX: YTheme.spaceL
+                        textWeight: Font.DemiBold
+                        text: Loc.t("Import CSV")
+                        systemImage: "tray.and.arrow.down"
+                        help: Loc.t("Import tasks from CSV")
+                        onClicked: importPopup.visible ? importPopup.close() : importPopup.open()
+                        Popup {
+                            id: importPopup
+                            objectName: "importPopup"
+                            y: projectImport.height + TaskBoardMetrics.popoverGap
+                            x: projectImport.width - width
+                            padding: 0
+                            // Nothing shows through the popover.
+                            background: Rectangle { color: YTheme.popupSurface }
+                            TaskImportPopover {
+                                onChooseFile: {
+                                    importPopup.close();
+                                    root.importCSV();
+                                }
+                            }
+                        }
+                    }
+                    RailButton {
+                        buttonHeight: TaskBoardMetrics.projectButtonHeight
+                        paddingX: YTheme.spaceL
+                        textWeight: Font.DemiBold
+                        text: Loc.t("Export CSV")
+                        systemImage: "square.and.arrow.up"
+                        help: Loc.t("Export visible tasks to CSV")
+                        onClicked: root.exportCSV()
+                    }
+                }
             }
         }
     }

@@ -68,11 +68,11 @@ Item {
             Layout.fillWidth: true
             Layout.minimumWidth: 12
         }
+        // Each row makes only the chips of its own kind.
         Row {
-            visible: !controls.compact
-            spacing: 6
+            spacing: controls.compact ? 4 : 6
             Repeater {
-                model: TaskBoardPresentation.statusFilters
+                model: controls.compact ? [] : TaskBoardPresentation.statusFilters
                 AllTasksStatusChip {
                     required property string modelData
                     filter: modelData
@@ -81,12 +81,8 @@ Item {
                     onClicked: root.activeFilter = modelData
                 }
             }
-        }
-        Row {
-            visible: controls.compact
-            spacing: 4
             Repeater {
-                model: TaskBoardPresentation.statusFilters
+                model: controls.compact ? TaskBoardPresentation.statusFilters : []
                 ProjectTaskStatusChip {
                     required property string modelData
                     filter: modelData

@@ -68,8 +68,11 @@ Item {
     property bool complete_: false
     function ensureBoard() {
         if (complete_ && !board && !store.isNull) {
-            board = boardFactory.createObject(root, { store: root.store, projectId: root.projectId });
-            board.load();
+            // Loading before it is shown: the table's first lines are the loading line, not an empty table
+            // made and thrown away at once.
+            const made = boardFactory.createObject(root, { store: root.store, projectId: root.projectId });
+            made.load();
+            board = made;
         }
     }
     Component.onCompleted: {

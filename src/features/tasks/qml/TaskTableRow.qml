@@ -20,6 +20,7 @@ Item {
 
     readonly property bool hovered: hover.hovered
     readonly property bool busy: entry ? entry.isMutating : false
+    readonly property bool hasChecklist: entry ? entry.checklistTotal > 0 : false
 
     signal toggle()
     signal select()
@@ -44,24 +45,30 @@ Item {
                                                     : (root.hovered ? YTheme.hover : "transparent")
         Behavior on color { ColorAnimation { duration: 120 } }
     }
-    Rectangle {
-        visible: !!(root.entry && root.entry.isSelected)
-        width: TaskBoardMetrics.selectionBar
-        height: parent.height
-        color: YTheme.accent
-    }
-    Rectangle {
-        visible: !!(root.entry && root.entry.isSelected)
-        width: parent.width
-        height: TaskBoardMetrics.selectionLine
-        color: YTheme.opacity(YTheme.accent, 0.35)
-    }
-    Rectangle {
-        visible: !!(root.entry && root.entry.isSelected)
-        y: parent.height - height
-        width: parent.width
-        height: TaskBoardMetrics.selectionLine
-        color: YTheme.opacity(YTheme.accent, 0.35)
+    // The marks of the selected row: made on the selected row alone (so are the cells' contents below that
+    // only some rows show), as a table of many rows would make most of them hidden.
+    Repeater {
+        model: root.entry && root.entry.isSelected ? 1 : 0
+        Item {
+            objectName: "selectionMarks"
+            anchors.fill: parent
+            Rectangle {
+                width: TaskBoardMetrics.selectionBar
+                height: parent.height
+                color: YTheme.accent
+            }
+            Rectangle {
+                width: parent.width
+                height: TaskBoardMetrics.selectionLine
+                color: YTheme.opacity(YTheme.accent, 0.35)
+            }
+            Rectangle {
+                y: parent.height - height
+                width: parent.width
+                height: TaskBoardMetrics.selectionLine
+                color: YTheme.opacity(YTheme.accent, 0.35)
+            }
+        }
     }
 
     MouseArea {
@@ -135,8 +142,9 @@ Item {
             Row {
                 visible: !!(root.entry && (root.entry.showsInProgress || root.entry.categoryLabel.length > 0))
                 spacing: TaskBoardMetrics.pillsSpacing
-                InProgressPill {
-                    visible: root.entry ? root.entry.showsInProgress : false
+                Repeater {
+                    model: root.entry && root.entry.showsInProgress ? 1 : 0
+                    InProgressPill {}
                 }
                 CategoryPill {
                     visible: root.entry ? root.entry.categoryLabel.length > 0 : false
@@ -145,65 +153,71 @@ Item {
             }
         }
 
-        RowLayout {
-            visible: root.entry ? root.entry.showsAssignee : false
-            Layout.preferredWidth: TaskBoardMetrics.assigneeColumn
-            Layout.maximumWidth: TaskBoardMetrics.assigneeColumn
-            spacing: TaskBoardMetrics.cellSpacing
+        Repeater {
+            model: root.entry && root.entry.showsAssignee ? 1 : 0
+            RowLayout {
+                objectName: "assigneeCell"
+                Layout.preferredWidth: TaskBoardMetrics.assigneeColumn
+                Layout.maximumWidth: TaskBoardMetrics.assigneeColumn
+                spacing: TaskBoardMetrics.cellSpacing
 
-            ToolTip.visible: assigneeHover.hovered
-            ToolTip.delay: 600
-            ToolTip.text: root.entry && root.entry.isAssigned ? Loc.t("Assigned to") + " " + root.entry.assigneeLabel : Loc.t("Unassigned")
-            HoverHandler {
-                id: assigneeHover
-            }
-
-            Rectangle {
-                readonly property bool assigned: root.entry ? root.entry.isAssigned : false
-                implicitWidth: TaskBoardMetrics.avatarSize
-                implicitHeight: TaskBoardMetrics.avatarSize
-                radius: width / 2
-                color: assigned ? YTheme.opacity(YTheme.info, 0.13) : YTheme.opacity(YTheme.controlSurface, 0.75)
-                border.width: TaskBoardMetrics.avatarStroke
-                border.color: assigned ? YTheme.opacity(YTheme.info, 0.34) : YTheme.opacity(YTheme.border, 0.7)
-                YText {
-                    anchors.centerIn: parent
-                    text: root.entry ? root.entry.assigneeInitials : ""
-                    size: TaskBoardMetrics.textAvatar
-                    weight: Font.Bold
-                    color: parent.assigned ? YTheme.info : YTheme.textTertiary
+                ToolTip.visible: assigneeHover.hovered
+                ToolTip.delay: 600
+                ToolTip.text: root.entry && root.entry.isAssigned ? Loc.t("Assigned to") + " " + root.entry.assigneeLabel : Loc.t("Unassigned")
+                HoverHandler {
+                    id: assigneeHover
                 }
-            }
-            YText {
-                Layout.fillWidth: true
-                text: root.entry ? root.entry.assigneeLabel : ""
-                size: TaskBoardMetrics.textAssignee
-                weight: Font.Medium
-                color: root.entry && root.entry.isAssigned ? YTheme.textSecondary : YTheme.textTertiary
-                elide: Text.ElideRight
-                maximumLineCount: 1
+
+                Rectangle {
+                    readonly property bool assigned: root.entry ? root.entry.isAssigned : false
+                    implicitWidth: TaskBoardMetrics.avatarSize
+                    implicitHeight: TaskBoardMetrics.avatarSize
+                    radius: width / 2
+                    color: assigned ? YTheme.opacity(YTheme.info, 0.13) : YTheme.opacity(YTheme.controlSurface, 0.75)
+                    border.width: TaskBoardMetrics.avatarStroke
+                    border.color: assigned ? YTheme.opacity(YTheme.info, 0.34) : YTheme.opacity(YTheme.border, 0.7)
+                    YText {
+                        anchors.centerIn: parent
+                        text: root.entry ? root.entry.assigneeInitials : ""
+                        size: TaskBoardMetrics.textAvatar
+                        weight: Font.Bold
+                        color: parent.assigned ? YTheme.info : YTheme.textTertiary
+                    }
+                }
+                YText {
+                    Layout.fillWidth: true
+                    text: root.entry ? root.entry.assigneeLabel : ""
+                    size: TaskBoardMetrics.textAssignee
+                    weight: Font.Medium
+                    color: root.entry && root.entry.isAssigned ? YTheme.textSecondary : YTheme.textTertiary
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
             }
         }
 
         Item {
             Layout.preferredWidth: TaskBoardMetrics.checklistColumn
             Layout.fillHeight: true
-            Row {
-                anchors.verticalCenter: parent.verticalCenter
-                visible: root.entry ? root.entry.checklistTotal > 0 : false
-                spacing: TaskBoardMetrics.cellSpacingSmall
-                YIcon {
+            Repeater {
+                model: root.hasChecklist ? 1 : 0
+                Row {
+                    objectName: "checklistCell"
                     anchors.verticalCenter: parent.verticalCenter
-                    name: "checklist"
-                    size: TaskBoardMetrics.symbolSmall
-                    color: YTheme.textTertiary
-                }
-                YTabularText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: root.entry ? root.entry.checklistText : ""
-                    size: TaskBoardMetrics.textCell
-                    weight: Font.Medium
-                    color: YTheme.textSecondary
+                    spacing: TaskBoardMetrics.cellSpacingSmall
+                    YIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "checklist"
+                        size: TaskBoardMetrics.symbolSmall
+                        color: YTheme.textTertiary
+                    }
+                    YTabularText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.entry ? root.entry.checklistText : ""
+                        size: TaskBoardMetrics.textCell
+                        weight: Font.Medium
+                        color: YTheme.textSecondary
+                    }
                 }
             }
             EmptyCellDash {
@@ -214,37 +228,40 @@ Item {
         Item {
             Layout.preferredWidth: TaskBoardMetrics.progressColumn
             Layout.fillHeight: true
-            Row {
-                anchors.verticalCenter: parent.verticalCenter
-                visible: root.entry ? root.entry.checklistTotal > 0 : false
-                spacing: TaskBoardMetrics.progressSpacing
-                Item {
-                    width: TaskBoardMetrics.progressPercentWidth
-                    height: percent.implicitHeight
-                    YTabularText {
-                        id: percent
-                        anchors.right: parent.right
-                        text: root.entry ? root.entry.progressText : ""
-                        size: TaskBoardMetrics.textCell
-                        weight: Font.DemiBold
-                        color: YTheme.textSecondary
-                    }
-                }
-                Item {
+            Repeater {
+                model: root.hasChecklist ? 1 : 0
+                Row {
+                    objectName: "progressCell"
                     anchors.verticalCenter: parent.verticalCenter
-                    width: TaskBoardMetrics.progressTrackWidth
-                    height: TaskBoardMetrics.progressBarHeight
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: height / 2
-                        color: YTheme.controlSurface
+                    spacing: TaskBoardMetrics.progressSpacing
+                    Item {
+                        width: TaskBoardMetrics.progressPercentWidth
+                        height: percent.implicitHeight
+                        YTabularText {
+                            id: percent
+                            anchors.right: parent.right
+                            text: root.entry ? root.entry.progressText : ""
+                            size: TaskBoardMetrics.textCell
+                            weight: Font.DemiBold
+                            color: YTheme.textSecondary
+                        }
                     }
-                    Rectangle {
-                        readonly property real fraction: root.entry ? root.entry.progress : 0
-                        width: parent.width * fraction
-                        height: parent.height
-                        radius: height / 2
-                        color: fraction >= 1 ? YTheme.success : YTheme.accent
+                    Item {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: TaskBoardMetrics.progressTrackWidth
+                        height: TaskBoardMetrics.progressBarHeight
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: height / 2
+                            color: YTheme.controlSurface
+                        }
+                        Rectangle {
+                            readonly property real fraction: root.entry ? root.entry.progress : 0
+                            width: parent.width * fraction
+                            height: parent.height
+                            radius: height / 2
+                            color: fraction >= 1 ? YTheme.success : YTheme.accent
+                        }
                     }
                 }
             }

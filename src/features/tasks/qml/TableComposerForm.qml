@@ -1,0 +1,278 @@
+// The popovers and menus of this file are components its loaders make here; Qt 6.4 cannot create them through
+// a loader once they are marked bound, so the linter is told that their names from this file are meant.
+// qmllint disable unqualified
+
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.Tasks
+
+// The open "Add Task" form of the table composer: the title, the category, the due date and time, the repeat
+// rule and the checklist lines of `composer`.
+ColumnLayout {
+    id: root
+
+    property TableComposerModel composer
+    property TaskBoardModel board
+    property string placeholder
+
+    function focusTitle() {
+        titleField.forceActiveFocus();
+    }
+
+    spacing: TaskBoardMetrics.composerSpacing
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: TaskBoardMetrics.rowSpacing
+
+        AbstractButton {
+            implicitWidth: TaskBoardMetrics.composerSubmitCircle
+            implicitHeight: TaskBoardMetrics.composerSubmitCircle
+            focusPolicy: Qt.NoFocus
+            onClicked: root.composer.submit()
+            background: Rectangle {
+                radius: width / 2
+                color: root.composer.canSubmit ? YTheme.primaryAction : YTheme.accentSoft
+                Behavior on color { ColorAnimation { duration: 150 } }
+            }
+            contentItem: Item {
+                YIcon {
+                    anchors.centerIn: parent
+                    name: root.composer.canSubmit ? "arrow.turn.down.left" : "plus"
+                    size: TaskBoardMetrics.symbolTab
+                    color: root.composer.canSubmit ? "white" : YTheme.primaryAction
+                }
+            }
+        }
+        TextField {
+            id: titleField
+            Layout.fillWidth: true
+            text: root.composer.title
+            placeholderText: root.placeholder
+            placeholderTextColor: YTheme.textTertiary
+            color: YTheme.textPrimary
+            font.family: YTheme.fontFamily
+            font.pointSize: YTheme.pt(TaskBoardMetrics.textRowTitle)
+            background: Item {}
+            leftPadding: 0
+            onTextEdited: root.composer.title = text
+            onAccepted: root.composer.submit()
+        }
+        AbstractButton {
+            implicitWidth: TaskBoardMetrics.composerCircle
+            implicitHeight: TaskBoardMetrics.composerCircle
+            focusPolicy: Qt.NoFocus
+            ToolTip.visible: hovered
+            ToolTip.delay: 600
+            ToolTip.text: Loc.t("Close")
+            onClicked: root.composer.collapse()
+            background: YCircleSurfaceBackground {
+                kind: YTheme.Control
+                stroke: true
+                lineWidth: YTheme.strokeControl
+            }
+            contentItem: Item {
+                YIcon {
+                    anchors.centerIn: parent
+                    name: "xmark"
+                    size: TaskBoardMetrics.symbolChevron
+                    color: YTheme.textTertiary
+                }
+            }
+        }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: TaskBoardMetrics.optionSpacing
+
+        ComposerOptionLabel {
+            id: categoryButton
+            systemImage: "tag"
+            text: root.composer.categoryText
+            active: root.composer.categoryId.length > 0
+            showsChevron: true
+            onClicked: {
+                categoryMenu.active = true;
+                (categoryMenu.item as Menu).popup(categoryButton, 0, categoryButton.height);
+            }
+            // The menus and popovers of the form are made the first time they open.
+            Loader {
+                id: categoryMenu
+                active: false
+                sourceComponent: Menu {
+                    MenuItem {
+                        text: Loc.t("No category")
+                        onTriggered: root.composer.categoryId = ""
+                    }
+                    MenuSeparator {}
+                    Repeater {
+                        model: root.board ? root.board.displayCategories : null
+                        MenuItem {
+                            required property var modelData
+                            text: modelData.label
+                            onTriggered: root.composer.categoryId = String(modelData.id)
+                        }
+                    }
+                }
+            }
+        }
+        ComposerOptionLabel {
+            id: dateButton
+            systemImage: "calendar"
+            text: root.composer.dateText
+            active: root.composer.dueEnabled
+            onClicked: {
+                root.composer.prepareDateButton();
+                datePopup.open();
+            }
+            Popup {
+                id: datePopup
+                objectName: "composerDatePopup"
+                property bool made: false
+                y: dateButton.height + TaskBoardMetrics.popoverGap
+                padding: 0
+                onAboutToShow: made = true
+                // Nothing shows through the popover.
+                background: Rectangle { color: YTheme.popupSurface }
+                Loader {
+                    active: datePopup.made
+                    sourceComponent: ScheduleDatePopover {
+                        selection: root.composer.dueDate
+                        onSelectionEdited: selection => root.composer.setDueDate(selection)
+                        onCleared: root.composer.clearDueDate()
+                        onClosed: datePopup.close()
+                    }
+                }
+            }
+        }
+        ComposerOptionLabel {
+            id: timeButton
+            systemImage: "clock"
+            text: root.composer.timeText
+            active: root.composer.timeActive
+            onClicked: {
+                root.composer.prepareTimeButton();
+                timePopup.open();
+            }
+            Popup {
+                id: timePopup
+                objectName: "composerTimePopup"
+                property bool made: false
+                y: timeButton.height + TaskBoardMetrics.popoverGap
+                padding: 0
+                onAboutToShow: made = true
+                // Nothing shows through the popover.
+                background: Rectangle { color: YTheme.popupSurface }
+                Loader {
+                    active: timePopup.made
+                    sourceComponent: ScheduleTimePopover {
+                        selection: root.composer.dueDate
+                        onSelectionEdited: selection => root.composer.setDueDate(selection)
+                        onClosed: timePopup.close()
+                    }
+                }
+            }
+        }
+        ComposerOptionLabel {
+            id: repeatButton
+            systemImage: "repeat"
+            text: root.composer.repeatText
+            active: root.composer.recurrenceEnabled
+            showsChevron: true
+            onClicked: {
+                repeatMenu.active = true;
+                (repeatMenu.item as Menu).popup(repeatButton, 0, repeatButton.height);
+            }
+            Loader {
+                id: repeatMenu
+                active: false
+                sourceComponent: Menu {
+                    MenuItem { text: Loc.t("Does not repeat"); onTriggered: root.composer.setRepeat("none") }
+                    MenuSeparator {}
+                    MenuItem { text: "Daily"; onTriggered: root.composer.setRepeat("daily") }
+                    MenuItem { text: "Weekly"; onTriggered: root.composer.setRepeat("weekly") }
+                    MenuItem { text: "Monthly"; onTriggered: root.composer.setRepeat("monthly") }
+                    MenuItem { text: "Yearly"; onTriggered: root.composer.setRepeat("yearly") }
+                }
+            }
+        }
+        Item { Layout.fillWidth: true }
+        AbstractButton {
+            id: addButton
+            enabled: root.composer.canSubmit
+            focusPolicy: Qt.NoFocus
+            implicitHeight: TaskBoardMetrics.optionHeight
+            implicitWidth: implicitContentWidth + 2 * TaskBoardMetrics.composerButtonPaddingX
+            onClicked: root.composer.submit()
+            background: Rectangle {
+                radius: height / 2
+                color: root.composer.canSubmit ? YTheme.primaryAction : YTheme.controlSurface
+            }
+            contentItem: Item {
+                implicitWidth: children[0].implicitWidth
+                implicitHeight: children[0].implicitHeight
+                YText {
+                    anchors.centerIn: parent
+                    text: Loc.t("Add Task")
+                    size: TaskBoardMetrics.textCell
+                    weight: Font.DemiBold
+                    color: root.composer.canSubmit ? "white" : YTheme.textTertiary
+                }
+            }
+        }
+    }
+
+    Repeater {
+        model: root.composer.checklist
+        RowLayout {
+            id: lineRow
+            required property string modelData
+            required property int index
+            Layout.fillWidth: true
+            Layout.leftMargin: TaskBoardMetrics.cellSpacingSmall
+            spacing: TaskBoardMetrics.rowSpacing
+            YIcon { name: "square"; size: TaskBoardMetrics.symbolTab; color: YTheme.textTertiary }
+            YText {
+                Layout.fillWidth: true
+                text: lineRow.modelData
+                size: TaskBoardMetrics.textCell
+                color: YTheme.textSecondary
+                elide: Text.ElideRight
+            }
+            AbstractButton {
+                implicitWidth: TaskBoardMetrics.composerCircle
+                implicitHeight: TaskBoardMetrics.composerCircle
+                focusPolicy: Qt.NoFocus
+                onClicked: root.composer.removeChecklistLine(lineRow.index)
+                background: Item {}
+                contentItem: Item {
+                    YIcon { anchors.centerIn: parent; name: "xmark"; size: TaskBoardMetrics.symbolChevron; color: YTheme.textTertiary }
+                }
+            }
+        }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.leftMargin: TaskBoardMetrics.cellSpacingSmall
+        spacing: TaskBoardMetrics.rowSpacing
+        YIcon { name: "checklist"; size: TaskBoardMetrics.symbolTab; color: YTheme.textTertiary }
+        TextField {
+            Layout.fillWidth: true
+            text: root.composer.checklistDraft
+            placeholderText: Loc.t("Add checklist item — press Enter")
+            placeholderTextColor: YTheme.textTertiary
+            color: YTheme.textPrimary
+            font.family: YTheme.fontFamily
+            font.pointSize: YTheme.pt(TaskBoardMetrics.textCell)
+            background: Item {}
+            leftPadding: 0
+            onTextEdited: root.composer.checklistDraft = text
+            onAccepted: root.composer.addChecklistLine()
+        }
+    }
+}
