@@ -296,6 +296,32 @@ void BM_WideBlurSmoothScaled(benchmark::State& state)
     }
 }
 
+// The page canvas of a window (glass preset: material, ramps and two wide glows) against an image of its size
+// filled with one colour, the least a canvas of that size costs.
+QSize canvasSize(int width) { return {width, width * 6 / 10}; }
+
+void BM_PageCanvas(benchmark::State& state)
+{
+    yorvane::YTheme::setCurrentPreset(ThemePreset::yorvaneDarkGlassy);
+    const yorvane::ThemePalette palette = yorvane::YTheme::palette();
+    const yorvane::YPageBackgroundValues values = yorvane::YPageBackgroundValues::current();
+    const QSize size = canvasSize(int(state.range(0)));
+    for (auto _ : state) {
+        QImage image = yorvane::renderPageBackground(palette, values, QSizeF(size), 1.0);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_FilledImage(benchmark::State& state)
+{
+    const QSize size = canvasSize(int(state.range(0)));
+    for (auto _ : state) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(QColor(40, 44, 48));
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
 void widths(benchmark::internal::Benchmark* b)
 {
     b->Arg(300)->Arg(600)->Arg(1200)->Unit(benchmark::kMillisecond);
@@ -314,6 +340,8 @@ BENCHMARK(BM_GlassCardPicture)->Apply(widths);
 BENCHMARK(BM_RoundedRectanglePicture)->Apply(widths);
 BENCHMARK(BM_WideBlur)->Apply(widths);
 BENCHMARK(BM_WideBlurSmoothScaled)->Apply(widths);
+BENCHMARK(BM_PageCanvas)->Apply(widths);
+BENCHMARK(BM_FilledImage)->Apply(widths);
 
 } // namespace
 
@@ -323,5 +351,6 @@ int main(int argc, char** argv)
         reporter.printRatio("BM_SurfacesFirstFrame", "BM_RectanglesFirstFrame", 0, false);
         reporter.printRatio("BM_GlassCardPicture", "BM_RoundedRectanglePicture", 0, false);
         reporter.printRatio("BM_WideBlur", "BM_WideBlurSmoothScaled", 0, false);
+        reporter.printRatio("BM_PageCanvas", "BM_FilledImage", 0, false);
     });
 }

@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -169,6 +170,8 @@ QImage SurfaceImages::image(const QString& key, const std::function<SurfaceImage
         lock.relock();
     }
 }
+
+void SurfaceImages::run(std::function<void()> job) { pool_.start(std::move(job), std::numeric_limits<int>::max()); }
 
 int SurfaceImages::drawn() const
 {

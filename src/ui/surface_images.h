@@ -66,6 +66,10 @@ public:
     // The picture of `key`; `request` is called only when it has to be drawn here.
     QImage image(const QString& key, const std::function<SurfaceImageRequest()>& request);
 
+    // Runs `job` on a worker ahead of the pictures asked for: work that is no picture of the store's but
+    // should end before the application does (the runner tests set does not hold it).
+    void run(std::function<void()> job);
+
     // How many pictures have been drawn, wherever.
     int drawn() const;
     // Forgets the kept pictures; textures made from them stay.

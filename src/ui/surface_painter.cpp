@@ -4,8 +4,8 @@
 #include <QMutex>
 #include <QPainter>
 #include <QQuickWindow>
-#include <QRegion>
 #include <QSGImageNode>
+#include <QWaitCondition>
 
 #include <cmath>
 #include <utility>
@@ -353,8 +353,13 @@ void SurfacePainter::refresh()
 
 void SurfacePainter::schedulePrefetch(QQuickWindow* w)
 {
-    if (style_ == Page)
+    if (style_ == Page) {
+        if (!prefetchPosted_ && canvasOf_) {
+            prefetchPosted_ = true;
+            QMetaObject::invokeMethod(this, &SurfacePainter::prefetch, Qt::QueuedConnection);
+        }
         return;
+    }
     if (!prefetchPosted_) {
         prefetchPosted_ = true;
         QMetaObject::invokeMethod(this, &SurfacePainter::prefetch, Qt::QueuedConnection);
@@ -389,8 +394,12 @@ void SurfacePainter::schedulePrefetch(QQuickWindow* w)
 void SurfacePainter::prefetch()
 {
     prefetchPosted_ = false;
+    if (style_ == Page) {
+        prefetchCanvas();
+        return;
+    }
     const QSizeF size(width(), height());
-    if (style_ == Page || !window() || size.isEmpty() || !isVisible()) {
+    if (!window() || size.isEmpty() || !isVisible()) {
         ticket_.reset();
         ticketKey_.clear();
         return;
@@ -471,6 +480,70 @@ QSGNode* SurfacePainter::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     return node;
 }
 
+// A canvas being drawn on a worker. The frame that shows it takes the picture, waiting for it if need be; one
+// the frame no longer wants (the window or the preset changed meanwhile) is left to the worker and dropped.
+struct SurfacePainter::CanvasJob {
+    ThemePalette palette;
+    YPageBackgroundValues values;
+    QSizeF size;
+    double dpr = 1;
+    int preset = 0;
+    QMutex mutex;
+    QWaitCondition done;
+    bool started = false;
+    bool finished = false;
+    QImage image;
+
+    bool fits(QSizeF s, double d) const { return s == size && d == dpr && preset == int(YTheme::currentPreset()); }
+    // Claims the drawing; false when a worker has it already.
+    bool claim()
+    {
+        const QMutexLocker lock(&mutex);
+        return !std::exchange(started, true);
+    }
+};
+
+void SurfacePainter::prefetchCanvas()
+{
+    const QSizeF size(width(), height());
+    if (!canvasOf_ || !window() || size.isEmpty() || !isVisible())
+        return;
+    const double dpr = window()->effectiveDevicePixelRatio();
+    if (canvasJob_ && canvasJob_->fits(size, dpr))
+        return;
+    auto job = std::make_shared<CanvasJob>();
+    job->palette = YTheme::palette();
+    job->values = YPageBackgroundValues::current();
+    job->size = size;
+    job->dpr = dpr;
+    job->preset = int(YTheme::currentPreset());
+    canvasJob_ = job;
+    SurfaceImages::instance().run([job] {
+        if (!job->claim())
+            return;
+        QImage image = renderPageBackground(job->palette, job->values, job->size, job->dpr);
+        const QMutexLocker lock(&job->mutex);
+        job->image = std::move(image);
+        job->finished = true;
+        job->done.wakeAll();
+    });
+}
+
+QImage SurfacePainter::takeCanvas(QSizeF size, double dpr)
+{
+    const std::shared_ptr<CanvasJob> job = std::exchange(canvasJob_, {});
+    if (job && job->fits(size, dpr) && !job->claim()) {
+        QMutexLocker lock(&job->mutex);
+        while (!job->finished)
+            job->done.wait(&job->mutex);
+        return std::move(job->image);
+    }
+    // Not begun (or no longer fitting): drawn here; a worker coming to it later finds it claimed.
+    if (job)
+        job->claim();
+    return renderPageBackground(YTheme::palette(), YPageBackgroundValues::current(), size, dpr);
+}
+
 QSGNode* SurfacePainter::updatePageNode(QSGNode* oldNode)
 {
     // A page is not cached: an image of it would hold one more copy of the window's size for each size the
@@ -481,38 +554,26 @@ QSGNode* SurfacePainter::updatePageNode(QSGNode* oldNode)
         return nullptr;
     }
     const double dpr = window()->effectiveDevicePixelRatio();
-    QImage image(QSize(int(std::ceil(size.width() * dpr)), int(std::ceil(size.height() * dpr))),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        QList<QRectF> shown;
-        for (const QPointer<SurfacePainter>& inset : std::as_const(insets_)) {
-            if (inset && inset->insetShown_)
-                shown.append(inset->insetRect_);
-        }
-        // Where the canvas is opaque, what an inset covers whole pixels of is left to the inset.
-        const YPageBackgroundValues page = YPageBackgroundValues::current();
-        const bool opaque = (page.materialLayer || page.backgroundOpacity >= 1) && YTheme::palette().background.alpha() == 255;
-        QRegion own(QRect(QPoint(0, 0), size.toSize() + QSize(1, 1)));
-        for (const QRectF& r : opaque ? shown : QList<QRectF>()) {
-            const QPoint topLeft(int(std::ceil(r.left())), int(std::ceil(r.top())));
-            const QPoint bottomRight(int(std::floor(r.right())) - 1, int(std::floor(r.bottom())) - 1);
-            own -= QRegion(QRect(topLeft, bottomRight));
-        }
-        painter.setClipRegion(own);
-        paintPageBackground(painter, size);
-        for (const QRectF& r : std::as_const(shown)) {
+    const ThemePalette palette = YTheme::palette();
+    const YPageBackgroundValues values = YPageBackgroundValues::current();
+    QImage image = takeCanvas(size, dpr);
+    const bool opaque = pageBackgroundIsOpaque(palette, values);
+    for (const QPointer<SurfacePainter>& inset : std::as_const(insets_)) {
+        if (!inset || !inset->insetShown_)
+            continue;
+        // An inset is a canvas of its own size laid over this one; opaque, it replaces what it covers.
+        const QRectF r = inset->insetRect_;
+        if (opaque) {
+            const QPoint at(int(std::round(r.left() * dpr)), int(std::round(r.top() * dpr)));
+            paintPageBackground(image, at, palette, values, r.size(), dpr);
+        } else {
+            QPainter painter(&image);
             painter.setClipRect(r);
-            painter.save();
-            painter.translate(r.topLeft());
-            paintPageBackground(painter, r.size());
-            painter.restore();
+            painter.drawImage(r.topLeft(), renderPageBackground(palette, values, r.size(), dpr));
         }
     }
     // A new node with each new canvas (the size or the preset changed), which takes its texture along when
-    // it goes. The texture keeps its own copy; the image goes when this returns.
+    // it goes. The texture holds the image's pixels, not a copy of them.
     delete oldNode;
     QSGImageNode* node = window()->createImageNode();
     node->setOwnsTexture(true);

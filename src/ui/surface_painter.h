@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <QSGTexture>
 #include <QVariant>
+#include <memory>
 #include <QtQml/qqmlregistration.h>
 
 namespace yorvane {
@@ -116,6 +117,10 @@ private:
     // on its way do not each start one.
     void schedulePrefetch(QQuickWindow* window = nullptr);
     void prefetch();
+    // A window's canvas is drawn ahead on a worker as soon as its size is known; the frame that shows it
+    // takes it, lays its insets over it and hands it on.
+    void prefetchCanvas();
+    QImage takeCanvas(QSizeF size, double dpr);
     // Joins the window's page canvases (a page that is no inset) or leaves them, as style, inset and window say.
     void settle(QQuickWindow* window);
     void detachInset();
@@ -153,6 +158,8 @@ private:
     // while the window shows no frame).
     bool awaitingFrame_ = false;
     SurfaceImages::Ticket ticket_;
+    struct CanvasJob;
+    std::shared_ptr<CanvasJob> canvasJob_;
     QString ticketKey_;
     // The last key made, while size, ratio and looks stay as they were.
     mutable QString key_;

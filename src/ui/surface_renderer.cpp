@@ -6,10 +6,10 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
-#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace yorvane {
@@ -198,32 +198,50 @@ std::vector<Tap> growTaps(int length, int smallLength, int factor)
     return taps;
 }
 
-// Scales `small` up by `factor` into `image` (whose size it keeps) with bilinear interpolation: rows first, then
-// between the two widened rows each output row lies between.
+// Scales `small` up by `factor` into the `size` pixels of `image` from `at` (clipped to the image) with bilinear
+// interpolation: each output row lies between two widened rows of `small`, and only those two are kept, so the
+// work needs no memory of the picture's size besides the picture.
 template <typename C>
-void bilinearGrow(const QImage& small, int factor, QImage& image)
+void bilinearGrow(const QImage& small, int factor, QImage& image, QPoint at, QSize size)
 {
-    const int w = image.width();
-    const int h = image.height();
+    const int w = size.width();
+    const int h = size.height();
+    const int x0 = std::max(0, -at.x());
+    const int x1 = std::min(w, image.width() - at.x());
+    if (x1 <= x0)
+        return;
     const std::vector<Tap> across = growTaps(w, small.width(), factor);
     const std::vector<Tap> down = growTaps(h, small.height(), factor);
-    std::vector<typename C::Pixel> wide(size_t(w) * size_t(small.height()));
-    for (int sy = 0; sy < small.height(); ++sy) {
+    std::vector<typename C::Pixel> widened(size_t(2) * size_t(w));
+    int held[2] = {-1, -1};
+    auto widen = [&](int sy) -> const typename C::Pixel* {
+        // The two rows of a tap are neighbours (or one row twice): they never share a slot.
+        const int k = sy & 1;
+        auto* out = widened.data() + size_t(k) * size_t(w);
+        if (held[k] == sy)
+            return out;
+        held[k] = sy;
         const auto* row = rowOf<C>(small, sy);
-        auto* out = wide.data() + size_t(sy) * size_t(w);
-        for (int x = 0; x < w; ++x) {
+        for (int x = x0; x < x1; ++x) {
             const Tap& t = across[size_t(x)];
             out[x] = C::blend(row[t.first], row[t.second], t.weight);
         }
-    }
-    for (int y = 0; y < h; ++y) {
+        return out;
+    };
+    for (int y = std::max(0, -at.y()); y < std::min(h, image.height() - at.y()); ++y) {
         const Tap& t = down[size_t(y)];
-        const auto* a = wide.data() + size_t(t.first) * size_t(w);
-        const auto* b = wide.data() + size_t(t.second) * size_t(w);
-        auto* out = rowOf<C>(image, y);
-        for (int x = 0; x < w; ++x)
+        const auto* a = widen(t.first);
+        const auto* b = widen(t.second);
+        auto* out = rowOf<C>(image, at.y() + y) + at.x();
+        for (int x = x0; x < x1; ++x)
             out[x] = C::blend(a[x], b[x], t.weight);
     }
+}
+
+template <typename C>
+void bilinearGrow(const QImage& small, int factor, QImage& image)
+{
+    bilinearGrow<C>(small, factor, image, QPoint(0, 0), image.size());
 }
 
 template <typename C>
@@ -257,24 +275,32 @@ void blurAs(QImage& image, double sigma)
     }
 }
 
-void drawGlow(QPainter& painter, const SurfaceTheme& theme, const QPainterPath& path, const QRectF& shapeRect,
-              const QSize& imageSize, double dpr)
+// x × a / 255 on each channel, rounded as Qt's own blending rounds it.
+Q_ALWAYS_INLINE QRgb byteMul(QRgb x, uint a)
+{
+    uint t = (x & 0xff00ff) * a;
+    t = ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    uint u = ((x >> 8) & 0xff00ff) * a;
+    u = (u + ((u >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return u | t;
+}
+
+// The glow is the first layer of a surface, so it is drawn straight into the still empty picture and faded
+// there: no picture of its own, of the whole size, is made for it.
+void paintGlow(QImage& image, const SurfaceTheme& theme, const QPainterPath& path, const QRectF& shapeRect, double dpr)
 {
     const ThemePalette& p = theme.palette;
     const YGlassCardLayers& v = theme.glass;
-    QImage glow(imageSize, QImage::Format_ARGB32_Premultiplied);
-    glow.setDevicePixelRatio(dpr);
-    glow.fill(Qt::transparent);
     {
-        QPainter gp(&glow);
+        QPainter gp(&image);
         gp.setRenderHint(QPainter::Antialiasing);
         const QColor accent = withOpacity(p.accent, v.glowAccent);
         const QColor info = withOpacity(p.info, v.glowInfo);
         gp.fillPath(path, diagonal(shapeRect, {accent, info, clearOf(info)}));
     }
-    blurImage(glow, sigmaFor(v.glowBlurRadius) * dpr);
+    blurImage(image, sigmaFor(v.glowBlurRadius) * dpr);
     {
-        QPainter gp(&glow);
+        QPainter gp(&image);
         gp.setRenderHint(QPainter::Antialiasing);
         QPen pen(QBrush(diagonal(shapeRect, {withOpacity(kWhite, v.glowStrokeFirst),
                                              withOpacity(p.accent, v.glowStrokeAccent),
@@ -282,10 +308,37 @@ void drawGlow(QPainter& painter, const SurfaceTheme& theme, const QPainterPath& 
                  v.glowLineWidth);
         gp.strokePath(path, pen);
     }
-    painter.save();
-    painter.setOpacity(v.glowOpacity);
-    painter.drawImage(QPointF(0, 0), glow);
-    painter.restore();
+    const uint opacity = uint(std::clamp(v.glowOpacity, 0.0, 1.0) * 255 + 0.5);
+    if (opacity == 255)
+        return;
+    const int w = image.width();
+    const int h = image.height();
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            if (row[x] != 0)
+                row[x] = byteMul(row[x], opacity);
+        }
+    }
+}
+
+// Lays a shadow of `color`, as strong as `coverage` says, under what `image` holds.
+void castShadowUnder(QImage& image, const QImage& coverage, const QColor& color)
+{
+    const QRgb shadow = qPremultiply(color.rgba());
+    const int w = image.width();
+    const int h = image.height();
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const uchar* strength = coverage.constScanLine(y);
+        for (int x = 0; x < w; ++x) {
+            // Where there is no shadow, or the picture hides it, nothing changes.
+            const uint a = qAlpha(row[x]);
+            if (strength[x] == 0 || a == 255)
+                continue;
+            row[x] += byteMul(byteMul(shadow, strength[x]), 255 - a);
+        }
+    }
 }
 
 // The colour a material is made of, before the gentle top-to-bottom shading.
@@ -336,6 +389,8 @@ QColor materialTop(const ThemePalette& p, YMaterial material)
     return mixWithWhite(materialBase(p, material), p.isDark() ? 0.05 : 0.35);
 }
 
+// The frosted materials have no blur on this platform: they become a translucent vertical gradient that
+// keeps the palette's hue and the contrast of the layers laid over it.
 QLinearGradient materialGradient(const ThemePalette& p, const QRectF& rect, YMaterial material)
 {
     QLinearGradient g(rect.topLeft(), rect.bottomLeft());
@@ -360,10 +415,6 @@ void drawPanelChrome(QPainter& painter, const ThemePalette& p, const QRectF& rec
 } // namespace
 
 SurfaceTheme SurfaceTheme::current() { return {YTheme::palette(), YGlassCardLayers::current(), YGlassCardTint::current()}; }
-
-QColor materialTopColor(YMaterial material) { return materialTop(YTheme::palette(), material); }
-
-QColor materialBottomColor(YMaterial material) { return materialBase(YTheme::palette(), material); }
 
 QPainterPath surfacePath(SurfaceShape shape, const QRectF& rect, double radius)
 {
@@ -467,20 +518,20 @@ QImage renderSurface(const SurfaceTheme& theme, const SurfaceLayers& layers, Sur
     const QSizeF logical(shapeSize.width() + 2 * margin, shapeSize.height() + 2 * margin);
     const QSize pixels(std::max(1, int(std::ceil(logical.width() * dpr))),
                        std::max(1, int(std::ceil(logical.height() * dpr))));
-    QImage content(pixels, QImage::Format_ARGB32_Premultiplied);
-    content.setDevicePixelRatio(dpr);
-    content.fill(Qt::transparent);
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
     if (shapeSize.isEmpty())
-        return content;
+        return image;
 
     const ThemePalette& p = theme.palette;
     const QRectF rect(margin, margin, shapeSize.width(), shapeSize.height());
     const QPainterPath path = surfacePath(shape, rect, radius);
+    if (layers.glow)
+        paintGlow(image, theme, path, rect, dpr);
     {
-        QPainter painter(&content);
+        QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        if (layers.glow)
-            drawGlow(painter, theme, path, rect, pixels, dpr);
         if (layers.material)
             painter.fillPath(path, materialGradient(p, rect, *layers.material));
         if (layers.fill)
@@ -510,29 +561,20 @@ QImage renderSurface(const SurfaceTheme& theme, const SurfaceLayers& layers, Sur
         }
     }
     if (layers.shadowColor.alpha() == 0)
-        return content;
+        return image;
 
     // The shadow follows the alpha of everything drawn, like a shadow cast by the composed view. It is one
-    // colour, so only the coverage is blurred, then coloured.
+    // colour, so only the coverage is blurred, then laid under the picture in place.
     QImage coverage(pixels, QImage::Format_Alpha8);
     coverage.setDevicePixelRatio(dpr);
     coverage.fill(0);
     {
         QPainter cp(&coverage);
-        cp.drawImage(QPointF(0, layers.shadowY), content);
+        cp.drawImage(QPointF(0, layers.shadowY), image);
     }
     blurImage(coverage, sigmaFor(layers.shadowRadius) * dpr);
-    QImage shadow(pixels, QImage::Format_ARGB32_Premultiplied);
-    shadow.setDevicePixelRatio(dpr);
-    shadow.fill(layers.shadowColor);
-    {
-        QPainter sp(&shadow);
-        sp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        sp.drawImage(QPointF(0, 0), coverage);
-        sp.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        sp.drawImage(QPointF(0, 0), content);
-    }
-    return shadow;
+    castShadowUnder(image, coverage, layers.shadowColor);
+    return image;
 }
 
 QImage renderPanel(const SurfaceTheme& theme, const SurfaceLayers& layers, YSurfaceKind kind, QSizeF size, double dpr,
@@ -574,30 +616,30 @@ QImage renderPanel(const SurfaceTheme& theme, const SurfaceLayers& layers, YSurf
     return image;
 }
 
-void paintPageBackground(QPainter& painter, QSizeF size)
+namespace {
+
+// Paints the canvas layers for a page of `size` over `area` (which may reach past it by part of a pixel).
+void paintPageLayers(QPainter& painter, const ThemePalette& p, const YPageBackgroundValues& v, QSizeF size,
+                     const QRectF& area)
 {
-    const ThemePalette p = YTheme::palette();
-    const YPageBackgroundValues v = YPageBackgroundValues::current();
     const QRectF rect(QPointF(0, 0), size);
-    painter.save();
-    const auto restore = qScopeGuard([&painter] { painter.restore(); });
-    painter.setRenderHint(QPainter::Antialiasing);
     if (v.materialLayer) {
         // Nothing shows through the window here, so the frosted layer is laid down opaque.
-        QColor top = materialTopColor(p.isDark() ? YMaterial::hudWindow : YMaterial::underWindowBackground);
-        QColor bottom = materialBottomColor(p.isDark() ? YMaterial::hudWindow : YMaterial::underWindowBackground);
+        const YMaterial material = p.isDark() ? YMaterial::hudWindow : YMaterial::underWindowBackground;
+        QColor top = materialTop(p, material);
+        QColor bottom = materialBase(p, material);
         top.setAlphaF(1);
         bottom.setAlphaF(1);
         QLinearGradient g(rect.topLeft(), rect.bottomLeft());
         g.setColorAt(0, top);
         g.setColorAt(1, bottom);
-        painter.fillRect(rect, g);
+        painter.fillRect(area, g);
     }
-    painter.fillRect(rect, withOpacity(p.background, v.backgroundOpacity));
+    painter.fillRect(area, withOpacity(p.background, v.backgroundOpacity));
     if (!v.gradients)
         return;
 
-    painter.fillRect(rect, diagonal(rect, {withOpacity(kWhite, v.e), withOpacity(p.accent, v.w),
+    painter.fillRect(area, diagonal(rect, {withOpacity(kWhite, v.e), withOpacity(p.accent, v.w),
                                            withOpacity(p.info, v.v), withOpacity(kWhite, v.u)}));
     {
         // The blur of these wide radial glows (28 and 34) only softens an already soft ramp; it is left out.
@@ -608,7 +650,7 @@ void paintPageBackground(QPainter& painter, QSizeF size)
         g.setColorAt(1, clearOf(info));
         painter.save();
         painter.setOpacity(v.x1);
-        painter.fillRect(rect, g);
+        painter.fillRect(area, g);
         painter.restore();
     }
     {
@@ -621,9 +663,62 @@ void paintPageBackground(QPainter& painter, QSizeF size)
         g.setColorAt(1, clearOf(soft));
         painter.save();
         painter.setOpacity(v.x2);
-        painter.fillRect(rect, g);
+        painter.fillRect(area, g);
         painter.restore();
     }
+}
+
+} // namespace
+
+bool pageBackgroundIsOpaque(const ThemePalette& p, const YPageBackgroundValues& v)
+{
+    return (v.materialLayer || v.backgroundOpacity >= 1) && p.background.alpha() == 255;
+}
+
+void paintPageBackground(QImage& image, QPoint at, const ThemePalette& p, const YPageBackgroundValues& v, QSizeF size,
+                         double dpr)
+{
+    const QSize pixels(std::max(1, int(std::ceil(size.width() * dpr))), std::max(1, int(std::ceil(size.height() * dpr))));
+    // A canvas holds nothing but wide, smooth ramps: painted four times smaller and grown back, it differs by
+    // a level at most, for a sixteenth of the work (and of the memory touched) of a picture of its size.
+    constexpr int factor = 4;
+    if (pixels.width() < 8 * factor || pixels.height() < 8 * factor) {
+        QImage piece(pixels, QImage::Format_ARGB32_Premultiplied);
+        piece.fill(Qt::transparent);
+        {
+            QPainter painter(&piece);
+            painter.scale(dpr, dpr);
+            paintPageLayers(painter, p, v, size, QRectF(QPointF(0, 0), QSizeF(pixels) / dpr));
+        }
+        const QRect target = QRect(at, pixels) & image.rect();
+        for (int y = target.top(); y <= target.bottom(); ++y) {
+            std::memcpy(image.scanLine(y) + target.left() * 4, piece.constScanLine(y - at.y()) + (target.left() - at.x()) * 4,
+                        size_t(target.width()) * 4);
+        }
+        return;
+    }
+    QImage small((pixels.width() + factor - 1) / factor, (pixels.height() + factor - 1) / factor,
+                 QImage::Format_ARGB32_Premultiplied);
+    small.fill(Qt::transparent);
+    {
+        QPainter painter(&small);
+        painter.scale(dpr / factor, dpr / factor);
+        // Every small pixel is covered whole, the last ones reaching past the page by part of a pixel.
+        paintPageLayers(painter, p, v, size, QRectF(QPointF(0, 0), QSizeF(small.size()) * factor / dpr));
+    }
+    bilinearGrow<Argb>(small, factor, image, at, pixels);
+}
+
+QImage renderPageBackground(const ThemePalette& p, const YPageBackgroundValues& v, QSizeF size, double dpr)
+{
+    const QSize pixels(std::max(1, int(std::ceil(size.width() * dpr))), std::max(1, int(std::ceil(size.height() * dpr))));
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    paintPageBackground(image, QPoint(0, 0), p, v, size, dpr);
+    image.setDevicePixelRatio(dpr);
+    // Opaque, it is shown without blending.
+    if (pageBackgroundIsOpaque(p, v))
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
 }
 
 } // namespace yorvane

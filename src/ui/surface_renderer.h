@@ -39,14 +39,14 @@ QImage renderSurface(const SurfaceTheme& theme, const SurfaceLayers& layers, Sur
 QImage renderPanel(const SurfaceTheme& theme, const SurfaceLayers& layers, YSurfaceKind kind, QSizeF size, double dpr,
                    double radius = 0, int roundedCorners = 0xf);
 
-// The page canvas of the current preset, painted straight onto `painter` over the rectangle of `size` at its
-// origin: a page fills the window, so an image of it would be one more window-sized copy.
-void paintPageBackground(QPainter& painter, QSizeF size);
-
-// The frosted materials have no blur on this platform: they become a translucent vertical gradient that
-// keeps the palette's hue and the contrast of the layers laid over it.
-QColor materialTopColor(YMaterial material);
-QColor materialBottomColor(YMaterial material);
+// The page canvas of palette `p` and values `v` for a rectangle of `size` logical pixels at `dpr`, the
+// rectangle at the image's origin. It is opaque exactly where `pageBackgroundIsOpaque` says so.
+QImage renderPageBackground(const ThemePalette& p, const YPageBackgroundValues& v, QSizeF size, double dpr);
+// The same page painted into `image` (premultiplied ARGB32, or RGB32 where opaque) with its top-left corner at
+// the pixel `at`, replacing what the image held there.
+void paintPageBackground(QImage& image, QPoint at, const ThemePalette& p, const YPageBackgroundValues& v, QSizeF size,
+                         double dpr);
+bool pageBackgroundIsOpaque(const ThemePalette& p, const YPageBackgroundValues& v);
 
 // Gaussian-like blur (three box passes) of a premultiplied ARGB image, or of an 8-bit alpha one, in place.
 void blurImage(QImage& image, double sigma);

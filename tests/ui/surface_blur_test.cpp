@@ -8,6 +8,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <optional>
 
 namespace yorvane {
 namespace {
@@ -161,6 +162,65 @@ TEST(SurfaceBlurTest, AWideBlurLooksAsWithSmoothScaling)
             for (int x = 0; x < image.width(); ++x)
                 most = std::max(most, std::abs(int(coverage.constScanLine(y)[x]) - qAlpha(raw(image, x, y))));
         EXPECT_EQ(most, 0);
+    }
+}
+
+
+// A shadow is laid under the finished picture in place: it must come out as the picture composed over a
+// shadow layer by QPainter (the coverage's blur coloured through DestinationIn, the picture drawn over it).
+TEST(SurfaceBlurTest, AShadowLaidUnderThePictureLooksAsOneComposedUnderIt)
+{
+    struct Case {
+        const char* what;
+        QColor fill;
+        std::optional<QColor> stroke;
+        QColor shadow;
+        double radius;
+        double y;
+    };
+    const Case cases[] = {
+        {"an opaque card", QColor(40, 44, 48), std::nullopt, QColor(0, 0, 0, 90), 10, 4},
+        {"a translucent card with a stroke", QColor(255, 255, 255, 60), QColor(255, 255, 255, 120), QColor(0, 0, 0, 150), 18, 8},
+        {"a faint tinted shadow", QColor(120, 160, 240, 200), std::nullopt, QColor(20, 40, 90, 40), 6, 0},
+    };
+    const SurfaceTheme theme;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SurfaceLayers layers;
+        layers.fill = c.fill;
+        layers.stroke = c.stroke;
+        layers.lineWidth = c.stroke ? 1.5 : 0;
+        layers.shadowColor = c.shadow;
+        layers.shadowRadius = c.radius;
+        layers.shadowY = c.y;
+        const double margin = surfaceMargin(layers);
+        const QSizeF shape(173, 91);
+        const QImage actual = renderSurface(theme, layers, SurfaceShape::roundedRectangle, shape, 14, margin, 1.0);
+
+        SurfaceLayers plain = layers;
+        plain.shadowColor = Qt::transparent;
+        const QImage content = renderSurface(theme, plain, SurfaceShape::roundedRectangle, shape, 14, margin, 1.0);
+        QImage coverage(content.size(), QImage::Format_Alpha8);
+        coverage.fill(0);
+        {
+            QPainter painter(&coverage);
+            painter.drawImage(QPointF(0, c.y), content);
+        }
+        blurImage(coverage, c.radius / 2);
+        QImage expected(content.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(c.shadow);
+        {
+            QPainter painter(&expected);
+            painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            painter.drawImage(QPointF(0, 0), coverage);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            painter.drawImage(QPointF(0, 0), content);
+        }
+        ASSERT_EQ(actual.size(), expected.size());
+        EXPECT_LE(largestChannelDifference(actual, expected), 1);
+        // The shadow shows below the card, where the card is not.
+        const int below = int(margin + shape.height() + c.y / 2 + 1);
+        EXPECT_GT(qAlpha(raw(actual, actual.width() / 2, below)), 0);
     }
 }
 

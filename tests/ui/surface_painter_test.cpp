@@ -390,6 +390,47 @@ TEST_F(SurfaceTextures, AHiddenSurfaceDrawsNoPictureUntilItShows)
     EXPECT_NE(shown.pixel(170, 115), hidden.pixel(170, 115));
 }
 
+// A window's canvas is drawn on a worker as soon as its size is known, and the frame takes it; a canvas drawn
+// for a size the window no longer has is not shown.
+TEST_F(SurfaceTextures, AWindowsCanvasDrawnAheadIsShownOnlyAtTheSizeItWasDrawnFor)
+{
+    ScopedPreset preset(ThemePreset::yorvaneDarkGlassy);
+    const ThemePalette palette = YTheme::palette();
+    const YPageBackgroundValues values = YPageBackgroundValues::current();
+    ASSERT_TRUE(pageBackgroundIsOpaque(palette, values)) << "the frame shows the canvas alone";
+    const auto shows = [&](const QImage& frame, QSize size) {
+        const QImage canvas = renderPageBackground(palette, values, QSizeF(size), 1.0).convertToFormat(QImage::Format_RGB32);
+        const QImage shown = frame.copy(QRect(QPoint(0, 0), size)).convertToFormat(QImage::Format_RGB32);
+        return shown == canvas;
+    };
+    struct Case {
+        const char* what;
+        bool workerDone;
+        QSize resized; // empty: kept
+    };
+    const Case cases[] = {
+        {"drawn ahead", true, {}},
+        {"still on its way", false, {}},
+        {"drawn ahead, then the page grew", true, {380, 290}},
+        {"on its way, then the page shrank", false, {300, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QQuickWindow window;
+        QQuickItem* root = place(window, "");
+        ASSERT_NE(root, nullptr);
+        if (c.workerDone)
+            SurfaceImages::instance().waitForWorkers();
+        if (!c.resized.isEmpty())
+            root->setSize(QSizeF(c.resized));
+        window.show();
+        const QImage frame = window.grabWindow();
+        ASSERT_EQ(window.effectiveDevicePixelRatio(), 1.0);
+        EXPECT_TRUE(shows(frame, c.resized.isEmpty() ? QSize(400, 300) : c.resized));
+        SurfaceImages::instance().waitForWorkers();
+    }
+}
+
 TEST_F(SurfaceTextures, EqualPicturesAreDrawnOnceHoweverManyAskAtOnce)
 {
     ScopedPreset preset(ThemePreset::yorvaneDarkGlassy);
