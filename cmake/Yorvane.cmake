@@ -54,6 +54,19 @@ endfunction()
 option(YORVANE_UNITY_BUILD "Compile the sources of each target in batches" ON)
 set(YORVANE_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per batch of a unity build")
 
+# Every file the QML compiler writes has a static initialiser, and so has each module's type registration;
+# without -freorder-functions (on from -O2) each one sits in the code of its file, so a start touches a page of
+# code of every QML file there is, and the kernel maps the 64 KiB around each page it touches (3 MiB resident
+# at -O1). With it they go to .text.startup, which the linker puts together. Set on those generated files
+# only: a change of the flags of every target would miss the compiler cache for all of them.
+function(yorvane_group_startup_code sources)
+  foreach(source IN LISTS sources)
+    if(source MATCHES "/\\.rcc/qmlcache/[^/]+/[^/]+\\.cpp$" OR source MATCHES "_qmltyperegistrations\\.cpp$")
+      set_property(SOURCE "${source}" APPEND PROPERTY COMPILE_OPTIONS -freorder-functions)
+    endif()
+  endforeach()
+endfunction()
+
 # CMake's own unity files include the sources by absolute path, which the compiler cache hashes, so a clone in
 # another folder would never hit. These batch files include them by a path relative to the batch file.
 # Generated sources (compiled QML, QML type registration, resources) and sources with compile settings of
@@ -83,6 +96,7 @@ function(yorvane_unity_build target enabled out_var)
     endif()
   endforeach()
   list(LENGTH own count)
+  yorvane_group_startup_code("${sources}")
   if(NOT enabled OR NOT YORVANE_UNITY_BUILD OR count LESS 3)
     math(EXPR units "${count} + ${apart}")
     set(${out_var} ${units} PARENT_SCOPE)

@@ -21,6 +21,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -196,6 +198,9 @@ private:
 
 int main(int argc, char* argv[])
 {
+    // Each thread that loads data or draws pictures at the start would get a malloc arena of its own and keep
+    // what it freed there; two arenas for all of them hold the start's peak ~2 MiB lower.
+    mallopt(M_ARENA_MAX, 2);
     QGuiApplication app(argc, argv);
     yorvane::AppInfo::apply();
     // Our controls draw themselves; the Basic style is the one that takes custom backgrounds everywhere.
