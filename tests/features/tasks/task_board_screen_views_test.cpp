@@ -358,6 +358,7 @@ TEST_F(TaskBoardScreenViews, WhatAVisitSeldomOpensIsMadeWhenFirstOpened)
     EXPECT_TRUE(made("QQuickMenu").isEmpty());
     EXPECT_TRUE(made("ScheduleDatePopover").isEmpty());
     EXPECT_TRUE(made("TableComposerForm").isEmpty());
+    EXPECT_TRUE(made("TaskImportPopover").isEmpty());
 
     // The composer's form, made as it first opens, takes the keyboard in its title; so it does when it opens
     // again, kept.
@@ -395,6 +396,23 @@ TEST_F(TaskBoardScreenViews, WhatAVisitSeldomOpensIsMadeWhenFirstOpened)
     EXPECT_GT(datePopup->property("width").toDouble(), 100) << "sized by what it was given";
     QMetaObject::invokeMethod(datePopup, "close");
     QTest::qWait(250);
+
+    // The import panel of the project's rail, made as its popover first opens, and kept.
+    QObject* importPopup = nullptr;
+    for (QObject* popup : made("QQuickPopup")) {
+        if (popup->objectName() == u"importPopup"_s)
+            importPopup = popup;
+    }
+    ASSERT_NE(importPopup, nullptr);
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        QMetaObject::invokeMethod(importPopup, "open");
+        QCoreApplication::processEvents();
+        ASSERT_EQ(made("TaskImportPopover").size(), 1);
+        EXPECT_GT(importPopup->property("height").toDouble(), 50) << "sized by its panel";
+        QMetaObject::invokeMethod(importPopup, "close");
+        QTest::qWait(250);
+    }
 
     model->setSelectedTaskId(model->tasks().first().id);
     QCoreApplication::processEvents();

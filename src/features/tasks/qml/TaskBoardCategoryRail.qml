@@ -332,10 +332,17 @@ Item {
                             padding: 0
                             // Nothing shows through the popover.
                             background: Rectangle { color: YTheme.popupSurface }
-                            TaskImportPopover {
-                                onChooseFile: {
-                                    importPopup.close();
-                                    root.importCSV();
+                            // Its panel is made the first time it opens, not with every project's board.
+                            Loader {
+                                id: importPanel
+                                active: importPopup.visible || item !== null
+                                source: "TaskImportPopover.qml"
+                                Connections {
+                                    target: importPanel.item as TaskImportPopover
+                                    function onChooseFile() {
+                                        importPopup.close();
+                                        root.importCSV();
+                                    }
                                 }
                             }
                         }
