@@ -15,6 +15,7 @@
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 #include <QScopeGuard>
 #include <QSet>
@@ -397,22 +398,29 @@ TEST_F(TaskBoardScreenViews, WhatAVisitSeldomOpensIsMadeWhenFirstOpened)
     QMetaObject::invokeMethod(datePopup, "close");
     QTest::qWait(250);
 
-    // The import panel of the project's rail, made as its popover first opens, and kept.
+    // The import panel of the project's rail, made as its popover first opens, and kept; choosing a file there
+    // closes the popover and asks the board for the file chooser.
     QObject* importPopup = nullptr;
     for (QObject* popup : made("QQuickPopup")) {
         if (popup->objectName() == u"importPopup"_s)
             importPopup = popup;
     }
     ASSERT_NE(importPopup, nullptr);
+    ASSERT_EQ(made("TaskBoardCategoryRail").size(), 1);
+    QSignalSpy importAsked(made("TaskBoardCategoryRail").first(), SIGNAL(importCSV()));
     for (int opening = 1; opening <= 2; ++opening) {
         SCOPED_TRACE(opening);
         QMetaObject::invokeMethod(importPopup, "open");
         QCoreApplication::processEvents();
         ASSERT_EQ(made("TaskImportPopover").size(), 1);
         EXPECT_GT(importPopup->property("height").toDouble(), 50) << "sized by its panel";
-        QMetaObject::invokeMethod(importPopup, "close");
-        QTest::qWait(250);
+        if (opening == 1)
+            QMetaObject::invokeMethod(importPopup, "close");
+        else
+            QMetaObject::invokeMethod(made("TaskImportPopover").first(), "chooseFile");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !importPopup->property("visible").toBool(); }, 1000));
     }
+    EXPECT_EQ(importAsked.count(), 1);
 
     model->setSelectedTaskId(model->tasks().first().id);
     QCoreApplication::processEvents();
