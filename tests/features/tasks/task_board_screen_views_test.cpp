@@ -14,8 +14,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QScopeGuard>
 #include <QSet>
@@ -385,11 +385,14 @@ TEST_F(TaskBoardScreenViews, WhatAVisitSeldomOpensIsMadeWhenFirstOpened)
         EXPECT_FALSE(form->isVisible());
     }
 
-    QObject* datePopup = nullptr;
-    for (QObject* popup : made("QQuickPopup")) {
-        if (popup->objectName() == u"composerDatePopup"_s)
-            datePopup = popup;
-    }
+    auto popupNamed = [&](const QString& name) -> QObject* {
+        for (QObject* popup : made("QQuickPopup")) {
+            if (popup->objectName() == name)
+                return popup;
+        }
+        return nullptr;
+    };
+    QObject* datePopup = popupNamed(u"composerDatePopup"_s);
     ASSERT_NE(datePopup, nullptr);
     QMetaObject::invokeMethod(datePopup, "open");
     QCoreApplication::processEvents();
@@ -400,11 +403,7 @@ TEST_F(TaskBoardScreenViews, WhatAVisitSeldomOpensIsMadeWhenFirstOpened)
 
     // The import panel of the project's rail, made as its popover first opens, and kept; choosing a file there
     // closes the popover and asks the board for the file chooser.
-    QObject* importPopup = nullptr;
-    for (QObject* popup : made("QQuickPopup")) {
-        if (popup->objectName() == u"importPopup"_s)
-            importPopup = popup;
-    }
+    QObject* importPopup = popupNamed(u"importPopup"_s);
     ASSERT_NE(importPopup, nullptr);
     ASSERT_EQ(made("TaskBoardCategoryRail").size(), 1);
     QSignalSpy importAsked(made("TaskBoardCategoryRail").first(), SIGNAL(importCSV()));
