@@ -27,6 +27,15 @@ using namespace Qt::StringLiterals;
 namespace yorvane::test {
 namespace {
 
+// The visible items named `name`, in the order they are drawn.
+void collectVisual(QQuickItem* item, const QString& name, QList<QQuickItem*>& out)
+{
+    if (item->objectName() == name && item->isVisible())
+        out.append(item);
+    for (QQuickItem* child : item->childItems())
+        collectVisual(child, name, out);
+}
+
 int countVisual(QQuickItem* item, const QString& name)
 {
     int count = item->objectName() == name ? 1 : 0;
@@ -189,6 +198,41 @@ TEST_F(CalendarViews, TwoCalendarsWithASelectedEvent)
         root->setParentItem(nullptr);
         root = nullptr;
     }
+}
+
+// Each chosen file is a row that says what its read found; its Remove button forgets it.
+TEST_F(CalendarViews, AChosenFileIsListedWithItsStateAndRemoved)
+{
+    reader->calendars.insert(u"/cal/home.ics"_s, {localEvent(u"u"_s, u"Dentist"_s, QDateTime::currentDateTimeUtc().addDays(1))});
+    reader->problems.insert(u"/cal/notes.ics"_s, CalendarSourceProblem::notCalendar);
+    settings->setText(CalendarServices::sourcesKey(), u"[\"/cal/home.ics\",\"/cal/notes.ics\"]"_s);
+    show();
+    EXPECT_EQ(countVisual(window.contentItem(), u"calendarSourceRow"_s), 2);
+    click(item(u"loadEventsButton"_s));
+    settle();
+    QList<QQuickItem*> states;
+    collectVisual(window.contentItem(), u"calendarSourceState"_s, states);
+    ASSERT_EQ(states.size(), 2);
+    EXPECT_EQ(states[0]->property("text").toString(), u"1 events in the import window."_s);
+    EXPECT_EQ(states[1]->property("text").toString(), u"This is not a calendar file."_s);
+    save(u"sources"_s);
+
+    QList<QQuickItem*> removes;
+    collectVisual(window.contentItem(), u"removeCalendarSourceButton"_s, removes);
+    ASSERT_EQ(removes.size(), 2);
+    click(removes[1]);
+    settle();
+    EXPECT_EQ(services.sources(), (QStringList{u"/cal/home.ics"_s}));
+    EXPECT_EQ(countVisual(window.contentItem(), u"calendarSourceRow"_s), 1);
+    EXPECT_EQ(text(u"calendarSourceName"_s), u"home.ics"_s);
+    EXPECT_EQ(model->statusLabel(), u"Ready"_s);
+
+    click(item(u"removeCalendarSourceButton"_s));
+    settle();
+    EXPECT_TRUE(services.sources().isEmpty());
+    EXPECT_FALSE(visible(u"calendarSourceList"_s));
+    EXPECT_EQ(model->statusLabel(), u"Not chosen"_s);
+    EXPECT_EQ(model->eventCount(), 0);
 }
 
 TEST_F(CalendarViews, ChooseCalendarsOpensItsMenu)
