@@ -147,8 +147,8 @@ Item {
         }
     }
 
-    // The board of the selected task's project, made when a project task is first opened and replaced only
-    // when a task of another project is.
+    // The board of the selected task's project, made when a project task is opened, replaced when a task of
+    // another project is, and let go when the panel closes, so that a hidden panel never rebuilds itself.
     Loader {
         id: bridge
         property string projectId
@@ -162,8 +162,10 @@ Item {
             onCloseRequested: inspector.taskPanelClosed()
         }
         function follow() {
-            if (!inspector.showsTaskPanel)
+            if (!inspector.showsTaskPanel) {
+                active = false;
                 return;
+            }
             if (projectId !== inspector.screen.selectedProjectId) {
                 active = false;
                 projectId = inspector.screen.selectedProjectId;

@@ -511,8 +511,10 @@ Item {
 
                 AllTasksInspector {
                     objectName: "allTasksInspector"
+                    // Hidden at its own width: the Row leaves it out, and its panels are never squeezed to nothing
+                    // while they change.
                     visible: screenModel.inspectorPresented
-                    width: visible ? root.layout.panelWidth : 0
+                    width: root.layout.panelWidth
                     height: parent.height
                     screen: screenModel
                     model: overviewModel

@@ -173,24 +173,32 @@ Item {
             }
 
             // ---- Income and expenses ----
-            RowLayout {
+            // The tiles share the width in a Row: the Repeater makes them anew whenever the figures change.
+            Item {
+                id: statsStrip
                 objectName: "statsStrip"
                 readonly property bool income: screenModel.section === "income"
                 visible: income || screenModel.section === "expenses"
                 Layout.fillWidth: true
-                spacing: 10
-                Repeater {
-                    model: parent.income ? screenModel.incomeStats : screenModel.expenseStats
-                    delegate: FinanceTotalCard {
-                        required property var modelData
-                        objectName: "statTile"
-                        Layout.fillWidth: true
-                        title: modelData.title
-                        value: modelData.value
-                        systemImage: modelData.symbol
-                        tint: modelData.tint === "income" ? YTheme.success
-                              : modelData.tint === "expense" ? YTheme.warning
-                              : modelData.tint === "neutral" ? YTheme.textSecondary : YTheme.accent
+                implicitHeight: statsRow.implicitHeight
+                Row {
+                    id: statsRow
+                    width: parent.width
+                    spacing: 10
+                    Repeater {
+                        id: statTiles
+                        model: statsStrip.income ? screenModel.incomeStats : screenModel.expenseStats
+                        delegate: FinanceTotalCard {
+                            required property var modelData
+                            objectName: "statTile"
+                            width: (statsRow.width - statsRow.spacing * (statTiles.count - 1)) / Math.max(1, statTiles.count)
+                            title: modelData.title
+                            value: modelData.value
+                            systemImage: modelData.symbol
+                            tint: modelData.tint === "income" ? YTheme.success
+                                  : modelData.tint === "expense" ? YTheme.warning
+                                  : modelData.tint === "neutral" ? YTheme.textSecondary : YTheme.accent
+                        }
                     }
                 }
             }
