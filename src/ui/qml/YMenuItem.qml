@@ -8,45 +8,32 @@ import Yorvane.UI
 MenuItem {
     id: item
 
-    contentItem: Item {
-        id: box
+    readonly property real indicatorSpace: item.checkable && item.indicator ? item.indicator.width + item.spacing : 0
+    readonly property real arrowSpace: item.subMenu && item.arrow ? item.arrow.width + item.spacing : 0
 
-        readonly property real indicatorPadding: item.checkable && item.indicator ? item.indicator.width + item.spacing : 0
-        readonly property real arrowPadding: item.subMenu && item.arrow ? item.arrow.width + item.spacing : 0
-
-        LayoutMirroring.enabled: item.mirrored
-        LayoutMirroring.childrenInherit: true
-        implicitWidth: indicatorPadding + arrowPadding + (symbol.visible ? symbol.width + item.spacing : 0)
-                       + label.implicitWidth
-        implicitHeight: Math.max(symbol.visible ? symbol.height : 0, label.implicitHeight)
+    contentItem: Row {
+        leftPadding: item.mirrored ? item.arrowSpace : item.indicatorSpace
+        rightPadding: item.mirrored ? item.indicatorSpace : item.arrowSpace
+        spacing: item.spacing
+        layoutDirection: item.mirrored ? Qt.RightToLeft : Qt.LeftToRight
 
         Image {
-            id: symbol
-
-            anchors.left: parent.left
-            anchors.leftMargin: box.indicatorPadding
             anchors.verticalCenter: parent.verticalCenter
-            visible: item.icon.source.toString().length > 0
+            // An entry without a symbol has no source, and the row leaves the image out.
+            visible: status !== Image.Null
             source: item.icon.source
             width: item.icon.width
             height: item.icon.height
-            sourceSize.width: width
-            sourceSize.height: height
+            sourceSize.width: item.icon.width
+            sourceSize.height: item.icon.height
         }
         Text {
-            id: label
-
             objectName: "menuItemText"
-            anchors.left: symbol.visible ? symbol.right : parent.left
-            anchors.leftMargin: symbol.visible ? item.spacing : box.indicatorPadding
-            anchors.right: parent.right
-            anchors.rightMargin: box.arrowPadding
             anchors.verticalCenter: parent.verticalCenter
             text: item.text
             textFormat: Text.PlainText
             font: item.font
             color: item.palette.windowText
-            elide: Text.ElideRight
         }
     }
 }
