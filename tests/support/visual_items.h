@@ -14,6 +14,15 @@ QQuickItem* findVisual(QQuickItem* item, const QString& name);
 // Every item of that name that is visible, in tree order.
 QList<QQuickItem*> findAllVisible(QQuickItem* item, const QString& name);
 
+// Every visible text item (Text, TextEdit, TextInput and what is made on them) under `item` whose text holds
+// `word`, in tree order.
+QList<QQuickItem*> findVisibleText(QQuickItem* item, const QString& word);
+// Why `item` does not show `written` as it stands: it would read markup in it (rich, styled or guessed text),
+// or its text lacks the whole of `written`. Empty when it draws the text as typed.
+QString plainTextFault(const QQuickItem& item, const QString& written);
+// The item's class and the object names of it and its ancestors, for a failure message.
+QString describeItem(const QQuickItem& item);
+
 // Lets what a step set going (bindings, queued calls, a short entrance) run, and prepares a frame, which is when
 // lists lay out their rows.
 void settleWindow(QQuickWindow& window);
