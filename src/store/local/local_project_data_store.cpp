@@ -86,6 +86,7 @@ void LocalProjectDataStore::open()
         initializationError_.reset();
         unavailableSentence_.reset();
         removeUnfinishedImports();
+        sweepDocumentFiles();
         return;
     } catch (const LocalStoreFailure& failure) {
         initializationError_ = failure.message();

@@ -404,6 +404,9 @@ private:
     // After an opening: the partial copies of moves that a crash ended are removed. A failure is logged; the
     // copies stay unlisted and the next opening tries again.
     void removeUnfinishedImports();
+    // After an opening of the scope's own file: the files a crash left in its documents folder go
+    // (LocalDocumentFiles::sweep), under the write lock. A failure is logged.
+    void sweepDocumentFiles();
 
     // Opens the file unless it is open or failed for good; with the mutex held.
     void openIfNeeded();
