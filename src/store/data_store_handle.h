@@ -6,6 +6,7 @@
 // keeps it.
 
 #include "store/project_data_store.h"
+#include "store/store_reach.h"
 
 #include <QObject>
 
@@ -18,6 +19,9 @@ class DataStoreHandle {
     Q_GADGET
     // A view that makes its own model waits for a handle that holds a store.
     Q_PROPERTY(bool isNull READ isNull)
+    // False in the demo workspace, which keeps everything on this computer: controls of what only the cloud
+    // serves are off there, with their reason.
+    Q_PROPERTY(bool reachesCloud READ reachesCloud)
 
 public:
     DataStoreHandle() = default;
@@ -27,6 +31,7 @@ public:
     }
 
     bool isNull() const { return !store_; }
+    bool reachesCloud() const { return yorvane::reachesCloud(store_.get()); }
     const std::shared_ptr<ProjectDataStore>& store() const { return store_; }
 
     // One area of the store, sharing its lifetime; null for a null handle.

@@ -2,6 +2,7 @@
 
 #include "platform/curl_web_fetcher.h"
 #include "platform/desktop_location_provider.h"
+#include "weather/offline_place_geocoder.h"
 #include "weather/open_meteo_geocoder.h"
 #include "weather/open_meteo_weather_client.h"
 
@@ -12,7 +13,10 @@ WeatherServices WeatherServices::desktop(const WeatherConfiguration& configurati
 {
     const auto fetcher = std::make_shared<CurlWebFetcher>();
     WeatherServices services;
-    services.geocoder = std::make_shared<OpenMeteoGeocoder>(fetcher, configuration.geocodingURL);
+    // The demo keeps to this computer: its city suggestions come from the list of time-zone cities.
+    services.geocoder = std::make_shared<SwitchedPlaceGeocoder>(
+        std::make_shared<OpenMeteoGeocoder>(fetcher, configuration.geocodingURL),
+        std::make_shared<OfflinePlaceGeocoder>(), demoMode);
     // Deleted on the thread that owns it, the one its source answers on.
     services.location = std::shared_ptr<DesktopLocationProvider>(new DesktopLocationProvider(defaults),
                                                                  [](DesktopLocationProvider* p) { p->deleteLater(); });

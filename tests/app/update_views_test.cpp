@@ -100,14 +100,30 @@ private:
 
 TEST_F(UpdateViewsTest, WithoutConfigurationTheCommandIsOffAndNoPillShows)
 {
-    demo = true;
-    app().start();
+    startSignedIn();
     ASSERT_NE(window(), nullptr);
     QObject* command = find("checkForUpdates");
     ASSERT_NE(command, nullptr);
     EXPECT_FALSE(command->property("enabled").toBool());
     // Nothing to act on: the pill is not even made.
     EXPECT_EQ(find("updatePill"), nullptr);
+    loader.expectClean();
+}
+
+// The demo keeps to this computer: even with a feed configured, it never asks it and offers no check.
+TEST_F(UpdateViewsTest, TheDemoLooksForNoUpdates)
+{
+    useEngine(configured(false));
+    demo = true;
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    QTest::qWait(SoftwareUpdateController::kFirstProbeDelayMs + 300);
+    QObject* command = find("checkForUpdates");
+    ASSERT_NE(command, nullptr);
+    EXPECT_FALSE(command->property("enabled").toBool());
+    app().updates()->checkForUpdates();
+    EXPECT_EQ(find("updatePill"), nullptr);
+    EXPECT_TRUE(engine->calls().isEmpty()) << engine->calls().join(", ").toStdString();
     loader.expectClean();
 }
 
@@ -120,8 +136,11 @@ TEST_F(UpdateViewsTest, ThePillOffersAFoundUpdateAndFollowsItToReadyOnQuit)
     engine->answerCheck(std::optional<UpdateItem>(UpdateItem{"Yorvane 0.2", "0.2.0", "42",
                                                              QUrl("https://updates.example.test/b.tar.gz"), {}, 10,
                                                              QByteArray(32, 's')}));
-    demo = true;
+    // Signed in on the worker pool too.
+    storeToken(kToken);
+    signedInBackend();
     app().start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app().isAuthenticated(); }, 5000));
     ASSERT_NE(window(), nullptr);
     QObject* command = find("checkForUpdates");
     ASSERT_NE(command, nullptr);
@@ -162,8 +181,7 @@ TEST_F(UpdateViewsTest, ThePillOffersAFoundUpdateAndFollowsItToReadyOnQuit)
 TEST_F(UpdateViewsTest, TheUpdatesPageOfSettingsShowsTheControllerAndChecks)
 {
     useEngine(configured(true));
-    demo = true;
-    app().start();
+    startSignedIn();
     ASSERT_NE(window(), nullptr);
     settle();
     app().navigation()->setSettingsPage(QStringLiteral("updates"));

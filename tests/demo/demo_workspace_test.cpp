@@ -602,6 +602,43 @@ TEST_F(DemoWorkspaceTest, RefusesTheStoreOfAnotherScope)
               QList<LocalProjectRecord>({own}));
 }
 
+// The demo plays an account whose overview holds its personal work: Home, the Agenda and All Tasks read the
+// seeded personal tasks from the overview beside the projects' tasks; outside the demo they are left out.
+TEST_F(DemoWorkspaceTest, TheOverviewAndAgendaHoldThePersonalTasksOnlyWhileTheDemoRuns)
+{
+    prepare();
+    QSet<QString> personalIds, projectIds;
+    for (const LocalTaskRecord& task : all<LocalTaskRecord>())
+        (task.projectId ? projectIds : personalIds).insert(task.id.toString(QUuid::WithoutBraces).toLower());
+    ASSERT_EQ(personalIds.size(), 12);
+
+    const auto tasksOf = [](const YOverviewSnapshot& snapshot, bool personal) {
+        QSet<QString> ids;
+        for (const YOverviewItem& item : snapshot.items) {
+            if (item.kind == YOverviewItemKind::task && !item.projectId.has_value() == personal) {
+                EXPECT_EQ(item.scope, personal ? YTaskScope::personal : YTaskScope::project) << item.title.toStdString();
+                ids.insert(item.sourceId.toLower());
+            }
+        }
+        return ids;
+    };
+    // Every seeded task is due within eight days of the seeding's day.
+    const QString from = day(-10), to = day(10);
+    const YOverviewSnapshot overview = store->loadOverview(from, to);
+    EXPECT_EQ(tasksOf(overview, true), personalIds);
+    EXPECT_EQ(tasksOf(overview, false), projectIds);
+    for (const YOverviewItem& item : overview.items) {
+        if (!item.projectId) {
+            EXPECT_FALSE(item.projectName.has_value());
+        }
+    }
+    EXPECT_EQ(tasksOf(store->loadAgenda(from, to), true), personalIds);
+
+    LocalDemoAccess::clear();
+    const YOverviewSnapshot outside = store->loadOverview(from, to);
+    EXPECT_TRUE(tasksOf(outside, true).isEmpty());
+}
+
 TEST_F(DemoWorkspaceTest, PointsTheStoresDemoAccessAtTheDemoAccount)
 {
     prepare();

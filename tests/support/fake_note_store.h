@@ -15,11 +15,12 @@
 #include <functional>
 #include <memory>
 
+#include "store/store_reach.h"
 #include "support/fake_store_calls.h"
 
 namespace yorvane::test {
 
-class FakeNoteStore : public NoteStore, public FakeStoreCalls {
+class FakeNoteStore : public NoteStore, public StoreReach, public FakeStoreCalls {
 public:
     using NoteStore::createNote;
     using NoteStore::updateNote;
@@ -28,7 +29,10 @@ public:
     QList<YNoteCategory> categories;
     // The project lives on this computer: no categories, and no title, category or pin on a note.
     bool local = false;
+    // False: the store of the demo workspace, which keeps even its cloud projects on this computer.
+    bool cloud = true;
 
+    bool reachesCloud() const override { return cloud; }
 
     QList<YNote> listNotes(const NoteListContext& in) override
     {

@@ -35,6 +35,22 @@ Q_LOGGING_CATEGORY(lcAppState, "yorvane.app.state")
 
 constexpr int kActivationRefreshSeconds = 300;
 
+// The updates of the demo workspace: none configured, so nothing ever asks the update feed.
+class DemoUpdateEngine : public UpdateEngine {
+public:
+    const UpdateSetup& setup() const override { return setup_; }
+    FeedPreflight preflight(const CancellationToken&) override { return {0, setup_.reason}; }
+    std::optional<UpdateItem> check() override { return std::nullopt; }
+    QString download(const UpdateItem&, const CancellationToken&) override { throw refusal(); }
+    QString stage(const UpdateItem&, const QString&) override { throw refusal(); }
+    void installOnQuit(const QString&) override {}
+
+private:
+    UpdateError refusal() const { return UpdateError(UpdateError::Kind::invalidFeed, setup_.reason); }
+
+    const UpdateSetup setup_ = UpdateSetup::off(u"The demo workspace looks for no updates."_s);
+};
+
 } // namespace
 
 AppState::AppState(AppStateSetup setup, QObject* parent)
@@ -46,7 +62,10 @@ AppState::AppState(AppStateSetup setup, QObject* parent)
         projectData_ = setup_.makeProjectData(client_);
 
     sessionService_ = std::make_shared<SessionService>(client_);
-    calendar_.store = std::make_shared<CloudCalendarIntegrationStore>(client_);
+    // The demo keeps everything on this computer: its calendar page reads the calendar files only, and it
+    // looks for no updates.
+    if (!isDemo())
+        calendar_.store = std::make_shared<CloudCalendarIntegrationStore>(client_);
     calendar_.reader = std::make_shared<IcalCalendarReader>();
     calendar_.settings = setup_.calendarSettings ? setup_.calendarSettings : std::make_shared<IniUserDefaults>();
     coordinator_ = new SocialAuthCoordinator(setup_.browser, this);
@@ -70,7 +89,9 @@ AppState::AppState(AppStateSetup setup, QObject* parent)
         return AppLocalization::localized(text, preferences_->user().language);
     };
     updates_ = new SoftwareUpdateController(
-        {setup_.updates, setup_.clock, RunningBuild::compiledIn(), inPersonsLanguage}, this);
+        {isDemo() ? std::make_shared<DemoUpdateEngine>() : setup_.updates, setup_.clock, RunningBuild::compiledIn(),
+         inPersonsLanguage},
+        this);
     // The update's detail line is worded in the person's language: a language change words it again.
     connect(preferences_, &PreferencesState::userChanged, updates_, &SoftwareUpdateController::changed);
     notifier_ = setup_.desktopNotifier ? setup_.desktopNotifier : std::make_shared<DBusDesktopNotifier>();

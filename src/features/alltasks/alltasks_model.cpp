@@ -582,7 +582,7 @@ void AllTasksModel::createManualReminder(const ManualReminderDraft& draft)
 {
     const Publication publication(*this);
     const std::optional<QString> title = alltasks::trimmedOrNil(QStringView(draft.title));
-    if (!title || !hasStores())
+    if (!title || !hasStores() || !canCreateReminders())
         return;
     assignField(creatingReminder_, true);
     const bool inProject = draft.scope == YTaskScope::project && draft.projectId;

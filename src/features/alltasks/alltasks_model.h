@@ -14,6 +14,7 @@
 #include "store/overview_snapshot.h"
 #include "store/overview_store.h"
 #include "store/project_store.h"
+#include "store/store_reach.h"
 #include "store/subscription_store.h"
 #include "store/task_store.h"
 #include "store/team_store.h"
@@ -51,6 +52,9 @@ class AllTasksModel : public QObject {
     QML_ELEMENT
 
     Q_PROPERTY(yorvane::DataStoreHandle store READ store WRITE setStore NOTIFY storeChanged)
+    // Whether reminders the person adds can be kept: they live in the cloud, which the demo workspace cannot
+    // reach.
+    Q_PROPERTY(bool canCreateReminders READ canCreateReminders NOTIFY storeChanged)
     Q_PROPERTY(yorvane::OverviewNotificationsHandle notifications READ notifications WRITE setNotifications NOTIFY
                    notificationsChanged)
     // Collation of titles and category labels (an ICU locale id; the views bind the interface locale).
@@ -166,6 +170,7 @@ public:
 
     DataStoreHandle store() const { return handle_; }
     void setStore(const DataStoreHandle& handle);
+    bool canCreateReminders() const { return reachesCloud(overviewStore_.get()); }
     OverviewNotificationsHandle notifications() const { return notifications_; }
     void setNotifications(const OverviewNotificationsHandle& handle);
     QString errorMessageText() const { return errorMessage_.value_or(QString()); }

@@ -43,9 +43,12 @@ void AllTasksReminderComposer::setModel(AllTasksModel* model)
     if (model == model_)
         return;
     disconnect(modelConnection_);
+    disconnect(storeConnection_);
     model_ = model;
-    if (model)
+    if (model) {
         modelConnection_ = connect(model, &AllTasksModel::changed, this, &AllTasksReminderComposer::followModel);
+        storeConnection_ = connect(model, &AllTasksModel::storeChanged, this, &AllTasksReminderComposer::changed);
+    }
     Q_EMIT changed();
 }
 
@@ -185,6 +188,8 @@ QString AllTasksReminderComposer::scopeName() const
 
 void AllTasksReminderComposer::expand()
 {
+    if (!available())
+        return;
     if (!form_.dueTouched)
         form_.dueDate = alltasks::defaultDueDate(Clock::current().now());
     expanded_ = true;

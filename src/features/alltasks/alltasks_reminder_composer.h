@@ -38,6 +38,8 @@ class AllTasksReminderComposer : public QObject {
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY changed)
     Q_PROPERTY(QString notes READ notes WRITE setNotes NOTIFY changed)
     Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY changed)
+    // False where reminders cannot be kept (the demo workspace): the card says so and opens no form.
+    Q_PROPERTY(bool available READ available NOTIFY changed)
     // The model creates a reminder or changes a row.
     Q_PROPERTY(bool isSubmitting READ isSubmitting NOTIFY changed)
     Q_PROPERTY(bool dueEnabled READ dueEnabled NOTIFY changed)
@@ -74,7 +76,8 @@ public:
     void setTitle(const QString& title);
     const QString& notes() const { return form_.notes; }
     void setNotes(const QString& notes);
-    bool canSubmit() const { return !form_.title.trimmed().isEmpty(); }
+    bool available() const { return model_ && model_->canCreateReminders(); }
+    bool canSubmit() const { return available() && !form_.title.trimmed().isEmpty(); }
     bool isSubmitting() const;
     bool dueEnabled() const { return form_.dueEnabled; }
     const QDateTime& dueDate() const { return form_.dueDate; }
@@ -93,7 +96,8 @@ public:
     // The cloud projects that are not archived, by name ignoring case.
     QList<YProject> cloudProjects() const;
 
-    // Opens the form (again) and starts an untouched due moment at the next nine o'clock.
+    // Opens the form (again) and starts an untouched due moment at the next nine o'clock; nothing where
+    // reminders cannot be kept.
     Q_INVOKABLE void expand();
     // Empties and closes the form.
     Q_INVOKABLE void collapse();
@@ -137,6 +141,7 @@ private:
 
     QPointer<AllTasksModel> model_;
     QMetaObject::Connection modelConnection_;
+    QMetaObject::Connection storeConnection_;
     QString languageCode_ = QStringLiteral("en");
     LocalePreferences preferences_;
     bool expanded_ = false;

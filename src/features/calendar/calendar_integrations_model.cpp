@@ -250,13 +250,14 @@ QVariantList CalendarIntegrationsModel::destinationOptions() const
 
 bool CalendarIntegrationsModel::canCreateFromSelectedEvent() const
 {
-    return hasSelectedEvent() && !importing_ && !creatingTask_ && !creatingReminder_;
+    return cloudAvailable() && hasSelectedEvent() && !importing_ && !creatingTask_ && !creatingReminder_;
 }
 
 bool CalendarIntegrationsModel::canImportSelectedEvent() const
 {
     const std::optional<YCalendarImportEvent> event = selectedEvent();
-    return event && event->source.isLocalEvent() && !importing_ && !creatingTask_ && !creatingReminder_;
+    return cloudAvailable() && event && event->source.isLocalEvent() && !importing_ && !creatingTask_
+           && !creatingReminder_;
 }
 
 CalendarEventEntry CalendarIntegrationsModel::entryOf(const YCalendarImportEvent& event) const
@@ -666,7 +667,7 @@ void CalendarIntegrationsModel::importEvent(const YCalendarImportEvent& event,
 void CalendarIntegrationsModel::importSelectedEvent()
 {
     const std::optional<YCalendarImportEvent> event = selectedEvent();
-    if (!event)
+    if (!event || !canImportSelectedEvent())
         return;
     importing_ = true;
     action_.reset();
@@ -699,7 +700,7 @@ void CalendarIntegrationsModel::finishCreate(Made made)
 void CalendarIntegrationsModel::createFromSelected(Made made)
 {
     const std::optional<YCalendarImportEvent> event = selectedEvent();
-    if (!event)
+    if (!event || !canCreateFromSelectedEvent())
         return;
     (made == Made::task ? creatingTask_ : creatingReminder_) = true;
     action_.reset();

@@ -89,6 +89,9 @@ class CalendarIntegrationsModel : public QObject {
     Q_PROPERTY(QString selectedDestinationTitle READ selectedDestinationTitle NOTIFY changed)
     // PickerOption values: "Personal", then one per destination project.
     Q_PROPERTY(QVariantList destinationOptions READ destinationOptions NOTIFY changed)
+    // Whether the backend's calendar store is there: importing an event and making a task or a reminder of it
+    // need it; the demo workspace has none and reads the calendar files only.
+    Q_PROPERTY(bool cloudAvailable READ cloudAvailable NOTIFY servicesChanged)
     Q_PROPERTY(bool canImportSelectedEvent READ canImportSelectedEvent NOTIFY changed)
     Q_PROPERTY(bool canCreateFromSelectedEvent READ canCreateFromSelectedEvent NOTIFY changed)
     Q_PROPERTY(QString importButtonTitle READ importButtonTitle NOTIFY changed)
@@ -119,6 +122,7 @@ public:
     const CalendarImportDestination& destination() const { return destination_; }
     CalendarAccessState accessState() const { return accessState_; }
     std::optional<YCalendarConnection> deviceConnection() const;
+    bool cloudAvailable() const { return services_.store != nullptr; }
     bool didLoadInitialData() const { return didLoadInitialData_; }
     // The untranslated keys of the two messages.
     std::optional<QString> errorKey() const;

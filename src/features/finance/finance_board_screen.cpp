@@ -394,7 +394,7 @@ void FinanceBoardScreen::exportTo(const QUrl& file)
 {
     const FinanceSectionActions actions = FinanceSections::actions(section_);
     const QString path = chosenFilePath(file);
-    if (!actions.hasExport || exporting_ || path.isEmpty() || !finance_)
+    if (!actions.hasExport || exporting_ || path.isEmpty() || !finance_ || !exportAvailable())
         return;
     exporting_ = true;
     Q_EMIT changed();

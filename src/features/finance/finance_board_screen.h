@@ -12,6 +12,7 @@
 #include "features/finance/subscription_board_model.h"
 #include "model/locale_preferences.h"
 #include "store/data_store_handle.h"
+#include "store/store_reach.h"
 
 #include <QObject>
 #include <QString>
@@ -92,6 +93,8 @@ class FinanceBoardScreen : public QObject {
     Q_PROPERTY(QString monthDetailRecurringText READ monthDetailRecurringText NOTIFY changed)
 
     Q_PROPERTY(bool isExporting READ isExporting NOTIFY changed)
+    // False for personal finance in the demo workspace: that export is the cloud's.
+    Q_PROPERTY(bool exportAvailable READ exportAvailable NOTIFY changed)
     Q_PROPERTY(QString exportStatusMessage READ exportStatusText NOTIFY changed)
     Q_PROPERTY(QString exportErrorMessage READ exportErrorText NOTIFY changed)
 
@@ -139,6 +142,7 @@ public:
     const QList<FinanceMonthLine>& monthPaymentLines() const { return monthPaymentLines_.items(); }
     const FinanceMonthTotals& monthDetailTotals() const { return monthDetailTotals_; }
     bool isExporting() const { return exporting_; }
+    bool exportAvailable() const { return context_.projectId().has_value() || reachesCloud(finance_.get()); }
     const std::optional<QString>& exportStatusMessage() const { return exportStatus_; }
     const std::optional<QString>& exportErrorMessage() const { return exportError_; }
 

@@ -143,7 +143,7 @@ bool FinanceInvestmentsModel::canSaveDraft() const
 
 void FinanceInvestmentsModel::saveDraft()
 {
-    if (!canSaveDraft() || saving_ || !finance_)
+    if (!canSaveDraft() || saving_ || !finance_ || !cloudAvailable())
         return;
     const Publication publication(publisher_);
     saving_ = true;

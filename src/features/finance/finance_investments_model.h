@@ -10,6 +10,7 @@
 #include "model/finance/scope_context.h"
 #include "store/data_store_handle.h"
 #include "store/finance_store.h"
+#include "store/store_reach.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -37,6 +38,8 @@ class FinanceInvestmentsModel : public QObject {
     QML_ELEMENT
 
     Q_PROPERTY(yorvane::DataStoreHandle store READ store WRITE setStore NOTIFY storeChanged)
+    // Whether changes can be kept: they live in the cloud, which the demo workspace cannot reach.
+    Q_PROPERTY(bool cloudAvailable READ cloudAvailable NOTIFY storeChanged)
     // The person's currency: the default of a new draft, and the strip's currency for a mixed portfolio.
     Q_PROPERTY(QString preferredCurrency READ preferredCurrency NOTIFY changed)
 
@@ -204,6 +207,7 @@ public:
     // ---- QML plumbing ----
 
     DataStoreHandle store() const { return handle_; }
+    bool cloudAvailable() const { return reachesCloud(finance_.get()); }
     void setStore(const DataStoreHandle& handle);
     GadgetListModel<FinanceHoldingEntry>* rowModel() { return &rows_; }
     GadgetListModel<FinanceLedgerMovementEntry>* historyModel() { return &historyRows_; }

@@ -108,11 +108,16 @@ void FinancePaymentHistoryModel::setStoredOnThisComputer(bool stored)
 
 QString FinancePaymentHistoryModel::emptyTitle() const
 {
+    // The demo workspace shows its projects as cloud projects, but the history is worked out in the cloud.
+    if (!reachesCloud(finance_.get()))
+        return u"Payment history needs a Yorvane Cloud account"_s;
     return storedOnThisComputer_ ? u"Payment history is kept in the cloud"_s : u"No payments found"_s;
 }
 
 QString FinancePaymentHistoryModel::emptyMessage() const
 {
+    if (!reachesCloud(finance_.get()))
+        return u"The demo keeps its data on this computer. Its income and expenses are in their own sections."_s;
     return storedOnThisComputer_
         ? u"This project is stored on this computer. Its income and expenses are in their own sections."_s
         : u"Try another period, type or search term."_s;

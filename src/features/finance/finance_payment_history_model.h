@@ -8,6 +8,7 @@
 #include "model/locale_preferences.h"
 #include "store/data_store_handle.h"
 #include "store/finance_store.h"
+#include "store/store_reach.h"
 
 #include <QObject>
 #include <QString>

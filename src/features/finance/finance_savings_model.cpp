@@ -109,7 +109,7 @@ bool FinanceSavingsModel::canSaveGoal() const
 
 void FinanceSavingsModel::saveGoal()
 {
-    if (!canSaveGoal() || saving_ || !finance_)
+    if (!canSaveGoal() || saving_ || !finance_ || !cloudAvailable())
         return;
     const Publication publication(publisher_);
     saving_ = true;
@@ -285,7 +285,7 @@ bool FinanceSavingsModel::canCreateContribution() const
 
 void FinanceSavingsModel::createContribution()
 {
-    if (!canCreateContribution() || saving_ || !finance_)
+    if (!canCreateContribution() || saving_ || !finance_ || !cloudAvailable())
         return;
     const Publication publication(publisher_);
     saving_ = true;

@@ -10,6 +10,7 @@
 #include "model/finance/scope_context.h"
 #include "store/data_store_handle.h"
 #include "store/finance_store.h"
+#include "store/store_reach.h"
 #include "ui/picker_option.h"
 
 #include <QDateTime>
@@ -39,6 +40,8 @@ class FinanceSavingsModel : public QObject {
     QML_ELEMENT
 
     Q_PROPERTY(yorvane::DataStoreHandle store READ store WRITE setStore NOTIFY storeChanged)
+    // Whether changes can be kept: they live in the cloud, which the demo workspace cannot reach.
+    Q_PROPERTY(bool cloudAvailable READ cloudAvailable NOTIFY storeChanged)
     Q_PROPERTY(QString preferredCurrency READ preferredCurrency NOTIFY changed)
 
     Q_PROPERTY(QAbstractListModel* goalRows READ goalModel CONSTANT)
@@ -181,6 +184,7 @@ public:
     // ---- QML plumbing ----
 
     DataStoreHandle store() const { return handle_; }
+    bool cloudAvailable() const { return reachesCloud(finance_.get()); }
     void setStore(const DataStoreHandle& handle);
     GadgetListModel<FinanceGoalEntry>* goalModel() { return &goalRows_; }
     GadgetListModel<FinanceLedgerMovementEntry>* historyModel() { return &historyRows_; }

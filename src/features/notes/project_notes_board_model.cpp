@@ -70,6 +70,8 @@ void ProjectNotesBoardModel::setStore(const DataStoreHandle& handle)
     handle_ = handle;
     store_ = handle.area<NoteStore>();
     Q_EMIT storeChanged();
+    // What the store can keep decides which of the tab's tools show.
+    Q_EMIT projectChanged();
 }
 
 void ProjectNotesBoardModel::setProjectValue(const QVariant& value)

@@ -8,6 +8,7 @@
 #include "model/y_note_category.h"
 #include "model/y_project.h"
 #include "store/data_store_handle.h"
+#include "store/store_reach.h"
 #include "store/note_store.h"
 
 #include <QList>
@@ -33,8 +34,9 @@ namespace yorvane {
 // Every change goes to the store first and the tab then reads the board again; isSaving stays set until that
 // read has ended. Loads: the newest one wins, and only the newest clears isLoading. While a new note is being
 // written (isCreating) no load touches the draft. For a project on this computer the store keeps the body of
-// a note only and refuses categories; the tab says whether title, category and pin may be sent
-// (saveDraft's supportsMetadata).
+// a note only and refuses categories; so does the demo workspace, which shows its projects as cloud projects
+// but keeps them on this computer. The tab says whether title, category and pin may be sent (saveDraft's
+// supportsMetadata).
 class ProjectNotesBoardModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -44,6 +46,10 @@ class ProjectNotesBoardModel : public QObject {
     Q_PROPERTY(QVariant project READ projectValue WRITE setProjectValue NOTIFY projectChanged)
     Q_PROPERTY(QString projectId READ projectIdText NOTIFY projectChanged)
     Q_PROPERTY(bool isLocalProject READ isLocalProject NOTIFY projectChanged)
+    // Whether titles, pins and categories are kept: a cloud project, and a store that reaches the cloud.
+    Q_PROPERTY(bool metadataServed READ metadataServed NOTIFY projectChanged)
+    // A cloud project of the demo workspace: its notes' bodies are kept on this computer, nothing else.
+    Q_PROPERTY(bool metadataNeedsCloudAccount READ metadataNeedsCloudAccount NOTIFY projectChanged)
     // Whether the person may see the project's notes (given by the project screen).
     Q_PROPERTY(bool canAccess READ canAccess WRITE setCanAccess NOTIFY projectChanged)
     Q_PROPERTY(bool categoryToolsAllowed READ categoryToolsAllowed NOTIFY projectChanged)
@@ -132,7 +138,12 @@ public:
     int taskNoteCount() const;
     bool canAccess() const { return canAccess_; }
     bool isLocalProject() const { return project_.mode == ProjectMode::local; }
-    bool categoryToolsAllowed() const { return canAccess_ && project_.mode == ProjectMode::cloud; }
+    bool metadataServed() const { return project_.mode == ProjectMode::cloud && reachesCloud(store_.get()); }
+    bool metadataNeedsCloudAccount() const
+    {
+        return project_.mode == ProjectMode::cloud && !reachesCloud(store_.get());
+    }
+    bool categoryToolsAllowed() const { return canAccess_ && metadataServed(); }
     bool canDeleteSelectedProjectNote() const;
     bool focusCanEdit() const;
     QString paneContent() const;

@@ -235,21 +235,18 @@ bool PersonalNotesBoardModel::canSaveDraft(const QString& title, const QString& 
 }
 
 void PersonalNotesBoardModel::saveDraft(const QString& title, const QString& body, bool pinned,
-                                        std::function<void()> done)
+                                        std::function<void()> saved)
 {
-    const auto finish = [done] {
-        if (done)
-            done();
+    const auto finish = [saved] {
+        if (saved)
+            saved();
     };
-    if (body.trimmed().isEmpty() || !hasStore()) {
-        finish();
+    if (body.trimmed().isEmpty() || !hasStore())
         return;
-    }
-    const auto failed = [this, finish](const QString& message) {
+    const auto failed = [this](const QString& message) {
         errorMessage_ = message;
         saving_ = false;
         publish();
-        finish();
     };
     if (creating_) {
         saving_ = true;
@@ -274,10 +271,8 @@ void PersonalNotesBoardModel::saveDraft(const QString& title, const QString& bod
         return;
     }
     const std::optional<YNote> selected = selectedNote();
-    if (!selected) {
-        finish();
+    if (!selected)
         return;
-    }
     saving_ = true;
     publish();
     const personalnotes::UpdateFields fields = personalnotes::updateFields(*selected, title, body, pinned);

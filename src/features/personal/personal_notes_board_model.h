@@ -83,9 +83,9 @@ public:
     // Leaves a new note and selects the store's first note.
     Q_INVOKABLE void cancelNewNote();
     Q_INVOKABLE bool canSaveDraft(const QString& title, const QString& body, bool pinned) const;
-    // Stores the draft as a new note or as the selected note; a blank body is ignored. `done` runs when the
-    // save has ended either way (or at once when nothing was sent).
-    void saveDraft(const QString& title, const QString& body, bool pinned, std::function<void()> done = {});
+    // Stores the draft as a new note or as the selected note; a blank body is ignored. `saved` runs once the
+    // store has kept it: after a failure or a refusal nothing runs, so what was typed stays in the editor.
+    void saveDraft(const QString& title, const QString& body, bool pinned, std::function<void()> saved = {});
     // Stores only the pinned flag; `done` hears whether it was stored. Refused while a save runs.
     void setPinned(const YNote& note, bool pinned, std::function<void(bool)> done = {});
     // Deletes the selected note and selects the one that followed it in the store's order.

@@ -53,6 +53,7 @@ void ProjectTeamPanelModel::setStore(const DataStoreHandle& handle)
     handle_ = handle;
     store_ = handle.area<TeamStore>();
     Q_EMIT storeChanged();
+    Q_EMIT changed();
     if (store_ && loadWanted_)
         load();
 }
@@ -109,6 +110,10 @@ std::optional<YProjectAccess> ProjectTeamPanelModel::effectiveAccess() const
 
 bool ProjectTeamPanelModel::canManage() const
 {
+    // A team lives in the cloud: where the store cannot reach it (the demo workspace) the team is shown as
+    // it is and nothing offers to change it.
+    if (!teamChangesAvailable())
+        return false;
     const std::optional<YProjectAccess> access = effectiveAccess();
     return access && access->canManageProjectTeam();
 }

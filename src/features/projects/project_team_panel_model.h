@@ -8,6 +8,7 @@
 #include "model/y_project.h"
 #include "model/y_project_team.h"
 #include "store/data_store_handle.h"
+#include "store/store_reach.h"
 #include "store/team_store.h"
 
 #include <QAbstractListModel>
@@ -48,6 +49,8 @@ class ProjectTeamPanelModel : public QObject {
     Q_PROPERTY(QString removingMemberId READ removingMemberIdText NOTIFY changed)
     Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY changed)
     Q_PROPERTY(bool canManage READ canManage NOTIFY changed)
+    // False in the demo workspace: team changes need the cloud, and the pane says so.
+    Q_PROPERTY(bool teamChangesAvailable READ teamChangesAvailable NOTIFY changed)
     Q_PROPERTY(bool canAssignProjectManagers READ canAssignProjectManagers NOTIFY changed)
     Q_PROPERTY(QString inviteCapacityMessage READ inviteCapacityMessageText NOTIFY changed)
     Q_PROPERTY(bool canSubmitInvite READ canSubmitInvite NOTIFY changed)
@@ -112,6 +115,7 @@ public:
     QString errorMessageText() const { return errorMessage_.value_or(QString()); }
     std::optional<YProjectAccess> effectiveAccess() const;
     bool canManage() const;
+    bool teamChangesAvailable() const { return reachesCloud(store_.get()); }
     bool canAssignProjectManagers() const;
     std::optional<QString> inviteCapacityMessage() const;
     QString inviteCapacityMessageText() const { return inviteCapacityMessage().value_or(QString()); }

@@ -27,6 +27,7 @@
 #include "store/hybrid/hybrid_store_sides.h"
 #include "store/project_data_store.h"
 #include "store/project_syncing.h"
+#include "store/store_reach.h"
 #include "store/store_locale.h"
 
 #include <QList>
@@ -42,7 +43,7 @@
 
 namespace yorvane {
 
-class HybridProjectDataStore : public ProjectDataStore, public ProjectSyncing {
+class HybridProjectDataStore : public ProjectDataStore, public ProjectSyncing, public StoreReach {
 public:
     // Opens the half of a data scope on this computer; gets the normalized scope key.
     using LocalScopeOpener = std::function<std::shared_ptr<HybridLocalScope>(const QString& scopeKey)>;
@@ -264,6 +265,7 @@ public:
     CloudProjectToLocalResult transferCloudProjectToLocal(const QUuid& id) override;
     // Not in demo mode, where no call reaches the cloud.
     bool movesAvailable() const override { return !demoMode(); }
+    bool reachesCloud() const override { return !demoMode(); }
 
 private:
     // Where one call goes, with the scope it keeps to its end.

@@ -193,7 +193,7 @@ void LocalOverviewBuilder::appendTaskDays(TaskRow& task, const QStringList& comp
 }
 
 void LocalOverviewBuilder::makeTaskItem(YOverviewItem& item, const TaskRow& task, const TaskDay& day,
-                                        const YProject& project, TaskWindow& window)
+                                        const YProject* project, TaskWindow& window)
 {
     const bool repeats = task.recurrence && !task.recurrence->isEmpty();
     const QString& dayKey = day.day >= 0 ? window.dayText(day.day) : QString();
@@ -205,8 +205,10 @@ void LocalOverviewBuilder::makeTaskItem(YOverviewItem& item, const TaskRow& task
         item.date = dayKey;
     item.dueAt = task.dueAt;
     item.scope = task.scope;
-    item.projectId = project.id;
-    item.projectName = project.name;
+    if (project) {
+        item.projectId = project->id;
+        item.projectName = project->name;
+    }
     item.status = window.statusTexts_[size_t(task.status)];
     item.completed = day.completed;
     item.recurrence = task.recurrence;

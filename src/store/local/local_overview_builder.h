@@ -120,8 +120,8 @@ public:
     static void appendTaskDays(TaskRow& task, const QStringList& completedDays, TaskWindow& window,
                                std::vector<TaskDay>& out);
     // Makes `item` (a new, empty item) the item of a task on one of its days; filled in place, since the
-    // overview makes a great many of them straight into their list.
-    static void makeTaskItem(YOverviewItem& item, const TaskRow& task, const TaskDay& day, const YProject& project,
+    // overview makes a great many of them straight into their list. A personal task has no `project`.
+    static void makeTaskItem(YOverviewItem& item, const TaskRow& task, const TaskDay& day, const YProject* project,
                              TaskWindow& window);
     // The backend's date-time text of an instant (UTC, milliseconds).
     static QString dueAtText(qint64 msecsSinceEpoch);

@@ -9,6 +9,7 @@
 #include "store/csv/task_csv_import_parser.h"
 #include "store/local/local_csv_import.h"
 #include "store/local/local_default_categories.h"
+#include "store/local/local_demo_access.h"
 #include "store/local/local_record_lookup.h"
 #include "store/local/local_store_helpers.h"
 
@@ -37,10 +38,21 @@ template <class Context> QUuid projectOf(const Context& context, const LocalCsvI
     return *context.projectId();
 }
 
-// Writes task rows: the first one checks the project and reads the list's categories and last position.
+// The project of an import; none for the personal list, which this computer keeps only in the demo workspace
+// (elsewhere it lives in the cloud).
+template <class Context>
+std::optional<QUuid> recordProjectOf(const Context& context, const LocalCsvImport::Target& target)
+{
+    if (context.isPersonal() && LocalDemoAccess::isEnabled())
+        return std::nullopt;
+    return projectOf(context, target);
+}
+
+// Writes task rows into a project's list, or the personal list when there is no project: the first one
+// checks the project and reads the list's categories and last position.
 class TaskRowWriter {
 public:
-    TaskRowWriter(LocalStoreContext& ctx, const QUuid& projectId)
+    TaskRowWriter(LocalStoreContext& ctx, const std::optional<QUuid>& projectId)
         : ctx_(ctx)
         , projectId_(projectId)
     {
@@ -52,7 +64,7 @@ public:
             start();
         LocalTaskRecord task;
         task.id = draft.id;
-        task.scopeRaw = u"project"_s;
+        task.scopeRaw = scopeRaw();
         task.projectId = projectId_;
         if (draft.categoryLabel)
             task.categoryId = categoryFor(*draft.categoryLabel);
@@ -76,8 +88,8 @@ public:
     // Whether any row was written; the project then counts as changed.
     bool finish()
     {
-        if (started_)
-            LocalRecordLookup::touchProject(projectId_, ctx_);
+        if (started_ && projectId_)
+            LocalRecordLookup::touchProject(*projectId_, ctx_);
         return started_;
     }
 
@@ -85,9 +97,10 @@ private:
     void start()
     {
         started_ = true;
-        LocalRecordLookup::required<LocalProjectRecord>(projectId_, ctx_);
-        const QList<LocalTaskCategoryRecord> categories
-            = LocalRecordLookup::fetchCategories(ctx_, TaskListContext::project(projectId_));
+        if (projectId_)
+            LocalRecordLookup::required<LocalProjectRecord>(*projectId_, ctx_);
+        const QList<LocalTaskCategoryRecord> categories = LocalRecordLookup::fetchCategories(
+            ctx_, projectId_ ? TaskListContext::project(*projectId_) : TaskListContext::personal());
         categoryCount_ = categories.size();
         if (categoryCount_ > TaskCategoryPolicy::limit)
             throw LocalProjectStoreError::conflict(TaskCategoryPolicy::limitMessage());
@@ -96,8 +109,10 @@ private:
             categoryByKey_.insert(YTaskCategory::labelKey(category.label), category.id);
         // Imported tasks follow the project's last task (of any status), in row order.
         std::optional<qint64> last;
-        for (const LocalTaskRecord& task : ctx_.fetchWhere(&LocalTaskRecord::projectId, projectId_))
-            last = std::max(last.value_or(task.position), task.position);
+        for (const LocalTaskRecord& task : ctx_.fetchWhere(&LocalTaskRecord::projectId, projectId_)) {
+            if (projectId_ || task.scopeRaw == u"personal")
+                last = std::max(last.value_or(task.position), task.position);
+        }
         if (last)
             nextPosition_ = *last < std::numeric_limits<qint64>::max() ? std::optional(*last + 1) : std::nullopt;
         now_ = Clock::current().now();
@@ -114,15 +129,17 @@ private:
             return *found;
         if (categoryCount_ >= TaskCategoryPolicy::limit)
             throw LocalProjectStoreError::conflict(TaskCategoryPolicy::limitMessage());
-        const LocalTaskCategoryRecord category{QUuid::createUuid(), u"project"_s, projectId_, label.trimmed()};
+        const LocalTaskCategoryRecord category{QUuid::createUuid(), scopeRaw(), projectId_, label.trimmed()};
         ctx_.insert(category);
         ++categoryCount_;
         categoryByKey_.insert(*key, category.id);
         return category.id;
     }
 
+    QString scopeRaw() const { return projectId_ ? u"project"_s : u"personal"_s; }
+
     LocalStoreContext& ctx_;
-    const QUuid projectId_;
+    const std::optional<QUuid> projectId_;
     bool started_ = false;
     qsizetype categoryCount_ = 0;
     QHash<QString, QUuid> categoryByKey_;
@@ -141,7 +158,7 @@ public:
     using Fill = std::function<void(const Draft&, Record&)>;
     using Then = std::function<void(const Draft&, const Record&, LocalStoreContext&)>;
 
-    RecordRowWriter(LocalStoreContext& ctx, const QUuid& projectId, const LocalCsvImport::Target& target, Fill fill,
+    RecordRowWriter(LocalStoreContext& ctx, const std::optional<QUuid>& projectId, const LocalCsvImport::Target& target, Fill fill,
                     Then then)
         : ctx_(ctx)
         , projectId_(projectId)
@@ -155,7 +172,8 @@ public:
     {
         if (!started_) {
             started_ = true;
-            LocalRecordLookup::required<LocalProjectRecord>(projectId_, ctx_);
+            if (projectId_)
+                LocalRecordLookup::required<LocalProjectRecord>(*projectId_, ctx_);
             now_ = Clock::current().now();
         }
         if (ctx_.fetchById<Record>(draft.id)) {
@@ -164,7 +182,7 @@ public:
         }
         Record record;
         record.id = draft.id;
-        record.scopeRaw = u"project"_s;
+        record.scopeRaw = projectId_ ? u"project"_s : u"personal"_s;
         record.projectId = projectId_;
         fill_(draft, record);
         record.createdAt = now_;
@@ -179,14 +197,14 @@ public:
     // Whether any record was written; only then does the project count as changed.
     bool finish()
     {
-        if (written_ > 0)
-            LocalRecordLookup::touchProject(projectId_, ctx_);
+        if (written_ > 0 && projectId_)
+            LocalRecordLookup::touchProject(*projectId_, ctx_);
         return written_ > 0;
     }
 
 private:
     LocalStoreContext& ctx_;
-    const QUuid projectId_;
+    const std::optional<QUuid> projectId_;
     const LocalCsvImport::Target& target_;
     Fill fill_;
     Then then_;
@@ -230,7 +248,7 @@ YImportApplyResult importRows(const LocalCsvImport::Target& target, const QStrin
 YImportApplyResult LocalProjectDataStore::importTasksCSV(const TaskListContext& context, const QString& csv)
 {
     const LocalCsvImport::Target& target = LocalCsvImport::tasks();
-    const QUuid projectId = projectOf(context, target);
+    const std::optional<QUuid> projectId = recordProjectOf(context, target);
     return importRows<TaskCSVImportDraft>(
         target, csv, [this](auto&& work) { return perform(work); },
         [&](LocalStoreContext& ctx) { return TaskRowWriter(ctx, projectId); },
@@ -240,7 +258,7 @@ YImportApplyResult LocalProjectDataStore::importTasksCSV(const TaskListContext& 
 YImportApplyResult LocalProjectDataStore::importFinanceRecordsCSV(const FinanceContext& context, const QString& csv)
 {
     const LocalCsvImport::Target& target = LocalCsvImport::financeRecords();
-    const QUuid projectId = projectOf(context, target);
+    const std::optional<QUuid> projectId = recordProjectOf(context, target);
     using Writer = RecordRowWriter<LocalFinanceRecordRecord, FinanceRecordCSVImportDraft>;
     const auto fill = [](const FinanceRecordCSVImportDraft& draft, LocalFinanceRecordRecord& record) {
         record.typeRaw = wireString(draft.type);
@@ -259,7 +277,7 @@ YImportApplyResult LocalProjectDataStore::importFinanceRecordsCSV(const FinanceC
 YImportApplyResult LocalProjectDataStore::importSubscriptionsCSV(const FinanceContext& context, const QString& csv)
 {
     const LocalCsvImport::Target& target = LocalCsvImport::subscriptions();
-    const QUuid projectId = projectOf(context, target);
+    const std::optional<QUuid> projectId = recordProjectOf(context, target);
     using Writer = RecordRowWriter<LocalSubscriptionRecord, SubscriptionCSVImportDraft>;
     const auto fill = [](const SubscriptionCSVImportDraft& draft, LocalSubscriptionRecord& record) {
         record.name = draft.name;
@@ -291,7 +309,7 @@ YImportApplyResult LocalProjectDataStore::importSubscriptionsCSV(const FinanceCo
 YImportApplyResult LocalProjectDataStore::importDomainRecordsCSV(const VaultContext& context, const QString& csv)
 {
     const LocalCsvImport::Target& target = LocalCsvImport::domains();
-    const QUuid projectId = projectOf(context, target);
+    const std::optional<QUuid> projectId = recordProjectOf(context, target);
     using Writer = RecordRowWriter<LocalVaultRecordRecord, DomainCSVImportDraft>;
     // No password, company or cost link comes with an imported domain.
     const auto fill = [](const DomainCSVImportDraft& draft, LocalVaultRecordRecord& record) {

@@ -24,12 +24,12 @@ namespace {
 // The rows and columns the overview shows, read straight from their statements: this runs over every task of
 // every project on each load of the home screen.
 //
-// Tasks: one pass over the task table in row order, keeping the tasks of the listed projects that can give
-// an item in the window (repeating ones, undated ones, and those due within a day of it; the exact day is
-// the device zone's), with only the columns the items show.
+// Tasks: one pass over the task table in row order, keeping the tasks of the listed projects (and, where
+// ?3 says so, the personal ones) that can give an item in the window (repeating ones, undated ones, and those
+// due within a day of it; the exact day is the device zone's), with only the columns the items show.
 const QString kTaskRows
     = u"SELECT \"projectId\", \"id\", \"title\", \"statusRaw\", \"scopeRaw\", \"dueAt\", \"recurrence\", "
-      u"\"createdAt\" FROM \"LocalTaskRecord\" WHERE \"projectId\" IS NOT NULL "
+      u"\"createdAt\" FROM \"LocalTaskRecord\" WHERE (\"projectId\" IS NOT NULL OR ?3) "
       u"AND (\"recurrence\" <> '' OR \"dueAt\" IS NULL OR \"dueAt\" BETWEEN ?1 AND ?2) ORDER BY rowid"_s;
 // The completed days inside the window: no other day can mark an item.
 const QString kCompletedDays = u"SELECT \"taskId\", \"occurrenceDate\" FROM \"LocalTaskCompletionRecord\" "
@@ -42,9 +42,13 @@ const QString kProjects = u"SELECT \"id\", \"name\", \"statusRaw\", \"createdAt\
 struct Entry {
     qint32 task = -1;
     qint32 made = -1;
+    // kPersonalTasks for a personal task.
     qint32 project = -1;
     LocalOverviewBuilder::TaskDay day;
 };
+
+// The project index of a personal task's entry.
+constexpr qint32 kPersonalTasks = std::numeric_limits<qint32>::max();
 
 // Everything one overview gathers before it orders and makes its items.
 struct Gathered {
@@ -117,7 +121,8 @@ private:
     QHash<QString, QStringList> days_;
 };
 
-void gatherTasks(Gathered& gathered, LocalOverviewBuilder::TaskWindow& window, LocalStoreContext& ctx)
+void gatherTasks(Gathered& gathered, LocalOverviewBuilder::TaskWindow& window, bool withPersonal,
+                 LocalStoreContext& ctx)
 {
     const std::vector<YProject>& projects = gathered.projects;
     QHash<QByteArray, qsizetype> projectIndex;
@@ -130,13 +135,18 @@ void gatherTasks(Gathered& gathered, LocalOverviewBuilder::TaskWindow& window, L
     const auto bounds = window.dueAtBounds();
     statement.bind(1, bounds ? bounds->first : std::numeric_limits<qint64>::min());
     statement.bind(2, bounds ? bounds->second : std::numeric_limits<qint64>::max());
+    statement.bind(3, withPersonal ? 1 : 0);
     // A project's tasks mostly follow each other: the index is looked up again only when the project changes.
     QByteArray lastProject;
     qsizetype index = -1;
     LocalOverviewBuilder::TaskRow task;
     std::vector<LocalOverviewBuilder::TaskDay> days;
     while (statement.step()) {
-        if (const QByteArrayView projectId = statement.utf8(0); projectId != lastProject) {
+        if (statement.isNull(0)) {
+            lastProject.clear();
+            index = kPersonalTasks;
+        } else if (const QByteArrayView projectId = statement.utf8(0);
+                   projectId != lastProject || index == kPersonalTasks) {
             lastProject = projectId.toByteArray();
             index = projectIndex.value(lastProject, -1);
         }
@@ -251,10 +261,12 @@ YOverviewSnapshot buildOverview(const QString& from, const QString& to, const QS
     gathered.projects = overviewProjects(ctx);
     LocalOverviewBuilder::TaskWindow window(from, to);
     QList<YFinanceRecord> financeRecords;
-    if (!gathered.projects.empty()) {
-        gatherTasks(gathered, window, ctx);
+    // The demo plays an account whose overview holds its personal tasks too; elsewhere they live in the cloud.
+    const bool withPersonal = LocalDemoAccess::isEnabled();
+    if (!gathered.projects.empty() || withPersonal)
+        gatherTasks(gathered, window, withPersonal, ctx);
+    if (!gathered.projects.empty())
         financeRecords = gatherTheRest(gathered, from, to, ctx);
-    }
 
     QList<YOverviewRecentProject> recent;
     for (const YProject& project : gathered.projects)
@@ -270,9 +282,12 @@ YOverviewSnapshot buildOverview(const QString& from, const QString& to, const QS
                   return {item.date ? QStringView(*item.date) : QStringView(), bool(item.date), item.completed,
                           item.kind, item.title, quint32(entry.project)};
               }
+              // Personal tasks group after the projects' on ties.
+              const quint32 group
+                  = entry.project == kPersonalTasks ? quint32(gathered.projects.size()) : quint32(entry.project);
               return {entry.day.day >= 0 ? QStringView(window.dayText(entry.day.day)) : QStringView(),
                       entry.day.day >= 0, entry.day.completed, YOverviewItemKind::task,
-                      gathered.tasks[size_t(entry.task)].title, quint32(entry.project)};
+                      gathered.tasks[size_t(entry.task)].title, group};
           }, localeId);
     QList<YOverviewItem> items;
     items.reserve(qsizetype(order.size()));
@@ -301,8 +316,9 @@ YOverviewSnapshot buildOverview(const QString& from, const QString& to, const QS
         if (entry.task < 0)
             items.append(std::move(gathered.made[entry.made]));
         else
-            LocalOverviewBuilder::makeTaskItem(items.emplace_back(), gathered.tasks[size_t(entry.task)], entry.day,
-                                               gathered.projects[size_t(entry.project)], window);
+            LocalOverviewBuilder::makeTaskItem(
+                items.emplace_back(), gathered.tasks[size_t(entry.task)], entry.day,
+                entry.project == kPersonalTasks ? nullptr : &gathered.projects[size_t(entry.project)], window);
     }
 
     std::stable_sort(recent.begin(), recent.end(),

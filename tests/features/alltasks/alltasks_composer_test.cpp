@@ -118,6 +118,23 @@ TEST_F(AllTasksComposerTest, AFailedCreationOpensTheFormAgainWithWhatWasTyped)
     EXPECT_FALSE(model->errorMessage().value_or(QString()).isEmpty());
 }
 
+// Where reminders cannot be kept (the demo workspace) the card says so and no form opens to type into.
+TEST_F(AllTasksComposerTest, WithoutTheCloudNoFormOpensAndNothingIsSent)
+{
+    EXPECT_TRUE(composer.available());
+    store->cloud = false;
+    EXPECT_FALSE(composer.available());
+    EXPECT_FALSE(model->canCreateReminders());
+    composer.expand();
+    EXPECT_FALSE(composer.expanded());
+    composer.setTitle(QStringLiteral("Pay rent"));
+    EXPECT_FALSE(composer.canSubmit());
+    composer.submit();
+    model->createManualReminder(composer.draft());
+    EXPECT_TRUE(store->calls().filter(QStringLiteral("createManualReminder")).isEmpty());
+    EXPECT_FALSE(model->isCreatingReminder());
+}
+
 TEST_F(AllTasksComposerTest, TheDueMomentStartsWhenTheFormOpens)
 {
     // Emptied at 08:00, opened at 10:30: nine o'clock has passed, so tomorrow's.

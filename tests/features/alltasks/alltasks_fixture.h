@@ -80,8 +80,12 @@ inline QString contextText(const TaskListContext& context)
 
 // The overview and the task lists, per list, writing down each call as "loadOverview 2026-02-08 2026-04-09",
 // "listCategories personal", "updateTask Walk {\"status\":\"done\"}".
-class FakeAllTasksStore : public OverviewStore, public TaskStore, public FakeStoreCalls {
+class FakeAllTasksStore : public OverviewStore, public TaskStore, public StoreReach, public FakeStoreCalls {
 public:
+    // False: the demo workspace's store, which keeps everything on this computer.
+    bool cloud = true;
+    bool reachesCloud() const override { return cloud; }
+
     YOverviewSnapshot overview;
     QHash<TaskListContext, QList<YTask>> tasks;
     QHash<TaskListContext, QList<YTaskCategory>> categories;

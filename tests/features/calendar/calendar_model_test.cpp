@@ -401,7 +401,9 @@ TEST_F(CalendarModel, ATaskGoesWhereTheDestinationPoints)
                                         C{uuid(3), YTaskScope::project, uuid(901)}}));
 }
 
-TEST_F(CalendarModel, WithoutAStoreLoadsDoNothingAndTheImportSaysSo)
+// Without the backend's store (the demo workspace) the calendar files are still read, and importing or making
+// a task or a reminder is off before anyone tries: nothing is sent and no failure is shown.
+TEST_F(CalendarModel, WithoutAStoreTheFilesAreReadAndTheBackendActionsAreOff)
 {
     services.store.reset();
     reader->calendars.insert(u"/cal/home.ics"_s, {localEvent(u"uid-1"_s, u"Dentist"_s, utc(2025, 3, 11, 9))});
@@ -409,14 +411,22 @@ TEST_F(CalendarModel, WithoutAStoreLoadsDoNothingAndTheImportSaysSo)
     model().appear();
     model().loadLocalEvents();
     model().setSelectedEventIdText(u"apple-uid-1"_s);
+    EXPECT_FALSE(model().cloudAvailable());
+    EXPECT_EQ(model().eventCount(), 1);
+    EXPECT_TRUE(model().hasSelectedEvent());
     EXPECT_FALSE(model().isLoadingEvents());
     EXPECT_FALSE(model().isLoadingConnections());
+    EXPECT_FALSE(model().canImportSelectedEvent());
+    EXPECT_FALSE(model().canCreateFromSelectedEvent());
     model().importSelectedEvent();
-    EXPECT_EQ(model().errorMessageText(), u"Calendar store is not ready."_s);
     model().createTaskFromSelectedEvent();
+    model().createReminderFromSelectedEvent();
     EXPECT_EQ(model().errorMessageText(), QString());
-    EXPECT_EQ(model().actionMessageText(), QString());
+    // What the files' read said stays: nothing was imported or made.
+    EXPECT_EQ(model().actionMessageText(), u"Loaded 1 calendar events from this computer."_s);
+    EXPECT_FALSE(model().isImporting());
     EXPECT_FALSE(model().isCreatingTask());
+    EXPECT_FALSE(model().isCreatingReminder());
 }
 
 TEST_F(CalendarModel, TheFirstAppearanceLoadsOnceAndACallbackReloads)

@@ -109,7 +109,7 @@ protected:
     ProjectNotesBoardModel& board(ProjectMode mode = ProjectMode::cloud)
     {
         project.mode = mode;
-        store->local = mode == ProjectMode::local;
+        store->local = mode == ProjectMode::local || !store->cloud;
         model = std::make_unique<ProjectNotesBoardModel>(store, project, true);
         model->loadOnAppear();
         store->clearCalls();

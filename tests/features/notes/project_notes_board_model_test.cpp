@@ -167,17 +167,26 @@ TEST_F(BoardTest, SavingANewNoteSendsMetadataOnlyForACloudProject)
     const struct {
         const char* name;
         ProjectMode mode;
+        bool reachesCloud;
         QString title;
         QString call;
+        // Whether title, pin and categories are offered.
+        bool served;
     } cases[] = {
-        {"cloud: title, category and pin", ProjectMode::cloud, " Plan ", "createProjectNote Body title=Plan category=Ops pinned=1"},
-        {"cloud: a blank title is none", ProjectMode::cloud, "   ", "createProjectNote Body title=- category=Ops pinned=1"},
-        {"local: the body only", ProjectMode::local, "Plan", "createProjectNote Body title=- category=- pinned=0"},
+        {"cloud: title, category and pin", ProjectMode::cloud, true, " Plan ", "createProjectNote Body title=Plan category=Ops pinned=1", true},
+        {"cloud: a blank title is none", ProjectMode::cloud, true, "   ", "createProjectNote Body title=- category=Ops pinned=1", true},
+        {"local: the body only", ProjectMode::local, true, "Plan", "createProjectNote Body title=- category=- pinned=0", false},
+        // The demo shows its projects as cloud projects but keeps them on this computer.
+        {"demo: the body only", ProjectMode::cloud, false, "Plan", "createProjectNote Body title=- category=- pinned=0", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         store->notes.clear();
+        store->cloud = c.reachesCloud;
         Board& b = board(c.mode);
+        EXPECT_EQ(b.metadataServed(), c.served);
+        EXPECT_EQ(b.categoryToolsAllowed(), c.served);
+        EXPECT_EQ(b.metadataNeedsCloudAccount(), !c.reachesCloud);
         b.startNewNote();
         b.setDraftTitle(c.title);
         b.setDraftBody(QStringLiteral("\n Body \n"));

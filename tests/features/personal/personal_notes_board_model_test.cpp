@@ -251,13 +251,23 @@ TEST_F(PersonalNotesModelTest, TheDraftFollowsTheBoard)
     EXPECT_EQ(draft.body(), QStringLiteral("Stored body"));
     EXPECT_FALSE(draft.canSave());
 
-    // A failed save of a new note empties its draft and stays creating.
+    // A refused save of a new note keeps what was typed, stays creating and can be sent again.
     model->startNewNote();
-    draft.setBody(QStringLiteral("lost"));
+    draft.setTitle(QStringLiteral("Kept title"));
+    draft.setBody(QStringLiteral("kept body"));
     EXPECT_CALL(*store, createNote(_, _, _, _, _)).WillOnce(Throw(Error(QStringLiteral("No."))));
     draft.save();
     EXPECT_TRUE(model->isCreating());
-    EXPECT_EQ(draft.body(), QString());
+    EXPECT_EQ(draft.title(), QStringLiteral("Kept title"));
+    EXPECT_EQ(draft.body(), QStringLiteral("kept body"));
+    EXPECT_TRUE(draft.canSave());
+
+    // So does a failed save of a stored note.
+    model->select(a.id);
+    draft.setBody(QStringLiteral("edited again"));
+    EXPECT_CALL(*store, updateNote(a.id, _, _, _)).WillOnce(Throw(Error(QStringLiteral("No."))));
+    draft.save();
+    EXPECT_EQ(draft.body(), QStringLiteral("edited again"));
 }
 
 TEST_F(PersonalNotesModelTest, ExportWritesTheDraftsMarkdown)

@@ -3,11 +3,13 @@
 
 #include "model/scoped_device_zone.h"
 #include "store/local/local_csv_import.h"
+#include "store/local/local_demo_access.h"
 #include "store/local/local_record_lookup.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -89,6 +91,56 @@ TEST_F(LocalCsvImportTest, PersonalContextsAreRefusedBeforeTheTextIsRead)
                      "Personal subscriptions stay cloud-backed.");
     expectStoreError([&] { store().importDomainRecordsCSV(VaultContext::personal(), unreadable); },
                      "Personal vault stays cloud-backed.");
+}
+
+// The demo workspace keeps its personal lists on this computer: its personal imports land there, with no
+// project.
+TEST_F(LocalCsvImportTest, InTheDemoPersonalRecordImportsLandAsPersonalRecords)
+{
+    LocalDemoAccess::setDemoProjectIds({kP});
+    const auto restore = qScopeGuard([] { LocalDemoAccess::clear(); });
+    const YImportApplyResult finance = store().importFinanceRecordsCSV(
+        FinanceContext::personal(), QString("title,amount,currency,date\nCoffee,4.50,eur,2025-03-04"));
+    const YImportApplyResult subscriptions = store().importSubscriptionsCSV(
+        FinanceContext::personal(), QString("name,amount,currency,interval\nMusic,9.99,USD,monthly"));
+    const YImportApplyResult domains
+        = store().importDomainRecordsCSV(VaultContext::personal(), QString("name\nexample.org"));
+    for (const YImportApplyResult* result : {&finance, &subscriptions, &domains}) {
+        EXPECT_TRUE(result->applied);
+        EXPECT_EQ(statuses(*result), QStringList{"2 imported"});
+    }
+    const auto personal = [](const auto& record) { return !record.projectId && record.scopeRaw == "personal"; };
+    store().perform([&](LocalStoreContext& ctx) {
+        const auto records = ctx.fetchAll<LocalFinanceRecordRecord>();
+        EXPECT_EQ(std::count_if(records.cbegin(), records.cend(), personal), 1);
+        const auto subscriptionRows = ctx.fetchAll<LocalSubscriptionRecord>();
+        EXPECT_EQ(std::count_if(subscriptionRows.cbegin(), subscriptionRows.cend(), personal), 1);
+        const auto vault = ctx.fetchAll<LocalVaultRecordRecord>();
+        EXPECT_EQ(std::count_if(vault.cbegin(), vault.cend(), personal), 1);
+    });
+    EXPECT_EQ(projectUpdatedAt(kP), kBefore);
+
+    // Personal tasks follow the personal list's last task and get personal categories.
+    seed(store(), LocalTaskRecord{QUuid::createUuid(), QString("personal"), {}, {}, QString("Kept"), {},
+                                  QString("todo"), 4, {}, {}, kBefore, kBefore});
+    const YImportApplyResult tasks = store().importTasksCSV(TaskListContext::personal(),
+                                                            QString("title,category\nA,Errands\nB,Errands"));
+    EXPECT_EQ(statuses(tasks), (QStringList{"2 imported", "3 imported"}));
+    store().perform([&](LocalStoreContext& ctx) {
+        QStringList imported;
+        for (const LocalTaskRecord& task : ctx.fetchAll<LocalTaskRecord>()) {
+            if (task.title != "Kept") {
+                EXPECT_FALSE(task.projectId.has_value());
+                EXPECT_EQ(task.scopeRaw, "personal");
+                imported.append(task.title + u' ' + QString::number(task.position));
+            }
+        }
+        EXPECT_EQ(imported, (QStringList{"A 5", "B 6"}));
+        const auto categories = ctx.fetchAll<LocalTaskCategoryRecord>();
+        ASSERT_EQ(categories.size(), 1);
+        EXPECT_EQ(categories.first().label, "Errands");
+        EXPECT_FALSE(categories.first().projectId.has_value());
+    });
 }
 
 TEST_F(LocalCsvImportTest, FilesWithoutAcceptedRowsTouchNoStore)

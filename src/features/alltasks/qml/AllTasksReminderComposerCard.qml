@@ -115,7 +115,7 @@ YSurface {
         objectName: "addReminderRow"
         visible: !card.composer.expanded
         anchors.fill: parent
-        enabled: !card.composer.isSubmitting
+        enabled: card.composer.available && !card.composer.isSubmitting
         hoverEnabled: true
         focusPolicy: Qt.NoFocus
         onClicked: card.open()
@@ -138,7 +138,17 @@ YSurface {
                     text: Loc.t("Add Reminder")
                     size: 12.5
                     weight: Font.DemiBold
-                    color: YTheme.accent
+                    color: card.composer.available ? YTheme.accent : YTheme.textTertiary
+                }
+                YText {
+                    objectName: "addReminderUnavailable"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: !card.composer.available
+                    text: Loc.t("Reminders you add need a Yorvane Cloud account. The demo keeps its data on this computer.")
+                    size: 11
+                    color: YTheme.textSecondary
+                    width: Math.max(0, Math.min(implicitWidth, closedRow.width - 170))
+                    elide: Text.ElideRight
                 }
             }
         }

@@ -140,8 +140,14 @@ PageScroll {
                 }
             }
             Item {
-                visible: calendar.errorMessage.length > 0 || calendar.actionMessage.length > 0
+                visible: !calendar.cloudAvailable || calendar.errorMessage.length > 0 || calendar.actionMessage.length > 0
                 implicitHeight: 12
+            }
+            STInfoRow {
+                objectName: "calendarNeedsCloud"
+                visible: !calendar.cloudAvailable
+                icon: "internaldrive"
+                text: "Importing events and making tasks or reminders of them needs a Yorvane Cloud account. The demo keeps its data on this computer."
             }
             STInfoRow {
                 objectName: "calendarErrorRow"
@@ -173,7 +179,7 @@ PageScroll {
                 label: calendar.isLoadingEvents ? "Loading" : "Refresh Events"
                 systemImage: "arrow.clockwise"
                 tint: YTheme.accent
-                enabled: !calendar.isLoadingEvents
+                enabled: calendar.cloudAvailable && !calendar.isLoadingEvents
                 onClicked: calendar.loadBackendEvents()
             }
         }

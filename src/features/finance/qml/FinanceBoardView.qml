@@ -115,6 +115,7 @@ Item {
                         Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
                         section: screenModel.section
                         isExporting: screenModel.isExporting
+                        exportAvailable: screenModel.exportAvailable
                         onImportRequested: target => root.startImport(target)
                         onExportRequested: root.startExport()
                     }

@@ -104,6 +104,12 @@ ColumnLayout {
         selectedValue: root.subsection
         onPicked: value => root.subsection = value
     }
+    STInfoRow {
+        objectName: "investmentsNeedCloud"
+        visible: !investmentsModel.cloudAvailable
+        icon: "internaldrive"
+        text: "Holdings and savings goals need a Yorvane Cloud account. The demo keeps its data on this computer."
+    }
 
     // ---- Portfolio ----
     RowLayout {
@@ -146,6 +152,7 @@ ColumnLayout {
             FinanceInvestmentHoldingComposer {
                 id: holdingComposer
                 objectName: "holdingComposer"
+                visible: investmentsModel.cloudAvailable
                 Layout.fillWidth: true
                 model: investmentsModel
                 expanded: root.investmentComposerExpanded
@@ -313,6 +320,7 @@ ColumnLayout {
             }
             GridLayout {
                 objectName: "savingsComposers"
+                visible: savingsModel.cloudAvailable
                 Layout.fillWidth: true
                 columns: root.savingsActionsInline && width >= 720 ? 2 : 1
                 columnSpacing: 10

@@ -11,6 +11,8 @@ Item {
 
     property string section
     property bool isExporting: false
+    // False where the export is the cloud's and the store cannot reach it (personal finance in the demo).
+    property bool exportAvailable: true
     readonly property financeSectionActions actions: FinancePresentation.sectionActions(section)
 
     // The target's raw value: "records" or "subscriptions".
@@ -36,16 +38,33 @@ Item {
             ToolTip.delay: 600
             ToolTip.text: Loc.t(root.actions.importHint)
         }
-        FinanceActionButton {
-            objectName: "exportButton"
+        Item {
             visible: root.actions.hasExport
-            enabled: !root.isExporting
-            text: root.isExporting ? Loc.t("Exporting") : Loc.t("Export JSON")
-            systemImage: "square.and.arrow.up"
-            onClicked: root.exportRequested()
-            ToolTip.visible: hovered
-            ToolTip.delay: 600
-            ToolTip.text: Loc.t("Supported export is JSON snapshot for finance and subscriptions. CSV export is not in the current backend contract.")
+            implicitWidth: exportButton.implicitWidth
+            implicitHeight: exportButton.implicitHeight
+            FinanceActionButton {
+                id: exportButton
+                objectName: "exportButton"
+                anchors.fill: parent
+                enabled: root.exportAvailable && !root.isExporting
+                text: root.isExporting ? Loc.t("Exporting") : Loc.t("Export JSON")
+                systemImage: "square.and.arrow.up"
+                onClicked: root.exportRequested()
+                ToolTip.visible: hovered
+                ToolTip.delay: 600
+                ToolTip.text: Loc.t("Supported export is JSON snapshot for finance and subscriptions. CSV export is not in the current backend contract.")
+            }
+            // A disabled button hears no hover: its reason is shown from above it.
+            MouseArea {
+                objectName: "exportUnavailable"
+                anchors.fill: parent
+                visible: !root.exportAvailable
+                hoverEnabled: true
+                acceptedButtons: Qt.NoButton
+                ToolTip.visible: containsMouse
+                ToolTip.delay: 300
+                ToolTip.text: Loc.t("Exporting personal finance needs a Yorvane Cloud account. The demo keeps its data on this computer.")
+            }
         }
     }
 }

@@ -19,7 +19,7 @@ Item {
     signal exportRequested(string noteId)
 
     readonly property string content: board.paneContent
-    readonly property bool metadata: !board.isLocalProject
+    readonly property bool metadata: board.metadataServed
     readonly property var reader: board.selectedEntry
 
     implicitHeight: content === "empty" ? Math.max(NotesMetrics.emptyPaneHeight, prompt.implicitHeight)

@@ -299,6 +299,14 @@ Item {
                 message: Loc.t("Local project notes can be created, edited, and deleted here. Categories, team permissions, pinned state, and titles are Cloud-only.")
             }
             NotesInlineMessage {
+                objectName: "demoNotice"
+                visible: root.board.metadataNeedsCloudAccount
+                Layout.fillWidth: true
+                systemImage: "internaldrive"
+                tint: YTheme.textSecondary
+                message: Loc.t("The demo keeps its notes on this computer: notes can be written, edited and deleted here. Titles, pinned state and categories need a Yorvane Cloud account.")
+            }
+            NotesInlineMessage {
                 objectName: "errorMessage"
                 visible: root.board.errorMessage.length > 0
                 Layout.fillWidth: true

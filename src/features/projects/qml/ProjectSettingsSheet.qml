@@ -272,10 +272,17 @@ Popup {
                             systemImage: "arrow.left.arrow.right"
                             ProjectSettingsNotice {
                                 objectName: "noSyncNotice"
-                                visible: !root.canSyncProject
+                                visible: !root.canSyncProject && root.store.reachesCloud
                                 message: Loc.t("This build does not expose the project sync store, so transfer actions are unavailable.")
                                 systemImage: "exclamationmark.triangle"
                                 tint: YTheme.warning
+                            }
+                            ProjectSettingsNotice {
+                                objectName: "demoTransferNotice"
+                                visible: !root.store.reachesCloud
+                                message: Loc.t("Moving a project between this computer and Yorvane Cloud needs a Yorvane Cloud account. The demo keeps its data on this computer.")
+                                systemImage: "internaldrive"
+                                tint: YTheme.textSecondary
                             }
                             ProjectSettingsActionRow {
                                 objectName: "moveToCloudRow"

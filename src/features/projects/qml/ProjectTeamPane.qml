@@ -179,6 +179,12 @@ Item {
                 implicitHeight: ProjectTeamMetrics.boxIconFrame
             }
 
+            STInfoRow {
+                objectName: "teamNeedsCloud"
+                visible: !teamModel.teamChangesAvailable
+                icon: "internaldrive"
+                text: "Inviting and changing team members needs a Yorvane Cloud account. The demo keeps its data on this computer."
+            }
             ProjectTeamInviteBox {
                 visible: teamModel.canManage && !teamModel.usesGrantBox
                 model: teamModel
