@@ -231,6 +231,7 @@ function(yorvane_bench name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_LINKS})
   yorvane_target_defaults(${name} RELAXED)
+  add_dependencies(benchmarks ${name})
 endfunction()
 
 # yorvane_foreign_metatypes(<qml-target> <name> HEADERS <headers...>)
