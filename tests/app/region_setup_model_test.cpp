@@ -232,6 +232,11 @@ TEST_P(RegionSheetConfirmTest, StaysUntilConfirmedAndThenGoes)
 
     auto* confirm = window()->findChild<QQuickItem*>("confirmSetup");
     ASSERT_NE(confirm, nullptr);
+    // The machine running the test may name no country: then the sheet waits for one to be picked.
+    auto* setup = qobject_cast<RegionSetupModel*>(openSheet()->property("setup").value<QObject*>());
+    ASSERT_NE(setup, nullptr);
+    setup->selectCountry("DE");
+    QTest::qWait(20);
     GetParam().confirm(window(), confirm);
     EXPECT_FALSE(prefs().regionSheetPresented());
     EXPECT_TRUE(QTest::qWaitFor([&] { return openSheet() == nullptr; }, 2000));
