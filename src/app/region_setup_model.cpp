@@ -68,20 +68,6 @@ void appendOption(RegionPickerList& list, const QString& value, const QString& t
 
 } // namespace
 
-QString ComputerRegion::regionCode() const
-{
-    // "de_DE.UTF-8@euro" → "DE"; "C" and "en" have none.
-    QString name = localeName.section(u'.', 0, 0).section(u'@', 0, 0);
-    name.replace(u'-', u'_');
-    const QStringList parts = name.split(u'_', Qt::SkipEmptyParts);
-    return parts.size() < 2 ? QString() : parts.last().toUpper();
-}
-
-ComputerRegion ComputerRegion::current()
-{
-    return {QLocale::system().name(), QString::fromUtf8(QTimeZone::systemTimeZoneId())};
-}
-
 RegionSetupModel::RegionSetupModel(QObject* parent) : RegionSetupModel(nullptr, ComputerRegion::current(), parent) {}
 
 RegionSetupModel::RegionSetupModel(PreferencesState* preferences, ComputerRegion computer, QObject* parent)
@@ -117,8 +103,8 @@ QString RegionSetupModel::listLocaleId() const
 
 void RegionSetupModel::propose()
 {
-    const QString region = computer_.regionCode();
-    country_ = AppCountryCatalog::option(region.isEmpty() ? std::nullopt : std::optional(region), listLocaleId());
+    const QString region = computer_.proposedCountry();
+    country_ = region.isEmpty() ? CountryOption() : AppCountryCatalog::option(region, listLocaleId());
     timezone_ = computer_.timezone;
     dateFormat_ = proposedDateFormat(region);
     timeFormat_ = proposedTimeFormat(computer_.localeName);
@@ -140,11 +126,12 @@ void RegionSetupModel::setWeather(const WeatherServices& weather)
 QString RegionSetupModel::citySuggestion(const QString& timezone, const QString& countryName)
 {
     const QStringList pieces = timezone.split(u'/', Qt::SkipEmptyParts);
-    const QString city =
-        (pieces.isEmpty() ? timezone : QString(pieces.last()).replace(u'_', u' ')).trimmed();
-    if (!city.isEmpty() && city != timezone)
-        return city + u", "_s + countryName;
-    return countryName;
+    // "Etc/UTC" and "Etc/GMT+3" are offsets, not places.
+    const bool place = pieces.size() > 1 && pieces.constFirst() != u"Etc";
+    const QString city = place ? QString(pieces.last()).replace(u'_', u' ').trimmed() : QString();
+    if (city.isEmpty())
+        return countryName;
+    return countryName.isEmpty() ? city : city + u", "_s + countryName;
 }
 
 void RegionSetupModel::proposeCity()
@@ -209,6 +196,8 @@ void RegionSetupModel::selectWeatherChoice(const QString& choice)
 
 bool RegionSetupModel::canConfirm() const
 {
+    if (country_.code.isEmpty())
+        return false;
     return weatherChoice_ != RegionWeatherChoice::manualCity || !manualCity_.trimmed().isEmpty();
 }
 
@@ -270,9 +259,8 @@ QString RegionSetupModel::dateSample(DateFormatStyle style, const QString& langu
                                      TimeFormatStyle timeFormat)
 {
     static const QDateTime sample(QDate(2026, 5, 15), QTime(13, 0), QTimeZone::utc());
-    // The styles are Gregorian whatever calendar the country keeps (Afghanistan's would write 25 Ordibehesht).
-    QString localeId = AppLocalization::localeIdentifier(languageValue, countryCode, timeFormat);
-    localeId += localeId.contains(u'@') ? u";calendar=gregorian"_s : u"@calendar=gregorian"_s;
+    // Gregorian whatever calendar the country keeps, as every date of the program (icu_locale).
+    const QString localeId = AppLocalization::localeIdentifier(languageValue, countryCode, timeFormat);
     return icu::formatPattern(sample, sampleDatePattern(style), localeId, QTimeZone::utc());
 }
 
@@ -339,6 +327,8 @@ void RegionSetupModel::selectCountry(const QString& code)
     country_ = chosen;
     updateSuggestedCity();
     Q_EMIT selectionChanged();
+    // The confirm button waits for a country on a computer that proposed none.
+    Q_EMIT weatherChanged();
 }
 
 void RegionSetupModel::selectTimezone(const QString& identifier)
@@ -357,7 +347,9 @@ void RegionSetupModel::confirm()
     if (!preferences_ || resolving_)
         return;
     if (!canConfirm()) {
-        weatherMessage_ = AppLocalization::localized(u"Enter a city, or choose current location or skip."_s,
+        weatherMessage_ = AppLocalization::localized(country_.code.isEmpty()
+                                                         ? u"Choose a country from the list."_s
+                                                         : u"Enter a city, or choose current location or skip."_s,
                                                      languageCode());
         Q_EMIT weatherChanged();
         return;

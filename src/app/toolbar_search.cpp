@@ -1,6 +1,7 @@
 #include "app/toolbar_search.h"
 
 #include "core/days.h"
+#include "localization/app_localization.h"
 
 #include <array>
 
@@ -142,7 +143,8 @@ QString projectStatusWord(YProjectStatus status)
 
 } // namespace
 
-ToolbarSearchCatalog::ToolbarSearchCatalog(QList<YProject> projects, QList<YOverviewItem> items)
+ToolbarSearchCatalog::ToolbarSearchCatalog(QList<YProject> projects, QList<YOverviewItem> items,
+                                           const QString& languageCode)
     : projects_(std::move(projects)), items_(std::move(items))
 {
     projectTexts_.reserve(projects_.size());
@@ -151,6 +153,19 @@ ToolbarSearchCatalog::ToolbarSearchCatalog(QList<YProject> projects, QList<YOver
     itemTexts_.reserve(items_.size());
     for (const YOverviewItem& item : std::as_const(items_))
         itemTexts_.append(toolbar_search::itemSearchText(item));
+
+    const QString language = AppLocalization::languageCode(languageCode);
+    if (language == u"en")
+        return;
+    const auto shown = [&](const ToolbarSearchResult& result) {
+        return joined({toolbar_search::shownTitle(result, language), toolbar_search::shownSubtitle(result, language)});
+    };
+    for (const ToolbarSearchResult& page : pages().results)
+        shownPageTexts_.append(shown(page));
+    for (const YProject& project : std::as_const(projects_))
+        shownProjectTexts_.append(shown(toolbar_search::projectResult(project)));
+    for (const YOverviewItem& item : std::as_const(items_))
+        shownItemTexts_.append(shown(toolbar_search::itemResult(item)));
 }
 
 QList<ToolbarSearchResult> ToolbarSearchCatalog::matches(const QString& text) const
@@ -162,16 +177,19 @@ QList<ToolbarSearchResult> ToolbarSearchCatalog::matches(const QString& text) co
 
     QList<ToolbarSearchResult> found;
     const auto full = [&] { return found.size() >= toolbar_search::maximumResults; };
+    const auto hit = [&](const QStringList& texts, const QStringList& shown, qsizetype i) {
+        return texts.at(i).contains(query) || (i < shown.size() && shown.at(i).contains(query));
+    };
     for (qsizetype i = 0; i < fixed.texts.size() && !full(); ++i) {
-        if (fixed.texts.at(i).contains(query))
+        if (hit(fixed.texts, shownPageTexts_, i))
             found.append(fixed.results.at(i));
     }
     for (qsizetype i = 0; i < projectTexts_.size() && !full(); ++i) {
-        if (projectTexts_.at(i).contains(query))
+        if (hit(projectTexts_, shownProjectTexts_, i))
             found.append(toolbar_search::projectResult(projects_.at(i)));
     }
     for (qsizetype i = 0; i < itemTexts_.size() && !full(); ++i) {
-        if (itemTexts_.at(i).contains(query))
+        if (hit(itemTexts_, shownItemTexts_, i))
             found.append(toolbar_search::itemResult(items_.at(i)));
     }
     return found;
@@ -206,6 +224,34 @@ ToolbarSearchResult itemResult(const YOverviewItem& item)
     result.destination.kind = Kind::item;
     result.destination.item = item;
     return result;
+}
+
+QString shownTitle(const ToolbarSearchResult& result, const QString& languageCode)
+{
+    return result.isPage() ? AppLocalization::localized(result.title, languageCode) : result.title;
+}
+
+QString shownSubtitle(const ToolbarSearchResult& result, const QString& language)
+{
+    const auto lookup = [&](const QString& text) { return AppLocalization::localized(text, language); };
+    using Kind = ToolbarSearchDestination::Kind;
+    switch (result.destination.kind) {
+    case Kind::project: {
+        // "Local project · In Progress": the two fixed halves are translated apart.
+        const qsizetype dot = result.subtitle.indexOf(u" · "_s);
+        return lookup(result.subtitle.left(dot)) + u" · "_s + lookup(result.subtitle.mid(dot + 3));
+    }
+    case Kind::item: {
+        // The source is the project's name when the item has one, which stays as the person wrote it.
+        const YOverviewItem& item = result.destination.item;
+        const bool named = item.projectName && !item.projectName->isEmpty();
+        const QString source = named ? *item.projectName : lookup(item.sourceLabel());
+        const qsizetype dot = result.subtitle.lastIndexOf(u" · "_s);
+        return source + u" · "_s + lookup(result.subtitle.mid(dot + 3));
+    }
+    default:
+        return lookup(result.subtitle);
+    }
 }
 
 QString normalizedQuery(const QString& text) { return text.trimmed().toLower(); }

@@ -52,7 +52,9 @@ struct ToolbarSearchResult {
 class ToolbarSearchCatalog {
 public:
     ToolbarSearchCatalog() = default;
-    ToolbarSearchCatalog(QList<YProject> projects, QList<YOverviewItem> items);
+    // `languageCode` is the interface's: a candidate is found by its English texts and by the title and
+    // subtitle it shows in that language.
+    ToolbarSearchCatalog(QList<YProject> projects, QList<YOverviewItem> items, const QString& languageCode = {});
 
     const QList<YProject>& projects() const { return projects_; }
     const QList<YOverviewItem>& items() const { return items_; }
@@ -66,6 +68,10 @@ private:
     QStringList projectTexts_;
     QList<YOverviewItem> items_;
     QStringList itemTexts_;
+    // What each candidate shows in the interface's language, searched as well; empty in English.
+    QStringList shownPageTexts_;
+    QStringList shownProjectTexts_;
+    QStringList shownItemTexts_;
 };
 
 namespace toolbar_search {
@@ -78,6 +84,11 @@ inline constexpr int emptyQueryResults = 8;
 QList<ToolbarSearchResult> pageResults();
 ToolbarSearchResult projectResult(const YProject& project);
 ToolbarSearchResult itemResult(const YOverviewItem& item);
+
+// A result's two lines as a row shows them in a language: page texts and the fixed words of project and item
+// subtitles translated, names as their owners wrote them.
+QString shownTitle(const ToolbarSearchResult& result, const QString& languageCode);
+QString shownSubtitle(const ToolbarSearchResult& result, const QString& languageCode);
 
 // The query as it is compared: trimmed and lower-cased, nothing else folded.
 QString normalizedQuery(const QString& text);

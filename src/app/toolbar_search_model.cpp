@@ -9,39 +9,13 @@
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
-namespace {
-
-QString subtitleShown(const ToolbarSearchResult& result, const QString& language)
-{
-    const auto lookup = [&](const QString& text) { return AppLocalization::localized(text, language); };
-    using Kind = ToolbarSearchDestination::Kind;
-    switch (result.destination.kind) {
-    case Kind::project: {
-        // "Local project · In Progress": the two fixed halves are translated apart.
-        const qsizetype dot = result.subtitle.indexOf(u" · "_s);
-        return lookup(result.subtitle.left(dot)) + u" · "_s + lookup(result.subtitle.mid(dot + 3));
-    }
-    case Kind::item: {
-        // The source is the project's name when the item has one, which stays as the person wrote it.
-        const YOverviewItem& item = result.destination.item;
-        const bool named = item.projectName && !item.projectName->isEmpty();
-        const QString source = named ? *item.projectName : lookup(item.sourceLabel());
-        const qsizetype dot = result.subtitle.lastIndexOf(u" · "_s);
-        return source + u" · "_s + lookup(result.subtitle.mid(dot + 3));
-    }
-    default:
-        return lookup(result.subtitle);
-    }
-}
-
-} // namespace
 
 ToolbarSearchRow ToolbarSearchRow::shown(const ToolbarSearchResult& result, const QString& languageCode)
 {
     ToolbarSearchRow row;
     row.id = result.id;
-    row.title = result.isPage() ? AppLocalization::localized(result.title, languageCode) : result.title;
-    row.subtitle = subtitleShown(result, languageCode);
+    row.title = toolbar_search::shownTitle(result, languageCode);
+    row.subtitle = toolbar_search::shownSubtitle(result, languageCode);
     row.systemImage = result.systemImage;
     row.kindLabel = AppLocalization::localized(result.kindLabel, languageCode);
     return row;
@@ -123,6 +97,7 @@ void ToolbarSearchModel::setLanguageCode(const QString& code)
     if (code == languageCode_)
         return;
     languageCode_ = code;
+    catalog_ = ToolbarSearchCatalog(catalog_.projects(), catalog_.items(), languageCode_);
     rematch();
     Q_EMIT changed();
 }
@@ -185,7 +160,7 @@ void ToolbarSearchModel::readDone()
     // Each read shows as soon as it lands; until the other lands too, what was kept of it stays.
     --pendingReads_;
     catalog_ = ToolbarSearchCatalog(readProjects_.value_or(catalog_.projects()),
-                                    readItems_.value_or(catalog_.items()));
+                                    readItems_.value_or(catalog_.items()), languageCode_);
     rematch();
     Q_EMIT changed();
 }

@@ -70,7 +70,19 @@ std::optional<QByteArray> asciiId(const QString& text)
         return ::icu::Locale::getRoot();
     // The constructor reads ICU ids ("en_US@hours=h23") and BCP 47 tags ("en-US-u-hc-h23") alike.
     ::icu::Locale locale(id->constData());
-    return locale.isBogus() ? ::icu::Locale::getRoot() : locale;
+    if (locale.isBogus())
+        return ::icu::Locale::getRoot();
+    // A region's own calendar is not the person's wish: English with Afghanistan's region would write dates in
+    // the Solar Hijri calendar, Thai ones in the Buddhist era. Dates are Gregorian unless the id names a
+    // calendar itself ("th_TH@calendar=buddhist").
+    UErrorCode status = U_ZERO_ERROR;
+    char calendar[ULOC_KEYWORDS_CAPACITY] = {};
+    const int32_t length = locale.getKeywordValue("calendar", calendar, sizeof calendar, status);
+    if (U_SUCCESS(status) && length == 0) {
+        status = U_ZERO_ERROR;
+        locale.setKeywordValue("calendar", "gregorian", status);
+    }
+    return locale;
 }
 
 // --- Per-thread caches. Date formatters, pattern generators and break iterators keep mutable state while they

@@ -48,16 +48,21 @@ TEST_P(RegionProposalTest, ComesFromThisComputersLocaleAndZone)
 INSTANTIATE_TEST_SUITE_P(
     Computers, RegionProposalTest,
     ::testing::Values(
-        ProposalCase{"unitedStates", {"en_US.UTF-8", "America/New_York"}, "US", "United States", "mdy", "h12"},
-        ProposalCase{"regionInLowerCase", {"en_us", "America/Chicago"}, "US", "United States", "mdy", "h12"},
-        ProposalCase{"germany", {"de_DE.UTF-8@euro", "Europe/Berlin"}, "DE", "Germany", "longDMY", "h24"},
-        ProposalCase{"britain", {"en_GB.UTF-8", "Europe/London"}, "GB", "United Kingdom", "longDMY", "h24"},
-        ProposalCase{"japan", {"ja_JP.UTF-8", "Asia/Tokyo"}, "JP", "Japan", "ymd", "h24"},
-        ProposalCase{"philippines", {"fil_PH", "Asia/Manila"}, "PH", "Philippines", "mdy", "h12"},
-        // A region that is no country code stands as both code and name.
-        ProposalCase{"numericRegion", {"es_419", "America/Mexico_City"}, "419", "419", "longDMY", "h24"},
-        // No region: the first country of the list.
-        ProposalCase{"noRegion", {"C", "UTC"}, "AF", "Afghanistan", "longDMY", "h24"}),
+        ProposalCase{"unitedStates", {"en_US.UTF-8", "America/New_York", "US"}, "US", "United States", "mdy", "h12"},
+        ProposalCase{"regionInLowerCase", {"en_us", "America/Chicago", "US"}, "US", "United States", "mdy", "h12"},
+        ProposalCase{"germany", {"de_DE.UTF-8@euro", "Europe/Berlin", "DE"}, "DE", "Germany", "longDMY", "h24"},
+        ProposalCase{"britain", {"en_GB.UTF-8", "Europe/London", "GB"}, "GB", "United Kingdom", "longDMY", "h24"},
+        ProposalCase{"japan", {"ja_JP.UTF-8", "Asia/Tokyo", "JP"}, "JP", "Japan", "ymd", "h24"},
+        ProposalCase{"philippines", {"fil_PH", "Asia/Manila", "PH"}, "PH", "Philippines", "mdy", "h12"},
+        // The locale's country wins over the zone's: a German locale on a machine set to Lisbon time.
+        ProposalCase{"localeBeforeZone", {"de_DE.UTF-8", "Europe/Lisbon", "PT"}, "DE", "Germany", "longDMY", "h24"},
+        // A region that is no country falls through to the zone.
+        ProposalCase{"numericRegion", {"es_419", "America/Mexico_City", "MX"}, "MX", "Mexico", "longDMY", "h24"},
+        // LANG=C.UTF-8 names no region: the zone's country.
+        ProposalCase{"cLocaleTakesTheZone", {"C.UTF-8", "Europe/Berlin", "DE"}, "DE", "Germany", "longDMY", "h24"},
+        // Neither names a country: none is proposed, and the person picks one.
+        ProposalCase{"noRegionNoZone", {"C", "UTC", ""}, "", "", "longDMY", "h24"},
+        ProposalCase{"cUtf8WithEtcZone", {"C.UTF-8", "Etc/UTC", ""}, "", "", "longDMY", "h24"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SampleCase {
@@ -101,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RegionPickerSearch, MatchesTitleOrSubtitleIgnoringCaseAndAccents)
 {
-    const RegionSetupModel model(nullptr, {"en_US", "America/New_York"});
+    const RegionSetupModel model(nullptr, {"en_US", "America/New_York", "US"});
     const qsizetype countries = model.countryOptions({}).size();
     EXPECT_GT(countries, 200);
     EXPECT_EQ(model.countryOptions("   ").size(), countries);
@@ -133,7 +138,7 @@ TEST_F(RegionSetupTest, ConfirmingSavesTheChoicesAndTheSheetDoesNotComeBack)
                ScriptedReply::envelope(QJsonObject{{"profile", QJsonObject{{"id", kUserId}, {"email", "ann@example.test"}}}}));
     backend.clearRequests();
 
-    RegionSetupModel model(&prefs(), {"de_DE.UTF-8", "Europe/Berlin"});
+    RegionSetupModel model(&prefs(), {"de_DE.UTF-8", "Europe/Berlin", "DE"});
     EXPECT_EQ(model.countryCode(), "DE");
     EXPECT_EQ(model.timezone(), "Europe/Berlin");
     EXPECT_EQ(model.dateFormat(), "longDMY");
@@ -227,6 +232,11 @@ TEST_P(RegionSheetConfirmTest, StaysUntilConfirmedAndThenGoes)
 
     auto* confirm = window()->findChild<QQuickItem*>("confirmSetup");
     ASSERT_NE(confirm, nullptr);
+    // The machine running the test may name no country: then the sheet waits for one to be picked.
+    auto* setup = qobject_cast<RegionSetupModel*>(openSheet()->property("setup").value<QObject*>());
+    ASSERT_NE(setup, nullptr);
+    setup->selectCountry("DE");
+    QTest::qWait(20);
     GetParam().confirm(window(), confirm);
     EXPECT_FALSE(prefs().regionSheetPresented());
     EXPECT_TRUE(QTest::qWaitFor([&] { return openSheet() == nullptr; }, 2000));

@@ -8,6 +8,7 @@
 #include "store/task_store.h"
 #include "support/popup_checks.h"
 #include "support/qml_loader.h"
+#include "support/visual_items.h"
 #include "ui/y_theme.h"
 
 #include <QBuffer>
@@ -549,15 +550,93 @@ TEST_F(RootViewTest, MenusDialogsAndSheetsHideWhatIsUnderThemInEveryPreset)
         EXPECT_TRUE(coversWhatIsUnder(window(), backgroundOf(about))) << "the About dialog";
         QMetaObject::invokeMethod(about, "close");
 
+        // Every other popup of the shell: the menus of the menu bar, the top bar's menus and search results.
+        auto closed = [](QObject* popup) {
+            return QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }, 2000);
+        };
+        auto covers = [&](QObject* popup, const char* what) {
+            ASSERT_NE(popup, nullptr) << what;
+            ASSERT_TRUE(opened(popup)) << what;
+            EXPECT_TRUE(coversWhatIsUnder(window(), backgroundOf(popup))) << what;
+            QMetaObject::invokeMethod(popup, "close");
+            EXPECT_TRUE(closed(popup)) << what;
+        };
+        for (const char* menu : {"viewMenu", "navigateMenu", "appearanceMenu", "helpMenu"}) {
+            auto* opening = find<QObject>(QString::fromLatin1(menu));
+            ASSERT_NE(opening, nullptr) << menu;
+            QMetaObject::invokeMethod(opening, "open");
+            covers(opening, menu);
+        }
+        for (const char* pill : {"avatarButton", "quickAdd", "syncPill"}) {
+            auto* button = find<QObject>(QString::fromLatin1(pill));
+            ASSERT_NE(button, nullptr) << pill;
+            QMetaObject::invokeMethod(button, "openMenu");
+            covers(button->property("madeMenu").value<QObject*>(), pill);
+        }
+        auto* search = find<QObject>("searchField");
+        ASSERT_NE(search, nullptr);
+        search->setProperty("text", QStringLiteral("a"));
+        search->setProperty("showsResults", true);
+        auto* results = find<QObject>("searchPopover");
+        ASSERT_NE(results, nullptr);
+        ASSERT_TRUE(opened(results));
+        EXPECT_TRUE(coversWhatIsUnder(window(), backgroundOf(results))) << "the search results";
+        picture(QStringLiteral("popup-search-") + preset);
+        search->setProperty("showsResults", false);
+        search->setProperty("text", QString());
+        EXPECT_TRUE(closed(results));
+
         app().preferences()->setRegionSheetPresented(true);
         QObject* sheet = nullptr;
         ASSERT_TRUE(QTest::qWaitFor([&] { return (sheet = find<QObject>("regionWeatherSetupSheet")) != nullptr; }, 2000));
         ASSERT_TRUE(opened(sheet));
         EXPECT_TRUE(coversWhatIsUnder(window(), backgroundOf(sheet))) << "the region sheet";
         picture(QStringLiteral("popup-sheet-") + preset);
+        auto* picker = find<QObject>("pickerPopup");
+        ASSERT_NE(picker, nullptr);
+        QMetaObject::invokeMethod(picker, "open");
+        covers(picker, "the region sheet's picker");
         app().preferences()->setRegionSheetPresented(false);
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    loader.expectClean();
+}
+
+// How far apart two colours are, by the channel that differs most.
+int colourDistance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// On a light bar every plate of the top bar has an outline a person can see: at the middle of its left edge
+// the edge differs clearly from the bar just outside it.
+TEST_F(RootViewTest, TopBarPlatesShowTheirEdgeInLightPresets)
+{
+    demo = true;
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    window()->resize(1280, 820);
+    ASSERT_TRUE(appears("mainShell"));
+    const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+    for (const char* preset : {"lightCalm", "yorvaneLightGlassy"}) {
+        SCOPED_TRACE(preset);
+        app().preferences()->updateThemePreset(QString::fromLatin1(preset));
+        settleWindow(*window());
+        const QImage frame = window()->grabWindow();
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            frame.save(dir + QStringLiteral("/top-bar-") + QString::fromLatin1(preset) + QStringLiteral(".png"));
+        }
+        for (const char* plate : {"searchField", "quickAdd", "syncPill", "avatarButton", "weather", "dateTime"}) {
+            QQuickItem* item = findVisual(window()->contentItem(), QString::fromLatin1(plate));
+            ASSERT_NE(item, nullptr) << plate;
+            const QRectF box = item->mapRectToScene(item->boundingRect());
+            const int y = int(box.center().y());
+            const int edge = int(box.left());
+            const int distance = colourDistance(frame.pixel(edge, y), frame.pixel(edge - 3, y));
+            EXPECT_GE(distance, 24) << plate << " has no visible edge";
+        }
     }
     loader.expectClean();
 }

@@ -281,10 +281,13 @@ TEST_F(ToolbarViewTest, GlassPlatesFollowThePresetsColourScheme)
         const QColor fill = plate->property("fill").value<QColor>();
         EXPECT_EQ(fill.rgb(), QColor(Qt::white).rgb()) << preset;
         EXPECT_NEAR(fill.alphaF(), dark ? 0.045 : 0.72, 0.01) << preset;
-        EXPECT_NEAR(plate->property("stroke").value<QColor>().alphaF(), dark ? 0.1 : 0.62, 0.01) << preset;
+        // A white edge on a light bar shows nothing: there the edge is a dark hairline.
+        const QColor stroke = plate->property("stroke").value<QColor>();
+        EXPECT_EQ(stroke.rgb(), dark ? QColor(Qt::white).rgb() : QColor(Qt::black).rgb()) << preset;
+        EXPECT_NEAR(stroke.alphaF(), dark ? 0.1 : 0.17, 0.01) << preset;
 
         plate->setProperty("active", true);
-        EXPECT_NEAR(plate->property("stroke").value<QColor>().alphaF(), dark ? 0.36 : 0.28, 0.01) << preset;
+        EXPECT_NEAR(plate->property("stroke").value<QColor>().alphaF(), dark ? 0.36 : 0.5, 0.01) << preset;
         EXPECT_NE(plate->property("fill").value<QColor>().rgb(), QColor(Qt::white).rgb()) << preset;
     }
     // The menus of the bar and the search popover in the light preset, for the eye.

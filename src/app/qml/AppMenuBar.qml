@@ -34,6 +34,7 @@ MenuBar {
         }
     }
     Menu {
+        objectName: "viewMenu"
         title: Loc.t("View")
         Action {
             objectName: "toggleSidebar"
@@ -43,6 +44,7 @@ MenuBar {
         }
     }
     Menu {
+        objectName: "navigateMenu"
         title: Loc.t("Navigate")
         Action {
             objectName: "navigateHome"
@@ -96,6 +98,7 @@ MenuBar {
         }
     }
     Menu {
+        objectName: "helpMenu"
         title: Loc.t("Help")
         Action {
             objectName: "checkForUpdates"

@@ -140,6 +140,7 @@ Popup {
 
                             YText {
                                 objectName: "countryBadge"
+                                visible: sheet.setup.countryCode !== ""
                                 text: sheet.setup.countryCode
                                 size: YTheme.textSectionTitle
                                 weight: Font.Bold
@@ -161,7 +162,9 @@ Popup {
                                 id: countryPicker
                                 objectName: "countryPicker"
                                 selectedValue: sheet.setup.countryCode
-                                selectedTitle: sheet.setup.countryName
+                                // A computer that names no country gets none proposed: the person picks one.
+                                selectedTitle: sheet.setup.countryCode !== "" ? sheet.setup.countryName
+                                                                              : Loc.t("Choose a country from the list.")
                                 options: sheet.setup.countryOptions(countryPicker.query)
                                 maxWidth: RegionSetupMetrics.countryPickerMaxWidth
                                 onPicked: value => sheet.setup.selectCountry(value)

@@ -57,7 +57,11 @@ TextField {
         if (activeFocus)
             field.search.loadIfDue();
     }
-    onTextChanged: if (activeFocus) field.showsResults = true
+    onTextChanged: {
+        list.currentIndex = 0;
+        if (activeFocus)
+            field.showsResults = true;
+    }
     onShowsResultsChanged: showsResults ? popover.open() : popover.close()
     onFocusedChanged: {
         if (!focused && activeFocus)
@@ -66,8 +70,11 @@ TextField {
             field.forceActiveFocus();
     }
     Keys.onEscapePressed: field.focus = false
-    Keys.onReturnPressed: if (field.search.rows.count > 0) field.select(0)
-    Keys.onEnterPressed: if (field.search.rows.count > 0) field.select(0)
+    // Up and Down move the marked row; Return opens it (the first one until another is marked).
+    Keys.onDownPressed: list.currentIndex = Math.min(list.currentIndex + 1, list.count - 1)
+    Keys.onUpPressed: list.currentIndex = Math.max(list.currentIndex - 1, 0)
+    Keys.onReturnPressed: if (field.search.rows.count > 0) field.select(Math.max(list.currentIndex, 0))
+    Keys.onEnterPressed: if (field.search.rows.count > 0) field.select(Math.max(list.currentIndex, 0))
 
     Shortcut {
         objectName: "searchShortcut"
@@ -148,7 +155,8 @@ TextField {
         background: YRoundedSurfaceBackground {
             kind: YTheme.Card
             radius: YTheme.radiusSurface
-            fill: YTheme.surfaceRaised
+            // Opaque in every preset: the glass palettes' raised surface lets the page show through.
+            fill: YTheme.popupSurface
             fillOpacity: 1
             stroke: true
             lineWidth: YTheme.strokeControl
@@ -199,6 +207,8 @@ TextField {
                 clip: true
                 spacing: 2
                 boundsBehavior: Flickable.StopAtBounds
+                highlightFollowsCurrentItem: false
+                keyNavigationEnabled: false
                 model: field.search.rows
                 ScrollBar.vertical: ScrollBar {
                     policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
@@ -214,6 +224,11 @@ TextField {
                     objectName: "searchRow"
                     width: ListView.view.width
                     focusPolicy: Qt.NoFocus
+                    hoverEnabled: true
+                    background: Rectangle {
+                        radius: 8
+                        color: row.ListView.isCurrentItem || row.hovered ? YTheme.hover : "transparent"
+                    }
                     leftPadding: 7
                     rightPadding: 7
                     topPadding: 4

@@ -92,7 +92,27 @@ QString PreferencesState::localizationLocaleId() const
 
 void PreferencesState::setUser(const UserProfile& user, bool asGiven)
 {
+    // What waited to be sent belongs to the account that chose it.
+    if (user.id != user_.id || !context_.signedIn())
+        setUnsynced(false, {});
     publish(asGiven ? user : store_.apply(user));
+}
+
+void PreferencesState::setUnsynced(bool unsynced, const QString& error)
+{
+    if (unsynced_ == unsynced && syncError_ == error)
+        return;
+    unsynced_ = unsynced;
+    syncError_ = error;
+    Q_EMIT profileSyncChanged();
+}
+
+void PreferencesState::resendUnsynced()
+{
+    if (!unsynced_ || localeWritesInFlight_ > 0 || context_.demo() || !context_.signedIn())
+        return;
+    // What is shown now, not what failed: a later choice made meanwhile is the one that counts.
+    sendProfile(localeBody(user_), [] {});
 }
 
 void PreferencesState::publish(const UserProfile& user)
@@ -174,13 +194,10 @@ void PreferencesState::updateLocale(const QString& language, const QString& time
         changed.country = option.name;
         changed.locale.countryCode = option.code;
     }
-    const UserProfile previous = user_;
     if (!keepLocaleHere(changed))
         return;
-    sendProfile(localeBody(changed), [this, previous] {
-        publish(previous);
-        flush();
-    });
+    // The choice stays on this computer whatever the account answers; a failure waits to be sent again.
+    sendProfile(localeBody(changed), [] {});
 }
 
 void PreferencesState::updateLocalePreferences(const LocalePreferences& locale)
@@ -292,12 +309,18 @@ void PreferencesState::finishSetup(const QString& language, const QString& count
 void PreferencesState::sendProfile(const ProfileMutationBody& changes, std::function<void()> onFailure,
                                    std::function<void()> onSuccess, const QString& failurePrefix)
 {
+    // A write of the three locale fields carries everything that may wait to be sent.
+    const bool localeWrite = changes.language && changes.timezone && changes.country;
+    if (localeWrite)
+        ++localeWritesInFlight_;
     runAsync(
         this,
         [client = context_.client, changes] {
             return attemptBackend([&] { return YorvaneCloudWriteStore(client).updateProfile(changes); });
         },
-        [this, onFailure, onSuccess, failurePrefix](const BackendOutcome<ProfileResponseDTO>& outcome) {
+        [this, onFailure, onSuccess, failurePrefix, localeWrite](const BackendOutcome<ProfileResponseDTO>& outcome) {
+            if (localeWrite)
+                --localeWritesInFlight_;
             // The account signed out while the request ran: neither its answer nor its failure belongs to
             // whoever is on screen now.
             if (!context_.signedIn()) {
@@ -308,7 +331,12 @@ void PreferencesState::sendProfile(const ProfileMutationBody& changes, std::func
                 publish(store_.apply(userProfileFromBackend(std::nullopt, std::nullopt, outcome.value->profile,
                                                             std::nullopt, UserIdRule::randomWhenAbsent)));
                 setMessage({});
+                if (localeWrite)
+                    setUnsynced(false, {});
                 context_.succeeded();
+                // The account answers: what waited goes along.
+                if (!localeWrite)
+                    resendUnsynced();
                 if (onSuccess)
                     onSuccess();
                 return;
@@ -317,10 +345,15 @@ void PreferencesState::sendProfile(const ProfileMutationBody& changes, std::func
             const BackendFailure failure = outcome.ok()
                 ? BackendFailure{u"Profile response did not include a profile."_s, 0, false, {}}
                 : outcome.failure;
+            if (localeWrite)
+                setUnsynced(true, failure.message);
             setMessage(failurePrefix + failure.message);
             context_.report(failurePrefix + failure.message, failure.authenticationFailure);
         },
-        [](const QString&) {});
+        [this, localeWrite](const QString&) {
+            if (localeWrite)
+                --localeWritesInFlight_;
+        });
 }
 
 } // namespace yorvane

@@ -28,6 +28,11 @@ class PreferencesState : public QObject {
     // The one-time region and weather sheet.
     Q_PROPERTY(bool regionSheetPresented READ regionSheetPresented WRITE setRegionSheetPresented NOTIFY regionSheetChanged)
     Q_PROPERTY(int weatherSetupRevision READ weatherSetupRevision NOTIFY regionSheetChanged)
+    // The language, country and time zone chosen here that the account has not taken yet (it refused them or
+    // could not be reached): kept on this computer, and sent again when the backend answers. The text is the
+    // backend's last word on it; empty when the account holds what is shown.
+    Q_PROPERTY(bool profileUnsynced READ profileUnsynced NOTIFY profileSyncChanged)
+    Q_PROPERTY(QString profileSyncError READ profileSyncError NOTIFY profileSyncChanged)
 
 public:
     // `flagsFile` keeps which accounts finished the region sheet on this computer.
@@ -73,6 +78,11 @@ public:
     void refreshRegionSheet();
     Q_INVOKABLE void completeRegionSetup();
 
+    bool profileUnsynced() const { return unsynced_; }
+    const QString& profileSyncError() const { return syncError_; }
+    // The backend answers again: language, country and time zone the account has not taken yet go once more.
+    void resendUnsynced();
+
     // Saves the current choices at once, while someone is signed in; a pending burst is then done with.
     Q_INVOKABLE void flush();
     // Saves a burst of changes still waiting for its quiet time, made while someone was signed in: before the
@@ -87,6 +97,7 @@ Q_SIGNALS:
     void messageChanged();
     void setupIsSavingChanged();
     void regionSheetChanged();
+    void profileSyncChanged();
     // The setup wizard's work is done: kept here and by the account.
     void setupSaved();
 
@@ -97,9 +108,11 @@ private:
     // Shows and saves a locale change here; false when it goes no further (the demo, or nobody signed in).
     bool keepLocaleHere(const UserProfile& changed);
     static ProfileMutationBody localeBody(const UserProfile& changed);
-    // Sends the changes to the account; on failure `onFailure` runs before the failure is reported.
+    // Sends the changes to the account; on failure `onFailure` runs before the failure is reported. A
+    // locale change that fails stays here and waits to be sent again (resendUnsynced).
     void sendProfile(const ProfileMutationBody& changes, std::function<void()> onFailure,
                      std::function<void()> onSuccess = {}, const QString& failurePrefix = {});
+    void setUnsynced(bool unsynced, const QString& error);
     void setSetupIsSaving(bool saving);
 
     AccountContext context_;
@@ -112,6 +125,10 @@ private:
     QString flagsFile_;
     bool regionSheetPresented_ = false;
     int weatherSetupRevision_ = 0;
+    bool unsynced_ = false;
+    QString syncError_;
+    // A locale write is on its way: a resend waits for its answer.
+    int localeWritesInFlight_ = 0;
     QTimer saveTimer_;
 };
 

@@ -113,9 +113,8 @@ QString dateSample(DateFormatStyle style, const QString& languageValue, const QS
                    TimeFormatStyle timeFormat)
 {
     static const QDateTime sample(QDate(2026, 5, 15), QTime(13, 0), QTimeZone::utc());
-    // The styles are Gregorian whatever calendar the country keeps.
-    QString localeId = AppLocalization::localeIdentifier(languageValue, countryCode, timeFormat);
-    localeId += localeId.contains(u'@') ? u";calendar=gregorian"_s : u"@calendar=gregorian"_s;
+    // Gregorian whatever calendar the country keeps, as every date of the program (icu_locale).
+    const QString localeId = AppLocalization::localeIdentifier(languageValue, countryCode, timeFormat);
     return icu::formatPattern(sample, sampleDatePattern(style), localeId, QTimeZone::utc());
 }
 

@@ -39,6 +39,8 @@ struct Scene {
 const Scene kScenes[] = {
     {"appearance", "appearance", "SettingsAppearancePage { user: fixtureUser; signedIn: true; paletteSavedMessage: \"Palette saved on this computer.\" }"},
     {"locale", "locale", "SettingsLocalePage { user: fixtureUser; signedIn: true }"},
+    {"locale-unsynced", "locale",
+     "SettingsLocalePage { user: fixtureUser; signedIn: true; profileUnsynced: true; profileSyncError: \"HTTP 500: boom\" }"},
     {"currency", "currency", "SettingsCurrencyPage { user: fixtureUser }"},
     {"notifications", "notifications",
      "SettingsNotificationsPage { status: \"notDetermined\"; message: \"Checking the system's notification service...\" }"},
@@ -190,6 +192,33 @@ TEST_F(SettingsViews, EveryPageLoadsCleanAndRendersInALightAndADarkPreset)
         save(open, u"locale-timezone-open-"_s + wireString(preset));
         YTheme::setCurrentPreset(previous);
     }
+}
+
+TEST_F(SettingsViews, TheLocalePageSaysWhenTheProfileDidNotTakeAChoice)
+{
+    show("SettingsLocalePage { objectName: \"page\"; anchors.fill: parent; user: fixtureUser; signedIn: true }", 1280,
+         820, nullptr, [&](QQuickItem* root, QQuickWindow& window) {
+             // Hidden items too: the notice is there, only not on show.
+             auto* notice = root->findChild<QQuickItem*>(u"profileSyncNotice"_s);
+             auto* error = root->findChild<QQuickItem*>(u"profileSyncError"_s);
+             ASSERT_NE(notice, nullptr);
+             ASSERT_NE(error, nullptr);
+             EXPECT_FALSE(notice->isVisible());
+             EXPECT_FALSE(error->isVisible());
+
+             QQuickItem* page = find(root, u"page"_s);
+             page->setProperty("profileUnsynced", true);
+             page->setProperty("profileSyncError", u"HTTP 500: boom"_s);
+             window.grabWindow();
+             EXPECT_TRUE(notice->isVisible());
+             EXPECT_GT(notice->height(), 0);
+             EXPECT_TRUE(error->isVisible());
+             EXPECT_EQ(error->property("text").toString(), u"HTTP 500: boom"_s);
+
+             page->setProperty("profileUnsynced", false);
+             window.grabWindow();
+             EXPECT_FALSE(notice->isVisible());
+         });
 }
 
 TEST_F(SettingsViews, TheLocalePageReportsProfileAndFormatChoices)
