@@ -2,6 +2,10 @@
 #include "features/vault/vault_rules.h"
 #include "vault_fixture.h"
 
+#include "ui/icon_provider.h"
+
+#include <QImage>
+
 using namespace Qt::StringLiterals;
 
 namespace yorvane::test {
@@ -255,6 +259,23 @@ TEST_F(VaultDisplayTest, DetailTitles)
 {
     EXPECT_EQ(vault::detailTitle(u"renewal_owner"_s), u"Renewal Owner"_s);
     EXPECT_EQ(vault::detailTitle(u"billing-CONTACT"_s), u"Billing Contact"_s);
+}
+
+// Each kind of record is told apart at a glance in the table and the inspector: no two draw the same picture.
+TEST_F(VaultDisplayTest, EachRecordTypeDrawsAnIconOfItsOwn)
+{
+    const YVaultRecordType types[] = {YVaultRecordType::domain, YVaultRecordType::social, YVaultRecordType::email};
+    QList<QImage> drawn;
+    for (YVaultRecordType type : types) {
+        bool found = false;
+        drawn.append(IconProvider::render(VaultDisplay::typeSymbol(type), Qt::black, 32, &found));
+        EXPECT_TRUE(found) << VaultDisplay::typeSymbol(type).toStdString();
+    }
+    for (qsizetype a = 0; a < drawn.size(); ++a) {
+        for (qsizetype b = a + 1; b < drawn.size(); ++b)
+            EXPECT_NE(drawn[a], drawn[b]) << VaultDisplay::typeSymbol(types[a]).toStdString() << " and "
+                                          << VaultDisplay::typeSymbol(types[b]).toStdString();
+    }
 }
 
 } // namespace
