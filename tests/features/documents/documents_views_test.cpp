@@ -594,6 +594,9 @@ TEST_F(DocumentsScreenTest, theOpenCacheAndThumbnailsAreKeptPerAccount)
         SCOPED_TRACE(emails[i]);
         auto board = makeBoard();
         QmlLoader loader;
+        auto* window = loadScreen(loader, board.get());
+        ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+        // The module's types are known once the screen imported it; the host writes the account as it signs in.
         const int type = qmlTypeId("Yorvane.Documents", 1, 0, "DocumentsAccount");
         auto* account = loader.engine().singletonInstance<DocumentsAccount*>(type);
         ASSERT_NE(account, nullptr);
@@ -601,8 +604,6 @@ TEST_F(DocumentsScreenTest, theOpenCacheAndThumbnailsAreKeptPerAccount)
         user.id = QUuid::createUuid();
         user.email = QString::fromLatin1(emails[i]);
         account->setUser(user);
-        auto* window = loadScreen(loader, board.get());
-        ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
         ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
         EXPECT_EQ(board->accountScope(), account->scope());
         EXPECT_FALSE(board->accountScope().isEmpty());

@@ -12,7 +12,15 @@ AbstractButton {
     property real fillOpacity: 0.1
 
     // The width its symbol and whole title take.
-    readonly property real naturalWidth: Math.ceil(icon.width + label.spacing + title.implicitWidth) + 2 * 10 + 1
+    readonly property real naturalWidth: Math.ceil(12 + 6 + titleMetrics.advanceWidth) + 2 * 10 + 1
+
+    TextMetrics {
+        id: titleMetrics
+        font.family: YTheme.fontFamily
+        font.pointSize: YTheme.pt(12)
+        font.weight: Font.DemiBold
+        text: Loc.t(root.text)
+    }
 
     implicitHeight: 42
     opacity: enabled ? 1 : 0.45
@@ -24,22 +32,19 @@ AbstractButton {
     }
     contentItem: Item {
         Row {
-            id: label
             anchors.centerIn: parent
             spacing: 6
             YIcon {
-                id: icon
                 anchors.verticalCenter: parent.verticalCenter
                 name: root.symbol
                 color: root.tint
                 size: 12
             }
             YText {
-                id: title
                 objectName: "vaultActionTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 // Never past the button's edge, whatever the language makes of the title.
-                width: Math.min(implicitWidth, root.width - 2 * 10 - icon.width - label.spacing)
+                width: Math.min(implicitWidth, root.width - 2 * 10 - 12 - 6)
                 text: Loc.t(root.text)
                 size: 12
                 weight: Font.DemiBold

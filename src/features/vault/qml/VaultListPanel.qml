@@ -116,6 +116,7 @@ Item {
         rightPadding: 20
         spacing: 4
         VaultStatusLine {
+            width: statusLines.width - statusLines.leftPadding - statusLines.rightPadding
             objectName: "vaultImportError"
             message: root.board.importErrorMessage
             symbol: "exclamationmark.triangle.fill"
@@ -123,17 +124,20 @@ Item {
             banner: true
         }
         VaultStatusLine {
+            width: statusLines.width - statusLines.leftPadding - statusLines.rightPadding
             message: root.board.importMessage
             symbol: "checkmark.circle"
             tint: "success"
         }
         VaultStatusLine {
+            width: statusLines.width - statusLines.leftPadding - statusLines.rightPadding
             objectName: "vaultImportWarning"
             message: root.board.importWarningMessage
             symbol: "exclamationmark.triangle"
             tint: "warning"
         }
         VaultStatusLine {
+            width: statusLines.width - statusLines.leftPadding - statusLines.rightPadding
             message: root.board.costTrackingMessage
             symbol: "exclamationmark.triangle"
             tint: "warning"

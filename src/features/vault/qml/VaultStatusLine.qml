@@ -14,7 +14,6 @@ Item {
     readonly property real inset: root.banner ? 10 : 0
 
     visible: message.length > 0
-    width: parent ? parent.width - parent.leftPadding - parent.rightPadding : 0
     implicitHeight: Math.max(icon.height, label.implicitHeight) + 2 * root.inset
 
     Rectangle {
