@@ -230,7 +230,7 @@ TEST_F(AgendaViews, TheDetailCardStandsBesideOrBelowAndHidesAndComesBack)
         EXPECT_FALSE(wide.visible(u"agendaShowDetails"_s));
     }
     // Tall enough to hold the stacked cards without scrolling.
-    Shown narrow(model.get(), 1000, 1800);
+    Shown narrow(model.get(), 960, 1800);
     QQuickItem* detail = narrow.item(u"agendaDetail"_s);
     QQuickItem* presentation = narrow.item(u"agendaPresentation"_s);
     ASSERT_TRUE(detail && presentation);
@@ -243,6 +243,31 @@ TEST_F(AgendaViews, TheDetailCardStandsBesideOrBelowAndHidesAndComesBack)
     const auto target = opened.at(0).at(0).value<AgendaSourceTarget>();
     EXPECT_EQ(target.module, u"projects"_s);
     EXPECT_EQ(target.projectTab, u"tasks"_s);
+}
+
+// Stacked, the details lie below the fold: picking an item scrolls the page until its details are in view.
+TEST_F(AgendaViews, PickingAnItemBringsTheStackedDetailsIntoView)
+{
+    Shown narrow(model.get(), 960, 820);
+    QQuickItem* detail = narrow.item(u"agendaDetail"_s);
+    QQuickItem* presentation = narrow.item(u"agendaPresentation"_s);
+    ASSERT_TRUE(detail && presentation);
+    ASSERT_GT(detail->y(), presentation->y()) << "stacked";
+    const auto onWindow = [&](QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    ASSERT_GT(onWindow(detail).top(), 820) << "the details start out of sight";
+
+    QQuickItem* budget = narrow.item(u"agendaItem_Review the quarterly budget"_s);
+    ASSERT_NE(budget, nullptr);
+    ASSERT_LT(onWindow(budget).center().y(), 820) << "the item is in sight to be clicked";
+    narrow.click(u"agendaItem_Review the quarterly budget"_s);
+    EXPECT_EQ(model->selectedItemId(), u"Review the quarterly budget"_s);
+    const QRectF shown = onWindow(detail);
+    EXPECT_GE(shown.top(), 0);
+    EXPECT_LE(shown.bottom(), 820.5);
+    EXPECT_EQ(narrow.item(u"agendaDetailTitle"_s)->property("text").toString(), u"Review the quarterly budget"_s);
+    narrow.loader.expectClean();
 }
 
 // The screen as the shell makes it: given the application's store, it loads its window by itself.

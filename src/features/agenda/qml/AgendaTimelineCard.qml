@@ -12,6 +12,13 @@ import Yorvane.Agenda
 AgendaCard {
     id: root
 
+    // The person picked an item in one of the presentations.
+    signal itemChosen(string itemId)
+    function choose(itemId: string) {
+        root.model.selectItem(itemId);
+        root.itemChosen(itemId);
+    }
+
     required property AgendaModuleModel model
     readonly property string mode: model.viewMode
 
@@ -81,7 +88,7 @@ AgendaCard {
                                 required property agendaItemEntry modelData
                                 Layout.fillWidth: true
                                 entry: modelData
-                                onClicked: root.model.selectItem(modelData.id)
+                                onClicked: root.choose(modelData.id)
                             }
                         }
                     }
@@ -117,7 +124,7 @@ AgendaCard {
                     required property agendaItemEntry modelData
                     Layout.fillWidth: true
                     entry: modelData
-                    onClicked: root.model.selectItem(modelData.id)
+                    onClicked: root.choose(modelData.id)
                 }
             }
             EmptyState {
@@ -149,7 +156,7 @@ AgendaCard {
             required property agendaGroupEntry modelData
             width: ListView.view.width - 2
             group: modelData
-            onItemSelected: itemId => root.model.selectItem(itemId)
+            onItemSelected: itemId => root.choose(itemId)
         }
     }
 
@@ -177,7 +184,7 @@ AgendaCard {
                 anchors.rightMargin: 8
                 anchors.bottomMargin: 8
                 entry: cell.modelData
-                onClicked: root.model.selectItem(cell.modelData.id)
+                onClicked: root.choose(cell.modelData.id)
             }
         }
     }
