@@ -28,7 +28,10 @@ AbstractButton {
     }
 
     focusPolicy: Qt.NoFocus
-    implicitWidth: RoadmapMetrics.dateWidth
+    // At least the standard width, and wide enough for the day at its full size in the person's format.
+    implicitWidth: Math.max(RoadmapMetrics.dateWidth,
+                            Math.ceil(dayMetrics.advanceWidth) + RoadmapMetrics.shellLeading + RoadmapMetrics.shellDivider
+                            + 2 * RoadmapMetrics.shellPadding + RoadmapMetrics.chevronBox + RoadmapMetrics.shellTrailingPadding + 1)
     implicitHeight: RoadmapMetrics.controlHeight
     hoverEnabled: true
     ToolTip.visible: hovered && !showsPopover
@@ -66,6 +69,7 @@ AbstractButton {
         }
 
         YText {
+            id: dayText
             objectName: "dateText"
             anchors.fill: parent
             verticalAlignment: Text.AlignVCenter
@@ -77,6 +81,12 @@ AbstractButton {
             minimumPointSize: YTheme.pt(RoadmapMetrics.dateText * RoadmapMetrics.dateMinScale)
             elide: Text.ElideRight
         }
+    }
+
+    TextMetrics {
+        id: dayMetrics
+        font: dayText.font
+        text: dayText.text
     }
 
     Popup {
