@@ -17,6 +17,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
+#include <QWheelEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -268,6 +269,26 @@ TEST_F(AgendaViews, PickingAnItemBringsTheStackedDetailsIntoView)
     EXPECT_LE(shown.bottom(), 820.5);
     EXPECT_EQ(narrow.item(u"agendaDetailTitle"_s)->property("text").toString(), u"Review the quarterly budget"_s);
     narrow.loader.expectClean();
+}
+
+// More days than the row holds: a turn of an ordinary (vertical) mouse wheel over the chips moves them sideways.
+TEST_F(AgendaViews, AVerticalWheelMovesTheDayChipsSideways)
+{
+    QList<YOverviewItem> days;
+    for (int day = 1; day <= 28; ++day)
+        days.append(I(u"Day "_s + QString::number(day), QDate(2025, 3, day).toString(Qt::ISODate)));
+    show(window(u"2025-01-29"_s, u"2025-06-13"_s, days));
+    Shown shown(model.get(), 1280, 820);
+    QQuickItem* chips = shown.item(u"agendaDayChips"_s);
+    ASSERT_NE(chips, nullptr);
+    ASSERT_GT(chips->property("contentWidth").toDouble(), chips->width()) << "the chips overflow the row";
+    const double start = chips->property("contentX").toDouble();
+    const QPointF at = chips->mapToScene(QPointF(chips->width() / 2, chips->height() / 2));
+    QWheelEvent turn(at, at, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&shown.window, &turn);
+    shown.settle();
+    EXPECT_GT(chips->property("contentX").toDouble(), start);
+    shown.loader.expectClean();
 }
 
 // The screen as the shell makes it: given the application's store, it loads its window by itself.
