@@ -40,12 +40,21 @@ Item {
     }
     Component.onCompleted: loadWhenReady()
 
+    // On the next turn, once the picked item's details are laid out.
+    Timer {
+        id: revealing
+        interval: 0
+        onTriggered: root.revealDetails()
+    }
+
     // Scrolls the page just far enough that the whole detail card is in view (its top, when it is taller than
     // the page).
     function revealDetails() {
         if (!detailCard.visible)
             return;
-        const page = scroll.contentItem;
+        const page = scroll.contentItem as Flickable;
+        if (!page)
+            return;
         const top = detailCard.mapToItem(page.contentItem, 0, 0).y;
         const bottom = top + detailCard.height;
         const margin = 18;
@@ -126,7 +135,7 @@ Item {
                     Layout.alignment: Qt.AlignTop
                     model: root.agendaModel
                     // Stacked, the details of a picked item would sit below the fold, out of sight.
-                    onItemChosen: if (root.detailWidth === 0) Qt.callLater(root.revealDetails)
+                    onItemChosen: if (root.detailWidth === 0) revealing.restart()
                 }
                 AgendaDetailCard {
                     id: detailCard

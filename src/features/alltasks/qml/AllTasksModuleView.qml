@@ -104,12 +104,14 @@ Item {
         composerModel.expand();
         // The tab switch may have just made the card: it hears the request, and puts the caret in the
         // title, once it exists.
-        Qt.callLater(root.askForReminderTitle);
+        reminderTitleAsk.restart();
     }
     // Each change opens the reminder composer's card with the caret in its title.
     property int reminderTitleRequests_: 0
-    function askForReminderTitle() {
-        ++root.reminderTitleRequests_;
+    Timer {
+        id: reminderTitleAsk
+        interval: 0
+        onTriggered: ++root.reminderTitleRequests_
     }
     Connections {
         target: overviewModel

@@ -19,6 +19,7 @@ AbstractButton {
     property date selectedDate: new Date()
     property bool showsPopover: false
     readonly property bool hasDay: RoadmapPresentation.hasDay(value)
+    readonly property string displayText: RoadmapPresentation.dateFieldText(value, Loc.t(title), Loc.languageCode, Loc.localePreferences)
     readonly property alias popup: popover
 
     signal edited(string value)
@@ -69,11 +70,10 @@ AbstractButton {
         }
 
         YText {
-            id: dayText
             objectName: "dateText"
             anchors.fill: parent
             verticalAlignment: Text.AlignVCenter
-            text: RoadmapPresentation.dateFieldText(root.value, Loc.t(root.title), Loc.languageCode, Loc.localePreferences)
+            text: root.displayText
             size: RoadmapMetrics.dateText
             weight: Font.DemiBold
             color: root.hasDay ? YTheme.textSecondary : YTheme.textTertiary
@@ -83,10 +83,13 @@ AbstractButton {
         }
     }
 
+    // The day as the field draws it (the same face, size and weight as its text).
     TextMetrics {
         id: dayMetrics
-        font: dayText.font
-        text: dayText.text
+        font.family: YTheme.fontFamily
+        font.pointSize: YTheme.pt(RoadmapMetrics.dateText)
+        font.weight: Font.DemiBold
+        text: root.displayText
     }
 
     Popup {
