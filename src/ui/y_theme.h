@@ -51,6 +51,8 @@ class YTheme : public QObject {
     Q_PROPERTY(bool dark READ isDark NOTIFY presetChanged)
     Q_PROPERTY(bool usesGlassSurfaces READ usesGlassSurfaces NOTIFY presetChanged)
     Q_PROPERTY(QColor primaryAction READ primaryAction NOTIFY presetChanged)
+    Q_PROPERTY(QColor selectedFill READ selectedFill NOTIFY presetChanged)
+    Q_PROPERTY(QColor selectedContent READ selectedContent NOTIFY presetChanged)
 
     // Derived tokens.
     Q_PROPERTY(QColor brandCore READ brandCore CONSTANT)
@@ -242,6 +244,8 @@ public:
     bool isDark() const { return palette().isDark(); }
     bool usesGlassSurfaces() const { return palette().usesGlassSurfaces; }
     QColor primaryAction() const { return primaryActionOf(currentPreset()); }
+    QColor selectedFill() const { return selectedFillOf(currentPreset()); }
+    QColor selectedContent() const { return selectedContentOf(currentPreset()); }
     QVariantList surfaceColors() const;
     QVariantList overlayOpacities() const;
 

@@ -341,6 +341,67 @@ TEST_F(RootViewTest, QuickAddAsksForTheComposerOnceEachTime)
     loader.expectClean();
 }
 
+// Quick Add › Reminder, chosen with the mouse from any module, leaves the caret in the reminder's title: what
+// the person types next is the title. Once from another module (the screen is made by the step) and once
+// more while All Tasks is already on screen with its composer open.
+TEST_F(RootViewTest, QuickAddReminderPutsTheCaretInTheReminderTitle)
+{
+    demo = true;
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    window()->resize(1280, 820);
+    activate(*this);
+    settleWindow(*window());
+    QString expected;
+    for (const QString& typed : {QStringLiteral("Water the ferns"), QStringLiteral(" today")}) {
+        SCOPED_TRACE(typed.toStdString());
+        click(*this, "quickAdd");
+        settleWindow(*window());
+        QQuickItem* entry = find("quickAddReminder");
+        ASSERT_NE(entry, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return entry->isVisible() && entry->width() > 0; }, 2000));
+        clickCentre(*window(), *entry);
+        ASSERT_TRUE(appears(QStringLiteral("reminderTitleField")));
+        settleWindow(*window());
+        QQuickItem* field = find("reminderTitleField");
+        ASSERT_NE(field, nullptr);
+        for (const QChar c : typed)
+            QTest::keyClick(window(), c.toLatin1());
+        settleWindow(*window());
+        expected += typed;
+        EXPECT_TRUE(field->hasActiveFocus());
+        // The second round finds the form open with what the first typed, and the caret after it.
+        EXPECT_EQ(field->property("text").toString(), expected);
+        // The caret leaves the field, as when the person clicks elsewhere.
+        field->setFocus(false);
+        ASSERT_FALSE(field->hasActiveFocus());
+    }
+    loader.expectClean();
+}
+
+// In the smallest window the shell gives the Agenda the room left beside the sidebar; the details of the
+// selected item stand beside the presentation there, in sight, not a page further down.
+TEST_F(RootViewTest, TheAgendaShowsItsDetailsBesideThePresentationInTheSmallestWindow)
+{
+    demo = true;
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    window()->resize(window()->minimumSize());
+    ASSERT_EQ(window()->size(), QSize(1280, 820));
+    click(*this, "module_agenda");
+    ASSERT_TRUE(appears(QStringLiteral("agendaBody")));
+    settleWindow(*window());
+    QQuickItem* detail = findVisual(window()->contentItem(), QStringLiteral("agendaDetail"));
+    QQuickItem* presentation = findVisual(window()->contentItem(), QStringLiteral("agendaPresentation"));
+    ASSERT_TRUE(detail && presentation);
+    const QRectF details = detail->mapRectToScene(QRectF(0, 0, detail->width(), detail->height()));
+    const QRectF shown = presentation->mapRectToScene(QRectF(0, 0, presentation->width(), presentation->height()));
+    EXPECT_GT(details.left(), shown.right());
+    EXPECT_LT(details.top(), 820 / 2) << "the details start in the upper half of the window";
+    EXPECT_LE(details.right(), 1280);
+    loader.expectClean();
+}
+
 // What the person leaves in a module is there when they come back: the projects screen is made the first
 // time it is chosen, not with the shell, and kept while another module is on screen.
 TEST_F(RootViewTest, TheProjectsScreenIsMadeOnFirstShowAndKeptWhileAway)

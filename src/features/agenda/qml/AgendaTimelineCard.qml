@@ -12,6 +12,13 @@ import Yorvane.Agenda
 AgendaCard {
     id: root
 
+    // The person picked an item in one of the presentations.
+    signal itemChosen(string itemId)
+    function choose(itemId: string) {
+        root.model.selectItem(itemId);
+        root.itemChosen(itemId);
+    }
+
     required property AgendaModuleModel model
     readonly property string mode: model.viewMode
 
@@ -88,7 +95,7 @@ AgendaCard {
                                     required property agendaItemEntry modelData
                                     width: hourItems.width
                                     entry: modelData
-                                    onClicked: root.model.selectItem(modelData.id)
+                                    onClicked: root.choose(modelData.id)
                                 }
                             }
                         }
@@ -131,7 +138,7 @@ AgendaCard {
                         required property agendaItemEntry modelData
                         width: anytimeRows.width
                         entry: modelData
-                        onClicked: root.model.selectItem(modelData.id)
+                        onClicked: root.choose(modelData.id)
                     }
                 }
             }
@@ -164,7 +171,7 @@ AgendaCard {
             required property agendaGroupEntry modelData
             width: ListView.view.width - 2
             group: modelData
-            onItemSelected: itemId => root.model.selectItem(itemId)
+            onItemSelected: itemId => root.choose(itemId)
         }
     }
 
@@ -192,7 +199,7 @@ AgendaCard {
                 anchors.rightMargin: 8
                 anchors.bottomMargin: 8
                 entry: cell.modelData
-                onClicked: root.model.selectItem(cell.modelData.id)
+                onClicked: root.choose(cell.modelData.id)
             }
         }
     }
