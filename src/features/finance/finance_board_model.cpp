@@ -1,5 +1,6 @@
 #include "features/finance/finance_board_model.h"
 
+#include "features/finance/finance_date_helper.h"
 #include "core/days.h"
 #include "core/icu_locale.h"
 #include "features/finance/finance_draft_currency.h"
@@ -72,7 +73,7 @@ FinanceBoardModel::FinanceBoardModel(QObject* parent)
     : QObject(parent)
     , incomeCatalog_(builtIn(YFinanceCatalogKind::incomeSource))
     , expenseCatalog_(builtIn(YFinanceCatalogKind::expenseCategory))
-    , draftDate_(Clock::current().now())
+    , draftDate_(FinanceDateHelper::todayField())
 {
 }
 
@@ -379,7 +380,7 @@ void FinanceBoardModel::applyCatalogItem(const YFinanceCatalogItem& item, bool r
     clearSelectedSavedItem();
     draftTitle_ = item.label;
     if (resetDateToNow)
-        draftDate_ = Clock::current().now();
+        draftDate_ = FinanceDateHelper::todayField();
     if (fillNotes) {
         const QString kind = item.kind == YFinanceCatalogKind::subscriptionProvider ? u"Provider"_s
                              : item.kind == YFinanceCatalogKind::expenseCategory    ? u"Expense"_s
@@ -407,7 +408,7 @@ void FinanceBoardModel::applySavedItem(const YFinanceSavedItem& item, bool reset
     if (item.notesTemplate && draftNotes_.trimmed().isEmpty())
         draftNotes_ = *item.notesTemplate;
     if (resetDateToNow)
-        draftDate_ = Clock::current().now();
+        draftDate_ = FinanceDateHelper::todayField();
     history_.clear();
     loadValueHistory(item.id);
 }
@@ -546,6 +547,7 @@ void FinanceBoardModel::saveDraft()
     touch();
     resolveSavedItemId(*amount, code, [this, code, amount = *amount](std::optional<QUuid> savedItemId) {
         auto succeeded = once([this](const YFinanceRecord&) {
+            Q_EMIT stored();
             statusMessage_.reset();
             resetDraft();
             touch();
@@ -598,7 +600,7 @@ void FinanceBoardModel::resetDraft()
     draftTitle_.clear();
     draftAmount_.clear();
     draftCurrency_ = preferredCurrency_;
-    draftDate_ = Clock::current().now();
+    draftDate_ = FinanceDateHelper::todayField();
     draftNotes_.clear();
     clearSelectedSavedItem();
 }
@@ -613,7 +615,7 @@ void FinanceBoardModel::edit(const YFinanceRecord& record)
     draftAmount_ = MoneyFormat::editableMinor(record.amountMinor, record.currency);
     draftCurrency_ = record.currency;
     const std::optional<QDate> day = days::parseDayKey(record.occurredOn);
-    draftDate_ = day ? days::startOfDay(*day, DeviceTimeZone::current()) : Clock::current().now();
+    draftDate_ = day ? days::startOfDay(*day, DeviceTimeZone::current()) : FinanceDateHelper::todayField();
     draftNotes_ = record.notes.value_or(QString());
     selectedSavedItemId_ = record.savedItemId;
     history_.clear();
@@ -638,6 +640,7 @@ void FinanceBoardModel::deleteRecord(const YFinanceRecord& record)
     runAsync(
         this, [store = finance_, id = record.id] { store->deleteFinanceRecord(id); },
         once([this, id = record.id] {
+            Q_EMIT stored();
             statusMessage_.reset();
             touch();
             if (editingRecordId_ == id)
@@ -672,6 +675,7 @@ void FinanceBoardModel::transferToPersonal(const YFinanceRecord& record)
     runAsync(
         this, [store = finance_, body] { return store->transferProjectIncomeToPersonal(body); },
         once([this](const YFinanceIncomeTransferResult& result) {
+            Q_EMIT stored();
             const QString amount =
                 MoneyFormat::displayMinor(result.transfer.amountMinor, result.transfer.currency, MoneyFormatSign::none);
             statusMessage_ =
@@ -705,31 +709,34 @@ void FinanceBoardModel::importRecordsCSV(const QString& csv)
     runAsync(
         this, [store = finance_, context = context_, csv] { return store->importFinanceRecordsCSV(context, csv); },
         once([this](const YImportApplyResult& result) {
-            const QString summary = result.summaryLabel();
-            const bool failedRows = result.summary.errorRows > 0;
-            statusMessage_ = summary;
-            errorMessage_ = failedRows ? std::optional(summary) : std::nullopt;
-            touch();
-            // The summary of failed rows stays up: the reload's success would clear it at once.
-            load([this, summary, failedRows] {
-                if (failedRows && !errorMessage_) {
-                    errorMessage_ = summary;
-                    touch();
-                }
-            });
-        }),
-        once([this](const QString& message) {
+            Q_EMIT stored();
             statusMessage_.reset();
-            errorMessage_ = message;
             touch();
-        }));
+            importOutcome_ = FinanceImportOutcome{result, {}};
+            Q_EMIT importReported();
+            load();
+        }),
+        [this](const QString& message) { reportImportFailure(message); });
 }
 
+// The reason goes to the import report, never to the error line, whose Retry reads the records again.
 void FinanceBoardModel::reportImportFailure(const QString& message)
 {
     const Publication publication(*this);
-    if (assign(errorMessage_, std::optional(message)))
+    if (statusMessage_) {
+        statusMessage_.reset();
         touch();
+    }
+    importOutcome_ = FinanceImportOutcome{std::nullopt, message};
+    Q_EMIT importReported();
+}
+
+void FinanceBoardModel::dismissImportOutcome()
+{
+    if (!importOutcome_)
+        return;
+    importOutcome_.reset();
+    Q_EMIT importReported();
 }
 
 } // namespace yorvane

@@ -91,6 +91,8 @@ class FinanceBoardScreen : public QObject {
     Q_PROPERTY(QString monthDetailSpendingText READ monthDetailSpendingText NOTIFY changed)
     Q_PROPERTY(QString monthDetailRecurringText READ monthDetailRecurringText NOTIFY changed)
 
+    // How the last CSV import of either target ended; not shown once dismissed.
+    Q_PROPERTY(yorvane::FinanceImportReport importReport READ importReport NOTIFY changed)
     Q_PROPERTY(bool isExporting READ isExporting NOTIFY changed)
     Q_PROPERTY(QString exportStatusMessage READ exportStatusText NOTIFY changed)
     Q_PROPERTY(QString exportErrorMessage READ exportErrorText NOTIFY changed)
@@ -164,6 +166,8 @@ public:
     Q_INVOKABLE void exportTo(const QUrl& file);
     // Reads the file as UTF-8 and hands it to the target's import ("records" or "subscriptions").
     Q_INVOKABLE void importFrom(const QUrl& file, const QString& target);
+    FinanceImportReport importReport() const;
+    Q_INVOKABLE void dismissImportReport();
 
     // ---- QML plumbing ----
 
@@ -232,6 +236,9 @@ private:
     int incomePage_ = 0;
     int expensePage_ = 0;
     bool reloadAfterPayments_ = false;
+    bool started_ = false;
+    // Which target reported an import last: its outcome is the one shown.
+    bool subscriptionsImportedLast_ = false;
 
     // Derived, once per change.
     QList<FinanceRecordListFilter> incomeOptions_;

@@ -497,7 +497,7 @@ TEST_F(FinanceBoard, OnlyAProjectsIncomeMovesToPersonalFinance)
     EXPECT_FALSE(board().isSaving());
 }
 
-TEST_F(FinanceBoard, AnImportWithFailedRowsKeepsItsSummaryAfterTheReload)
+TEST_F(FinanceBoard, AnImportKeepsItsOutcomeForTheReportAndNeverAsAnErrorToRetry)
 {
     YImportApplyResult result;
     result.summary.totalRows = 3;
@@ -506,13 +506,18 @@ TEST_F(FinanceBoard, AnImportWithFailedRowsKeepsItsSummaryAfterTheReload)
     EXPECT_CALL(*finance, importFinanceRecordsCSV(context, u"csv"_s)).WillOnce(Return(result));
     EXPECT_CALL(*finance, listFinanceRecords(_)).Times(1);
     board().importRecordsCSV(u"csv"_s);
-    EXPECT_EQ(board().statusMessage(), result.summaryLabel());
-    EXPECT_EQ(board().errorMessage(), result.summaryLabel());
+    ASSERT_TRUE(board().importOutcome());
+    EXPECT_EQ(board().importOutcome()->result, result);
+    EXPECT_EQ(board().errorMessage(), std::nullopt) << "its Retry would read the records, not import";
+    EXPECT_EQ(board().statusMessage(), std::nullopt);
 
     EXPECT_CALL(*finance, importFinanceRecordsCSV(_, _)).WillOnce(Throw(Error(u"Not a finance CSV."_s)));
     board().importRecordsCSV(u"csv"_s);
-    EXPECT_EQ(board().statusMessage(), std::nullopt);
-    EXPECT_EQ(board().errorMessage(), u"Not a finance CSV."_s);
+    ASSERT_TRUE(board().importOutcome());
+    EXPECT_EQ(board().importOutcome()->failure, u"Not a finance CSV."_s);
+    EXPECT_EQ(board().errorMessage(), std::nullopt);
+    board().dismissImportOutcome();
+    EXPECT_FALSE(board().importOutcome());
 }
 
 } // namespace
