@@ -6,6 +6,7 @@
 #include "features/finance/finance_draft_currency.h"
 #include "features/kit/assign.h"
 #include "features/kit/view_ids.h"
+#include "core/decimal.h"
 #include "localization/app_localization.h"
 #include "model/finance/finance_catalog_defaults.h"
 #include "model/finance/money_format.h"
@@ -463,6 +464,25 @@ bool FinanceBoardModel::canSaveDraft() const
         return false;
     const std::optional<CurrencyCode> code = FinanceDraftCurrency::draftCurrency(draftCurrency_);
     return code && FinanceMoney::amountMinor(draftAmount_, code->rawValue()).has_value();
+}
+
+QString FinanceBoardModel::draftAmountProblem() const
+{
+    const QString text = draftAmount_.trimmed();
+    const std::optional<CurrencyCode> code = FinanceDraftCurrency::draftCurrency(draftCurrency_);
+    if (text.isEmpty() || !code || FinanceMoney::amountMinor(text, code->rawValue()))
+        return {};
+    auto tr = [this](const QString& sentence) { return AppLocalization::localized(sentence, languageCode_); };
+    if (text.startsWith(u'-'))
+        return tr(u"Enter the amount without a sign."_s);
+    if (text.count(u',') + text.count(u'.') > 1)
+        return tr(u"Use one decimal separator and no thousands separators, for example 1234.56."_s);
+    if (!text.front().isDigit() && text.front() != u'.' && text.front() != u',')
+        return tr(u"Enter a number, for example 12.50."_s);
+    const std::optional<Decimal> value = Decimal::fromString(QString(text).replace(u',', u'.'));
+    if (value && value->isZero())
+        return tr(u"Enter an amount above zero."_s);
+    return tr(u"The amount is too large."_s);
 }
 
 QString FinanceBoardModel::draftOccurredOn() const

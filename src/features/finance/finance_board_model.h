@@ -58,6 +58,8 @@ class FinanceBoardModel : public QObject {
     // Id text of the record being edited; empty while the draft is a new record.
     Q_PROPERTY(QString editingRecordId READ editingRecordIdText NOTIFY changed)
     Q_PROPERTY(bool canSaveDraft READ canSaveDraft NOTIFY changed)
+    // What is wrong with the typed amount, in the person's language; empty while it is empty or right.
+    Q_PROPERTY(QString draftAmountProblem READ draftAmountProblem NOTIFY changed)
     // Empty when no saved item is chosen.
     Q_PROPERTY(QString savedItemHistorySummary READ savedItemHistorySummaryText NOTIFY changed)
 
@@ -127,6 +129,7 @@ public:
     QString draftNotes() const { return draftNotes_; }
     void setDraftNotes(const QString& value);
     bool canSaveDraft() const;
+    QString draftAmountProblem() const;
     // The draft's day as "yyyy-MM-dd" in the device zone.
     QString draftOccurredOn() const;
 

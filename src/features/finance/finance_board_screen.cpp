@@ -34,7 +34,7 @@ QVariantMap tile(const QString& title, const QString& value, const QString& symb
 
 QString FinanceBoardScreen::exportedMessage()
 {
-    return u"Finance JSON snapshot exported. CSV export is not in the current backend contract."_s;
+    return u"Finance data exported as a JSON file."_s;
 }
 
 
