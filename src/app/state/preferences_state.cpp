@@ -3,6 +3,7 @@
 #include "app/state/backend_outcome.h"
 #include "backend/account_mapping.h"
 #include "backend/yorvane_cloud_write_store.h"
+#include "core/days.h"
 #include "model/app_country_catalog.h"
 #include "model/app_language_catalog.h"
 #include "model/current_locale.h"
@@ -25,6 +26,7 @@ PreferencesState::PreferencesState(AccountContext context, LocalPreferencesStore
     saveTimer_.setInterval(250);
     connect(&saveTimer_, &QTimer::timeout, this, &PreferencesState::flush);
     applyTheme();
+    applyFormatting();
 }
 
 QString PreferencesState::defaultFlagsFile()
@@ -120,10 +122,20 @@ void PreferencesState::publish(const UserProfile& user)
     if (user_ == user)
         return;
     user_ = user;
+    applyFormatting();
     Q_EMIT userChanged();
     applyTheme();
     if (context_.signedIn())
         saveTimer_.start();
+}
+
+// Amounts and names shown anywhere without a locale of their own follow the person, not the machine's LANG.
+void PreferencesState::applyFormatting()
+{
+    setCurrentLocale(localizationLocaleId(), user_.locale.numberFormat);
+    // Finance months and "today" are counted in the profile's zone; a zone that does not read leaves the device's.
+    const QTimeZone zone(user_.timezone.trimmed().toUtf8());
+    PersonTimeZone::set(zone.isValid() ? std::optional(zone) : std::nullopt);
 }
 
 void PreferencesState::applyTheme()

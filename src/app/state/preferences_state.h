@@ -103,6 +103,7 @@ Q_SIGNALS:
 
 private:
     void publish(const UserProfile& user);
+    void applyFormatting();
     void applyTheme();
     void setMessage(const QString& text);
     // Shows and saves a locale change here; false when it goes no further (the demo, or nobody signed in).
