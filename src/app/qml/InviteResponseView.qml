@@ -198,7 +198,8 @@ Item {
                             color: YTheme.divider
                         }
 
-                        ColumnLayout {
+                        // A Column: the layout keeps it while the details are made anew with every preview.
+                        Column {
                             Layout.fillWidth: true
                             spacing: YTheme.spaceL
                             Repeater {
@@ -223,7 +224,7 @@ Item {
                                     id: detail
                                     required property var modelData
                                     objectName: "detail_" + modelData.key
-                                    Layout.fillWidth: true
+                                    width: parent ? parent.width : 0
                                     spacing: YTheme.spaceXl
                                     YText {
                                         Layout.preferredWidth: 104
@@ -312,17 +313,23 @@ Item {
                             onClicked: root.appState.showInviteSignIn("signup")
                         }
                     }
-                    Loader {
-                        id: screen
-                        objectName: "inviteAuthScreen"
+                    // The card lists the slot, never the screen the Loader swaps with the route.
+                    Item {
                         Layout.fillWidth: true
-                        sourceComponent: {
-                            switch (root.route) {
-                            case "signup": return signup;
-                            case "forgotPassword": return forgotPassword;
-                            case "emailVerification": return emailVerification;
-                            case "setupWizard": return setupWizard;
-                            default: return login;
+                        implicitWidth: screen.implicitWidth
+                        implicitHeight: screen.implicitHeight
+                        Loader {
+                            id: screen
+                            objectName: "inviteAuthScreen"
+                            width: parent.width
+                            sourceComponent: {
+                                switch (root.route) {
+                                case "signup": return signup;
+                                case "forgotPassword": return forgotPassword;
+                                case "emailVerification": return emailVerification;
+                                case "setupWizard": return setupWizard;
+                                default: return login;
+                                }
                             }
                         }
                     }

@@ -335,13 +335,21 @@ Item {
                             }
                         }
                     }
-                    Repeater {
-                        model: drawer.centre ? drawer.centre.list : null
-                        delegate: NotificationRow {
-                            required property var modelData
-                            Layout.fillWidth: true
-                            appState: drawer.appState
-                            item: modelData
+                    // The rows sit in a Column, which the layout keeps while a new page of them is made.
+                    Column {
+                        id: notificationRows
+                        Layout.fillWidth: true
+                        visible: notificationRowRepeater.count > 0
+                        spacing: YTheme.spaceM + 1
+                        Repeater {
+                            id: notificationRowRepeater
+                            model: drawer.centre ? drawer.centre.list : null
+                            delegate: NotificationRow {
+                                required property var modelData
+                                width: notificationRows.width
+                                appState: drawer.appState
+                                item: modelData
+                            }
                         }
                     }
                     AbstractButton {
@@ -504,20 +512,23 @@ Item {
             stroke: true
             lineWidth: barOf.segments ? 0.45 : 0.5
         }
-        RowLayout {
+        // The tabs share the width evenly in a Row, which stays while a new set of tabs is made.
+        Row {
+            id: barTabs
             anchors.fill: parent
             anchors.margins: barOf.inset
             spacing: YTheme.spaceXs + 1
             Repeater {
+                id: barTabRepeater
                 model: barOf.model
                 delegate: AbstractButton {
                     id: tabButton
                     required property var modelData
                     readonly property bool isSelected: modelData.value === barOf.selected
                     objectName: "tab_" + modelData.value
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    Layout.preferredHeight: barOf.tabHeight
+                    width: (barTabs.width - barTabs.spacing * (barTabRepeater.count - 1)) / Math.max(1, barTabRepeater.count)
+                    height: barOf.tabHeight
+                    y: (barTabs.height - height) / 2
                     onClicked: barOf.picked(modelData.value)
                     background: Rectangle {
                         radius: barOf.selectedRadius

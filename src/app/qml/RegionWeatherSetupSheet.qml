@@ -448,9 +448,12 @@ Popup {
                                     stroke: true
                                     lineWidth: 0.6
                                 }
-                                ColumnLayout {
+                                // A Column: the suggestions are made anew with every answer of the search.
+                                Column {
                                     id: suggestionColumn
-                                    anchors.fill: parent
+                                    anchors.left: parent.left
+                                    anchors.right: parent.right
+                                    anchors.top: parent.top
                                     anchors.margins: 3
                                     spacing: 2
                                     Repeater {
@@ -462,7 +465,7 @@ Popup {
                                             required property string title
                                             required property string subtitle
                                             objectName: "citySuggestion" + index
-                                            Layout.fillWidth: true
+                                            width: suggestionColumn.width
                                             leftPadding: 9
                                             rightPadding: 9
                                             topPadding: 6

@@ -38,7 +38,8 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             clip: true
 
-            ColumnLayout {
+            // A Column: the rows are made anew whenever the modules on offer change.
+            Column {
                 id: groups
                 y: YTheme.sectionSpacing
                 width: parent.width
@@ -50,12 +51,13 @@ Item {
                         id: item
                         required property shellModule modelData
                         required property int index
-                        Layout.fillWidth: true
-                        Layout.topMargin: modelData.opensGroup && index > 0 ? YTheme.sectionSpacing - YTheme.spaceXxs : 0
+                        width: groups.width
                         spacing: 0
 
+                        // A group's title shows only where the group opens, and keeps it apart from the one above.
                         YSectionTitle {
                             visible: item.modelData.opensGroup
+                            Layout.topMargin: item.index > 0 ? YTheme.sectionSpacing - YTheme.spaceXxs : 0
                             Layout.leftMargin: YTheme.sectionSpacing
                             Layout.rightMargin: YTheme.sectionSpacing
                             Layout.bottomMargin: YTheme.spaceXs + YTheme.spaceXxs
@@ -74,18 +76,24 @@ Item {
             }
         }
 
-        // Made only for a company member.
-        Repeater {
-            model: sidebar.hasEnterpriseSurface ? 1 : 0
-            delegate: SidebarEnterpriseShortcut {
-                objectName: "enterpriseShortcut"
-                Layout.fillWidth: true
-                Layout.leftMargin: YTheme.spaceL
-                Layout.rightMargin: YTheme.spaceL
-                Layout.bottomMargin: YTheme.spaceS
-                companyName: sidebar.appState ? sidebar.appState.enterprise.companyName : ""
-                selected: sidebar.enterpriseSelected
-                onClicked: sidebar.appState.openEnterpriseManagement()
+        // Made only for a company member, in a Column that the layout keeps.
+        Column {
+            id: enterpriseSlot
+            visible: enterpriseShortcut.count > 0
+            Layout.fillWidth: true
+            Layout.leftMargin: YTheme.spaceL
+            Layout.rightMargin: YTheme.spaceL
+            Layout.bottomMargin: YTheme.spaceS
+            Repeater {
+                id: enterpriseShortcut
+                model: sidebar.hasEnterpriseSurface ? 1 : 0
+                delegate: SidebarEnterpriseShortcut {
+                    objectName: "enterpriseShortcut"
+                    width: enterpriseSlot.width
+                    companyName: sidebar.appState ? sidebar.appState.enterprise.companyName : ""
+                    selected: sidebar.enterpriseSelected
+                    onClicked: sidebar.appState.openEnterpriseManagement()
+                }
             }
         }
 

@@ -13,7 +13,9 @@ ColumnLayout {
 
     spacing: YTheme.spaceS + 1
 
-    ColumnLayout {
+    // A Column: the symbols are made anew whenever the modules on offer change.
+    Column {
+        id: railSymbols
         Layout.alignment: Qt.AlignHCenter
         spacing: YTheme.spaceS
 
@@ -23,7 +25,7 @@ ColumnLayout {
                 id: railItem
                 required property shellModule modelData
                 required property int index
-                Layout.alignment: Qt.AlignHCenter
+                x: (railSymbols.width - width) / 2
                 spacing: 0
 
                 // Between the groups.

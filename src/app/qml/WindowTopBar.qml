@@ -111,10 +111,14 @@ Item {
         anchors.rightMargin: YTheme.popoverPadding
         spacing: 7
 
-        // Made only while there is an update to act on.
-        Repeater {
-            model: bar.appState && bar.appState.updates.isUpdateActionVisible ? 1 : 0
-            delegate: ToolbarUpdatePill { updater: bar.appState.updates }
+        // Made only while there is an update to act on, in a Row that the bar keeps.
+        Row {
+            visible: updatePill.count > 0
+            Repeater {
+                id: updatePill
+                model: bar.appState && bar.appState.updates.isUpdateActionVisible ? 1 : 0
+                delegate: ToolbarUpdatePill { updater: bar.appState.updates }
+            }
         }
         ToolbarSyncPill {
             appState: bar.appState

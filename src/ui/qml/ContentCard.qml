@@ -53,9 +53,15 @@ Item {
                 }
             }
             Item { Layout.fillWidth: true }
-            Loader {
-                active: root.trailing !== null
-                sourceComponent: root.trailing
+            // The row lists the slot, never what the Loader makes or lets go.
+            Item {
+                implicitWidth: trailingLoader.implicitWidth
+                implicitHeight: trailingLoader.implicitHeight
+                Loader {
+                    id: trailingLoader
+                    active: root.trailing !== null
+                    sourceComponent: root.trailing
+                }
             }
         }
 

@@ -62,9 +62,15 @@ Item {
                 Layout.fillWidth: true
                 Layout.minimumWidth: YTheme.spaceM
             }
-            Loader {
-                active: root.trailing !== null
-                sourceComponent: root.trailing
+            // The layouts list these slots, never what their Loaders make or let go.
+            Item {
+                implicitWidth: trailingLoader.implicitWidth
+                implicitHeight: trailingLoader.implicitHeight
+                Loader {
+                    id: trailingLoader
+                    active: root.trailing !== null
+                    sourceComponent: root.trailing
+                }
             }
         }
 
@@ -89,11 +95,17 @@ Item {
             Layout.minimumHeight: root.footer !== null ? YTheme.spaceL : 0
         }
 
-        Loader {
+        Item {
             Layout.fillWidth: true
-            active: root.footer !== null
-            visible: active
-            sourceComponent: root.footer
+            visible: root.footer !== null
+            implicitWidth: footerLoader.implicitWidth
+            implicitHeight: footerLoader.implicitHeight
+            Loader {
+                id: footerLoader
+                width: parent.width
+                active: root.footer !== null
+                sourceComponent: root.footer
+            }
         }
     }
 }

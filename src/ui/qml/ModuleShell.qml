@@ -84,14 +84,28 @@ Item {
                     RowLayout {
                         width: parent.width
                         Item { Layout.fillWidth: true }
-                        Loader { sourceComponent: root.trailingActions }
+                        // The row lists the slot, never what the Loader makes.
+                        Item {
+                            implicitWidth: trailingActionsLoader.implicitWidth
+                            implicitHeight: trailingActionsLoader.implicitHeight
+                            Loader {
+                                id: trailingActionsLoader
+                                sourceComponent: root.trailingActions
+                            }
+                        }
                     }
                 }
 
-                Loader {
+                Item {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    sourceComponent: root.content
+                    implicitWidth: contentLoader.implicitWidth
+                    implicitHeight: contentLoader.implicitHeight
+                    Loader {
+                        id: contentLoader
+                        anchors.fill: parent
+                        sourceComponent: root.content
+                    }
                 }
             }
         }

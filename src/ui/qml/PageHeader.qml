@@ -36,9 +36,15 @@ RowLayout {
 
     Item { Layout.fillWidth: true }
 
-    Loader {
+    // The row lists the slot, never what the Loader makes or lets go: a caller can swap its controls freely.
+    Item {
         Layout.alignment: Qt.AlignTop
-        active: root.trailing !== null
-        sourceComponent: root.trailing
+        implicitWidth: trailingLoader.implicitWidth
+        implicitHeight: trailingLoader.implicitHeight
+        Loader {
+            id: trailingLoader
+            active: root.trailing !== null
+            sourceComponent: root.trailing
+        }
     }
 }

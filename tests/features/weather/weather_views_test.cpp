@@ -5,6 +5,7 @@
 #include "weather_input_fixture.h"
 
 #include "support/qml_loader.h"
+#include "support/visual_items.h"
 #include "ui/y_theme.h"
 
 #include <QDir>
@@ -155,7 +156,8 @@ TEST_F(WeatherViewsTest, AClickOnASuggestionWritesItAndSavesOnce)
     EXPECT_EQ(input->property("value").toString(), "Lyon");
     EXPECT_TRUE(model->isSearching());
     timer->fire();
-    QCoreApplication::processEvents();
+    // The answer shows once a frame has passed, as it does for the person.
+    settleWindow(window);
     EXPECT_EQ(model->suggestions().count(), 2);
     QQuickItem* row = item(root, "suggestion1");
     ASSERT_NE(row, nullptr);

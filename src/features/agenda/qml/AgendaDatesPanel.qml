@@ -118,26 +118,30 @@ ColumnLayout {
         }
     }
 
-    // Made the first time it opens, then kept.
+    // Made the first time it opens, then kept, in a Column that the layout keeps from the start.
     property bool pickerMade_: false
     onPickerOpenChanged: if (pickerOpen) pickerMade_ = true
-    Repeater {
-        model: root.pickerMade_ ? 1 : 0
-        delegate: Item {
-            Layout.fillWidth: true
-            implicitHeight: picker.implicitHeight
-            visible: root.pickerOpen
-            AgendaMonthYearPicker {
-                id: picker
-                objectName: "agendaMonthYearPicker"
-                width: parent.width
-                height: parent.height
-                model: root.model
-                opacity: root.pickerOpen ? 1 : 0
-                Behavior on opacity {
-                    NumberAnimation {
-                        duration: 160
-                        easing.type: Easing.InOutQuad
+    Column {
+        id: pickerSlot
+        Layout.fillWidth: true
+        visible: root.pickerOpen
+        Repeater {
+            model: root.pickerMade_ ? 1 : 0
+            delegate: Item {
+                width: pickerSlot.width
+                implicitHeight: picker.implicitHeight
+                AgendaMonthYearPicker {
+                    id: picker
+                    objectName: "agendaMonthYearPicker"
+                    width: parent.width
+                    height: parent.height
+                    model: root.model
+                    opacity: root.pickerOpen ? 1 : 0
+                    Behavior on opacity {
+                        NumberAnimation {
+                            duration: 160
+                            easing.type: Easing.InOutQuad
+                        }
                     }
                 }
             }

@@ -198,17 +198,17 @@ AgendaCard {
                 stroke: true
                 shadow: false
             }
-            ColumnLayout {
+            // A Column: the facts are made anew with every detail.
+            Column {
                 id: rows
                 anchors.left: parent.left
                 anchors.right: parent.right
-                spacing: 0
                 Repeater {
                     model: root.detail.rows
                     delegate: Item {
                         id: fact
                         required property agendaDetailRow modelData
-                        Layout.fillWidth: true
+                        width: rows.width
                         implicitHeight: factRow.implicitHeight + 20
                         RowLayout {
                             id: factRow

@@ -19,9 +19,28 @@ Item {
     readonly property bool oneRow: width >= 6 * widestChip + 5 * chipSpacing
     readonly property int columns: oneRow ? 6 : Math.max(1, Math.floor((width + chipSpacing) / (minimumColumn + chipSpacing)))
 
+    // In one row the chips share the width in proportion to their content; in the grid the columns are even.
+    property int chipsMade_: 0
+    readonly property real contentSum: {
+        void chipsMade_;
+        let sum = 0;
+        for (let i = 0; i < chips.count; ++i) {
+            const chip = chips.itemAt(i);
+            if (chip)
+                sum += chip.implicitWidth;
+        }
+        return sum;
+    }
+    function chipWidth(contentWidth) {
+        if (oneRow)
+            return contentWidth * Math.max(0, width - chipSpacing * (chips.count - 1)) / Math.max(1, contentSum);
+        return (width - chipSpacing * (columns - 1)) / columns;
+    }
+
     implicitHeight: grid.implicitHeight
 
-    GridLayout {
+    // A Grid, not a layout: the chips can be made anew while the bar changes width.
+    Grid {
         id: grid
         width: root.width
         columns: root.columns
@@ -29,7 +48,10 @@ Item {
         rowSpacing: root.chipSpacing
 
         Repeater {
+            id: chips
             model: root.model.filters
+            onItemAdded: root.chipsMade_++
+            onItemRemoved: root.chipsMade_++
             delegate: AbstractButton {
                 id: chip
                 required property string raw
@@ -39,8 +61,7 @@ Item {
                 required property bool selected
 
                 objectName: "agendaFilter_" + raw
-                Layout.fillWidth: true
-                Layout.minimumWidth: root.oneRow ? implicitWidth : root.minimumColumn
+                width: root.chipWidth(implicitWidth)
                 focusPolicy: Qt.NoFocus
                 implicitHeight: 32
                 leftPadding: 12

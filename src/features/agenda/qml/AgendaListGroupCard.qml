@@ -65,13 +65,20 @@ Item {
             implicitHeight: 1
             color: YTheme.opacity(YTheme.divider, 0.35)
         }
-        Repeater {
-            model: root.group.items
-            delegate: AgendaListRow {
-                required property agendaItemEntry modelData
-                Layout.fillWidth: true
-                entry: modelData
-                onClicked: root.itemSelected(modelData.id)
+        // A Column: the rows are made anew with every group.
+        Column {
+            id: groupRows
+            Layout.fillWidth: true
+            visible: groupRowRepeater.count > 0
+            Repeater {
+                id: groupRowRepeater
+                model: root.group.items
+                delegate: AgendaListRow {
+                    required property agendaItemEntry modelData
+                    width: groupRows.width
+                    entry: modelData
+                    onClicked: root.itemSelected(modelData.id)
+                }
             }
         }
     }

@@ -27,7 +27,9 @@ Item {
         anchors.margins: 10
         spacing: 10
 
-        GridLayout {
+        // The buttons share the width evenly in a Grid, which stays while they are made anew.
+        Grid {
+            id: monthGrid
             Layout.fillWidth: true
             columns: 6
             columnSpacing: 7
@@ -40,9 +42,7 @@ Item {
                     required property string label
                     required property bool selected
                     objectName: "agendaMonth_" + value
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 10
-                    Layout.preferredWidth: 10
+                    width: (monthGrid.width - monthGrid.columnSpacing * (monthGrid.columns - 1)) / monthGrid.columns
                     implicitHeight: 30
                     focusPolicy: Qt.NoFocus
                     onClicked: root.model.chooseMonth(value)
@@ -73,7 +73,9 @@ Item {
             implicitHeight: 1
             color: YTheme.opacity(YTheme.divider, 0.35)
         }
-        GridLayout {
+        // The buttons share the width evenly in a Grid.
+        Grid {
+            id: yearGrid
             Layout.fillWidth: true
             columns: 9
             columnSpacing: 6
@@ -86,9 +88,7 @@ Item {
                     required property string label
                     required property bool selected
                     objectName: "agendaYear_" + value
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 10
-                    Layout.preferredWidth: 10
+                    width: (yearGrid.width - yearGrid.columnSpacing * (yearGrid.columns - 1)) / yearGrid.columns
                     implicitHeight: 26
                     focusPolicy: Qt.NoFocus
                     onClicked: root.model.chooseYear(value)

@@ -43,10 +43,11 @@ AgendaCard {
         visible: root.mode === "timeline"
         spacing: 14
 
-        ColumnLayout {
+        // Columns hold the hours and their items, which are made anew with every day.
+        Column {
+            id: hourRows
             Layout.fillWidth: true
             Layout.topMargin: 4
-            spacing: 0
             Repeater {
                 model: root.model.hours
                 delegate: RowLayout {
@@ -54,8 +55,8 @@ AgendaCard {
                     required property string label
                     required property double rowHeight
                     required property var items
-                    Layout.fillWidth: true
-                    Layout.minimumHeight: rowHeight
+                    width: hourRows.width
+                    height: Math.max(implicitHeight, rowHeight)
                     spacing: 10
                     YText {
                         Layout.preferredWidth: 48
@@ -75,13 +76,20 @@ AgendaCard {
                             implicitHeight: 1
                             color: YTheme.opacity(YTheme.divider, 0.54)
                         }
-                        Repeater {
-                            model: hourRow.items
-                            delegate: AgendaTimelineItem {
-                                required property agendaItemEntry modelData
-                                Layout.fillWidth: true
-                                entry: modelData
-                                onClicked: root.model.selectItem(modelData.id)
+                        Column {
+                            id: hourItems
+                            Layout.fillWidth: true
+                            visible: hourItemRepeater.count > 0
+                            spacing: 8
+                            Repeater {
+                                id: hourItemRepeater
+                                model: hourRow.items
+                                delegate: AgendaTimelineItem {
+                                    required property agendaItemEntry modelData
+                                    width: hourItems.width
+                                    entry: modelData
+                                    onClicked: root.model.selectItem(modelData.id)
+                                }
                             }
                         }
                     }
@@ -111,13 +119,20 @@ AgendaCard {
                     color: YTheme.textTertiary
                 }
             }
-            Repeater {
-                model: root.model.anytime
-                delegate: AgendaCompactRow {
-                    required property agendaItemEntry modelData
-                    Layout.fillWidth: true
-                    entry: modelData
-                    onClicked: root.model.selectItem(modelData.id)
+            Column {
+                id: anytimeRows
+                Layout.fillWidth: true
+                visible: anytimeRowRepeater.count > 0
+                spacing: 8
+                Repeater {
+                    id: anytimeRowRepeater
+                    model: root.model.anytime
+                    delegate: AgendaCompactRow {
+                        required property agendaItemEntry modelData
+                        width: anytimeRows.width
+                        entry: modelData
+                        onClicked: root.model.selectItem(modelData.id)
+                    }
                 }
             }
             EmptyState {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -93,42 +94,50 @@ ColumnLayout {
         visible: preview.entry.content === "items"
         Layout.fillWidth: true
         spacing: 5
-        Repeater {
-            model: preview.entry.lines
-            delegate: Item {
-                id: line
-                required property allTasksChecklistLine modelData
-                Layout.fillWidth: true
-                implicitHeight: lineRow.implicitHeight + 14
-                YRoundedSurfaceBackground {
-                    anchors.fill: parent
-                    kind: YTheme.Control
-                    radius: 8
-                    stroke: true
-                    lineWidth: 0.6
-                    shadow: false
-                }
-                RowLayout {
-                    id: lineRow
-                    x: 9
-                    y: 7
-                    width: line.width - 18
-                    spacing: 8
-                    YIcon {
-                        name: line.modelData.done ? "checkmark.circle.fill" : "circle"
-                        size: 12
-                        color: line.modelData.done ? YTheme.success : YTheme.textTertiary
+        // A Column: the lines are made anew with every checklist.
+        Column {
+            id: checklistLines
+            Layout.fillWidth: true
+            visible: checklistLineRepeater.count > 0
+            spacing: 5
+            Repeater {
+                id: checklistLineRepeater
+                model: preview.entry.lines
+                delegate: Item {
+                    id: line
+                    required property allTasksChecklistLine modelData
+                    width: checklistLines.width
+                    implicitHeight: lineRow.implicitHeight + 14
+                    YRoundedSurfaceBackground {
+                        anchors.fill: parent
+                        kind: YTheme.Control
+                        radius: 8
+                        stroke: true
+                        lineWidth: 0.6
+                        shadow: false
                     }
-                    YText {
-                        Layout.fillWidth: true
-                        text: line.modelData.title
-                        size: 12.2
-                        weight: Font.Medium
-                        font.strikeout: line.modelData.done
-                        color: line.modelData.done ? YTheme.textTertiary
-                                                   : YTheme.opacity(YTheme.textPrimary, YTheme.dark ? 0.76 : 0.94)
-                        maximumLineCount: 1
-                        elide: Text.ElideRight
+                    RowLayout {
+                        id: lineRow
+                        x: 9
+                        y: 7
+                        width: line.width - 18
+                        spacing: 8
+                        YIcon {
+                            name: line.modelData.done ? "checkmark.circle.fill" : "circle"
+                            size: 12
+                            color: line.modelData.done ? YTheme.success : YTheme.textTertiary
+                        }
+                        YText {
+                            Layout.fillWidth: true
+                            text: line.modelData.title
+                            size: 12.2
+                            weight: Font.Medium
+                            font.strikeout: line.modelData.done
+                            color: line.modelData.done ? YTheme.textTertiary
+                                                       : YTheme.opacity(YTheme.textPrimary, YTheme.dark ? 0.76 : 0.94)
+                            maximumLineCount: 1
+                            elide: Text.ElideRight
+                        }
                     }
                 }
             }

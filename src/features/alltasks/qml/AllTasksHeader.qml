@@ -218,33 +218,49 @@ YSurface {
                 }
             }
 
-            // The filters rows and the strip are made only while they show: the task tabs of the screen
-            // show none of them.
-            Repeater {
-                model: header.showsInlineFilters ? 1 : 0
-                StatusFilterRow {
-                    objectName: "inlineStatusFilters"
+            // The filters rows and the strip are made only while they show (the task tabs of the screen show
+            // none of them), each in a Row or a Column that the layouts keep.
+            Row {
+                visible: inlineFilters.count > 0
+                Repeater {
+                    id: inlineFilters
+                    model: header.showsInlineFilters ? 1 : 0
+                    StatusFilterRow {
+                        objectName: "inlineStatusFilters"
+                    }
                 }
             }
         }
 
-        Repeater {
-            model: header.showsFilters && header.tab === "reminders" ? 1 : 0
-            StatusFilterRow {
-                objectName: "statusFilters"
-                Layout.fillWidth: true
+        Column {
+            id: statusFiltersSlot
+            visible: statusFilters.count > 0
+            Layout.fillWidth: true
+            Repeater {
+                id: statusFilters
+                model: header.showsFilters && header.tab === "reminders" ? 1 : 0
+                StatusFilterRow {
+                    objectName: "statusFilters"
+                    width: statusFiltersSlot.width
+                }
             }
         }
 
-        Repeater {
-            model: header.showsFilters && header.tab !== "reminders" && header.showsCategoryStrip ? 1 : 0
-            AllTasksCategoryFilterStrip {
-                objectName: "categoryStrip"
-                Layout.fillWidth: true
-                labels: header.categoryLabels
-                selectedLabel: header.selectedCategoryLabel
-                isLoading: header.isLoadingCategories
-                onPicked: label => header.categoryPicked(label)
+        Column {
+            id: categoryStripSlot
+            visible: categoryStrip.count > 0
+            Layout.fillWidth: true
+            Repeater {
+                id: categoryStrip
+                model: header.showsFilters && header.tab !== "reminders" && header.showsCategoryStrip ? 1 : 0
+                AllTasksCategoryFilterStrip {
+                    objectName: "categoryStrip"
+                    width: categoryStripSlot.width
+                    labels: header.categoryLabels
+                    selectedLabel: header.selectedCategoryLabel
+                    isLoading: header.isLoadingCategories
+                    onPicked: label => header.categoryPicked(label)
+                }
             }
         }
     }

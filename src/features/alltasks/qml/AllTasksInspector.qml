@@ -108,12 +108,21 @@ Item {
         }
     }
 
-    component Fields: Repeater {
-        delegate: AllTasksInspectorField {
-            required property allTasksInspectorField modelData
-            label: modelData.label
-            value: modelData.value
-            systemImage: modelData.symbol
+    // A Column of the fields, which are made anew with every entry; it shows only while it holds any.
+    component Fields: Column {
+        id: fields
+        property alias model: fieldRows.model
+        Layout.fillWidth: true
+        visible: fieldRows.count > 0
+        Repeater {
+            id: fieldRows
+            delegate: AllTasksInspectorField {
+                required property allTasksInspectorField modelData
+                width: fields.width
+                label: modelData.label
+                value: modelData.value
+                systemImage: modelData.symbol
+            }
         }
     }
 
@@ -147,8 +156,8 @@ Item {
         }
     }
 
-    // The board of the selected task's project, made when a project task is first opened and replaced only
-    // when a task of another project is.
+    // The board of the selected task's project, made when a project task is opened, replaced when a task of
+    // another project is, and let go when the panel closes, so that a hidden panel never rebuilds itself.
     Loader {
         id: bridge
         property string projectId
@@ -162,8 +171,10 @@ Item {
             onCloseRequested: inspector.taskPanelClosed()
         }
         function follow() {
-            if (!inspector.showsTaskPanel)
+            if (!inspector.showsTaskPanel) {
+                active = false;
                 return;
+            }
             if (projectId !== inspector.screen.selectedProjectId) {
                 active = false;
                 projectId = inspector.screen.selectedProjectId;
@@ -418,7 +429,7 @@ Item {
                         visible: inspector.selectedTab === "details"
                         Layout.fillWidth: true
                         spacing: 12
-                        Fields { model: inspector.entry.details }
+                        Fields { model: inspector.entry.details; spacing: 12 }
 
                         AllTasksChecklistPreview {
                             objectName: "checklistPreview"
@@ -456,23 +467,28 @@ Item {
                                 color: YTheme.textPrimary
                             }
                             // The notes module's panel, by its URL (a feature never imports another), made anew
-                            // for another task so that it starts empty and loads that task's notes.
-                            Loader {
-                                id: notesPanel
-                                objectName: "inspectorNotesPanel"
+                            // for another task so that it starts empty and loads that task's notes; the layout
+                            // lists its slot, never the panel.
+                            Item {
                                 Layout.fillWidth: true
-                                readonly property string taskId: inspector.entry.notes === "panel"
-                                                                 ? inspector.entry.notesTaskId : ""
-                                active: taskId.length > 0
-                                visible: active
-                                function make() {
-                                    if (active)
-                                        setSource("qrc:/qt-project.org/imports/Yorvane/Notes/qml/NotesPanel.qml",
-                                                  { store: inspector.store, taskId: notesPanel.taskId });
+                                visible: notesPanel.active
+                                implicitHeight: notesPanel.implicitHeight
+                                Loader {
+                                    id: notesPanel
+                                    objectName: "inspectorNotesPanel"
+                                    width: parent.width
+                                    readonly property string taskId: inspector.entry.notes === "panel"
+                                                                     ? inspector.entry.notesTaskId : ""
+                                    active: taskId.length > 0
+                                    function make() {
+                                        if (active)
+                                            setSource("qrc:/qt-project.org/imports/Yorvane/Notes/qml/NotesPanel.qml",
+                                                      { store: inspector.store, taskId: notesPanel.taskId });
+                                    }
+                                    onActiveChanged: make()
+                                    onTaskIdChanged: make()
+                                    Component.onCompleted: make()
                                 }
-                                onActiveChanged: make()
-                                onTaskIdChanged: make()
-                                Component.onCompleted: make()
                             }
                             NotesBox {
                                 objectName: "notesLoading"
@@ -507,7 +523,7 @@ Item {
                         visible: inspector.selectedTab === "activity"
                         Layout.fillWidth: true
                         spacing: 10
-                        Fields { model: inspector.entry.activity }
+                        Fields { model: inspector.entry.activity; spacing: 10 }
                         QuietLine { text: Loc.t("No activity") }
                     }
 
@@ -516,7 +532,7 @@ Item {
                         visible: inspector.selectedTab === "linked"
                         Layout.fillWidth: true
                         spacing: 10
-                        Fields { model: inspector.entry.linked }
+                        Fields { model: inspector.entry.linked; spacing: 10 }
                         QuietLine { text: Loc.t("No links") }
                     }
                 }

@@ -250,43 +250,55 @@ Item {
             }
         }
 
-        // The personal tab: the personal task board, grouped by the time of day.
-        Loader {
-            id: personalBoard
-            objectName: "personalBoard"
+        // The personal tab: the personal task board, grouped by the time of day. The layout lists the slot,
+        // never the board the Loader makes and lets go.
+        Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            active: screenModel.tab === "personal" && overviewModel.hasSnapshot
-            visible: active
-            sourceComponent: TaskBoardView {
-                store: root.store
-                placeholder: Loc.t("Add a personal task…")
-                grouping: "dailyRhythm"
-                inspectorPlacement: "board"
-                detailPanelSurfaceStyle: "card"
-                showsImportExportActions: false
-                composerOpenSignal: root.quickTaskComposerSignal
-                insetTop: 0
-                insetLeading: 0
-                insetTrailing: 0
-                insetBottom: 18
-                onBoardChanged: root.personalTaskBoard = board
-                Component.onCompleted: root.personalTaskBoard = board
-                Component.onDestruction: root.personalTaskBoard = null
+            visible: personalBoard.active
+            implicitWidth: personalBoard.implicitWidth
+            implicitHeight: personalBoard.implicitHeight
+            Loader {
+                id: personalBoard
+                objectName: "personalBoard"
+                anchors.fill: parent
+                active: screenModel.tab === "personal" && overviewModel.hasSnapshot
+                sourceComponent: TaskBoardView {
+                    store: root.store
+                    placeholder: Loc.t("Add a personal task…")
+                    grouping: "dailyRhythm"
+                    inspectorPlacement: "board"
+                    detailPanelSurfaceStyle: "card"
+                    showsImportExportActions: false
+                    composerOpenSignal: root.quickTaskComposerSignal
+                    insetTop: 0
+                    insetLeading: 0
+                    insetTrailing: 0
+                    insetBottom: 18
+                    onBoardChanged: root.personalTaskBoard = board
+                    Component.onCompleted: root.personalTaskBoard = board
+                    Component.onDestruction: root.personalTaskBoard = null
+                }
             }
         }
 
         // The work and reminders tabs: the list column and, while a row is open, the inspector; a window
         // narrower than both scrolls sideways instead of squeezing the list. Made when one of those tabs is
         // first chosen, then kept.
-        Loader {
-            objectName: "allTasksContentLoader"
+        Item {
             visible: screenModel.tab !== "personal"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            active: visible || root.listTabsMade_
-            onLoaded: root.listTabsMade_ = true
-            sourceComponent: listTabs
+            implicitWidth: listTabsLoader.implicitWidth
+            implicitHeight: listTabsLoader.implicitHeight
+            Loader {
+                id: listTabsLoader
+                objectName: "allTasksContentLoader"
+                anchors.fill: parent
+                active: visible || root.listTabsMade_
+                onLoaded: root.listTabsMade_ = true
+                sourceComponent: listTabs
+            }
         }
     }
 
@@ -511,8 +523,10 @@ Item {
 
                 AllTasksInspector {
                     objectName: "allTasksInspector"
+                    // Hidden at its own width: the Row leaves it out, and its panels are never squeezed to nothing
+                    // while they change.
                     visible: screenModel.inspectorPresented
-                    width: visible ? root.layout.panelWidth : 0
+                    width: root.layout.panelWidth
                     height: parent.height
                     screen: screenModel
                     model: overviewModel

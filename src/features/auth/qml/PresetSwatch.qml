@@ -29,15 +29,15 @@ AbstractButton {
 
     contentItem: ColumnLayout {
         spacing: 6
-        RowLayout {
+        // A Row the three colours share evenly: a new preset makes them anew.
+        Row {
             Layout.fillWidth: true
             spacing: 3
             Repeater {
                 model: [root.backgroundColor, root.surfaceColor, root.accentColor]
                 delegate: Rectangle {
                     required property color modelData
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
+                    width: parent ? (parent.width - 2 * 3) / 3 : 0
                     implicitHeight: 18
                     radius: 3
                     color: modelData

@@ -106,42 +106,49 @@ ContentCard {
                 tint: YTheme.warning
                 text: "No active linked company member matched this search."
             }
-            Repeater {
-                id: candidates
-                model: root.model.policyCandidates
-                delegate: AbstractButton {
-                    id: candidate
-                    required property string memberId
-                    required property string displayName
-                    required property string email
-                    objectName: "policyCandidate"
-                    Layout.fillWidth: true
-                    implicitHeight: 34
-                    background: YRoundedSurfaceBackground {
-                        kind: YTheme.Control
-                        radius: 8
-                        stroke: true
-                        shadow: false
-                        fill: candidate.memberId === root.model.selectedPolicyMemberId ? YTheme.accentSoft : undefined
-                    }
-                    contentItem: RowLayout {
-                        spacing: 8
-                        YIcon {
-                            name: candidate.memberId === root.model.selectedPolicyMemberId ? "checkmark.circle" : "circle"
-                            size: 12
-                            color: YTheme.accent
+            // A Column: the rows are made anew with every publish.
+            Column {
+                id: policyCandidates
+                Layout.fillWidth: true
+                visible: candidates.count > 0
+                spacing: 12
+                Repeater {
+                    id: candidates
+                    model: root.model.policyCandidates
+                    delegate: AbstractButton {
+                        id: candidate
+                        required property string memberId
+                        required property string displayName
+                        required property string email
+                        objectName: "policyCandidate"
+                        width: policyCandidates.width
+                        implicitHeight: 34
+                        background: YRoundedSurfaceBackground {
+                            kind: YTheme.Control
+                            radius: 8
+                            stroke: true
+                            shadow: false
+                            fill: candidate.memberId === root.model.selectedPolicyMemberId ? YTheme.accentSoft : undefined
                         }
-                        YText {
-                            text: candidate.displayName + "  ·  " + candidate.email
-                            size: 12
-                            color: YTheme.textPrimary
-                            elide: Text.ElideRight
-                            Layout.fillWidth: true
+                        contentItem: RowLayout {
+                            spacing: 8
+                            YIcon {
+                                name: candidate.memberId === root.model.selectedPolicyMemberId ? "checkmark.circle" : "circle"
+                                size: 12
+                                color: YTheme.accent
+                            }
+                            YText {
+                                text: candidate.displayName + "  ·  " + candidate.email
+                                size: 12
+                                color: YTheme.textPrimary
+                                elide: Text.ElideRight
+                                Layout.fillWidth: true
+                            }
                         }
+                        leftPadding: 10
+                        rightPadding: 10
+                        onClicked: root.model.choosePolicyMember(candidate.memberId)
                     }
-                    leftPadding: 10
-                    rightPadding: 10
-                    onClicked: root.model.choosePolicyMember(candidate.memberId)
                 }
             }
 
@@ -208,23 +215,31 @@ ContentCard {
                     tint: YTheme.textTertiary
                     text: "No cloud projects were available for selected-project policy scope."
                 }
-                Repeater {
-                    model: root.model.policyProjects
-                    delegate: CheckBox {
-                        id: projectCheck
-                        required property string projectId
-                        required property string name
-                        required property bool selected
-                        objectName: "policyProjectCheck"
-                        text: name
-                        checkState: selected ? Qt.Checked : Qt.Unchecked
-                        contentItem: YText {
-                            leftPadding: projectCheck.indicator.width + projectCheck.spacing
-                            text: projectCheck.text
-                            color: YTheme.textPrimary
-                            verticalAlignment: Text.AlignVCenter
+                // A Column: the rows are made anew with every publish.
+                Column {
+                    id: policyProjects
+                    Layout.fillWidth: true
+                    visible: policyProjectsRepeater.count > 0
+                    spacing: 4
+                    Repeater {
+                        id: policyProjectsRepeater
+                        model: root.model.policyProjects
+                        delegate: CheckBox {
+                            id: projectCheck
+                            required property string projectId
+                            required property string name
+                            required property bool selected
+                            objectName: "policyProjectCheck"
+                            text: name
+                            checkState: selected ? Qt.Checked : Qt.Unchecked
+                            contentItem: YText {
+                                leftPadding: projectCheck.indicator.width + projectCheck.spacing
+                                text: projectCheck.text
+                                color: YTheme.textPrimary
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                            onToggled: root.model.setPolicyProjectChecked(projectId, checkState === Qt.Checked)
                         }
-                        onToggled: root.model.setPolicyProjectChecked(projectId, checkState === Qt.Checked)
                     }
                 }
                 YText {
@@ -287,100 +302,108 @@ ContentCard {
                 weight: Font.DemiBold
                 color: YTheme.textSecondary
             }
-            Repeater {
-                model: root.model.policyRows
-                delegate: Item {
-                    id: policyRow
-                    required property string policyId
-                    required property string memberLabel
-                    required property string memberEmail
-                    required property string jobFunctionLabel
-                    required property string scopeLabel
-                    required property string roleLabel
-                    required property bool managerRole
-                    required property var openSections
-                    objectName: "policyRow"
-                    Layout.fillWidth: true
-                    implicitHeight: policyLine.implicitHeight + 20
-                    YRoundedSurfaceBackground {
-                        anchors.fill: parent
-                        kind: YTheme.Control
-                        radius: 9
-                        stroke: true
-                        shadow: false
-                    }
-                    RowLayout {
-                        id: policyLine
-                        anchors.fill: parent
-                        anchors.margins: 10
-                        spacing: 10
-                        YIcon {
-                            Layout.preferredWidth: 28
-                            Layout.alignment: Qt.AlignVCenter
-                            name: "person.line.dotted.person"
-                            size: 14
-                            color: YTheme.info
+            // A Column: the rows are made anew with every publish.
+            Column {
+                id: policyRows
+                Layout.fillWidth: true
+                visible: policyRowsRepeater.count > 0
+                spacing: 8
+                Repeater {
+                    id: policyRowsRepeater
+                    model: root.model.policyRows
+                    delegate: Item {
+                        id: policyRow
+                        required property string policyId
+                        required property string memberLabel
+                        required property string memberEmail
+                        required property string jobFunctionLabel
+                        required property string scopeLabel
+                        required property string roleLabel
+                        required property bool managerRole
+                        required property var openSections
+                        objectName: "policyRow"
+                        width: policyRows.width
+                        implicitHeight: policyLine.implicitHeight + 20
+                        YRoundedSurfaceBackground {
+                            anchors.fill: parent
+                            kind: YTheme.Control
+                            radius: 9
+                            stroke: true
+                            shadow: false
                         }
-                        ColumnLayout {
-                            Layout.fillWidth: true
-                            Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
-                            spacing: 5
-                            YText {
-                                Layout.fillWidth: true
-                                elide: Text.ElideRight
-                                text: policyRow.memberLabel
-                                size: 12.5
-                                weight: Font.DemiBold
-                                color: YTheme.textPrimary
+                        RowLayout {
+                            id: policyLine
+                            anchors.fill: parent
+                            anchors.margins: 10
+                            spacing: 10
+                            YIcon {
+                                Layout.preferredWidth: 28
+                                Layout.alignment: Qt.AlignVCenter
+                                name: "person.line.dotted.person"
+                                size: 14
+                                color: YTheme.info
                             }
-                            YText {
+                            ColumnLayout {
                                 Layout.fillWidth: true
-                                elide: Text.ElideRight
-                                text: policyRow.memberEmail
-                                size: 10.6
-                                color: YTheme.textTertiary
-                            }
-                            RowLayout {
+                                Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
                                 spacing: 5
-                                StatusPill {
-                                    label: policyRow.jobFunctionLabel
+                                YText {
+                                    Layout.fillWidth: true
+                                    elide: Text.ElideRight
+                                    text: policyRow.memberLabel
+                                    size: 12.5
+                                    weight: Font.DemiBold
+                                    color: YTheme.textPrimary
                                 }
-                                StatusPill {
-                                    label: policyRow.scopeLabel
-                                    tint: YTheme.info
+                                YText {
+                                    Layout.fillWidth: true
+                                    elide: Text.ElideRight
+                                    text: policyRow.memberEmail
+                                    size: 10.6
+                                    color: YTheme.textTertiary
                                 }
-                                StatusPill {
-                                    label: policyRow.roleLabel
-                                    tint: policyRow.managerRole ? YTheme.info : YTheme.textTertiary
+                                RowLayout {
+                                    spacing: 5
+                                    StatusPill {
+                                        label: policyRow.jobFunctionLabel
+                                    }
+                                    StatusPill {
+                                        label: policyRow.scopeLabel
+                                        tint: YTheme.info
+                                    }
+                                    StatusPill {
+                                        label: policyRow.roleLabel
+                                        tint: policyRow.managerRole ? YTheme.info : YTheme.textTertiary
+                                    }
+                                }
+                                EnterpriseSectionBadges {
+                                    objectName: "policySections"
+                                    Layout.fillWidth: true
+                                    Layout.topMargin: 2
+                                    openSections: policyRow.openSections
                                 }
                             }
-                            EnterpriseSectionBadges {
-                                objectName: "policySections"
-                                Layout.fillWidth: true
-                                Layout.topMargin: 2
-                                openSections: policyRow.openSections
+                            AbstractButton {
+                                objectName: "disablePolicyButton"
+                                implicitWidth: 26
+                                implicitHeight: 26
+                                enabled: !root.model.policiesSaving
+                                hoverEnabled: true
+                                ToolTip.visible: hovered
+                                ToolTip.text: Loc.t("Disable policy")
+                                background: YCircleSurfaceBackground {
+                                    kind: YTheme.Control
+                                    stroke: true
+                                    lineWidth: 0.6
+                                    shadow: false
+                                }
+                                contentItem: YIcon {
+                                    name: "trash"
+                                    size: 11
+                                    color: YTheme.danger
+                                }
+                                onClicked: root.model.disablePolicy(policyRow.policyId)
                             }
-                        }
-                        AbstractButton {
-                            objectName: "disablePolicyButton"
-                            implicitWidth: 26
-                            implicitHeight: 26
-                            enabled: !root.model.policiesSaving
-                            hoverEnabled: true
-                            ToolTip.visible: hovered
-                            ToolTip.text: Loc.t("Disable policy")
-                            background: YCircleSurfaceBackground {
-                                kind: YTheme.Control
-                                stroke: true
-                                lineWidth: 0.6
-                                shadow: false
-                            }
-                            contentItem: YIcon {
-                                name: "trash"
-                                size: 11
-                                color: YTheme.danger
-                            }
-                            onClicked: root.model.disablePolicy(policyRow.policyId)
                         }
                     }
                 }

@@ -34,7 +34,8 @@ ContentCard {
         spacing: 16
 
         // Columns of 240 to 340 points, as many as the card's width holds.
-        GridLayout {
+        // A Grid, not a layout: the fields are made anew if the list of them is.
+        Grid {
             id: fields
             objectName: "profileFieldGrid"
             Layout.fillWidth: true
@@ -47,8 +48,7 @@ ContentCard {
                 model: root.model.profileFields
                 delegate: EnterpriseProfileField {
                     required property string modelData
-                    Layout.preferredWidth: fields.fieldWidth
-                    Layout.alignment: Qt.AlignLeft | Qt.AlignTop
+                    width: fields.fieldWidth
                     label: root.model.fieldLabel(modelData)
                     // The draft changes with the model as a whole; reading one of its properties keeps this in step.
                     text: root.model.hasChanges || true ? root.model.draftValue(modelData) : ""

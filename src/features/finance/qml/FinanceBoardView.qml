@@ -122,14 +122,20 @@ Item {
             }
 
             // ---- Overview ----
-            Loader {
-                objectName: "overviewLoader"
-                active: screenModel.section === "overview"
-                visible: active
+            Item {
+                visible: overviewLoader.active
                 Layout.fillWidth: true
-                sourceComponent: FinanceOverviewPanel {
-                    objectName: "overviewSection"
-                    screen: screenModel
+                implicitWidth: overviewLoader.implicitWidth
+                implicitHeight: overviewLoader.implicitHeight
+                Loader {
+                    id: overviewLoader
+                    width: parent.width
+                    objectName: "overviewLoader"
+                    active: screenModel.section === "overview"
+                    sourceComponent: FinanceOverviewPanel {
+                        objectName: "overviewSection"
+                        screen: screenModel
+                    }
                 }
             }
             FinanceErrorBanner {
@@ -145,52 +151,71 @@ Item {
                 title: Loc.t("Personal investments only")
                 message: Loc.t("The backend keeps manual investments and savings personal-scoped. Project Finance keeps the overview shape but does not have project investments or project savings yet.")
             }
-            Loader {
-                id: investmentsLoader
-                objectName: "investmentsSection"
-                active: screenModel.section === "investments" && screenModel.isPersonal
-                visible: active
+            Item {
+                visible: investmentsLoader.active
                 Layout.fillWidth: true
-                sourceComponent: FinanceInvestmentsAndSavingsPanel {
-                    store: root.store
-                    preferredCurrency: Loc.localePreferences.currency.rawValue
+                implicitWidth: investmentsLoader.implicitWidth
+                implicitHeight: investmentsLoader.implicitHeight
+                Loader {
+                    id: investmentsLoader
+                    width: parent.width
+                    objectName: "investmentsSection"
+                    active: screenModel.section === "investments" && screenModel.isPersonal
+                    sourceComponent: FinanceInvestmentsAndSavingsPanel {
+                        store: root.store
+                        preferredCurrency: Loc.localePreferences.currency.rawValue
+                    }
                 }
             }
             // ---- Payment history ----
-            Loader {
-                objectName: "priceHistoryLoader"
-                // Kept once made: coming back shows the reply already held instead of asking again.
-                active: screenModel.section === "priceHistory" || status === Loader.Ready
+            Item {
                 visible: screenModel.section === "priceHistory"
                 Layout.fillWidth: true
-                sourceComponent: FinancePaymentHistoryPanel {
-                    objectName: "priceHistorySection"
-                    store: root.store
-                    projectId: root.projectId
-                    storedOnThisComputer: root.projectMode === "local"
-                    onChangeCurrenciesRequested: FinanceNavigation.requestCurrencySettings()
+                implicitWidth: priceHistoryLoader.implicitWidth
+                implicitHeight: priceHistoryLoader.implicitHeight
+                Loader {
+                    id: priceHistoryLoader
+                    width: parent.width
+                    objectName: "priceHistoryLoader"
+                    // Kept once made: coming back shows the reply already held instead of asking again.
+                    active: screenModel.section === "priceHistory" || status === Loader.Ready
+                    sourceComponent: FinancePaymentHistoryPanel {
+                        objectName: "priceHistorySection"
+                        store: root.store
+                        projectId: root.projectId
+                        storedOnThisComputer: root.projectMode === "local"
+                        onChangeCurrenciesRequested: FinanceNavigation.requestCurrencySettings()
+                    }
                 }
             }
 
             // ---- Income and expenses ----
-            RowLayout {
+            // The tiles share the width in a Row: the Repeater makes them anew whenever the figures change.
+            Item {
+                id: statsStrip
                 objectName: "statsStrip"
                 readonly property bool income: screenModel.section === "income"
                 visible: income || screenModel.section === "expenses"
                 Layout.fillWidth: true
-                spacing: 10
-                Repeater {
-                    model: parent.income ? screenModel.incomeStats : screenModel.expenseStats
-                    delegate: FinanceTotalCard {
-                        required property var modelData
-                        objectName: "statTile"
-                        Layout.fillWidth: true
-                        title: modelData.title
-                        value: modelData.value
-                        systemImage: modelData.symbol
-                        tint: modelData.tint === "income" ? YTheme.success
-                              : modelData.tint === "expense" ? YTheme.warning
-                              : modelData.tint === "neutral" ? YTheme.textSecondary : YTheme.accent
+                implicitHeight: statsRow.implicitHeight
+                Row {
+                    id: statsRow
+                    width: parent.width
+                    spacing: 10
+                    Repeater {
+                        id: statTiles
+                        model: statsStrip.income ? screenModel.incomeStats : screenModel.expenseStats
+                        delegate: FinanceTotalCard {
+                            required property var modelData
+                            objectName: "statTile"
+                            width: (statsRow.width - statsRow.spacing * (statTiles.count - 1)) / Math.max(1, statTiles.count)
+                            title: modelData.title
+                            value: modelData.value
+                            systemImage: modelData.symbol
+                            tint: modelData.tint === "income" ? YTheme.success
+                                  : modelData.tint === "expense" ? YTheme.warning
+                                  : modelData.tint === "neutral" ? YTheme.textSecondary : YTheme.accent
+                        }
                     }
                 }
             }
@@ -252,16 +277,22 @@ Item {
 
             // ---- Subscriptions ----
             // Made while its tab is shown: its model lives in the screen, the view keeps nothing of its own.
-            Loader {
-                objectName: "subscriptionsLoader"
-                active: screenModel.section === "subscriptions"
-                visible: active
+            Item {
+                visible: subscriptionsLoader.active
                 Layout.fillWidth: true
-                sourceComponent: SubscriptionsSection {
-                    objectName: "subscriptionsSection"
-                    board: screenModel.subscriptions
-                    onDeleteRequested: subscription => root.askDeleteSubscription(subscription.id)
-                    onPaymentChanged: screenModel.reloadRecordsAfterPayments()
+                implicitWidth: subscriptionsLoader.implicitWidth
+                implicitHeight: subscriptionsLoader.implicitHeight
+                Loader {
+                    id: subscriptionsLoader
+                    width: parent.width
+                    objectName: "subscriptionsLoader"
+                    active: screenModel.section === "subscriptions"
+                    sourceComponent: SubscriptionsSection {
+                        objectName: "subscriptionsSection"
+                        board: screenModel.subscriptions
+                        onDeleteRequested: subscription => root.askDeleteSubscription(subscription.id)
+                        onPaymentChanged: screenModel.reloadRecordsAfterPayments()
+                    }
                 }
             }
 

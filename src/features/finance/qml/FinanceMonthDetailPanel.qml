@@ -216,20 +216,26 @@ ScrollView {
                 subtitle: section.countText.arg(rows.count)
             }
             Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: YTheme.divider }
-            Repeater {
-                id: rows
-                model: section.lines
-                delegate: ColumnLayout {
-                    id: lineCell
-                    required property financeMonthLine modelData
-                    Layout.fillWidth: true
-                    spacing: 0
-                    FinanceMonthLineRow {
-                        objectName: "monthLine"
-                        Layout.fillWidth: true
-                        line: lineCell.modelData
+            // A Column: the rows are made anew with every publish.
+            Column {
+                id: lineRows
+                Layout.fillWidth: true
+                visible: rows.count > 0
+                Repeater {
+                    id: rows
+                    model: section.lines
+                    delegate: ColumnLayout {
+                        id: lineCell
+                        required property financeMonthLine modelData
+                        width: lineRows.width
+                        spacing: 0
+                        FinanceMonthLineRow {
+                            objectName: "monthLine"
+                            Layout.fillWidth: true
+                            line: lineCell.modelData
+                        }
+                        Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: YTheme.divider }
                     }
-                    Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: YTheme.divider }
                 }
             }
             EmptyState {

@@ -73,80 +73,88 @@ Item {
             Layout.fillWidth: true
             spacing: FinanceMetrics.railRowGap
 
-            Repeater {
-                model: root.isLoading ? null : railModel.rows
+            // A Column: the months are made anew with every publish.
+            Column {
+                id: monthRows
+                Layout.fillWidth: true
+                visible: monthRowsRepeater.count > 0
+                spacing: FinanceMetrics.railRowGap
+                Repeater {
+                    id: monthRowsRepeater
+                    model: root.isLoading ? null : railModel.rows
 
-                AbstractButton {
-                    id: monthRow
-                    required property string key
-                    required property string label
-                    required property string amountText
-                    required property double amountMinor
-                    required property string countText
-                    required property string helpText
+                    AbstractButton {
+                        id: monthRow
+                        required property string key
+                        required property string label
+                        required property string amountText
+                        required property double amountMinor
+                        required property string countText
+                        required property string helpText
 
-                    objectName: "month-" + key
-                    Layout.fillWidth: true
-                    implicitHeight: rowColumn.implicitHeight + 2 * FinanceMetrics.railRowPadding
-                    hoverEnabled: true
-                    onClicked: root.monthSelected(railModel.summary(key))
-                    ToolTip.visible: hovered
-                    ToolTip.delay: 600
-                    ToolTip.text: helpText
+                        objectName: "month-" + key
+                        width: monthRows.width
+                        implicitHeight: rowColumn.implicitHeight + 2 * FinanceMetrics.railRowPadding
+                        hoverEnabled: true
+                        onClicked: root.monthSelected(railModel.summary(key))
+                        ToolTip.visible: hovered
+                        ToolTip.delay: 600
+                        ToolTip.text: helpText
 
-                    background: YRoundedSurfaceBackground {
-                        kind: YTheme.Control
-                        radius: FinanceMetrics.periodRadius
-                        stroke: true
-                        lineWidth: YTheme.strokeControl
-                    }
-                    ColumnLayout {
-                            id: rowColumn
-                            anchors.fill: parent
-                            anchors.margins: FinanceMetrics.railRowPadding
-                            spacing: FinanceMetrics.railRowSpacing
+                        background: YRoundedSurfaceBackground {
+                            kind: YTheme.Control
+                            radius: FinanceMetrics.periodRadius
+                            stroke: true
+                            lineWidth: YTheme.strokeControl
+                        }
+                        ColumnLayout {
+                                id: rowColumn
+                                anchors.fill: parent
+                                anchors.margins: FinanceMetrics.railRowPadding
+                                spacing: FinanceMetrics.railRowSpacing
 
-                            RowLayout {
-                                Layout.fillWidth: true
-                                spacing: YTheme.spaceM
+                                RowLayout {
+                                    Layout.fillWidth: true
+                                    spacing: YTheme.spaceM
+                                    YText {
+                                        text: monthRow.label
+                                        size: FinanceMetrics.railText
+                                        weight: Font.DemiBold
+                                        color: YTheme.textSecondary
+                                    }
+                                    Item { Layout.fillWidth: true }
+                                    YText {
+                                        text: monthRow.amountText
+                                        size: FinanceMetrics.railText
+                                        weight: Font.Bold
+                                        color: YTheme.textPrimary
+                                    }
+                                }
+                                Item {
+                                    id: track
+                                    Layout.fillWidth: true
+                                    implicitHeight: FinanceMetrics.railBarHeight
+                                    Rectangle {
+                                        anchors.fill: parent
+                                        radius: height / 2
+                                        color: YTheme.opacity(YTheme.divider, 0.3)
+                                    }
+                                    Rectangle {
+                                        objectName: "bar"
+                                        height: parent.height
+                                        width: Math.min(track.width, FinancePresentation.barWidth(monthRow.amountMinor,
+                                                                                                  railModel.maxAmount, track.width))
+                                        radius: height / 2
+                                        color: YTheme.opacity(YTheme.accent, 0.72)
+                                    }
+                                }
                                 YText {
-                                    text: monthRow.label
-                                    size: FinanceMetrics.railText
-                                    weight: Font.DemiBold
-                                    color: YTheme.textSecondary
+                                    text: monthRow.countText
+                                    size: FinanceMetrics.railCount
+                                    weight: Font.Medium
+                                    color: YTheme.textTertiary
                                 }
-                                Item { Layout.fillWidth: true }
-                                YText {
-                                    text: monthRow.amountText
-                                    size: FinanceMetrics.railText
-                                    weight: Font.Bold
-                                    color: YTheme.textPrimary
-                                }
-                            }
-                            Item {
-                                id: track
-                                Layout.fillWidth: true
-                                implicitHeight: FinanceMetrics.railBarHeight
-                                Rectangle {
-                                    anchors.fill: parent
-                                    radius: height / 2
-                                    color: YTheme.opacity(YTheme.divider, 0.3)
-                                }
-                                Rectangle {
-                                    objectName: "bar"
-                                    height: parent.height
-                                    width: Math.min(track.width, FinancePresentation.barWidth(monthRow.amountMinor,
-                                                                                              railModel.maxAmount, track.width))
-                                    radius: height / 2
-                                    color: YTheme.opacity(YTheme.accent, 0.72)
-                                }
-                            }
-                            YText {
-                                text: monthRow.countText
-                                size: FinanceMetrics.railCount
-                                weight: Font.Medium
-                                color: YTheme.textTertiary
-                            }
+                        }
                     }
                 }
             }

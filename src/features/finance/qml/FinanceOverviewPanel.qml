@@ -32,7 +32,8 @@ ColumnLayout {
         onMonthsSelected: months => panelModel.selectMonths(months)
     }
 
-    GridLayout {
+    // A Grid, not a layout: every publish makes the tiles anew. The columns share the width evenly.
+    Grid {
         id: tiles
         objectName: "overviewTiles"
         readonly property int count: panelModel.tiles.length
@@ -47,8 +48,7 @@ ColumnLayout {
             delegate: FinanceMetricTile {
                 required property financeOverviewTile modelData
                 objectName: "overviewTile"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 140
+                width: (tiles.width - tiles.columnSpacing * (tiles.columns - 1)) / tiles.columns
                 title: modelData.title
                 value: modelData.value
                 systemImage: modelData.systemImage

@@ -43,69 +43,76 @@ Item {
             title: "No recent expenses"
             message: "Add an expense to start the timeline."
         }
-        Repeater {
-            model: root.rows
-            delegate: ColumnLayout {
-                id: recentRow
-                required property financeRecentExpenseRow modelData
-                objectName: "recentRow"
-                Layout.fillWidth: true
-                spacing: 0
-                RowLayout {
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 14
-                    Layout.rightMargin: 14
-                    Layout.topMargin: 9
-                    Layout.bottomMargin: 9
-                    spacing: 12
-                    Item {
-                        implicitWidth: 58
-                        implicitHeight: 30
-                        YRoundedSurfaceBackground {
-                            anchors.fill: parent
-                            kind: YTheme.Control
-                            radius: 8
-                            fill: YTheme.warning
-                            fillOpacity: 0.1
-                            stroke: true
-                            lineWidth: 0.6
+        // A Column: the rows are made anew with every publish.
+        Column {
+            id: recentRows
+            Layout.fillWidth: true
+            visible: recentRowsRepeater.count > 0
+            Repeater {
+                id: recentRowsRepeater
+                model: root.rows
+                delegate: ColumnLayout {
+                    id: recentRow
+                    required property financeRecentExpenseRow modelData
+                    objectName: "recentRow"
+                    width: recentRows.width
+                    spacing: 0
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 14
+                        Layout.rightMargin: 14
+                        Layout.topMargin: 9
+                        Layout.bottomMargin: 9
+                        spacing: 12
+                        Item {
+                            implicitWidth: 58
+                            implicitHeight: 30
+                            YRoundedSurfaceBackground {
+                                anchors.fill: parent
+                                kind: YTheme.Control
+                                radius: 8
+                                fill: YTheme.warning
+                                fillOpacity: 0.1
+                                stroke: true
+                                lineWidth: 0.6
+                            }
+                            YText {
+                                anchors.fill: parent
+                                anchors.margins: 3
+                                text: recentRow.modelData.badge
+                                size: 10.5
+                                weight: Font.Bold
+                                color: YTheme.warning
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                maximumLineCount: 1
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPointSize: font.pointSize * 0.75
+                                elide: Text.ElideRight
+                            }
                         }
                         YText {
-                            anchors.fill: parent
-                            anchors.margins: 3
-                            text: recentRow.modelData.badge
-                            size: 10.5
-                            weight: Font.Bold
-                            color: YTheme.warning
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
+                            Layout.fillWidth: true
+                            text: recentRow.modelData.title
+                            size: 13
+                            weight: Font.DemiBold
+                            color: YTheme.textSecondary
                             maximumLineCount: 1
-                            fontSizeMode: Text.HorizontalFit
-                            minimumPointSize: font.pointSize * 0.75
                             elide: Text.ElideRight
                         }
+                        YText {
+                            Layout.leftMargin: 10
+                            text: recentRow.modelData.amountText
+                            size: 13
+                            weight: Font.Bold
+                            color: YTheme.warning
+                        }
                     }
-                    YText {
+                    Rectangle {
                         Layout.fillWidth: true
-                        text: recentRow.modelData.title
-                        size: 13
-                        weight: Font.DemiBold
-                        color: YTheme.textSecondary
-                        maximumLineCount: 1
-                        elide: Text.ElideRight
+                        implicitHeight: 1
+                        color: YTheme.divider
                     }
-                    YText {
-                        Layout.leftMargin: 10
-                        text: recentRow.modelData.amountText
-                        size: 13
-                        weight: Font.Bold
-                        color: YTheme.warning
-                    }
-                }
-                Rectangle {
-                    Layout.fillWidth: true
-                    implicitHeight: 1
-                    color: YTheme.divider
                 }
             }
         }

@@ -132,24 +132,31 @@ Item {
             message: root.timeline ? Loc.t("Choose another month or add an expense above.")
                                    : Loc.t("Choose another month or add an income record above.")
         }
-        Repeater {
-            model: root.timeline ? root.screen.timelineRows : root.screen.incomeRows
-            delegate: ColumnLayout {
-                id: rowHolder
-                required property financeRecordEntry modelData
-                Layout.fillWidth: true
-                spacing: 0
-                FinanceRecordRow {
-                    objectName: "recordRow"
-                    Layout.fillWidth: true
-                    entry: rowHolder.modelData
-                    timeline: root.timeline
-                    onEditRequested: root.screen.board.edit(rowHolder.modelData.id)
-                    onTransferRequested: root.screen.board.transferToPersonal(rowHolder.modelData.id)
-                    onDeleteRequested: root.deleteRequested(rowHolder.modelData.id)
-                    onStatusRequested: status => root.screen.setOccurrenceStatus(rowHolder.modelData.id, status)
+        // The rows sit in a Column: the Repeater makes them anew with every page and every switch of type.
+        Column {
+            id: recordRows
+            visible: recordRowRepeater.count > 0
+            Layout.fillWidth: true
+            Repeater {
+                id: recordRowRepeater
+                model: root.timeline ? root.screen.timelineRows : root.screen.incomeRows
+                delegate: ColumnLayout {
+                    id: rowHolder
+                    required property financeRecordEntry modelData
+                    width: recordRows.width
+                    spacing: 0
+                    FinanceRecordRow {
+                        objectName: "recordRow"
+                        Layout.fillWidth: true
+                        entry: rowHolder.modelData
+                        timeline: root.timeline
+                        onEditRequested: root.screen.board.edit(rowHolder.modelData.id)
+                        onTransferRequested: root.screen.board.transferToPersonal(rowHolder.modelData.id)
+                        onDeleteRequested: root.deleteRequested(rowHolder.modelData.id)
+                        onStatusRequested: status => root.screen.setOccurrenceStatus(rowHolder.modelData.id, status)
+                    }
+                    Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: YTheme.divider }
                 }
-                Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: YTheme.divider }
             }
         }
         FinancePaginationFooter {

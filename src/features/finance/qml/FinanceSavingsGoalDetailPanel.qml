@@ -230,10 +230,18 @@ Item {
                 message: root.model.transactionErrorMessage
                 onRetry: root.model.reloadSelectedHistory()
             }
-            Repeater {
-                id: historyRepeater
-                model: root.model.historyRows
-                delegate: FinanceLedgerMovementRow {}
+            // A Column: the movements are made anew with every history.
+            Column {
+                id: historyRows
+                Layout.fillWidth: true
+                visible: historyRepeater.count > 0
+                Repeater {
+                    id: historyRepeater
+                    model: root.model.historyRows
+                    delegate: FinanceLedgerMovementRow {
+                        width: historyRows.width
+                    }
+                }
             }
             EmptyState {
                 objectName: "goalHistoryEmpty"

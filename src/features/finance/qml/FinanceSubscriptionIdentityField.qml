@@ -157,21 +157,27 @@ FinanceSegmentedControlShell {
         contentItem: ColumnLayout {
             spacing: 8
             YText { text: Loc.t("Provider"); size: 12.5; weight: Font.DemiBold; color: YTheme.textPrimary }
-            Repeater {
-                model: root.suggestions
-                delegate: SuggestionRow {
-                    required property var modelData
-                    objectName: "catalogRow"
-                    title: modelData.item.label
-                    detail: modelData.item.source === "system" ? Loc.t("System suggestion") : Loc.t("Saved by you")
-                    glyph: FinanceCatalogIcon {
-                        anchors.centerIn: parent
-                        glyph: FinancePresentation.catalogGlyph(modelData.item.kind, modelData.item.iconKey ?? "",
-                                                                modelData.item.label, modelData.item.key, "building.2")
-                    }
-                    onClicked: {
-                        root.itemChosen(modelData.index)
-                        root.showsSuggestions = false
+            Column {
+                Layout.fillWidth: true
+                visible: root.suggestions.length > 0
+                spacing: 8
+                Repeater {
+                    model: root.suggestions
+                    delegate: SuggestionRow {
+                        required property var modelData
+                        objectName: "catalogRow"
+                        width: parent ? parent.width : 0
+                        title: modelData.item.label
+                        detail: modelData.item.source === "system" ? Loc.t("System suggestion") : Loc.t("Saved by you")
+                        glyph: FinanceCatalogIcon {
+                            anchors.centerIn: parent
+                            glyph: FinancePresentation.catalogGlyph(modelData.item.kind, modelData.item.iconKey ?? "",
+                                                                    modelData.item.label, modelData.item.key, "building.2")
+                        }
+                        onClicked: {
+                            root.itemChosen(modelData.index)
+                            root.showsSuggestions = false
+                        }
                     }
                 }
             }
@@ -200,31 +206,38 @@ FinanceSegmentedControlShell {
                 weight: Font.DemiBold
                 color: YTheme.textTertiary
             }
-            Repeater {
-                model: root.isIconSearchLoading ? [] : root.iconResults
-                delegate: SuggestionRow {
-                    required property var modelData
-                    required property int index
-                    objectName: "iconRow"
-                    title: modelData.label
-                    detail: modelData.source && modelData.source.trim().length > 0 ? modelData.source.trim() : Loc.t("Brand icons")
-                    glyph: Rectangle {
-                        anchors.centerIn: parent
-                        width: 24
-                        height: 24
-                        radius: 6
-                        color: YTheme.opacity(modelData.color ? "#" + modelData.color.replace("#", "") : YTheme.accent, 0.16)
-                        YText {
+            // Columns: the hits are made anew with every search.
+            Column {
+                Layout.fillWidth: true
+                visible: !root.isIconSearchLoading && root.iconResults.length > 0
+                spacing: 8
+                Repeater {
+                    model: root.isIconSearchLoading ? [] : root.iconResults
+                    delegate: SuggestionRow {
+                        required property var modelData
+                        required property int index
+                        objectName: "iconRow"
+                        width: parent ? parent.width : 0
+                        title: modelData.label
+                        detail: modelData.source && modelData.source.trim().length > 0 ? modelData.source.trim() : Loc.t("Brand icons")
+                        glyph: Rectangle {
                             anchors.centerIn: parent
-                            text: modelData.label.length > 0 ? modelData.label.charAt(0).toUpperCase() : "?"
-                            size: 12
-                            weight: Font.Bold
-                            color: modelData.color ? "#" + modelData.color.replace("#", "") : YTheme.accent
+                            width: 24
+                            height: 24
+                            radius: 6
+                            color: YTheme.opacity(modelData.color ? "#" + modelData.color.replace("#", "") : YTheme.accent, 0.16)
+                            YText {
+                                anchors.centerIn: parent
+                                text: modelData.label.length > 0 ? modelData.label.charAt(0).toUpperCase() : "?"
+                                size: 12
+                                weight: Font.Bold
+                                color: modelData.color ? "#" + modelData.color.replace("#", "") : YTheme.accent
+                            }
                         }
-                    }
-                    onClicked: {
-                        root.iconChosen(index)
-                        root.showsSuggestions = false
+                        onClicked: {
+                            root.iconChosen(index)
+                            root.showsSuggestions = false
+                        }
                     }
                 }
             }

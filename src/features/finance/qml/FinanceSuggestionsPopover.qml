@@ -48,63 +48,71 @@ Popup {
             weight: Font.Medium
             color: YTheme.textTertiary
         }
-        Repeater {
-            model: popup.suggestions.rows
+        // A Column: the suggestions are made anew with every search.
+        Column {
+            id: suggestionRows
+            Layout.fillWidth: true
+            visible: suggestionRowsRepeater.count > 0
+            spacing: FinanceMetrics.suggestionsSpacing
+            Repeater {
+                id: suggestionRowsRepeater
+                model: popup.suggestions.rows
 
-            AbstractButton {
-                id: row
-                required property int index
-                required property string label
-                required property string sourceLine
-                required property financeGlyph glyph
-                required property color tint
-                required property bool hasTint
+                AbstractButton {
+                    id: row
+                    required property int index
+                    required property string label
+                    required property string sourceLine
+                    required property financeGlyph glyph
+                    required property color tint
+                    required property bool hasTint
 
-                objectName: "suggestion-" + index
-                Layout.fillWidth: true
-                implicitHeight: FinanceMetrics.suggestionRowHeight
-                hoverEnabled: true
-                onClicked: popup.suggestions.choose(index)
+                    objectName: "suggestion-" + index
+                    width: suggestionRows.width
+                    implicitHeight: FinanceMetrics.suggestionRowHeight
+                    hoverEnabled: true
+                    onClicked: popup.suggestions.choose(index)
 
-                background: YRoundedSurfaceBackground {
-                    kind: YTheme.Control
-                    radius: YTheme.radiusControl
-                    stroke: true
-                    lineWidth: YTheme.strokeControl
-                }
-                    RowLayout {
-                        anchors.fill: parent
-                        anchors.leftMargin: FinanceMetrics.suggestionRowPadding
-                        anchors.rightMargin: FinanceMetrics.suggestionRowPadding
-                        spacing: FinanceMetrics.suggestionRowSpacing
-                        FinanceCatalogIcon {
-                            Layout.preferredWidth: FinanceMetrics.suggestionIcon
-                            Layout.preferredHeight: FinanceMetrics.suggestionIcon
-                            glyph: row.glyph
-                            itemTint: row.tint
-                            hasItemTint: row.hasTint
-                        }
-                        ColumnLayout {
-                            Layout.fillWidth: true
-                            spacing: 1
-                            YText {
-                                Layout.fillWidth: true
-                                text: row.label
-                                size: FinanceMetrics.suggestionLabel
-                                weight: Font.DemiBold
-                                color: YTheme.textSecondary
-                                elide: Text.ElideRight
-                            }
-                            YText {
-                                Layout.fillWidth: true
-                                text: Loc.t(row.sourceLine)
-                                size: FinanceMetrics.suggestionSource
-                                weight: Font.Medium
-                                color: YTheme.textTertiary
-                                elide: Text.ElideRight
-                            }
-                        }
+                    background: YRoundedSurfaceBackground {
+                        kind: YTheme.Control
+                        radius: YTheme.radiusControl
+                        stroke: true
+                        lineWidth: YTheme.strokeControl
                     }
+                        RowLayout {
+                            anchors.fill: parent
+                            anchors.leftMargin: FinanceMetrics.suggestionRowPadding
+                            anchors.rightMargin: FinanceMetrics.suggestionRowPadding
+                            spacing: FinanceMetrics.suggestionRowSpacing
+                            FinanceCatalogIcon {
+                                Layout.preferredWidth: FinanceMetrics.suggestionIcon
+                                Layout.preferredHeight: FinanceMetrics.suggestionIcon
+                                glyph: row.glyph
+                                itemTint: row.tint
+                                hasItemTint: row.hasTint
+                            }
+                            ColumnLayout {
+                                Layout.fillWidth: true
+                                spacing: 1
+                                YText {
+                                    Layout.fillWidth: true
+                                    text: row.label
+                                    size: FinanceMetrics.suggestionLabel
+                                    weight: Font.DemiBold
+                                    color: YTheme.textSecondary
+                                    elide: Text.ElideRight
+                                }
+                                YText {
+                                    Layout.fillWidth: true
+                                    text: Loc.t(row.sourceLine)
+                                    size: FinanceMetrics.suggestionSource
+                                    weight: Font.Medium
+                                    color: YTheme.textTertiary
+                                    elide: Text.ElideRight
+                                }
+                            }
+                        }
+                }
             }
         }
     }

@@ -68,49 +68,57 @@ Item {
                 Layout.fillWidth: !chartArea.wide
                 Layout.alignment: Qt.AlignBottom
                 spacing: 12
-                Repeater {
-                    model: root.rows
-                    delegate: ColumnLayout {
-                        id: summaryRow
-                        required property financeCashflowSummaryRow modelData
-                        objectName: "summaryRow"
-                        readonly property color tone: summaryRow.modelData.isNegative ? YTheme.warning : YTheme.success
-                        Layout.fillWidth: true
-                        spacing: 6
-                        RowLayout {
-                            Layout.fillWidth: true
-                            spacing: 8
-                            YText {
-                                text: summaryRow.modelData.label
-                                size: 11.5
-                                weight: Font.Medium
-                                color: YTheme.textTertiary
+                // A Column: the rows are made anew with every publish.
+                Column {
+                    id: summaryRows
+                    Layout.fillWidth: true
+                    visible: summaryRowsRepeater.count > 0
+                    spacing: 12
+                    Repeater {
+                        id: summaryRowsRepeater
+                        model: root.rows
+                        delegate: ColumnLayout {
+                            id: summaryRow
+                            required property financeCashflowSummaryRow modelData
+                            objectName: "summaryRow"
+                            readonly property color tone: summaryRow.modelData.isNegative ? YTheme.warning : YTheme.success
+                            width: summaryRows.width
+                            spacing: 6
+                            RowLayout {
+                                Layout.fillWidth: true
+                                spacing: 8
+                                YText {
+                                    text: summaryRow.modelData.label
+                                    size: 11.5
+                                    weight: Font.Medium
+                                    color: YTheme.textTertiary
+                                }
+                                Item { Layout.fillWidth: true; Layout.minimumWidth: 8 }
+                                YText {
+                                    text: summaryRow.modelData.amountText
+                                    size: 12
+                                    weight: Font.DemiBold
+                                    color: summaryRow.tone
+                                    maximumLineCount: 1
+                                }
                             }
-                            Item { Layout.fillWidth: true; Layout.minimumWidth: 8 }
-                            YText {
-                                text: summaryRow.modelData.amountText
-                                size: 12
-                                weight: Font.DemiBold
-                                color: summaryRow.tone
-                                maximumLineCount: 1
-                            }
-                        }
-                        Item {
-                            Layout.fillWidth: true
-                            implicitHeight: 7
-                            Rectangle {
-                                width: 174
-                                height: 7
-                                radius: 3.5
-                                color: YTheme.divider
-                                opacity: 0.3
-                            }
-                            Rectangle {
-                                width: summaryRow.modelData.barWidth
-                                height: 7
-                                radius: 3.5
-                                color: summaryRow.tone
-                                opacity: 0.72
+                            Item {
+                                Layout.fillWidth: true
+                                implicitHeight: 7
+                                Rectangle {
+                                    width: 174
+                                    height: 7
+                                    radius: 3.5
+                                    color: YTheme.divider
+                                    opacity: 0.3
+                                }
+                                Rectangle {
+                                    width: summaryRow.modelData.barWidth
+                                    height: 7
+                                    radius: 3.5
+                                    color: summaryRow.tone
+                                    opacity: 0.72
+                                }
                             }
                         }
                     }

@@ -42,7 +42,8 @@ ColumnLayout {
         }
     }
 
-    RowLayout {
+    // A Row, not a layout: the cards are made anew whenever the totals change.
+    Row {
         objectName: "totalsStrip"
         spacing: 10
         Repeater {
@@ -51,7 +52,6 @@ ColumnLayout {
             delegate: FinanceTotalCard {
                 required property var modelData
                 objectName: "totalCard"
-                Layout.fillWidth: true
                 title: Loc.t(modelData.title)
                 value: modelData.value === "Loading" ? Loc.t(modelData.value) : modelData.value
                 systemImage: modelData.symbol
@@ -285,32 +285,39 @@ ColumnLayout {
                         title: Loc.t("No subscriptions yet")
                         message: Loc.t("Add a recurring service above.")
                     }
-                    Repeater {
-                        model: root.board.rows
-                        delegate: ColumnLayout {
-                            required property var modelData
-                            Layout.fillWidth: true
-                            spacing: 0
-                            SubscriptionRow {
-                                objectName: "subscriptionRow"
-                                Layout.fillWidth: true
-                                subscription: modelData.subscription
-                                occurrence: modelData.occurrence ?? null
-                                selected: root.board.selectedSubscriptionId === modelData.id
-                                busy: root.board.busySubscriptionIds.indexOf(modelData.id) >= 0
-                                onSelectRequested: root.board.select(modelData.id)
-                                onStatusRequested: status => root.board.setStatus(modelData.id, status)
-                                onOccurrenceStatusRequested: (occurrence, status) => {
-                                    root.board.setOccurrenceStatus(modelData.occurrenceId, status)
-                                    root.paymentChanged()
+                    // A Column: the rows are made anew with every publish.
+                    Column {
+                        id: subscriptionRows
+                        Layout.fillWidth: true
+                        visible: subscriptionRowsRepeater.count > 0
+                        Repeater {
+                            id: subscriptionRowsRepeater
+                            model: root.board.rows
+                            delegate: ColumnLayout {
+                                required property var modelData
+                                width: subscriptionRows.width
+                                spacing: 0
+                                SubscriptionRow {
+                                    objectName: "subscriptionRow"
+                                    Layout.fillWidth: true
+                                    subscription: modelData.subscription
+                                    occurrence: modelData.occurrence ?? null
+                                    selected: root.board.selectedSubscriptionId === modelData.id
+                                    busy: root.board.busySubscriptionIds.indexOf(modelData.id) >= 0
+                                    onSelectRequested: root.board.select(modelData.id)
+                                    onStatusRequested: status => root.board.setStatus(modelData.id, status)
+                                    onOccurrenceStatusRequested: (occurrence, status) => {
+                                        root.board.setOccurrenceStatus(modelData.occurrenceId, status)
+                                        root.paymentChanged()
+                                    }
+                                    onMarkNextPaymentPaidRequested: {
+                                        root.board.markNextPaymentPaid(modelData.id)
+                                        root.paymentChanged()
+                                    }
+                                    onDeleteRequested: root.deleteRequested(modelData.subscription)
                                 }
-                                onMarkNextPaymentPaidRequested: {
-                                    root.board.markNextPaymentPaid(modelData.id)
-                                    root.paymentChanged()
-                                }
-                                onDeleteRequested: root.deleteRequested(modelData.subscription)
+                                Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: YTheme.divider }
                             }
-                            Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: YTheme.divider }
                         }
                     }
                 }

@@ -205,18 +205,24 @@ Item {
                 width: parent.width
                 spacing: 14
 
-                // Made while there is something to tell.
-                Repeater {
-                    model: screen.model.banner !== "none" ? 1 : 0
-                    delegate: HomeInlineErrorBanner {
-                        objectName: "homeBanner"
-                        Layout.fillWidth: true
-                        message: screen.model.banner === "action" ? screen.model.actionError
-                                 : HomePresentation.refreshFailed(screen.model.errorMessage, Loc.languageCode)
-                        canDismiss: screen.model.banner === "action"
-                        canRetry: screen.model.banner === "refresh"
-                        onDismiss: screen.model.dismissActionError()
-                        onRetry: screen.model.loadAll()
+                // Made while there is something to tell, in a Column that the layout keeps.
+                Column {
+                    id: bannerSlot
+                    Layout.fillWidth: true
+                    visible: bannerSlotRepeater.count > 0
+                    Repeater {
+                        id: bannerSlotRepeater
+                        model: screen.model.banner !== "none" ? 1 : 0
+                        delegate: HomeInlineErrorBanner {
+                            objectName: "homeBanner"
+                            width: bannerSlot.width
+                            message: screen.model.banner === "action" ? screen.model.actionError
+                                     : HomePresentation.refreshFailed(screen.model.errorMessage, Loc.languageCode)
+                            canDismiss: screen.model.banner === "action"
+                            canRetry: screen.model.banner === "refresh"
+                            onDismiss: screen.model.dismissActionError()
+                            onRetry: screen.model.loadAll()
+                        }
                     }
                 }
 
@@ -383,14 +389,20 @@ Item {
                 }
 
                 // The last card is below the fold of a usual window: it is made right after the first frame,
-                // unless the loaded cards above it leave its top in sight.
-                Repeater {
-                    model: screen.timelineWanted ? 1 : 0
-                    delegate: HomeAgendaTimelineCard {
-                        objectName: "agendaTimelineCard"
-                        Layout.fillWidth: true
-                        model: screen.model
-                        onOpenAgenda: screen.openModule("agenda")
+                // unless the loaded cards above it leave its top in sight; it is made in a Column the layout keeps.
+                Column {
+                    id: timelineSlot
+                    Layout.fillWidth: true
+                    visible: timelineSlotRepeater.count > 0
+                    Repeater {
+                        id: timelineSlotRepeater
+                        model: screen.timelineWanted ? 1 : 0
+                        delegate: HomeAgendaTimelineCard {
+                            objectName: "agendaTimelineCard"
+                            width: timelineSlot.width
+                            model: screen.model
+                            onOpenAgenda: screen.openModule("agenda")
+                        }
                     }
                 }
             }

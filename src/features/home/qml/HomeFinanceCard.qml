@@ -103,9 +103,13 @@ HomeCardFrame {
             radius: 8
             stroke: true
             shadow: false
-            RowLayout {
+            // Rows and Columns, not layouts, hold what the Repeaters here make: their lists are made anew with
+            // every change of the figures.
+            Row {
                 id: kpis
-                anchors.fill: parent
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
                 anchors.margins: 12
                 spacing: 10
                 Repeater {
@@ -122,9 +126,7 @@ HomeCardFrame {
                     delegate: ColumnLayout {
                         id: kpi
                         required property var modelData
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        Layout.alignment: Qt.AlignTop
+                        width: (kpis.width - 2 * kpis.spacing) / 3
                         spacing: 3
                         YText {
                             text: Loc.t(kpi.modelData.label)
@@ -153,57 +155,65 @@ HomeCardFrame {
         }
 
         // Personal: income and expenses as bars against the larger of the two, made while shown.
-        Repeater {
-            model: card.body === "personal" ? 1 : 0
-            delegate: YSurface {
-                objectName: "financeFlows"
-                Layout.fillWidth: true
-                implicitHeight: flows.implicitHeight + 24
-                kind: YTheme.Control
-                radius: 8
-                stroke: true
-                shadow: false
-                ColumnLayout {
-                    id: flows
-                    anchors.fill: parent
-                    anchors.margins: 12
-                    spacing: 10
-                    Repeater {
-                        model: [
-                            { label: "Income", share: card.model.financeFigures.incomeShare,
-                              amount: card.model.financeFigures.incomeText, tint: YTheme.success },
-                            { label: "Expenses", share: card.model.financeFigures.expenseShare,
-                              amount: card.model.financeFigures.expenseText, tint: YTheme.danger }
-                        ]
-                        delegate: RowLayout {
-                            id: flow
-                            required property var modelData
-                            Layout.fillWidth: true
-                            spacing: 8
-                            YText {
-                                Layout.preferredWidth: 54
-                                text: Loc.t(flow.modelData.label)
-                                size: 10
-                                weight: Font.Medium
-                                color: flow.modelData.tint
-                                elide: Text.ElideRight
-                            }
-                            YProgressBar {
-                                Layout.fillWidth: true
-                                value: flow.modelData.share
-                                tint: flow.modelData.tint
-                                barHeight: 6
-                            }
-                            YText {
-                                Layout.preferredWidth: 70
-                                horizontalAlignment: Text.AlignRight
-                                text: flow.modelData.amount
-                                size: 9.5
-                                weight: Font.DemiBold
-                                color: YTheme.textSecondary
-                                fontSizeMode: Text.HorizontalFit
-                                minimumPointSize: 6
-                                maximumLineCount: 1
+        Column {
+            id: personalFlows
+            Layout.fillWidth: true
+            visible: personalFlowsRepeater.count > 0
+            Repeater {
+                id: personalFlowsRepeater
+                model: card.body === "personal" ? 1 : 0
+                delegate: YSurface {
+                    objectName: "financeFlows"
+                    width: personalFlows.width
+                    implicitHeight: flows.implicitHeight + 24
+                    kind: YTheme.Control
+                    radius: 8
+                    stroke: true
+                    shadow: false
+                    Column {
+                        id: flows
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        anchors.margins: 12
+                        spacing: 10
+                        Repeater {
+                            model: [
+                                { label: "Income", share: card.model.financeFigures.incomeShare,
+                                  amount: card.model.financeFigures.incomeText, tint: YTheme.success },
+                                { label: "Expenses", share: card.model.financeFigures.expenseShare,
+                                  amount: card.model.financeFigures.expenseText, tint: YTheme.danger }
+                            ]
+                            delegate: RowLayout {
+                                id: flow
+                                required property var modelData
+                                width: flows.width
+                                spacing: 8
+                                YText {
+                                    Layout.preferredWidth: 54
+                                    text: Loc.t(flow.modelData.label)
+                                    size: 10
+                                    weight: Font.Medium
+                                    color: flow.modelData.tint
+                                    elide: Text.ElideRight
+                                }
+                                YProgressBar {
+                                    Layout.fillWidth: true
+                                    value: flow.modelData.share
+                                    tint: flow.modelData.tint
+                                    barHeight: 6
+                                }
+                                YText {
+                                    Layout.preferredWidth: 70
+                                    horizontalAlignment: Text.AlignRight
+                                    text: flow.modelData.amount
+                                    size: 9.5
+                                    weight: Font.DemiBold
+                                    color: YTheme.textSecondary
+                                    fontSizeMode: Text.HorizontalFit
+                                    minimumPointSize: 6
+                                    maximumLineCount: 1
+                                }
                             }
                         }
                     }
@@ -211,11 +221,12 @@ HomeCardFrame {
             }
         }
 
-        // Projects: the first three, each in its wide layout when it fits, else the compact one.
-        ColumnLayout {
+        // Projects: the first three, each in its wide layout when it fits, else the compact one; a Column, as
+        // the rows are made anew with every publish.
+        Column {
+            id: projectRows
             Layout.fillWidth: true
             visible: card.body === "projectRows"
-            spacing: 0
             Repeater {
                 id: rows
                 model: card.model.financeRows
@@ -237,7 +248,7 @@ HomeCardFrame {
                     readonly property bool wide: HomePresentation.financeRowFitsWide(card.width - 2 * card.padding)
                     readonly property color balanceTint: row.balanceNegative ? YTheme.danger : YTheme.success
                     objectName: "financeRow"
-                    Layout.fillWidth: true
+                    width: projectRows.width
                     spacing: 0
 
                     Rectangle {
@@ -254,19 +265,19 @@ HomeCardFrame {
                         TapHandler {
                             onTapped: card.openProject(row.id)
                         }
-                        ColumnLayout {
+                        // A Column: only the layout that fits is made; the other is made if the card's width
+                        // changes.
+                        Column {
                             id: layouts
                             anchors.left: parent.left
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            spacing: 0
 
-                            // Only the layout that fits is made; the other is made if the card's width changes.
                             Repeater {
                                 model: row.wide ? 1 : 0
                                 delegate: RowLayout {
                                     objectName: "financeWideRow"
-                                    Layout.fillWidth: true
+                                    width: layouts.width
                                     spacing: 10
                                     ColumnLayout {
                                         Layout.fillWidth: true
@@ -306,7 +317,8 @@ HomeCardFrame {
                                             elide: Text.ElideRight
                                         }
                                     }
-                                    RowLayout {
+                                    Row {
+                                        id: values
                                         Layout.preferredWidth: 156
                                         Layout.alignment: Qt.AlignTop
                                         spacing: 6
@@ -319,8 +331,7 @@ HomeCardFrame {
                                             delegate: ColumnLayout {
                                                 id: value
                                                 required property var modelData
-                                                Layout.fillWidth: true
-                                                Layout.preferredWidth: 1
+                                                width: (values.width - 2 * values.spacing) / 3
                                                 spacing: 2
                                                 YText {
                                                     Layout.alignment: Qt.AlignRight
@@ -348,7 +359,7 @@ HomeCardFrame {
                                 model: row.wide ? 0 : 1
                                 delegate: ColumnLayout {
                                     objectName: "financeCompactRow"
-                                    Layout.fillWidth: true
+                                    width: layouts.width
                                     spacing: 5
                                     RowLayout {
                                         Layout.fillWidth: true
@@ -370,7 +381,7 @@ HomeCardFrame {
                                             maximumLineCount: 1
                                         }
                                     }
-                                    RowLayout {
+                                    Row {
                                         visible: row.hasTotals
                                         spacing: 10
                                         Repeater {

@@ -43,96 +43,103 @@ HomeCardFrame {
             text: card.model.projectsUnavailable ? "Projects could not be loaded" : "No projects yet"
         }
 
-        Repeater {
-            id: rows
-            model: card.model.pulseRows
-            delegate: RowLayout {
-                id: row
-                required property string name
-                required property string initials
-                required property string statusLabel
-                required property string statusTint
-                required property string modeLabel
-                required property string progressText
-                required property real progress
-                readonly property color tint: YTheme[row.statusTint]
-                objectName: "pulseRow"
-                Layout.fillWidth: true
-                spacing: 11
+        // A Column: the rows are made anew with every publish.
+        Column {
+            id: pulseRows
+            Layout.fillWidth: true
+            visible: rows.count > 0
+            spacing: 14
+            Repeater {
+                id: rows
+                model: card.model.pulseRows
+                delegate: RowLayout {
+                    id: row
+                    required property string name
+                    required property string initials
+                    required property string statusLabel
+                    required property string statusTint
+                    required property string modeLabel
+                    required property string progressText
+                    required property real progress
+                    readonly property color tint: YTheme[row.statusTint]
+                    objectName: "pulseRow"
+                    width: pulseRows.width
+                    spacing: 11
 
-                Item {
-                    implicitWidth: 34
-                    implicitHeight: 34
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: 10
-                        color: Qt.rgba(row.tint.r, row.tint.g, row.tint.b, YTheme.dark ? 0.15 : 0.11)
-                        border.width: 0.7
-                        border.color: Qt.rgba(row.tint.r, row.tint.g, row.tint.b, 0.28)
-                    }
-                    YText {
-                        anchors.centerIn: parent
-                        text: row.initials
-                        size: 11.5
-                        weight: Font.Bold
-                        color: row.tint
-                    }
-                }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 6
-                    YText {
-                        Layout.fillWidth: true
-                        text: row.name
-                        size: 12.5
-                        weight: Font.DemiBold
-                        maximumLineCount: 1
-                        elide: Text.ElideRight
-                    }
-                    RowLayout {
-                        Layout.fillWidth: true
-                        spacing: 8
-                        YProgressBar {
-                            Layout.fillWidth: true
-                            value: row.progress
-                            tint: row.tint
-                            barHeight: 5
-                        }
-                        YText {
-                            objectName: "pulseProgress"
-                            Layout.preferredWidth: 32
-                            horizontalAlignment: Text.AlignRight
-                            text: row.progressText
-                            size: 10.5
-                            weight: Font.DemiBold
-                            color: YTheme.textSecondary
-                        }
-                    }
-                }
-                ColumnLayout {
-                    Layout.preferredWidth: 86
-                    spacing: 3
-                    RowLayout {
-                        Layout.alignment: Qt.AlignRight
-                        spacing: 5
+                    Item {
+                        implicitWidth: 34
+                        implicitHeight: 34
                         Rectangle {
-                            implicitWidth: 6
-                            implicitHeight: 6
-                            radius: 3
-                            color: row.tint
+                            anchors.fill: parent
+                            radius: 10
+                            color: Qt.rgba(row.tint.r, row.tint.g, row.tint.b, YTheme.dark ? 0.15 : 0.11)
+                            border.width: 0.7
+                            border.color: Qt.rgba(row.tint.r, row.tint.g, row.tint.b, 0.28)
                         }
                         YText {
-                            text: Loc.t(row.statusLabel)
-                            size: 10.5
-                            weight: Font.DemiBold
+                            anchors.centerIn: parent
+                            text: row.initials
+                            size: 11.5
+                            weight: Font.Bold
                             color: row.tint
                         }
                     }
-                    YText {
-                        Layout.alignment: Qt.AlignRight
-                        text: Loc.t(row.modeLabel)
-                        size: 10
-                        color: YTheme.textTertiary
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 6
+                        YText {
+                            Layout.fillWidth: true
+                            text: row.name
+                            size: 12.5
+                            weight: Font.DemiBold
+                            maximumLineCount: 1
+                            elide: Text.ElideRight
+                        }
+                        RowLayout {
+                            Layout.fillWidth: true
+                            spacing: 8
+                            YProgressBar {
+                                Layout.fillWidth: true
+                                value: row.progress
+                                tint: row.tint
+                                barHeight: 5
+                            }
+                            YText {
+                                objectName: "pulseProgress"
+                                Layout.preferredWidth: 32
+                                horizontalAlignment: Text.AlignRight
+                                text: row.progressText
+                                size: 10.5
+                                weight: Font.DemiBold
+                                color: YTheme.textSecondary
+                            }
+                        }
+                    }
+                    ColumnLayout {
+                        Layout.preferredWidth: 86
+                        spacing: 3
+                        RowLayout {
+                            Layout.alignment: Qt.AlignRight
+                            spacing: 5
+                            Rectangle {
+                                implicitWidth: 6
+                                implicitHeight: 6
+                                radius: 3
+                                color: row.tint
+                            }
+                            YText {
+                                text: Loc.t(row.statusLabel)
+                                size: 10.5
+                                weight: Font.DemiBold
+                                color: row.tint
+                            }
+                        }
+                        YText {
+                            Layout.alignment: Qt.AlignRight
+                            text: Loc.t(row.modeLabel)
+                            size: 10
+                            color: YTheme.textTertiary
+                        }
                     }
                 }
             }

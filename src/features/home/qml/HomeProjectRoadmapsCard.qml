@@ -44,88 +44,96 @@ HomeCardFrame {
         Layout.fillWidth: true
         visible: card.model.roadmapCount > 0
         spacing: 9
-        Repeater {
-            model: card.model.roadmapRows
-            delegate: Item {
-                id: row
-                required property string title
-                required property string meta
-                required property string tint
-                required property bool completed
-                required property bool hasProgress
-                required property real progress
-                required property string percentText
-                readonly property color rowTint: YTheme[row.tint]
-                objectName: "roadmapRow"
-                Layout.fillWidth: true
-                implicitHeight: line.implicitHeight + 16
+        // A Column: the rows are made anew with every publish.
+        Column {
+            id: roadmapRows
+            Layout.fillWidth: true
+            visible: roadmapRowsRepeater.count > 0
+            spacing: 9
+            Repeater {
+                id: roadmapRowsRepeater
+                model: card.model.roadmapRows
+                delegate: Item {
+                    id: row
+                    required property string title
+                    required property string meta
+                    required property string tint
+                    required property bool completed
+                    required property bool hasProgress
+                    required property real progress
+                    required property string percentText
+                    readonly property color rowTint: YTheme[row.tint]
+                    objectName: "roadmapRow"
+                    width: roadmapRows.width
+                    implicitHeight: line.implicitHeight + 16
 
-                YRoundedSurfaceBackground {
-                    anchors.fill: parent
-                    kind: YTheme.Control
-                    radius: 10
-                    stroke: true
-                    lineWidth: 0.6
-                }
-                RowLayout {
-                    id: line
-                    anchors.fill: parent
-                    anchors.leftMargin: 10
-                    anchors.rightMargin: 10
-                    anchors.topMargin: 8
-                    anchors.bottomMargin: 8
-                    spacing: 10
-                    Rectangle {
-                        Layout.alignment: Qt.AlignTop
-                        implicitWidth: 30
-                        implicitHeight: 30
-                        radius: 9
-                        color: Qt.rgba(row.rowTint.r, row.rowTint.g, row.rowTint.b, YTheme.dark ? 0.18 : 0.11)
-                        YIcon {
-                            anchors.centerIn: parent
-                            name: row.completed ? "checkmark.flag.fill" : "flag"
-                            size: 12.5
-                            color: row.rowTint
-                        }
+                    YRoundedSurfaceBackground {
+                        anchors.fill: parent
+                        kind: YTheme.Control
+                        radius: 10
+                        stroke: true
+                        lineWidth: 0.6
                     }
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        Layout.alignment: Qt.AlignTop
-                        spacing: 6
-                        YText {
-                            Layout.fillWidth: true
-                            text: row.title
-                            size: 12.5
-                            weight: Font.DemiBold
-                            maximumLineCount: 1
-                            elide: Text.ElideRight
+                    RowLayout {
+                        id: line
+                        anchors.fill: parent
+                        anchors.leftMargin: 10
+                        anchors.rightMargin: 10
+                        anchors.topMargin: 8
+                        anchors.bottomMargin: 8
+                        spacing: 10
+                        Rectangle {
+                            Layout.alignment: Qt.AlignTop
+                            implicitWidth: 30
+                            implicitHeight: 30
+                            radius: 9
+                            color: Qt.rgba(row.rowTint.r, row.rowTint.g, row.rowTint.b, YTheme.dark ? 0.18 : 0.11)
+                            YIcon {
+                                anchors.centerIn: parent
+                                name: row.completed ? "checkmark.flag.fill" : "flag"
+                                size: 12.5
+                                color: row.rowTint
+                            }
                         }
-                        YText {
-                            objectName: "roadmapMeta"
+                        ColumnLayout {
                             Layout.fillWidth: true
-                            text: row.meta
-                            size: 10.5
-                            color: YTheme.textTertiary
-                            maximumLineCount: 1
-                            elide: Text.ElideRight
-                        }
-                        RowLayout {
-                            Layout.fillWidth: true
-                            visible: row.hasProgress
-                            spacing: 7
-                            YProgressBar {
+                            Layout.alignment: Qt.AlignTop
+                            spacing: 6
+                            YText {
                                 Layout.fillWidth: true
-                                value: row.progress
-                                tint: row.rowTint
-                                barHeight: 4
+                                text: row.title
+                                size: 12.5
+                                weight: Font.DemiBold
+                                maximumLineCount: 1
+                                elide: Text.ElideRight
                             }
                             YText {
-                                Layout.preferredWidth: 30
-                                horizontalAlignment: Text.AlignRight
-                                text: row.percentText
-                                size: 10
-                                weight: Font.DemiBold
-                                color: YTheme.textSecondary
+                                objectName: "roadmapMeta"
+                                Layout.fillWidth: true
+                                text: row.meta
+                                size: 10.5
+                                color: YTheme.textTertiary
+                                maximumLineCount: 1
+                                elide: Text.ElideRight
+                            }
+                            RowLayout {
+                                Layout.fillWidth: true
+                                visible: row.hasProgress
+                                spacing: 7
+                                YProgressBar {
+                                    Layout.fillWidth: true
+                                    value: row.progress
+                                    tint: row.rowTint
+                                    barHeight: 4
+                                }
+                                YText {
+                                    Layout.preferredWidth: 30
+                                    horizontalAlignment: Text.AlignRight
+                                    text: row.percentText
+                                    size: 10
+                                    weight: Font.DemiBold
+                                    color: YTheme.textSecondary
+                                }
                             }
                         }
                     }

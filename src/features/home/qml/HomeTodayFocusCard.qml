@@ -69,87 +69,94 @@ HomeCardFrame {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 2
-            Repeater {
-                id: rows
-                model: card.model.focusRows
-                delegate: Item {
-                    id: row
-                    required property string id
-                    required property string title
-                    required property bool completed
-                    required property bool isTask
-                    required property bool toggling
-                    required property string symbol
-                    required property string tint
-                    required property string timeLabel
-                    required property string sourceLabel
-                    required property bool personal
-                    objectName: "focusRow"
-                    Layout.fillWidth: true
-                    implicitHeight: line.implicitHeight + 12
+            // A Column: the rows are made anew with every publish.
+            Column {
+                id: focusRows
+                Layout.fillWidth: true
+                visible: rows.count > 0
+                spacing: 2
+                Repeater {
+                    id: rows
+                    model: card.model.focusRows
+                    delegate: Item {
+                        id: row
+                        required property string id
+                        required property string title
+                        required property bool completed
+                        required property bool isTask
+                        required property bool toggling
+                        required property string symbol
+                        required property string tint
+                        required property string timeLabel
+                        required property string sourceLabel
+                        required property bool personal
+                        objectName: "focusRow"
+                        width: focusRows.width
+                        implicitHeight: line.implicitHeight + 12
 
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: 8
-                        color: hover.hovered ? YTheme.hover : "transparent"
-                    }
-                    HoverHandler {
-                        id: hover
-                    }
-                    RowLayout {
-                        id: line
-                        anchors.fill: parent
-                        anchors.leftMargin: 8
-                        anchors.rightMargin: 8
-                        spacing: 10
-                        T.AbstractButton {
-                            objectName: "focusCheck"
-                            visible: row.isTask
-                            enabled: !row.toggling
-                            opacity: row.toggling ? 0.4 : 1
-                            implicitWidth: 18
-                            implicitHeight: 18
-                            hoverEnabled: true
-                            ToolTip.visible: hovered
-                            ToolTip.text: Loc.t(row.completed ? "Mark as not done" : "Mark as done")
-                            contentItem: YIcon {
-                                name: row.completed ? "checkmark.circle.fill" : "circle"
-                                size: 16
-                                color: row.completed ? YTheme.success : YTheme.textTertiary
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 8
+                            color: hover.hovered ? YTheme.hover : "transparent"
+                        }
+                        HoverHandler {
+                            id: hover
+                        }
+                        RowLayout {
+                            id: line
+                            anchors.fill: parent
+                            anchors.leftMargin: 8
+                            anchors.rightMargin: 8
+                            spacing: 10
+                            T.AbstractButton {
+                                objectName: "focusCheck"
+                                visible: row.isTask
+                                enabled: !row.toggling
+                                opacity: row.toggling ? 0.4 : 1
+                                implicitWidth: 18
+                                implicitHeight: 18
+                                hoverEnabled: true
+                                ToolTip.visible: hovered
+                                ToolTip.text: Loc.t(row.completed ? "Mark as not done" : "Mark as done")
+                                contentItem: YIcon {
+                                    name: row.completed ? "checkmark.circle.fill" : "circle"
+                                    size: 16
+                                    color: row.completed ? YTheme.success : YTheme.textTertiary
+                                }
+                                onClicked: card.model.toggle(row.id)
                             }
-                            onClicked: card.model.toggle(row.id)
-                        }
-                        Item {
-                            visible: !row.isTask
-                            implicitWidth: 16
-                            implicitHeight: 16
-                            YIcon {
-                                anchors.centerIn: parent
-                                name: row.symbol
-                                size: 13
-                                color: YTheme[row.tint]
+                            Item {
+                                visible: !row.isTask
+                                implicitWidth: 16
+                                implicitHeight: 16
+                                YIcon {
+                                    anchors.centerIn: parent
+                                    name: row.symbol
+                                    size: 13
+                                    color: YTheme[row.tint]
+                                }
                             }
-                        }
-                        YText {
-                            Layout.fillWidth: true
-                            text: row.title
-                            size: 12.5
-                            weight: Font.Medium
-                            color: row.completed ? YTheme.textTertiary : YTheme.textPrimary
-                            font.strikeout: row.completed
-                            maximumLineCount: 1
-                            elide: Text.ElideRight
-                        }
-                        YText {
-                            visible: row.timeLabel.length > 0
-                            text: row.timeLabel
-                            size: 11
-                            weight: Font.Medium
-                            color: YTheme.textTertiary
-                        }
-                        StatusPill {
-                            label: row.sourceLabel
-                            tint: row.personal ? YTheme.success : YTheme.accent
+                            YText {
+                                Layout.fillWidth: true
+                                text: row.title
+                                size: 12.5
+                                weight: Font.Medium
+                                color: row.completed ? YTheme.textTertiary : YTheme.textPrimary
+                                font.strikeout: row.completed
+                                maximumLineCount: 1
+                                elide: Text.ElideRight
+                            }
+                            YText {
+                                visible: row.timeLabel.length > 0
+                                text: row.timeLabel
+                                size: 11
+                                weight: Font.Medium
+                                color: YTheme.textTertiary
+                            }
+                            StatusPill {
+                                label: row.sourceLabel
+                                tint: row.personal ? YTheme.success : YTheme.accent
+                            }
                         }
                     }
                 }

@@ -81,20 +81,28 @@ Item {
                 onClicked: root.board.nextPage()
             }
         }
-        Repeater {
-            model: root.board.pagedNotes
-            OpenNoteCard {
-                id: card
-                Layout.fillWidth: true
-                onSelect: {
-                    root.board.select(card.noteId);
-                    root.opened();
-                }
-                onCopy: root.board.copyMarkdown(card.noteId)
-                onExportFile: root.exportRequested(card.noteId)
-                onFocusRequested: {
-                    root.board.select(card.noteId);
-                    root.focusRequested();
+        // A Column: the notes are made anew with every page.
+        Column {
+            id: pagedNotes
+            Layout.fillWidth: true
+            visible: pagedNotesRepeater.count > 0
+            spacing: 12
+            Repeater {
+                id: pagedNotesRepeater
+                model: root.board.pagedNotes
+                OpenNoteCard {
+                    id: card
+                    width: pagedNotes.width
+                    onSelect: {
+                        root.board.select(card.noteId);
+                        root.opened();
+                    }
+                    onCopy: root.board.copyMarkdown(card.noteId)
+                    onExportFile: root.exportRequested(card.noteId)
+                    onFocusRequested: {
+                        root.board.select(card.noteId);
+                        root.focusRequested();
+                    }
                 }
             }
         }

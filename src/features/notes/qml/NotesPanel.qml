@@ -34,134 +34,142 @@ ColumnLayout {
         implicitHeight: 20
     }
 
-    Repeater {
-        model: root.panel.notes
-        Item {
-            id: card
-            required property string noteId
-            required property string body
-            required property string authorLabel
-            required property bool hasAuthor
-            required property string primaryDate
-            required property string editedByLine
-            required property bool isEditing
+    // A Column: the notes are made anew with every publish.
+    Column {
+        id: notes
+        Layout.fillWidth: true
+        visible: notesRepeater.count > 0
+        spacing: 10
+        Repeater {
+            id: notesRepeater
+            model: root.panel.notes
+            Item {
+                id: card
+                required property string noteId
+                required property string body
+                required property string authorLabel
+                required property bool hasAuthor
+                required property string primaryDate
+                required property string editedByLine
+                required property bool isEditing
 
-            Layout.fillWidth: true
-            implicitHeight: cardColumn.implicitHeight + 22
+                width: notes.width
+                implicitHeight: cardColumn.implicitHeight + 22
 
-            YRoundedSurfaceBackground {
-                anchors.fill: parent
-                kind: YTheme.Card
-                radius: NotesMetrics.controlRadius
-                stroke: true
-                lineWidth: NotesMetrics.cardStroke
-                shadow: true
-            }
-            ColumnLayout {
-                id: cardColumn
-                x: 11
-                y: 11
-                width: card.width - 22
-                spacing: 6
+                YRoundedSurfaceBackground {
+                    anchors.fill: parent
+                    kind: YTheme.Card
+                    radius: NotesMetrics.controlRadius
+                    stroke: true
+                    lineWidth: NotesMetrics.cardStroke
+                    shadow: true
+                }
+                ColumnLayout {
+                    id: cardColumn
+                    x: 11
+                    y: 11
+                    width: card.width - 22
+                    spacing: 6
 
-                // Edit mode.
-                Item {
-                    visible: card.isEditing
-                    Layout.fillWidth: true
-                    implicitHeight: Math.min(NotesMetrics.panelEditorMax, Math.max(NotesMetrics.panelComposerMin, editor.implicitHeight))
-                    ScrollView {
-                        contentWidth: availableWidth
-                        anchors.fill: parent
-                        TextArea {
-                            id: editor
-                            objectName: "noteEditor"
-                            text: card.isEditing ? root.panel.editingText : ""
-                            onTextChanged: if (card.isEditing && text !== root.panel.editingText) root.panel.editingText = text
-                            wrapMode: TextEdit.Wrap
-                            color: YTheme.textPrimary
-                            selectionColor: YTheme.accentSoft
-                            font.family: YTheme.fontFamily
-                            font.pointSize: YTheme.pt(NotesMetrics.textPanel)
-                            background: Item {}
+                    // Edit mode.
+                    Item {
+                        visible: card.isEditing
+                        Layout.fillWidth: true
+                        implicitHeight: Math.min(NotesMetrics.panelEditorMax, Math.max(NotesMetrics.panelComposerMin, editor.implicitHeight))
+                        ScrollView {
+                            contentWidth: availableWidth
+                            anchors.fill: parent
+                            TextArea {
+                                id: editor
+                                objectName: "noteEditor"
+                                text: card.isEditing ? root.panel.editingText : ""
+                                onTextChanged: if (card.isEditing && text !== root.panel.editingText) root.panel.editingText = text
+                                wrapMode: TextEdit.Wrap
+                                color: YTheme.textPrimary
+                                selectionColor: YTheme.accentSoft
+                                font.family: YTheme.fontFamily
+                                font.pointSize: YTheme.pt(NotesMetrics.textPanel)
+                                background: Item {}
+                            }
                         }
                     }
-                }
-                RowLayout {
-                    visible: card.isEditing
-                    Layout.fillWidth: true
-                    Item { Layout.fillWidth: true }
-                    YButton {
-                        objectName: "cancelEdit"
-                        text: Loc.t("Cancel")
-                        variant: YButtonStyle.Secondary
-                        controlSize: YButtonStyle.Small
-                        onClicked: root.panel.cancelEdit()
-                    }
-                    YButton {
-                        objectName: "saveEdit"
-                        text: Loc.t("Save")
-                        variant: YButtonStyle.Primary
-                        controlSize: YButtonStyle.Small
-                        onClicked: root.panel.saveEdit()
-                    }
-                }
-
-                // Display mode.
-                YText {
-                    objectName: "noteBody"
-                    visible: !card.isEditing
-                    Layout.fillWidth: true
-                    text: card.body
-                    textFormat: Text.PlainText
-                    size: NotesMetrics.textPanel
-                    wrapMode: Text.Wrap
-                    TapHandler { onTapped: root.panel.beginEdit(card.noteId) }
-                }
-                RowLayout {
-                    visible: !card.isEditing
-                    Layout.fillWidth: true
-                    spacing: 8
-                    ColumnLayout {
+                    RowLayout {
+                        visible: card.isEditing
                         Layout.fillWidth: true
-                        spacing: 3
-                        RowLayout {
+                        Item { Layout.fillWidth: true }
+                        YButton {
+                            objectName: "cancelEdit"
+                            text: Loc.t("Cancel")
+                            variant: YButtonStyle.Secondary
+                            controlSize: YButtonStyle.Small
+                            onClicked: root.panel.cancelEdit()
+                        }
+                        YButton {
+                            objectName: "saveEdit"
+                            text: Loc.t("Save")
+                            variant: YButtonStyle.Primary
+                            controlSize: YButtonStyle.Small
+                            onClicked: root.panel.saveEdit()
+                        }
+                    }
+
+                    // Display mode.
+                    YText {
+                        objectName: "noteBody"
+                        visible: !card.isEditing
+                        Layout.fillWidth: true
+                        text: card.body
+                        textFormat: Text.PlainText
+                        size: NotesMetrics.textPanel
+                        wrapMode: Text.Wrap
+                        TapHandler { onTapped: root.panel.beginEdit(card.noteId) }
+                    }
+                    RowLayout {
+                        visible: !card.isEditing
+                        Layout.fillWidth: true
+                        spacing: 8
+                        ColumnLayout {
                             Layout.fillWidth: true
-                            spacing: 5
-                            YIcon { visible: card.hasAuthor; name: "person.crop.circle"; size: 9.5; color: YTheme.textTertiary }
+                            spacing: 3
+                            RowLayout {
+                                Layout.fillWidth: true
+                                spacing: 5
+                                YIcon { visible: card.hasAuthor; name: "person.crop.circle"; size: 9.5; color: YTheme.textTertiary }
+                                YText {
+                                    visible: card.hasAuthor
+                                    Layout.maximumWidth: cardColumn.width * 0.5
+                                    text: card.authorLabel
+                                    size: 10
+                                    color: YTheme.textTertiary
+                                    elide: Text.ElideMiddle
+                                }
+                                YText { visible: card.hasAuthor; text: "•"; size: 10; color: YTheme.textTertiary; opacity: 0.75 }
+                                YText { text: card.primaryDate; size: 10; color: YTheme.textTertiary }
+                            }
                             YText {
-                                visible: card.hasAuthor
-                                Layout.maximumWidth: cardColumn.width * 0.5
-                                text: card.authorLabel
-                                size: 10
+                                visible: card.editedByLine.length > 0
+                                Layout.fillWidth: true
+                                text: card.editedByLine
+                                size: 9.5
                                 color: YTheme.textTertiary
+                                opacity: 0.88
                                 elide: Text.ElideMiddle
                             }
-                            YText { visible: card.hasAuthor; text: "•"; size: 10; color: YTheme.textTertiary; opacity: 0.75 }
-                            YText { text: card.primaryDate; size: 10; color: YTheme.textTertiary }
                         }
-                        YText {
-                            visible: card.editedByLine.length > 0
-                            Layout.fillWidth: true
-                            text: card.editedByLine
-                            size: 9.5
-                            color: YTheme.textTertiary
-                            opacity: 0.88
-                            elide: Text.ElideMiddle
+                        AbstractButton {
+                            objectName: "deleteNote"
+                            Layout.alignment: Qt.AlignTop
+                            implicitWidth: 20
+                            implicitHeight: 20
+                            focusPolicy: Qt.NoFocus
+                            ToolTip.visible: hovered
+                            ToolTip.delay: 600
+                            ToolTip.text: Loc.t("Delete note")
+                            contentItem: Item {
+                                YIcon { anchors.centerIn: parent; name: "trash"; size: 10; color: YTheme.textTertiary }
+                            }
+                            onClicked: root.panel.deleteNote(card.noteId)
                         }
-                    }
-                    AbstractButton {
-                        objectName: "deleteNote"
-                        Layout.alignment: Qt.AlignTop
-                        implicitWidth: 20
-                        implicitHeight: 20
-                        focusPolicy: Qt.NoFocus
-                        ToolTip.visible: hovered
-                        ToolTip.delay: 600
-                        ToolTip.text: Loc.t("Delete note")
-                        contentItem: Item {
-                            YIcon { anchors.centerIn: parent; name: "trash"; size: 10; color: YTheme.textTertiary }
-                        }
-                        onClicked: root.panel.deleteNote(card.noteId)
                     }
                 }
             }

@@ -92,32 +92,38 @@ Item {
             }
         }
 
-        Loader {
-            id: board
-            objectName: "personalBoard"
+        // The layout lists the slot, never the board the Loader makes afresh for each section.
+        Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            implicitWidth: board.implicitWidth
+            implicitHeight: board.implicitHeight
+            Loader {
+                id: board
+                anchors.fill: parent
+                objectName: "personalBoard"
 
-            // Builds the chosen section's board afresh.
-            function rebuild() {
-                const url = root.sectionSources[root.section] ?? "";
-                if (url.length === 0) {
-                    source = "";
-                    return;
+                // Builds the chosen section's board afresh.
+                function rebuild() {
+                    const url = root.sectionSources[root.section] ?? "";
+                    if (url.length === 0) {
+                        source = "";
+                        return;
+                    }
+                    const properties = { store: root.store };
+                    if (root.section === "tasks") {
+                        properties.placeholder = Loc.t("Add a personal task…");
+                        properties.insetTop = 0;
+                        properties.insetLeading = 28;
+                        properties.insetBottom = 24;
+                        properties.insetTrailing = 28;
+                        properties.taskNavigationTargetId = root.taskNavigationTargetId;
+                    } else if (root.section === "docs") {
+                        // In line with the tab strip above it.
+                        properties.contentPadding = 28;
+                    }
+                    setSource(url, properties);
                 }
-                const properties = { store: root.store };
-                if (root.section === "tasks") {
-                    properties.placeholder = Loc.t("Add a personal task…");
-                    properties.insetTop = 0;
-                    properties.insetLeading = 28;
-                    properties.insetBottom = 24;
-                    properties.insetTrailing = 28;
-                    properties.taskNavigationTargetId = root.taskNavigationTargetId;
-                } else if (root.section === "docs") {
-                    // In line with the tab strip above it.
-                    properties.contentPadding = 28;
-                }
-                setSource(url, properties);
             }
         }
     }

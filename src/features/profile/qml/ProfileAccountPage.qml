@@ -196,14 +196,17 @@ PageScroll {
         }
     }
 
-    Loader {
-        id: sheet
-        active: false
-        sourceComponent: PFEditProfileSheet {
-            storedName: root.user.displayName
-            onSaveRequested: name => root.displayNameSaved(name)
-            onClosed: sheetDone.start()
-            Component.onCompleted: open()
+    // The page lists the slot, never the sheet the Loader makes and lets go.
+    Item {
+        Loader {
+            id: sheet
+            active: false
+            sourceComponent: PFEditProfileSheet {
+                storedName: root.user.displayName
+                onSaveRequested: name => root.displayNameSaved(name)
+                onClosed: sheetDone.start()
+                Component.onCompleted: open()
+            }
         }
     }
     // A closed sheet is done with, on the next turn rather than inside its own signal; the next opening makes

@@ -114,66 +114,74 @@ ProjectTeamBox {
         visible: root.model ? root.model.companyResultsState === "results" : false
         Layout.fillWidth: true
         spacing: ProjectTeamMetrics.toggleSpacing
-        Repeater {
-            model: root.model ? root.model.companyResults : null
-            delegate: AbstractButton {
-                id: result
-                required property var modelData
-                readonly property bool selected: modelData.selected
-                objectName: "companyResult-" + modelData.id
-                Layout.fillWidth: true
-                implicitHeight: resultRow.implicitHeight + 2 * ProjectTeamMetrics.noticePadding
-                focusPolicy: Qt.TabFocus
-                Accessible.name: modelData.title
-                onClicked: root.model.selectCompanyMember(modelData.id)
-                background: Rectangle {
-                    radius: ProjectTeamMetrics.fieldRadius
-                    color: result.selected ? YTheme.opacity(YTheme.accentSoft, ProjectTeamMetrics.resultSelectedFillOpacity)
-                                           : YTheme.opacity(YTheme.controlSurface, ProjectTeamMetrics.resultFillOpacity)
-                    border.width: ProjectTeamMetrics.fieldStroke
-                    border.color: result.selected ? YTheme.opacity(YTheme.accent, ProjectTeamMetrics.resultSelectedBorderOpacity)
-                                                  : YTheme.opacity(YTheme.border, ProjectTeamMetrics.resultBorderOpacity)
-                }
-                RowLayout {
-                    id: resultRow
-                    anchors.fill: parent
-                    anchors.margins: ProjectTeamMetrics.noticePadding
-                    spacing: YTheme.spaceS
-                    YIcon {
-                        name: result.selected ? "checkmark.circle.fill" : "person.crop.circle"
-                        size: ProjectTeamMetrics.resultIcon
-                        color: result.selected ? YTheme.accent : YTheme[result.modelData.statusTint]
+        // A Column: the results are made anew with every search.
+        Column {
+            id: companyResults
+            Layout.fillWidth: true
+            visible: companyResultsRepeater.count > 0
+            spacing: ProjectTeamMetrics.toggleSpacing
+            Repeater {
+                id: companyResultsRepeater
+                model: root.model ? root.model.companyResults : null
+                delegate: AbstractButton {
+                    id: result
+                    required property var modelData
+                    readonly property bool selected: modelData.selected
+                    objectName: "companyResult-" + modelData.id
+                    width: companyResults.width
+                    implicitHeight: resultRow.implicitHeight + 2 * ProjectTeamMetrics.noticePadding
+                    focusPolicy: Qt.TabFocus
+                    Accessible.name: modelData.title
+                    onClicked: root.model.selectCompanyMember(modelData.id)
+                    background: Rectangle {
+                        radius: ProjectTeamMetrics.fieldRadius
+                        color: result.selected ? YTheme.opacity(YTheme.accentSoft, ProjectTeamMetrics.resultSelectedFillOpacity)
+                                               : YTheme.opacity(YTheme.controlSurface, ProjectTeamMetrics.resultFillOpacity)
+                        border.width: ProjectTeamMetrics.fieldStroke
+                        border.color: result.selected ? YTheme.opacity(YTheme.accent, ProjectTeamMetrics.resultSelectedBorderOpacity)
+                                                      : YTheme.opacity(YTheme.border, ProjectTeamMetrics.resultBorderOpacity)
                     }
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        spacing: 2
-                        YText {
-                            Layout.fillWidth: true
-                            text: result.modelData.title
-                            size: ProjectTeamMetrics.nameText
-                            weight: Font.DemiBold
-                            color: YTheme.textPrimary
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
+                    RowLayout {
+                        id: resultRow
+                        anchors.fill: parent
+                        anchors.margins: ProjectTeamMetrics.noticePadding
+                        spacing: YTheme.spaceS
+                        YIcon {
+                            name: result.selected ? "checkmark.circle.fill" : "person.crop.circle"
+                            size: ProjectTeamMetrics.resultIcon
+                            color: result.selected ? YTheme.accent : YTheme[result.modelData.statusTint]
                         }
-                        YText {
+                        ColumnLayout {
                             Layout.fillWidth: true
-                            text: result.modelData.email
-                            size: ProjectTeamMetrics.emailText
-                            color: YTheme.textTertiary
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
+                            spacing: 2
+                            YText {
+                                Layout.fillWidth: true
+                                text: result.modelData.title
+                                size: ProjectTeamMetrics.nameText
+                                weight: Font.DemiBold
+                                color: YTheme.textPrimary
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                            }
+                            YText {
+                                Layout.fillWidth: true
+                                text: result.modelData.email
+                                size: ProjectTeamMetrics.emailText
+                                color: YTheme.textTertiary
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                            }
                         }
-                    }
-                    StatusPill {
-                        label: result.modelData.statusLabel
-                        tint: YTheme[result.modelData.statusTint]
-                        withDot: true
-                    }
-                    StatusPill {
-                        label: result.modelData.linked ? "Linked" : "Unlinked"
-                        tint: result.modelData.linked ? YTheme.success : YTheme.warning
-                        withDot: true
+                        StatusPill {
+                            label: result.modelData.statusLabel
+                            tint: YTheme[result.modelData.statusTint]
+                            withDot: true
+                        }
+                        StatusPill {
+                            label: result.modelData.linked ? "Linked" : "Unlinked"
+                            tint: result.modelData.linked ? YTheme.success : YTheme.warning
+                            withDot: true
+                        }
                     }
                 }
             }

@@ -303,7 +303,6 @@ Item {
             id: area
             Layout.fillWidth: true
             Layout.fillHeight: true
-            readonly property real panelWidth: root.sharePaneOpen ? ProjectsPresentation.sidePanelWidth(width) : 0
             readonly property real contentWidth: ProjectsPresentation.contentWidth(width, root.sharePaneOpen)
 
             Item {
@@ -418,10 +417,11 @@ Item {
                 color: YTheme.divider
             }
 
+            // Hidden at its own width: its rows are never laid out at no width while the team changes.
             Loader {
                 visible: root.sharePaneOpen
-                x: area.width - area.panelWidth
-                width: area.panelWidth
+                x: area.width - width
+                width: ProjectsPresentation.sidePanelWidth(area.width)
                 height: area.height
                 active: root.sharePaneMade_
                 sourceComponent: ProjectTeamPane {

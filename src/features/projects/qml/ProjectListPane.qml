@@ -186,18 +186,24 @@ Item {
                         implicitHeight: 1
                         color: YTheme.opacity(YTheme.divider, YTheme.strokeControl)
                     }
-                    // Under the last project only: made there alone.
-                    Repeater {
-                        model: entry.last ? 1 : 0
-                        NewProjectButton {
-                            objectName: "newProjectBottom"
-                            Layout.fillWidth: true
-                            Layout.leftMargin: YTheme.dashboardCardPadding
-                            Layout.rightMargin: YTheme.dashboardCardPadding
-                            Layout.topMargin: YTheme.cardSpacing
-                            Layout.bottomMargin: YTheme.cardSpacing
-                            compact: false
-                            onClicked: root.newProjectRequested()
+                    // Under the last project only: made there alone, in a Column the row keeps.
+                    Column {
+                        id: newProjectSlot
+                        visible: newProjectBottom.count > 0
+                        Layout.fillWidth: true
+                        Layout.leftMargin: YTheme.dashboardCardPadding
+                        Layout.rightMargin: YTheme.dashboardCardPadding
+                        Layout.topMargin: YTheme.cardSpacing
+                        Layout.bottomMargin: YTheme.cardSpacing
+                        Repeater {
+                            id: newProjectBottom
+                            model: entry.last ? 1 : 0
+                            NewProjectButton {
+                                objectName: "newProjectBottom"
+                                width: newProjectSlot.width
+                                compact: false
+                                onClicked: root.newProjectRequested()
+                            }
                         }
                     }
 

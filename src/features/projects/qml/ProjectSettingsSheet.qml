@@ -107,15 +107,22 @@ Popup {
                         color: YTheme.textTertiary
                     }
                 }
-                Repeater {
-                    model: root.tabs
-                    ProjectSettingsTabButton {
-                        required property var modelData
-                        objectName: "tab_" + modelData.raw
-                        label: Loc.t(modelData.label)
-                        systemImage: modelData.symbol
-                        isSelected: root.selectedTab === modelData.raw
-                        onClicked: root.selectTab(modelData.raw)
+                Column {
+                    id: tabRows
+                    Layout.fillWidth: true
+                    spacing: ProjectSettingsMetrics.railSpacing
+                    Repeater {
+                        id: tabRowsRepeater
+                        model: root.tabs
+                        ProjectSettingsTabButton {
+                            required property var modelData
+                            objectName: "tab_" + modelData.raw
+                            width: tabRows.width
+                            label: Loc.t(modelData.label)
+                            systemImage: modelData.symbol
+                            isSelected: root.selectedTab === modelData.raw
+                            onClicked: root.selectTab(modelData.raw)
+                        }
                     }
                 }
                 Item { Layout.fillHeight: true }

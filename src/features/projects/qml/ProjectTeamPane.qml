@@ -219,18 +219,26 @@ Item {
                         count: teamModel.memberCount
                     }
                 }
-                Repeater {
-                    model: teamModel.members
-                    delegate: ProjectTeamMemberRow {
-                        required property var modelData
-                        objectName: "member-" + modelData.id
-                        entry: modelData
-                        roleOptions: [{ value: "member", title: "Member" }, { value: "manager", title: "Manager" }]
-                        jobFunctionOptions: teamModel.memberJobFunctionOptions
-                        onSectionToggled: (memberId, key, on) => teamModel.toggleSection(memberId, key, on)
-                        onRoleChosen: (memberId, role) => teamModel.changeRole(memberId, role)
-                        onJobFunctionChosen: (memberId, key) => teamModel.changeJobFunction(memberId, key)
-                        onRemoveRequested: memberId => root.memberPendingRemoval = memberId
+                Column {
+                    id: memberRows
+                    Layout.fillWidth: true
+                    visible: memberRowsRepeater.count > 0
+                    spacing: YTheme.spaceS
+                    Repeater {
+                        id: memberRowsRepeater
+                        model: teamModel.members
+                        delegate: ProjectTeamMemberRow {
+                            required property var modelData
+                            objectName: "member-" + modelData.id
+                            width: memberRows.width
+                            entry: modelData
+                            roleOptions: [{ value: "member", title: "Member" }, { value: "manager", title: "Manager" }]
+                            jobFunctionOptions: teamModel.memberJobFunctionOptions
+                            onSectionToggled: (memberId, key, on) => teamModel.toggleSection(memberId, key, on)
+                            onRoleChosen: (memberId, role) => teamModel.changeRole(memberId, role)
+                            onJobFunctionChosen: (memberId, key) => teamModel.changeJobFunction(memberId, key)
+                            onRemoveRequested: memberId => root.memberPendingRemoval = memberId
+                        }
                     }
                 }
             }
@@ -246,11 +254,20 @@ Item {
                     weight: Font.DemiBold
                     color: YTheme.textSecondary
                 }
-                Repeater {
-                    model: teamModel.invites
-                    delegate: ProjectInviteCard {
-                        required property var modelData
-                        invite: modelData
+                // Columns: the model adds and removes rows as the team changes.
+                Column {
+                    id: inviteRows
+                    Layout.fillWidth: true
+                    visible: inviteRowsRepeater.count > 0
+                    spacing: YTheme.spaceS
+                    Repeater {
+                        id: inviteRowsRepeater
+                        model: teamModel.invites
+                        delegate: ProjectInviteCard {
+                            required property var modelData
+                            width: inviteRows.width
+                            invite: modelData
+                        }
                     }
                 }
             }

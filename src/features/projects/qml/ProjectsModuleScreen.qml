@@ -98,17 +98,25 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        // Hiding the list drops its state (filter, companies); it starts afresh when shown again.
-        Repeater {
-            model: root.projectListCollapsed ? 0 : 1
-            ProjectListPane {
-                objectName: "listPane"
-                Layout.preferredWidth: root.listWidth
-                Layout.fillHeight: true
-                model: root.model
-                store: root.store
-                compact: ProjectsPresentation.listCompact(root.width)
-                onNewProjectRequested: root.openNewProject()
+        // Hiding the list drops its state (filter, companies); it starts afresh when shown again. The row keeps
+        // the slot the Repeater fills.
+        Item {
+            id: listSlot
+            visible: listPane.count > 0
+            Layout.preferredWidth: root.listWidth
+            Layout.fillHeight: true
+            Repeater {
+                id: listPane
+                model: root.projectListCollapsed ? 0 : 1
+                ProjectListPane {
+                    objectName: "listPane"
+                    width: listSlot.width
+                    height: listSlot.height
+                    model: root.model
+                    store: root.store
+                    compact: ProjectsPresentation.listCompact(root.width)
+                    onNewProjectRequested: root.openNewProject()
+                }
             }
         }
         Rectangle {

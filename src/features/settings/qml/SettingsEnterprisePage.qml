@@ -25,12 +25,18 @@ PageScroll {
         title: "Enterprise Management"
     }
 
-    Loader {
-        objectName: "managementSection"
+    Item {
         Layout.fillWidth: true
-        active: root.showsSection && root.managementSection !== null
-        visible: active
-        sourceComponent: root.managementSection
+        visible: managementSection.active
+        implicitWidth: managementSection.implicitWidth
+        implicitHeight: managementSection.implicitHeight
+        Loader {
+            id: managementSection
+            width: parent.width
+            objectName: "managementSection"
+            active: root.showsSection && root.managementSection !== null
+            sourceComponent: root.managementSection
+        }
     }
 
     EmptyState {

@@ -119,55 +119,61 @@ PageScroll {
             Layout.fillWidth: true
             spacing: 0
 
-            Repeater {
-                model: [
-                    { icon: "app.badge", title: "Current build", value: root.currentBuildLabel },
-                    { icon: "checkmark.seal", title: "Stable channel", value: presenter.pillLabel },
-                    { icon: "flask", title: "Beta channel", value: "Planned after stable" }
-                ]
-                delegate: ColumnLayout {
-                    id: release
-                    required property var modelData
-                    required property int index
-                    Layout.fillWidth: true
-                    spacing: 0
-                    STDivider {
-                        visible: release.index > 0
-                    }
-                    RowLayout {
-                        objectName: "releaseRow"
-                        Layout.fillWidth: true
-                        Layout.topMargin: SettingsUpdatesMetrics.releaseRowPaddingY
-                        Layout.bottomMargin: SettingsUpdatesMetrics.releaseRowPaddingY
-                        spacing: SettingsUpdatesMetrics.releaseRowSpacing
-                        YIcon {
-                            Layout.preferredWidth: SettingsUpdatesMetrics.releaseIconFrame
-                            name: release.modelData.icon
-                            size: SettingsUpdatesMetrics.releaseIcon
-                            color: YTheme.textSecondary
+            // A Column: the rows are made anew whenever a label changes.
+            Column {
+                id: buildRows
+                Layout.fillWidth: true
+                Repeater {
+                    id: buildRowsRepeater
+                    model: [
+                        { icon: "app.badge", title: "Current build", value: root.currentBuildLabel },
+                        { icon: "checkmark.seal", title: "Stable channel", value: presenter.pillLabel },
+                        { icon: "flask", title: "Beta channel", value: "Planned after stable" }
+                    ]
+                    delegate: ColumnLayout {
+                        id: release
+                        required property var modelData
+                        required property int index
+                        width: parent ? parent.width : 0
+                        spacing: 0
+                        STDivider {
+                            visible: release.index > 0
                         }
-                        YText {
+                        RowLayout {
+                            objectName: "releaseRow"
                             Layout.fillWidth: true
-                            Layout.rightMargin: SettingsUpdatesMetrics.releaseMinGap
-                            text: Loc.t(release.modelData.title)
-                            size: SettingsUpdatesMetrics.releaseText
-                            weight: Font.Medium
-                            color: YTheme.textSecondary
-                        }
-                        // One line: a long value gives way in its middle, never the title. Bounded by the page's
-                        // width, which the content does not change: bounding it by the row's own width, which
-                        // this item's size feeds, left the value at the width of the row's first layout pass.
-                        YText {
-                            objectName: "releaseValue"
-                            // qmllint disable unqualified
-                            Layout.preferredWidth: Math.min(Math.ceil(implicitWidth), root.width * 0.5)
-                            // qmllint enable unqualified
-                            text: Loc.t(release.modelData.value)
-                            size: SettingsUpdatesMetrics.releaseText
-                            weight: Font.DemiBold
-                            color: YTheme.textPrimary
-                            maximumLineCount: 1
-                            elide: Text.ElideMiddle
+                            Layout.topMargin: SettingsUpdatesMetrics.releaseRowPaddingY
+                            Layout.bottomMargin: SettingsUpdatesMetrics.releaseRowPaddingY
+                            spacing: SettingsUpdatesMetrics.releaseRowSpacing
+                            YIcon {
+                                Layout.preferredWidth: SettingsUpdatesMetrics.releaseIconFrame
+                                name: release.modelData.icon
+                                size: SettingsUpdatesMetrics.releaseIcon
+                                color: YTheme.textSecondary
+                            }
+                            YText {
+                                Layout.fillWidth: true
+                                Layout.rightMargin: SettingsUpdatesMetrics.releaseMinGap
+                                text: Loc.t(release.modelData.title)
+                                size: SettingsUpdatesMetrics.releaseText
+                                weight: Font.Medium
+                                color: YTheme.textSecondary
+                            }
+                            // One line: a long value gives way in its middle, never the title. Bounded by the page's
+                            // width, which the content does not change: bounding it by the row's own width, which
+                            // this item's size feeds, left the value at the width of the row's first layout pass.
+                            YText {
+                                objectName: "releaseValue"
+                                // qmllint disable unqualified
+                                Layout.preferredWidth: Math.min(Math.ceil(implicitWidth), root.width * 0.5)
+                                // qmllint enable unqualified
+                                text: Loc.t(release.modelData.value)
+                                size: SettingsUpdatesMetrics.releaseText
+                                weight: Font.DemiBold
+                                color: YTheme.textPrimary
+                                maximumLineCount: 1
+                                elide: Text.ElideMiddle
+                            }
                         }
                     }
                 }

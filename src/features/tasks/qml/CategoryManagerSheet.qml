@@ -63,23 +63,30 @@ Item {
                 spacing: 7
                 visible: rows.count > 0
 
-                Repeater {
-                    id: rows
-                    model: root.model ? root.model.categories : null
+                // A Column: the rows are made anew with every publish.
+                Column {
+                    id: categoryRows
+                    Layout.fillWidth: true
+                    visible: rows.count > 0
+                    spacing: 7
+                    Repeater {
+                        id: rows
+                        model: root.model ? root.model.categories : null
 
-                    CategoryManagerRow {
-                        required property var modelData
-                        readonly property string categoryId: String(modelData.id)
+                        CategoryManagerRow {
+                            required property var modelData
+                            readonly property string categoryId: String(modelData.id)
 
-                        Layout.fillWidth: true
-                        label: modelData.label
-                        isRenaming: sheet.renamingId === categoryId
-                        renameDraft: sheet.renameDraft
-                        onStartRename: sheet.startRename(categoryId)
-                        onSubmitRename: sheet.submitRename(categoryId)
-                        onCancelRename: sheet.cancelRename()
-                        onDeleteRequested: sheet.deleteCategory(categoryId)
-                        onDraftEdited: text => sheet.renameDraft = text
+                            width: categoryRows.width
+                            label: modelData.label
+                            isRenaming: sheet.renamingId === categoryId
+                            renameDraft: sheet.renameDraft
+                            onStartRename: sheet.startRename(categoryId)
+                            onSubmitRename: sheet.submitRename(categoryId)
+                            onCancelRename: sheet.cancelRename()
+                            onDeleteRequested: sheet.deleteCategory(categoryId)
+                            onDraftEdited: text => sheet.renameDraft = text
+                        }
                     }
                 }
             }

@@ -226,31 +226,39 @@ ColumnLayout {
         }
     }
 
-    Repeater {
-        model: root.composer.checklist
-        RowLayout {
-            id: lineRow
-            required property string modelData
-            required property int index
-            Layout.fillWidth: true
-            Layout.leftMargin: TaskBoardMetrics.cellSpacingSmall
-            spacing: TaskBoardMetrics.rowSpacing
-            YIcon { name: "square"; size: TaskBoardMetrics.symbolTab; color: YTheme.textTertiary }
-            YText {
-                Layout.fillWidth: true
-                text: lineRow.modelData
-                size: TaskBoardMetrics.textCell
-                color: YTheme.textSecondary
-                elide: Text.ElideRight
-            }
-            AbstractButton {
-                implicitWidth: TaskBoardMetrics.composerCircle
-                implicitHeight: TaskBoardMetrics.composerCircle
-                focusPolicy: Qt.NoFocus
-                onClicked: root.composer.removeChecklistLine(lineRow.index)
-                background: Item {}
-                contentItem: Item {
-                    YIcon { anchors.centerIn: parent; name: "xmark"; size: TaskBoardMetrics.symbolChevron; color: YTheme.textTertiary }
+    // A Column: the lines are made anew with every line added or taken away.
+    Column {
+        id: checklistLines
+        Layout.fillWidth: true
+        Layout.leftMargin: TaskBoardMetrics.cellSpacingSmall
+        visible: checklistLinesRepeater.count > 0
+        spacing: TaskBoardMetrics.composerSpacing
+        Repeater {
+            id: checklistLinesRepeater
+            model: root.composer.checklist
+            RowLayout {
+                id: lineRow
+                required property string modelData
+                required property int index
+                width: parent ? parent.width : 0
+                spacing: TaskBoardMetrics.rowSpacing
+                YIcon { name: "square"; size: TaskBoardMetrics.symbolTab; color: YTheme.textTertiary }
+                YText {
+                    Layout.fillWidth: true
+                    text: lineRow.modelData
+                    size: TaskBoardMetrics.textCell
+                    color: YTheme.textSecondary
+                    elide: Text.ElideRight
+                }
+                AbstractButton {
+                    implicitWidth: TaskBoardMetrics.composerCircle
+                    implicitHeight: TaskBoardMetrics.composerCircle
+                    focusPolicy: Qt.NoFocus
+                    onClicked: root.composer.removeChecklistLine(lineRow.index)
+                    background: Item {}
+                    contentItem: Item {
+                        YIcon { anchors.centerIn: parent; name: "xmark"; size: TaskBoardMetrics.symbolChevron; color: YTheme.textTertiary }
+                    }
                 }
             }
         }

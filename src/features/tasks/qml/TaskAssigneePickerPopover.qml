@@ -161,15 +161,24 @@ Item {
                 id: people
                 width: column.width
                 spacing: YTheme.spaceXs
-                Repeater {
-                    model: root.panel ? root.panel.assigneeChoices : null
-                    PersonRow {
-                        required property var modelData
-                        label: modelData.label
-                        detail: modelData.detail
-                        selected: modelData.selected
-                        tint: modelData.owner ? YTheme.warning : YTheme.accent
-                        onClicked: root.chosen(modelData.userId)
+                // A Column: the people are made anew with every publish.
+                Column {
+                    id: choiceRows
+                    Layout.fillWidth: true
+                    visible: choiceRowsRepeater.count > 0
+                    spacing: YTheme.spaceXs
+                    Repeater {
+                        id: choiceRowsRepeater
+                        model: root.panel ? root.panel.assigneeChoices : null
+                        PersonRow {
+                            required property var modelData
+                            width: choiceRows.width
+                            label: modelData.label
+                            detail: modelData.detail
+                            selected: modelData.selected
+                            tint: modelData.owner ? YTheme.warning : YTheme.accent
+                            onClicked: root.chosen(modelData.userId)
+                        }
                     }
                 }
             }

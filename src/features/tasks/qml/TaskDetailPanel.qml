@@ -647,21 +647,26 @@ Item {
                     Layout.fillWidth: true
                     spacing: YTheme.spaceL
                     YSectionTitle { text: Loc.t("Notes") }
-                    Loader {
-                        id: notesPanel
-                        objectName: "notesPanel"
+                    Item {
                         Layout.fillWidth: true
-                        active: panelModel.selectedTab === "notes" && root.taskId.length > 0 && root.board !== null
-                        function make() {
-                            if (active)
-                                setSource("qrc:/qt-project.org/imports/Yorvane/Notes/qml/NotesPanel.qml",
-                                          { store: root.board.store, taskId: root.taskId });
-                        }
-                        onActiveChanged: make()
-                        Component.onCompleted: make()
-                        Connections {
-                            target: root
-                            function onTaskIdChanged() { notesPanel.make(); }
+                        implicitWidth: notesPanel.implicitWidth
+                        implicitHeight: notesPanel.implicitHeight
+                        Loader {
+                            id: notesPanel
+                            width: parent.width
+                            objectName: "notesPanel"
+                            active: panelModel.selectedTab === "notes" && root.taskId.length > 0 && root.board !== null
+                            function make() {
+                                if (active)
+                                    setSource("qrc:/qt-project.org/imports/Yorvane/Notes/qml/NotesPanel.qml",
+                                              { store: root.board.store, taskId: root.taskId });
+                            }
+                            onActiveChanged: make()
+                            Component.onCompleted: make()
+                            Connections {
+                                target: root
+                                function onTaskIdChanged() { notesPanel.make(); }
+                            }
                         }
                     }
                 }

@@ -153,45 +153,51 @@ Item {
             }
         }
 
-        Repeater {
-            model: root.entry && root.entry.showsAssignee ? 1 : 0
-            RowLayout {
-                objectName: "assigneeCell"
-                Layout.preferredWidth: TaskBoardMetrics.assigneeColumn
-                Layout.maximumWidth: TaskBoardMetrics.assigneeColumn
-                spacing: TaskBoardMetrics.cellSpacing
+        // Made only where the board shows assignees, in a Column the row keeps.
+        Column {
+            visible: assigneeCell.count > 0
+            Layout.preferredWidth: TaskBoardMetrics.assigneeColumn
+            Layout.maximumWidth: TaskBoardMetrics.assigneeColumn
+            Repeater {
+                id: assigneeCell
+                model: root.entry && root.entry.showsAssignee ? 1 : 0
+                RowLayout {
+                    objectName: "assigneeCell"
+                    width: parent ? parent.width : 0
+                    spacing: TaskBoardMetrics.cellSpacing
 
-                ToolTip.visible: assigneeHover.hovered
-                ToolTip.delay: 600
-                ToolTip.text: root.entry && root.entry.isAssigned ? Loc.t("Assigned to") + " " + root.entry.assigneeLabel : Loc.t("Unassigned")
-                HoverHandler {
-                    id: assigneeHover
-                }
-
-                Rectangle {
-                    readonly property bool assigned: root.entry ? root.entry.isAssigned : false
-                    implicitWidth: TaskBoardMetrics.avatarSize
-                    implicitHeight: TaskBoardMetrics.avatarSize
-                    radius: width / 2
-                    color: assigned ? YTheme.opacity(YTheme.info, 0.13) : YTheme.opacity(YTheme.controlSurface, 0.75)
-                    border.width: TaskBoardMetrics.avatarStroke
-                    border.color: assigned ? YTheme.opacity(YTheme.info, 0.34) : YTheme.opacity(YTheme.border, 0.7)
-                    YText {
-                        anchors.centerIn: parent
-                        text: root.entry ? root.entry.assigneeInitials : ""
-                        size: TaskBoardMetrics.textAvatar
-                        weight: Font.Bold
-                        color: parent.assigned ? YTheme.info : YTheme.textTertiary
+                    ToolTip.visible: assigneeHover.hovered
+                    ToolTip.delay: 600
+                    ToolTip.text: root.entry && root.entry.isAssigned ? Loc.t("Assigned to") + " " + root.entry.assigneeLabel : Loc.t("Unassigned")
+                    HoverHandler {
+                        id: assigneeHover
                     }
-                }
-                YText {
-                    Layout.fillWidth: true
-                    text: root.entry ? root.entry.assigneeLabel : ""
-                    size: TaskBoardMetrics.textAssignee
-                    weight: Font.Medium
-                    color: root.entry && root.entry.isAssigned ? YTheme.textSecondary : YTheme.textTertiary
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
+
+                    Rectangle {
+                        readonly property bool assigned: root.entry ? root.entry.isAssigned : false
+                        implicitWidth: TaskBoardMetrics.avatarSize
+                        implicitHeight: TaskBoardMetrics.avatarSize
+                        radius: width / 2
+                        color: assigned ? YTheme.opacity(YTheme.info, 0.13) : YTheme.opacity(YTheme.controlSurface, 0.75)
+                        border.width: TaskBoardMetrics.avatarStroke
+                        border.color: assigned ? YTheme.opacity(YTheme.info, 0.34) : YTheme.opacity(YTheme.border, 0.7)
+                        YText {
+                            anchors.centerIn: parent
+                            text: root.entry ? root.entry.assigneeInitials : ""
+                            size: TaskBoardMetrics.textAvatar
+                            weight: Font.Bold
+                            color: parent.assigned ? YTheme.info : YTheme.textTertiary
+                        }
+                    }
+                    YText {
+                        Layout.fillWidth: true
+                        text: root.entry ? root.entry.assigneeLabel : ""
+                        size: TaskBoardMetrics.textAssignee
+                        weight: Font.Medium
+                        color: root.entry && root.entry.isAssigned ? YTheme.textSecondary : YTheme.textTertiary
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
                 }
             }
         }

@@ -91,18 +91,21 @@ Item {
             }
         }
 
-        RowLayout {
+        // A Row the titles share evenly: a new week start makes them anew.
+        Row {
+            id: weekdayTitles
             Layout.fillWidth: true
             Layout.topMargin: YTheme.spaceXxs
             spacing: YTheme.spaceXs
 
             Repeater {
+                id: weekdayTitleRepeater
                 model: root.model.weekdaySymbols
 
                 YText {
                     required property string modelData
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
+                    width: (weekdayTitles.width - weekdayTitles.spacing * (weekdayTitleRepeater.count - 1))
+                           / Math.max(1, weekdayTitleRepeater.count)
                     text: modelData
                     size: YTheme.textWeekday
                     weight: Font.DemiBold

@@ -200,20 +200,26 @@ Item {
 
         // Made only while a place would help (most starts never show it); going, it drops a search still
         // waiting, and what was typed stays with the owner, which hands it back when it comes again.
-        Repeater {
-            model: HomeWeatherCardPresentation.showsEditor(card.snapshot) ? 1 : 0
-            delegate: HomeWeatherManualLocationInput {
-                id: editor
-                objectName: "weatherEditor"
-                Layout.fillWidth: true
-                value: card.manualLocation
-                weather: card.weather
-                onValueChanged: {
-                    if (editor.value !== card.manualLocation)
-                        card.manualLocationEdited(editor.value);
+        Column {
+            id: editorSlot
+            Layout.fillWidth: true
+            visible: editorSlotRepeater.count > 0
+            Repeater {
+                id: editorSlotRepeater
+                model: HomeWeatherCardPresentation.showsEditor(card.snapshot) ? 1 : 0
+                delegate: HomeWeatherManualLocationInput {
+                    id: editor
+                    objectName: "weatherEditor"
+                    width: editorSlot.width
+                    value: card.manualLocation
+                    weather: card.weather
+                    onValueChanged: {
+                        if (editor.value !== card.manualLocation)
+                            card.manualLocationEdited(editor.value);
+                    }
+                    onSaveRequested: card.saveManualLocation()
+                    onCurrentLocationRequested: card.useCurrentLocation()
                 }
-                onSaveRequested: card.saveManualLocation()
-                onCurrentLocationRequested: card.useCurrentLocation()
             }
         }
     }

@@ -95,9 +95,12 @@ ColumnLayout {
             stroke: true
             lineWidth: WeatherMetrics.surfaceStroke
         }
-        ColumnLayout {
+        // A Column: the suggestions are made anew with every answer of the search.
+        Column {
             id: suggestionColumn
-            anchors.fill: parent
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
             anchors.margins: WeatherMetrics.listPadding
             spacing: WeatherMetrics.listSpacing
             Repeater {
@@ -109,7 +112,7 @@ ColumnLayout {
                     required property string title
                     required property string subtitle
                     objectName: "suggestion" + index
-                    Layout.fillWidth: true
+                    width: suggestionColumn.width
                     leftPadding: WeatherMetrics.rowPaddingH
                     rightPadding: WeatherMetrics.rowPaddingH
                     topPadding: WeatherMetrics.rowPaddingV
