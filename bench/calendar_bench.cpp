@@ -1,8 +1,11 @@
 // Calendar import: reading and expanding a calendar file beside libical parsing the same bytes alone, and the
-// page's merged event list beside a bare stable sort of the same events by start. Three sizes each.
+// page's merged event list beside a bare stable sort of the same events by start. Three sizes each. And the
+// bounded load: a small file of events repeating every second beside a file of plain events of the same size.
 
 #include "model/calendar/calendar_event_merge.h"
 #include "platform/ical_calendar_reader.h"
+
+#include "bench_ratios.h"
 
 #include <benchmark/benchmark.h>
 
@@ -89,6 +92,58 @@ void BM_ReadAndParse_Libical(benchmark::State& state)
 }
 BENCHMARK(BM_ReadAndParse_Libical)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
+// `count` events in the window, each repeating every second when `everySecond`, else once with a note that
+// makes the file as long; `size` pads the plain one to the length of the other.
+QByteArray runawayText(int count, bool everySecond, qsizetype size = 0)
+{
+    QByteArray out = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Yorvane bench//EN\r\n";
+    for (int i = 0; i < count; ++i) {
+        out += "BEGIN:VEVENT\r\nUID:second-" + QByteArray::number(i) + "\r\nDTSTAMP:20250101T000000Z\r\n";
+        out += "DTSTART:202503" + QByteArray::number(10 + i % 18) + "T090000Z\r\nSUMMARY:Event " +
+               QByteArray::number(i) + "\r\n";
+        out += everySecond ? QByteArray("RRULE:FREQ=SECONDLY\r\n") : QByteArray("DESCRIPTION:x\r\n");
+        out += "END:VEVENT\r\n";
+    }
+    if (size > out.size() + 16)
+        out += "X-PADDING:" + QByteArray(size - out.size() - 16, 'x') + "\r\n";
+    out += "END:VCALENDAR\r\n";
+    return out;
+}
+
+const CalendarFile& runawayFile(int count, bool everySecond)
+{
+    static std::map<std::pair<int, bool>, CalendarFile> files;
+    CalendarFile& file = files[{count, everySecond}];
+    if (file.path.isEmpty()) {
+        file.bytes = runawayText(count, everySecond, everySecond ? 0 : runawayText(count, true).size());
+        file.path = file.dir.filePath(QStringLiteral("runaway.ics"));
+        QFile out(file.path);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(file.bytes);
+    }
+    return file;
+}
+
+// The whole load of a file whose every event repeats each second: what the bounds leave of it.
+void BM_BoundedLoad_EverySecond(benchmark::State& state)
+{
+    const CalendarFile& file = runawayFile(int(state.range(0)), true);
+    const IcalCalendarReader reader;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reader.load({file.path}, kFrom, kTo));
+}
+BENCHMARK(BM_BoundedLoad_EverySecond)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// The baseline: a file of the same size whose events happen once.
+void BM_BoundedLoad_PlainBaseline(benchmark::State& state)
+{
+    const CalendarFile& file = runawayFile(int(state.range(0)), false);
+    const IcalCalendarReader reader;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reader.load({file.path}, kFrom, kTo));
+}
+BENCHMARK(BM_BoundedLoad_PlainBaseline)->Arg(20)->Unit(benchmark::kMillisecond);
+
 // Half backend events, half local ones of which a tenth the backend already holds; starts repeat so that
 // ties by provider and title occur.
 std::pair<QList<YCalendarImportEvent>, QList<YCalendarImportEvent>> mergeInput(int count)
@@ -136,4 +191,16 @@ BENCHMARK(BM_MergeBaseline_StableSortByStart)->Arg(1000)->Arg(5000)->Arg(20000)-
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    yorvane::bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    reporter.printRatio("BM_ReadAndExpand_Yorvane", "BM_ReadAndParse_Libical", 0, false);
+    reporter.printRatio("BM_BoundedLoad_EverySecond", "BM_BoundedLoad_PlainBaseline", 0, false);
+    reporter.printRatio("BM_MergeEvents", "BM_MergeBaseline_StableSortByStart", 0, false);
+    return 0;
+}

@@ -51,6 +51,7 @@ private:
 class NoTasks final : public TaskStore {
 public:
     QList<YTask> listTasks(const TaskListContext&) override { return {}; }
+    QHash<QUuid, YTaskProgress> taskProgress(const QList<QUuid>&, const QString&) override { return {}; }
     YTask createTask(const CreateTaskBody&) override { throw std::logic_error("unused"); }
     YTask updateTask(const QUuid&, const UpdateTaskBody&) override { throw std::logic_error("unused"); }
     void deleteTask(const QUuid&) override {}

@@ -4,6 +4,9 @@
 // stay within 3x its baseline and grow no faster than the data; BM_OverviewOverRawRead reports both. The
 // agenda (the overview plus its dated filter) runs at the middle size.
 //
+// Task progress of every project (what the projects list shows) in one call, against one task-list read per
+// project, at the same three sizes.
+//
 // deleteProject of a project with 6,000 tasks (with their checklist items, completions and notes) in a store
 // that holds 10 other projects: the whole call is one write transaction, so its time is how long another
 // copy of Yorvane on the same file waits for the write lock (the busy timeout is 5 s).
@@ -223,6 +226,44 @@ void BM_OverviewOverRawRead(benchmark::State& state)
     measured[size] = now;
 }
 BENCHMARK(BM_OverviewOverRawRead)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// The projects list's task progress: one taskProgress call for every project against the per-project reads it
+// replaced (each project's whole task list, counted), both in every iteration of one size.
+// - ratio: the per-project reads' time over the one call's (how many times faster the call is);
+// - aggregateMs, perProjectMs: the mean time of each, per iteration.
+void BM_TaskProgressOverPerProjectReads(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    const int size = int(state.range(0));
+    Fixture& f = fixture(size);
+    QList<QUuid> projects;
+    for (int p = 0; p < size; ++p)
+        projects.append(projectIdFor(1, p));
+    Clock::duration aggregate{};
+    Clock::duration perProject{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        {
+            const QHash<QUuid, YTaskProgress> progress = f.store->taskProgress(projects, kFrom);
+            benchmark::DoNotOptimize(progress);
+        }
+        const auto between = Clock::now();
+        {
+            QHash<QUuid, YTaskProgress> progress;
+            for (const QUuid& id : projects)
+                progress.insert(id, YTaskProgress::of(f.store->listTasks(TaskListContext::project(id)), kFrom));
+            benchmark::DoNotOptimize(progress);
+        }
+        const auto end = Clock::now();
+        aggregate += between - start;
+        perProject += end - between;
+    }
+    const double iterations = double(state.iterations());
+    state.counters["ratio"] = double(perProject.count()) / double(aggregate.count());
+    state.counters["aggregateMs"] = std::chrono::duration<double, std::milli>(aggregate).count() / iterations;
+    state.counters["perProjectMs"] = std::chrono::duration<double, std::milli>(perProject).count() / iterations;
+}
+BENCHMARK(BM_TaskProgressOverPerProjectReads)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void BM_LoadAgenda(benchmark::State& state)
 {

@@ -4,6 +4,7 @@
 #include "app/production_setup.h"
 #include "app/qml_plugins.h"
 #include "app/state/app_state.h"
+#include "core/async.h"
 #include "platform/link_intake.h"
 
 #include <QDir>
@@ -23,6 +24,7 @@
 
 #include <malloc.h>
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -270,6 +272,7 @@ int main(int argc, char* argv[])
     auto* window = qobject_cast<QQuickWindow*>(root.get());
     if (!window) {
         qCritical().noquote() << component.errorString();
+        yorvane::endAsyncWork(std::chrono::seconds(3));
         return 1;
     }
     const yorvane::FirstScreenGate gate(window, *state);
@@ -281,5 +284,12 @@ int main(int argc, char* argv[])
     std::unique_ptr<StartMeasurement> measurement;
     if (arguments.contains(u"--first-frame-exit"_s) || !openModule.isEmpty() || !framesFolder.isEmpty())
         measurement = std::make_unique<StartMeasurement>(window, *state, openModule, framesFolder);
-    return QGuiApplication::exec();
+    const int exitCode = QGuiApplication::exec();
+
+    // Work still on the workers uses the stores and Qt's globals, which go when this function returns: it ends
+    // first (what was queued still runs, so a change made just before quitting is kept, unless it takes too
+    // long), while the window is already gone from the screen. No result reaches the screens any more.
+    window->hide();
+    yorvane::endAsyncWork(std::chrono::seconds(3));
+    return exitCode;
 }

@@ -50,6 +50,7 @@ public:
     {
         return opened().importCloudProjectSnapshot(snapshot);
     }
+    void finishCloudProjectImport(const QUuid& id) override { opened().finishCloudProjectImport(id); }
     void removeMovedProject(const QUuid& id) override { opened().removeMovedProject(id); }
     void setLocaleId(const QString& localeId) override
     {

@@ -25,6 +25,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -48,12 +49,32 @@ QString errorMessageFor(const std::exception_ptr& error);
 
 // The worker pool of the application. It is our own rather than QThreadPool::globalInstance() so that store
 // calls, which may block on a database lock or the network, never starve other users of the global pool, and so
-// that the application can wait for exactly its own work before it tears the stores down (clear(), then
-// waitForDone(), before the stores go away).
+// that the application can wait for exactly its own work before it tears the stores down (endAsyncWork()).
 QThreadPool& asyncPool();
 
+// What endAsyncWork() found at the end.
+struct AsyncWorkEnd {
+    // Whether every work that had been handed to the pool ran; false when some were dropped unstarted.
+    bool drained = true;
+    // Calls whose continuation never ran (their results or errors were thrown away).
+    qsizetype undelivered = 0;
+};
+
+// Ends the application's background work for good. Called once on the GUI thread as the application quits,
+// after its event loop has ended and before the stores and Qt's globals go. From the moment it is called,
+// runAsync and runAll start nothing and no continuation runs, also none of work that finished earlier.
+// Work already handed to the pool still runs, so that a change made just before quitting is kept; if the pool
+// has not drained within `patience`, work that has not started is dropped, every CancellationToken reads as
+// cancelled (network transfers give up), and the running works are waited for. Qt's global pool is waited for
+// as well. Whatever the calls held for their continuations is released before it returns.
+AsyncWorkEnd endAsyncWork(std::chrono::milliseconds patience);
+
+// Whether endAsyncWork() was called.
+bool asyncWorkEnded() noexcept;
+
 // A flag the caller raises to abandon a call. Work may poll it (and hand it to the HTTP layer); a continuation
-// of a cancelled call never runs. Copies share one flag.
+// of a cancelled call never runs. Copies share one flag. Every token reads as cancelled once endAsyncWork()
+// gave up waiting.
 class CancellationToken {
 public:
     CancellationToken();
@@ -98,18 +119,23 @@ class Handoff {
 public:
     Handoff(QObject* owner, CancellationToken token);
 
-    // Called exactly once per call, from any thread. Runs `continuation` on the owner's thread if the owner is
-    // alive and the call not cancelled by then; synchronously when the call was made in inline mode. An empty
+    // Called at most once per call, from the call's work on the pool (or in the caller in inline mode). Runs
+    // `continuation` on the owner's thread if the owner is alive, the call not cancelled and the application's
+    // background work not ended by then; synchronously when the call was made in inline mode. An empty
     // continuation only releases what the handoff holds.
     void deliver(std::function<void()> continuation) const;
 
     bool isCancelled() const noexcept { return token_.isCancelled(); }
     bool isInline() const noexcept { return inline_; }
+    // Made after endAsyncWork(): its call starts nothing.
+    bool isRefused() const noexcept { return !inline_ && !relay_; }
 
 private:
     QPointer<QObject> owner_;
     CancellationToken token_;
-    QObject* relay_ = nullptr; // lives on the owner's thread; only deliver() deletes it, so posting to it is safe
+    // Lives on the owner's thread; deleted by the delivered continuation, or by endAsyncWork() for a call
+    // that never delivered (dropped unstarted, or delivered too late). Posting to it is safe until then.
+    QObject* relay_ = nullptr;
     bool inline_;
 };
 
@@ -128,6 +154,8 @@ void runAsync(QObject* owner, const CancellationToken& token, Work work, OnResul
 {
     using Result = detail::WorkResult<Work>;
     const detail::Handoff handoff(owner, token);
+    if (handoff.isRefused())
+        return;
     detail::start(handoff.isInline(), [handoff, work = std::move(work), onResult = std::move(onResult),
                                        onError = std::move(onError)]() mutable {
         if (handoff.isCancelled()) {
@@ -174,8 +202,10 @@ void runAll(QObject* owner, const CancellationToken& token, std::tuple<Works...>
         std::array<std::exception_ptr, sizeof...(Works)> errors;
         std::atomic<std::size_t> remaining{sizeof...(Works)};
     };
-    auto join = std::make_shared<Join>();
     const detail::Handoff handoff(owner, token);
+    if (handoff.isRefused())
+        return;
+    auto join = std::make_shared<Join>();
 
     // The last work to finish (whichever it is) hands the joined outcome over.
     auto finish = std::make_shared<std::function<void()>>(

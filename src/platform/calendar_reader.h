@@ -23,6 +23,38 @@ public:
     using Error::Error;
 };
 
+// Why a chosen source gave no events: it is gone, may not be read, is too large to read, holds no
+// iCalendar text, holds iCalendar text that cannot be read, or is a folder without calendar files.
+enum class CalendarSourceProblem { none, missing, unreadable, tooLarge, notCalendar, damaged, noCalendars };
+
+// Where a load stopped before the end of a source: at the occurrences one source may give, at the events one
+// load may give, or at the time one load may take. A runaway rule (every second for years) meets these, no
+// calendar a person keeps does.
+enum class CalendarCut { none, occurrences, events, time };
+
+// What one chosen source gave in a load.
+struct CalendarSourceReport {
+    QString path;
+    bool folder = false;
+    CalendarSourceProblem problem = CalendarSourceProblem::none;
+    // The occurrences in the window it gave.
+    int events = 0;
+    // Lines, values and folder items that were passed over, and what the first of them was, in the words of
+    // the file's parser (English, quoting the file).
+    int skipped = 0;
+    QString firstSkipped;
+    CalendarCut cut = CalendarCut::none;
+
+    bool operator==(const CalendarSourceReport&) const = default;
+};
+
+// One load: the events, ordered as sortCalendarEvents() orders them, and a report for each chosen source in
+// the order given.
+struct CalendarLoad {
+    QList<YCalendarImportEvent> events;
+    QList<CalendarSourceReport> sources;
+};
+
 class CalendarReader {
 public:
     CalendarReader() = default;
@@ -34,10 +66,13 @@ public:
     virtual CalendarAccessState accessState(const QStringList& sources) const = 0;
 
     // The occurrences that overlap [from, to] of every readable source, as local events, ordered by start (an
-    // event without one last), then by title ignoring letter case, then as read. Throws CalendarReadError
-    // unless the state is authorized.
-    virtual QList<YCalendarImportEvent> loadEvents(const QStringList& sources, const QDateTime& from,
-                                                   const QDateTime& to) const = 0;
+    // event without one last), then by title ignoring letter case, then as read; and how each source read.
+    // Never throws for a source that cannot be read: its report says why.
+    virtual CalendarLoad load(const QStringList& sources, const QDateTime& from, const QDateTime& to) const = 0;
+
+    // The events of load(). Throws CalendarReadError unless the state is authorized.
+    QList<YCalendarImportEvent> loadEvents(const QStringList& sources, const QDateTime& from,
+                                           const QDateTime& to) const;
 };
 
 // The order loadEvents() promises, for readers and their fakes alike: a stable sort of `events`.

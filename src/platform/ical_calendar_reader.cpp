@@ -5,6 +5,7 @@
 #include "model/local_recurrence_error.h"
 
 #include <QCollator>
+#include <QDeadlineTimer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,8 @@
 #include <QTimeZone>
 
 #include <libical/ical.h>
+#include <unicode/timezone.h>
+#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <memory>
@@ -22,6 +25,14 @@
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
+
+QList<YCalendarImportEvent> CalendarReader::loadEvents(const QStringList& sources, const QDateTime& from,
+                                                       const QDateTime& to) const
+{
+    if (accessState(sources) != CalendarAccessState::authorized)
+        throw CalendarReadError(u"No calendar files are chosen for Yorvane."_s);
+    return load(sources, from, to).events;
+}
 
 void sortCalendarEvents(QList<YCalendarImportEvent>& events)
 {
@@ -60,9 +71,6 @@ std::mutex& libicalMutex()
 thread_local QTimeZone currentDeviceZone;
 
 const QTimeZone& deviceZone() { return currentDeviceZone; }
-
-// A runaway rule (every second for years) is cut here; no calendar a person keeps comes near it.
-constexpr int kMaxOccurrencesPerEvent = 100000;
 
 struct ComponentDeleter {
     void operator()(icalcomponent* c) const { icalcomponent_free(c); }
@@ -116,6 +124,23 @@ NamedZones& namedZones()
     return zones;
 }
 
+// Programs of another desktop write their own zone names ("W. Europe Standard Time"); the zone database's
+// table of them gives the IANA zone of the name's main region.
+std::optional<QTimeZone> windowsZone(const QString& name)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString id;
+    icu::TimeZone::getIDForWindowsID(icu::UnicodeString(reinterpret_cast<const char16_t*>(name.utf16()),
+                                                        int32_t(name.size())),
+                                     nullptr, id, status);
+    if (U_FAILURE(status) || id.isEmpty())
+        return std::nullopt;
+    std::string utf8;
+    id.toUTF8String(utf8);
+    const QTimeZone zone{QByteArray::fromStdString(utf8)};
+    return zone.isValid() ? std::optional<QTimeZone>(zone) : std::nullopt;
+}
+
 IcalZone zoneOf(icalcomponent* calendar, icalproperty* property, const icaltimetype& value)
 {
     IcalZone zone;
@@ -138,9 +163,11 @@ IcalZone zoneOf(icalcomponent* calendar, icalproperty* property, const icaltimet
         auto known = zones.constFind(zone.id);
         if (known == zones.cend()) {
             const QTimeZone named{QByteArray(tzidText)};
-            known = zones.insert(zone.id, named.isValid() ? std::optional<QTimeZone>(named) : std::nullopt);
+            known = zones.insert(zone.id, named.isValid() ? std::optional<QTimeZone>(named) : windowsZone(zone.id));
         }
         zone.named = *known;
+        if (zone.named)
+            zone.id = QString::fromUtf8(zone.named->id());
     }
     return zone;
 }
@@ -152,6 +179,8 @@ struct Moment {
     QDate day;
     IcalZone zone;
     icaltimetype wall = icaltime_null_time();
+    // The length of this occurrence alone (an RDATE given as a period), in seconds.
+    std::optional<qint64> ownLength;
 };
 
 Moment momentOf(icalcomponent* calendar, icalproperty* property, const icaltimetype& value)
@@ -177,12 +206,18 @@ QString occurrenceKey(const Moment& start)
     return start.instant.toUTC().toString(u"yyyyMMdd'T'HHmmss'Z'"_s);
 }
 
+// One file to parse: a file source's file or an item of a folder (`item` its file name there).
+struct Document {
+    QByteArray bytes;
+    QString item;
+};
+
 struct SourceCalendar {
     QString calendarId;
     // A vdir collection's "displayname"; the file's own name otherwise.
     std::optional<QString> fixedName;
     QString fallbackName;
-    QList<QByteArray> documents;
+    QList<Document> documents;
 };
 
 std::optional<QByteArray> readAll(const QString& path)
@@ -193,13 +228,20 @@ std::optional<QByteArray> readAll(const QString& path)
     return file.readAll();
 }
 
-std::optional<SourceCalendar> readSource(const QString& path)
+std::optional<SourceCalendar> readSource(const QString& path, qint64 maxBytes, CalendarSourceReport& report)
 {
     const QFileInfo info(path);
+    report.folder = info.isDir();
+    if (!info.exists()) {
+        report.problem = CalendarSourceProblem::missing;
+        return std::nullopt;
+    }
     if (info.isDir()) {
         const QDir dir(path);
-        if (!info.isReadable() || !info.isExecutable())
+        if (!info.isReadable() || !info.isExecutable()) {
+            report.problem = CalendarSourceProblem::unreadable;
             return std::nullopt;
+        }
         SourceCalendar source;
         source.calendarId = QFileInfo(info.canonicalFilePath()).fileName();
         source.fallbackName = source.calendarId;
@@ -208,20 +250,39 @@ std::optional<SourceCalendar> readSource(const QString& path)
             if (!trimmed.isEmpty())
                 source.fixedName = trimmed;
         }
-        const QStringList items = dir.entryList({u"*.ics"_s}, QDir::Files | QDir::Readable, QDir::Name);
-        for (const QString& item : items) {
-            if (std::optional<QByteArray> bytes = readAll(dir.filePath(item)))
-                source.documents.append(std::move(*bytes));
+        const QFileInfoList items = dir.entryInfoList({u"*.ics"_s}, QDir::Files, QDir::Name);
+        if (items.isEmpty()) {
+            report.problem = CalendarSourceProblem::noCalendars;
+            return std::nullopt;
+        }
+        for (const QFileInfo& item : items) {
+            std::optional<QByteArray> bytes = item.size() <= maxBytes ? readAll(item.filePath()) : std::nullopt;
+            if (!bytes) {
+                if (report.skipped++ == 0)
+                    report.firstSkipped = item.fileName();
+                continue;
+            }
+            source.documents.append({std::move(*bytes), item.fileName()});
         }
         return source;
     }
-    std::optional<QByteArray> bytes = info.isFile() ? readAll(path) : std::nullopt;
-    if (!bytes)
+    if (!info.isFile() || !info.isReadable()) {
+        report.problem = CalendarSourceProblem::unreadable;
         return std::nullopt;
+    }
+    if (info.size() > maxBytes) {
+        report.problem = CalendarSourceProblem::tooLarge;
+        return std::nullopt;
+    }
+    std::optional<QByteArray> bytes = readAll(path);
+    if (!bytes) {
+        report.problem = CalendarSourceProblem::unreadable;
+        return std::nullopt;
+    }
     SourceCalendar source;
     source.calendarId = IcalCalendarReader::fileCalendarId(path);
     source.fallbackName = info.completeBaseName();
-    source.documents.append(std::move(*bytes));
+    source.documents.append({std::move(*bytes), info.fileName()});
     return source;
 }
 
@@ -261,25 +322,23 @@ EventFacts factsOf(icalcomponent* calendar, icalcomponent* event)
         facts.length = facts.start.allDay ? facts.start.day.daysTo(end.day)
                                           : facts.start.instant.secsTo(end.instant);
     } else if (icalproperty* duration = icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
-        const qint64 seconds = icaldurationtype_as_int(icalproperty_get_duration(duration));
+        const icaldurationtype value = icalproperty_get_duration(duration);
+        const qint64 seconds = icaldurationtype_is_bad_duration(value) ? 0 : icaldurationtype_as_int(value);
         facts.length = facts.start.allDay ? seconds / 86400 : seconds;
     } else if (facts.start.allDay) {
         facts.length = 1;
     }
+    // An end before the start is no length the event can have: it ends where it starts.
+    if (facts.length && *facts.length < 0)
+        facts.length = 0;
     return facts;
 }
-
-struct Occurrence {
-    Moment start;
-    // The component that describes it: the series' or a RECURRENCE-ID override's.
-    const EventFacts* facts = nullptr;
-    QString key;
-};
 
 Moment shifted(const Moment& base, const QDate& day, const QTime& time)
 {
     Moment m = base;
     m.day = day;
+    m.ownLength.reset();
     if (base.allDay)
         m.instant = QDateTime(day, QTime(0, 0), deviceZone()).toUTC();
     else
@@ -292,12 +351,18 @@ struct RuleParts {
     std::optional<int> count;
     std::optional<QString> until;
     bool mondayWeeks = true;
+    // Days between two occurrences when that is fixed: daily, or weekly on DTSTART's weekday alone.
+    std::optional<qint64> fixedStepDays;
+    bool setPositions = false;
 };
 
 RuleParts splitRule(const QString& text)
 {
     RuleParts parts;
     QStringList kept;
+    QString frequency;
+    qint64 interval = 1;
+    bool onlyFrequency = true;
     for (const QString& piece : text.split(u';', Qt::SkipEmptyParts)) {
         const QString key = piece.section(u'=', 0, 0).trimmed().toUpper();
         const QString value = piece.section(u'=', 1);
@@ -309,6 +374,20 @@ RuleParts splitRule(const QString& text)
             parts.mondayWeeks = value.trimmed().toUpper() == u"MO";
         else
             kept.append(piece);
+        if (key == u"FREQ")
+            frequency = value.trimmed().toUpper();
+        else if (key == u"INTERVAL")
+            interval = value.trimmed().toLongLong();
+        else if (key == u"BYSETPOS")
+            parts.setPositions = true;
+        else if (key != u"COUNT" && key != u"UNTIL" && key != u"WKST")
+            onlyFrequency = false;
+    }
+    if (onlyFrequency && interval >= 1 && interval <= 999) {
+        if (frequency == u"DAILY")
+            parts.fixedStepDays = interval;
+        else if (frequency == u"WEEKLY")
+            parts.fixedStepDays = interval * 7;
     }
     parts.engineText = kept.join(u';');
     return parts;
@@ -327,9 +406,94 @@ std::optional<LocalRecurrenceRule> engineRule(const RuleParts& parts)
 
 QString dayKey(const QDate& d) { return d.toString(u"yyyy-MM-dd"_s); }
 
-// The starts a series' rule gives up to `windowEnd`, DTSTART first.
-QList<Moment> ruleStarts(icalproperty* rrule, const EventFacts& series, const QDateTime& windowStart,
-                         const QDateTime& windowEnd)
+std::optional<qint64> lengthAt(const EventFacts& facts, const Moment& start)
+{
+    return start.ownLength ? start.ownLength : facts.length;
+}
+
+// Whether an occurrence starting at `start` touches [from, to]; checked before the event is built, since most
+// occurrences of a long series fall outside.
+bool overlaps(const EventFacts& facts, const Moment& start, const QDateTime& from, const QDateTime& to)
+{
+    if (!facts.hasStart)
+        return true;
+    if (start.instant > to)
+        return false;
+    const std::optional<qint64> length = lengthAt(facts, start);
+    if (!length || *length <= 0)
+        return start.instant >= from;
+    const QDateTime end = start.allDay ? QDateTime(start.day.addDays(*length), QTime(0, 0), deviceZone())
+                                       : start.instant.addSecs(*length);
+    return end > from;
+}
+
+// One load under way: the window, its bounds and what it gave so far.
+struct Reading {
+    QDateTime from;
+    QDateTime to;
+    QDeadlineTimer deadline;
+    int eventsLeft = 0;
+    QList<YCalendarImportEvent> events;
+
+    // Of the source being read.
+    CalendarSourceReport* report = nullptr;
+    int occurrencesLeft = 0;
+    qint64 stepsLeft = 0;
+    QSet<QString> seriesIds;
+
+    bool stopped() const { return report->cut != CalendarCut::none; }
+
+    // One occurrence a rule gave, in the window or not; false once the source may take no more.
+    bool step()
+    {
+        if (stopped())
+            return false;
+        if (--stepsLeft < 0) {
+            report->cut = CalendarCut::occurrences;
+            return false;
+        }
+        if ((stepsLeft & 63) == 0 && deadline.hasExpired()) {
+            report->cut = CalendarCut::time;
+            return false;
+        }
+        return true;
+    }
+
+    // How many more occurrences in the window the source may give.
+    int room() const { return std::min(eventsLeft, occurrencesLeft); }
+
+    bool take()
+    {
+        if (stopped())
+            return false;
+        if (eventsLeft <= 0 || occurrencesLeft <= 0) {
+            report->cut = eventsLeft <= 0 ? CalendarCut::events : CalendarCut::occurrences;
+            return false;
+        }
+        if ((report->events & 63) == 63 && deadline.hasExpired()) {
+            report->cut = CalendarCut::time;
+            return false;
+        }
+        --eventsLeft;
+        --occurrencesLeft;
+        ++report->events;
+        return true;
+    }
+
+    // `base`, or a variant of it no other series of the source has.
+    QString freshSeriesId(const QString& base)
+    {
+        QString id = base;
+        for (int n = 2; seriesIds.contains(id); ++n)
+            id = base + u'#' + QString::number(n);
+        seriesIds.insert(id);
+        return id;
+    }
+};
+
+// The starts a series' rule gives up to the window's end, DTSTART first; it stops once the starts in the
+// window pass what the source may still take, so that the cut shows.
+QList<Moment> ruleStarts(icalproperty* rrule, const EventFacts& series, Reading& reading)
 {
     QList<Moment> out;
     const Moment& first = series.start;
@@ -344,32 +508,49 @@ QList<Moment> ruleStarts(icalproperty* rrule, const EventFacts& series, const QD
                                          : first.zone.instant(dateOf(u), timeOf(u));
         }
     }
+    const int room = reading.room();
+    int inWindow = 0;
+    // False once the rule has given all it may.
     const auto keep = [&](const Moment& m) {
         if (until && m.instant > *until)
             return false;
         out.append(m);
+        if (overlaps(series, m, reading.from, reading.to) && ++inWindow > room)
+            return false;
         return true;
     };
+    // Where a rule's starts are looked for: a day either side of the window in UTC covers every zone the event
+    // can be written in, and the series' length more before it covers an occurrence that began earlier.
+    const qint64 backDays = !series.length ? 0 : first.allDay ? *series.length : *series.length / 86400 + 1;
+    const QDate searchStart = reading.from.toUTC().date().addDays(-1 - backDays);
+    const QDate searchEnd = reading.to.toUTC().date().addDays(1);
 
     if (const std::optional<LocalRecurrenceRule> rule = engineRule(parts)) {
-        const QString anchor = dayKey(first.day);
-        // A day either side of the window in UTC covers every zone the event can be written in.
-        const QString end = dayKey(windowEnd.toUTC().date().addDays(1));
-        QString begin = parts.count ? anchor : dayKey(std::max(first.day, windowStart.toUTC().date().addDays(-1)));
-        if (series.length && !parts.count) {
-            const qint64 backDays = first.allDay ? *series.length : *series.length / 86400 + 1;
-            begin = dayKey(std::max(first.day, windowStart.toUTC().date().addDays(-1 - backDays)));
+        QDate anchorDay = first.day;
+        qint64 count = parts.count.value_or(0);
+        // A counted rule runs from DTSTART; one whose occurrences lie a fixed number of days apart can jump
+        // over those that end before the window instead of walking through them.
+        if (parts.count && parts.fixedStepDays && first.day < searchStart) {
+            const qint64 passed = std::min<qint64>(count, first.day.daysTo(searchStart) / *parts.fixedStepDays);
+            anchorDay = first.day.addDays(passed * *parts.fixedStepDays);
+            count -= passed;
+            if (count <= 0)
+                return out;
         }
-        const qint64 limit = parts.count ? qint64(*parts.count) : qint64(kMaxOccurrencesPerEvent);
-        QStringList days = LocalRecurrenceEngine::occurrences(*rule, anchor, begin, end, limit);
+        const QString anchor = dayKey(anchorDay);
+        const QString begin = parts.count ? anchor : dayKey(std::max(first.day, searchStart));
+        // One more than the steps left, so that a rule that would give more shows as cut.
+        const qint64 steps = std::max<qint64>(0, reading.stepsLeft) + 1;
+        const qint64 limit = parts.count ? std::min(count, steps) : steps;
+        QStringList days = LocalRecurrenceEngine::occurrences(*rule, anchor, begin, dayKey(searchEnd), limit);
         // DTSTART is the series' first occurrence even where the rule would not fall on it.
-        if (!days.contains(anchor) && (parts.count || begin == anchor)) {
+        if (anchorDay == first.day && !days.contains(anchor) && (parts.count || begin == anchor)) {
             days.prepend(anchor);
-            if (parts.count && days.size() > *parts.count)
+            if (parts.count && days.size() > count)
                 days.removeLast();
         }
         for (const QString& day : days) {
-            if (!keep(shifted(first, QDate::fromString(day, u"yyyy-MM-dd"_s), wallTime)))
+            if (!reading.step() || !keep(shifted(first, QDate::fromString(day, u"yyyy-MM-dd"_s), wallTime)))
                 break;
         }
         return out;
@@ -377,17 +558,31 @@ QList<Moment> ruleStarts(icalproperty* rrule, const EventFacts& series, const QD
 
     icaltimetype wall = first.wall;
     wall.zone = nullptr;
-    icalrecur_iterator* iterator = icalrecur_iterator_new(icalproperty_get_rrule(rrule), wall);
+    const icalrecurrencetype recurrence = icalproperty_get_rrule(rrule);
+    icalrecur_iterator* iterator = icalrecur_iterator_new(recurrence, wall);
     if (!iterator) {
         out.append(first);
         return out;
     }
-    for (int i = 0; i < kMaxOccurrencesPerEvent; ++i) {
+    // The iterator can start near the window unless the rule counts its occurrences or picks positions in a
+    // set, which both need every occurrence from DTSTART. Two days before the search start cover the clock
+    // time the iterator keeps from DTSTART.
+    const QDate jumpTo = searchStart.addDays(-2);
+    if (!parts.count && !parts.setPositions && jumpTo > first.day) {
+        icaltimetype start = wall;
+        start.year = jumpTo.year();
+        start.month = jumpTo.month();
+        start.day = jumpTo.day();
+        if (!start.is_date)
+            start.hour = start.minute = start.second = 0;
+        icalrecur_iterator_set_start(iterator, start);
+    }
+    while (reading.step()) {
         const icaltimetype next = icalrecur_iterator_next(iterator);
         if (icaltime_is_null_time(next))
             break;
         const Moment m = shifted(first, dateOf(next), timeOf(next));
-        if (m.instant > windowEnd || !keep(m))
+        if (m.instant > reading.to || !keep(m))
             break;
     }
     icalrecur_iterator_free(iterator);
@@ -396,7 +591,11 @@ QList<Moment> ruleStarts(icalproperty* rrule, const EventFacts& series, const QD
     return out;
 }
 
+// The events of one calendar that share a series id: the series itself and the occurrences it moved or
+// changed. A series is missing from a file that carries only one changed occurrence.
 struct Series {
+    QString id;
+    QString uid;
     std::optional<EventFacts> master;
     QList<EventFacts> overrides;
 };
@@ -411,7 +610,8 @@ YCalendarImportEvent toEvent(const EventFacts& facts, const Moment& start, const
     e.source = YCalendarImportSource::localEvent(calendarId + u'/' + eventId);
     e.provider = YCalendarProvider::apple;
     e.providerCalendarId = calendarId;
-    e.iCalUid = uid;
+    if (!uid.isEmpty())
+        e.iCalUid = uid;
     e.calendarName = calendarName;
     const std::optional<QString> summary = presentText(icalcomponent_get_summary(c));
     e.title = summary.value_or(u"(No title)"_s);
@@ -424,83 +624,121 @@ YCalendarImportEvent toEvent(const EventFacts& facts, const Moment& start, const
         return e;
     e.allDay = start.allDay;
     e.startsAt = start.instant;
-    if (facts.length) {
+    if (const std::optional<qint64> length = lengthAt(facts, start)) {
         if (start.allDay)
-            e.endsAt = QDateTime(start.day.addDays(*facts.length), QTime(0, 0), deviceZone()).toUTC();
+            e.endsAt = QDateTime(start.day.addDays(*length), QTime(0, 0), deviceZone()).toUTC();
         else
-            e.endsAt = start.instant.addSecs(*facts.length);
+            e.endsAt = start.instant.addSecs(*length);
     }
     return e;
 }
 
-// Whether an occurrence starting at `start` touches [from, to]; checked before the event is built, since most
-// occurrences of a long series fall outside.
-bool overlaps(const EventFacts& facts, const Moment& start, const QDateTime& from, const QDateTime& to)
+// The id of an event without UID: the item file, the event's place in it and its DTSTART as written.
+QString anonymousSeriesId(const Document& document, int calendarIndex, int position, icalcomponent* event)
 {
-    if (!facts.hasStart)
-        return true;
-    if (start.instant > to)
-        return false;
-    if (!facts.length || *facts.length <= 0)
-        return start.instant >= from;
-    const QDateTime end = start.allDay
-                              ? QDateTime(start.day.addDays(*facts.length), QTime(0, 0), deviceZone())
-                              : start.instant.addSecs(*facts.length);
-    return end > from;
+    icalproperty* dtstart = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
+    const QByteArray start = dtstart ? QByteArray(icalproperty_get_value_as_string(dtstart)) : QByteArray();
+    const QByteArray seed = document.item.toUtf8() + '\n' + QByteArray::number(calendarIndex) + '\n' +
+                            QByteArray::number(position) + '\n' + start;
+    return u"no-uid-"_s +
+           QString::fromLatin1(QCryptographicHash::hash(seed, QCryptographicHash::Sha256).toHex().left(16));
 }
 
-void readCalendar(icalcomponent* calendar, const SourceCalendar& source, const QDateTime& from, const QDateTime& to,
-                  QList<YCalendarImportEvent>& out)
+QList<Series> seriesOf(icalcomponent* calendar, const Document& document, int calendarIndex, Reading& reading)
+{
+    QList<Series> all;
+    // The series each UID's changed occurrences belong to: the first of that UID.
+    QHash<QString, qsizetype> firstOfUid;
+    int position = 0;
+    for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event;
+         event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT), ++position) {
+        const QString uid = icalText(icalcomponent_get_uid(event)).trimmed();
+        const EventFacts facts = factsOf(calendar, event);
+        if (uid.isEmpty()) {
+            all.append({reading.freshSeriesId(anonymousSeriesId(document, calendarIndex, position, event)), {},
+                        facts, {}});
+            continue;
+        }
+        const bool changedOccurrence = icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY);
+        const auto found = firstOfUid.constFind(uid);
+        if (found == firstOfUid.cend()) {
+            firstOfUid.insert(uid, all.size());
+            Series series{reading.freshSeriesId(uid), uid, std::nullopt, {}};
+            if (changedOccurrence)
+                series.overrides.append(facts);
+            else
+                series.master = facts;
+            all.append(std::move(series));
+        } else if (changedOccurrence) {
+            all[*found].overrides.append(facts);
+        } else if (!all[*found].master) {
+            all[*found].master = facts;
+        } else {
+            all.append({reading.freshSeriesId(uid), uid, facts, {}});
+        }
+    }
+    return all;
+}
+
+void readCalendar(icalcomponent* calendar, const SourceCalendar& source, const Document& document, int calendarIndex,
+                  Reading& reading)
 {
     const QString name = source.fixedName ? *source.fixedName
                                           : calendarNameProperty(calendar).value_or(source.fallbackName);
-    QHash<QString, Series> byUid;
-    QStringList order;
-    for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event;
-         event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
-        const QString uid = icalText(icalcomponent_get_uid(event)).trimmed();
-        if (uid.isEmpty())
-            continue;
-        if (!byUid.contains(uid))
-            order.append(uid);
-        Series& series = byUid[uid];
-        if (icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY))
-            series.overrides.append(factsOf(calendar, event));
-        else if (!series.master)
-            series.master = factsOf(calendar, event);
-    }
-
-    for (const QString& uid : order) {
-        const Series& series = byUid[uid];
+    for (const Series& series : seriesOf(calendar, document, calendarIndex, reading)) {
+        if (reading.stopped())
+            return;
         const auto emitEvent = [&](const EventFacts& facts, const Moment& start, const QString& eventId) {
-            if (overlaps(facts, start, from, to))
-                out.append(toEvent(facts, start, uid, eventId, source.calendarId, name));
+            if (overlaps(facts, start, reading.from, reading.to) && reading.take())
+                reading.events.append(toEvent(facts, start, series.uid, eventId, source.calendarId, name));
         };
-        icalcomponent* masterComponent = series.master ? series.master->component : nullptr;
-        const bool recurring = masterComponent && series.master->hasStart
+        const auto keyOf = [&](const EventFacts& override, bool allDay) {
+            icalproperty* rid = icalcomponent_get_first_property(override.component, ICAL_RECURRENCEID_PROPERTY);
+            const Moment m = momentOf(calendar, rid, icalproperty_get_recurrenceid(rid));
+            return allDay ? m.day.toString(u"yyyyMMdd"_s) : occurrenceKey(m);
+        };
+        const auto cancelled = [](const EventFacts& facts) {
+            return icalcomponent_get_status(facts.component) == ICAL_STATUS_CANCELLED;
+        };
+        if (!series.master) {
+            // Changed occurrences of a series the file does not hold, each under the id it has in the series.
+            for (const EventFacts& override : series.overrides) {
+                if (!cancelled(override))
+                    emitEvent(override, override.start, series.id + u'/' + keyOf(override, false));
+            }
+            continue;
+        }
+        const EventFacts& master = *series.master;
+        icalcomponent* masterComponent = master.component;
+        const bool recurring = master.hasStart
                                && (icalcomponent_get_first_property(masterComponent, ICAL_RRULE_PROPERTY)
                                    || icalcomponent_get_first_property(masterComponent, ICAL_RDATE_PROPERTY));
         if (!recurring) {
-            if (series.master)
-                emitEvent(*series.master, series.master->start, uid);
+            emitEvent(master, master.start, series.id);
             continue;
         }
 
-        const EventFacts& master = *series.master;
         QList<Moment> starts;
         if (icalproperty* rrule = icalcomponent_get_first_property(masterComponent, ICAL_RRULE_PROPERTY))
-            starts = ruleStarts(rrule, master, from, to);
+            starts = ruleStarts(rrule, master, reading);
         else
             starts.append(master.start);
         for (icalproperty* p = icalcomponent_get_first_property(masterComponent, ICAL_RDATE_PROPERTY); p;
              p = icalcomponent_get_next_property(masterComponent, ICAL_RDATE_PROPERTY)) {
             const icaldatetimeperiodtype rdate = icalproperty_get_rdate(p);
-            const icaltimetype value = icaltime_is_null_time(rdate.time) ? rdate.period.start : rdate.time;
+            const bool period = icaltime_is_null_time(rdate.time);
+            const icaltimetype value = period ? rdate.period.start : rdate.time;
             if (icaltime_is_null_time(value))
                 continue;
             Moment m = momentOf(calendar, p, value);
             if (master.start.allDay && !m.allDay)
                 m = shifted(master.start, m.day, QTime());
+            if (period && !m.allDay) {
+                if (!icaltime_is_null_time(rdate.period.end))
+                    m.ownLength = std::max<qint64>(0, m.instant.secsTo(momentOf(calendar, p, rdate.period.end).instant));
+                else if (!icaldurationtype_is_bad_duration(rdate.period.duration))
+                    m.ownLength = std::max<qint64>(0, icaldurationtype_as_int(rdate.period.duration));
+            }
             starts.append(m);
         }
 
@@ -511,11 +749,8 @@ void readCalendar(icalcomponent* calendar, const SourceCalendar& source, const Q
             excluded.insert(master.start.allDay ? m.day.toString(u"yyyyMMdd"_s) : occurrenceKey(m));
         }
         QHash<QString, const EventFacts*> replaced;
-        for (const EventFacts& override : series.overrides) {
-            icalproperty* rid = icalcomponent_get_first_property(override.component, ICAL_RECURRENCEID_PROPERTY);
-            const Moment m = momentOf(calendar, rid, icalproperty_get_recurrenceid(rid));
-            replaced.insert(master.start.allDay ? m.day.toString(u"yyyyMMdd"_s) : occurrenceKey(m), &override);
-        }
+        for (const EventFacts& override : series.overrides)
+            replaced.insert(keyOf(override, master.start.allDay), &override);
 
         QSet<QString> seen;
         for (const Moment& start : std::as_const(starts)) {
@@ -524,35 +759,99 @@ void readCalendar(icalcomponent* calendar, const SourceCalendar& source, const Q
                 continue;
             seen.insert(key);
             if (const EventFacts* override = replaced.value(key)) {
-                if (icalcomponent_get_status(override->component) != ICAL_STATUS_CANCELLED)
-                    emitEvent(*override, override->start, uid + u'/' + key);
+                if (!cancelled(*override))
+                    emitEvent(*override, override->start, series.id + u'/' + key);
                 continue;
             }
-            emitEvent(master, start, uid + u'/' + key);
+            emitEvent(master, start, series.id + u'/' + key);
         }
         // An override whose original start the rule no longer gives still stands on its own.
         for (auto it = replaced.cbegin(); it != replaced.cend(); ++it) {
-            if (!seen.contains(it.key()) && !excluded.contains(it.key())
-                && icalcomponent_get_status(it.value()->component) != ICAL_STATUS_CANCELLED)
-                emitEvent(*it.value(), it.value()->start, uid + u'/' + it.key());
+            if (!seen.contains(it.key()) && !excluded.contains(it.key()) && !cancelled(*it.value()))
+                emitEvent(*it.value(), it.value()->start, series.id + u'/' + it.key());
         }
     }
 }
 
-void readDocument(const QByteArray& bytes, const SourceCalendar& source, const QDateTime& from, const QDateTime& to,
-                  QList<YCalendarImportEvent>& out)
+void noteSkipped(CalendarSourceReport& report, const QString& what)
 {
-    const std::lock_guard lock(libicalMutex());
-    ComponentPtr root(icalparser_parse_string(bytes.constData()));
-    if (!root)
-        return;
-    if (icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT) {
-        readCalendar(root.get(), source, from, to, out);
-        return;
+    if (report.skipped++ == 0)
+        report.firstSkipped = what;
+}
+
+// The document's lines as the parser should see them. libical reports an END that closes nothing on stderr,
+// and gives nothing at all for a file that stops inside a component (a download cut short): such an END is
+// dropped, what is left open is closed at the end, and both are noted in the report instead.
+QByteArray balanced(const QByteArray& bytes, CalendarSourceReport& report)
+{
+    QByteArray out;
+    out.reserve(bytes.size() + 64);
+    QList<QByteArray> open;
+    const QList<QByteArray> lines = bytes.split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray& line = lines.at(i);
+        // Names are never folded in practice; a folded BEGIN or END line is read as it stands.
+        const bool continued = !line.isEmpty() && (line.at(0) == ' ' || line.at(0) == '\t');
+        const QByteArray text = line.trimmed();
+        if (!continued && text.size() > 4 && text.left(4).toUpper() == "END:") {
+            const QByteArray name = text.mid(4).trimmed().toUpper();
+            const qsizetype at = open.lastIndexOf(name);
+            if (at < 0) {
+                noteSkipped(report, QString::fromUtf8(text) + u" without BEGIN:"_s + QString::fromUtf8(name));
+                continue;
+            }
+            // An END that closes an outer component closes the ones inside it as well.
+            while (open.size() > at + 1)
+                out += "END:" + open.takeLast() + "\r\n";
+            open.removeLast();
+        } else if (!continued && text.size() > 6 && text.left(6).toUpper() == "BEGIN:") {
+            open.append(text.mid(6).trimmed().toUpper());
+        }
+        out += line;
+        if (i + 1 < lines.size())
+            out += '\n';
     }
+    if (!open.isEmpty()) {
+        noteSkipped(report, u"The file ends before END:"_s + QString::fromUtf8(open.last()));
+        if (!out.endsWith('\n'))
+            out += "\r\n";
+        while (!open.isEmpty())
+            out += "END:" + open.takeLast() + "\r\n";
+    }
+    return out;
+}
+
+// The parser's own notes of what it passed over (X-LIC-ERROR), anywhere in the tree.
+void noteParserErrors(icalcomponent* component, CalendarSourceReport& report)
+{
+    for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_XLICERROR_PROPERTY); p;
+         p = icalcomponent_get_next_property(component, ICAL_XLICERROR_PROPERTY))
+        noteSkipped(report, icalText(icalproperty_get_xlicerror(p)).simplified());
+    for (icalcomponent* c = icalcomponent_get_first_component(component, ICAL_ANY_COMPONENT); c;
+         c = icalcomponent_get_next_component(component, ICAL_ANY_COMPONENT))
+        noteParserErrors(c, report);
+}
+
+// Reads one document; its problem when it gives no calendar at all.
+CalendarSourceProblem readDocument(const Document& document, const SourceCalendar& source, Reading& reading)
+{
+    if (!document.bytes.contains("BEGIN:VCALENDAR") && !document.bytes.toUpper().contains("BEGIN:VCALENDAR"))
+        return CalendarSourceProblem::notCalendar;
+    const QByteArray text = balanced(document.bytes, *reading.report);
+    const std::lock_guard lock(libicalMutex());
+    ComponentPtr root(icalparser_parse_string(text.constData()));
+    if (!root)
+        return CalendarSourceProblem::damaged;
+    noteParserErrors(root.get(), *reading.report);
+    if (icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT) {
+        readCalendar(root.get(), source, document, 0, reading);
+        return CalendarSourceProblem::none;
+    }
+    int index = 0;
     for (icalcomponent* c = icalcomponent_get_first_component(root.get(), ICAL_VCALENDAR_COMPONENT); c;
          c = icalcomponent_get_next_component(root.get(), ICAL_VCALENDAR_COMPONENT))
-        readCalendar(c, source, from, to, out);
+        readCalendar(c, source, document, index++, reading);
+    return index > 0 ? CalendarSourceProblem::none : CalendarSourceProblem::damaged;
 }
 
 } // namespace icalread
@@ -579,21 +878,48 @@ CalendarAccessState IcalCalendarReader::accessState(const QStringList& sources) 
     return CalendarAccessState::denied;
 }
 
-QList<YCalendarImportEvent> IcalCalendarReader::loadEvents(const QStringList& sources, const QDateTime& from,
-                                                           const QDateTime& to) const
+CalendarLoad IcalCalendarReader::load(const QStringList& sources, const QDateTime& from, const QDateTime& to) const
 {
-    if (accessState(sources) != CalendarAccessState::authorized)
-        throw CalendarReadError(u"No calendar files are chosen for Yorvane."_s);
     currentDeviceZone = DeviceTimeZone::current();
-    QList<YCalendarImportEvent> out;
+    CalendarLoad out;
+    Reading reading;
+    reading.from = from;
+    reading.to = to;
+    reading.deadline = QDeadlineTimer(limits_.time);
+    reading.eventsLeft = limits_.eventsPerLoad;
+    out.sources.reserve(sources.size());
     for (const QString& path : sources) {
-        const std::optional<SourceCalendar> source = readSource(path);
+        out.sources.append(CalendarSourceReport());
+        CalendarSourceReport& report = out.sources.last();
+        report.path = path;
+        reading.report = &report;
+        reading.occurrencesLeft = limits_.occurrencesPerSource;
+        reading.stepsLeft = limits_.stepsPerSource;
+        reading.seriesIds.clear();
+        const std::optional<SourceCalendar> source = readSource(path, limits_.fileBytes, report);
         if (!source)
             continue;
-        for (const QByteArray& document : source->documents)
-            readDocument(document, *source, from, to, out);
+        int read = 0;
+        CalendarSourceProblem last = CalendarSourceProblem::none;
+        for (const Document& document : source->documents) {
+            if (reading.deadline.hasExpired() && !reading.stopped())
+                report.cut = CalendarCut::time;
+            if (reading.stopped())
+                break;
+            const CalendarSourceProblem problem = readDocument(document, *source, reading);
+            if (problem == CalendarSourceProblem::none) {
+                ++read;
+            } else {
+                last = problem;
+                if (report.folder)
+                    noteSkipped(report, document.item);
+            }
+        }
+        if (read == 0 && !source->documents.isEmpty() && !reading.stopped())
+            report.problem = report.folder ? CalendarSourceProblem::damaged : last;
     }
-    sortCalendarEvents(out);
+    out.events = std::move(reading.events);
+    sortCalendarEvents(out.events);
     return out;
 }
 

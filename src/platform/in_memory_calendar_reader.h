@@ -1,7 +1,8 @@
 #pragma once
 
 // A calendar reader for callers' tests: readable sources are the keys of `calendars`; every other chosen
-// source is unreadable. Events are filtered to the window by their start (undated events always pass).
+// source is missing, or reports the problem `problems` gives it. Events are filtered to the window by their
+// start (undated events always pass).
 
 #include "platform/calendar_reader.h"
 
@@ -12,31 +13,42 @@ namespace yorvane {
 class InMemoryCalendarReader final : public CalendarReader {
 public:
     QMap<QString, QList<YCalendarImportEvent>> calendars;
+    QMap<QString, CalendarSourceProblem> problems;
 
     CalendarAccessState accessState(const QStringList& sources) const override
     {
         if (sources.isEmpty())
             return CalendarAccessState::notDetermined;
         for (const QString& source : sources) {
-            if (calendars.contains(source))
+            // A file that holds no calendar still opens.
+            const CalendarSourceProblem problem = problems.value(source, CalendarSourceProblem::missing);
+            if (calendars.contains(source)
+                || (problem != CalendarSourceProblem::missing && problem != CalendarSourceProblem::unreadable))
                 return CalendarAccessState::authorized;
         }
         return CalendarAccessState::denied;
     }
 
-    QList<YCalendarImportEvent> loadEvents(const QStringList& sources, const QDateTime& from,
-                                           const QDateTime& to) const override
+    CalendarLoad load(const QStringList& sources, const QDateTime& from, const QDateTime& to) const override
     {
-        if (accessState(sources) != CalendarAccessState::authorized)
-            throw CalendarReadError(QStringLiteral("No calendar files are chosen for Yorvane."));
-        QList<YCalendarImportEvent> out;
+        CalendarLoad out;
         for (const QString& source : sources) {
-            for (const YCalendarImportEvent& event : calendars.value(source)) {
-                if (!event.startsAt || (*event.startsAt >= from && *event.startsAt <= to))
-                    out.append(event);
+            CalendarSourceReport report;
+            report.path = source;
+            const auto found = calendars.constFind(source);
+            if (found == calendars.cend()) {
+                report.problem = problems.value(source, CalendarSourceProblem::missing);
+            } else {
+                for (const YCalendarImportEvent& event : *found) {
+                    if (!event.startsAt || (*event.startsAt >= from && *event.startsAt <= to)) {
+                        out.events.append(event);
+                        ++report.events;
+                    }
+                }
             }
+            out.sources.append(report);
         }
-        sortCalendarEvents(out);
+        sortCalendarEvents(out.events);
         return out;
     }
 };

@@ -4,6 +4,7 @@
 #include "platform/web_fetcher.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -270,11 +271,16 @@ bool staysInside(const QString& path, qsizetype base = 0)
     return true;
 }
 
+QString entryName(archive_entry* entry)
+{
+    return QString::fromUtf8(archiveLibrary().entry_pathname_utf8(entry) ? archiveLibrary().entry_pathname_utf8(entry)
+                                                                         : archiveLibrary().entry_pathname(entry));
+}
+
 // Checks one entry; throws when it could write or point outside the destination.
 void checkEntry(archive_entry* entry)
 {
-    const QString name = QString::fromUtf8(archiveLibrary().entry_pathname_utf8(entry) ? archiveLibrary().entry_pathname_utf8(entry)
-                                                                               : archiveLibrary().entry_pathname(entry));
+    const QString name = entryName(entry);
     if (name.isEmpty() || name.startsWith(u'/') || name.split(u'/').contains(u".."_s))
         throw unsafe(name);
     const mode_t type = archiveLibrary().entry_filetype(entry);
@@ -297,6 +303,67 @@ void checkEntry(archive_entry* entry)
         throw unsafe(name);
 }
 
+QString cleanEntryPath(const QString& name)
+{
+    QStringList steps = name.split(u'/', Qt::SkipEmptyParts);
+    steps.removeAll(u"."_s);
+    return steps.join(u'/');
+}
+
+// The symbolic links of an archive, by their cleaned path, and what they point at.
+using ArchiveLinks = QHash<QString, QString>;
+
+// Walks `steps` from the destination folder the way the file system will once everything is unpacked: a step
+// that names a link of the archive goes on from the link's folder along its target. A link's target, checked
+// as text alone, may stay inside only on paper (`t -> .`, then `s -> t/..` climbs one folder above it).
+bool resolvesInside(QStringList steps, const ArchiveLinks& links)
+{
+    // As the kernel's own limit on links followed in one lookup.
+    constexpr int maxHops = 40;
+    int hops = 0;
+    QStringList at;
+    while (!steps.isEmpty()) {
+        const QString step = steps.takeFirst();
+        if (step.isEmpty() || step == u"."_s)
+            continue;
+        if (step == u".."_s) {
+            if (at.isEmpty())
+                return false;
+            at.removeLast();
+            continue;
+        }
+        at.append(step);
+        const auto link = links.constFind(at.join(u'/'));
+        if (link == links.cend())
+            continue;
+        if (++hops > maxHops || link->startsWith(u'/'))
+            return false;
+        at.removeLast();
+        steps = link->split(u'/') + steps;
+    }
+    return true;
+}
+
+// Checks the archive's entries together, once each was checked alone: nothing lies below one of its links
+// (the unpacking would write through the link), and every link resolves inside the destination along every
+// other link of the archive, whatever their order.
+void checkLinks(const QStringList& names, const ArchiveLinks& links)
+{
+    for (const QString& name : names) {
+        const QStringList steps = cleanEntryPath(name).split(u'/', Qt::SkipEmptyParts);
+        for (qsizetype length = 1; length < steps.size(); ++length) {
+            if (links.contains(steps.first(length).join(u'/')))
+                throw unsafe(name);
+        }
+    }
+    for (auto link = links.cbegin(); link != links.cend(); ++link) {
+        QStringList steps = link.key().split(u'/');
+        steps.removeLast();
+        if (!resolvesInside(steps + link.value().split(u'/'), links))
+            throw unsafe(link.key());
+    }
+}
+
 } // namespace
 
 void unpackArchive(const QString& archivePath, const QString& destination)
@@ -311,10 +378,19 @@ void unpackArchive(const QString& archivePath, const QString& destination)
         const ArchiveReader reader = openArchive(archivePath);
         archive_entry* entry = nullptr;
         int result = ARCHIVE_OK;
-        while ((result = archiveLibrary().read_next_header(reader.get(), &entry)) == ARCHIVE_OK)
+        QStringList names;
+        ArchiveLinks links;
+        while ((result = archiveLibrary().read_next_header(reader.get(), &entry)) == ARCHIVE_OK) {
             checkEntry(entry);
+            names.append(entryName(entry));
+            if (archiveLibrary().entry_filetype(entry) == AE_IFLNK && !archiveLibrary().entry_hardlink(entry)) {
+                const char* target = archiveLibrary().entry_symlink(entry);
+                links.insert(cleanEntryPath(names.last()), target ? QString::fromUtf8(target) : QString());
+            }
+        }
         if (result != ARCHIVE_EOF)
             throw UpdateError(UpdateError::Kind::io, u"The update archive is damaged."_s);
+        checkLinks(names, links);
     }
     if (!QDir().mkpath(destination))
         throw UpdateError(UpdateError::Kind::io, u"The update folder could not be made."_s);

@@ -9,8 +9,10 @@
 #include "model/y_checklist_item.h"
 #include "model/y_task.h"
 #include "model/y_task_category.h"
+#include "model/y_task_progress.h"
 #include "store/wire/task_wire.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QUuid>
@@ -29,6 +31,11 @@ public:
     // Each task with its checklist items and completions; a repeating task carries its next occurrence day
     // on or after today. Route: project; demo: local.
     virtual QList<YTask> listTasks(const TaskListContext& in) = 0;
+    // The progress of each project's task list on `day` (a day key), for many projects in one call, so that a
+    // list of projects costs one read and not one task list each. A project without tasks is 0 of 0; one that
+    // the store does not hold or cannot read is missing from the answer. Route: project (each of them); demo:
+    // local.
+    virtual QHash<QUuid, YTaskProgress> taskProgress(const QList<QUuid>& projectIds, const QString& day) = 0;
     // A new task in status todo in the body's list; `recurrence` is repeat-rule text. Route: project (of the
     // body's context); demo: local.
     virtual YTask createTask(const CreateTaskBody& body) = 0;

@@ -3,6 +3,7 @@
 #include "model/task_category_policy.h"
 #include "model/y_task.h"
 #include "model/y_task_category.h"
+#include "model/y_task_progress.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +140,37 @@ TEST(TaskValues, IsRecurringCountsAnyNonEmptyText)
         task.recurrence = rule;
         EXPECT_EQ(task.isRecurring(), expected) << (rule ? rule->toStdString() : "<absent>");
     }
+}
+
+// A list's progress on a day: plain tasks by status, repeating ones by that day's completion only.
+TEST(TaskValues, ProgressCountsPlainTasksByStatusAndRepeatingOnesByTheDaysCompletion)
+{
+    const QString day = "2026-03-10";
+    auto task = [](YTaskStatus status, const std::optional<QString>& rule = {}, const QStringList& completedOn = {}) {
+        YTask t;
+        t.id = QUuid::createUuid();
+        t.status = status;
+        t.recurrence = rule;
+        for (const QString& completed : completedOn)
+            t.completions.append({t.id, completed});
+        return t;
+    };
+    const struct {
+        const char* name;
+        QList<YTask> tasks;
+        YTaskProgress expected;
+    } cases[] = {
+        {"plain tasks count by status",
+         {task(YTaskStatus::done), task(YTaskStatus::todo), task(YTaskStatus::inProgress)}, {1, 3}},
+        {"a repeating task is done when completed that day",
+         {task(YTaskStatus::todo, "FREQ=DAILY", {day}), task(YTaskStatus::todo, "FREQ=DAILY", {"2026-03-09"})}, {1, 2}},
+        {"a repeating task marked done without that day's completion is open",
+         {task(YTaskStatus::done, "FREQ=DAILY")}, {0, 1}},
+        {"an empty rule is a plain task", {task(YTaskStatus::done, ""), task(YTaskStatus::todo, "", {day})}, {1, 2}},
+        {"no tasks", {}, {0, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(YTaskProgress::of(c.tasks, day), c.expected) << c.name;
 }
 
 TEST(TaskValues, EqualityIsFieldByFieldAndOrdered)

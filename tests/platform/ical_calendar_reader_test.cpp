@@ -1,6 +1,7 @@
 // The calendar file reader against a golden corpus (tests/data/calendar): each .ics file or vdir folder is
 // read in one window with the device zone pinned to Helsinki, and its occurrences written one a line are
-// compared with the .ref file beside it. Set YORVANE_WRITE_GOLDEN=1 to write the .ref files afresh.
+// compared with the .ref file beside it. Set YORVANE_WRITE_GOLDEN=1 to write the .ref files afresh. The
+// damaged files (broken/) and the runaway rules (bounded/) are checked by what each source's report says.
 
 #include "core/days.h"
 #include "platform/ical_calendar_reader.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -17,6 +19,7 @@ namespace yorvane::test {
 namespace {
 
 QString corpus() { return qEnvironmentVariable("YORVANE_SOURCE_DIR") + QStringLiteral("/tests/data/calendar/"); }
+QString at(const char* name) { return corpus() + QString::fromUtf8(name); }
 
 class HelsinkiZone : public ::testing::Test {
 protected:
@@ -60,8 +63,14 @@ TEST_F(HelsinkiZone, GoldenCorpus)
         SCOPED_TRACE(name.toStdString());
         const QString path = dir.filePath(name);
         QStringList lines;
-        for (const YCalendarImportEvent& e : reader.loadEvents({path}, from, to)) {
+        QSet<QString> ids;
+        testing::internal::CaptureStderr();
+        const QList<YCalendarImportEvent> events = reader.loadEvents({path}, from, to);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        for (const YCalendarImportEvent& e : events) {
             lines.append(describe(e));
+            EXPECT_FALSE(ids.contains(e.id)) << "two events are " << e.id.toStdString();
+            ids.insert(e.id);
             // Every local event can be named again: by the source, and in the list by its calendar and id.
             EXPECT_EQ(e.source.localId(), e.providerCalendarId.value_or(QString()) + QLatin1Char('/') + e.providerEventId);
             EXPECT_EQ(e.id, QStringLiteral("apple-") + *e.source.localId());
@@ -128,6 +137,103 @@ TEST_F(HelsinkiZone, AccessFollowsTheChosenSources)
     }
     // A chosen source that went away is passed over while another still reads.
     EXPECT_EQ(reader.loadEvents({missing, readable}, from, to).size(), reader.loadEvents({readable}, from, to).size());
+}
+
+// How each damaged, runaway or missing source reads: what its report says, and how many events it gives.
+TEST_F(HelsinkiZone, EachSourceSaysHowItRead)
+{
+    using P = CalendarSourceProblem;
+    using C = CalendarCut;
+    CalendarReadLimits tiny;
+    tiny.fileBytes = 64;
+    CalendarReadLimits noTime;
+    noTime.time = std::chrono::milliseconds(0);
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString emptyFolder = temp.filePath(QStringLiteral("empty"));
+    ASSERT_TRUE(QDir().mkpath(emptyFolder));
+    const struct {
+        QString source;
+        CalendarReadLimits limits;
+        P problem;
+        int events;
+        int skipped;
+        const char* firstSkipped;
+        C cut;
+    } rows[] = {
+        {at("all_day.ics"), {}, P::none, 2, 0, "", C::none},
+        {at("broken/shopping_list.ics"), {}, P::notCalendar, 0, 0, "", C::none},
+        {at("broken/download_cut_short.ics"), {}, P::none, 2, 2, "The file ends before END:VEVENT", C::none},
+        {at("broken/stray_end.ics"), {}, P::none, 1, 1, "END:VEVENT without BEGIN:VEVENT", C::none},
+        {at("broken/bad_start.ics"), {}, P::none, 2, 1, "Can't parse as DATE-TIME value in DTSTART", C::none},
+        {temp.filePath(QStringLiteral("gone.ics")), {}, P::missing, 0, 0, "", C::none},
+        {emptyFolder, {}, P::noCalendars, 0, 0, "", C::none},
+        {at("all_day.ics"), tiny, P::tooLarge, 0, 0, "", C::none},
+        {at("all_day.ics"), noTime, P::none, 0, 0, "", C::time},
+        // 45 days of the window and the one before it that ends in it.
+        {at("bounded/daily_since_year_one.ics"), {}, P::none, 45, 0, "", C::none},
+        {at("bounded/half_hourly_since_2000.ics"), {}, P::none, 45 * 48 + 1, 0, "", C::none},
+        {at("bounded/every_second.ics"), {}, P::none, CalendarReadLimits().occurrencesPerSource, 0, "",
+         C::occurrences},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.source.toStdString());
+        const IcalCalendarReader limited(row.limits);
+        testing::internal::CaptureStderr();
+        const CalendarLoad load = limited.load({row.source}, from, to);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        ASSERT_EQ(load.sources.size(), 1);
+        const CalendarSourceReport& report = load.sources.first();
+        EXPECT_EQ(report.path, row.source);
+        EXPECT_EQ(report.problem, row.problem);
+        EXPECT_EQ(report.events, row.events);
+        EXPECT_EQ(load.events.size(), row.events);
+        EXPECT_EQ(report.skipped, row.skipped);
+        if (*row.firstSkipped)
+            EXPECT_TRUE(report.firstSkipped.startsWith(QLatin1String(row.firstSkipped))) << report.firstSkipped.toStdString();
+        else
+            EXPECT_TRUE(report.firstSkipped.isEmpty()) << report.firstSkipped.toStdString();
+        EXPECT_EQ(report.cut, row.cut);
+    }
+}
+
+// A load of many runaway files stops at the events one load may give, and every later source says so.
+TEST_F(HelsinkiZone, OneLoadStopsAtItsEventBound)
+{
+    CalendarReadLimits limits;
+    limits.eventsPerLoad = 100;
+    limits.occurrencesPerSource = 60;
+    const IcalCalendarReader limited(limits);
+    const QString second = at("bounded/every_second.ics");
+    const QString hourly = at("bounded/half_hourly_since_2000.ics");
+    const CalendarLoad load = limited.load({second, hourly, at("all_day.ics")}, from, to);
+    ASSERT_EQ(load.sources.size(), 3);
+    EXPECT_EQ(load.events.size(), 100);
+    EXPECT_EQ(load.sources[0].events, 60);
+    EXPECT_EQ(load.sources[0].cut, CalendarCut::occurrences);
+    EXPECT_EQ(load.sources[1].events, 40);
+    EXPECT_EQ(load.sources[1].cut, CalendarCut::events);
+    EXPECT_EQ(load.sources[2].events, 0);
+    EXPECT_EQ(load.sources[2].cut, CalendarCut::events);
+}
+
+// A folder's items that cannot be read are counted by name; the others still give their events.
+TEST_F(HelsinkiZone, FolderCountsItsUnreadableItems)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    ASSERT_TRUE(QFile::copy(at("work_vdir/review.ics"), temp.filePath(QStringLiteral("a-review.ics"))));
+    ASSERT_TRUE(QFile::copy(at("broken/shopping_list.ics"), temp.filePath(QStringLiteral("b-list.ics"))));
+    const CalendarLoad load = reader.load({temp.path()}, from, to);
+    ASSERT_EQ(load.sources.size(), 1);
+    EXPECT_TRUE(load.sources.first().folder);
+    EXPECT_EQ(load.sources.first().problem, CalendarSourceProblem::none);
+    EXPECT_EQ(load.sources.first().events, 1);
+    EXPECT_EQ(load.sources.first().skipped, 1);
+    EXPECT_EQ(load.sources.first().firstSkipped, QStringLiteral("b-list.ics"));
+
+    QFile::remove(temp.filePath(QStringLiteral("a-review.ics")));
+    EXPECT_EQ(reader.load({temp.path()}, from, to).sources.first().problem, CalendarSourceProblem::damaged);
 }
 
 YCalendarImportEvent dated(const char* title, std::optional<QDateTime> start)

@@ -368,6 +368,11 @@ TEST_F(UpdateEngineTest, RefusesArchivesThatReachOutsideTheirFolder)
         {"link to an absolute path", {{"etc", {}, "/etc"}}},
         {"link climbing out", {{"bin/", {}, {}}, {"bin/up", {}, "../../outside"}}},
         {"hard link out", {{"x", {}, "../outside", true}}},
+        // Each target stays inside as text; followed through the other links, they climb out.
+        {"a chain of links", {{"t", {}, "."}, {"s", {}, "t/.."}}},
+        {"a chain of links, the later one first", {{"s", {}, "t/.."}, {"t", {}, "."}}},
+        {"a chain through a folder's link", {{"bin/", {}, {}}, {"bin/here", {}, "."}, {"up", {}, "bin/here/../.."}}},
+        {"a link that points at itself", {{"loop", {}, "loop/x"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -35,6 +35,16 @@ public:
         return tasks;
     }
 
+    // Every project holds `tasks`.
+    QHash<QUuid, YTaskProgress> taskProgress(const QList<QUuid>& projectIds, const QString& day) override
+    {
+        auto lock = enter(QStringLiteral("taskProgress"));
+        QHash<QUuid, YTaskProgress> progress;
+        for (const QUuid& id : projectIds)
+            progress.insert(id, YTaskProgress::of(tasks, day));
+        return progress;
+    }
+
     YTask createTask(const CreateTaskBody& body) override
     {
         auto lock = enter(QStringLiteral("createTask"), [&] { return body.title + u' ' + compact(body.toJson()); });

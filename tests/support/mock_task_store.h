@@ -16,6 +16,7 @@ public:
     ~MockTaskStore() override;
 
     MOCK_METHOD(QList<YTask>, listTasks, (const TaskListContext&), (override));
+    MOCK_METHOD((QHash<QUuid, YTaskProgress>), taskProgress, (const QList<QUuid>&, const QString&), (override));
     MOCK_METHOD(YTask, createTask, (const CreateTaskBody&), (override));
     MOCK_METHOD(YTask, updateTask, (const QUuid&, const UpdateTaskBody&), (override));
     MOCK_METHOD(void, deleteTask, (const QUuid&), (override));

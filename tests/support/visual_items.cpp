@@ -28,6 +28,41 @@ QList<QQuickItem*> findAllVisible(QQuickItem* item, const QString& name)
     return out;
 }
 
+QList<QQuickItem*> findVisibleText(QQuickItem* item, const QString& word)
+{
+    QList<QQuickItem*> out;
+    if (!item->isVisible() || item->opacity() == 0)
+        return out;
+    if ((item->inherits("QQuickText") || item->inherits("QQuickTextEdit") || item->inherits("QQuickTextInput"))
+        && item->property("text").toString().contains(word))
+        out.append(item);
+    for (QQuickItem* child : item->childItems())
+        out += findVisibleText(child, word);
+    return out;
+}
+
+QString plainTextFault(const QQuickItem& item, const QString& written)
+{
+    // A TextInput has no format: it never reads markup.
+    const QVariant format = item.property("textFormat");
+    if (format.isValid() && format.toInt() != Qt::PlainText)
+        return QStringLiteral("%1 reads markup (text format %2)").arg(describeItem(item)).arg(format.toInt());
+    const QString text = item.property("text").toString();
+    if (!text.contains(written))
+        return QStringLiteral("%1 shows \"%2\", not the text as typed").arg(describeItem(item), text);
+    return {};
+}
+
+QString describeItem(const QQuickItem& item)
+{
+    QStringList names;
+    for (const QQuickItem* at = &item; at; at = at->parentItem()) {
+        if (!at->objectName().isEmpty())
+            names.prepend(at->objectName());
+    }
+    return QString::fromLatin1(item.metaObject()->className()) + QStringLiteral(" in ") + names.join(u'/');
+}
+
 void settleWindow(QQuickWindow& window)
 {
     // Twice: what the first frame lays out (a list's rows, a loader's item) may queue work and deletes of its own.

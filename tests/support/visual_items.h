@@ -14,6 +14,15 @@ QQuickItem* findVisual(QQuickItem* item, const QString& name);
 // Every item of that name that is visible, in tree order.
 QList<QQuickItem*> findAllVisible(QQuickItem* item, const QString& name);
 
+// Every visible text item (Text, TextEdit, TextInput and what is made on them) under `item` whose text holds
+// `word`, in tree order.
+QList<QQuickItem*> findVisibleText(QQuickItem* item, const QString& word);
+// Why `item` does not show `written` as it stands: it would read markup in it (rich, styled or guessed text),
+// or its text lacks the whole of `written`. Empty when it draws the text as typed.
+QString plainTextFault(const QQuickItem& item, const QString& written);
+// The item's class and the object names of it and its ancestors, for a failure message.
+QString describeItem(const QQuickItem& item);
+
 // The one way a test lets a window settle after a step: what the step set going runs (bindings, queued calls,
 // a short entrance), items let go are really deleted, and a frame is polished, laid out and rendered, which is
 // when lists lay out their rows.

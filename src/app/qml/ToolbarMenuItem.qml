@@ -3,7 +3,7 @@ import QtQuick.Controls.Basic
 import Yorvane.UI
 
 // An entry of a top-bar menu, with a symbol of the design before its text when it has one.
-MenuItem {
+YMenuItem {
     id: item
 
     property string symbol

@@ -6,6 +6,9 @@
 #include "store/project_store.h"
 #include "ui/picker_option.h"
 
+#include <QFileInfo>
+
+#include <algorithm>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -19,7 +22,15 @@ namespace {
 // What one read of the chosen calendars found.
 struct CalendarRead {
     CalendarAccessState state = CalendarAccessState::unknown;
+    QStringList sources;
     QList<YCalendarImportEvent> events;
+    QList<CalendarSourceReport> reports;
+};
+
+// What the state of the chosen sources is worth knowing: the access state and the list itself.
+struct SourcesState {
+    CalendarAccessState state = CalendarAccessState::unknown;
+    QStringList sources;
 };
 
 QString accessWord(CalendarAccessState state)
@@ -277,6 +288,35 @@ void CalendarIntegrationsModel::publish()
     rows_.setItemsKeepingRows(std::move(entries), [](const CalendarEventEntry& a, const CalendarEventEntry& b) {
         return a.eventId == b.eventId;
     });
+
+    QList<CalendarSourceEntry> sources;
+    sources.reserve(chosen_.size());
+    for (const QString& path : std::as_const(chosen_)) {
+        const auto report = reports_.constFind(path);
+        const calendar::SourceState state =
+            calendar::sourceState(report == reports_.cend() ? std::nullopt : std::optional(*report));
+        CalendarSourceEntry entry;
+        entry.path = path;
+        entry.name = QFileInfo(path).fileName();
+        if (entry.name.isEmpty())
+            entry.name = path;
+        // No look at the disk here: a path not read yet is a folder unless it names a calendar file.
+        entry.folder = report != reports_.cend() ? report->folder : !path.endsWith(u".ics"_s, Qt::CaseInsensitive);
+        QStringList sentences;
+        for (const calendar::SourceSentence& sentence : state.sentences) {
+            QString text = AppLocalization::localized(sentence.key, languageCode_);
+            for (const QString& arg : sentence.args)
+                text = text.arg(arg);
+            sentences.append(text);
+        }
+        entry.stateText = sentences.join(u' ');
+        entry.stateTint = state.tint;
+        entry.removing = path == removing_;
+        sources.append(std::move(entry));
+    }
+    sourceRows_.setItemsKeepingRows(std::move(sources), [](const CalendarSourceEntry& a, const CalendarSourceEntry& b) {
+        return a.path == b.path;
+    });
     Q_EMIT changed();
 }
 
@@ -398,11 +438,18 @@ void CalendarIntegrationsModel::refreshAccessState()
         return;
     const Generation::Ticket ticket = accessGeneration_.next();
     runAsync(
-        this, [services = services_] { return services.reader->accessState(services.sources()); },
-        [this, ticket](CalendarAccessState state) {
+        this,
+        [services = services_] {
+            SourcesState out;
+            out.sources = services.sources();
+            out.state = services.reader->accessState(out.sources);
+            return out;
+        },
+        [this, ticket](SourcesState read) {
             if (!accessGeneration_.isCurrent(ticket))
                 return;
-            accessState_ = state;
+            accessState_ = read.state;
+            chosen_ = std::move(read.sources);
             publish();
         },
         [this, ticket](const QString& message) {
@@ -433,20 +480,35 @@ void CalendarIntegrationsModel::readCalendars()
         this,
         [services = services_, from, to] {
             CalendarRead read;
-            const QStringList sources = services.sources();
-            read.state = services.reader->accessState(sources);
-            if (read.state == CalendarAccessState::authorized)
-                read.events = services.reader->loadEvents(sources, from, to);
+            read.sources = services.sources();
+            read.state = services.reader->accessState(read.sources);
+            if (!read.sources.isEmpty()) {
+                CalendarLoad load = services.reader->load(read.sources, from, to);
+                read.events = std::move(load.events);
+                read.reports = std::move(load.sources);
+            }
             return read;
         },
         [this, ticket](CalendarRead read) {
             if (!readGeneration_.isCurrent(ticket))
                 return;
             readingCalendars_ = false;
+            chosen_ = std::move(read.sources);
+            reports_.clear();
+            for (const CalendarSourceReport& report : std::as_const(read.reports))
+                reports_.insert(report.path, report);
+            // A file that opens but holds no calendar reads no better than one that does not open.
+            const bool anyRead = std::any_of(read.reports.cbegin(), read.reports.cend(), [](const auto& report) {
+                return report.problem == CalendarSourceProblem::none;
+            });
+            if (read.state == CalendarAccessState::authorized && !anyRead)
+                read.state = CalendarAccessState::denied;
             accessState_ = read.state;
             if (read.state == CalendarAccessState::notDetermined) {
+                setEventLists(backendEvents_, {});
                 action_ = Message{u"No calendar files are chosen for Yorvane."_s, {}};
             } else if (read.state != CalendarAccessState::authorized) {
+                setEventLists(backendEvents_, {});
                 action_ = Message{u"The chosen calendar files cannot be read."_s, {}};
             } else {
                 const qsizetype count = read.events.size();
@@ -497,6 +559,28 @@ void CalendarIntegrationsModel::chooseCalendarFiles(const QList<QUrl>& files)
 }
 
 void CalendarIntegrationsModel::chooseCalendarFolder(const QUrl& folder) { chooseCalendarFiles({folder}); }
+
+void CalendarIntegrationsModel::removeSource(const QString& path)
+{
+    if (!services_.reader || !services_.settings || path.isEmpty() || !removing_.isEmpty())
+        return;
+    removing_ = path;
+    action_.reset();
+    error_.reset();
+    publish();
+    runAsync(
+        this, [services = services_, path] { return services.removeSource(path); },
+        [this](const QStringList& left) {
+            removing_.clear();
+            chosen_ = left;
+            readCalendars();
+        },
+        [this](const QString& message) {
+            removing_.clear();
+            setError(message);
+            publish();
+        });
+}
 
 void CalendarIntegrationsModel::showConnectionCallback(const QString& message)
 {

@@ -5,6 +5,7 @@
 #include "features/calendar/calendar_event_entry.h"
 #include "features/calendar/calendar_rules.h"
 #include "features/calendar/calendar_services.h"
+#include "features/calendar/calendar_source_entry.h"
 #include "model/calendar/y_calendar_connection.h"
 #include "model/calendar/y_calendar_import_event.h"
 #include "model/locale_preferences.h"
@@ -13,6 +14,7 @@
 
 #include <QAbstractListModel>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QLoggingCategory>
 #include <QObject>
@@ -65,6 +67,10 @@ class CalendarIntegrationsModel : public QObject {
     // Translated; empty for none.
     Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY changed)
     Q_PROPERTY(QString actionMessage READ actionMessageText NOTIFY changed)
+
+    // CalendarSourceEntry rows of the chosen files and folders, in the order they were chosen.
+    Q_PROPERTY(QAbstractListModel* sources READ sourceRows CONSTANT)
+    Q_PROPERTY(int sourceCount READ sourceCount NOTIFY changed)
 
     // CalendarEventEntry rows of the drawn events.
     Q_PROPERTY(QAbstractListModel* events READ eventRows CONSTANT)
@@ -134,6 +140,8 @@ public:
     // Keeps the files or folder a file chooser handed over, then reads the calendars when one is readable.
     Q_INVOKABLE void chooseCalendarFiles(const QList<QUrl>& files);
     Q_INVOKABLE void chooseCalendarFolder(const QUrl& folder);
+    // Forgets a chosen file or folder (its row's path), then reads the calendars that are left.
+    Q_INVOKABLE void removeSource(const QString& path);
     Q_INVOKABLE void importSelectedEvent();
     Q_INVOKABLE void createTaskFromSelectedEvent();
     Q_INVOKABLE void createReminderFromSelectedEvent();
@@ -168,6 +176,9 @@ public:
     QString actionMessageText() const;
     QAbstractListModel* eventRows() { return &rows_; }
     const QList<CalendarEventEntry>& eventEntries() const { return rows_.items(); }
+    QAbstractListModel* sourceRows() { return &sourceRows_; }
+    const QList<CalendarSourceEntry>& sourceEntries() const { return sourceRows_.items(); }
+    int sourceCount() const { return int(chosen_.size()); }
     int eventCount() const { return int(allEvents_.size()); }
     QString hiddenEventsText() const;
     QString selectedEventIdText() const { return selectedEventId_.value_or(QString()); }
@@ -244,7 +255,13 @@ private:
     std::optional<Message> error_;
     std::optional<Message> action_;
 
+    // The chosen sources as last read from the settings, and what the last read of each found.
+    QStringList chosen_;
+    QHash<QString, CalendarSourceReport> reports_;
+    QString removing_;
+
     GadgetListModel<CalendarEventEntry> rows_;
+    GadgetListModel<CalendarSourceEntry> sourceRows_;
     Generation eventsGeneration_;
     Generation readGeneration_;
     Generation accessGeneration_;

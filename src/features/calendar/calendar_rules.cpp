@@ -1,6 +1,7 @@
 #include "features/calendar/calendar_rules.h"
 
 #include "core/icu_locale.h"
+#include "platform/ical_calendar_reader.h"
 
 #include <QByteArray>
 
@@ -126,6 +127,63 @@ QString reminderButtonTitle(bool creating, const CalendarImportDestination& dest
     if (creating)
         return u"Creating"_s;
     return destination.isPersonal() ? u"Create Personal Reminder"_s : u"Create Project Reminder"_s;
+}
+
+SourceState sourceState(const std::optional<CalendarSourceReport>& report)
+{
+    if (!report)
+        return {{{u"Not read yet"_s, {}}}, u"textTertiary"_s};
+    const bool folder = report->folder;
+    const auto fault = [](const QString& key, QStringList args = {}) {
+        return SourceState{{{key, std::move(args)}}, u"danger"_s};
+    };
+    switch (report->problem) {
+    case CalendarSourceProblem::missing:
+        return fault(folder ? u"This folder is no longer there."_s : u"This file is no longer there."_s);
+    case CalendarSourceProblem::unreadable:
+        return fault(folder ? u"Yorvane has no permission to read this folder."_s
+                            : u"Yorvane has no permission to read this file."_s);
+    case CalendarSourceProblem::tooLarge:
+        return fault(u"This file is larger than %1 MB, more than a calendar file holds."_s,
+                     {QString::number(CalendarReadLimits().fileBytes >> 20)});
+    case CalendarSourceProblem::notCalendar: return fault(u"This is not a calendar file."_s);
+    case CalendarSourceProblem::damaged:
+        return fault(folder ? u"None of the calendar files in this folder can be read."_s
+                            : u"This calendar file is damaged and cannot be read."_s);
+    case CalendarSourceProblem::noCalendars: return fault(u"This folder holds no calendar files."_s);
+    case CalendarSourceProblem::none: break;
+    }
+    SourceState state;
+    state.tint = u"textSecondary"_s;
+    if (report->events > 0)
+        state.sentences.append({u"%1 events in the import window."_s, {QString::number(report->events)}});
+    else
+        state.sentences.append({u"No events in the import window."_s, {}});
+    if (report->skipped > 0) {
+        state.sentences.append({folder ? u"%1 files could not be read, the first: %2."_s
+                                       : u"%1 entries could not be read, the first: %2."_s,
+                                {QString::number(report->skipped), report->firstSkipped}});
+        state.tint = u"warning"_s;
+    }
+    const CalendarReadLimits limits;
+    switch (report->cut) {
+    case CalendarCut::occurrences:
+        state.sentences.append({u"Cut short: it repeats more often than the %1 events a calendar may give."_s,
+                                {QString::number(limits.occurrencesPerSource)}});
+        break;
+    case CalendarCut::events:
+        state.sentences.append({u"Cut short: the chosen calendars give more than %1 events in all."_s,
+                                {QString::number(limits.eventsPerLoad)}});
+        break;
+    case CalendarCut::time:
+        state.sentences.append({u"Cut short: reading took longer than %1 seconds."_s,
+                                {QString::number(std::chrono::duration_cast<std::chrono::seconds>(limits.time).count())}});
+        break;
+    case CalendarCut::none: break;
+    }
+    if (report->cut != CalendarCut::none)
+        state.tint = u"warning"_s;
+    return state;
 }
 
 qsizetype hiddenEventCount(qsizetype total, qsizetype visible) { return std::max<qsizetype>(0, total - visible); }

@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTimeZone>
 #include <QUuid>
 
@@ -54,6 +55,20 @@ QString statusTint(CalendarAccessState state);
 QString importButtonTitle(bool importing, const std::optional<YCalendarImportEvent>& selected);
 QString taskButtonTitle(bool creating, const CalendarImportDestination& destination);
 QString reminderButtonTitle(bool creating, const CalendarImportDestination& destination);
+
+// What a chosen source's row says after a read, as sentences (English keys and the texts for their
+// placeholders), and its palette token: "danger" when it gave nothing, "warning" when it gave only part,
+// "textSecondary" otherwise. Nothing read yet gives "Not read yet".
+struct SourceSentence {
+    QString key;
+    QStringList args;
+    bool operator==(const SourceSentence&) const = default;
+};
+struct SourceState {
+    QList<SourceSentence> sentences;
+    QString tint;
+};
+SourceState sourceState(const std::optional<CalendarSourceReport>& report);
 
 // The events past the drawn rows; 0 when all are drawn.
 qsizetype hiddenEventCount(qsizetype total, qsizetype visible);

@@ -69,4 +69,19 @@ QStringList CalendarServices::addSources(const QStringList& paths) const
     }
 }
 
+QStringList CalendarServices::removeSource(const QString& path) const
+{
+    if (!settings)
+        return {};
+    for (;;) {
+        const std::optional<QString> stored = settings->text(sourcesKey());
+        QStringList chosen = decoded(stored);
+        if (!chosen.removeAll(path))
+            return chosen;
+        if (settings->replaceTextIf(
+                sourcesKey(), [&](const std::optional<QString>& now) { return now == stored; }, encoded(chosen)))
+            return chosen;
+    }
+}
+
 } // namespace yorvane

@@ -35,6 +35,8 @@ public:
     QStringList sources() const;
     // Adds `paths` (absolute local paths from a file chooser) that are not chosen yet; returns the whole list.
     QStringList addSources(const QStringList& paths) const;
+    // Forgets the chosen `path` (as sources() gives it); returns the whole list that is left.
+    QStringList removeSource(const QString& path) const;
 
     static QString sourcesKey();
 };

@@ -84,10 +84,9 @@ QList<QStringList> parseDelimitedRows(const QString& text, QChar delimiter, int 
             cell.append(c);
         }
     }
-    if (!cell.isEmpty() || !row.isEmpty()) {
-        row.append(cell);
-        rows.append(row);
-    }
+    // The last line ends with the text, not with a line break: the same rule as for every other line.
+    if (!cell.isEmpty() || !row.isEmpty())
+        endRow();
     return rows.mid(0, rowLimit);
 }
 

@@ -35,29 +35,6 @@ bool projectCanAccessNotes(const YProject& project)
     return project.access->role == YProjectMemberRole::owner || project.access->sections.notes;
 }
 
-ProjectStats projectStatsOf(const QList<YTask>& tasks, const QString& todayKey)
-{
-    ProjectStats stats;
-    stats.total = int(tasks.size());
-    for (const YTask& task : tasks) {
-        const bool repeating = task.isRecurring();
-        bool done = false;
-        if (repeating) {
-            for (const YTaskCompletion& completion : task.completions) {
-                if (completion.occurrenceDate == todayKey) {
-                    done = true;
-                    break;
-                }
-            }
-        } else {
-            done = task.status == YTaskStatus::done;
-        }
-        if (done)
-            ++stats.done;
-    }
-    return stats;
-}
-
 namespace {
 
 // Company membership refusals of the backend, by code.

@@ -1,7 +1,7 @@
 #pragma once
 
-// The rules of the projects module that other screens share: who may read a project's tasks, what counts as a
-// done task today, how a failed project or team action reads to the user, and the export file name.
+// The rules of the projects module that other screens share: who may read a project's tasks, how a failed
+// project or team action reads to the user, and the export file name.
 
 #include "model/y_project.h"
 #include "model/y_task.h"
@@ -26,9 +26,6 @@ bool projectCanAccessTasks(const YProject& project);
 // Whether the Notes tab may load: always for a project on this computer; for a cloud project the notes right
 // of its access record (an owner holds it), and never without one.
 bool projectCanAccessNotes(const YProject& project);
-
-// A repeating task is done when it was completed for `todayKey`; any other task by its status.
-ProjectStats projectStatsOf(const QList<YTask>& tasks, const QString& todayKey);
 
 // The sentence shown for a failed project or team action, from the error's message: the known backend codes
 // become plain sentences and a "HTTP 403: " prefix is dropped.

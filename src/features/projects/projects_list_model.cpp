@@ -249,35 +249,30 @@ void ProjectsListModel::loadStats()
 
 void ProjectsListModel::startStats(std::function<void()> finished)
 {
-    QList<YProject> accessible;
+    QList<QUuid> accessible;
     for (const YProject& project : projects()) {
         if (projectCanAccessTasks(project))
-            accessible.append(project);
+            accessible.append(project.id);
     }
     if (accessible.isEmpty()) {
         if (finished)
             finished();
         return;
     }
-    // Results land as each project's call ends; the last one to end reports the whole read as finished.
-    auto remaining = std::make_shared<qsizetype>(accessible.size());
-    auto childDone = [remaining, finished] {
-        if (--*remaining == 0 && finished)
-            finished();
-    };
-    const QString today = todayKey();
-    for (const YProject& project : accessible) {
-        runAsync(
-            this,
-            [store = taskStore_, id = project.id, today] {
-                return projectStatsOf(store->listTasks(TaskListContext::project(id)), today);
-            },
-            [this, id = project.id, childDone](ProjectStats stats) {
-                setStats(id, stats);
-                childDone();
-            },
-            [childDone](const QString&) { childDone(); });
-    }
+    // One read for the whole list; a project missing from the answer keeps the figures it had.
+    runAsync(
+        this, [store = taskStore_, accessible, today = todayKey()] { return store->taskProgress(accessible, today); },
+        [this, finished](const QHash<QUuid, YTaskProgress>& progress) {
+            for (auto it = progress.cbegin(); it != progress.cend(); ++it)
+                setStats(it.key(), ProjectStats{it->done, it->total});
+            if (finished)
+                finished();
+        },
+        [finished](const QString& message) {
+            qCInfo(lcProjects) << "Task progress could not be read:" << message;
+            if (finished)
+                finished();
+        });
 }
 
 // ---- Actions ----

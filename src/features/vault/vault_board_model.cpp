@@ -84,21 +84,23 @@ UpdateVaultRecordBody updateBody(const VaultRecordDraft& draft, const std::optio
     return body;
 }
 
-// The whole save of one editor, on a worker thread: record, subscription, then password. What was stored
-// before a failure is reported with it.
+// The whole save of one editor, on a worker thread: password, then record and subscription. The keyring
+// comes first so that a save that stops half-way, or dies with the process, never leaves a record without
+// the password the person typed: at worst a password that no record names. What was stored before a failure
+// is reported with it.
 VaultSaveOutcome saveRecordWork(const VaultBoardModel::Stores& stores, const VaultPasswordStore& passwords,
                                 const VaultContext& context, const std::optional<QUuid>& editedId,
                                 const VaultRecordDraft& draft, const VaultSaveProgress& progress)
 {
     VaultSaveOutcome outcome{progress, std::nullopt};
     try {
-        // A password that cannot be kept stops the save before anything is stored.
-        if (draft.passwordChanged && !draft.password.trimmed().isEmpty())
-            passwords.checkAvailable();
         const std::optional<QUuid> target = editedId ? editedId : progress.recordId;
-        QUuid recordId;
+        const QUuid recordId = target.value_or(QUuid::createUuid());
+        // A new record has no item to clear.
+        const bool passwordTyped = !draft.password.trimmed().isEmpty();
+        if (draft.passwordChanged && (target || passwordTyped))
+            passwords.save(draft.password, recordId);
         if (!target) {
-            recordId = QUuid::createUuid();
             CreateVaultRecordBody body;
             body.id = recordId;
             body.context = context;
@@ -112,7 +114,14 @@ VaultSaveOutcome saveRecordWork(const VaultBoardModel::Stores& stores, const Vau
             body.renewsAt = blankToNothing(draft.renewsAt);
             body.notes = blankToNothing(draft.notes);
             body.details = draft.details;
-            stores.vault->createVaultRecord(body);
+            try {
+                stores.vault->createVaultRecord(body);
+            } catch (...) {
+                // No record took the password: it goes again (or, with the keyring gone meanwhile, later).
+                if (draft.passwordChanged && passwordTyped)
+                    passwords.remove(recordId);
+                throw;
+            }
             outcome.progress.recordId = recordId;
             if (draft.trackCost && draft.costTrackingMode == VaultCostTrackingMode::newSubscription) {
                 // The store links the record through the subscription's vault record id.
@@ -120,7 +129,6 @@ VaultSaveOutcome saveRecordWork(const VaultBoardModel::Stores& stores, const Vau
                     = createCostTrackingSubscription(*stores.subscriptions, context, recordId, draft).id;
             }
         } else {
-            recordId = *target;
             std::optional<QUuid> link;
             if (draft.trackCost && draft.costTrackingMode == VaultCostTrackingMode::newSubscription) {
                 if (!outcome.progress.subscriptionId) {
@@ -135,8 +143,6 @@ VaultSaveOutcome saveRecordWork(const VaultBoardModel::Stores& stores, const Vau
             }
             stores.vault->updateVaultRecord(recordId, updateBody(draft, link));
         }
-        if (draft.passwordChanged)
-            passwords.save(draft.password, recordId);
     } catch (const Error& error) {
         outcome.error = error.message();
     } catch (...) {
@@ -298,12 +304,15 @@ void VaultBoardModel::reload()
         QList<YVaultRecord> records;
         QSet<QUuid> passwordRecordIds;
         std::optional<QList<YSubscription>> subscriptions;
+        bool removalsPending = false;
     };
     const VaultContext context = this->context();
     runAsync(
         this,
         [stores = stores_, passwords = passwords_, context] {
             Result result;
+            // Passwords of records deleted while the keyring was locked go as soon as it lets them.
+            result.removalsPending = !passwords.removePending();
             try {
                 result.companies = stores.vault->listCompanies(std::nullopt, context.projectId());
             } catch (const Error& error) {
@@ -332,6 +341,8 @@ void VaultBoardModel::reload()
             companies_ = std::move(result.companies);
             records_ = std::move(result.records);
             passwordRecordIds_ = std::move(result.passwordRecordIds);
+            if (!result.removalsPending)
+                keyringMessage_.reset();
             if (selectedRecordId_ && !record(*selectedRecordId_)) {
                 selectedRecordId_.reset();
                 inspectorPresented_ = false;
@@ -512,9 +523,11 @@ void VaultBoardModel::deleteRecord(const QUuid& id)
         [store = stores_.vault, passwords = passwords_, id] {
             store->deleteVaultRecord(id);
             // Only after the store let the record go: a failed delete keeps its password.
-            passwords.remove(id);
+            return passwords.remove(id);
         },
-        [this, id] {
+        [this, id](bool passwordRemoved) {
+            if (!passwordRemoved)
+                keyringMessage_ = vault::passwordLeftInKeyringMessage();
             if (selectedRecordId_ == id) {
                 selectedRecordId_.reset();
                 inspectorPresented_ = false;

@@ -82,6 +82,8 @@ class VaultBoardModel : public QObject {
     Q_PROPERTY(QString importMessage READ importMessageText NOTIFY changed)
     Q_PROPERTY(QString importWarningMessage READ importWarningMessageText NOTIFY changed)
     Q_PROPERTY(QString costTrackingMessage READ costTrackingMessageText NOTIFY changed)
+    // Set while a deleted record's password waits in the locked keyring for its removal.
+    Q_PROPERTY(QString keyringMessage READ keyringMessageText NOTIFY changed)
     Q_PROPERTY(QString selectedTab READ selectedTabText WRITE setSelectedTabText NOTIFY changed)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY changed)
     Q_PROPERTY(QStringList activeFilters READ activeFilterNames NOTIFY changed)
@@ -116,6 +118,7 @@ public:
     const std::optional<QString>& importMessage() const { return importMessage_; }
     const std::optional<QString>& importWarningMessage() const { return importWarningMessage_; }
     const std::optional<QString>& costTrackingMessage() const { return costTrackingMessage_; }
+    const std::optional<QString>& keyringMessage() const { return keyringMessage_; }
     const QSet<QUuid>& payingRecordIds() const { return payingRecordIds_; }
     const VaultPasswordStore& passwords() const { return passwords_; }
     VaultRecordListTab selectedTab() const { return selectedTab_; }
@@ -187,6 +190,7 @@ public:
     QString importMessageText() const { return importMessage_.value_or(QString()); }
     QString importWarningMessageText() const { return importWarningMessage_.value_or(QString()); }
     QString costTrackingMessageText() const { return costTrackingMessage_.value_or(QString()); }
+    QString keyringMessageText() const { return keyringMessage_.value_or(QString()); }
     QString selectedTabText() const { return wireString(selectedTab_); }
     void setSelectedTabText(const QString& tab);
     QString searchText() const { return searchText_; }
@@ -232,6 +236,7 @@ private:
     std::optional<QString> importMessage_;
     std::optional<QString> importWarningMessage_;
     std::optional<QString> costTrackingMessage_;
+    std::optional<QString> keyringMessage_;
     std::optional<QUuid> selectedRecordId_;
     QString searchText_;
     VaultRecordListTab selectedTab_ = VaultRecordListTab::all;

@@ -2,6 +2,7 @@
 
 #include "model/data_scope_key.h"
 #include "platform/in_memory_secret_store.h"
+#include "platform/ini_user_defaults.h"
 #include "platform/secret_service_store.h"
 
 using namespace Qt::StringLiterals;
@@ -15,6 +16,13 @@ std::shared_ptr<SecretStore> systemKeyring()
 {
     static const auto store = std::make_shared<SecretServiceStore>();
     return store;
+}
+
+// The passwords of deleted records that a locked keyring kept, to be removed in this run or a later one.
+std::shared_ptr<UserDefaults> pendingRemovals()
+{
+    static const auto defaults = std::make_shared<IniUserDefaults>();
+    return defaults;
 }
 
 std::shared_ptr<SecretStore> demoKeyring()
@@ -52,7 +60,7 @@ VaultSecretsHandle VaultKeyring::secrets() const
         return VaultSecretsHandle(VaultPasswordStore(demoKeyring(), u"demo"_s));
     if (user_.id.isNull() && user_.email.trimmed().isEmpty())
         return {};
-    return VaultSecretsHandle(VaultPasswordStore(systemKeyring(), scope_keys::forUser(user_)));
+    return VaultSecretsHandle(VaultPasswordStore(systemKeyring(), scope_keys::forUser(user_), pendingRemovals()));
 }
 
 } // namespace yorvane

@@ -2,6 +2,7 @@
 
 #include "core/ids.h"
 #include "features/vault/vault_record_draft.h"
+#include "platform/in_memory_user_defaults.h"
 
 #include <QHash>
 #include <QLoggingCategory>
@@ -23,10 +24,29 @@ Q_LOGGING_CATEGORY(lcVaultSecrets, "yorvane.vault.secrets")
 
 QString VaultPasswordStore::service() { return u"com.yorvane.mac.vault-secrets"_s; }
 
-VaultPasswordStore::VaultPasswordStore(std::shared_ptr<SecretStore> secrets, QString scopeKey)
+QString VaultPasswordStore::pendingRemovalsKey() { return u"vault/pendingPasswordRemovals"_s; }
+
+VaultPasswordStore::VaultPasswordStore(std::shared_ptr<SecretStore> secrets, QString scopeKey,
+                                       std::shared_ptr<UserDefaults> pending)
     : secrets_(std::move(secrets))
     , scopeKey_(std::move(scopeKey))
+    , pending_(pending ? std::move(pending) : std::make_shared<InMemoryUserDefaults>())
 {
+}
+
+void VaultPasswordStore::editPending(const std::function<void(QStringList&)>& edit) const
+{
+    // A compare and set, so that two removals at once (two vault screens) never drop each other's entries.
+    for (;;) {
+        const std::optional<QString> stored = pending_->text(pendingRemovalsKey());
+        QStringList accounts = stored ? stored->split(u'\n', Qt::SkipEmptyParts) : QStringList();
+        edit(accounts);
+        accounts.removeDuplicates();
+        if (pending_->replaceTextIf(
+                pendingRemovalsKey(), [&stored](const std::optional<QString>& now) { return now == stored; },
+                accounts.join(u'\n')))
+            return;
+    }
 }
 
 SecretKey VaultPasswordStore::key(const QUuid& recordId) const
@@ -75,15 +95,51 @@ std::optional<QString> VaultPasswordStore::load(const QUuid& recordId) const
     }
 }
 
-void VaultPasswordStore::remove(const QUuid& recordId) const
+bool VaultPasswordStore::remove(const QUuid& recordId) const
 {
     if (!secrets_)
-        return;
+        return true;
     try {
         secrets_->remove(key(recordId));
+        return true;
     } catch (const SecretStoreError& error) {
-        qCWarning(lcVaultSecrets) << "The password of a deleted vault record stays in the keyring:" << int(error.reason());
+        qCWarning(lcVaultSecrets) << "The password of a deleted vault record stays in the keyring for now:"
+                                  << int(error.reason());
     }
+    const QString account = key(recordId).account;
+    editPending([&account](QStringList& accounts) { accounts.append(account); });
+    return false;
+}
+
+bool VaultPasswordStore::removePending() const
+{
+    if (!secrets_)
+        return true;
+    const std::optional<QString> stored = pending_->text(pendingRemovalsKey());
+    if (!stored)
+        return true;
+    const QString prefix = scopeKey_ + u'.';
+    QStringList removed;
+    bool left = false;
+    for (const QString& account : stored->split(u'\n', Qt::SkipEmptyParts)) {
+        if (!account.startsWith(prefix))
+            continue;
+        try {
+            secrets_->remove({service(), account});
+            removed.append(account);
+        } catch (const SecretStoreError&) {
+            // Still locked: the rest would fail alike.
+            left = true;
+            break;
+        }
+    }
+    if (!removed.isEmpty()) {
+        editPending([&removed](QStringList& accounts) {
+            accounts.removeIf([&removed](const QString& account) { return removed.contains(account); });
+        });
+        qCInfo(lcVaultSecrets) << "Passwords of deleted vault records were removed from the keyring:" << removed.size();
+    }
+    return !left;
 }
 
 QSet<QUuid> VaultPasswordStore::recordsWithPassword(const QList<QUuid>& recordIds) const

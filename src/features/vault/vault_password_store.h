@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/secret_store.h"
+#include "platform/user_defaults.h"
 
 #include <QList>
 #include <QSet>
 #include <QString>
 #include <QUuid>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -16,12 +18,19 @@ namespace yorvane {
 // "com.yorvane.mac.vault-secrets" and the account "<scope key>.<lower-case record id>", so that two accounts on
 // this computer never share an item. Every call blocks on the keyring: run it off the GUI thread. Copies share
 // the keyring.
+//
+// The item of a deleted record that the keyring would not let go (it was locked) is kept on a list in the
+// user defaults (record ids only, never a secret) and removed by a later removePending(), also in a later run.
 class VaultPasswordStore {
 public:
     static QString service();
+    // The user-defaults key of the items still to be removed: their keyring accounts, one per line.
+    static QString pendingRemovalsKey();
 
     VaultPasswordStore() = default;
-    VaultPasswordStore(std::shared_ptr<SecretStore> secrets, QString scopeKey);
+    // Without `pending`, the list lives in memory for as long as the copies of this store do.
+    VaultPasswordStore(std::shared_ptr<SecretStore> secrets, QString scopeKey,
+                       std::shared_ptr<UserDefaults> pending = {});
 
     bool isNull() const { return !secrets_; }
     const QString& scopeKey() const { return scopeKey_; }
@@ -36,15 +45,22 @@ public:
     std::optional<QString> load(const QUuid& recordId) const;
     // Throws VaultRecordEditorError unless the keyring can be reached and is unlocked now.
     void checkAvailable() const;
-    // Removes the record's item; a keyring that cannot be reached leaves it, silently.
-    void remove(const QUuid& recordId) const;
+    // Removes the record's item. When the keyring cannot be reached, the item stays, is put on the list of
+    // pending removals, and the answer is false.
+    bool remove(const QUuid& recordId) const;
+    // Removes the items on the list of pending removals of this scope that the keyring lets go now. True when
+    // none of this scope is left on the list.
+    bool removePending() const;
     // Of the given records, those with a non-empty stored password: one keyring search. Empty when the keyring
     // cannot be read.
     QSet<QUuid> recordsWithPassword(const QList<QUuid>& recordIds) const;
 
 private:
+    void editPending(const std::function<void(QStringList&)>& edit) const;
+
     std::shared_ptr<SecretStore> secrets_;
     QString scopeKey_;
+    std::shared_ptr<UserDefaults> pending_;
 };
 
 } // namespace yorvane

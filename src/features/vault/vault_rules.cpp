@@ -101,6 +101,12 @@ std::optional<YCompany> companyOf(const YVaultRecord& record, const QList<YCompa
     return std::nullopt;
 }
 
+QString passwordLeftInKeyringMessage()
+{
+    return u"The record was deleted, but the system keyring is locked, so its password is still stored there. "
+           u"It will be removed once the keyring is unlocked."_s;
+}
+
 QString friendlyVaultError(const QString& message)
 {
     const QString trimmed = message.trimmed();

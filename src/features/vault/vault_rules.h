@@ -66,6 +66,8 @@ std::optional<YCompany> companyOf(const YVaultRecord& record, const QList<YCompa
 
 // The sentence shown for a failure, from its message.
 QString friendlyVaultError(const QString& message);
+// The status line while a deleted record's password waits in the locked keyring.
+QString passwordLeftInKeyringMessage();
 
 // The status line after a domain import: the result's summary when it wrote rows, else nothing.
 std::optional<QString> domainImportMessage(const YImportApplyResult& result);

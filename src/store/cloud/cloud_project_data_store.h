@@ -73,6 +73,8 @@ public:
 
     // ---- Tasks, occurrences, checklist items and task categories (cloud_project_data_store_tasks.cpp) ----
     QList<YTask> listTasks(const TaskListContext& in) override;
+    // The backend lists no figures: each project's task list is read, a few at a time.
+    QHash<QUuid, YTaskProgress> taskProgress(const QList<QUuid>& projectIds, const QString& day) override;
     YTask createTask(const CreateTaskBody& body) override;
     YTask updateTask(const QUuid& id, const UpdateTaskBody& body) override;
     void deleteTask(const QUuid& id) override;

@@ -4,11 +4,21 @@
 #include "store/cloud/cloud_context_query.h"
 #include "store/cloud/cloud_reply_mapping.h"
 
+#include <QLoggingCategory>
+
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <mutex>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcCloudTasks, "yorvane.store.cloud.tasks")
 
 QString taskPath(const QUuid& id) { return u"tasks/"_s + ids::lower(id); }
 QString checklistItemPath(const QUuid& id) { return u"task-checklist-items/"_s + ids::lower(id); }
@@ -38,6 +48,35 @@ QList<YTask> CloudProjectDataStore::listTasks(const TaskListContext& in)
 {
     return apiClient_->request<TaskListResponseDTO>(u"tasks"_s, u"GET"_s, cloud::contextQuery(in.projectId()))
         .toModel();
+}
+
+QHash<QUuid, YTaskProgress> CloudProjectDataStore::taskProgress(const QList<QUuid>& projectIds, const QString& day)
+{
+    // Each reader takes the next project until none is left; a few requests in flight keep a long list short
+    // without crowding the backend. A project whose list cannot be read is left out.
+    constexpr int kReadsAtOnce = 6;
+    std::atomic<qsizetype> next{0};
+    std::mutex answerMutex;
+    QHash<QUuid, YTaskProgress> answer;
+    auto readAll = [&] {
+        for (qsizetype i = next++; i < projectIds.size(); i = next++) {
+            const QUuid& id = projectIds.at(i);
+            try {
+                const YTaskProgress progress = YTaskProgress::of(listTasks(TaskListContext::project(id)), day);
+                const std::lock_guard lock(answerMutex);
+                answer.insert(id, progress);
+            } catch (const std::exception& error) {
+                qCInfo(lcCloudTasks) << "The task progress of a project could not be read:" << error.what();
+            }
+        }
+    };
+    std::vector<std::future<void>> readers;
+    for (qsizetype r = 1; r < std::min<qsizetype>(kReadsAtOnce, projectIds.size()); ++r)
+        readers.push_back(std::async(std::launch::async, readAll));
+    readAll();
+    for (std::future<void>& reader : readers)
+        reader.get();
+    return answer;
 }
 
 YTask CloudProjectDataStore::createTask(const CreateTaskBody& body)

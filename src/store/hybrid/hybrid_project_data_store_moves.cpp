@@ -202,6 +202,7 @@ ProjectTransferResult HybridProjectDataStore::transferLocalProjectToCloud(const 
 CloudProjectToLocalResult HybridProjectDataStore::transferCloudProjectToLocal(const QUuid& id)
 {
     const std::shared_ptr<HybridLocalScope> local = scope();
+    // A partial copy that an interrupted attempt left is no project here: the import replaces it.
     if (local->contains(RoutedRecord::project, id))
         throw LocalProjectStoreError::conflict(u"A local project with this id already exists."_s);
     HybridCloudSide& cloud = cloudSide();
@@ -223,6 +224,14 @@ CloudProjectToLocalResult HybridProjectDataStore::transferCloudProjectToLocal(co
             throw ProjectMoveError(
                 u"%1 Not everything arrived on this computer: %2."_s.arg(stayed, missing.join(u", "_s)));
         copyExtras(extras, cloud.store(), localStore, imported.project.id, stayed);
+        // Only now is the copy here whole. Until this commits, a crash leaves a copy the store lists nowhere
+        // and removes at its next opening; after it, and before the backend is told, the copy here is whole
+        // and the cloud one merely not yet marked deleted.
+        try {
+            local->finishCloudProjectImport(imported.project.id);
+        } catch (const std::exception& error) {
+            throw ProjectMoveError(u"%1 %2"_s.arg(stayed, messageOf(error)));
+        }
     } catch (const ProjectMoveError&) {
         // The cloud copy is whole and stays; the partial copy here would only block the next attempt. The
         // project's linked folders were here before the move and stay.

@@ -1,10 +1,45 @@
 #include "store/hybrid/hybrid_project_data_store.h"
 
+#include <QLoggingCategory>
+
 namespace yorvane {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcStoreRouting, "yorvane.store.routing")
+
+} // namespace
 
 QList<YTask> HybridProjectDataStore::listTasks(const TaskListContext& in)
 {
     return byContext(in, [&](ProjectDataStore& store) { return store.listTasks(in); });
+}
+
+QHash<QUuid, YTaskProgress> HybridProjectDataStore::taskProgress(const QList<QUuid>& projectIds, const QString& day)
+{
+    // The local answer names exactly the projects this computer holds; the others are the cloud's, except in
+    // demo mode, where nothing goes to the cloud. A store that cannot answer leaves its projects out.
+    QHash<QUuid, YTaskProgress> answer;
+    try {
+        answer = onLocal([&](ProjectDataStore& store) { return store.taskProgress(projectIds, day); });
+    } catch (const std::exception& error) {
+        qCInfo(lcStoreRouting) << "The task progress of local projects could not be read:" << error.what();
+    }
+    if (demoMode())
+        return answer;
+    QList<QUuid> elsewhere;
+    for (const QUuid& id : projectIds) {
+        if (!answer.contains(id))
+            elsewhere.append(id);
+    }
+    if (elsewhere.isEmpty())
+        return answer;
+    try {
+        answer.insert(onCloud([&](ProjectDataStore& store) { return store.taskProgress(elsewhere, day); }));
+    } catch (const std::exception& error) {
+        qCInfo(lcStoreRouting) << "The task progress of cloud projects could not be read:" << error.what();
+    }
+    return answer;
 }
 
 YTask HybridProjectDataStore::createTask(const CreateTaskBody& body)

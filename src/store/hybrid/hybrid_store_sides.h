@@ -58,8 +58,11 @@ public:
     // that is not open or a failed lookup answers false.
     virtual bool contains(RoutedRecord kind, const QUuid& id) = 0;
     virtual LocalProjectExportSnapshot exportProjectSnapshot(const QUuid& id) = 0;
-    // All or nothing.
+    // All or nothing. The project arrives unfinished: `contains` and the lists leave it out, a later import
+    // of the same project replaces it, and the next opening of the store removes it, until
+    // finishCloudProjectImport() says the rest of it (roadmap, documents) has arrived too.
     virtual LocalProjectImport importCloudProjectSnapshot(const LocalProjectExportSnapshot& snapshot) = 0;
+    virtual void finishCloudProjectImport(const QUuid& id) = 0;
     // Removes a project that moved to the backend, all or nothing, keeping its linked folders.
     virtual void removeMovedProject(const QUuid& id) = 0;
     // As HybridCloudSide::setLocaleId.

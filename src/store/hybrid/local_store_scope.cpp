@@ -43,6 +43,11 @@ LocalProjectImport LocalStoreScope::importCloudProjectSnapshot(const LocalProjec
     return store_.importCloudProjectSnapshot(snapshot);
 }
 
+void LocalStoreScope::finishCloudProjectImport(const QUuid& id)
+{
+    store_.finishCloudProjectImport(id);
+}
+
 void LocalStoreScope::removeMovedProject(const QUuid& id)
 {
     store_.removeMovedProject(id);

@@ -27,6 +27,7 @@ public:
     // nothing is sent or changed.
     LocalProjectExportSnapshot exportProjectSnapshot(const QUuid& id) override;
     LocalProjectImport importCloudProjectSnapshot(const LocalProjectExportSnapshot& snapshot) override;
+    void finishCloudProjectImport(const QUuid& id) override;
     void removeMovedProject(const QUuid& id) override;
     void setLocaleId(const QString& localeId) override { store_.setLocaleId(localeId); }
 

@@ -10,9 +10,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextBoundaryFinder>
+#include <QUuid>
 
 
 #include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <unistd.h>
 #include <mutex>
 
 using namespace Qt::StringLiterals;
@@ -32,6 +37,7 @@ constexpr qsizetype maxFileNameBytes = 255;
 // Longer endings are no extension worth keeping whole.
 constexpr qsizetype maxExtensionBytes = 32;
 constexpr qsizetype chunkBytes = 4 * 1024 * 1024;
+const QString partialPrefix = u".partial-"_s;
 
 constexpr auto ownerOnlyFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 constexpr auto ownerOnlyFile = QFile::ReadOwner | QFile::WriteOwner;
@@ -114,16 +120,18 @@ void makeFolder(const QString& scopeDirectory, const QString& folder)
 
 PendingFile::PendingFile(const QString& path, const QByteArray& data)
     : path_(path)
-    , file_(std::make_unique<QSaveFile>(path))
+    , temporary_(QFileInfo(path).path() + u'/' + partialPrefix + QString::number(::getpid()) + u'-'
+                 + QUuid::createUuid().toString(QUuid::Id128).left(12))
 {
-    if (!file_->open(QIODevice::WriteOnly))
-        throw failure(u"The document could not be written."_s, path, file_->errorString());
+    QFile file(temporary_);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw failure(u"The document could not be written."_s, path, file.errorString());
     // The temporary file gets the umask's mode; the owner-only folder around it keeps it private until
     // commit() narrows the file's own mode.
     for (qsizetype offset = 0; offset < data.size(); offset += chunkBytes) {
         const qsizetype length = std::min(chunkBytes, data.size() - offset);
-        if (file_->write(data.constData() + offset, length) != length)
-            throw failure(u"The document could not be written."_s, path, file_->errorString());
+        if (file.write(data.constData() + offset, length) != length)
+            throw failure(u"The document could not be written."_s, path, file.errorString());
         std::function<void()> observer;
         {
             std::lock_guard lock(observerMutex);
@@ -132,14 +140,22 @@ PendingFile::PendingFile(const QString& path, const QByteArray& data)
         if (observer)
             observer();
     }
+    // On the disk before the rename makes it the document's file.
+    if (!file.flush() || ::fsync(file.handle()) != 0)
+        throw failure(u"The document could not be written."_s, path, file.errorString());
 }
 
-PendingFile::~PendingFile() = default;
+PendingFile::~PendingFile()
+{
+    if (!committed_)
+        QFile::remove(temporary_);
+}
 
 void PendingFile::commit()
 {
-    if (!file_->commit())
-        throw failure(u"The document could not be written."_s, path_, file_->errorString());
+    if (::rename(QFile::encodeName(temporary_).constData(), QFile::encodeName(path_).constData()) != 0)
+        throw failure(u"The document could not be written."_s, path_, QString::fromLocal8Bit(std::strerror(errno)));
+    committed_ = true;
     QFile::setPermissions(path_, ownerOnlyFile);
 }
 
@@ -168,6 +184,103 @@ QByteArray folderBookmark(const QUrl& url)
         return FolderBookmark::make(url.isLocalFile() ? url.toLocalFile() : QString());
     } catch (const FolderBookmarkError& error) {
         throw failure(error.message(), url.toString(), {});
+    }
+}
+
+namespace {
+
+// Whether the process that named a temporary file still runs (it may be another copy of Yorvane writing now).
+bool writerRuns(const QString& name)
+{
+    const QString rest = name.mid(partialPrefix.size());
+    bool ok = false;
+    const qint64 pid = rest.left(rest.indexOf(u'-')).toLongLong(&ok);
+    if (!ok || pid <= 0)
+        return false;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+bool isOwnFolderName(const QString& name)
+{
+    if (name == u"personal"_s)
+        return true;
+    if (!name.startsWith(u"project-"_s))
+        return false;
+    const std::optional<QUuid> id = ids::parse(name.mid(8));
+    return id && ids::lower(*id) == name.mid(8);
+}
+
+bool isIdName(const QString& name)
+{
+    const std::optional<QUuid> id = ids::parse(name);
+    return id && ids::lower(*id) == name;
+}
+
+// A folder of the store's own, not reached through a link: lstat says a directory.
+bool isPlainFolder(const QFileInfo& info)
+{
+    return !info.isSymLink() && info.isDir();
+}
+
+// Whether `folder` is a linked folder or lies in one; with `orHolds`, also whether it holds one.
+bool touchesLinkedFolder(const QString& folder, const QStringList& linkedFolders, bool orHolds)
+{
+    for (const QString& linked : linkedFolders) {
+        if (linked == folder || folder.startsWith(linked + u'/') || (orHolds && linked.startsWith(folder + u'/')))
+            return true;
+    }
+    return false;
+}
+
+void sweepDocumentFolder(const QString& folder, const QSet<QString>& namedFolders)
+{
+    const QFileInfoList entries
+        = QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    // Anything but plain files is not of our making: the folder is left as it is.
+    for (const QFileInfo& entry : entries) {
+        if (entry.isSymLink() || !entry.isFile())
+            return;
+    }
+    const bool named = namedFolders.contains(folder);
+    qsizetype removed = 0;
+    for (const QFileInfo& entry : entries) {
+        const bool partial = entry.fileName().startsWith(partialPrefix);
+        // A live document's folder keeps every file but dead writers' temporaries: should its record name a
+        // file that is missing, another file there may be the only copy of its bytes.
+        if (partial ? writerRuns(entry.fileName()) : named)
+            continue;
+        if (QFile::remove(entry.absoluteFilePath()))
+            ++removed;
+        else
+            qCWarning(lcLocalStore) << "A file no document names could not be removed:" << logPath(entry.absoluteFilePath());
+    }
+    if (removed > 0)
+        qCInfo(lcLocalStore) << "Removed" << removed << "files no document names from" << logPath(folder);
+    if (removed == entries.size())
+        QDir().rmdir(folder);
+}
+
+} // namespace
+
+void sweep(const QString& scopeDirectory, const QSet<QString>& referenced, const QStringList& linkedFolders)
+{
+    const QFileInfo rootInfo(QDir(scopeDirectory).filePath(u"LocalDocuments"_s));
+    if (!isPlainFolder(rootInfo))
+        return;
+    const QDir root(rootInfo.absoluteFilePath());
+    QSet<QString> namedFolders;
+    for (const QString& path : referenced)
+        namedFolders.insert(QFileInfo(path).absolutePath());
+    for (const QFileInfo& scope : root.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (!isPlainFolder(scope) || !isOwnFolderName(scope.fileName())
+            || touchesLinkedFolder(scope.absoluteFilePath(), linkedFolders, false))
+            continue;
+        for (const QFileInfo& document :
+             QDir(scope.absoluteFilePath()).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            if (isPlainFolder(document) && isIdName(document.fileName())
+                && !touchesLinkedFolder(document.absoluteFilePath(), linkedFolders, true))
+                sweepDocumentFolder(document.absoluteFilePath(), namedFolders);
+        }
     }
 }
 

@@ -12,7 +12,8 @@
 #include "model/finance/scope_context.h"
 
 #include <QByteArray>
-#include <QSaveFile>
+#include <QSet>
+#include <QStringList>
 #include <QString>
 #include <QUrl>
 #include <QUuid>
@@ -43,7 +44,9 @@ QString documentFolder(const QString& scopeDirectory, const DocumentContext& con
 void makeFolder(const QString& scopeDirectory, const QString& folder);
 
 // A file written beside its final place, moved there only by commit(): until then (or when dropped) the
-// final path is untouched. The bytes are written in chunks, without any store lock held.
+// final path is untouched. The bytes are written in chunks, without any store lock held, to a temporary
+// name in the same folder that names the writing process (".partial-<process id>-<random>"), so that the
+// sweep at an opening can tell a write in progress from one a crash ended.
 class PendingFile {
 public:
     PendingFile(const QString& path, const QByteArray& data);
@@ -57,8 +60,17 @@ public:
 
 private:
     QString path_;
-    std::unique_ptr<QSaveFile> file_;
+    QString temporary_;
+    bool committed_ = false;
 };
+
+// Removes what a crash left in the documents folder of a scope: the files of document folders that no live
+// record points into (an upload that died between putting its file in place and its commit, a deletion that
+// died before removing the file), and temporary files of writers that are gone. Touches only what has the
+// store's own layout, never follows a link, and leaves alone any folder a linked folder is, holds or lies
+// in. `referenced` are the live records' file paths, `linkedFolders` the linked folders' paths. Run it while
+// no upload can be between its rename and its commit (the store holds the write lock). Failures are logged.
+void sweep(const QString& scopeDirectory, const QSet<QString>& referenced, const QStringList& linkedFolders);
 
 // The whole file; a missing or unreadable file is a LocalDocumentFileError.
 QByteArray read(const QString& path);

@@ -6,6 +6,7 @@
 #include "store/local/local_store_failure.h"
 #include "store/local/local_store_log.h"
 #include "store/local/local_store_opener.h"
+#include "store/local/local_unfinished_imports.h"
 #include "store/local/sqlite_database.h"
 
 #include <exception>
@@ -84,6 +85,8 @@ void LocalProjectDataStore::open()
         database_ = std::move(database);
         initializationError_.reset();
         unavailableSentence_.reset();
+        removeUnfinishedImports();
+        sweepDocumentFiles();
         return;
     } catch (const LocalStoreFailure& failure) {
         initializationError_ = failure.message();
@@ -189,7 +192,17 @@ template <class R> bool LocalProjectDataStore::containsRecord(const QUuid& id)
 
 bool LocalProjectDataStore::containsProject(const QUuid& id)
 {
-    return containsRecord<LocalProjectRecord>(id);
+    std::lock_guard lock(mutex_);
+    openIfNeeded();
+    if (!context_)
+        return false;
+    try {
+        return context_->fetchById<LocalProjectRecord>(id).has_value()
+            && !LocalUnfinishedImports::isMarked(context_->database(), id);
+    } catch (const std::exception& error) {
+        qCWarning(lcLocalStore) << "A routing lookup failed:" << error.what();
+        return false;
+    }
 }
 
 bool LocalProjectDataStore::containsTask(const QUuid& id)

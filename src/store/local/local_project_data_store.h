@@ -94,7 +94,8 @@ public:
     QString localeId() const { return locale_.get(); }
 
     // ---- Routing queries: whether the store holds a record of the kind with this id (also a soft-deleted
-    // one). An unavailable store or a failed lookup answers false. ----
+    // one; never a project whose import is unfinished). An unavailable store or a failed lookup answers
+    // false. ----
 
     bool containsProject(const QUuid& id);
     bool containsTask(const QUuid& id);
@@ -176,7 +177,12 @@ public:
     // A project of the backend becomes a new local project: the snapshot is checked whole against itself and
     // this store (the first failed check refuses it, nothing written), then written in one transaction.
     // Category ids taken here get new ids, companies already here are reused; the report says so.
+    // The project arrives unfinished (LocalUnfinishedImports): listProjects and containsProject leave it out
+    // until finishCloudProjectImport(), a later import of the same project replaces it in its transaction, and
+    // the next opening of the file removes it, its linked folders kept.
     LocalSnapshotImportResult importCloudProjectSnapshot(const LocalProjectExportSnapshot& snapshot);
+    // Everything of the project has arrived: it is a local project like any other from now on.
+    void finishCloudProjectImport(const QUuid& id);
     // A project that now lives in the backend leaves this store as deleteProject removes it, except for its
     // linked folders: they point at folders of this computer, which the backend cannot hold, so they stay
     // linked to the project wherever it lives. Beside deleteProject, in local_project_data_store_projects.cpp.
@@ -184,6 +190,7 @@ public:
 
     // ---- Tasks and the completion of single occurrences (local_project_data_store_tasks.cpp) ----
     QList<YTask> listTasks(const TaskListContext& in) override;
+    QHash<QUuid, YTaskProgress> taskProgress(const QList<QUuid>& projectIds, const QString& day) override;
     YTask createTask(const CreateTaskBody& body) override;
     YTask updateTask(const QUuid& id, const UpdateTaskBody& body) override;
     void deleteTask(const QUuid& id) override;
@@ -392,6 +399,15 @@ private:
     static void runOneTimeWork(LocalStoreContext& context, const QString& legacyJsonPath);
     static void importLegacyJSONIfNeeded(LocalStoreContext& context, const QString& legacyJsonPath);
     static void migrateLegacyTaskCategoriesIfNeeded(LocalStoreContext& context);
+
+    // Removes a project with everything of it except its linked folders.
+    static void removeProjectKeepingFolders(const QUuid& id, LocalStoreContext& context);
+    // After an opening: the partial copies of moves that a crash ended are removed. A failure is logged; the
+    // copies stay unlisted and the next opening tries again.
+    void removeUnfinishedImports();
+    // After an opening of the scope's own file: the files a crash left in its documents folder go
+    // (LocalDocumentFiles::sweep), under the write lock. A failure is logged.
+    void sweepDocumentFiles();
 
     // Opens the file unless it is open or failed for good; with the mutex held.
     void openIfNeeded();

@@ -2,15 +2,18 @@
 
 #include "core/days.h"
 #include "core/icu_locale.h"
+#include "platform/folder_bookmark.h"
 #include "store/local/local_data_scope.h"
 #include "store/local/local_document_files.h"
 #include "store/local/local_record_lookup.h"
 #include "store/local/local_record_mapper.h"
 #include "store/local/local_store_helpers.h"
+#include "store/local/local_store_log.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -146,6 +149,37 @@ QByteArray LocalProjectDataStore::downloadDocumentThumbnail(const QUuid& /*id*/)
 {
     // Local documents have no thumbnails; the documents screen makes its own.
     throw LocalProjectStoreError::notFound(u"Document thumbnail"_s);
+}
+
+void LocalProjectDataStore::sweepDocumentFiles()
+{
+    const QString scopeDirectory = LocalDataScope::defaultDirectory(dataScopeKey_);
+    // The documents folder belongs to the scope's own store file: a store opened on another file shares the
+    // folder's place without owning what is in it.
+    if (scopeDirectory.isEmpty()
+        || QFileInfo(storeFilePath_).absoluteFilePath()
+            != QFileInfo(LocalDataScope::storeFilePath(scopeDirectory)).absoluteFilePath()
+        || !QFileInfo(QDir(scopeDirectory).filePath(u"LocalDocuments"_s)).isDir())
+        return;
+    try {
+        // The write lock: no upload of another copy of Yorvane is between putting its file in place and its
+        // commit meanwhile.
+        LocalStoreTransaction transaction(*context_);
+        QSet<QString> referenced;
+        for (const LocalDocumentRecord& record : context_->fetchAll<LocalDocumentRecord>()) {
+            if (!record.deletedAt)
+                referenced.insert(QFileInfo(record.localFilePath).absoluteFilePath());
+        }
+        QStringList linked;
+        for (const LocalFolderRecord& record : context_->fetchAll<LocalFolderRecord>()) {
+            if (const std::optional<FolderBookmark::Identity> identity = FolderBookmark::read(record.bookmarkData))
+                linked.append(QDir::cleanPath(identity->path));
+        }
+        LocalDocumentFiles::sweep(scopeDirectory, referenced, linked);
+        transaction.commit();
+    } catch (const std::exception& error) {
+        qCWarning(lcLocalStore) << "The documents folder could not be swept:" << error.what();
+    }
 }
 
 // ---- Linked folders: the store keeps the link and never opens the folder ----

@@ -7,6 +7,7 @@
 #include "store/local/local_record_lookup.h"
 #include "store/local/local_record_mapper.h"
 #include "store/local/local_store_helpers.h"
+#include "store/local/local_unfinished_imports.h"
 
 
 #include <algorithm>
@@ -74,8 +75,11 @@ QList<YProject> LocalProjectDataStore::listProjects()
 {
     return read([&](LocalStoreContext& ctx) {
         QList<YProject> projects;
-        for (const LocalProjectRecord& record : ctx.fetchAll<LocalProjectRecord>())
-            projects.append(LocalRecordMapper::projectModel(record));
+        const QList<QUuid> unfinished = LocalUnfinishedImports::all(ctx.database());
+        for (const LocalProjectRecord& record : ctx.fetchAll<LocalProjectRecord>()) {
+            if (!unfinished.contains(record.id))
+                projects.append(LocalRecordMapper::projectModel(record));
+        }
         std::stable_sort(projects.begin(), projects.end(),
                          [](const YProject& a, const YProject& b) { return a.createdAt < b.createdAt; });
         return projects;
@@ -128,7 +132,13 @@ void LocalProjectDataStore::deleteProject(const QUuid& id)
 
 void LocalProjectDataStore::removeMovedProject(const QUuid& id)
 {
-    perform([&](LocalStoreContext& ctx) { removeProject(id, LinkedFolders::keep, ctx); });
+    perform([&](LocalStoreContext& ctx) { removeProjectKeepingFolders(id, ctx); });
+}
+
+void LocalProjectDataStore::removeProjectKeepingFolders(const QUuid& id, LocalStoreContext& context)
+{
+    removeProject(id, LinkedFolders::keep, context);
+    LocalUnfinishedImports::clear(context.database(), id);
 }
 
 QByteArray LocalProjectDataStore::fetchProjectIcon(const QUuid& id)

@@ -8,6 +8,8 @@
 #include "store/local/local_store_helpers.h"
 
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <algorithm>
 
@@ -130,6 +132,38 @@ QList<YTask> LocalProjectDataStore::listTasks(const TaskListContext& in)
     return read([&](LocalStoreContext& ctx) {
         requireList(in, ctx);
         return tasksOf(in, ctx);
+    });
+}
+
+QHash<QUuid, YTaskProgress> LocalProjectDataStore::taskProgress(const QList<QUuid>& projectIds, const QString& day)
+{
+    if (projectIds.isEmpty())
+        return {};
+    // The projects travel as one JSON array of ids, so that any number of them is one cached statement.
+    QJsonArray wanted;
+    for (const QUuid& id : projectIds)
+        wanted.append(ids::lower(id));
+    const QString projects = LocalRecordTable<LocalProjectRecord>::tableName();
+    const QString tasks = LocalRecordTable<LocalTaskRecord>::tableName();
+    const QString completions = LocalRecordTable<LocalTaskCompletionRecord>::tableName();
+    // The rule of YTaskProgress::of: a repeating task by its completion of the day, any other by its status.
+    const QString sql = u"SELECT p.\"id\", COUNT(t.\"id\"), COALESCE(SUM(CASE"_s
+        u" WHEN t.\"recurrence\" IS NOT NULL AND t.\"recurrence\" <> '' THEN EXISTS (SELECT 1 FROM "_s + completions
+        + u" c WHERE c.\"taskId\" = t.\"id\" AND c.\"occurrenceDate\" = ?1)"_s
+          u" ELSE t.\"statusRaw\" = 'done' END), 0) FROM "_s + projects + u" p LEFT JOIN "_s + tasks
+        + u" t ON t.\"projectId\" = p.\"id\" WHERE p.\"id\" IN (SELECT value FROM json_each(?2))"_s
+          u" GROUP BY p.\"id\""_s;
+    const QString wantedText = QString::fromUtf8(QJsonDocument(wanted).toJson(QJsonDocument::Compact));
+    return read([&](LocalStoreContext& ctx) {
+        SqliteStatement& statement = ctx.database().cached(sql);
+        statement.bind(1, day);
+        statement.bind(2, wantedText);
+        QHash<QUuid, YTaskProgress> progress;
+        while (statement.step()) {
+            if (const std::optional<QUuid> id = ids::parse(statement.text(0)))
+                progress.insert(*id, YTaskProgress{int(statement.int64(2)), int(statement.int64(1))});
+        }
+        return progress;
     });
 }
 

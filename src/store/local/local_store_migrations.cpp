@@ -78,9 +78,17 @@ void addOneTimeSteps(SqliteDatabase& database, int openedAtVersion)
         LocalStoreSchema::markStepDone(database, LocalStoreSchema::legacyJsonImportStep);
 }
 
+// 1.2.0: the projects whose move to this computer has begun and not ended (LocalUnfinishedImports).
+void addUnfinishedImports(SqliteDatabase& database, int /*openedAtVersion*/)
+{
+    database.exec(u"CREATE TABLE \"LocalUnfinishedImport\" (\"projectId\" TEXT NOT NULL PRIMARY KEY, "
+                  u"\"startedAt\" INTEGER NOT NULL) STRICT");
+}
+
 constexpr std::array kMigrations{
     LocalStoreSchema::Migration{10000, u"record tables", createRecordTables},
     LocalStoreSchema::Migration{10100, u"one-time steps", addOneTimeSteps},
+    LocalStoreSchema::Migration{10200, u"unfinished imports", addUnfinishedImports},
 };
 
 static_assert(kMigrations.front().version == LocalStoreSchema::firstVersion);

@@ -36,6 +36,7 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: root.width - 2 * YTheme.emptyStatePadding
             text: Loc.t(root.title)
+            textFormat: Text.PlainText
             font: YTheme.heading
             color: YTheme.textPrimary
             horizontalAlignment: Text.AlignHCenter
@@ -46,6 +47,7 @@ Item {
             Layout.maximumWidth: Math.min(YTheme.emptyStateMessageWidth, root.width - 2 * YTheme.emptyStatePadding)
             visible: root.message.length > 0
             text: Loc.t(root.message)
+            textFormat: Text.PlainText
             font: YTheme.body
             color: YTheme.textSecondary
             horizontalAlignment: Text.AlignHCenter

@@ -40,6 +40,7 @@ Button {
 
     contentItem: Text {
         text: control.text
+        textFormat: Text.PlainText
         font: control.font
         color: control.labelColor
         horizontalAlignment: Text.AlignHCenter

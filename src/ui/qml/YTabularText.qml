@@ -24,6 +24,7 @@ Row {
             required property string modelData
 
             text: modelData
+            textFormat: Text.PlainText
             width: modelData.length === 1 && modelData >= "0" && modelData <= "9" ? root.digitWidth : implicitWidth
             horizontalAlignment: Text.AlignHCenter
             font: root.face

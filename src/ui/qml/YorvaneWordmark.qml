@@ -6,6 +6,7 @@ Text {
     property real size: YTheme.logoWordmarkFull
 
     text: qsTr("Yorvane")
+    textFormat: Text.PlainText
     font.family: YTheme.fontFamily
     font.pointSize: YTheme.pt(size)
     font.weight: Font.Bold

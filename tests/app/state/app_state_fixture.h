@@ -36,8 +36,7 @@ public:
             AppStateSetup setup;
             setup.client = client;
             setup.makeProjectData = [this](const std::shared_ptr<APIClient>&) {
-                auto store = std::make_shared<LocalProjectDataStore>(QStringLiteral("signed-out"),
-                                                                     path(QStringLiteral("local.store")));
+                auto store = std::make_shared<LocalProjectDataStore>(localScope, path(QStringLiteral("local.store")));
                 return ProjectDataBinding{store, [this](const QString& key) { scopes.append(key); },
                                           [this](const QString& localeId) { storeLocales.append(localeId); }};
             };
@@ -48,14 +47,14 @@ public:
             setup.demo.isEnabled = [this] { return demo; };
             setup.demo.scopeKey = QStringLiteral("marketing-demo");
             setup.demo.seed = [this] { ++demoSeeds; };
-            setup.demo.snapshot = [] {
+            setup.demo.snapshot = [this] {
                 AppDataSnapshot snapshot;
                 snapshot.isAuthenticated = true;
                 snapshot.user.id = QUuid::createUuid();
                 snapshot.user.email = QStringLiteral("demo@example.test");
-                snapshot.user.displayName = QStringLiteral("Demo");
+                snapshot.user.displayName = demoDisplayName;
                 snapshot.workspace.id = QUuid::createUuid();
-                snapshot.workspace.name = QStringLiteral("Demo Workspace");
+                snapshot.workspace.name = demoWorkspaceName;
                 return snapshot;
             };
             setup.preferencesFile = path(QStringLiteral("preferences.ini"));
@@ -101,6 +100,10 @@ public:
     // Reset by a test that lets requests run on the worker pool, to overlap them.
     std::optional<InlineAsyncScope> inlineAsync{std::in_place};
     bool demo = false;
+    // The scope of the local store's file; a test that seeds the file first opens it in the same scope.
+    QString localScope = QStringLiteral("signed-out");
+    QString demoDisplayName = QStringLiteral("Demo");
+    QString demoWorkspaceName = QStringLiteral("Demo Workspace");
     int demoSeeds = 0;
     bool notificationServiceRuns = true;
     int notificationProbes = 0;

@@ -138,6 +138,10 @@ public:
         auto lock = enter(QStringLiteral("listTasks"), [&] { return contextText(in); });
         return tasks.value(in);
     }
+    QHash<QUuid, YTaskProgress> taskProgress(const QList<QUuid>&, const QString&) override
+    {
+        return unused<QHash<QUuid, YTaskProgress>>();
+    }
     YTask createTask(const CreateTaskBody&) override { return unused<YTask>(); }
     YTask updateTask(const QUuid& id, const UpdateTaskBody& body) override
     {

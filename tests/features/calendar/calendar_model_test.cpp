@@ -4,6 +4,9 @@
 
 #include "calendar_fixture.h"
 
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSemaphore>
 #include <QTest>
 #include <QThreadPool>
@@ -147,6 +150,94 @@ TEST_F(CalendarModel, ReadingTheFilesReportsWhatItFound)
         EXPECT_EQ(fresh.actionMessageText(), QString::fromUtf8(row.message));
         EXPECT_EQ(fresh.localEvents().size(), row.events.size());
     }
+}
+
+// Each chosen source's row says what its read found; a file that opens but holds no calendar is no "Ready".
+TEST_F(CalendarModel, EachChosenSourceShowsWhatItsReadFound)
+{
+    reader->calendars.insert(u"/cal/home.ics"_s, {localEvent(u"u"_s, u"T"_s, utc(2025, 3, 11))});
+    reader->problems.insert(u"/cal/list.ics"_s, CalendarSourceProblem::notCalendar);
+    const struct {
+        const char* name;
+        QStringList chosen;
+        const char* state;
+        QStringList texts;
+        QStringList tints;
+    } rows[] = {
+        {"notACalendar", {u"/cal/list.ics"_s}, "denied", {u"This is not a calendar file."_s}, {u"danger"_s}},
+        {"oneGoodOneGone",
+         {u"/cal/home.ics"_s, u"/cal/gone.ics"_s},
+         "authorized",
+         {u"1 events in the import window."_s, u"This file is no longer there."_s},
+         {u"textSecondary"_s, u"danger"_s}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        settings->setText(CalendarServices::sourcesKey(),
+                          QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(row.chosen)).toJson()));
+        CalendarIntegrationsModel fresh(services, projects, [] { return utc(2025, 3, 10, 12); }, QTimeZone::utc());
+        fresh.appear();
+        ASSERT_EQ(fresh.sourceEntries().size(), row.chosen.size());
+        EXPECT_EQ(fresh.sourceEntries().first().stateText, u"Not read yet"_s);
+        fresh.loadLocalEvents();
+        EXPECT_EQ(fresh.accessStateText(), QString::fromUtf8(row.state));
+        QStringList texts, tints, names;
+        for (const CalendarSourceEntry& entry : fresh.sourceEntries()) {
+            texts.append(entry.stateText);
+            tints.append(entry.stateTint);
+            names.append(entry.name);
+        }
+        EXPECT_EQ(texts, row.texts);
+        EXPECT_EQ(tints, row.tints);
+        EXPECT_EQ(names.first(), QFileInfo(row.chosen.first()).fileName());
+    }
+}
+
+TEST(CalendarSourceState, SaysWhatWasLeftOutAndWhereAReadWasCut)
+{
+    CalendarSourceReport partly;
+    partly.events = 3;
+    partly.skipped = 2;
+    partly.firstSkipped = u"END:VEVENT without BEGIN:VEVENT"_s;
+    partly.cut = CalendarCut::time;
+    const calendar::SourceState state = calendar::sourceState(partly);
+    EXPECT_EQ(state.tint, u"warning"_s);
+    ASSERT_EQ(state.sentences.size(), 3);
+    EXPECT_EQ(state.sentences[0], (calendar::SourceSentence{u"%1 events in the import window."_s, {u"3"_s}}));
+    EXPECT_EQ(state.sentences[1].args, (QStringList{u"2"_s, partly.firstSkipped}));
+    EXPECT_EQ(state.sentences[2].key, u"Cut short: reading took longer than %1 seconds."_s);
+
+    CalendarSourceReport folder;
+    folder.folder = true;
+    folder.problem = CalendarSourceProblem::missing;
+    EXPECT_EQ(calendar::sourceState(folder).sentences.first().key, u"This folder is no longer there."_s);
+    EXPECT_EQ(calendar::sourceState(std::nullopt).tint, u"textTertiary"_s);
+}
+
+// Removing a chosen source forgets it in the settings and reads the rest again; its events go with it.
+TEST_F(CalendarModel, RemovingASourceForgetsItAndReadsTheRest)
+{
+    reader->calendars.insert(u"/cal/home.ics"_s, {localEvent(u"u"_s, u"Dentist"_s, utc(2025, 3, 11))});
+    model().chooseCalendarFiles({QUrl::fromLocalFile(u"/cal/home.ics"_s), QUrl::fromLocalFile(u"/cal/gone.ics"_s)});
+    ASSERT_EQ(model().sourceCount(), 2);
+    ASSERT_EQ(titles(), (QStringList{u"Dentist"_s}));
+
+    model().removeSource(u"/cal/home.ics"_s);
+    EXPECT_EQ(services.sources(), (QStringList{u"/cal/gone.ics"_s}));
+    EXPECT_EQ(model().sourceCount(), 1);
+    EXPECT_EQ(model().sourceEntries().first().path, u"/cal/gone.ics"_s);
+    EXPECT_TRUE(titles().isEmpty());
+    EXPECT_EQ(model().accessStateText(), u"denied"_s);
+
+    // A path that is not chosen changes nothing.
+    model().removeSource(u"/cal/other.ics"_s);
+    EXPECT_EQ(services.sources(), (QStringList{u"/cal/gone.ics"_s}));
+
+    model().removeSource(u"/cal/gone.ics"_s);
+    EXPECT_TRUE(services.sources().isEmpty());
+    EXPECT_EQ(model().sourceCount(), 0);
+    EXPECT_EQ(model().accessStateText(), u"notDetermined"_s);
+    EXPECT_EQ(model().actionMessageText(), u"No calendar files are chosen for Yorvane."_s);
 }
 
 TEST_F(CalendarModel, ChosenFilesAreKeptOnceAndThenRead)

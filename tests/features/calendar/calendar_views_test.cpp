@@ -6,6 +6,7 @@
 #include "support/visual_items.h"
 
 #include "store/local/local_project_data_store.h"
+#include "support/backend/loopback_backend.h"
 #include "support/qml_loader.h"
 #include "support/temp_dir.h"
 #include "ui/y_theme.h"
@@ -26,6 +27,15 @@ using namespace Qt::StringLiterals;
 
 namespace yorvane::test {
 namespace {
+
+// The visible items named `name`, in the order they are drawn.
+void collectVisual(QQuickItem* item, const QString& name, QList<QQuickItem*>& out)
+{
+    if (item->objectName() == name && item->isVisible())
+        out.append(item);
+    for (QQuickItem* child : item->childItems())
+        collectVisual(child, name, out);
+}
 
 int countVisual(QQuickItem* item, const QString& name)
 {
@@ -189,6 +199,82 @@ TEST_F(CalendarViews, TwoCalendarsWithASelectedEvent)
         root->setParentItem(nullptr);
         root = nullptr;
     }
+}
+
+// Each chosen file is a row that says what its read found; its Remove button forgets it.
+TEST_F(CalendarViews, AChosenFileIsListedWithItsStateAndRemoved)
+{
+    reader->calendars.insert(u"/cal/home.ics"_s, {localEvent(u"u"_s, u"Dentist"_s, QDateTime::currentDateTimeUtc().addDays(1))});
+    reader->problems.insert(u"/cal/notes.ics"_s, CalendarSourceProblem::notCalendar);
+    settings->setText(CalendarServices::sourcesKey(), u"[\"/cal/home.ics\",\"/cal/notes.ics\"]"_s);
+    show();
+    EXPECT_EQ(countVisual(window.contentItem(), u"calendarSourceRow"_s), 2);
+    click(item(u"loadEventsButton"_s));
+    settle();
+    QList<QQuickItem*> states;
+    collectVisual(window.contentItem(), u"calendarSourceState"_s, states);
+    ASSERT_EQ(states.size(), 2);
+    EXPECT_EQ(states[0]->property("text").toString(), u"1 events in the import window."_s);
+    EXPECT_EQ(states[1]->property("text").toString(), u"This is not a calendar file."_s);
+    save(u"sources"_s);
+
+    QList<QQuickItem*> removes;
+    collectVisual(window.contentItem(), u"removeCalendarSourceButton"_s, removes);
+    ASSERT_EQ(removes.size(), 2);
+    click(removes[1]);
+    settle();
+    EXPECT_EQ(services.sources(), (QStringList{u"/cal/home.ics"_s}));
+    EXPECT_EQ(countVisual(window.contentItem(), u"calendarSourceRow"_s), 1);
+    EXPECT_EQ(text(u"calendarSourceName"_s), u"home.ics"_s);
+    EXPECT_EQ(model->statusLabel(), u"Ready"_s);
+
+    click(item(u"removeCalendarSourceButton"_s));
+    settle();
+    EXPECT_TRUE(services.sources().isEmpty());
+    EXPECT_FALSE(visible(u"calendarSourceList"_s));
+    EXPECT_EQ(model->statusLabel(), u"Not chosen"_s);
+    EXPECT_EQ(model->eventCount(), 0);
+    loader.expectClean();
+}
+
+// Event titles and places come from calendar files and the backend: in the list and in the selected event
+// they are drawn as typed, and the markup in them fetches nothing.
+TEST_F(CalendarViews, EventTextsWithMarkupShowAsTypedAndFetchNothing)
+{
+    LoopbackBackend images;
+    const auto hostile = [&](const QString& word) {
+        return word + u" <b>x</b> &amp; <img src=\""_s + images.origin() + u"/"_s + word + u".png\">"_s;
+    };
+    const QStringList words{u"HxFileEvent"_s, u"HxPlace"_s, u"HxBackendEvent"_s};
+    const QDateTime at(QDate::currentDate().addDays(1), QTime(9, 0), QTimeZone::utc());
+    YCalendarImportEvent fromFile = localEvent(u"f1"_s, hostile(words[0]), at);
+    fromFile.location = hostile(words[1]);
+    reader->calendars.insert(u"/cal/home.ics"_s, {fromFile});
+    choose(u"/cal/home.ics"_s);
+    store->events.append(backendEvent(1, hostile(words[2]), at.addSecs(3600)));
+    YCalendarConnection connection;
+    connection.status = YCalendarConnectionStatus::connected;
+    store->connections.connections = {connection};
+    show();
+    click(item(u"loadEventsButton"_s));
+    ASSERT_EQ(model->eventCount(), 2);
+    // The first row is selected, so its texts show twice: in the list and in the selection.
+    click(item(u"calendarEventRow"_s));
+    ASSERT_TRUE(model->hasSelectedEvent());
+    for (int i = 0; i < 4; ++i)
+        settle();
+
+    for (const QString& word : words) {
+        SCOPED_TRACE(word.toStdString());
+        const QList<QQuickItem*> items = findVisibleText(window.contentItem(), word);
+        EXPECT_FALSE(items.isEmpty());
+        for (const QQuickItem* shown : items) {
+            const QString fault = plainTextFault(*shown, hostile(word));
+            EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
+        }
+    }
+    EXPECT_TRUE(images.requests().isEmpty());
+    loader.expectClean();
 }
 
 TEST_F(CalendarViews, ChooseCalendarsOpensItsMenu)

@@ -66,7 +66,8 @@ TEST(DocumentsInlineTextTest, delimitedTextBecomesRowsOfCells)
         {"CRLF", rows(u"a,b\r\nc,d\r\n"_s), Rows{{u"a"_s, u"b"_s}, {u"c"_s, u"d"_s}}},
         {"bare CR", rows(u"a,b\rc,d\r"_s), Rows{{u"a"_s, u"b"_s}, {u"c"_s, u"d"_s}}},
         {"delimiter-only and blank lines", rows(u"a\n,,\n\n\nb\n"_s), Rows{{u"a"_s}, {u"b"_s}}},
-        {"trailing ,, without newline", rows(u"a\n,,"_s), Rows{{u"a"_s}, {QString(), QString(), QString()}}},
+        {"trailing ,, without newline", rows(u"a\n,,"_s), Rows{{u"a"_s}}},
+        {"last line without newline", rows(u"a,b\nc,"_s), Rows{{u"a"_s, u"b"_s}, {u"c"_s, QString()}}},
         {"tabs", rows(u"a\tb,c\n"_s, u'\t'), Rows{{u"a"_s, u"b,c"_s}}},
         {"empty", rows(QString()), Rows{}},
     };

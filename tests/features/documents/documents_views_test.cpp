@@ -388,6 +388,46 @@ TEST_F(DocumentsScreenTest, everyLayoutLoadsCleanAndRendersInALightAndADarkPrese
     }
 }
 
+// The grid takes as many columns as its span fits: floor((span + gap) / (smallest column + gap)).
+TEST_F(DocumentsScreenTest, theGridTakesEveryColumnThatFits)
+{
+    fillStore();
+    auto board = makeBoard();
+    board->setViewModeText(u"grid"_s);
+    board->setInspectorVisible(false);
+    for (const int width : {1280, 1600}) {
+        SCOPED_TRACE(width);
+        QmlLoader loader;
+        auto* window = loadScreen(loader, board.get(), width, 820);
+        ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
+        QTest::qWait(300);
+        QQuickItem* grid = item(window, u"itemGrid"_s);
+        ASSERT_NE(grid, nullptr);
+        const QQuickItem* area = grid->parentItem();
+        const double gap = grid->property("gap").toDouble();
+        const double span = area->width() - 24;
+        const double minimum = std::max(board->gridSize(), 150.0);
+        const int fits = int(std::floor((span + gap) / (minimum + gap)));
+        ASSERT_LT(fits, 7) << "the store holds too few documents to fill a row";
+        QList<QQuickItem*> firstRow;
+        const std::function<void(QQuickItem*)> collect = [&](QQuickItem* at) {
+            if (QLatin1String(at->metaObject()->className()).startsWith(QLatin1String("DocumentsGridCard"))
+                && at->isVisible() && at->y() == 0)
+                firstRow.append(at);
+            for (QQuickItem* child : at->childItems())
+                collect(child);
+        };
+        collect(grid);
+        EXPECT_EQ(firstRow.size(), fits);
+        for (QQuickItem* card : firstRow) {
+            const QPointF right = card->mapToItem(area, QPointF(card->width(), 0));
+            EXPECT_LE(right.x(), area->width() - 12 + 0.5) << "a card runs into the right margin";
+        }
+        loader.expectClean();
+    }
+}
+
 TEST_F(DocumentsScreenTest, theToolbarAndRailWriteTheBoardsState)
 {
     fillStore();

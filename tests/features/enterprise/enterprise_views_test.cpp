@@ -4,12 +4,15 @@
 
 #include "fake_enterprise_source.h"
 
+#include "support/backend/loopback_backend.h"
 #include "support/qml_loader.h"
+#include "support/visual_items.h"
 #include "ui/y_theme.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QSet>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -306,6 +309,52 @@ TEST_F(EnterpriseViews, ARowMenuAndTheRemovalConfirmationOpenAndReachTheCompany)
         EXPECT_EQ(source.calls.filter(u"removeMember"_s), QStringList{u"removeMember bob invited"_s});
         YTheme::setCurrentPreset(previous);
     }
+}
+
+} // namespace
+} // namespace yorvane
+
+namespace yorvane {
+namespace {
+
+// Names a company and its people gave themselves come from the backend: on every tab they are drawn as typed,
+// and the markup in them fetches nothing.
+TEST_F(EnterpriseViews, NamesWithMarkupShowAsTypedOnEveryTabAndFetchNothing)
+{
+    test::LoopbackBackend images;
+    const auto hostile = [&](const QString& word) {
+        return word + u" <b>x</b> &amp; <img src=\""_s + images.origin() + u"/"_s + word + u".png\">"_s;
+    };
+    const QStringList words{u"HxCompanyName"_s, u"HxLegalName"_s, u"HxSelfName"_s, u"HxOwnerName"_s,
+                            u"HxInvitedEmail"_s, u"HxPolicyMember"_s};
+    source.accountValue->companyProfile.displayName = hostile(words[0]);
+    source.accountValue->companyProfile.legalName = hostile(words[1]);
+    source.membersValue[0].name = hostile(words[2]);
+    source.membersValue[1].name = hostile(words[3]);
+    // Someone invited has no name yet; the address stands for them.
+    source.membersValue[2].email = hostile(words[4]);
+    source.policiesValue[0].memberName = hostile(words[5]);
+
+    QSet<QString> shown;
+    for (const QString& tab : {u"overview"_s, u"members"_s, u"access"_s, u"profile"_s}) {
+        SCOPED_TRACE(tab.toStdString());
+        show(1280, 820, tab, [&](QQuickItem* root, QQuickWindow& window) {
+            for (int i = 0; i < 4; ++i)
+                test::settleWindow(window);
+            for (const QString& word : words) {
+                const QList<QQuickItem*> items = test::findVisibleText(root, word);
+                if (!items.isEmpty())
+                    shown.insert(word);
+                for (const QQuickItem* item : items) {
+                    const QString fault = test::plainTextFault(*item, hostile(word));
+                    EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
+                }
+            }
+        });
+    }
+    for (const QString& word : words)
+        EXPECT_TRUE(shown.contains(word)) << word.toStdString() << " is shown on some tab";
+    EXPECT_TRUE(images.requests().isEmpty());
 }
 
 } // namespace

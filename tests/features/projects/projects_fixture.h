@@ -94,6 +94,14 @@ public:
         DeviceTimeZone::setOverride(kBerlin);
         clock.set(QDateTime(QDate(2026, 3, 10), QTime(9, 0), kBerlin));
         Clock::setCurrent(&clock);
+        // Every project asked for has no tasks, unless a test says otherwise.
+        ON_CALL(*tasks, taskProgress(::testing::_, ::testing::_))
+            .WillByDefault([](const QList<QUuid>& projectIds, const QString&) {
+                QHash<QUuid, YTaskProgress> none;
+                for (const QUuid& id : projectIds)
+                    none.insert(id, YTaskProgress{});
+                return none;
+            });
     }
 
     void TearDown() override
@@ -112,7 +120,7 @@ public:
         return *model;
     }
 
-    // A model that has loaded `list`; task progress reads answer nothing.
+    // A model that has loaded `list`; its projects have no tasks unless the test's store says otherwise.
     ProjectsListModel& loaded(const QList<YProject>& list, bool canMove = true)
     {
         makeModel(canMove);

@@ -20,18 +20,6 @@ using ::testing::_;
 using ::testing::Return;
 using ::testing::Throw;
 
-YTask task(YTaskStatus status, const QString& rule = {}, const QStringList& completedOn = {})
-{
-    YTask t;
-    t.id = QUuid::createUuid();
-    t.status = status;
-    if (!rule.isNull())
-        t.recurrence = rule;
-    for (const QString& day : completedOn)
-        t.completions.append({t.id, day});
-    return t;
-}
-
 TEST_F(ProjectsTest, LoadingPublishesTheListAndKeepsOrSetsTheSelection)
 {
     const YProject a = P("Alpha"), b = P("Beta").local();
@@ -66,51 +54,48 @@ TEST_F(ProjectsTest, LoadingPublishesTheListAndKeepsOrSetsTheSelection)
     }
 }
 
-TEST_F(ProjectsTest, TaskProgressCountsTodaysOccurrencesAndSkipsProjectsWithoutTaskAccess)
+// Progress of the whole list is one read, for the projects whose tasks the person may see, on today's day;
+// a project the answer leaves out, or a read that fails, keeps the figures it had.
+TEST_F(ProjectsTest, TaskProgressIsOneReadForTheProjectsWithTaskAccess)
 {
-    const QString yesterday = QStringLiteral("2026-03-09");
+    using ::testing::UnorderedElementsAre;
+    const YProject plain = P("Plain").local(), owned = P("Owned").access(YProjectMemberRole::owner);
+    const YProject member = P("Member").access(YProjectMemberRole::member, sections({"tasks"}));
+    const YProject hidden = P("No access"), manager = P("Manager").access(YProjectMemberRole::manager);
+    using Progress = QHash<QUuid, YTaskProgress>;
+
+    EXPECT_CALL(*tasks, listTasks(_)).Times(0);
+    EXPECT_CALL(*tasks, taskProgress(UnorderedElementsAre(plain.id, owned.id, member.id), kToday))
+        .WillOnce(Return(Progress{{plain.id, {1, 3}}, {owned.id, {1, 1}}, {member.id, {0, 0}}}))
+        .WillOnce(Return(Progress{{plain.id, {2, 3}}}))
+        .WillOnce(Throw(Error(QStringLiteral("Timed out."))));
+    loaded({plain, owned, hidden, member, manager});
     const struct {
         const char* name;
-        YProject project;
-        QList<YTask> tasks;
-        std::optional<ProjectStats> expected;
-    } cases[] = {
-        {"plain tasks count by status", P("Plain").local(),
-         {task(YTaskStatus::done), task(YTaskStatus::todo), task(YTaskStatus::inProgress)}, ProjectStats{1, 3}},
-        {"a repeating task is done when completed today", P("Daily").local(),
-         {task(YTaskStatus::todo, "FREQ=DAILY", {kToday}), task(YTaskStatus::todo, "FREQ=DAILY", {yesterday})},
-         ProjectStats{1, 2}},
-        {"a repeating task marked done without today's completion is open", P("Marked").local(),
-         {task(YTaskStatus::done, "FREQ=DAILY")}, ProjectStats{0, 1}},
-        {"an empty rule is a plain task", P("Empty rule").local(), {task(YTaskStatus::done, "")}, ProjectStats{1, 1}},
-        {"no tasks", P("Nothing").local(), {}, ProjectStats{0, 0}},
-        {"an owner reads a cloud project's tasks", P("Owned").access(YProjectMemberRole::owner),
-         {task(YTaskStatus::done)}, ProjectStats{1, 1}},
-        {"a member with tasks switched on", P("Member").access(YProjectMemberRole::member, sections({"tasks"})),
-         {task(YTaskStatus::todo)}, ProjectStats{0, 1}},
+        std::optional<ProjectStats> plain, owned, member;
+    } rounds[] = {
+        {"the first read", ProjectStats{1, 3}, ProjectStats{1, 1}, ProjectStats{0, 0}},
+        {"an answer without two projects", ProjectStats{2, 3}, ProjectStats{1, 1}, ProjectStats{0, 0}},
+        {"a failed read", ProjectStats{2, 3}, ProjectStats{1, 1}, ProjectStats{0, 0}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_CALL(*tasks, listTasks(TaskListContext::project(c.project.id))).WillOnce(Return(c.tasks));
-        loaded({c.project});
-        EXPECT_EQ(model->statsFor(c.project.id), c.expected);
-        ::testing::Mock::VerifyAndClearExpectations(tasks.get());
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(round.name);
+        if (&round != &rounds[0])
+            model->loadStats();
+        EXPECT_EQ(model->statsFor(plain.id), round.plain);
+        EXPECT_EQ(model->statsFor(owned.id), round.owned);
+        EXPECT_EQ(model->statsFor(member.id), round.member);
+        EXPECT_FALSE(model->statsFor(hidden.id));
+        EXPECT_FALSE(model->statsFor(manager.id));
+        EXPECT_FALSE(model->errorMessage()) << "a failed progress read shows no message";
+        EXPECT_FALSE(model->isLoading());
     }
+    ::testing::Mock::VerifyAndClearExpectations(tasks.get());
 
-    // No task request at all for a project whose tasks the user may not see; a failed read keeps older figures.
-    const YProject hidden = P("No access"), manager = P("Manager").access(YProjectMemberRole::manager);
-    const YProject failing = P("Failing").local();
-    EXPECT_CALL(*tasks, listTasks(TaskListContext::project(hidden.id))).Times(0);
-    EXPECT_CALL(*tasks, listTasks(TaskListContext::project(manager.id))).Times(0);
-    EXPECT_CALL(*tasks, listTasks(TaskListContext::project(failing.id)))
-        .WillOnce(Return(QList<YTask>{task(YTaskStatus::done)}))
-        .WillOnce(Throw(Error(QStringLiteral("Timed out."))));
-    loaded({hidden, manager, failing});
-    model->loadStats();
-    EXPECT_FALSE(model->statsFor(hidden.id));
-    EXPECT_FALSE(model->statsFor(manager.id));
-    EXPECT_EQ(model->statsFor(failing.id), (ProjectStats{1, 1}));
-    EXPECT_FALSE(model->errorMessage()) << "a failed progress read shows no message";
+    // Nothing to ask when no project's tasks may be read.
+    EXPECT_CALL(*tasks, taskProgress(_, _)).Times(0);
+    loaded({hidden, manager});
+    EXPECT_FALSE(model->isLoading());
 }
 
 // The list pane shows what its filter keeps, each card with its progress; progress that arrives later
@@ -119,8 +104,7 @@ TEST_F(ProjectsTest, TheShownListFollowsTheFilterAndProgressReachesItsRowOnly)
 {
     const YProject open = P("Open").local(), finished = P("Finished").local().status(YProjectStatus::done);
     const YProject shelved = P("Shelved").local().archived();
-    ON_CALL(*tasks, listTasks(TaskListContext::project(open.id)))
-        .WillByDefault(Return(QList<YTask>{task(YTaskStatus::done), task(YTaskStatus::todo)}));
+    ON_CALL(*tasks, taskProgress(_, _)).WillByDefault(Return(QHash<QUuid, YTaskProgress>{{open.id, {1, 2}}}));
     loaded({open, finished, shelved});
     QAbstractItemModelTester shownTester(model->shownProjectRows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     auto shownNames = [&] {
@@ -150,8 +134,7 @@ TEST_F(ProjectsTest, TheShownListFollowsTheFilterAndProgressReachesItsRowOnly)
 
     QSignalSpy reset(model->shownProjectRows(), &QAbstractItemModel::modelReset);
     QSignalSpy changed(model->shownProjectRows(), &QAbstractItemModel::dataChanged);
-    ON_CALL(*tasks, listTasks(TaskListContext::project(open.id)))
-        .WillByDefault(Return(QList<YTask>{task(YTaskStatus::done), task(YTaskStatus::done)}));
+    ON_CALL(*tasks, taskProgress(_, _)).WillByDefault(Return(QHash<QUuid, YTaskProgress>{{open.id, {2, 2}}}));
     model->loadStats();
     EXPECT_EQ(model->shownProjects().first().percent, 100);
     EXPECT_EQ(reset.count(), 0);
@@ -293,7 +276,8 @@ TEST_F(ProjectActions, CreateRenameArchiveAndDeletePatchTheListAndApplyTheirSele
 TEST_F(ProjectActions, DeletingTheLastProjectLeavesNoSelectionAndDropsItsProgress)
 {
     const YProject only = P("Only").local();
-    EXPECT_CALL(*tasks, listTasks(_)).WillOnce(Return(QList<YTask>{}));
+    EXPECT_CALL(*tasks, taskProgress(QList<QUuid>{only.id}, _))
+        .WillOnce(Return(QHash<QUuid, YTaskProgress>{{only.id, {}}}));
     loaded({only});
     ASSERT_TRUE(model->statsFor(only.id));
     EXPECT_CALL(*projects, deleteProject(only.id));

@@ -95,14 +95,11 @@ protected:
         const QList<YProject> list{site, launch, member, locked, nothing, done, shelved};
         ON_CALL(*projects, listProjects()).WillByDefault(Return(list));
         EXPECT_CALL(*projects, listProjects()).Times(::testing::AnyNumber());
-        ON_CALL(*tasks, listTasks(_)).WillByDefault([this](const TaskListContext& context) {
-            QList<YTask> out;
-            const int total = context.projectId() == site.id ? 8 : (context.projectId() == launch.id ? 5 : 0);
-            for (int i = 0; i < total; ++i) {
-                YTask t;
-                t.id = QUuid::createUuid();
-                t.status = i < 3 ? YTaskStatus::done : YTaskStatus::todo;
-                out.append(t);
+        ON_CALL(*tasks, taskProgress(_, _)).WillByDefault([this](const QList<QUuid>& projectIds, const QString&) {
+            QHash<QUuid, YTaskProgress> out;
+            for (const QUuid& id : projectIds) {
+                const int total = id == site.id ? 8 : (id == launch.id ? 5 : 0);
+                out.insert(id, YTaskProgress{std::min(total, 3), total});
             }
             return out;
         });
@@ -225,7 +222,12 @@ TEST_F(ProjectsViews, TheListFollowsALoadAndProgressThatArriveAfterItIsShown)
         return text ? text->property("text").toString() : QString();
     };
     EXPECT_EQ(summaryOfFirstCard(), QString::fromUtf8("8 tasks \u00B7 3 done"));
-    ON_CALL(*tasks, listTasks(_)).WillByDefault(Return(QList<YTask>{}));
+    ON_CALL(*tasks, taskProgress(_, _)).WillByDefault([](const QList<QUuid>& projectIds, const QString&) {
+        QHash<QUuid, YTaskProgress> none;
+        for (const QUuid& id : projectIds)
+            none.insert(id, YTaskProgress{});
+        return none;
+    });
     model->loadStats();
     EXPECT_EQ(summaryOfFirstCard(), QStringLiteral("No tasks yet"));
     root->setParentItem(nullptr);

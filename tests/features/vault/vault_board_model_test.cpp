@@ -1,6 +1,8 @@
 #include "core/ids.h"
 #include "features/vault/vault_record_editor_model.h"
+#include "features/vault/vault_rules.h"
 #include "model/finance/money_format.h"
+#include "platform/in_memory_user_defaults.h"
 #include "store/local_project_store_error.h"
 #include "vault_fixture.h"
 
@@ -321,25 +323,30 @@ TEST_F(VaultBoardTest, ARetryAfterAPartialSaveUpdatesTheRecordItMadeAndReusesIts
     editor.setRenewsAt(u"2025-09-01"_s);
     editor.setPassword(u"pw"_s);
     ASSERT_TRUE(editor.canSave());
+    const auto diskFull = Throw(LocalProjectStoreError::unavailable(u"The disk is full."_s));
 
-    // First try: the record and the subscription are stored, then the keyring goes away.
+    // First try: the password and the record are stored, then the store refuses the subscription.
     CreateVaultRecordBody created;
-    YSubscription madeSub = financeSubscription(u"shop.test"_s);
     EXPECT_CALL(*vault, createVaultRecord(_))
-        .WillOnce(DoAll(SaveArg<0>(&created), [&](const CreateVaultRecordBody& b) {
-            secrets->setUnavailable(SecretStoreError::Reason::locked);
-            return stored(b);
-        }));
-    EXPECT_CALL(*subscriptions, createSubscription(_)).WillOnce(Return(madeSub));
+        .WillOnce(DoAll(SaveArg<0>(&created), [](const CreateVaultRecordBody& b) { return stored(b); }));
+    EXPECT_CALL(*subscriptions, createSubscription(_)).WillOnce(diskFull);
     QSignalSpy saved(&editor, &VaultRecordEditorModel::saved);
     editor.save();
     EXPECT_EQ(saved.count(), 0);
-    EXPECT_TRUE(editor.errorMessageText().startsWith(u"Vault password could not be saved"_s));
+    EXPECT_TRUE(editor.errorMessageText().contains(u"The disk is full."_s)) << editor.errorMessageText().toStdString();
     EXPECT_EQ(editor.name(), u"shop.test"_s) << "the draft stays";
     EXPECT_EQ(editor.progress().recordId, created.id);
+    EXPECT_EQ(secrets->load(keyOf(created.id)), u"pw"_s) << "the record it made has its password";
 
-    // Second try: the same record is updated and linked to the subscription made before.
-    secrets->setUnavailable(std::nullopt);
+    // Second try: the same record gets its subscription, then the store refuses the update.
+    const YSubscription madeSub = financeSubscription(u"shop.test"_s);
+    EXPECT_CALL(*subscriptions, createSubscription(_)).WillOnce(Return(madeSub));
+    EXPECT_CALL(*vault, updateVaultRecord(Eq(created.id), _)).WillOnce(diskFull);
+    editor.save();
+    EXPECT_EQ(saved.count(), 0);
+    EXPECT_EQ(editor.progress().subscriptionId, madeSub.id);
+
+    // Third try: the same record is updated and linked to the subscription made before.
     UpdateVaultRecordBody update;
     EXPECT_CALL(*vault, updateVaultRecord(Eq(created.id), _)).WillOnce(DoAll(SaveArg<1>(&update), Return(YVaultRecord{})));
     answerLoadWith([&] { return QList<YVaultRecord>{stored(created)}; });
@@ -349,6 +356,44 @@ TEST_F(VaultBoardTest, ARetryAfterAPartialSaveUpdatesTheRecordItMadeAndReusesIts
     EXPECT_EQ(update.subscriptionId.get(), madeSub.id);
     EXPECT_EQ(secrets->load(keyOf(created.id)), u"pw"_s);
     EXPECT_EQ(board->selectedRecordId(), created.id);
+}
+
+// The keyring of a process that dies while it writes a password: nothing after the write runs.
+class DyingKeyring : public InMemorySecretStore {
+public:
+    struct Died {};
+    void save(const SecretKey&, const QString&) override { throw Died{}; }
+};
+
+// A record is stored only once its password is: a save that dies in between leaves no record without the
+// password the person typed, and a record the store refuses leaves no password behind.
+TEST_F(VaultBoardTest, ANewRecordIsStoredOnlyAfterItsPassword)
+{
+    VaultRecordDraft draft;
+    draft.name = u"r"_s;
+    draft.password = u"pw"_s;
+    draft.passwordChanged = true;
+    std::optional<VaultSaveOutcome> outcome;
+    const auto save = [&](VaultBoardModel& board) {
+        outcome.reset();
+        board.saveRecord(std::nullopt, draft, {}, &board, [&](const VaultSaveOutcome& o) { outcome = o; });
+        ASSERT_TRUE(outcome && outcome->error);
+        EXPECT_FALSE(outcome->progress.recordId);
+    };
+    {
+        SCOPED_TRACE("the process dies while the keyring writes");
+        // The vault store is a strict mock: a record created before the keyring wrote fails the test.
+        VaultBoardModel board(VaultBoardModel::Stores{vault, subscriptions},
+                              VaultPasswordStore(std::make_shared<DyingKeyring>(), kScope));
+        save(board);
+    }
+    {
+        SCOPED_TRACE("the store refuses the record");
+        auto board = makeBoard();
+        EXPECT_CALL(*vault, createVaultRecord(_)).WillOnce(Throw(LocalProjectStoreError::unsupported(u"No."_s)));
+        save(*board);
+        EXPECT_EQ(secrets->count(), 0);
+    }
 }
 
 TEST_F(VaultBoardTest, DeleteRemovesTheStoreRecordFirstThenItsPassword)
@@ -374,6 +419,54 @@ TEST_F(VaultBoardTest, DeleteRemovesTheStoreRecordFirstThenItsPassword)
     EXPECT_FALSE(board->selectedRecordId());
     EXPECT_FALSE(board->isInspectorPresented());
     EXPECT_EQ(board->content(), u"ready"_s);
+}
+
+// A record deleted while the keyring is locked keeps its password there for now: the person is told, and
+// the password goes once the keyring lets it, also in a later run.
+TEST_F(VaultBoardTest, APasswordTheLockedKeyringKeptIsRemovedOnceItOpens)
+{
+    const YVaultRecord a = vaultRecord(u"a"_s);
+    const YVaultRecord other = vaultRecord(u"other"_s);
+    const auto defaults = std::make_shared<InMemoryUserDefaults>();
+    secrets->save(keyOf(a.id), u"pw-a"_s);
+    const VaultPasswordStore otherAccount(secrets, u"email-bo@example.com"_s, defaults);
+    secrets->save(otherAccount.key(other.id), u"pw-other"_s);
+    const auto makeBoardOnDefaults = [&] {
+        auto board = std::make_unique<VaultBoardModel>(VaultBoardModel::Stores{vault, subscriptions},
+                                                       VaultPasswordStore(secrets, kScope, defaults));
+        board->setContext(VaultContext::project(project));
+        return board;
+    };
+    auto board = makeBoardOnDefaults();
+    answerLoad({a});
+    board->reload();
+
+    secrets->setUnavailable(SecretStoreError::Reason::locked);
+    // A removal of the other account that waits too, and stays that account's.
+    otherAccount.remove(other.id);
+    EXPECT_CALL(*vault, deleteVaultRecord(Eq(a.id)));
+    answerLoad({});
+    board->deleteRecord(a.id);
+    EXPECT_EQ(board->keyringMessage(), vault::passwordLeftInKeyringMessage());
+    EXPECT_EQ(board->content(), u"ready"_s) << "the board itself did not fail";
+
+    // Still locked at the next reload: the message stays.
+    answerLoad({});
+    board->reload();
+    EXPECT_EQ(board->keyringMessage(), vault::passwordLeftInKeyringMessage());
+    secrets->setUnavailable(std::nullopt);
+    EXPECT_EQ(secrets->load(keyOf(a.id)), u"pw-a"_s);
+
+    // A later run, the keyring open: its first load removes the password.
+    board.reset();
+    auto later = makeBoardOnDefaults();
+    answerLoad({});
+    later->reload();
+    EXPECT_EQ(secrets->load(keyOf(a.id)), std::nullopt);
+    EXPECT_EQ(later->keyringMessage(), std::nullopt);
+    EXPECT_EQ(secrets->load(otherAccount.key(other.id)), u"pw-other"_s);
+    EXPECT_TRUE(defaults->text(VaultPasswordStore::pendingRemovalsKey()).value_or(QString()).contains(ids::lower(other.id)));
+    EXPECT_FALSE(defaults->text(VaultPasswordStore::pendingRemovalsKey()).value_or(QString()).contains(ids::lower(a.id)));
 }
 
 TEST_F(VaultBoardTest, MarkPaid)

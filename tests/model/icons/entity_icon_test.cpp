@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <QBuffer>
 #include <QImage>
 #include <QRandomGenerator>
@@ -152,6 +154,29 @@ TEST(EntityIconPng, RefusesUnusableFiles)
     // A file of exactly the limit passes, and so does a source of exactly 8192 pixels.
     EXPECT_NO_THROW(EntityIconPNGProcessor::preparedPNG(png, png.size(), 512, kPlenty));
     EXPECT_NO_THROW(EntityIconPNGProcessor::preparedPNG(solidPng(8192, 1), kPlenty, 512, kPlenty));
+}
+
+// The largest the process has been, in kilobytes.
+long peakResidentKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// 68 bytes: a good signature and header, then a text chunk whose length field claims 1.7 GB.
+TEST(EntityIconPng, AChunkLongerThanTheFileIsRefusedBeforeAnythingIsReserved)
+{
+    const QByteArray header = solidPng(40, 40).left(33);
+    ASSERT_EQ(header.mid(12, 4), QByteArray("IHDR"));
+    const QByteArray claim = QByteArray::fromHex("66666666") + QByteArray("tEXt") + QByteArray(27, 'x');
+    const QByteArray bytes = header + claim;
+    ASSERT_EQ(bytes.size(), 68);
+
+    const long before = peakResidentKilobytes();
+    EXPECT_EQ(failure([&] { return EntityIconPNGProcessor::preparedPNG(bytes, kPlenty, 512, kPlenty); }),
+              "Could not read this PNG file.");
+    EXPECT_LT(peakResidentKilobytes() - before, 256 * 1024) << "kilobytes more at the peak";
 }
 
 TEST(EntityIconPng, SideFollowsTheRequestWithinLimits)

@@ -704,5 +704,45 @@ TEST_F(CloudProjectDataStoreTest, ProjectListFailsWhenEitherReadFails)
     EXPECT_EQ(outcome([&] { return names(s.listProjects()); }), u"HTTP 500: Backend down"_s);
 }
 
+// The backend lists no figures: each project's task list is read and counted on the day asked for; a project
+// whose list fails is left out, the others still count.
+TEST_F(CloudProjectDataStoreTest, TaskProgressReadsEachProjectsListAndLeavesOutFailures)
+{
+    const QString day = u"2026-03-10"_s;
+    QList<QUuid> asked{kProject, kItem, kOther};
+    for (int i = 0; i < 12; ++i)
+        asked.append(QUuid::createUuid());
+    backend.handle(u"GET"_s, u"tasks"_s, [&](const RecordedRequest& request) {
+        const QString project = request.query.value(0).second;
+        if (project == kOtherText)
+            return ScriptedReply::failure(500, u"DOWN"_s, u"Backend down"_s);
+        QJsonObject done = task(QUuid::createUuid().toString(QUuid::WithoutBraces), u"project"_s);
+        done[u"status"_s] = u"done"_s;
+        QJsonObject daily = task(QUuid::createUuid().toString(QUuid::WithoutBraces), u"project"_s);
+        daily[u"recurrence"_s] = u"FREQ=DAILY"_s;
+        daily[u"completions"_s] = QJsonArray{QJsonObject{{u"taskId"_s, daily[u"id"_s]}, {u"occurrenceDate"_s, day}}};
+        const QJsonArray tasks = project == kProjectText ? QJsonArray{done, daily, task(kItemText, u"project"_s)}
+                                                         : QJsonArray{};
+        return ScriptedReply::envelope(QJsonObject{{u"tasks"_s, tasks}});
+    });
+    CloudProjectDataStore s = store();
+    const QHash<QUuid, YTaskProgress> progress = s.taskProgress(asked, day);
+
+    EXPECT_EQ(progress.value(kProject), (YTaskProgress{2, 3}));
+    EXPECT_EQ(progress.value(kItem), (YTaskProgress{0, 0}));
+    EXPECT_FALSE(progress.contains(kOther));
+    EXPECT_EQ(progress.size(), asked.size() - 1);
+    QStringList queried;
+    for (const RecordedRequest& r : backend.requests(u"GET"_s, u"tasks"_s))
+        queried << r.rawQuery;
+    QStringList expected;
+    for (const QUuid& id : asked)
+        expected << u"projectId="_s + id.toString(QUuid::WithoutBraces).toLower();
+    queried.sort();
+    expected.sort();
+    EXPECT_EQ(queried, expected) << "one read per project, none twice";
+    EXPECT_TRUE(s.taskProgress({}, day).isEmpty());
+}
+
 } // namespace
 } // namespace yorvane::test

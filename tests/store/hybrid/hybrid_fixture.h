@@ -48,6 +48,10 @@ public:
         recorder.record(QStringLiteral("importCloudProjectSnapshot"));
         return imported;
     }
+    void finishCloudProjectImport(const QUuid&) override
+    {
+        recorder.record(QStringLiteral("finishCloudProjectImport"));
+    }
     void removeMovedProject(const QUuid&) override { recorder.record(QStringLiteral("removeMovedProject")); }
 
     void hold(RoutedRecord kind, const QUuid& id)

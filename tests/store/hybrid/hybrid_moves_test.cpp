@@ -148,7 +148,7 @@ TEST_F(HybridMovesTest, movingToThisComputerWritesEverythingBeforeTheCloudCopyIs
 {
     const CloudProjectToLocalResult result = store->transferCloudProjectToLocal(kCloudProject);
     EXPECT_EQ(local().recorder.calls(), (QStringList{u"importCloudProjectSnapshot"_s, u"createRoadmapItem"_s,
-                                                     u"uploadDocument"_s}));
+                                                     u"uploadDocument"_s, u"finishCloudProjectImport"_s}));
     EXPECT_EQ(cloud().calls().last(), u"completeCloudToLocalTransfer"_s);
     EXPECT_EQ(result.warnings, (QStringList{u"Note categories stay in the cloud."_s, u"Two categories were merged."_s}));
     EXPECT_EQ(result.report.warnings, QStringList{u"Two categories were merged."_s});
@@ -173,6 +173,7 @@ TEST_F(HybridMovesTest, aMoveToThisComputerThatStopsKeepsTheCloudCopy)
         {u"createRoadmapItem"_s, stayed + u"Its roadmap did not move. Step failed."_s, true},
         {u"downloadDocument"_s, stayed + u"The document “Contract.pdf” did not move. Step failed."_s, true},
         {u"uploadDocument"_s, stayed + u"The document “Contract.pdf” did not move. Step failed."_s, true},
+        {u"finishCloudProjectImport"_s, stayed + u"Step failed."_s, true},
         // Everything arrived: the copy here is whole, only the backend was not told.
         {u"completeCloudToLocalTransfer"_s, u"Step failed."_s, false},
     };

@@ -6,6 +6,7 @@
 #include "store/hybrid/cloud_store_side.h"
 #include "store/hybrid/hybrid_project_data_store.h"
 #include "store/hybrid/local_store_scope.h"
+#include "store/local/local_document_files.h"
 #include "store/local_project_to_cloud_import_body.h"
 #include "store/project_transfer_fixture.h"
 #include "transfer_backend.h"
@@ -43,6 +44,12 @@ protected:
     {
         BackendTest::SetUp();
         api();
+        makeStore();
+    }
+
+    // The routing store over the scope's store file, as a start of the application makes it.
+    void makeStore()
+    {
         store = std::make_unique<HybridProjectDataStore>(
             std::make_shared<CloudStoreSide>(std::make_shared<CloudProjectDataStore>(client)),
             [this](const QString& key) {
@@ -316,6 +323,105 @@ TEST_F(HybridRealMovesTest, aMoveToThisComputerThatStopsLeavesBothSidesAsTheyWer
                                             std::pair{u"POST"_s, exportPath + u"/complete"_s}})
             backend.off(method, route);
     }
+}
+
+
+// A move to this computer that ends with the process (here: while the second of two documents is written)
+// leaves a copy that is never listed in place of the cloud one; the retry replaces it, and the next opening
+// of the store removes it.
+class HybridInterruptedMoveTest : public HybridRealMovesTest {
+protected:
+    // Thrown where the process would die: no handler of the move catches it, so nothing after that point
+    // runs, and what reached the store file is what a crash there would leave.
+    struct Died {};
+
+    void SetUp() override
+    {
+        HybridRealMovesTest::SetUp();
+        const QJsonObject cloudProject{{u"id"_s, ids::lower(fixture::project)},
+                                       {u"name"_s, u"Garden shed"_s},
+                                       {u"mode"_s, u"cloud"_s},
+                                       {u"status"_s, u"planning"_s},
+                                       {u"createdAt"_s, u"2026-11-01T10:00:00.000Z"_s},
+                                       {u"updatedAt"_s, u"2026-11-01T10:00:00.000Z"_s}};
+        backend.on(u"GET"_s, u"projects"_s,
+                   ScriptedReply::envelope(QJsonObject{{u"projects"_s, QJsonArray{cloudProject}}}));
+        QJsonArray listed;
+        for (const char16_t* name : {u"Plan.pdf", u"Quote.pdf"}) {
+            const QUuid id = QUuid::createUuid();
+            documents.append(id);
+            listed.append(QJsonObject{{u"id"_s, ids::lower(id)},
+                                      {u"scope"_s, u"project"_s},
+                                      {u"projectId"_s, ids::lower(fixture::project)},
+                                      {u"name"_s, QString::fromUtf16(name)},
+                                      {u"mimeType"_s, u"application/pdf"_s},
+                                      {u"sizeBytes"_s, 4}});
+            backend.on(u"GET"_s, u"documents/"_s + ids::lower(id) + u"/download"_s,
+                       ScriptedReply::text(200, "%PDF", "application/pdf"));
+        }
+        backend.on(u"GET"_s, u"documents"_s, ScriptedReply::envelope(QJsonObject{{u"documents"_s, listed}}));
+        transfer.serve(fixture::project, cloudExport());
+    }
+    void TearDown() override
+    {
+        LocalDocumentFiles::setWriteObserver({});
+        HybridRealMovesTest::TearDown();
+    }
+
+    void dieAtTheSecondDocument()
+    {
+        int writes = 0;
+        LocalDocumentFiles::setWriteObserver([&writes] {
+            if (++writes == 2)
+                throw Died{};
+        });
+        EXPECT_THROW(store->transferCloudProjectToLocal(fixture::project), Died);
+        LocalDocumentFiles::setWriteObserver({});
+        ASSERT_EQ(writes, 2);
+    }
+    void expectOnlyTheCloudCopy()
+    {
+        EXPECT_FALSE(local->contains(RoutedRecord::project, fixture::project));
+        EXPECT_TRUE(local->store().listProjects().isEmpty());
+        const QList<YProject> listed = store->listProjects();
+        ASSERT_EQ(listed.size(), 1);
+        EXPECT_EQ(listed[0].mode, ProjectMode::cloud);
+        EXPECT_FALSE(transfer.markedDeleted(fixture::project));
+    }
+    void expectTheRetryMovesItWhole()
+    {
+        const CloudProjectToLocalResult result = store->transferCloudProjectToLocal(fixture::project);
+        EXPECT_EQ(result.project.id, fixture::project);
+        EXPECT_TRUE(transfer.markedDeleted(fixture::project));
+        EXPECT_TRUE(local->contains(RoutedRecord::project, fixture::project));
+        EXPECT_EQ(local->store().listProjects().size(), 1);
+        EXPECT_EQ(local->store().listDocuments(DocumentContext::project(fixture::project)).documents.size(), 2);
+        EXPECT_EQ(store->listTasks(TaskListContext::project(fixture::project)).size(), 3);
+    }
+
+    QList<QUuid> documents;
+};
+
+TEST_F(HybridInterruptedMoveTest, theRetryReplacesThePartialCopy)
+{
+    dieAtTheSecondDocument();
+    // The project's records and its first document reached the file.
+    EXPECT_TRUE(local->localStore().containsTask(fixture::plainTask));
+    EXPECT_TRUE(local->localStore().containsDocument(documents[0]));
+    expectOnlyTheCloudCopy();
+    expectTheRetryMovesItWhole();
+}
+
+TEST_F(HybridInterruptedMoveTest, theNextOpeningRemovesThePartialCopy)
+{
+    dieAtTheSecondDocument();
+    store.reset();
+    local.reset();
+    makeStore();
+    EXPECT_FALSE(local->localStore().containsTask(fixture::plainTask));
+    EXPECT_FALSE(local->localStore().containsDocument(documents[0]));
+    expectOnlyTheCloudCopy();
+    expectTheRetryMovesItWhole();
 }
 
 } // namespace

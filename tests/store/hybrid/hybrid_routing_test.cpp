@@ -464,5 +464,54 @@ TEST_F(HybridRoutingTest, aLocalFinanceRecordNeverNamesASavedItem)
     EXPECT_EQ(cloud().createdRecord->savedItemId, kNotHeld);
 }
 
+// Progress of many projects: the local store answers for what it holds, in one call; only the rest goes to the
+// cloud, and never in demo mode. A store that fails leaves out its own projects only.
+TEST_F(HybridRoutingTest, taskProgressAsksTheCloudOnlyForWhatTheLocalStoreDoesNotHold)
+{
+    using Progress = QHash<QUuid, YTaskProgress>;
+    const QList<QUuid> asked{kLocalProject, kCloudProject, kNotHeld};
+    const struct {
+        const char* name;
+        bool demoOn;
+        bool localFails;
+        bool cloudFails;
+        Progress expected;
+        QList<QList<QUuid>> cloudAsked;
+    } cases[] = {
+        {"both stores", false, false, false, {{kLocalProject, {2, 3}}, {kCloudProject, {1, 4}}},
+         {{kCloudProject, kNotHeld}}},
+        {"demo mode", true, false, false, {{kLocalProject, {2, 3}}}, {}},
+        {"the local store fails", false, true, false, {{kCloudProject, {1, 4}}}, {asked}},
+        {"the cloud store fails", false, false, true, {{kLocalProject, {2, 3}}}, {{kCloudProject, kNotHeld}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        demo = c.demoOn;
+        local().recorder.progress = {{kLocalProject, {2, 3}}};
+        local().recorder.progressAsked.clear();
+        local().recorder.onCall = [&c](const QString&) {
+            if (c.localFails)
+                throw Error(u"The store file cannot be read."_s);
+        };
+        cloud().progress = {{kCloudProject, {1, 4}}};
+        cloud().progressAsked.clear();
+        cloud().onCall = [&c](const QString&) {
+            if (c.cloudFails)
+                throw Error(u"The server could not be reached."_s);
+        };
+        EXPECT_EQ(store->taskProgress(asked, u"2026-03-10"_s), c.expected);
+        EXPECT_EQ(local().recorder.progressAsked, QList<QList<QUuid>>{asked});
+        EXPECT_EQ(cloud().progressAsked, c.cloudAsked);
+    }
+    local().recorder.onCall = nullptr;
+    cloud().onCall = nullptr;
+
+    // Nothing is left for the cloud when this computer holds every project asked for.
+    demo = false;
+    cloud().progressAsked.clear();
+    EXPECT_EQ(store->taskProgress({kLocalProject}, u"2026-03-10"_s), (Progress{{kLocalProject, {2, 3}}}));
+    EXPECT_TRUE(cloud().progressAsked.isEmpty());
+}
+
 } // namespace
 } // namespace yorvane::test

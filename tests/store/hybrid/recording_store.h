@@ -57,7 +57,25 @@ public:
     // What reached createFinanceRecord.
     std::optional<CreateFinanceRecordBody> createdRecord;
 
+    // What this store answers of taskProgress: the asked projects that it holds figures for.
+    QHash<QUuid, YTaskProgress> progress;
+    // The projects each taskProgress call asked for.
+    QList<QList<QUuid>> progressAsked;
+
     QList<YProject> listProjects() override { return answer(QStringLiteral("listProjects"), projects); }
+    QHash<QUuid, YTaskProgress> taskProgress(const QList<QUuid>& projectIds, const QString&) override
+    {
+        QHash<QUuid, YTaskProgress> held;
+        for (const QUuid& id : projectIds) {
+            if (progress.contains(id))
+                held.insert(id, progress.value(id));
+        }
+        {
+            QMutexLocker lock(&mutex_);
+            progressAsked.append(projectIds);
+        }
+        return answer(QStringLiteral("taskProgress"), held);
+    }
     YOverviewSnapshot loadOverview(const QString&, const QString&) override
     {
         return answer(QStringLiteral("loadOverview"), overview);

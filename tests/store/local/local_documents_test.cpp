@@ -1,6 +1,7 @@
 #include "local_seed.h"
 #include "local_store_fixture.h"
 
+#include "core/ids.h"
 #include "model/scoped_device_zone.h"
 #include "store/local/local_document_files.h"
 #include "store/local/local_record_traits.h"
@@ -14,8 +15,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <QUrl>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
 
 #include <chrono>
 #include <future>
@@ -26,6 +33,8 @@ namespace {
 using test::countOf;
 using test::expectStoreError;
 using test::LocalStoreTest;
+using test::OpenLocalStore;
+using test::TempDirTest;
 using test::utc;
 
 const QUuid kP = QUuid::fromString(QLatin1String("11111111-1111-4111-8111-111111111111"));
@@ -315,6 +324,155 @@ TEST_F(LocalDocumentsTest, LinkingSomethingThatIsNoLocalFolderStoresNothing)
                      LocalDocumentFileError);
     }
     EXPECT_EQ(countOf<LocalFolderRecord>(store()), 0);
+}
+
+
+// A store on its scope's own file, whose documents folder is its own to tidy, opened anew as at a start.
+class LocalDocumentSweepTest : public TempDirTest {
+protected:
+    static inline const QString kScopeKey = QString("sweep@example.com");
+
+    void SetUp() override
+    {
+        TempDirTest::SetUp();
+        open();
+        store().createProject(kP, QString("P"), ProjectMode::local);
+    }
+    void TearDown() override
+    {
+        LocalDocumentFiles::setWriteObserver({});
+        store_.reset();
+        TempDirTest::TearDown();
+    }
+    void open()
+    {
+        store_.reset();
+        store_ = std::make_unique<OpenLocalStore>(kScopeKey);
+        ASSERT_TRUE(store_->isAvailable()) << store_->initializationError().value_or(QString()).toStdString();
+    }
+    OpenLocalStore& store() { return *store_; }
+    QString documentsRoot() const
+    {
+        return LocalProjectDataStore::defaultDirectory(LocalProjectDataStore::normalizedScopeKey(kScopeKey))
+            + "/LocalDocuments";
+    }
+    // Every file below the documents folder (links too), as paths relative to it.
+    QStringList documentFiles() const
+    {
+        const QDir root(documentsRoot());
+        QStringList out;
+        QDirIterator it(root.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            out << root.relativeFilePath(it.next());
+        out.sort();
+        return out;
+    }
+    YDocument upload(const QString& name, const QUuid& id = QUuid::createUuid())
+    {
+        return store().uploadDocument(id, DocumentContext::project(kP), name, QString("application/pdf"),
+                                      QByteArray("bytes"));
+    }
+
+    enum class Death { whileTheBytesAreWritten, onceTheFileIsInPlace };
+    // An upload in a child process that is killed at the step: what it left is what a crash there leaves.
+    void uploadInAChildKilled(Death death, const QUuid& id)
+    {
+        // No connection crosses the fork: the child opens the file itself.
+        store_.reset();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            OpenLocalStore doomed(kScopeKey);
+            if (death == Death::whileTheBytesAreWritten) {
+                LocalDocumentFiles::setWriteObserver([] { ::raise(SIGKILL); });
+            } else {
+                doomed.perform([](LocalStoreContext& ctx) {
+                    sqlite3_create_function(
+                        ctx.database().handle(), "die", 0, SQLITE_UTF8, nullptr,
+                        [](sqlite3_context*, int, sqlite3_value**) { ::raise(SIGKILL); }, nullptr, nullptr);
+                    ctx.database().exec(QString("CREATE TEMP TRIGGER dieAtTheRecord AFTER INSERT ON ")
+                                        + LocalRecordTable<LocalDocumentRecord>::tableName()
+                                        + QString(" BEGIN SELECT die(); END"));
+                });
+            }
+            try {
+                doomed.uploadDocument(id, DocumentContext::project(kP), QString("Doomed.pdf"),
+                                      QString("application/pdf"), QByteArray(1024, 'x'));
+            } catch (...) {
+            }
+            ::_exit(3);
+        }
+        int status = 0;
+        for (int waited = 0; ::waitpid(child, &status, WNOHANG) == 0; ++waited) {
+            if (waited == 3000) {
+                ::kill(child, SIGKILL);
+                ::waitpid(child, &status, 0);
+                FAIL() << "the upload did not reach its step";
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended otherwise: " << status;
+    }
+
+private:
+    std::unique_ptr<OpenLocalStore> store_;
+};
+
+// An upload killed half-way leaves a file no record names; the next opening removes it and keeps the rest.
+TEST_F(LocalDocumentSweepTest, TheNextOpeningRemovesWhatAKilledUploadLeft)
+{
+    const YDocument kept = upload(QString("Kept.pdf"));
+    const QString keptFile = QDir(documentsRoot()).relativeFilePath(*kept.localFilePath);
+    for (const Death death : {Death::whileTheBytesAreWritten, Death::onceTheFileIsInPlace}) {
+        SCOPED_TRACE(int(death));
+        const QUuid doomed = QUuid::createUuid();
+        uploadInAChildKilled(death, doomed);
+        if (HasFatalFailure())
+            return;
+        const QString leftFolder = documentsRoot() + "/project-" + ids::lower(kP) + "/" + ids::lower(doomed);
+        ASSERT_EQ(QDir(leftFolder).entryList(QDir::Files | QDir::Hidden).size(), 1) << "the crash left its file";
+
+        open();
+        EXPECT_EQ(documentFiles(), QStringList{keptFile});
+        EXPECT_FALSE(QFileInfo::exists(leftFolder));
+        EXPECT_FALSE(store().containsDocument(doomed));
+        EXPECT_EQ(store().downloadDocument(kept.id), QByteArray("bytes"));
+    }
+}
+
+// The sweep removes only what has the store's own layout, never reaches through a link, and keeps the files
+// of a linked folder and of a writer that still runs.
+TEST_F(LocalDocumentSweepTest, TheSweepTouchesOnlyWhatTheStoreMade)
+{
+    const QString projectFolder = documentsRoot() + "/project-" + ids::lower(kP);
+    const auto put = [](const QString& file) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("x");
+    };
+    const QString orphan = projectFolder + "/" + ids::lower(QUuid::createUuid()) + "/Orphan.pdf";
+    const QString linkedFile = projectFolder + "/" + ids::lower(QUuid::createUuid()) + "/Mine.txt";
+    const QString running = projectFolder + "/" + ids::lower(QUuid::createUuid()) + "/.partial-"
+        + QString::number(::getpid()) + "-abc";
+    const QString strange = documentsRoot() + "/notes/" + ids::lower(QUuid::createUuid()) + "/Note.txt";
+    const QString otherName = projectFolder + "/not-an-id/File.pdf";
+    const QString besideALink = projectFolder + "/" + ids::lower(QUuid::createUuid()) + "/File.pdf";
+    const QString outside = path("elsewhere/Precious.txt");
+    for (const QString& file : {orphan, linkedFile, running, strange, otherName, besideALink, outside})
+        put(file);
+    ASSERT_TRUE(QFile::link(QFileInfo(outside).path(), QFileInfo(besideALink).path() + "/through"));
+    // A folder whose own path is a link into the store's layout: never followed.
+    const QString linkedId = ids::lower(QUuid::createUuid());
+    ASSERT_TRUE(QFile::link(QFileInfo(outside).path(), projectFolder + "/" + linkedId));
+    store().linkLocalFolder(QUuid::createUuid(), DocumentContext::project(kP),
+                            QUrl::fromLocalFile(QFileInfo(linkedFile).path()));
+
+    open();
+    EXPECT_FALSE(QFileInfo::exists(orphan));
+    for (const QString& file : {linkedFile, running, strange, otherName, besideALink, outside}) {
+        EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+    }
 }
 
 } // namespace

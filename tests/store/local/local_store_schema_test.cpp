@@ -85,7 +85,7 @@ TEST_F(LocalStoreSchemaTest, RecordTraitsAgreeWithTheMigratedFile)
     SqliteStatement st = migrated.prepare(u"SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY rowid");
     while (st.step())
         tables.append(st.text(0));
-    EXPECT_EQ(tables, LocalStoreSchema::tableNames() + QStringList{"LocalStoreStep"});
+    EXPECT_EQ(tables, (LocalStoreSchema::tableNames() + QStringList{"LocalStoreStep", "LocalUnfinishedImport"}));
 
     for (const QString& table : LocalStoreSchema::tableNames()) {
         SCOPED_TRACE(table.toStdString());
@@ -127,10 +127,11 @@ TEST_F(LocalStoreSchemaTest, AFirstVersionFileReachesTheCurrentVersionWithItsDat
     EXPECT_EQ(store.fetchProjectIcon(project), QByteArray::fromHex("89504e47"));
     EXPECT_EQ(store.listRoadmapItems(project).value(0).progressPercent, 40);
 
-    // Every row as it was; the only additions are the new table and its record of the import.
+    // Every row as it was; the only additions are the new tables and the record of the import.
     QString after = test::storeContent(file);
     EXPECT_TRUE(after.startsWith(QString("version %1\n").arg(LocalStoreSchema::version)));
     after.remove(QRegularExpression("^version \\d+\n"));
+    after.remove(QRegularExpression("CREATE TABLE \"LocalUnfinishedImport\"[^\n]*\n"));
     after.remove(QRegularExpression("CREATE TABLE \"LocalStoreStep\"[^\n]*\n"));
     after.remove(QRegularExpression("LocalStoreStep:[^\n]*\n"));
     EXPECT_EQ(after, QString(before).remove(QRegularExpression("^version \\d+\n")));

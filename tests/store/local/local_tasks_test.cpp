@@ -77,6 +77,61 @@ TEST_F(LocalTasksTest, ListsAListsOwnTasksInATotalOrder)
     expectStoreError([&] { store().listTasks(TaskListContext::project(QUuid::createUuid())); }, "Project not found.");
 }
 
+// The figures of many projects in one read follow the same rule as counting each project's listed tasks.
+TEST_F(LocalTasksTest, ProgressOfManyProjectsCountsLikeTheirListedTasks)
+{
+    const QUuid empty = QUuid::fromString(QLatin1String("33333333-3333-4333-8333-333333333333"));
+    test::seedProject(store(), empty, kBefore);
+    const QString day = "2025-03-01";
+    auto add = [&](const QUuid& project, const char* status, std::optional<QString> rule = {},
+                   const QStringList& completedOn = {}) {
+        const QUuid id = QUuid::createUuid();
+        seed(store(), test::taskRecord(id, project, QString("T"), utc("2025-02-01T10:00:00Z"), rule, QString(status)));
+        for (const QString& completed : completedOn)
+            seed(store(), LocalTaskCompletionRecord{LocalTaskCompletionRecord::occurrenceKeyFor(id, completed),
+                                                    QUuid::createUuid(), id, completed});
+        return id;
+    };
+    add(kP, "done");
+    add(kP, "todo");
+    add(kP, "in_progress");
+    add(kP, "todo", QString("FREQ=DAILY"), {day, "2025-02-28"});
+    add(kP, "todo", QString("FREQ=DAILY"), {"2025-02-28"});
+    add(kP, "done", QString("FREQ=DAILY"));
+    add(kP, "done", QString(""));
+    add(kP, "todo", QString(""), {day});
+    // A task of the project whatever its scope text says; personal tasks belong to no project.
+    LocalTaskRecord scoped = test::taskRecord(QUuid::createUuid(), kQ, QString("scoped"), {}, {}, QString("done"));
+    scoped.scopeRaw = "personal";
+    seed(store(), scoped);
+    LocalTaskRecord personal = test::taskRecord(QUuid::createUuid(), kQ, QString("mine"), {}, {}, QString("done"));
+    personal.scopeRaw = "personal";
+    personal.projectId.reset();
+    seed(store(), personal);
+    const QUuid unknown = QUuid::createUuid();
+
+    using Progress = QHash<QUuid, YTaskProgress>;
+    const struct {
+        const char* name;
+        QList<QUuid> asked;
+        QString day;
+        Progress expected;
+    } cases[] = {
+        {"every project, a missing one left out", {kP, kQ, empty, unknown}, day,
+         {{kP, {3, 8}}, {kQ, {1, 1}}, {empty, {0, 0}}}},
+        {"only the projects asked for", {kQ}, day, {{kQ, {1, 1}}}},
+        {"another day", {kP}, "2025-02-28", {{kP, {4, 8}}}},
+        {"nothing asked", {}, day, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Progress progress = store().taskProgress(c.asked, c.day);
+        EXPECT_EQ(progress, c.expected);
+        for (auto it = progress.cbegin(); it != progress.cend(); ++it)
+            EXPECT_EQ(*it, YTaskProgress::of(store().listTasks(TaskListContext::project(it.key())), c.day));
+    }
+}
+
 TEST_F(LocalTasksTest, ListedTasksCarryTheirItemsCompletionsAndNextOccurrence)
 {
     CreateTaskBody daily = body(kT, TaskListContext::project(kP));

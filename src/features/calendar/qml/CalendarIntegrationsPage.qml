@@ -83,6 +83,62 @@ PageScroll {
                     onClicked: chooseMenu.popup(chooseButton, 0, chooseButton.height + 2)
                 }
             }
+            // The chosen files and folders, each with what its last read found.
+            ColumnLayout {
+                objectName: "calendarSourceList"
+                visible: calendar.sourceCount > 0
+                Layout.fillWidth: true
+                Layout.topMargin: 10
+                spacing: 8
+                Repeater {
+                    model: calendar.sources
+                    delegate: RowLayout {
+                        id: sourceRow
+                        required property calendarSourceEntry modelData
+                        objectName: "calendarSourceRow"
+                        Layout.fillWidth: true
+                        spacing: 10
+                        YIcon {
+                            name: sourceRow.modelData.folder ? "folder" : "doc.text"
+                            size: 13
+                            color: YTheme.textSecondary
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 1
+                            YText {
+                                objectName: "calendarSourceName"
+                                Layout.fillWidth: true
+                                text: sourceRow.modelData.name
+                                size: 12.5
+                                weight: Font.Medium
+                                maximumLineCount: 1
+                                elide: Text.ElideMiddle
+                            }
+                            YText {
+                                objectName: "calendarSourceState"
+                                Layout.fillWidth: true
+                                text: sourceRow.modelData.stateText
+                                size: 11.5
+                                color: YTheme[sourceRow.modelData.stateTint]
+                                wrapMode: Text.WordWrap
+                                maximumLineCount: 2
+                                elide: Text.ElideRight
+                            }
+                        }
+                        STSecondaryButton {
+                            objectName: "removeCalendarSourceButton"
+                            label: sourceRow.modelData.removing ? "Removing" : "Remove"
+                            systemImage: "minus.circle"
+                            tint: YTheme.textPrimary
+                            enabled: !sourceRow.modelData.removing
+                            // qmllint disable unqualified
+                            onClicked: calendar.removeSource(sourceRow.modelData.path)
+                            // qmllint enable unqualified
+                        }
+                    }
+                }
+            }
             Item {
                 visible: calendar.errorMessage.length > 0 || calendar.actionMessage.length > 0
                 implicitHeight: 12

@@ -103,12 +103,15 @@ YSurface {
                 objectName: "itemGrid"
                 anchors.fill: parent
                 anchors.margins: 12
+                // Every cell holds a card and the gap after it, the last one's gap included: the grid reaches
+                // one gap past the cards' span so that the columns the span takes all fit.
+                anchors.rightMargin: 12 - gap
                 visible: root.mode === "grid" && root.board.shownCount > 0
                 model: visible ? root.board.items : null
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 readonly property real gap: root.gallery ? 14 : 12
-                readonly property real column: DocumentsPresentation.columnWidth(width, root.columnMinimum,
+                readonly property real column: DocumentsPresentation.columnWidth(width - gap, root.columnMinimum,
                                                                                  root.columnExtra, gap)
                 cellWidth: column + gap
                 // Picture, header line and three lines of text with the card's insets.

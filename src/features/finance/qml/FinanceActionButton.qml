@@ -24,6 +24,7 @@ YButton {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: control.text
+            textFormat: Text.PlainText
             font: control.font
             color: YTheme.textPrimary
         }

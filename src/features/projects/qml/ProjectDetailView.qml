@@ -370,10 +370,11 @@ Item {
                         property: "taskNavigationTargetId"
                         value: root.taskNavigationTargetId
                     }
-                    // The Notes tab shows its locked state, and loads nothing, without the notes right.
+                    // The Notes tab shows its locked state, and loads nothing, without the notes right. The
+                    // target follows the tab too: the next tab's view is made before `when` is read again.
                     Binding {
                         when: sectionView.status === Loader.Ready && root.selectedTab === "notes"
-                        target: sectionView.item
+                        target: root.selectedTab === "notes" ? sectionView.item : null
                         property: "canAccess"
                         value: ProjectsPresentation.canAccessNotes(root.project)
                     }

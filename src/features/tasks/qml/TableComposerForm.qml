@@ -111,7 +111,7 @@ ColumnLayout {
                     MenuSeparator {}
                     Repeater {
                         model: root.board ? root.board.displayCategories : null
-                        MenuItem {
+                        YMenuItem {
                             required property var modelData
                             text: modelData.label
                             onTriggered: root.composer.categoryId = String(modelData.id)

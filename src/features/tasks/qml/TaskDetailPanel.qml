@@ -311,6 +311,7 @@ Item {
                 Item { Layout.fillWidth: true }
                 AbstractButton {
                     id: categoryButton
+                    objectName: "categoryButton"
                     implicitHeight: TaskBoardMetrics.panelMenuHeight
                     implicitWidth: implicitContentWidth + 2 * TaskBoardMetrics.optionPaddingX
                     leftPadding: TaskBoardMetrics.optionPaddingX
@@ -348,7 +349,7 @@ Item {
                         Repeater {
                             id: categoryItems
                             model: panelModel.categoryChoices
-                            MenuItem {
+                            YMenuItem {
                                 required property var modelData
                                 text: modelData.label
                                 onTriggered: panelModel.setCategory(modelData.id)

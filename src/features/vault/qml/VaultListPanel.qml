@@ -130,6 +130,12 @@ Item {
             symbol: "exclamationmark.triangle"
             tint: "warning"
         }
+        VaultStatusLine {
+            objectName: "vaultKeyringMessage"
+            message: root.board.keyringMessage
+            symbol: "lock"
+            tint: "warning"
+        }
     }
 
     Flickable {

@@ -1,0 +1,6 @@
+import QtQuick
+
+// The one file allowed rich text.
+TextEdit {
+    textFormat: TextEdit.RichText
+}
