@@ -64,6 +64,9 @@ template <class Match> void collect(QQuickItem* item, const Match& match, QList<
         collect(child, match, out);
 }
 
+// How far apart a person's turns of the wheel are.
+constexpr int kWheelTurnMs = 60;
+
 QPointF middleInScene(const QQuickItem& item) { return item.mapToScene(QPointF(item.width() / 2, item.height() / 2)); }
 
 } // namespace
@@ -156,6 +159,11 @@ void PersonWindow::scrollIntoView(const QQuickItem& target)
         const QPointF at = view->mapToScene(QPointF(view->width() / 2, view->height() / 2));
         QWheelEvent wheel(at, window_.mapToGlobal(at), QPoint(), delta.isNull() ? QPoint(0, -120) : delta,
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        // A wheel's turns come with the time they were made, on the clock the test's clicks run on; a view
+        // reads its speed from the time between two turns, and one that sees every turn at the same moment
+        // moves once and then ignores the rest.
+        QTest::lastMouseTimestamp += kWheelTurnMs;
+        wheel.setTimestamp(ulong(QTest::lastMouseTimestamp));
         QCoreApplication::sendEvent(&window_, &wheel);
         settleWindow(window_);
     }
