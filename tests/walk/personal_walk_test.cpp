@@ -34,7 +34,8 @@ const std::vector<Path> kPersonalPaths = {
      {clickNamed("tab-notes"), clickNamed("segment-pinned"), clickNamed("segment-all"), click("New Note"),
       seesNamed("editorPane")}},
     {"the vault's filters and its record editor",
-     {clickNamed("tab-vault"), click("Domains"), click("Social"), click("All"), click("Add Record"), press(Qt::Key_Escape),
+     {clickNamed("tab-vault"), click("Domains"), click("Social"), click("All"), click("Add Record"),
+      seesNamed("vaultName"), seesNamed("vaultPassword"), press(Qt::Key_Escape), missesNamed("vaultName"),
       sees("Personal Vault")}},
     {"the docs' sources", {clickNamed("tab-docs"), click("Cloud Documents"), click("Personal Library"), sees("Sources")}},
 };
