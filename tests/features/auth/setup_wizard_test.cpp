@@ -8,6 +8,7 @@
 #include "model/theme_preset.h"
 #include "support/printers.h"
 #include "support/qml_loader.h"
+#include "support/visual_items.h"
 #include "ui/theme_palette.h"
 #include "ui/y_theme.h"
 
@@ -224,12 +225,7 @@ protected:
         settle();
         return root;
     }
-    void settle()
-    {
-        QCoreApplication::processEvents();
-        window.grabWindow();
-        QCoreApplication::processEvents();
-    }
+    void settle() { settleWindow(window); }
     QQuickItem* find(const QString& name) { return findIn(window.contentItem(), name); }
     static QQuickItem* findIn(QQuickItem* item, const QString& name)
     {

@@ -327,10 +327,7 @@ protected:
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
     }
-    static void settle()
-    {
-        QTest::qWait(150);
-    }
+    static void settle(QQuickWindow* window) { settleWindow(*window); }
     void save(QQuickWindow* window, const QString& name)
     {
         const QImage image = window->grabWindow();
@@ -713,14 +710,14 @@ TEST_F(DocumentsScreenTest, theToolbarAndRailWriteTheBoardsState)
     auto* window = loadScreen(loader, board.get());
     ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
-    settle();
+    settle(window);
 
     click(window, item(window, u"railRow-images"_s));
     EXPECT_EQ(board->sourceSelectionText(), u"images"_s);
     EXPECT_EQ(qobject_cast<QQuickItem*>(item(window, u"sourcePill"_s))->property("text").toString(), u"Images"_s);
     click(window, item(window, u"viewMode-list"_s));
     EXPECT_EQ(board->viewModeText(), u"list"_s);
-    settle();
+    settle(window);
     EXPECT_EQ(item(window, u"gridSizeSlider"_s), nullptr) << "no card size in list mode";
     click(window, item(window, u"inspectorButton"_s));
     EXPECT_TRUE(board->isInspectorVisible());
@@ -728,7 +725,7 @@ TEST_F(DocumentsScreenTest, theToolbarAndRailWriteTheBoardsState)
     EXPECT_TRUE(board->isSourceRailCollapsed());
 
     click(window, item(window, u"sortButton"_s));
-    settle();
+    settle(window);
     // The menu's entries are in the window's overlay while it is open: the "Size" entry is chosen.
     QQuickItem* sizeEntry = nullptr;
     const std::function<void(QQuickItem*)> findEntry = [&](QQuickItem* at) {
@@ -751,7 +748,7 @@ TEST_F(DocumentsScreenTest, theDialogsOpenAndTheirAnswersReachTheBoard)
     auto* window = loadScreen(loader, board.get());
     ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
-    settle();
+    settle(window);
 
     // Upload and link open Qt's own file and folder dialogs.
     for (const QString& button : {u"uploadButtonArea"_s, u"linkButtonArea"_s}) {
@@ -767,26 +764,26 @@ TEST_F(DocumentsScreenTest, theDialogsOpenAndTheirAnswersReachTheBoard)
     board->select(contract);
     board->setInspectorVisible(true);
     board->setInspectorTabText(u"details"_s);
-    settle();
+    settle(window);
     click(window, item(window, u"inspectorAction-rename"_s));
     // A sheet is a popup: its contents are in the window's overlay while it is open.
     QQuickItem* field = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (field = item(window, u"renameField"_s)) != nullptr; }, 2000));
     EXPECT_EQ(field->property("text").toString(), u"Contract.pdf"_s);
     board->setRenameDraft(u"Signed contract.pdf"_s);
-    settle();
+    settle(window);
     click(window, item(window, u"renameSave"_s));
     ASSERT_TRUE(QTest::qWaitFor([&] { return store->documents[0].name == u"Signed contract.pdf"_s; }, 3000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return item(window, u"renameField"_s) == nullptr; }, 2000));
 
     // Delete from the item menu: the sheet asks, "Cancel" keeps the document, "Delete" removes it.
     board->setViewModeText(u"list"_s);
-    settle();
+    settle(window);
     for (const bool confirm : {false, true}) {
         SCOPED_TRACE(confirm ? "confirmed" : "cancelled");
         board->requestDelete(contract);
         ASSERT_TRUE(QTest::qWaitFor([&] { return item(window, u"deleteConfirm"_s) != nullptr; }, 2000));
-        settle();
+        settle(window);
         click(window, item(window, confirm ? u"deleteConfirm"_s : u"deleteCancel"_s));
         EXPECT_TRUE(QTest::qWaitFor([&] { return item(window, u"deleteConfirm"_s) == nullptr; }, 2000));
         EXPECT_TRUE(QTest::qWaitFor([&] { return (store->documents.size() == 2) == confirm; }, 3000));
@@ -796,7 +793,7 @@ TEST_F(DocumentsScreenTest, theDialogsOpenAndTheirAnswersReachTheBoard)
     // The item menu opens for real and its entry reaches the board: the folder file is shown in the file manager.
     // Rows come without their menus (a menu made with each row was nearly half of its making); a click makes one.
     board->setSourceSelectionText(u"local"_s);
-    settle();
+    settle(window);
     const std::function<qsizetype(QQuickItem*)> menus = [&](QQuickItem* at) {
         qsizetype found = at->findChildren<QObject*>(u"itemMenu"_s, Qt::FindDirectChildrenOnly).size();
         for (QQuickItem* child : at->childItems())
@@ -808,7 +805,7 @@ TEST_F(DocumentsScreenTest, theDialogsOpenAndTheirAnswersReachTheBoard)
     click(window, item(window, u"itemMenuButton"_s));
     QQuickItem* reveal = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (reveal = item(window, u"menuReveal"_s)) != nullptr; }, 2000));
-    settle();
+    settle(window);
     click(window, reveal);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !files->revealed.isEmpty(); }, 2000));
     loader.expectClean();

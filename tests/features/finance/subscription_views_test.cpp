@@ -14,6 +14,7 @@
 #include "support/mock_subscription_store.h"
 #include "support/printers.h"
 #include "support/qml_loader.h"
+#include "support/visual_items.h"
 #include "ui/y_theme.h"
 
 #include <QDir>
@@ -205,12 +206,7 @@ protected:
         settle();
         return root;
     }
-    void settle()
-    {
-        QCoreApplication::processEvents();
-        window.grabWindow();
-        QCoreApplication::processEvents();
-    }
+    void settle() { settleWindow(window); }
     void TearDown() override
     {
         if (root)

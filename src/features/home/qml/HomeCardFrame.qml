@@ -76,10 +76,18 @@ Item {
             }
         }
 
-        ColumnLayout {
-            id: body
+        // The body lays itself out on its own, in a slot as wide as the card: its rows are made anew with each
+        // publish and take the width they are given, so inside the card's own layout every pass of that layout
+        // would change what it measures and it would never settle.
+        Item {
+            id: bodySlot
             Layout.fillWidth: true
-            spacing: YTheme.spaceM
+            implicitHeight: body.implicitHeight
+            ColumnLayout {
+                id: body
+                width: bodySlot.width
+                spacing: YTheme.spaceM
+            }
         }
 
         Item {

@@ -99,6 +99,8 @@ AbstractButton {
         padding: 0
         // The field's own press toggles the popover; a press anywhere else closes it without writing.
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+        // Escape reaches a popup only while it holds the focus.
+        focus: true
         onClosed: root.showsPopover = false
         // Nothing shows through the popover.
         background: Rectangle { color: YTheme.popupSurface }
