@@ -453,6 +453,9 @@ Item {
         implicitWidth: YTheme.toggleHeight
         implicitHeight: YTheme.toggleHeight
         hoverEnabled: true
+        text: tip
+        Keys.onReturnPressed: roundButton.clicked()
+        Keys.onEnterPressed: roundButton.clicked()
         ToolTip.visible: hovered
         ToolTip.delay: 600
         ToolTip.text: tip
@@ -460,6 +463,10 @@ Item {
             kind: YTheme.Control
             radius: height / 2
             shadow: false
+            YFocusRing {
+                shown: roundButton.visualFocus
+                radius: height / 2
+            }
         }
         contentItem: Item {
             YIcon {

@@ -83,8 +83,15 @@ TextField {
         onActivated: field.forceActiveFocus(Qt.ShortcutFocusReason)
     }
 
+    Accessible.name: field.placeholderText
+
     background: ToolbarGlass {
         active: field.activeFocus
+        YFocusRing {
+            // Drawn when the keyboard came by Tab; a click or Ctrl+K shows the lit plate only.
+            shown: field.activeFocus && (field.focusReason === Qt.TabFocusReason || field.focusReason === Qt.BacktabFocusReason)
+            radius: height / 2
+        }
     }
 
     YIcon {
@@ -124,19 +131,27 @@ TextField {
             }
         }
         AbstractButton {
+            id: clearButton
             objectName: "searchClear"
             visible: field.text.length > 0
             implicitWidth: 14
             implicitHeight: 14
-            focusPolicy: Qt.NoFocus
             padding: 0
             onClicked: field.text = ""
+            Keys.onReturnPressed: clearButton.clicked()
+            Keys.onEnterPressed: clearButton.clicked()
+            background: Item {
+                YFocusRing {
+                    shown: clearButton.visualFocus
+                    radius: width / 2
+                }
+            }
             contentItem: YIcon {
                 name: "xmark.circle.fill"
                 size: 11
                 color: YTheme.textTertiary
             }
-            Accessible.name: Loc.t("Clear search")
+            text: Loc.t("Clear search")
         }
     }
 
@@ -223,12 +238,15 @@ TextField {
 
                     objectName: "searchRow"
                     width: ListView.view.width
+                    // The field keeps the keyboard; Down and Return choose a row from there.
                     focusPolicy: Qt.NoFocus
                     hoverEnabled: true
                     background: Rectangle {
                         radius: 8
                         color: row.ListView.isCurrentItem || row.hovered ? YTheme.hover : "transparent"
                     }
+                    text: row.title
+                    Accessible.description: row.subtitle
                     leftPadding: 7
                     rightPadding: 7
                     topPadding: 4

@@ -13,6 +13,7 @@ ToolbarPill {
     required property AppState appState
     readonly property string syncMode: appState ? appState.workspace.dataMode : "local"
 
+    text: TopBarPresentation.syncLabel(pill.syncMode)
     onClicked: openMenu()
 
     contentItem: RowLayout {
