@@ -2,6 +2,7 @@
 
 #include "core/days.h"
 #include "localization/app_localization.h"
+#include "store/overview_item_look.h"
 
 #include <array>
 
@@ -94,22 +95,6 @@ const Pages& pages()
     return made;
 }
 
-QString kindWord(YOverviewItemKind kind)
-{
-    switch (kind) {
-    case YOverviewItemKind::task:
-        return u"Task"_s;
-    case YOverviewItemKind::reminder:
-        return u"Reminder"_s;
-    case YOverviewItemKind::vaultRenewal:
-        return u"Renewal"_s;
-    case YOverviewItemKind::subscriptionPayment:
-        return u"Payment"_s;
-    case YOverviewItemKind::roadmapTarget:
-        return u"Roadmap"_s;
-    }
-    return {};
-}
 
 QString kindSymbol(YOverviewItemKind kind)
 {
@@ -218,7 +203,7 @@ ToolbarSearchResult itemResult(const YOverviewItem& item)
     ToolbarSearchResult result;
     result.id = u"item:"_s + item.id;
     result.title = item.title;
-    result.subtitle = item.sourceLabel() + u" · "_s + kindWord(item.kind);
+    result.subtitle = item.sourceLabel() + u" · "_s + overviewKindWord(item.kind);
     result.systemImage = kindSymbol(item.kind);
     result.kindLabel = u"Item"_s;
     result.destination.kind = Kind::item;

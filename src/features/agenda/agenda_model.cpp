@@ -434,7 +434,7 @@ AgendaItemEntry AgendaModuleModel::makeEntry(const YOverviewItem& item) const
     AgendaItemEntry entry;
     entry.id = item.id;
     entry.title = item.title;
-    entry.kindLabel = localized(agenda::kindLabel(item.kind));
+    entry.kindLabel = localized(overviewKindWord(item.kind));
     entry.kindSymbol = agenda::kindSymbol(item.kind);
     entry.tint = overviewKindTint(item);
     const std::optional<int> minute = agenda::minuteOfDay(item, zone());

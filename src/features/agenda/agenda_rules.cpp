@@ -245,22 +245,6 @@ DetailLook detailLook(const YOverviewItem& item)
     return look;
 }
 
-QString kindLabel(YOverviewItemKind kind)
-{
-    switch (kind) {
-    case YOverviewItemKind::task:
-        return u"Task"_s;
-    case YOverviewItemKind::reminder:
-        return u"Reminder"_s;
-    case YOverviewItemKind::vaultRenewal:
-        return u"Renewal"_s;
-    case YOverviewItemKind::subscriptionPayment:
-        return u"Payment"_s;
-    case YOverviewItemKind::roadmapTarget:
-        return u"Roadmap"_s;
-    }
-    return u"Task"_s;
-}
 
 QString kindSymbol(YOverviewItemKind kind)
 {

@@ -92,9 +92,6 @@ DetailLook detailLook(const YOverviewItem& item);
 
 // The kind symbol of the presentations.
 QString kindSymbol(YOverviewItemKind kind);
-// The kind label of the presentations and the detail card, in English: one word per kind, so a personal and
-// a project task are both a "Task" (the source line tells them apart).
-QString kindLabel(YOverviewItemKind kind);
 
 } // namespace agenda
 } // namespace yorvane
