@@ -52,6 +52,14 @@ CountryOption AppCountryCatalog::option(const std::optional<QString>& codeOrName
         if (option.name.compare(trimmed, Qt::CaseInsensitive) == 0)
             return option;
     }
+    // Names kept from before a change of language, and the account's, are English.
+    for (const QString& raw : icu::regionCodes()) {
+        const QString code = raw.toUpper();
+        if (icu::regionName(code, u"en"_s).compare(trimmed, Qt::CaseInsensitive) != 0)
+            continue;
+        const QString name = icu::regionName(code, localeId);
+        return {code, name.isEmpty() ? code : name};
+    }
     return {trimmed, trimmed};
 }
 

@@ -1,9 +1,42 @@
 #include "model/current_locale.h"
 
-#include <QLocale>
+#include <QReadWriteLock>
+
+using namespace Qt::StringLiterals;
 
 namespace yorvane {
+namespace {
 
-QString currentLocaleId() { return QLocale().name(); }
+struct CurrentLocale {
+    QReadWriteLock lock;
+    QString id = u"en_GB"_s;
+};
+
+CurrentLocale& current()
+{
+    static CurrentLocale instance;
+    return instance;
+}
+
+} // namespace
+
+QString currentLocaleId()
+{
+    CurrentLocale& locale = current();
+    QReadLocker lock(&locale.lock);
+    return locale.id;
+}
+
+void setCurrentLocaleId(const QString& localeId)
+{
+    CurrentLocale& locale = current();
+    QWriteLocker lock(&locale.lock);
+    locale.id = localeId;
+}
+
+QLocale currentQLocale()
+{
+    return QLocale(currentLocaleId().section(u'@', 0, 0));
+}
 
 } // namespace yorvane

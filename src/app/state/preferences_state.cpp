@@ -3,6 +3,7 @@
 #include "app/state/backend_outcome.h"
 #include "backend/account_mapping.h"
 #include "backend/yorvane_cloud_write_store.h"
+#include "localization/app_localization.h"
 #include "model/app_country_catalog.h"
 #include "model/app_language_catalog.h"
 #include "model/current_locale.h"
@@ -24,6 +25,7 @@ PreferencesState::PreferencesState(AccountContext context, LocalPreferencesStore
     saveTimer_.setSingleShot(true);
     saveTimer_.setInterval(250);
     connect(&saveTimer_, &QTimer::timeout, this, &PreferencesState::flush);
+    publishLocale();
     applyTheme();
 }
 
@@ -95,11 +97,33 @@ void PreferencesState::setUser(const UserProfile& user, bool asGiven)
     publish(asGiven ? user : store_.apply(user));
 }
 
+UserProfile PreferencesState::withStoredLocale(const UserProfile& user) const
+{
+    const std::optional<LocalUserPreferences> stored = store_.load(user);
+    if (!stored)
+        return user;
+    UserProfile laid = user;
+    stored->applyTo(laid);
+    UserProfile result = user;
+    result.language = laid.language;
+    result.country = laid.country;
+    result.locale = laid.locale;
+    return result;
+}
+
+void PreferencesState::publishLocale() const
+{
+    setCurrentLocaleId(
+        AppLocalization::localeIdentifier(user_.language, user_.locale.countryCode, user_.locale.timeFormat));
+}
+
 void PreferencesState::publish(const UserProfile& user)
 {
     if (user_ == user)
         return;
     user_ = user;
+    // Before anyone hears of the change, so that what they format or sort in answer is in the new locale.
+    publishLocale();
     Q_EMIT userChanged();
     applyTheme();
     if (context_.signedIn())

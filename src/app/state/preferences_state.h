@@ -42,6 +42,9 @@ public:
     // A new profile from an account load or a sign-out; the preferences of this computer are laid over it
     // unless `asGiven`.
     void setUser(const UserProfile& user, bool asGiven = false);
+    // The profile with the language, region and formats this computer keeps for it laid over it, and nothing
+    // else: a profile shown as given (the demo's) still reads in the language the person chose in it.
+    UserProfile withStoredLocale(const UserProfile& user) const;
     int themeVersion() const { return themeVersion_; }
     const QString& message() const { return message_; }
 
@@ -91,6 +94,8 @@ Q_SIGNALS:
     void setupSaved();
 
 private:
+    // The process-wide locale id (model/current_locale.h) from the profile's language, region and clock.
+    void publishLocale() const;
     void publish(const UserProfile& user);
     void applyTheme();
     void setMessage(const QString& text);

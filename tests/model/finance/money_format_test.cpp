@@ -1,9 +1,8 @@
 #include "model/finance/money_format.h"
+#include "model/current_locale.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
-
-#include <QLocale>
 
 #include <limits>
 
@@ -84,10 +83,10 @@ TEST(MoneyFormat, DisplaysMinorUnitsWithTheSignInFront)
 
 TEST(MoneyFormat, DisplaysInTheCurrentLocaleByDefault)
 {
-    const QLocale saved;
-    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    const QString saved = currentLocaleId();
+    setCurrentLocaleId(QStringLiteral("de_DE"));
     const QString text = MoneyFormat::displayMinor(123456, QStringLiteral("EUR"));
-    QLocale::setDefault(saved);
+    setCurrentLocaleId(saved);
     EXPECT_EQ(text, spaced("1.234,56_€"));
 }
 
