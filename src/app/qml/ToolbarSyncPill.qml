@@ -47,7 +47,7 @@ ToolbarPill {
         ToolbarMenuItem {
             objectName: "syncDetail"
             informational: true
-            text: TopBarPresentation.syncDetail(pill.syncMode, pill.appState ? pill.appState.session.connectionText : "")
+            text: Loc.t(TopBarPresentation.syncDetail(pill.syncMode, pill.appState ? pill.appState.session.connectionText : ""))
         }
     }
 }
