@@ -2,6 +2,7 @@
 
 #include "core/icu_locale.h"
 #include "localization/app_localization.h"
+#include "localization/app_localized_format.h"
 #include "model/app_timezone_catalog.h"
 
 #include <QLocale>
@@ -17,21 +18,6 @@ namespace {
 
 constexpr std::array kRegionDateFormats{DateFormatStyle::dmy, DateFormatStyle::mdy, DateFormatStyle::ymd,
                                   DateFormatStyle::longDMY};
-
-QString sampleDatePattern(DateFormatStyle style)
-{
-    switch (style) {
-    case DateFormatStyle::dmy:
-        return u"dd/MM/yyyy"_s;
-    case DateFormatStyle::mdy:
-        return u"MM/dd/yyyy"_s;
-    case DateFormatStyle::ymd:
-        return u"yyyy-MM-dd"_s;
-    case DateFormatStyle::longDMY:
-        break;
-    }
-    return u"d MMM yyyy"_s;
-}
 
 // The place a zone is named after: "America/Argentina/Buenos_Aires" → "Buenos Aires".
 QString zoneCity(const QString& identifier)
@@ -261,7 +247,7 @@ QString RegionSetupModel::dateSample(DateFormatStyle style, const QString& langu
     static const QDateTime sample(QDate(2026, 5, 15), QTime(13, 0), QTimeZone::utc());
     // Gregorian whatever calendar the country keeps, as every date of the program (icu_locale).
     const QString localeId = AppLocalization::localeIdentifier(languageValue, countryCode, timeFormat);
-    return icu::formatPattern(sample, sampleDatePattern(style), localeId, QTimeZone::utc());
+    return icu::formatPattern(sample, AppLocalizedFormat::datePattern(style, localeId), localeId, QTimeZone::utc());
 }
 
 void RegionSetupModel::setDateFormat(const QString& wireName)

@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <unicode/brkiter.h>
+#include <unicode/bytestream.h>
 #include <unicode/calendar.h>
 #include <unicode/coll.h>
 #include <unicode/dcfmtsym.h>
@@ -16,6 +17,7 @@
 #include <unicode/normalizer2.h>
 #include <unicode/reldatefmt.h>
 #include <unicode/numberformatter.h>
+#include <unicode/plurrule.h>
 #include <unicode/simpletz.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
@@ -31,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -913,6 +916,25 @@ qsizetype graphemeCount(const QString& text)
     characters->setText(empty);
     utext_close(utext);
     return U_SUCCESS(status) ? count : text.size();
+}
+
+QString pluralCategory(qint64 count, const QString& localeId)
+{
+    // Plural rules hold no mutable state once made; one per locale and thread keeps the lookup lock-free.
+    thread_local QHash<QString, std::shared_ptr<::icu::PluralRules>> rules;
+    auto it = rules.find(localeId);
+    if (it == rules.end()) {
+        UErrorCode status = U_ZERO_ERROR;
+        std::shared_ptr<::icu::PluralRules> made(::icu::PluralRules::forLocale(localeFor(localeId), status));
+        if (U_FAILURE(status))
+            made.reset();
+        if (rules.size() > 64)
+            rules.clear();
+        it = rules.insert(localeId, made);
+    }
+    if (!*it)
+        return u"other"_s;
+    return toQString((*it)->select(static_cast<double>(count)));
 }
 
 } // namespace yorvane::icu

@@ -1,51 +1,60 @@
 #include "model/current_locale.h"
 
-#include <QLocale>
-#include <QMutex>
-#include <QMutexLocker>
+#include <QReadWriteLock>
+
+using namespace Qt::StringLiterals;
 
 namespace yorvane {
-
 namespace {
 
-struct Current {
-    QMutex mutex;
-    QString localeId;
+const QString defaultLocaleId = u"en_GB"_s;
+
+struct CurrentLocale {
+    QReadWriteLock lock;
+    QString id = defaultLocaleId;
     std::optional<NumberFormatStyle> numberFormat;
 };
 
-Current& current()
+CurrentLocale& current()
 {
-    static Current value;
-    return value;
+    static CurrentLocale instance;
+    return instance;
 }
 
 } // namespace
 
 QString currentLocaleId()
 {
-    Current& c = current();
-    {
-        const QMutexLocker lock(&c.mutex);
-        if (!c.localeId.isEmpty())
-            return c.localeId;
-    }
-    return QLocale().name();
+    CurrentLocale& locale = current();
+    QReadLocker lock(&locale.lock);
+    return locale.id;
+}
+
+void setCurrentLocaleId(const QString& localeId)
+{
+    CurrentLocale& locale = current();
+    QWriteLocker lock(&locale.lock);
+    locale.id = localeId.isEmpty() ? defaultLocaleId : localeId;
+}
+
+QLocale currentQLocale()
+{
+    return QLocale(currentLocaleId().section(u'@', 0, 0));
 }
 
 std::optional<NumberFormatStyle> currentNumberFormat()
 {
-    Current& c = current();
-    const QMutexLocker lock(&c.mutex);
-    return c.numberFormat;
+    CurrentLocale& locale = current();
+    QReadLocker lock(&locale.lock);
+    return locale.numberFormat;
 }
 
 void setCurrentLocale(const QString& localeId, std::optional<NumberFormatStyle> numberFormat)
 {
-    Current& c = current();
-    const QMutexLocker lock(&c.mutex);
-    c.localeId = localeId;
-    c.numberFormat = localeId.isEmpty() ? std::nullopt : numberFormat;
+    CurrentLocale& locale = current();
+    QWriteLocker lock(&locale.lock);
+    locale.id = localeId.isEmpty() ? defaultLocaleId : localeId;
+    locale.numberFormat = localeId.isEmpty() ? std::nullopt : numberFormat;
 }
 
 } // namespace yorvane

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SampleCase{"english", "English", "US", TimeFormatStyle::h12,
                    {"15/05/2026", "05/15/2026", "2026-05-15", "15 May 2026"}},
-        SampleCase{"german", "de", "CH", TimeFormatStyle::h24, {"15/05/2026", "05/15/2026", "2026-05-15", "15 Mai 2026"}},
+        SampleCase{"german", "de", "CH", TimeFormatStyle::h24, {"15/05/2026", "05/15/2026", "2026-05-15", "15. Mai 2026"}},
         // Countries whose own calendar is not the Gregorian one.
         SampleCase{"persianCalendar", "English", "AF", TimeFormatStyle::h24,
                    {"15/05/2026", "05/15/2026", "2026-05-15", "15 May 2026"}},
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"15/05/2026", "05/15/2026", "2026-05-15", "15 May 2026"}},
         // Far east of GMT, where 13:00 UTC is already the next day's night hours, the day stays the 15th.
         SampleCase{"japanese", "ja", "NZ", TimeFormatStyle::h12,
-                   {"15/05/2026", "05/15/2026", "2026-05-15", QString::fromUtf8("15 5月 2026")}}),
+                   {"15/05/2026", "05/15/2026", "2026-05-15", QString::fromUtf8("2026年5月15日")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RegionPickerSearch, MatchesTitleOrSubtitleIgnoringCaseAndAccents)

@@ -79,6 +79,16 @@ TEST(IcuLocale, FormatsFixedPatterns)
     }
 }
 
+TEST(IcuLocale, DatesAreGregorianUnlessTheIdAsksForAnotherCalendar)
+{
+    const QDate day(2026, 5, 15);
+    // Thailand keeps the Buddhist calendar and Iran the Persian one as their regions' own.
+    EXPECT_EQ(formatPattern(day, "yyyy", "th_TH"), "2026");
+    EXPECT_EQ(formatPattern(day, "yyyy", "en_IR@hours=h23"), "2026");
+    EXPECT_EQ(formatPattern(day, "MMMM", "en_IR"), "May");
+    EXPECT_EQ(formatPattern(day, "yyyy", "th_TH@calendar=buddhist"), "2569");
+}
+
 TEST(IcuLocale, CivilDaysNeverShift)
 {
     // A civil day is formatted as itself whatever zone the process runs in.

@@ -48,7 +48,7 @@ ToolbarPill {
         ToolbarMenuItem {
             objectName: "syncDetail"
             informational: true
-            text: TopBarPresentation.syncDetail(pill.syncMode, pill.appState ? pill.appState.session.connectionText : "")
+            text: Loc.t(TopBarPresentation.syncDetail(pill.syncMode, pill.appState ? pill.appState.session.connectionText : ""))
         }
     }
 }

@@ -344,7 +344,7 @@ void AppState::loadDemo(bool selectHomeOnSuccess, std::function<void()> done)
 void AppState::apply(const AppDataSnapshot& snapshot, bool demo)
 {
     session_->setAuthenticated(snapshot.isAuthenticated);
-    preferences_->setUser(snapshot.user, demo);
+    preferences_->setUser(demo ? preferences_->withStoredLocale(snapshot.user) : snapshot.user, demo);
     if (!demo && projectData_.configureLocalDataScope)
         projectData_.configureLocalDataScope(snapshot.isAuthenticated ? LocalDataScope::scopeKey(preferences_->user())
                                                                       : LocalDataScope::signedOutKey());

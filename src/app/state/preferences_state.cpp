@@ -4,6 +4,7 @@
 #include "backend/account_mapping.h"
 #include "backend/yorvane_cloud_write_store.h"
 #include "core/days.h"
+#include "localization/app_localization.h"
 #include "model/app_country_catalog.h"
 #include "model/app_language_catalog.h"
 #include "model/current_locale.h"
@@ -117,11 +118,26 @@ void PreferencesState::resendUnsynced()
     sendProfile(localeBody(user_), [] {});
 }
 
+UserProfile PreferencesState::withStoredLocale(const UserProfile& user) const
+{
+    const std::optional<LocalUserPreferences> stored = store_.load(user);
+    if (!stored)
+        return user;
+    UserProfile laid = user;
+    stored->applyTo(laid);
+    UserProfile result = user;
+    result.language = laid.language;
+    result.country = laid.country;
+    result.locale = laid.locale;
+    return result;
+}
+
 void PreferencesState::publish(const UserProfile& user)
 {
     if (user_ == user)
         return;
     user_ = user;
+    // Before anyone hears of the change, so that what they format or sort in answer is in the new locale.
     applyFormatting();
     Q_EMIT userChanged();
     applyTheme();
@@ -132,7 +148,8 @@ void PreferencesState::publish(const UserProfile& user)
 // Amounts and names shown anywhere without a locale of their own follow the person, not the machine's LANG.
 void PreferencesState::applyFormatting()
 {
-    setCurrentLocale(localizationLocaleId(), user_.locale.numberFormat);
+    setCurrentLocale(AppLocalization::localeIdentifier(user_.language, user_.locale.countryCode, user_.locale.timeFormat),
+                     user_.locale.numberFormat);
     // Finance months and "today" are counted in the profile's zone; a zone that does not read leaves the device's.
     const QTimeZone zone(user_.timezone.trimmed().toUtf8());
     PersonTimeZone::set(zone.isValid() ? std::optional(zone) : std::nullopt);

@@ -47,6 +47,9 @@ public:
     // A new profile from an account load or a sign-out; the preferences of this computer are laid over it
     // unless `asGiven`.
     void setUser(const UserProfile& user, bool asGiven = false);
+    // The profile with the language, region and formats this computer keeps for it laid over it, and nothing
+    // else: a profile shown as given (the demo's) still reads in the language the person chose in it.
+    UserProfile withStoredLocale(const UserProfile& user) const;
     int themeVersion() const { return themeVersion_; }
     const QString& message() const { return message_; }
 
@@ -103,6 +106,7 @@ Q_SIGNALS:
 
 private:
     void publish(const UserProfile& user);
+    // The process-wide locale id (model/current_locale.h) from the profile's language, region and clock.
     void applyFormatting();
     void applyTheme();
     void setMessage(const QString& text);

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QLocale>
-
 #include <limits>
 #include <optional>
 
@@ -86,10 +84,10 @@ TEST(MoneyFormat, DisplaysMinorUnitsWithTheSignInFront)
 
 TEST(MoneyFormat, DisplaysInTheCurrentLocaleByDefault)
 {
-    const QLocale saved;
-    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    const QString saved = currentLocaleId();
+    setCurrentLocaleId(QStringLiteral("de_DE"));
     const QString text = MoneyFormat::displayMinor(123456, QStringLiteral("EUR"));
-    QLocale::setDefault(saved);
+    setCurrentLocaleId(saved);
     EXPECT_EQ(text, spaced("1.234,56_€"));
 }
 
@@ -121,7 +119,7 @@ TEST(MoneyFormat, ByDefaultFollowsThePersonsLocaleAndSeparatorsNotTheProcess)
     setCurrentLocale(QStringLiteral("en_US"), NumberFormatStyle::dotComma);
     EXPECT_EQ(MoneyFormat::displayMinor(123456, QStringLiteral("USD"), MoneyFormatSign::none, QStringLiteral("en_US")), QStringLiteral("$1,234.56"));
     setCurrentLocale({}, NumberFormatStyle::dotComma);
-    EXPECT_EQ(currentLocaleId(), QLocale().name());
+    EXPECT_EQ(currentLocaleId(), QStringLiteral("en_GB"));
     EXPECT_EQ(currentNumberFormat(), std::nullopt);
     QLocale::setDefault(saved);
 }

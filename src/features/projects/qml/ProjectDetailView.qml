@@ -173,7 +173,7 @@ Item {
                     spacing: root.compactHeader ? YTheme.spaceM : YTheme.spaceXl
                     CornerIconButton {
                         systemImage: root.projectListCollapsed ? "sidebar.right" : "sidebar.left"
-                        helpText: root.projectListCollapsed ? "Show projects" : "Hide projects"
+                        helpText: root.projectListCollapsed ? Loc.t("Show projects") : Loc.t("Hide projects")
                         onClicked: root.toggleProjectList()
                     }
                     ProjectHeaderIdentity {
@@ -239,7 +239,7 @@ Item {
                     CornerIconButton {
                         id: listToggle
                         systemImage: root.projectListCollapsed ? "sidebar.right" : "sidebar.left"
-                        helpText: root.projectListCollapsed ? "Show projects" : "Hide projects"
+                        helpText: root.projectListCollapsed ? Loc.t("Show projects") : Loc.t("Hide projects")
                         onClicked: root.toggleProjectList()
                     }
                     ProjectHeaderIdentity {
