@@ -223,7 +223,7 @@ Item {
                             contentItem: Item {
                                 Row {
                                     anchors.centerIn: parent
-                                    spacing: TaskBoardMetrics.cellSpacing
+                                    spacing: YTheme.spaceS
                                     YIcon {
                                         anchors.verticalCenter: parent.verticalCenter
                                         name: statusButton.modelData.symbol
@@ -277,7 +277,7 @@ Item {
                         }
                         ColumnLayout {
                             Layout.fillWidth: true
-                            spacing: TaskBoardMetrics.scheduleLineSpacing
+                            spacing: YTheme.spaceXxs
                             YText {
                                 Layout.fillWidth: true
                                 text: panelModel.scheduleSummaryTitle
@@ -332,7 +332,7 @@ Item {
                         implicitWidth: children[0].implicitWidth
                         RowLayout {
                             anchors.fill: parent
-                            spacing: TaskBoardMetrics.cellSpacing
+                            spacing: YTheme.spaceS
                             YText {
                                 Layout.fillWidth: true
                                 text: panelModel.categoryText
@@ -406,7 +406,7 @@ Item {
                         // Kept inside the window: near its bottom the picker opens upwards rather than off screen.
                         margins: YTheme.spaceM
                         x: assigneeButton.width - width
-                        y: assigneeButton.height + TaskBoardMetrics.popoverGap
+                        y: assigneeButton.height + YTheme.spaceS
                         padding: 0
                         // Nothing shows through the popover.
                         background: Rectangle { color: YTheme.popupSurface }
