@@ -10,6 +10,12 @@ front), so it never sees the stores' own layers or the backend, and no feature s
 sees features/kit, what they all share, which sees only the store and below. A file belongs to
 the longest folder of the table that holds it (src/model/finance/ is model).
 A new folder of src/ fails the check until it is placed in the table.
+
+Views follow the same order: a QML `import Yorvane.X` and a `qrc:/…/Yorvane/X/` resource path in any file
+count as a use of the folder of module X (src/features/x, else src/x), so a feature that loads another
+feature's view by its URL fails as an include would. A view of another feature reaches a feature only from
+its host in src/app, as a property; the few QML modules a feature's module declares it depends on are in
+QML_MAY_IMPORT.
 """
 
 import re
@@ -42,7 +48,18 @@ MAY_INCLUDE = {
 }
 MAY_INCLUDE["app"] = list(MAY_INCLUDE)
 
+# The other features whose QML module a feature's views import, as its module declares (DEPENDENCIES): All Tasks
+# shows the task board and its detail panel, Home the weather card.
+QML_MAY_IMPORT = {
+    "alltasks": ["tasks"],
+    "home": ["weather"],
+}
+
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
+QML_IMPORT = re.compile(r'^\s*import\s+Yorvane\.([A-Za-z]+)\b')
+RESOURCE_PATH = re.compile(r'qrc:/[^"\'\s]*?/Yorvane/([A-Za-z]+)/')
+SOURCES = (".h", ".cpp")
+VIEWS = (".qml", ".js")
 
 
 def layer_of(folder: str) -> str | None:
@@ -56,9 +73,42 @@ def feature_of(folder: str) -> str | None:
     return parts[1] if len(parts) > 1 and parts[0] == "features" else None
 
 
+def module_folder(src: Path, module: str) -> str | None:
+    """The folder under src/ of the QML module Yorvane.<module>, if this tree has one."""
+    for folder in (f"features/{module.lower()}", module.lower()):
+        if (src / folder).is_dir():
+            return folder
+    return None
+
+
+def view_faults(src: Path, relative: Path, layer: str, lines):
+    """A QML import or a resource path in one file that reaches a module its layer may not see."""
+    folder = relative.parent.as_posix()
+    own = feature_of(folder)
+    subject = f"features/{own}" if own else folder
+    for number, line in enumerate(lines, start=1):
+        uses = []
+        match = QML_IMPORT.match(line)
+        if match:
+            uses.append(("imports", "Yorvane." + match.group(1), match.group(1)))
+        uses += [("loads", found.group(0), found.group(1)) for found in RESOURCE_PATH.finditer(line)]
+        for verb, what, module in uses:
+            target = module_folder(src, module)
+            if target is None:
+                continue
+            target_layer = layer_of(target)
+            where = f"src/{relative}:{number}"
+            if target_layer == layer:
+                other = feature_of(target)
+                if other != own and other not in QML_MAY_IMPORT.get(own, []):
+                    yield f"{where}: {subject} {verb} {what} (another feature; its host hands it the view)"
+            elif target_layer not in MAY_INCLUDE[layer]:
+                yield f"{where}: {layer} {verb} {what} ({target_layer} is not below {layer})"
+
+
 def faults_in(src: Path):
     tops = {entry.name for entry in src.iterdir() if entry.is_dir()}
-    files = sorted(p for p in src.rglob("*") if p.suffix in (".h", ".cpp") and p.is_file())
+    files = sorted(p for p in src.rglob("*") if p.suffix in SOURCES + VIEWS and p.is_file())
     for path in files:
         relative = path.relative_to(src)
         folder = relative.parent.as_posix()
@@ -67,7 +117,10 @@ def faults_in(src: Path):
             yield f"src/{relative}: src/{folder} has no place in the layer order (cmake/check_layers.py)"
             continue
         with open(path, encoding="utf-8", errors="replace") as text:
-            for number, line in enumerate(text, start=1):
+            lines = text.readlines()
+        yield from view_faults(src, relative, layer, lines)
+        if path.suffix in SOURCES:
+            for number, line in enumerate(lines, start=1):
                 match = INCLUDE.match(line)
                 if not match:
                     continue
@@ -102,9 +155,9 @@ def main() -> int:
     for fault in faults:
         print(fault)
     if faults:
-        print(f"{len(faults)} include(s) against the layer order")
+        print(f"{len(faults)} include(s), import(s) or resource path(s) against the layer order")
         return 1
-    print("every include follows the layer order")
+    print("every include, import and resource path follows the layer order")
     return 0
 
 

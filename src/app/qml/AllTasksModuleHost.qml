@@ -17,6 +17,8 @@ AllTasksModuleView {
     navigationTargetTab: host.appState.navigation.allTasksTargetTab
     quickTaskComposerSignal: host.appState.navigation.quickTaskComposerSignal
     quickReminderComposerSignal: host.appState.navigation.quickReminderComposerSignal
+    notesPanelSource: "qrc:/qt-project.org/imports/Yorvane/Notes/qml/NotesPanel.qml"
+    projectTileSource: "qrc:/qt-project.org/imports/Yorvane/Projects/qml/ProjectIconTile.qml"
 
     onNavigationTargetHandled: clearing.start()
     onOpenAgendaRequested: host.appState.navigation.selectedModule = "agenda"

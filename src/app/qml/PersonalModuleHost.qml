@@ -25,6 +25,7 @@ PersonalModuleView {
     // Whose keyring the vault section reaches.
     Binding { target: VaultKeyring; property: "demo"; value: host.appState.demoMode }
     Binding { target: VaultKeyring; property: "user"; value: host.appState.preferences.user }
+    Binding { target: VaultKeyring; property: "keyring"; value: host.appState.vaultKeyring }
     // Whose open cache and thumbnails the documents section uses.
     Binding { target: DocumentsAccount; property: "demo"; value: host.appState.demoMode }
     Binding { target: DocumentsAccount; property: "user"; value: host.appState.preferences.user }

@@ -28,9 +28,15 @@ ProjectsModuleScreen {
         finance: "qrc:/qt-project.org/imports/Yorvane/Finance/qml/FinanceSectionView.qml",
         docs: "qrc:/qt-project.org/imports/Yorvane/Documents/qml/DocumentsSectionView.qml"
     })
+    // The views of other modules that a section and the companies footer show.
+    sectionProperties: ({
+        tasks: { notesPanelSource: "qrc:/qt-project.org/imports/Yorvane/Notes/qml/NotesPanel.qml" }
+    })
+    companyEditorSource: "qrc:/qt-project.org/imports/Yorvane/Vault/qml/VaultCompanyEditorSheet.qml"
     // Whose keyring the vault section reaches.
     Binding { target: VaultKeyring; property: "demo"; value: host.appState.demoMode }
     Binding { target: VaultKeyring; property: "user"; value: host.appState.preferences.user }
+    Binding { target: VaultKeyring; property: "keyring"; value: host.appState.vaultKeyring }
     // Whose open cache and thumbnails the documents section uses.
     Binding { target: DocumentsAccount; property: "demo"; value: host.appState.demoMode }
     Binding { target: DocumentsAccount; property: "user"; value: host.appState.preferences.user }

@@ -15,6 +15,7 @@
 #include "notifications/overview_notification_scheduler.h"
 #include "platform/dbus_desktop_notifier.h"
 #include "platform/ical_calendar_reader.h"
+#include "platform/secret_service_store.h"
 #include "platform/ini_user_defaults.h"
 #include "session/external_link_router.h"
 #include "session/session_service.h"
@@ -68,6 +69,10 @@ AppState::AppState(AppStateSetup setup, QObject* parent)
         calendar_.store = std::make_shared<CloudCalendarIntegrationStore>(client_);
     calendar_.reader = std::make_shared<IcalCalendarReader>();
     calendar_.settings = setup_.calendarSettings ? setup_.calendarSettings : std::make_shared<IniUserDefaults>();
+    if (!isDemo()) {
+        vaultKeyring_.keyring = setup_.vaultKeyring ? setup_.vaultKeyring : std::make_shared<SecretServiceStore>();
+        vaultKeyring_.pendingRemovals = std::make_shared<IniUserDefaults>();
+    }
     coordinator_ = new SocialAuthCoordinator(setup_.browser, this);
     session_ = new AuthFlowModel(sessionService_, coordinator_, this);
     navigation_ = new NavigationState(this);

@@ -13,6 +13,7 @@
 #include "app/state/workspace_state.h"
 #include "features/auth/auth_flow_model.h"
 #include "features/calendar/calendar_services.h"
+#include "features/vault/vault_keyring_handle.h"
 #include "backend/app_data_snapshot.h"
 #include "notifications/overview_notifications_handle.h"
 #include "session/social_auth_coordinator.h"
@@ -81,6 +82,9 @@ struct AppStateSetup {
     std::shared_ptr<UpdateEngine> updates;
     // Where the calendar files the person chose are kept; the user defaults file when absent.
     std::shared_ptr<UserDefaults> calendarSettings;
+    // Where the vault keeps signed-in accounts' passwords; the desktop keyring through the Secret Service when
+    // absent (the demo keeps its passwords in memory and reaches no keyring).
+    std::shared_ptr<SecretStore> vaultKeyring;
 };
 
 // The state of the application that the shell and every module read: it owns the backend client, the data
@@ -107,6 +111,8 @@ class AppState : public QObject {
     Q_PROPERTY(yorvane::SoftwareUpdateController* updates READ updates CONSTANT)
     // The backend's calendar store, the reader of the chosen calendar files and where their choice is kept.
     Q_PROPERTY(yorvane::CalendarServices calendar READ calendar CONSTANT)
+    // The keyring of vault passwords; null in the demo.
+    Q_PROPERTY(yorvane::VaultKeyringHandle vaultKeyring READ vaultKeyring CONSTANT)
     Q_PROPERTY(bool bootstrapping READ isBootstrapping NOTIFY screenChanged)
     Q_PROPERTY(bool authenticated READ isAuthenticated NOTIFY screenChanged)
     // "startup", "invite", "setupWizard", "signIn" or "shell".
@@ -137,6 +143,7 @@ public:
     const WeatherServices& weather() const { return setup_.weather; }
     SoftwareUpdateController* updates() const { return updates_; }
     const CalendarServices& calendar() const { return calendar_; }
+    const VaultKeyringHandle& vaultKeyring() const { return vaultKeyring_; }
     OverviewNotificationScheduler* overviewNotificationScheduler() const { return overviewScheduler_; }
     const std::shared_ptr<APIClient>& apiClient() const { return client_; }
 
@@ -219,6 +226,7 @@ private:
     bool demoApplied_ = false;
     std::optional<QDateTime> lastRefreshAt_;
     CalendarServices calendar_;
+    VaultKeyringHandle vaultKeyring_;
     int calendarRevision_ = 0;
     QString calendarMessage_;
     QString storeLocaleId_;

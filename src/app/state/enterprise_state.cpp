@@ -6,10 +6,10 @@
 #include "core/icu_locale.h"
 #include "model/current_locale.h"
 #include "model/enterprise/enterprise_keys.h"
+#include "model/enterprise/enterprise_refusals.h"
 #include "store/wire/enterprise_wire.h"
 
 #include <algorithm>
-#include <array>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -26,10 +26,10 @@ EnterpriseMessage progress(const QString& text) { return {text, Kind::progress};
 EnterpriseMessage success(const QString& text) { return {text, Kind::success}; }
 EnterpriseMessage refusal(const QString& text) { return {text, Kind::refusal}; }
 
-const QString kMembersRefusal = u"Only active Enterprise owners, admins, or HR members can manage company members."_s;
+const QString kMembersRefusal = enterprise::refusalSentenceFor(u"enterprise_members_manage_forbidden");
 const QString kPoliciesRefusal
     = u"Only active Enterprise owners, admins, or HR members can manage company project access policies."_s;
-const QString kProfileRefusal = u"Only active Enterprise owners, admins, or HR members can update the company profile."_s;
+const QString kProfileRefusal = enterprise::refusalSentenceFor(u"enterprise_profile_update_forbidden");
 
 int memberStatusRank(const QString& status)
 {
@@ -188,6 +188,18 @@ void EnterpriseState::fail(std::optional<EnterpriseMessage>& slot, const QString
         context_.report(failure.message, failure.authenticationFailure);
 }
 
+bool EnterpriseState::admits(std::optional<EnterpriseMessage>& slot, std::initializer_list<Check> checks)
+{
+    for (const Check& check : checks) {
+        if (!check.holds) {
+            slot = refusal(check.refusal);
+            Q_EMIT changed();
+            return false;
+        }
+    }
+    return true;
+}
+
 // --- Company profile ---------------------------------------------------------------------------------------
 
 void EnterpriseState::loadAccountProfile(bool allowWithoutMembership, bool silentIfUnavailable)
@@ -201,13 +213,10 @@ void EnterpriseState::loadAccountProfile(bool allowWithoutMembership, bool silen
         Q_EMIT changed();
         return;
     }
-    if (!context_.signedIn()) {
-        if (silentIfUnavailable)
-            return;
-        accountMessage_ = refusal(u"Enterprise profile requires Yorvane Cloud."_s);
-        Q_EMIT changed();
+    if (!context_.signedIn() && silentIfUnavailable)
         return;
-    }
+    if (!admits(accountMessage_, {{context_.signedIn(), u"Enterprise profile requires Yorvane Cloud."_s}}))
+        return;
     if (!membership_ && !allowWithoutMembership) {
         account_.reset();
         if (!silentIfUnavailable)
@@ -283,22 +292,15 @@ void EnterpriseState::applyAccountProfile(const EnterpriseAccountProfile& profil
 
 void EnterpriseState::saveAccountProfile(const EnterpriseAccountProfileDraft& draft)
 {
-    const auto refuse = [this](const QString& text) {
-        accountMessage_ = refusal(text);
-        Q_EMIT changed();
-    };
-    if (!context_.signedIn())
-        return refuse(u"Enterprise profile updates require Yorvane Cloud."_s);
-    if (!account_)
-        return refuse(u"Load the Enterprise profile before saving."_s);
     // Only the backend's word counts here: the role alone does not let anyone edit the company's details.
-    if (!account_->canUpdateProfile)
-        return refuse(kProfileRefusal);
-    if (!draft.isValid())
-        return refuse(u"Display name is required."_s);
+    if (!admits(accountMessage_, {{context_.signedIn(), u"Enterprise profile updates require Yorvane Cloud."_s},
+                                  {account_.has_value(), u"Load the Enterprise profile before saving."_s},
+                                  {account_ && account_->canUpdateProfile, kProfileRefusal},
+                                  {draft.isValid(), u"Display name is required."_s}}))
+        return;
     const EnterpriseAccountProfilePatch patch = draft.patch(*account_);
-    if (patch.isEmpty())
-        return refuse(u"No Enterprise profile changes to save."_s);
+    if (!admits(accountMessage_, {{!patch.isEmpty(), u"No Enterprise profile changes to save."_s}}))
+        return;
     activity_.accountIsSaving = true;
     accountMessage_ = progress(u"Saving Enterprise profile..."_s);
     Q_EMIT changed();
@@ -331,22 +333,16 @@ void EnterpriseState::saveAccountProfile(const EnterpriseAccountProfileDraft& dr
 
 void EnterpriseState::loadMembers(const EnterpriseMemberListQuery& asked, bool append)
 {
-    if (!context_.signedIn()) {
-        membersMessage_ = refusal(u"Company members require Yorvane Cloud."_s);
-        Q_EMIT changed();
+    if (!admits(membersMessage_, {{context_.signedIn(), u"Company members require Yorvane Cloud."_s}}))
         return;
-    }
     if (!membership_ && !account_) {
         members_.clear();
         membersMessage_.reset();
         Q_EMIT changed();
         return;
     }
-    if (!canManage()) {
-        membersMessage_ = refusal(kMembersRefusal);
-        Q_EMIT changed();
+    if (!admits(membersMessage_, {{canManage(), kMembersRefusal}}))
         return;
-    }
     EnterpriseMemberListQuery query = asked;
     query.q = enterprise::trimmedOrNone(asked.q);
     query.status = enterprise::trimmedOrNone(asked.status);
@@ -456,16 +452,8 @@ void EnterpriseState::applySeatSummary(const EnterpriseSeatSummary& counts)
 void EnterpriseState::createMember(const QString& email, const QString& role, const std::optional<QString>& jobFunction)
 {
     const QString address = email.trimmed().toLower();
-    if (address.isEmpty()) {
-        membersMessage_ = refusal(u"Email is required."_s);
-        Q_EMIT changed();
+    if (!admits(membersMessage_, {{!address.isEmpty(), u"Email is required."_s}, {canManage(), kMembersRefusal}}))
         return;
-    }
-    if (!canManage()) {
-        membersMessage_ = refusal(kMembersRefusal);
-        Q_EMIT changed();
-        return;
-    }
     if (activity_.membersIsSaving)
         return;
     const QString sentRole = EnterpriseMember::assignableRoles().contains(role) ? role : u"member"_s;
@@ -499,26 +487,23 @@ void EnterpriseState::createMember(const QString& email, const QString& role, co
 void EnterpriseState::updateMember(const EnterpriseMember& member, const std::optional<QString>& role,
                                    const std::optional<QString>& jobFunction, const std::optional<QString>& status)
 {
-    const auto refuse = [this](const QString& text) {
-        membersMessage_ = refusal(text);
-        Q_EMIT changed();
-    };
-    if (enterprise::key(member.role) == u"owner")
-        return refuse(u"The company owner is fixed and cannot be changed from Enterprise Management."_s);
-    if (role && !EnterpriseMember::assignableRoles().contains(*role))
-        return refuse(u"Owner cannot be assigned from Enterprise Management."_s);
+    if (!admits(membersMessage_,
+                {{enterprise::key(member.role) != u"owner",
+                  u"The company owner is fixed and cannot be changed from Enterprise Management."_s},
+                 {!role || EnterpriseMember::assignableRoles().contains(*role),
+                  u"Owner cannot be assigned from Enterprise Management."_s}}))
+        return;
     const std::optional<QString> roleChange = role && *role != member.role ? role : std::nullopt;
     const std::optional<QString> functionChange
         = jobFunction && jobFunction != member.jobFunction ? jobFunction : std::nullopt;
     const std::optional<QString> statusChange = status && *status != member.status ? status : std::nullopt;
     if (!roleChange && !functionChange && !statusChange)
         return;
-    if (!canManage())
-        return refuse(kMembersRefusal);
-    if (roleChange && isSelf(member))
-        return refuse(u"You cannot change your own company role."_s);
-    if (statusChange && isSelf(member))
-        return refuse(u"You cannot change your own company member status."_s);
+    if (!admits(membersMessage_, {{canManage(), kMembersRefusal},
+                                  {!(roleChange && isSelf(member)), u"You cannot change your own company role."_s},
+                                  {!(statusChange && isSelf(member)),
+                                   u"You cannot change your own company member status."_s}}))
+        return;
     if (activity_.membersIsSaving)
         return;
     activity_.membersIsSaving = true;
@@ -548,18 +533,13 @@ void EnterpriseState::updateMember(const EnterpriseMember& member, const std::op
 
 void EnterpriseState::removeMember(const EnterpriseMember& member)
 {
-    const auto refuse = [this](const QString& text) {
-        membersMessage_ = refusal(text);
-        Q_EMIT changed();
-    };
-    if (!canManage())
-        return refuse(kMembersRefusal);
-    if (enterprise::key(member.role) == u"owner")
-        return refuse(u"The company owner cannot be removed from Enterprise Management."_s);
-    if (isSelf(member))
-        return refuse(u"You cannot remove your own company member status."_s);
-    if (enterprise::key(member.status) == u"removed")
-        return refuse(u"This company member is already removed."_s);
+    if (!admits(membersMessage_,
+                {{canManage(), kMembersRefusal},
+                 {enterprise::key(member.role) != u"owner",
+                  u"The company owner cannot be removed from Enterprise Management."_s},
+                 {!isSelf(member), u"You cannot remove your own company member status."_s},
+                 {enterprise::key(member.status) != u"removed", u"This company member is already removed."_s}}))
+        return;
     if (activity_.membersIsSaving)
         return;
     activity_.membersIsSaving = true;
@@ -588,16 +568,9 @@ void EnterpriseState::removeMember(const EnterpriseMember& member)
 
 void EnterpriseState::searchPolicyMembers(const QString& search)
 {
-    if (!context_.signedIn()) {
-        membersMessage_ = refusal(u"Company members require Yorvane Cloud."_s);
-        Q_EMIT changed();
+    if (!admits(membersMessage_, {{context_.signedIn(), u"Company members require Yorvane Cloud."_s},
+                                  {canManage(), kMembersRefusal}}))
         return;
-    }
-    if (!canManage()) {
-        membersMessage_ = refusal(kMembersRefusal);
-        Q_EMIT changed();
-        return;
-    }
     const EnterpriseMemberListQuery query{enterprise::trimmedOrNone(search), u"active"_s, true, std::nullopt, 12,
                                           std::nullopt};
     const Generation::Ticket ticket = policyMemberSearches_.next();
@@ -630,22 +603,16 @@ void EnterpriseState::searchPolicyMembers(const QString& search)
 
 void EnterpriseState::loadPolicies()
 {
-    if (!context_.signedIn()) {
-        policiesMessage_ = refusal(u"Project access policies require Yorvane Cloud."_s);
-        Q_EMIT changed();
+    if (!admits(policiesMessage_, {{context_.signedIn(), u"Project access policies require Yorvane Cloud."_s}}))
         return;
-    }
     if (!membership_ && !account_) {
         policies_.clear();
         policiesMessage_.reset();
         Q_EMIT changed();
         return;
     }
-    if (!canManage()) {
-        policiesMessage_ = refusal(kPoliciesRefusal);
-        Q_EMIT changed();
+    if (!admits(policiesMessage_, {{canManage(), kPoliciesRefusal}}))
         return;
-    }
     // The list has no filters: a second load would ask for the same thing.
     if (activity_.policiesIsLoading)
         return;
@@ -702,16 +669,11 @@ void EnterpriseState::createPolicy(const QString& memberId, const std::optional<
                                    const QString& projectScope, const QList<QUuid>& projectIds,
                                    YProjectMemberRole projectRole, const YProjectSectionPermissions& permissions)
 {
-    const auto refuse = [this](const QString& text) {
-        policiesMessage_ = refusal(text);
-        Q_EMIT changed();
-    };
-    if (!canManage())
-        return refuse(kPoliciesRefusal);
-    if (memberId.isEmpty())
-        return refuse(u"Select an active linked company member first."_s);
-    if (projectScope == u"selected" && projectIds.isEmpty())
-        return refuse(u"Select at least one project for this policy."_s);
+    if (!admits(policiesMessage_,
+                {{canManage(), kPoliciesRefusal},
+                 {!memberId.isEmpty(), u"Select an active linked company member first."_s},
+                 {projectScope != u"selected" || !projectIds.isEmpty(), u"Select at least one project for this policy."_s}}))
+        return;
     if (activity_.policiesIsSaving)
         return;
     activity_.policiesIsSaving = true;
@@ -744,11 +706,8 @@ void EnterpriseState::createPolicy(const QString& memberId, const std::optional<
 
 void EnterpriseState::deletePolicy(const EnterpriseProjectAccessPolicy& policy)
 {
-    if (!canManage()) {
-        policiesMessage_ = refusal(kPoliciesRefusal);
-        Q_EMIT changed();
+    if (!admits(policiesMessage_, {{canManage(), kPoliciesRefusal}}))
         return;
-    }
     if (activity_.policiesIsSaving)
         return;
     activity_.policiesIsSaving = true;
@@ -787,26 +746,15 @@ void EnterpriseState::deletePolicy(const EnterpriseProjectAccessPolicy& policy)
 
 QString EnterpriseState::actionMessage(const BackendFailure& failure)
 {
-    static const std::array<std::pair<QStringView, QStringView>, 8> rules{{
-        {u"enterprise_member_required", u"Add this person to company members first, then grant project access."},
-        {u"enterprise_member_not_active",
-         u"Workspace acceptance pending. Project access activates only after the invite is accepted."},
-        {u"enterprise_member_user_required", u"This company member is not linked to a Yorvane account yet."},
-        {u"enterprise_member_exists", u"This person is already in the company member list."},
-        {u"enterprise_members_manage_forbidden",
-         u"Only active Enterprise owners, admins, or HR members can manage company members."},
-        {u"enterprise_profile_update_forbidden",
-         u"Only active Enterprise owners, admins, or HR members can update the company profile."},
-        {u"route was not found", u"Company member management is not available from this API build yet."},
-        {u"http 404", u"Company member management is not available from this API build yet."},
-    }};
     const QString& description = failure.message;
     // The backend's machine code of an envelope refusal is not part of its sentence; it is looked at too.
-    const QString lowered = (description + u' ' + failure.detail).toLower();
-    for (const auto& [needle, text] : rules) {
-        if (lowered.contains(needle))
-            return text.toString();
-    }
+    const QString said = description + u' ' + failure.detail;
+    if (QString company = enterprise::refusalSentence(said); !company.isEmpty())
+        return company;
+    // A backend older than the company screens answers their routes with "not found".
+    const QString lowered = said.toLower();
+    if (lowered.contains(u"route was not found") || lowered.contains(u"http 404"))
+        return u"Company member management is not available from this API build yet."_s;
     static const QString forbidden = u"HTTP 403: "_s;
     if (const qsizetype at = description.indexOf(forbidden); at >= 0)
         return description.mid(at + forbidden.size());

@@ -22,6 +22,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 namespace yorvane {
@@ -154,6 +155,14 @@ private:
     // A failed call: the text in its slot, and the connection told.
     void fail(std::optional<EnterpriseMessage>& slot, const QString& text, const BackendFailure& failure);
     bool isSelf(const EnterpriseMember& member) const;
+    // One check an action makes before it runs: whether it holds, and the refusal it says when not.
+    struct Check {
+        bool holds;
+        QString refusal;
+    };
+    // An action's checks, made in their order: the first that does not hold is published as the refusal in
+    // `slot`, and false tells the action to stop there.
+    bool admits(std::optional<EnterpriseMessage>& slot, std::initializer_list<Check> checks);
 
     AccountContext context_;
     std::function<QUuid()> userId_;

@@ -24,7 +24,6 @@ class ProfileMetrics : public QObject {
     Q_PROPERTY(double fieldLabelWidth MEMBER fieldLabelWidth CONSTANT)
     Q_PROPERTY(double fieldLabelSize MEMBER fieldLabelSize CONSTANT)
     Q_PROPERTY(double fieldValueSize MEMBER fieldValueSize CONSTANT)
-    Q_PROPERTY(double fieldPaddingY MEMBER fieldPaddingY CONSTANT)
     Q_PROPERTY(double securityLabelWidth MEMBER securityLabelWidth CONSTANT)
 
     // Quick links
@@ -37,9 +36,6 @@ class ProfileMetrics : public QObject {
     Q_PROPERTY(double linkChevron MEMBER linkChevron CONSTANT)
     Q_PROPERTY(double linkRadius MEMBER linkRadius CONSTANT)
     Q_PROPERTY(double linkRestOpacity MEMBER linkRestOpacity CONSTANT)
-    Q_PROPERTY(double linkPaddingX MEMBER linkPaddingX CONSTANT)
-    Q_PROPERTY(double linkPaddingY MEMBER linkPaddingY CONSTANT)
-    Q_PROPERTY(double linkSpacing MEMBER linkSpacing CONSTANT)
 
     // Tag badges
     Q_PROPERTY(double badgeIcon MEMBER badgeIcon CONSTANT)
@@ -54,8 +50,6 @@ class ProfileMetrics : public QObject {
     Q_PROPERTY(double emailSize MEMBER emailSize CONSTANT)
     Q_PROPERTY(double capsuleButtonText MEMBER capsuleButtonText CONSTANT)
     Q_PROPERTY(double capsuleButtonIcon MEMBER capsuleButtonIcon CONSTANT)
-    Q_PROPERTY(double capsulePaddingX MEMBER capsulePaddingX CONSTANT)
-    Q_PROPERTY(double capsulePaddingY MEMBER capsulePaddingY CONSTANT)
     Q_PROPERTY(double cardPadding MEMBER cardPadding CONSTANT)
 
     // Name sheet
@@ -81,7 +75,6 @@ public:
     double fieldLabelWidth = 124;
     double fieldLabelSize = 12.5;
     double fieldValueSize = 13;
-    double fieldPaddingY = 8;
     double securityLabelWidth = 110;
 
     double linkTile = 26;
@@ -93,9 +86,6 @@ public:
     double linkChevron = 11;
     double linkRadius = 9;
     double linkRestOpacity = 0.5;
-    double linkPaddingX = 12;
-    double linkPaddingY = 10;
-    double linkSpacing = 8;
 
     double badgeIcon = 9.5;
     double badgeText = 10.5;
@@ -108,8 +98,6 @@ public:
     double emailSize = 13;
     double capsuleButtonText = 12.5;
     double capsuleButtonIcon = 11;
-    double capsulePaddingX = 12;
-    double capsulePaddingY = 6;
     double cardPadding = 18;
 
     double sheetWidth = 420;

@@ -1,5 +1,7 @@
 #include "features/projects/project_rules.h"
 
+#include "model/enterprise/enterprise_refusals.h"
+
 #include <QStringView>
 
 #include <cmath>
@@ -37,19 +39,7 @@ bool projectCanAccessNotes(const YProject& project)
 
 namespace {
 
-// Company membership refusals of the backend, by code.
-const std::pair<QStringView, QStringView> kEnterpriseMessages[] = {
-    {u"enterprise_member_required", u"Add this person to company members first, then grant project access."},
-    {u"enterprise_member_not_active",
-     u"Workspace acceptance pending. Project access activates only after the invite is accepted."},
-    {u"enterprise_member_user_required", u"This company member is not linked to a Yorvane account yet."},
-    {u"enterprise_seat_limit_reached",
-     u"Company seats are full. Remove a member or increase the Enterprise seat limit before adding another person."},
-    {u"enterprise_member_exists", u"This person is already in the company member list."},
-    {u"enterprise_members_manage_forbidden",
-     u"Only active Enterprise owners, admins, or HR members can manage company members."},
-};
-
+// The project's own refusals of the backend, by code; the company's are in the company refusal table.
 const std::pair<QStringView, QStringView> kProjectMessages[] = {
     {u"project team member limit reached",
      u"Project team access is full for this project. This is a project access limit, not an Enterprise company "
@@ -66,11 +56,9 @@ const std::pair<QStringView, QStringView> kProjectMessages[] = {
 
 QString projectActionMessage(const QString& description)
 {
+    if (QString company = enterprise::refusalSentence(description); !company.isEmpty())
+        return company;
     const QString lowered = description.toLower();
-    for (const auto& [code, message] : kEnterpriseMessages) {
-        if (lowered.contains(code))
-            return message.toString();
-    }
     for (const auto& [code, message] : kProjectMessages) {
         if (lowered.contains(code))
             return message.toString();

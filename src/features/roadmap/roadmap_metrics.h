@@ -21,11 +21,7 @@ class RoadmapMetrics : public QObject {
 
     // Toolbar card
     Q_PROPERTY(double toolbarPadding MEMBER toolbarPadding CONSTANT)
-    Q_PROPERTY(double toolbarSpacing MEMBER toolbarSpacing CONSTANT)
-    Q_PROPERTY(double toolbarRadius MEMBER toolbarRadius CONSTANT)
-    Q_PROPERTY(double headerSpacing MEMBER headerSpacing CONSTANT)
     Q_PROPERTY(double headerTile MEMBER headerTile CONSTANT)
-    Q_PROPERTY(double headerTileRadius MEMBER headerTileRadius CONSTANT)
     Q_PROPERTY(double headerTileStroke MEMBER headerTileStroke CONSTANT)
     Q_PROPERTY(double headerIcon MEMBER headerIcon CONSTANT)
     Q_PROPERTY(double headerTitle MEMBER headerTitle CONSTANT)
@@ -35,7 +31,6 @@ class RoadmapMetrics : public QObject {
     Q_PROPERTY(double tintSoftOpacity MEMBER tintSoftOpacity CONSTANT)
 
     // Composer
-    Q_PROPERTY(double composerSpacing MEMBER composerSpacing CONSTANT)
     Q_PROPERTY(double titleMinWide MEMBER titleMinWide CONSTANT)
     Q_PROPERTY(double titleMinTwoRows MEMBER titleMinTwoRows CONSTANT)
     Q_PROPERTY(double kindWidth MEMBER kindWidth CONSTANT)
@@ -45,7 +40,6 @@ class RoadmapMetrics : public QObject {
     Q_PROPERTY(double controlHeight MEMBER controlHeight CONSTANT)
     Q_PROPERTY(double controlRadius MEMBER controlRadius CONSTANT)
     Q_PROPERTY(double shellLeading MEMBER shellLeading CONSTANT)
-    Q_PROPERTY(double shellPadding MEMBER shellPadding CONSTANT)
     Q_PROPERTY(double shellTrailingPadding MEMBER shellTrailingPadding CONSTANT)
     Q_PROPERTY(double shellDivider MEMBER shellDivider CONSTANT)
     Q_PROPERTY(double shellStroke MEMBER shellStroke CONSTANT)
@@ -68,11 +62,8 @@ class RoadmapMetrics : public QObject {
     Q_PROPERTY(double addStroke MEMBER addStroke CONSTANT)
 
     // Kind field
-    Q_PROPERTY(double kindSpacing MEMBER kindSpacing CONSTANT)
-    Q_PROPERTY(double kindPadding MEMBER kindPadding CONSTANT)
     Q_PROPERTY(double segmentRadius MEMBER segmentRadius CONSTANT)
     Q_PROPERTY(double segmentMinHeight MEMBER segmentMinHeight CONSTANT)
-    Q_PROPERTY(double segmentSpacing MEMBER segmentSpacing CONSTANT)
     Q_PROPERTY(double kindIcon MEMBER kindIcon CONSTANT)
     Q_PROPERTY(double kindText MEMBER kindText CONSTANT)
     Q_PROPERTY(double kindStrokeDark MEMBER kindStrokeDark CONSTANT)
@@ -88,14 +79,11 @@ class RoadmapMetrics : public QObject {
     // Empty and error states
     Q_PROPERTY(double stateDisc MEMBER stateDisc CONSTANT)
     Q_PROPERTY(double stateIcon MEMBER stateIcon CONSTANT)
-    Q_PROPERTY(double stateSpacing MEMBER stateSpacing CONSTANT)
     Q_PROPERTY(double stateRadius MEMBER stateRadius CONSTANT)
     Q_PROPERTY(double stateStroke MEMBER stateStroke CONSTANT)
     Q_PROPERTY(double stateTitle MEMBER stateTitle CONSTANT)
     Q_PROPERTY(double stateMessage MEMBER stateMessage CONSTANT)
     Q_PROPERTY(double stateMessageWidth MEMBER stateMessageWidth CONSTANT)
-    Q_PROPERTY(double bannerPadding MEMBER bannerPadding CONSTANT)
-    Q_PROPERTY(double bannerSpacing MEMBER bannerSpacing CONSTANT)
     Q_PROPERTY(double bannerRadius MEMBER bannerRadius CONSTANT)
     Q_PROPERTY(double bannerIcon MEMBER bannerIcon CONSTANT)
     Q_PROPERTY(double bannerText MEMBER bannerText CONSTANT)
@@ -127,21 +115,17 @@ class RoadmapMetrics : public QObject {
 
     // Item card
     Q_PROPERTY(double cardPadding MEMBER cardPadding CONSTANT)
-    Q_PROPERTY(double cardSpacing MEMBER cardSpacing CONSTANT)
     Q_PROPERTY(double cardRadius MEMBER cardRadius CONSTANT)
     Q_PROPERTY(double cardStroke MEMBER cardStroke CONSTANT)
     Q_PROPERTY(double itemTitle MEMBER itemTitle CONSTANT)
     Q_PROPERTY(double titleBlockSpacing MEMBER titleBlockSpacing CONSTANT)
-    Q_PROPERTY(double pillLineSpacing MEMBER pillLineSpacing CONSTANT)
     Q_PROPERTY(double headerMinSpacer MEMBER headerMinSpacer CONSTANT)
-    Q_PROPERTY(double stackedSpacing MEMBER stackedSpacing CONSTANT)
     Q_PROPERTY(double description MEMBER description CONSTANT)
 
     // Status menu and delete
     Q_PROPERTY(double menuHeight MEMBER menuHeight CONSTANT)
     Q_PROPERTY(double menuWidth MEMBER menuWidth CONSTANT)
     Q_PROPERTY(double menuPadding MEMBER menuPadding CONSTANT)
-    Q_PROPERTY(double menuSpacing MEMBER menuSpacing CONSTANT)
     Q_PROPERTY(double menuDot MEMBER menuDot CONSTANT)
     Q_PROPERTY(double menuRadius MEMBER menuRadius CONSTANT)
     Q_PROPERTY(double menuText MEMBER menuText CONSTANT)
@@ -191,11 +175,7 @@ public:
 
     // Toolbar card
     double toolbarPadding = 14;
-    double toolbarSpacing = 12;
-    double toolbarRadius = 14;
-    double headerSpacing = 10;
     double headerTile = 28;
-    double headerTileRadius = 8;
     double headerTileStroke = 0.5;
     double headerIcon = 13;
     double headerTitle = 13.5;
@@ -205,7 +185,6 @@ public:
     double tintSoftOpacity = 0.12;
 
     // Composer
-    double composerSpacing = 10;
     double titleMinWide = 260;
     double titleMinTwoRows = 240;
     double kindWidth = 220;
@@ -215,7 +194,6 @@ public:
     double controlHeight = 38;
     double controlRadius = 10;
     double shellLeading = 42;
-    double shellPadding = 10;
     double shellTrailingPadding = 7;
     double shellDivider = 0.7;
     double shellStroke = 0.7;
@@ -238,11 +216,8 @@ public:
     double addStroke = 0.65;
 
     // Kind field
-    double kindSpacing = 4;
-    double kindPadding = 4;
     double segmentRadius = 8;
     double segmentMinHeight = 30;
-    double segmentSpacing = 6;
     double kindIcon = 11.5;
     double kindText = 11.8;
     double kindStrokeDark = 0.24;
@@ -258,14 +233,11 @@ public:
     // Empty and error states
     double stateDisc = 58;
     double stateIcon = 28;
-    double stateSpacing = 10;
     double stateRadius = 10;
     double stateStroke = 0.6;
     double stateTitle = 14;
     double stateMessage = 12;
     double stateMessageWidth = 420;
-    double bannerPadding = 10;
-    double bannerSpacing = 8;
     double bannerRadius = 8;
     double bannerIcon = 12;
     double bannerText = 12;
@@ -297,21 +269,17 @@ public:
 
     // Item card
     double cardPadding = 12;
-    double cardSpacing = 10;
     double cardRadius = 10;
     double cardStroke = 0.6;
     double itemTitle = 14.2;
     double titleBlockSpacing = 7;
-    double pillLineSpacing = 6;
     double headerMinSpacer = 12;
-    double stackedSpacing = 8;
     double description = 12;
 
     // Status menu and delete
     double menuHeight = 28;
     double menuWidth = 180;
     double menuPadding = 9;
-    double menuSpacing = 6;
     double menuDot = 6;
     double menuRadius = 8;
     double menuText = 11;

@@ -23,7 +23,6 @@ class TaskBoardMetrics : public QObject {
     Q_PROPERTY(double badgePaddingX MEMBER badgePaddingX CONSTANT)
     Q_PROPERTY(double bucketTitleSpacing MEMBER bucketTitleSpacing CONSTANT)
     Q_PROPERTY(double cardOverhang MEMBER cardOverhang CONSTANT)
-    Q_PROPERTY(double cellSpacing MEMBER cellSpacing CONSTANT)
     Q_PROPERTY(double cellSpacingSmall MEMBER cellSpacingSmall CONSTANT)
     Q_PROPERTY(double checkBoxGrow MEMBER checkBoxGrow CONSTANT)
     Q_PROPERTY(double checkColumn MEMBER checkColumn CONSTANT)
@@ -36,13 +35,11 @@ class TaskBoardMetrics : public QObject {
     Q_PROPERTY(double composerCircle MEMBER composerCircle CONSTANT)
     Q_PROPERTY(double composerPaddingY MEMBER composerPaddingY CONSTANT)
     Q_PROPERTY(double composerRowHeight MEMBER composerRowHeight CONSTANT)
-    Q_PROPERTY(double composerSpacing MEMBER composerSpacing CONSTANT)
     Q_PROPERTY(double composerSubmitCircle MEMBER composerSubmitCircle CONSTANT)
     Q_PROPERTY(double dateColumn MEMBER dateColumn CONSTANT)
     Q_PROPERTY(double dateLineSpacing MEMBER dateLineSpacing CONSTANT)
     Q_PROPERTY(double hairlineInset MEMBER hairlineInset CONSTANT)
     Q_PROPERTY(double handleWidth MEMBER handleWidth CONSTANT)
-    Q_PROPERTY(double headerPaddingY MEMBER headerPaddingY CONSTANT)
     Q_PROPERTY(double importBadge MEMBER importBadge CONSTANT)
     Q_PROPERTY(double importPopoverWidth MEMBER importPopoverWidth CONSTANT)
     Q_PROPERTY(double listMinWidth MEMBER listMinWidth CONSTANT)
@@ -72,9 +69,7 @@ class TaskBoardMetrics : public QObject {
     Q_PROPERTY(double pillDot MEMBER pillDot CONSTANT)
     Q_PROPERTY(double pillDotSpacing MEMBER pillDotSpacing CONSTANT)
     Q_PROPERTY(double pillPaddingX MEMBER pillPaddingX CONSTANT)
-    Q_PROPERTY(double pillPaddingY MEMBER pillPaddingY CONSTANT)
     Q_PROPERTY(double pillsSpacing MEMBER pillsSpacing CONSTANT)
-    Q_PROPERTY(double popoverGap MEMBER popoverGap CONSTANT)
     Q_PROPERTY(double positionColumn MEMBER positionColumn CONSTANT)
     Q_PROPERTY(double progressBarHeight MEMBER progressBarHeight CONSTANT)
     Q_PROPERTY(double progressColumn MEMBER progressColumn CONSTANT)
@@ -85,16 +80,12 @@ class TaskBoardMetrics : public QObject {
     Q_PROPERTY(double quickSpacing MEMBER quickSpacing CONSTANT)
     Q_PROPERTY(double railMinHeight MEMBER railMinHeight CONSTANT)
     Q_PROPERTY(double railPaddingX MEMBER railPaddingX CONSTANT)
-    Q_PROPERTY(double railTabsPadding MEMBER railTabsPadding CONSTANT)
     Q_PROPERTY(double repeatGlyphScale MEMBER repeatGlyphScale CONSTANT)
     Q_PROPERTY(double rowDivider MEMBER rowDivider CONSTANT)
     Q_PROPERTY(double rowMinHeight MEMBER rowMinHeight CONSTANT)
-    Q_PROPERTY(double rowPaddingX MEMBER rowPaddingX CONSTANT)
     Q_PROPERTY(double rowPaddingY MEMBER rowPaddingY CONSTANT)
-    Q_PROPERTY(double rowSpacing MEMBER rowSpacing CONSTANT)
     Q_PROPERTY(double scheduleBlockSpacing MEMBER scheduleBlockSpacing CONSTANT)
     Q_PROPERTY(double scheduleEmptyPaddingY MEMBER scheduleEmptyPaddingY CONSTANT)
-    Q_PROPERTY(double scheduleLineSpacing MEMBER scheduleLineSpacing CONSTANT)
     Q_PROPERTY(double scheduleSymbolColumn MEMBER scheduleSymbolColumn CONSTANT)
     Q_PROPERTY(double scheduleValueSymbol MEMBER scheduleValueSymbol CONSTANT)
     Q_PROPERTY(double segmentInset MEMBER segmentInset CONSTANT)
@@ -121,8 +112,6 @@ class TaskBoardMetrics : public QObject {
     Q_PROPERTY(double symbolStatus MEMBER symbolStatus CONSTANT)
     Q_PROPERTY(double symbolTab MEMBER symbolTab CONSTANT)
     Q_PROPERTY(double tabHeight MEMBER tabHeight CONSTANT)
-    Q_PROPERTY(double tabPaddingX MEMBER tabPaddingX CONSTANT)
-    Q_PROPERTY(double tabSpacing MEMBER tabSpacing CONSTANT)
     Q_PROPERTY(double textAssignee MEMBER textAssignee CONSTANT)
     Q_PROPERTY(double textAvatar MEMBER textAvatar CONSTANT)
     Q_PROPERTY(double textCell MEMBER textCell CONSTANT)
@@ -137,7 +126,6 @@ class TaskBoardMetrics : public QObject {
     Q_PROPERTY(double textScheduleTitle MEMBER textScheduleTitle CONSTANT)
     Q_PROPERTY(double textTab MEMBER textTab CONSTANT)
     Q_PROPERTY(double titleMinWidth MEMBER titleMinWidth CONSTANT)
-    Q_PROPERTY(double titleSpacing MEMBER titleSpacing CONSTANT)
     Q_PROPERTY(double toolbarButtonHeight MEMBER toolbarButtonHeight CONSTANT)
     Q_PROPERTY(double weekdayHeight MEMBER weekdayHeight CONSTANT)
     Q_PROPERTY(double weekdayWidth MEMBER weekdayWidth CONSTANT)
@@ -159,7 +147,6 @@ public:
     double badgePaddingX = 5.5;
     double bucketTitleSpacing = 7;
     double cardOverhang = 40;
-    double cellSpacing = 6;
     double cellSpacingSmall = 4;
     double checkBoxGrow = 8;
     double checkColumn = 26;
@@ -172,13 +159,11 @@ public:
     double composerCircle = 20;
     double composerPaddingY = 11;
     double composerRowHeight = 44;
-    double composerSpacing = 10;
     double composerSubmitCircle = 21;
     double dateColumn = 106;
     double dateLineSpacing = 1;
     double hairlineInset = 0;
     double handleWidth = 6;
-    double headerPaddingY = 10;
     double importBadge = 26;
     double importPopoverWidth = 210;
     double listMinWidth = 260;
@@ -208,9 +193,7 @@ public:
     double pillDot = 4.5;
     double pillDotSpacing = 3.5;
     double pillPaddingX = 7;
-    double pillPaddingY = 2;
     double pillsSpacing = 5;
-    double popoverGap = 6;
     double positionColumn = 24;
     double progressBarHeight = 4;
     double progressColumn = 96;
@@ -221,16 +204,12 @@ public:
     double quickSpacing = 5;
     double railMinHeight = 44;
     double railPaddingX = 7;
-    double railTabsPadding = 8;
     double repeatGlyphScale = 0.42;
     double rowDivider = 0.7;
     double rowMinHeight = 44;
-    double rowPaddingX = 12;
     double rowPaddingY = 9;
-    double rowSpacing = 8;
     double scheduleBlockSpacing = 11;
     double scheduleEmptyPaddingY = 9;
-    double scheduleLineSpacing = 2;
     double scheduleSymbolColumn = 17;
     double scheduleValueSymbol = 18;
     double segmentInset = 3;
@@ -257,8 +236,6 @@ public:
     double symbolStatus = 11.3;
     double symbolTab = 10;
     double tabHeight = 30;
-    double tabPaddingX = 10;
-    double tabSpacing = 6;
     double textAssignee = 11.2;
     double textAvatar = 8.5;
     double textCell = 11.5;
@@ -273,7 +250,6 @@ public:
     double textScheduleTitle = 12;
     double textTab = 12;
     double titleMinWidth = 120;
-    double titleSpacing = 4;
     double toolbarButtonHeight = 34;
     double weekdayHeight = 24;
     double weekdayWidth = 29;

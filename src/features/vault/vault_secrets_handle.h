@@ -7,7 +7,7 @@
 
 namespace yorvane {
 
-// The keyring of vault passwords as views hand it on (`VaultBoardModel { secrets: appState.vaultSecrets }`):
+// The keyring of vault passwords as views hand it on (`VaultBoardModel { secrets: VaultKeyring.secrets }`):
 // the signed-in account's items in the system keyring, or in the demo a keyring of this run only. QML holds it
 // without seeing inside.
 class VaultSecretsHandle {

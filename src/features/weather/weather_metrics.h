@@ -20,30 +20,24 @@ class WeatherMetrics : public QObject {
     Q_PROPERTY(double surfaceRadius MEMBER surfaceRadius CONSTANT)
     Q_PROPERTY(double surfaceStroke MEMBER surfaceStroke CONSTANT)
     Q_PROPERTY(double smallText MEMBER smallText CONSTANT)
-    Q_PROPERTY(double spinnerSpacing MEMBER spinnerSpacing CONSTANT)
     Q_PROPERTY(double spinnerSize MEMBER spinnerSize CONSTANT)
     Q_PROPERTY(double spinnerStroke MEMBER spinnerStroke CONSTANT)
     Q_PROPERTY(double spinnerPaddingH MEMBER spinnerPaddingH CONSTANT)
-    Q_PROPERTY(double listSpacing MEMBER listSpacing CONSTANT)
     Q_PROPERTY(double listPadding MEMBER listPadding CONSTANT)
     Q_PROPERTY(double rowIconBox MEMBER rowIconBox CONSTANT)
     Q_PROPERTY(double rowPaddingH MEMBER rowPaddingH CONSTANT)
     Q_PROPERTY(double rowPaddingV MEMBER rowPaddingV CONSTANT)
     Q_PROPERTY(double rowColumnSpacing MEMBER rowColumnSpacing CONSTANT)
-    Q_PROPERTY(double buttonSpacing MEMBER buttonSpacing CONSTANT)
-    Q_PROPERTY(double buttonIconSpacing MEMBER buttonIconSpacing CONSTANT)
     // The home weather card
     Q_PROPERTY(double cardRadius MEMBER cardRadius CONSTANT)
     Q_PROPERTY(double cardPadding MEMBER cardPadding CONSTANT)
     Q_PROPERTY(double cardSpacing MEMBER cardSpacing CONSTANT)
-    Q_PROPERTY(double headerSpacing MEMBER headerSpacing CONSTANT)
     Q_PROPERTY(double headerLineSpacing MEMBER headerLineSpacing CONSTANT)
     Q_PROPERTY(double moonCorner MEMBER moonCorner CONSTANT)
     Q_PROPERTY(double subtitleText MEMBER subtitleText CONSTANT)
     Q_PROPERTY(double metaSpacing MEMBER metaSpacing CONSTANT)
     Q_PROPERTY(double metaLabelText MEMBER metaLabelText CONSTANT)
     Q_PROPERTY(double metaValueText MEMBER metaValueText CONSTANT)
-    Q_PROPERTY(double stripSpacing MEMBER stripSpacing CONSTANT)
     Q_PROPERTY(double stripBarHeight MEMBER stripBarHeight CONSTANT)
     Q_PROPERTY(double chipMinWidth MEMBER chipMinWidth CONSTANT)
     Q_PROPERTY(double chipTimeText MEMBER chipTimeText CONSTANT)
@@ -63,22 +57,17 @@ public:
     double surfaceRadius = 8;
     double surfaceStroke = 0.6;
     double smallText = 10.5;
-    double spinnerSpacing = 6;
     double spinnerSize = 12;
     double spinnerStroke = 1.5;
     double spinnerPaddingH = 2;
-    double listSpacing = 2;
     double listPadding = 3;
     double rowIconBox = 16;
     double rowPaddingH = 8;
     double rowPaddingV = 6;
     double rowColumnSpacing = 1;
-    double buttonSpacing = 8;
-    double buttonIconSpacing = 4;
     double cardRadius = 14;
     double cardPadding = 14;
     double cardSpacing = 9;
-    double headerSpacing = 12;
     double headerLineSpacing = 3;
     // Kept free in the header's top-right corner for the moon.
     double moonCorner = 44;
@@ -86,7 +75,6 @@ public:
     double metaSpacing = 16;
     double metaLabelText = 9.5;
     double metaValueText = 10.5;
-    double stripSpacing = 8;
     double stripBarHeight = 16;
     double chipMinWidth = 30;
     double chipTimeText = 8.5;

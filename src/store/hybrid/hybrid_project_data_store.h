@@ -23,6 +23,7 @@
 // and keeps it to its end, so it never mixes the store of one account with the cache of another, and a
 // replaced pair is released when the last call holding it ends. No lock is held while a store works.
 
+#include "core/async.h"
 #include "store/cloud/cloud_project_data_store.h"
 #include "store/hybrid/hybrid_store_sides.h"
 #include "store/project_data_store.h"
@@ -31,12 +32,13 @@
 #include "store/store_locale.h"
 
 #include <QList>
+#include <QThreadPool>
 #include <QString>
 #include <QUuid>
 
 #include <exception>
 #include <functional>
-#include <future>
+#include <latch>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -329,7 +331,7 @@ private:
     // The overview (true) or the agenda of both stores, merged cloud first.
     YOverviewSnapshot loadWindow(const QString& from, const QString& to, bool overview) const;
 
-    // Reads both stores at the same time (the cloud read on a thread of its own) and waits for both.
+    // Reads both stores at the same time (the cloud read on a free thread of the worker pool) and waits for both.
     template <class T, class Read> BothOutcomes<T> readBoth(Read read) const;
 
     std::shared_ptr<HybridCloudSide> cloud_;
@@ -347,20 +349,26 @@ HybridProjectDataStore::BothOutcomes<T> HybridProjectDataStore::readBoth(Read re
     BothOutcomes<T> outcomes;
     const std::shared_ptr<HybridLocalScope> local = scope();
     ProjectDataStore& cloud = cloudStore();
-    // The cloud read mostly waits for the network; the local one runs meanwhile on this thread.
-    std::future<void> cloudRead = std::async(std::launch::async, [&] {
+    std::latch cloudRead(1);
+    const auto readCloud = [&] {
         try {
             outcomes.cloud = read(cloud);
         } catch (...) {
             outcomes.cloudError = std::current_exception();
         }
-    });
+        cloudRead.count_down();
+    };
+    // The cloud read mostly waits for the network; the local one runs meanwhile on this thread. It is never
+    // queued: with every thread of the pool busy (each perhaps waiting here too) this thread reads both in turn.
+    const bool together = asyncPool().tryStart(readCloud);
     try {
         outcomes.local = read(local->store());
     } catch (...) {
         outcomes.localError = std::current_exception();
     }
-    cloudRead.get();
+    if (!together)
+        readCloud();
+    cloudRead.wait();
     return outcomes;
 }
 

@@ -6,10 +6,9 @@ import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
 
-// The shared date picker shown in a popover: one month of days in the person's language, region and week
-// start, month navigation and four quick actions. Picking a day changes only the calendar day of `selection`
-// (its time of day stays) and announces `selectionEdited`; it never closes itself. "Off" emits `cleared`
-// then `closed`; the close button emits `closed`.
+// The shared date picker shown in a popover: its month calendar and four quick actions. Picking a day changes
+// only the calendar day of `selection` (its time of day stays) and announces `selectionEdited`; it never closes
+// itself. "Off" emits `cleared` then `closed`; the close button emits `closed`.
 Item {
     id: root
 
@@ -50,127 +49,9 @@ Item {
         width: root.width - 2 * YTheme.popoverPadding
         spacing: YTheme.spaceXl
 
-        // Header: previous month, title, next month, close.
-        RowLayout {
+        YMonthCalendar {
             Layout.fillWidth: true
-            spacing: YTheme.spaceM
-
-            AbstractButton {
-                id: previousMonth
-                implicitWidth: YTheme.navButtonSize
-                implicitHeight: YTheme.navButtonSize
-                onClicked: pickerModel.shiftMonth(-1)
-                background: YCircleSurfaceBackground {
-                    kind: YTheme.Control
-                    stroke: true
-                    lineWidth: YTheme.strokeControl
-                }
-                contentItem: YIcon { name: "chevron.left"; size: YTheme.iconS; color: YTheme.textPrimary }
-            }
-
-            YText {
-                Layout.fillWidth: true
-                text: pickerModel.monthTitle
-                size: YTheme.textPopoverTitle
-                weight: Font.DemiBold
-                color: YTheme.textPrimary
-                horizontalAlignment: Text.AlignHCenter
-                elide: Text.ElideRight
-            }
-
-            AbstractButton {
-                implicitWidth: YTheme.navButtonSize
-                implicitHeight: YTheme.navButtonSize
-                onClicked: pickerModel.shiftMonth(1)
-                background: YCircleSurfaceBackground {
-                    kind: YTheme.Control
-                    stroke: true
-                    lineWidth: YTheme.strokeControl
-                }
-                contentItem: YIcon { name: "chevron.right"; size: YTheme.iconS; color: YTheme.textPrimary }
-            }
-
-            AbstractButton {
-                implicitWidth: YTheme.navButtonSize
-                implicitHeight: YTheme.navButtonSize
-                onClicked: pickerModel.close()
-                background: Item {}
-                contentItem: YIcon { name: "xmark"; size: YTheme.iconS; color: YTheme.textTertiary }
-            }
-        }
-
-        // Weekday titles, rotated to the week start.
-        // A Row the titles share evenly: a new week start makes them anew.
-        Row {
-            id: weekdayTitles
-            Layout.fillWidth: true
-            Layout.topMargin: YTheme.spaceXxs
-            spacing: YTheme.spaceXs
-
-            Repeater {
-                id: weekdayTitleRepeater
-                model: pickerModel.weekdaySymbols
-
-                YText {
-                    required property string modelData
-                    width: (weekdayTitles.width - weekdayTitles.spacing * (weekdayTitleRepeater.count - 1))
-                           / Math.max(1, weekdayTitleRepeater.count)
-                    text: modelData
-                    size: YTheme.textWeekday
-                    weight: Font.DemiBold
-                    color: YTheme.textTertiary
-                    horizontalAlignment: Text.AlignHCenter
-                }
-            }
-        }
-
-        // The days of the month; neighbouring months leave their cells empty.
-        Grid {
-            id: grid
-            Layout.fillWidth: true
-            columns: 7
-            columnSpacing: YTheme.spaceXs
-            rowSpacing: YTheme.spaceXs
-            readonly property real cellWidth: Math.max(0, (width - (columns - 1) * columnSpacing) / columns)
-
-            Repeater {
-                model: pickerModel.cells
-
-                AbstractButton {
-                    id: cell
-                    required property int day
-                    required property bool isSelected
-                    required property bool isToday
-                    readonly property bool isDay: day > 0
-
-                    width: grid.cellWidth
-                    height: YTheme.dayCellHeight
-                    enabled: isDay
-                    onClicked: pickerModel.pickDay(day)
-
-                    background: Rectangle {
-                        visible: cell.isDay && (cell.isSelected || cell.isToday)
-                        radius: YTheme.radiusDayCell
-                        color: cell.isSelected ? YTheme.opacity(YTheme.accent, YTheme.dark ? 0.14 : 0.12)
-                                               : YTheme.opacity(YTheme.controlSurface, 0.7)
-                        border.width: YTheme.strokeDayCell
-                        border.color: cell.isSelected ? YTheme.opacity(YTheme.accent, 0.52)
-                                                      : YTheme.opacity(YTheme.border, 0.7)
-                    }
-
-                    contentItem: Item {
-                        YTabularText {
-                            anchors.centerIn: parent
-                            visible: cell.isDay
-                            text: cell.isDay ? String(cell.day) : ""
-                            size: YTheme.textCaption
-                            weight: cell.isSelected ? Font.DemiBold : Font.Medium
-                            color: cell.isSelected ? YTheme.accent
-                                                   : cell.isToday ? YTheme.textPrimary : YTheme.textSecondary
-                        }
-                    }
-                }
-            }
+            model: pickerModel
         }
 
         // Quick actions.

@@ -280,7 +280,8 @@ TEST_F(AllTasksViews, TheInspectorShowsEachTabOfARowWithoutATaskPanel)
             " property AllTasksScreen screenObject\n property AllTasksModel modelObject\n property dataStoreHandle handle\n"
             " YPageBackground { anchors.fill: parent }\n"
             " AllTasksInspector { objectName: \"inspector\"; x: 20; y: 20; width: 420; height: 780\n"
-            "  screen: parent.screenObject; model: parent.modelObject; store: parent.handle } }\n"));
+            "  screen: parent.screenObject; model: parent.modelObject; store: parent.handle\n"
+            "  notesPanelSource: \"qrc:/qt-project.org/imports/Yorvane/Notes/qml/NotesPanel.qml\" } }\n"));
         ASSERT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
         QQuickWindow window;
         window.resize(1280, 820);
@@ -365,6 +366,7 @@ TEST_F(AllTasksViews, TheWorkSummaryShowsProjectTilesAndTheCounts)
         AllTasksWorkSummary {
             property AllTasksRows work
             width: 1000
+            projectTileSource: "qrc:/qt-project.org/imports/Yorvane/Projects/qml/ProjectIconTile.qml"
             options: work.projectOptions
             totalCount: work.itemCount
             hasSummary: work.hasSummary

@@ -472,7 +472,8 @@ TEST_F(ProjectsViews, TheFooterAddsACompanyThroughTheVaultsCompanySheet)
         "import QtQuick\nimport Yorvane.Kit\nimport Yorvane.UI\nimport Yorvane.Projects\nWindow {\n"
         " width: 1280; height: 820; visible: true\n property ProjectsListModel fixture\n property dataStoreHandle storeHandle\n"
         " YPageBackground { anchors.fill: parent }\n"
-        " ProjectCompaniesFooter { objectName: \"footer\"; y: 500; width: 300; model: fixture; store: storeHandle }\n}\n"));
+        " ProjectCompaniesFooter { objectName: \"footer\"; y: 500; width: 300; model: fixture; store: storeHandle\n"
+        "  companyEditorSource: \"qrc:/qt-project.org/imports/Yorvane/Vault/qml/VaultCompanyEditorSheet.qml\" }\n}\n"));
     ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
     auto* footer = window->findChild<QQuickItem*>(QStringLiteral("footer"));
     ASSERT_NE(footer, nullptr);
@@ -542,7 +543,8 @@ TEST_F(ProjectsViews, ACompanyAddedInTheVaultShowsInTheFooter)
         " id: host; width: 1280; height: 820; visible: true\n property ProjectsListModel fixture\n property dataStoreHandle storeHandle\n"
         " property string projectId\n"
         " YPageBackground { anchors.fill: parent }\n"
-        " ProjectCompaniesFooter { objectName: \"footer\"; y: 500; width: 300; model: fixture; store: storeHandle }\n"
+        " ProjectCompaniesFooter { objectName: \"footer\"; y: 500; width: 300; model: fixture; store: storeHandle\n"
+        "  companyEditorSource: \"qrc:/qt-project.org/imports/Yorvane/Vault/qml/VaultCompanyEditorSheet.qml\" }\n"
         " VaultBoardView { objectName: \"vault\"; x: 320; width: 960; height: 820; store: host.storeHandle; projectId: host.projectId }\n}\n"));
     ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
     auto* footer = window->findChild<QQuickItem*>(QStringLiteral("footer"));

@@ -112,6 +112,7 @@ protected:
                                + "\n property TaskBoardModel board\n YPageBackground { anchors.fill: parent }\n"
                                + " TaskBoardView { anchors.fill: parent; board: parent.board; grouping: \""
                                + shot.grouping + "\"; insetTop: 16; placeholder: \"Add a task to Launch…\"\n"
+                               + " notesPanelSource: \"qrc:/qt-project.org/imports/Yorvane/Notes/qml/NotesPanel.qml\"\n"
                                + (shot.composerOpen ? " Component.onCompleted: composerOpenSignal += 1\n" : "") + " }\n}\n";
         auto* root = qobject_cast<QQuickItem*>(loader.loadInline(qml));
         EXPECT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();

@@ -1,7 +1,9 @@
 // The vault's passwords in the system keyring, for real inside the private D-Bus session of scripts/test (the
-// in-memory keyring otherwise), and what a keyring that cannot be reached does to each call.
+// in-memory keyring otherwise), what a keyring that cannot be reached does to each call, and whose keyring the
+// views reach.
 
 #include "core/ids.h"
+#include "features/vault/vault_keyring.h"
 #include "features/vault/vault_password_store.h"
 #include "features/vault/vault_record_draft.h"
 #include "platform/in_memory_secret_store.h"
@@ -99,6 +101,32 @@ TEST(VaultPasswordStoreUnavailable, ReadsAsNothingAndSavesFailWithTheKeyringsRea
 
     secrets->setUnavailable(std::nullopt);
     EXPECT_EQ(passwords.load(id), u"pw"_s) << "the failed save changed nothing";
+}
+
+// The views reach the keyring the application gave, for the signed-in person only; the demo keeps its
+// passwords apart, in a keyring of the run.
+TEST(VaultKeyringTest, PasswordsGoToTheKeyringTheApplicationGaveOrTheDemosOwn)
+{
+    const auto given = std::make_shared<InMemorySecretStore>();
+    VaultKeyring keyring;
+    UserProfile person;
+    person.id = QUuid::createUuid();
+    person.email = u"ada@example.com"_s;
+
+    keyring.setUser(person);
+    EXPECT_TRUE(keyring.secrets().isNull()) << "a signed-in person, but no keyring given";
+    keyring.setKeyring({given, nullptr});
+    keyring.setUser({});
+    EXPECT_TRUE(keyring.secrets().isNull()) << "a keyring, but nobody signed in";
+    keyring.setUser(person);
+    ASSERT_FALSE(keyring.secrets().isNull());
+    keyring.secrets().passwords().save(u"s3cret"_s, QUuid::createUuid());
+    EXPECT_EQ(given->count(), 1);
+
+    keyring.setDemo(true);
+    ASSERT_FALSE(keyring.secrets().isNull());
+    keyring.secrets().passwords().save(u"demo"_s, QUuid::createUuid());
+    EXPECT_EQ(given->count(), 1) << "the demo's password reached the person's keyring";
 }
 
 } // namespace

@@ -1,7 +1,14 @@
 #include "hybrid_fixture.h"
 
-#include <QDateTime>
+#include "core/async.h"
 
+#include <QDateTime>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
+
+#include <chrono>
+#include <future>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -86,6 +93,55 @@ TEST_F(HybridMergeTest, projectListJoinsBothStores)
         else
             EXPECT_EQ(refusalOf([&] { store->listProjects(); }), c.error) << c.name;
     }
+}
+
+// A joined read asks both stores at once, the cloud on a free thread of the worker pool; with every thread of
+// the pool busy (as when each runs a joined read of its own) it asks them in turn rather than wait for one.
+TEST_F(HybridMergeTest, bothStoresAreReadAtOnceAndABusyPoolIsNotWaitedFor)
+{
+    using namespace std::chrono_literals;
+    local().recorder.projects = {project(u"here"_s, 1)};
+    cloud().projects = {project(u"there"_s, 2)};
+
+    // The local read ends only once the cloud one has started: read one after the other, it would wait in vain.
+    std::promise<void> cloudStarted;
+    std::shared_future<void> started = cloudStarted.get_future().share();
+    cloud().onCall = [&](const QString& operation) {
+        if (operation == u"listProjects")
+            cloudStarted.set_value();
+    };
+    bool localSawTheCloudRead = false;
+    local().recorder.onCall = [&](const QString& operation) {
+        if (operation == u"listProjects")
+            localSawTheCloudRead = started.wait_for(5s) == std::future_status::ready;
+    };
+    EXPECT_EQ(namesOf(store->listProjects()), (QStringList{u"here"_s, u"there"_s}));
+    EXPECT_TRUE(localSawTheCloudRead);
+
+    // Every thread of the pool held: the read still ends, the cloud asked on the caller's thread.
+    local().recorder.onCall = nullptr;
+    QThread* cloudThread = nullptr;
+    cloud().onCall = [&](const QString&) { cloudThread = QThread::currentThread(); };
+    QThreadPool& pool = asyncPool();
+    const int threads = pool.maxThreadCount();
+    QSemaphore running;
+    QSemaphore release;
+    for (int i = 0; i < threads; ++i) {
+        pool.start([&] {
+            running.release();
+            release.acquire();
+        });
+    }
+    ASSERT_TRUE(running.tryAcquire(threads, 5000));
+    std::future<QThread*> reader = std::async(std::launch::async, [&] {
+        EXPECT_EQ(store->listProjects().size(), 2);
+        return QThread::currentThread();
+    });
+    const bool ended = reader.wait_for(5s) == std::future_status::ready;
+    release.release(threads);
+    ASSERT_TRUE(ended) << "the read waited for a thread of the busy pool";
+    EXPECT_EQ(cloudThread, reader.get());
+    pool.waitForDone();
 }
 
 TEST_F(HybridMergeTest, demoModeListsOnlyTheDemoProjectsOfThisComputer)

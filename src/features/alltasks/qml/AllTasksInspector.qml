@@ -20,6 +20,8 @@ Item {
     required property AllTasksScreen screen
     required property AllTasksModel model
     property dataStoreHandle store
+    // The URL of the notes panel of a task, from the host; the notes box shows without it.
+    property string notesPanelSource
     // "details", "activity" or "linked"; kept when another row is chosen.
     property string selectedTab: "details"
 
@@ -176,6 +178,7 @@ Item {
             store: inspector.store
             projectId: bridge.projectId
             taskId: inspector.screen.selectedSourceId
+            notesPanelSource: inspector.notesPanelSource
             onCloseRequested: inspector.taskPanelClosed()
         }
         function follow() {
@@ -474,7 +477,7 @@ Item {
                                 weight: Font.Bold
                                 color: YTheme.textPrimary
                             }
-                            // The notes module's panel, by its URL (a feature never imports another), made anew
+                            // The host's notes panel, by its URL (a feature never imports another), made anew
                             // for another task so that it starts empty and loads that task's notes; the layout
                             // lists its slot, never the panel.
                             Item {
@@ -487,10 +490,10 @@ Item {
                                     width: parent.width
                                     readonly property string taskId: inspector.entry.notes === "panel"
                                                                      ? inspector.entry.notesTaskId : ""
-                                    active: taskId.length > 0
+                                    active: taskId.length > 0 && inspector.notesPanelSource.length > 0
                                     function make() {
                                         if (active)
-                                            setSource("qrc:/qt-project.org/imports/Yorvane/Notes/qml/NotesPanel.qml",
+                                            setSource(inspector.notesPanelSource,
                                                       { store: inspector.store, taskId: notesPanel.taskId });
                                     }
                                     onActiveChanged: make()

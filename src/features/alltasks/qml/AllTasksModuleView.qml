@@ -25,6 +25,10 @@ Item {
     property string navigationTargetTab
     property int quickTaskComposerSignal: 0
     property int quickReminderComposerSignal: 0
+    // The views of other modules its panels show, from the host: the notes panel of a task (takes store and
+    // taskId) and a project's icon tile (takes project, store and size).
+    property string notesPanelSource
+    property string projectTileSource
 
     readonly property AllTasksModel overview: overviewModel
     readonly property AllTasksScreen screen: screenModel
@@ -280,6 +284,7 @@ Item {
                     inspectorPlacement: "board"
                     detailPanelSurfaceStyle: "card"
                     showsImportExportActions: false
+                    notesPanelSource: root.notesPanelSource
                     composerOpenSignal: root.quickTaskComposerSignal
                     insetTop: 0
                     insetLeading: 0
@@ -347,6 +352,7 @@ Item {
                         totalCount: root.rows.upcomingCount + root.rows.overdueCount + root.rows.completedCount
                         selectedProjectId: screenModel.workProjectId
                         store: root.store
+                        projectTileSource: root.projectTileSource
                         hasSummary: root.rows.hasSummary
                         openCount: root.rows.summaryOpenCount
                         doneCount: root.rows.summaryDoneCount
@@ -556,6 +562,7 @@ Item {
                     screen: screenModel
                     model: overviewModel
                     store: root.store
+                    notesPanelSource: root.notesPanelSource
                     onCloseRequested: screenModel.closeInspector(false)
                     onTaskPanelClosed: screenModel.closeInspector(true)
                     onOpenSourceRequested: root.openSelectedSource()

@@ -18,6 +18,8 @@ Item {
     property dataStoreHandle store
     property string projectId
     property string taskId
+    // The URL of the notes panel the detail panel shows, from the host.
+    property string notesPanelSource
 
     signal closeRequested()
 
@@ -57,6 +59,7 @@ Item {
         // The panel fills its fields when it gets its task: not before the board holds it.
         taskId: bridge.loaded ? bridge.taskId : ""
         surfaceStyle: "card"
+        notesPanelSource: bridge.notesPanelSource
     }
 
     // While there is no task to show: the read under way, its error, or the task gone. The panel brings its

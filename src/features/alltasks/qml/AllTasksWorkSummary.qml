@@ -22,6 +22,9 @@ YSurface {
     property int scrollTarget: 0
     // Where uploaded project icons are read from.
     property dataStoreHandle store
+    // The URL of a project's icon tile, from the host (a view of the projects module); a project shows the
+    // folder symbol without it.
+    property string projectTileSource
     property bool hasSummary: false
     property int openCount: 0
     property int doneCount: 0
@@ -78,21 +81,20 @@ YSurface {
                     anchors.verticalCenter: parent.verticalCenter
                     YIcon {
                         anchors.centerIn: parent
-                        visible: !button.hasProject
+                        visible: !button.hasProject || summary.projectTileSource.length === 0
                         name: button.selected ? "folder.fill" : "folder"
                         size: 10.5
                         color: button.selected ? YTheme.accent : YTheme.textTertiary
                     }
-                    // The projects module's tile, by its URL (a feature never imports another).
+                    // The host's project tile, by its URL (a feature never imports another).
                     Loader {
                         objectName: "projectTile"
                         anchors.fill: parent
-                        active: button.hasProject
+                        active: button.hasProject && summary.projectTileSource.length > 0
                         readonly property var project: button.tileProject
                         function make() {
                             if (active)
-                                setSource("qrc:/qt-project.org/imports/Yorvane/Projects/qml/ProjectIconTile.qml",
-                                          { project: button.tileProject, store: summary.store, size: 18 });
+                                setSource(summary.projectTileSource, { project: button.tileProject, store: summary.store, size: 18 });
                         }
                         onActiveChanged: make()
                         onProjectChanged: make()

@@ -14,8 +14,8 @@ RowLayout {
     default property alias trailing: slot.data
 
     Layout.fillWidth: true
-    Layout.topMargin: ProfileMetrics.fieldPaddingY
-    Layout.bottomMargin: ProfileMetrics.fieldPaddingY
+    Layout.topMargin: YTheme.spaceM
+    Layout.bottomMargin: YTheme.spaceM
     spacing: YTheme.spaceL
 
     YText {

@@ -16,10 +16,10 @@ AbstractButton {
 
     Layout.fillWidth: true
     hoverEnabled: true
-    leftPadding: ProfileMetrics.linkPaddingX
-    rightPadding: ProfileMetrics.linkPaddingX
-    topPadding: ProfileMetrics.linkPaddingY
-    bottomPadding: ProfileMetrics.linkPaddingY
+    leftPadding: YTheme.spaceXl
+    rightPadding: YTheme.spaceXl
+    topPadding: YTheme.spaceL
+    bottomPadding: YTheme.spaceL
     Accessible.name: Loc.t(root.title)
 
     background: Rectangle {

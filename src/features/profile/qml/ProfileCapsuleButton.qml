@@ -12,10 +12,10 @@ AbstractButton {
     property string systemImage
 
     hoverEnabled: true
-    leftPadding: ProfileMetrics.capsulePaddingX
-    rightPadding: ProfileMetrics.capsulePaddingX
-    topPadding: ProfileMetrics.capsulePaddingY
-    bottomPadding: ProfileMetrics.capsulePaddingY
+    leftPadding: YTheme.spaceXl
+    rightPadding: YTheme.spaceXl
+    topPadding: YTheme.spaceS
+    bottomPadding: YTheme.spaceS
     Accessible.name: Loc.t(root.label)
 
     background: Rectangle {

@@ -47,7 +47,7 @@ PageScroll {
 
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: ProfileMetrics.linkSpacing
+            spacing: YTheme.spaceM
             PFQuickLink {
                 objectName: "linkLocale"
                 symbol: "globe"

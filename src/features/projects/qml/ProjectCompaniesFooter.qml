@@ -14,16 +14,20 @@ Item {
 
     property ProjectsListModel model
     property dataStoreHandle store
+    // The URL of the sheet that edits a new company, from the host (a view of the vault module).
+    property string companyEditorSource
 
     readonly property string projectName: model && model.selectedProject !== undefined ? model.selectedProject.name : ""
     // The vault's company sheet while it is open; it hears how its save ended. Another module's type: the
     // property stays untyped.
     property var companySheet: null
 
-    // The vault's sheet, loaded by its path (features do not import each other); this footer saves what it hands
-    // over. A sheet closed while its save runs is gone and hears nothing.
+    // The host's company sheet (features do not import each other); this footer saves what it hands over. A sheet
+    // closed while its save runs is gone and hears nothing.
     function openCompanyEditor() {
-        const component = Qt.createComponent("qrc:/qt-project.org/imports/Yorvane/Vault/qml/VaultCompanyEditorSheet.qml");
+        if (root.companyEditorSource.length === 0)
+            return null;
+        const component = Qt.createComponent(root.companyEditorSource);
         if (component.status !== Component.Ready) {
             console.warn(component.errorString());
             return null;

@@ -30,6 +30,8 @@ Item {
     property string taskNavigationTargetId
     // The URL of each section's view by raw tab value, as ProjectsModuleScreen describes it.
     property var sectionSources: ({})
+    // What the host gives one section's view beyond what every section takes, by raw tab value.
+    property var sectionProperties: ({})
 
     signal toggleProjectList()
     signal tabSelected(string tab)
@@ -352,6 +354,7 @@ Item {
                             contentPadding: root.contentPadding,
                             taskNavigationTargetId: root.taskNavigationTargetId
                         };
+                        Object.assign(initial, root.sectionProperties[tab] ?? {});
                         if (tab === "notes")
                             initial.canAccess = ProjectsPresentation.canAccessNotes(root.project);
                         setSource(root.sectionSource, initial);

@@ -15,6 +15,8 @@ Item {
 
     property ProjectsListModel model
     property dataStoreHandle store
+    // The URL of the vault's company sheet, as ProjectsModuleScreen describes it.
+    property string companyEditorSource
     property bool compact: false
     // The filter lives only as long as the pane.
     property string filter: "all"
@@ -337,6 +339,7 @@ Item {
             visible: root.model !== null && root.model.selectedProject !== undefined
             model: root.model
             store: root.store
+            companyEditorSource: root.companyEditorSource
         }
     }
 }

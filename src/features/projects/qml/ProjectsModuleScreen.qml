@@ -30,6 +30,11 @@ Item {
     // without one shows its empty state. Every section view takes store, projectId, project, contentPadding
     // and taskNavigationTargetId, and may signal taskNavigationHandled.
     property var sectionSources: ({})
+    // What the host gives one section's view beyond that, by raw tab value: the views of other modules it
+    // shows ("tasks": { notesPanelSource }).
+    property var sectionProperties: ({})
+    // The URL of the sheet that edits a new company (a view of the vault module), for the companies footer.
+    property string companyEditorSource
 
     // State of the screen only: a new screen starts with the list shown on the Tasks section.
     property string selectedDetailTab: "tasks"
@@ -114,6 +119,7 @@ Item {
                     height: listSlot.height
                     model: root.model
                     store: root.store
+                    companyEditorSource: root.companyEditorSource
                     compact: ProjectsPresentation.listCompact(root.width)
                     onNewProjectRequested: root.openNewProject()
                 }
@@ -154,6 +160,7 @@ Item {
                         selectedTab: root.selectedDetailTab
                         taskNavigationTargetId: root.taskNavigationTargetId
                         sectionSources: root.sectionSources
+                        sectionProperties: root.sectionProperties
                         onToggleProjectList: root.projectListCollapsed = !root.projectListCollapsed
                         onTabSelected: tab => root.selectedDetailTab = tab
                         onTaskNavigationHandled: root.taskNavigationHandled()

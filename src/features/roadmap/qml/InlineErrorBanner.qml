@@ -10,8 +10,8 @@ Item {
 
     property string message
 
-    implicitWidth: row.implicitWidth + 2 * RoadmapMetrics.bannerPadding
-    implicitHeight: row.implicitHeight + 2 * RoadmapMetrics.bannerPadding
+    implicitWidth: row.implicitWidth + 2 * YTheme.spaceL
+    implicitHeight: row.implicitHeight + 2 * YTheme.spaceL
 
     Rectangle {
         anchors.fill: parent
@@ -24,8 +24,8 @@ Item {
     RowLayout {
         id: row
         anchors.fill: parent
-        anchors.margins: RoadmapMetrics.bannerPadding
-        spacing: RoadmapMetrics.bannerSpacing
+        anchors.margins: YTheme.spaceL
+        spacing: YTheme.spaceM
         YIcon {
             name: "exclamationmark.triangle"
             size: RoadmapMetrics.bannerIcon

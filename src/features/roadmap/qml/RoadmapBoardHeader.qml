@@ -31,7 +31,7 @@ ColumnLayout {
         YSurface {
             anchors.fill: parent
             kind: YTheme.Card
-            radius: RoadmapMetrics.toolbarRadius
+            radius: YTheme.radiusCard
             stroke: true
             shadow: false
         }
@@ -40,18 +40,18 @@ ColumnLayout {
             x: RoadmapMetrics.toolbarPadding
             y: RoadmapMetrics.toolbarPadding
             width: toolbar.width - 2 * RoadmapMetrics.toolbarPadding
-            spacing: RoadmapMetrics.toolbarSpacing
+            spacing: YTheme.spaceXl
 
             RowLayout {
                 Layout.fillWidth: true
-                spacing: RoadmapMetrics.headerSpacing
+                spacing: YTheme.spaceL
                 Item {
                     implicitWidth: RoadmapMetrics.headerTile
                     implicitHeight: RoadmapMetrics.headerTile
                     YRoundedSurfaceBackground {
                         anchors.fill: parent
                         kind: YTheme.Control
-                        radius: RoadmapMetrics.headerTileRadius
+                        radius: YTheme.radiusControl
                         fill: YTheme.accent
                         fillOpacity: RoadmapMetrics.tintSoftOpacity
                         stroke: true

@@ -15,7 +15,7 @@ Item {
     property string targetOn
     readonly property bool canAdd: RoadmapPresentation.canAdd(title)
 
-    readonly property real gap: RoadmapMetrics.composerSpacing
+    readonly property real gap: YTheme.spaceL
     readonly property real rowHeight: RoadmapMetrics.controlHeight
     // Both day fields share the width the longer day needs.
     readonly property real dateWidth: Math.max(startField.implicitWidth, targetField.implicitWidth)

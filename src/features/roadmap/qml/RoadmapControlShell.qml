@@ -16,7 +16,7 @@ Item {
     property real trailingWidth: 0
 
     implicitHeight: RoadmapMetrics.controlHeight
-    implicitWidth: leadingWidth + RoadmapMetrics.shellDivider + 2 * RoadmapMetrics.shellPadding
+    implicitWidth: leadingWidth + RoadmapMetrics.shellDivider + 2 * YTheme.spaceL
                    + trailingWidth + (trailingWidth > 0 ? RoadmapMetrics.shellTrailingPadding : 0)
 
     Rectangle {
@@ -47,8 +47,8 @@ Item {
         }
         Item {
             id: contentArea
-            x: root.leadingWidth + RoadmapMetrics.shellDivider + RoadmapMetrics.shellPadding
-            width: Math.max(0, trailingArea.x - x - RoadmapMetrics.shellPadding)
+            x: root.leadingWidth + RoadmapMetrics.shellDivider + YTheme.spaceL
+            width: Math.max(0, trailingArea.x - x - YTheme.spaceL)
             height: parent.height
         }
         Item {

@@ -32,7 +32,7 @@ AbstractButton {
     // At least the standard width, and wide enough for the day at its full size in the person's format.
     implicitWidth: Math.max(RoadmapMetrics.dateWidth,
                             Math.ceil(dayMetrics.advanceWidth) + RoadmapMetrics.shellLeading + RoadmapMetrics.shellDivider
-                            + 2 * RoadmapMetrics.shellPadding + RoadmapMetrics.chevronBox + RoadmapMetrics.shellTrailingPadding + 1)
+                            + 2 * YTheme.spaceL + RoadmapMetrics.chevronBox + RoadmapMetrics.shellTrailingPadding + 1)
     implicitHeight: RoadmapMetrics.controlHeight
     hoverEnabled: true
     ToolTip.visible: hovered && !showsPopover

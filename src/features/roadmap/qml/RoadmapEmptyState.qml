@@ -23,7 +23,7 @@ Item {
         id: column
         anchors.centerIn: parent
         width: Math.max(0, root.width - 2 * YTheme.spaceXl)
-        spacing: RoadmapMetrics.stateSpacing
+        spacing: YTheme.spaceL
 
         Item {
             Layout.alignment: Qt.AlignHCenter

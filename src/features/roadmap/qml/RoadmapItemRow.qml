@@ -119,16 +119,16 @@ Item {
             x: RoadmapMetrics.cardPadding
             y: RoadmapMetrics.cardPadding
             width: card.width - 2 * RoadmapMetrics.cardPadding
-            spacing: RoadmapMetrics.cardSpacing
+            spacing: YTheme.spaceL
 
             // The wide header when the pills, a fair share of the title, the menu and delete fit side by side.
             // Decided from the row's width and the natural widths of those pieces alone, none of which the
             // header's own arrangement changes: a width taken from the laid-out header would feed back into it.
             readonly property real wideHeaderWidth: Math.max(pillsWidth, Math.min(titleMetrics.advanceWidth, RoadmapMetrics.barMax))
                                                     + RoadmapMetrics.headerMinSpacer + statusButton.implicitWidth
-                                                    + RoadmapMetrics.cardSpacing + RoadmapMetrics.deleteSize
+                                                    + YTheme.spaceL + RoadmapMetrics.deleteSize
             readonly property real pillsWidth: kindPill.implicitWidth
-                                               + (root.rangeText.length > 0 ? RoadmapMetrics.pillLineSpacing + datePill.implicitWidth : 0)
+                                               + (root.rangeText.length > 0 ? YTheme.spaceS + datePill.implicitWidth : 0)
             readonly property bool wideHeader: wideHeaderWidth <= card.width - 2 * RoadmapMetrics.cardPadding
 
             TextMetrics {
@@ -141,7 +141,7 @@ Item {
                 Layout.fillWidth: true
                 columns: content.wideHeader ? 2 : 1
                 columnSpacing: RoadmapMetrics.headerMinSpacer
-                rowSpacing: RoadmapMetrics.stackedSpacing
+                rowSpacing: YTheme.spaceM
 
                 ColumnLayout {
                     id: titleBlock
@@ -150,7 +150,7 @@ Item {
                     spacing: RoadmapMetrics.titleBlockSpacing
                     RowLayout {
                         id: pillLine
-                        spacing: RoadmapMetrics.pillLineSpacing
+                        spacing: YTheme.spaceS
                         RoadmapMetaPill {
                             id: kindPill
                             objectName: "kindPill"
@@ -183,7 +183,7 @@ Item {
                 RowLayout {
                     id: actions
                     Layout.alignment: content.wideHeader ? (Qt.AlignTop | Qt.AlignRight) : Qt.AlignLeft
-                    spacing: content.wideHeader ? RoadmapMetrics.cardSpacing : RoadmapMetrics.stackedSpacing
+                    spacing: content.wideHeader ? YTheme.spaceL : YTheme.spaceM
 
                     AbstractButton {
                         id: statusButton
@@ -204,7 +204,7 @@ Item {
                             border.color: YTheme.opacity(root.tint, 0.3)
                         }
                         contentItem: RowLayout {
-                            spacing: RoadmapMetrics.menuSpacing
+                            spacing: YTheme.spaceS
                             Rectangle {
                                 implicitWidth: RoadmapMetrics.menuDot
                                 implicitHeight: RoadmapMetrics.menuDot
@@ -313,7 +313,7 @@ Item {
 
             RowLayout {
                 Layout.fillWidth: true
-                spacing: RoadmapMetrics.cardSpacing
+                spacing: YTheme.spaceL
 
                 Item {
                     Layout.fillWidth: true

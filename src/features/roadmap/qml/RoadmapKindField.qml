@@ -32,8 +32,8 @@ Item {
 
     RowLayout {
         anchors.fill: parent
-        anchors.margins: RoadmapMetrics.kindPadding
-        spacing: RoadmapMetrics.kindSpacing
+        anchors.margins: YTheme.spaceXs
+        spacing: YTheme.spaceXs
 
         Repeater {
             model: RoadmapPresentation.kindChoices()
@@ -56,7 +56,7 @@ Item {
                 contentItem: Item {
                     RowLayout {
                         anchors.centerIn: parent
-                        spacing: RoadmapMetrics.segmentSpacing
+                        spacing: YTheme.spaceS
                         YIcon {
                             name: segment.modelData.symbol
                             size: RoadmapMetrics.kindIcon

@@ -27,7 +27,7 @@ Item {
         id: column
         anchors.centerIn: parent
         width: Math.min(RoadmapMetrics.stateMessageWidth, root.width - 2 * YTheme.spaceXl)
-        spacing: RoadmapMetrics.stateSpacing
+        spacing: YTheme.spaceL
 
         Item {
             Layout.alignment: Qt.AlignHCenter

@@ -11,7 +11,7 @@ Rectangle {
     readonly property color tint: TaskRowPresentation.categoryTint(label)
 
     implicitWidth: text.implicitWidth + 2 * TaskBoardMetrics.pillPaddingX
-    implicitHeight: text.implicitHeight + 2 * TaskBoardMetrics.pillPaddingY
+    implicitHeight: text.implicitHeight + 2 * YTheme.spaceXxs
     radius: height / 2
     color: YTheme.opacity(tint, 0.12)
 

@@ -19,9 +19,9 @@ AbstractButton {
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
     implicitHeight: TaskBoardMetrics.tabHeight
-    implicitWidth: contentItem.implicitWidth + 2 * TaskBoardMetrics.tabPaddingX
-    leftPadding: TaskBoardMetrics.tabPaddingX
-    rightPadding: TaskBoardMetrics.tabPaddingX
+    implicitWidth: contentItem.implicitWidth + 2 * YTheme.spaceL
+    leftPadding: YTheme.spaceL
+    rightPadding: YTheme.spaceL
 
     background: Item {
         YRoundedSurfaceBackground {
@@ -43,7 +43,7 @@ AbstractButton {
     }
 
     contentItem: Row {
-        spacing: TaskBoardMetrics.tabSpacing
+        spacing: YTheme.spaceS
         YIcon {
             anchors.verticalCenter: parent.verticalCenter
             name: control.systemImage

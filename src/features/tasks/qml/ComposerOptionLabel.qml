@@ -40,7 +40,7 @@ AbstractButton {
     }
 
     contentItem: Row {
-        spacing: TaskBoardMetrics.cellSpacing
+        spacing: YTheme.spaceS
         YIcon {
             anchors.verticalCenter: parent.verticalCenter
             name: control.systemImage

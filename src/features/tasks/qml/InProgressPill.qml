@@ -8,7 +8,7 @@ Rectangle {
     id: root
 
     implicitWidth: row.implicitWidth + 2 * TaskBoardMetrics.pillPaddingX
-    implicitHeight: row.implicitHeight + 2 * TaskBoardMetrics.pillPaddingY
+    implicitHeight: row.implicitHeight + 2 * YTheme.spaceXxs
     radius: height / 2
     color: YTheme.opacity(YTheme.accent, 0.1)
 

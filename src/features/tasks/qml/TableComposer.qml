@@ -67,8 +67,8 @@ Item {
             }
         }
         contentItem: Row {
-            leftPadding: TaskBoardMetrics.rowPaddingX
-            spacing: TaskBoardMetrics.rowSpacing
+            leftPadding: YTheme.spaceXl
+            spacing: YTheme.spaceM
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: TaskBoardMetrics.composerCircle
@@ -104,9 +104,9 @@ Item {
         objectName: "composerForm"
         active: false
         visible: composer.expanded
-        x: TaskBoardMetrics.rowPaddingX
+        x: YTheme.spaceXl
         y: TaskBoardMetrics.composerPaddingY
-        width: parent.width - 2 * TaskBoardMetrics.rowPaddingX
+        width: parent.width - 2 * YTheme.spaceXl
         sourceComponent: TableComposerForm {
             composer: root.model
             board: root.board

@@ -22,11 +22,11 @@ ColumnLayout {
         titleField.forceActiveFocus();
     }
 
-    spacing: TaskBoardMetrics.composerSpacing
+    spacing: YTheme.spaceL
 
     RowLayout {
         Layout.fillWidth: true
-        spacing: TaskBoardMetrics.rowSpacing
+        spacing: YTheme.spaceM
 
         AbstractButton {
             implicitWidth: TaskBoardMetrics.composerSubmitCircle
@@ -133,7 +133,7 @@ ColumnLayout {
                 id: datePopup
                 objectName: "composerDatePopup"
                 property bool made: false
-                y: dateButton.height + TaskBoardMetrics.popoverGap
+                y: dateButton.height + YTheme.spaceS
                 padding: 0
                 onAboutToShow: made = true
                 // Nothing shows through the popover.
@@ -162,7 +162,7 @@ ColumnLayout {
                 id: timePopup
                 objectName: "composerTimePopup"
                 property bool made: false
-                y: timeButton.height + TaskBoardMetrics.popoverGap
+                y: timeButton.height + YTheme.spaceS
                 padding: 0
                 onAboutToShow: made = true
                 // Nothing shows through the popover.
@@ -232,7 +232,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.leftMargin: TaskBoardMetrics.cellSpacingSmall
         visible: checklistLinesRepeater.count > 0
-        spacing: TaskBoardMetrics.composerSpacing
+        spacing: YTheme.spaceL
         Repeater {
             id: checklistLinesRepeater
             model: root.composer.checklist
@@ -241,7 +241,7 @@ ColumnLayout {
                 required property string modelData
                 required property int index
                 width: parent ? parent.width : 0
-                spacing: TaskBoardMetrics.rowSpacing
+                spacing: YTheme.spaceM
                 YIcon { name: "square"; size: TaskBoardMetrics.symbolTab; color: YTheme.textTertiary }
                 YText {
                     Layout.fillWidth: true
@@ -267,7 +267,7 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
         Layout.leftMargin: TaskBoardMetrics.cellSpacingSmall
-        spacing: TaskBoardMetrics.rowSpacing
+        spacing: YTheme.spaceM
         YIcon { name: "checklist"; size: TaskBoardMetrics.symbolTab; color: YTheme.textTertiary }
         TextField {
             Layout.fillWidth: true

@@ -44,7 +44,7 @@ Item {
         const tab = rail.scrollTarget === 0 ? allTab : tabRepeater.itemAt(rail.scrollTarget - 1);
         if (!tab)
             return;
-        const target = Math.max(0, Math.min(leadingEdge(tab) - TaskBoardMetrics.railTabsPadding, scroller.contentWidth - scroller.width));
+        const target = Math.max(0, Math.min(leadingEdge(tab) - YTheme.spaceM, scroller.contentWidth - scroller.width));
         scrollAnimation.to = target;
         scrollAnimation.restart();
     }
@@ -91,7 +91,7 @@ Item {
             implicitHeight: children[0].implicitHeight
             Row {
                 anchors.centerIn: parent
-                spacing: TaskBoardMetrics.cellSpacing
+                spacing: YTheme.spaceS
                 YIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     name: button.systemImage
@@ -161,8 +161,8 @@ Item {
 
             Row {
                 id: tabs
-                leftPadding: TaskBoardMetrics.railTabsPadding
-                rightPadding: TaskBoardMetrics.railTabsPadding
+                leftPadding: YTheme.spaceM
+                rightPadding: YTheme.spaceM
                 spacing: YTheme.spaceM
                 height: parent.height
 
@@ -253,7 +253,7 @@ Item {
                             implicitHeight: children[0].implicitHeight
                             Row {
                                 anchors.centerIn: parent
-                                spacing: TaskBoardMetrics.cellSpacing
+                                spacing: YTheme.spaceS
                                 YIcon {
                                     anchors.verticalCenter: parent.verticalCenter
                                     name: "checkmark.square.fill"
@@ -327,7 +327,7 @@ Item {
                         Popup {
                             id: importPopup
                             objectName: "importPopup"
-                            y: projectImport.height + TaskBoardMetrics.popoverGap
+                            y: projectImport.height + YTheme.spaceS
                             x: projectImport.width - width
                             padding: 0
                             // Nothing shows through the popover.

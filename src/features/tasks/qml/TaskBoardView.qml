@@ -40,6 +40,8 @@ Item {
     property int composerOpenSignal: 0
     // A task the host wants shown; cleared once it is selected.
     property string taskNavigationTargetId
+    // The URL of the notes panel the task detail panel shows, from the host.
+    property string notesPanelSource
 
     readonly property alias screen: screenModel
     // The composer inside the table's header, once the header exists.
@@ -277,6 +279,7 @@ Item {
                 board: root.board
                 taskId: root.board ? root.board.selectedTaskId : ""
                 surfaceStyle: root.detailPanelSurfaceStyle
+                notesPanelSource: root.notesPanelSource
             }
         }
     }

@@ -16,6 +16,9 @@ Item {
     property string taskId
     // "card" or "sidebarSecondary".
     property string surfaceStyle: "card"
+    // The URL of the notes panel its host gives (a view of the notes module, which takes store and taskId);
+    // the Notes tab shows only its title without one.
+    property string notesPanelSource
     readonly property alias panel: panelModel
     property string draggingTab: ""
 
@@ -220,7 +223,7 @@ Item {
                             contentItem: Item {
                                 Row {
                                     anchors.centerIn: parent
-                                    spacing: TaskBoardMetrics.cellSpacing
+                                    spacing: YTheme.spaceS
                                     YIcon {
                                         anchors.verticalCenter: parent.verticalCenter
                                         name: statusButton.modelData.symbol
@@ -274,7 +277,7 @@ Item {
                         }
                         ColumnLayout {
                             Layout.fillWidth: true
-                            spacing: TaskBoardMetrics.scheduleLineSpacing
+                            spacing: YTheme.spaceXxs
                             YText {
                                 Layout.fillWidth: true
                                 text: panelModel.scheduleSummaryTitle
@@ -329,7 +332,7 @@ Item {
                         implicitWidth: children[0].implicitWidth
                         RowLayout {
                             anchors.fill: parent
-                            spacing: TaskBoardMetrics.cellSpacing
+                            spacing: YTheme.spaceS
                             YText {
                                 Layout.fillWidth: true
                                 text: panelModel.categoryText
@@ -403,7 +406,7 @@ Item {
                         // Kept inside the window: near its bottom the picker opens upwards rather than off screen.
                         margins: YTheme.spaceM
                         x: assigneeButton.width - width
-                        y: assigneeButton.height + TaskBoardMetrics.popoverGap
+                        y: assigneeButton.height + YTheme.spaceS
                         padding: 0
                         // Nothing shows through the popover.
                         background: Rectangle { color: YTheme.popupSurface }
@@ -641,8 +644,8 @@ Item {
                     }
                 }
 
-                // Notes: the notes panel of the notes module, by its URL (a feature never imports another),
-                // made anew for another task so that it starts empty and loads that task's notes.
+                // Notes: the notes panel the host gives by its URL (a feature never imports another), made
+                // anew for another task so that it starts empty and loads that task's notes.
                 ColumnLayout {
                     visible: panelModel.selectedTab === "notes"
                     Layout.fillWidth: true
@@ -657,10 +660,10 @@ Item {
                             width: parent.width
                             objectName: "notesPanel"
                             active: panelModel.selectedTab === "notes" && root.taskId.length > 0 && root.board !== null
+                                    && root.notesPanelSource.length > 0
                             function make() {
                                 if (active)
-                                    setSource("qrc:/qt-project.org/imports/Yorvane/Notes/qml/NotesPanel.qml",
-                                              { store: root.board.store, taskId: root.taskId });
+                                    setSource(root.notesPanelSource, { store: root.board.store, taskId: root.taskId });
                             }
                             onActiveChanged: make()
                             Component.onCompleted: make()

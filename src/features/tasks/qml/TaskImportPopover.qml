@@ -75,7 +75,7 @@ Item {
             contentItem: Item {
                 Row {
                     anchors.centerIn: parent
-                    spacing: TaskBoardMetrics.cellSpacing
+                    spacing: YTheme.spaceS
                     YIcon {
                         anchors.verticalCenter: parent.verticalCenter
                         name: "doc.badge.plus"

@@ -70,7 +70,7 @@ Item {
         }
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: TaskBoardMetrics.scheduleLineSpacing
+            spacing: YTheme.spaceXxs
             YText {
                 Layout.fillWidth: true
                 text: section.title
@@ -135,7 +135,7 @@ Item {
         contentItem: Item {
             Row {
                 anchors.centerIn: parent
-                spacing: TaskBoardMetrics.cellSpacing
+                spacing: YTheme.spaceS
                 YIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     name: toggle.systemImage
@@ -185,7 +185,7 @@ Item {
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: TaskBoardMetrics.scheduleLineSpacing
+                    spacing: YTheme.spaceXxs
                     YText {
                         text: valueButton.title
                         size: YTheme.textLabel
@@ -313,7 +313,7 @@ Item {
                     x: TaskBoardMetrics.segmentInset
                     y: TaskBoardMetrics.segmentInset
                     width: parent.width - 2 * TaskBoardMetrics.segmentInset
-                    spacing: TaskBoardMetrics.cellSpacing
+                    spacing: YTheme.spaceS
                     ToggleButton {
                         text: Loc.t("Off")
                         systemImage: "calendar.badge.minus"
@@ -347,7 +347,7 @@ Item {
                         id: datePopup
                         objectName: "scheduleDatePopup"
                         x: dateField.width - width
-                        y: dateField.height + TaskBoardMetrics.popoverGap
+                        y: dateField.height + YTheme.spaceS
                         padding: 0
                         // Nothing shows through the popover.
                         background: Rectangle { color: YTheme.popupSurface }
@@ -370,7 +370,7 @@ Item {
                         id: timePopup
                         objectName: "scheduleTimePopup"
                         x: timeField.width - width
-                        y: timeField.height + TaskBoardMetrics.popoverGap
+                        y: timeField.height + YTheme.spaceS
                         padding: 0
                         // Nothing shows through the popover.
                         background: Rectangle { color: YTheme.popupSurface }
@@ -398,8 +398,8 @@ Item {
             GridLayout {
                 Layout.fillWidth: true
                 columns: 2
-                columnSpacing: TaskBoardMetrics.cellSpacing
-                rowSpacing: TaskBoardMetrics.cellSpacing
+                columnSpacing: YTheme.spaceS
+                rowSpacing: YTheme.spaceS
                 QuickButton { text: Loc.t("Today"); systemImage: "sun.max"; onClicked: root.editor.applyQuickDate(0) }
                 QuickButton { text: Loc.t("Tomorrow"); systemImage: "sunrise"; onClicked: root.editor.applyQuickDate(1) }
                 QuickButton { text: Loc.t("Next week"); systemImage: "calendar"; onClicked: root.editor.applyQuickDate(7) }
@@ -472,7 +472,7 @@ Item {
                         Layout.fillWidth: true
                         ColumnLayout {
                             Layout.fillWidth: true
-                            spacing: TaskBoardMetrics.scheduleLineSpacing
+                            spacing: YTheme.spaceXxs
                             YText {
                                 text: Loc.t("Repeat every")
                                 size: YTheme.textLabel
@@ -522,7 +522,7 @@ Item {
                     ColumnLayout {
                         visible: root.editor ? root.editor.isWeekly : false
                         Layout.fillWidth: true
-                        spacing: TaskBoardMetrics.cellSpacing
+                        spacing: YTheme.spaceS
                         YText {
                             text: Loc.t("Active on")
                             size: YTheme.textLabel
@@ -599,7 +599,7 @@ Item {
                     }
                     ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: TaskBoardMetrics.scheduleLineSpacing
+                        spacing: YTheme.spaceXxs
                         YText {
                             Layout.fillWidth: true
                             text: root.editor ? root.editor.repeatSummaryTitle : ""

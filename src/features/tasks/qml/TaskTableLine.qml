@@ -83,7 +83,7 @@ Item {
     component HeaderCells: RowLayout {
         id: cells
         property bool showsAssignee: false
-        spacing: TaskBoardMetrics.rowSpacing
+        spacing: YTheme.spaceM
         YText {
             visible: cells.showsAssignee
             Layout.preferredWidth: TaskBoardMetrics.assigneeColumn
@@ -122,14 +122,14 @@ Item {
     Component {
         id: columnsComponent
         Item {
-            implicitHeight: header.implicitHeight + 2 * TaskBoardMetrics.headerPaddingY
+            implicitHeight: header.implicitHeight + 2 * YTheme.spaceL
             RowLayout {
                 id: header
                 anchors.fill: parent
-                anchors.leftMargin: TaskBoardMetrics.rowPaddingX
-                anchors.rightMargin: TaskBoardMetrics.rowPaddingX
-                spacing: TaskBoardMetrics.rowSpacing
-                Item { Layout.preferredWidth: TaskBoardMetrics.positionColumn + TaskBoardMetrics.rowSpacing + TaskBoardMetrics.checkColumn; implicitHeight: 1 }
+                anchors.leftMargin: YTheme.spaceXl
+                anchors.rightMargin: YTheme.spaceXl
+                spacing: YTheme.spaceM
+                Item { Layout.preferredWidth: TaskBoardMetrics.positionColumn + YTheme.spaceM + TaskBoardMetrics.checkColumn; implicitHeight: 1 }
                 YText {
                     Layout.fillWidth: true
                     text: Loc.t("Task")
@@ -148,7 +148,7 @@ Item {
     Component {
         id: bucketComponent
         Item {
-            implicitHeight: header.implicitHeight + 2 * TaskBoardMetrics.headerPaddingY
+            implicitHeight: header.implicitHeight + 2 * YTheme.spaceL
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
@@ -157,9 +157,9 @@ Item {
             RowLayout {
                 id: header
                 anchors.fill: parent
-                anchors.leftMargin: TaskBoardMetrics.rowPaddingX
-                anchors.rightMargin: TaskBoardMetrics.rowPaddingX
-                spacing: TaskBoardMetrics.rowSpacing
+                anchors.leftMargin: YTheme.spaceXl
+                anchors.rightMargin: YTheme.spaceXl
+                spacing: YTheme.spaceM
                 Item { Layout.preferredWidth: TaskBoardMetrics.positionColumn; implicitHeight: 1 }
                 Item {
                     Layout.preferredWidth: TaskBoardMetrics.checkColumn
@@ -239,7 +239,7 @@ Item {
             MouseArea {
                 id: grip
                 enabled: line.entry.reorderable && !line.entry.isMutating
-                x: TaskBoardMetrics.rowPaddingX
+                x: YTheme.spaceXl
                 width: TaskBoardMetrics.positionColumn
                 height: parent.height
                 cursorShape: enabled ? Qt.OpenHandCursor : Qt.ArrowCursor
@@ -289,9 +289,9 @@ Item {
                     implicitHeight: TaskBoardMetrics.loadingRowHeight
                     RowLayout {
                         anchors.fill: parent
-                        anchors.leftMargin: TaskBoardMetrics.rowPaddingX
-                        anchors.rightMargin: TaskBoardMetrics.rowPaddingX
-                        spacing: TaskBoardMetrics.rowSpacing
+                        anchors.leftMargin: YTheme.spaceXl
+                        anchors.rightMargin: YTheme.spaceXl
+                        spacing: YTheme.spaceM
                         Rectangle {
                             implicitWidth: TaskBoardMetrics.checkSize
                             implicitHeight: TaskBoardMetrics.checkSize

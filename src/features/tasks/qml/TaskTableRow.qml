@@ -87,9 +87,9 @@ Item {
         id: layout
         enabled: !root.busy
         anchors.fill: parent
-        anchors.leftMargin: TaskBoardMetrics.rowPaddingX
-        anchors.rightMargin: TaskBoardMetrics.rowPaddingX
-        spacing: TaskBoardMetrics.rowSpacing
+        anchors.leftMargin: YTheme.spaceXl
+        anchors.rightMargin: YTheme.spaceXl
+        spacing: YTheme.spaceM
 
         Item {
             Layout.preferredWidth: TaskBoardMetrics.positionColumn
@@ -127,7 +127,7 @@ Item {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.minimumWidth: TaskBoardMetrics.titleMinWidth
-            spacing: TaskBoardMetrics.titleSpacing
+            spacing: YTheme.spaceXs
 
             YText {
                 Layout.fillWidth: true
@@ -164,7 +164,7 @@ Item {
                 RowLayout {
                     objectName: "assigneeCell"
                     width: parent ? parent.width : 0
-                    spacing: TaskBoardMetrics.cellSpacing
+                    spacing: YTheme.spaceS
 
                     ToolTip.visible: assigneeHover.hovered
                     ToolTip.delay: 600
@@ -279,7 +279,7 @@ Item {
         Row {
             Layout.preferredWidth: TaskBoardMetrics.dateColumn
             Layout.maximumWidth: TaskBoardMetrics.dateColumn
-            spacing: TaskBoardMetrics.cellSpacing
+            spacing: YTheme.spaceS
             YIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 name: root.entry ? root.entry.dateIcon : ""
@@ -288,7 +288,7 @@ Item {
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
-                width: TaskBoardMetrics.dateColumn - TaskBoardMetrics.symbolDateBox - TaskBoardMetrics.cellSpacing
+                width: TaskBoardMetrics.dateColumn - TaskBoardMetrics.symbolDateBox - YTheme.spaceS
                 spacing: TaskBoardMetrics.dateLineSpacing
                 YText {
                     width: parent.width

@@ -15,6 +15,8 @@ Item {
     property real contentPadding
     // A task another screen asks to open; taskNavigationHandled once it is selected.
     property string taskNavigationTargetId
+    // The URL of the notes panel of a task, from the host.
+    property string notesPanelSource
 
     signal taskNavigationHandled()
 
@@ -33,6 +35,7 @@ Item {
         projectId: root.projectId
         placeholder: TaskBoardPresentation.projectPlaceholder(root.project ? root.project.name : "")
         taskNavigationTargetId: root.taskNavigationTargetId
+        notesPanelSource: root.notesPanelSource
         // The board clears the request once it has selected the task; told on a later turn, since that may
         // happen while the section is still being made and its host does not hear it yet.
         onTaskNavigationTargetIdChanged: {

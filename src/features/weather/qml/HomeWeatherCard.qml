@@ -80,8 +80,8 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.rightMargin: WeatherMetrics.moonCorner + WeatherMetrics.headerSpacing
-            spacing: WeatherMetrics.headerSpacing
+            Layout.rightMargin: WeatherMetrics.moonCorner + YTheme.spaceXl
+            spacing: YTheme.spaceXl
 
             ColumnLayout {
                 Layout.fillWidth: true
@@ -120,7 +120,7 @@ Item {
             visible: strip.chipCount > 0
             Layout.fillWidth: true
             topPadding: 1
-            spacing: WeatherMetrics.stripSpacing
+            spacing: YTheme.spaceM
 
             Repeater {
                 model: HomeWeatherCardPresentation.chips(card.snapshot)
@@ -128,7 +128,7 @@ Item {
                     id: slot
                     required property int index
                     required property homeWeatherForecastPoint modelData
-                    spacing: WeatherMetrics.stripSpacing
+                    spacing: YTheme.spaceM
 
                     Column {
                         id: chip

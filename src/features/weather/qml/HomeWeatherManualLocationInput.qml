@@ -70,7 +70,7 @@ ColumnLayout {
         visible: root.model.searching
         Layout.leftMargin: WeatherMetrics.spinnerPaddingH
         Layout.rightMargin: WeatherMetrics.spinnerPaddingH
-        spacing: WeatherMetrics.spinnerSpacing
+        spacing: YTheme.spaceS
         Spinner {
             running: parent.visible
         }
@@ -102,7 +102,7 @@ ColumnLayout {
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: WeatherMetrics.listPadding
-            spacing: WeatherMetrics.listSpacing
+            spacing: YTheme.spaceXxs
             Repeater {
                 id: suggestionRepeater
                 model: root.model.suggestions
@@ -164,7 +164,7 @@ ColumnLayout {
     }
 
     RowLayout {
-        spacing: WeatherMetrics.buttonSpacing
+        spacing: YTheme.spaceM
         InputButton {
             objectName: "useCityButton"
             title: Loc.t("Use city")
@@ -197,7 +197,7 @@ ColumnLayout {
         implicitWidth: implicitContentWidth
         implicitHeight: implicitContentHeight
         contentItem: RowLayout {
-            spacing: WeatherMetrics.buttonIconSpacing
+            spacing: YTheme.spaceXs
             YIcon {
                 name: button.symbol
                 size: WeatherMetrics.smallText
