@@ -107,7 +107,7 @@ Q_SIGNALS:
 private:
     // Opened by every operation and continuation: changed() waits until the outermost one ends, then the rows
     // are made again and told once.
-    using Batch = Publisher::Scope;
+    using Publication = Publisher::Scope;
     void touch() { publisher_.touch(); }
     void flush();
     std::optional<YNote> note(const QUuid& id) const;

@@ -257,7 +257,7 @@ Q_SIGNALS:
 private:
     // Opened by every operation and continuation: changed() waits until the outermost one ends, then the rows
     // are made again and told once.
-    using Batch = Publisher::Scope;
+    using Publication = Publisher::Scope;
     void touch() { publisher_.touch(); }
     void touchRows()
     {
