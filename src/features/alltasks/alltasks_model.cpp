@@ -100,13 +100,13 @@ template <class T> void AllTasksModel::assignField(T& field, const T& value)
 
 void AllTasksModel::setFutureWindowDays(int days)
 {
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     assignField(futureWindowDays_, std::clamp(days, 0, maxFutureWindowDays));
 }
 
 void AllTasksModel::setLocaleId(const QString& localeId)
 {
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     assignField(localeId_, localeId);
 }
 
@@ -119,7 +119,7 @@ QVariant AllTasksModel::selectedTaskDetailValue() const
 
 void AllTasksModel::load(std::function<void()> done)
 {
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     if (!hasStores()) {
         if (done)
             done();
@@ -219,7 +219,7 @@ void AllTasksModel::finishLoad(quint64 ticket, const YOverviewSnapshot& snapshot
 
 void AllTasksModel::preloadTaskDetails(const QList<YOverviewItem>& items, std::function<void()> done)
 {
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     if (!hasStores()) {
         if (done)
             done();
@@ -463,13 +463,13 @@ template <class Work> void AllTasksModel::runAction(Work work, std::function<voi
 
 void AllTasksModel::endMutation()
 {
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     assignField(mutatingItemId_, std::optional<QString>());
 }
 
 void AllTasksModel::toggleTask(const YOverviewItem& item)
 {
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     if (item.kind != YOverviewItemKind::task || !hasStores())
         return;
     const std::optional<QUuid> taskId = readUuid(item.sourceId);
@@ -514,7 +514,7 @@ void AllTasksModel::toggleTask(const YOverviewItem& item)
 
 void AllTasksModel::toggleReminder(const YOverviewItem& item)
 {
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     if (item.kind == YOverviewItemKind::reminder) {
         completeManualReminder(item);
         return;
@@ -536,7 +536,7 @@ void AllTasksModel::toggleReminder(const YOverviewItem& item)
     assignField(mutatingItemId_, std::optional<QString>(item.id));
     const auto succeeded = [this] {
         load([this] {
-            const Publication publication(*this);
+            const Publication publication(publisher_);
             // Also clears a failure that the reload itself left: the payment did change.
             assignField(errorMessage_, std::optional<QString>());
             assignField(mutatingItemId_, std::optional<QString>());
@@ -559,7 +559,7 @@ void AllTasksModel::toggleReminder(const YOverviewItem& item)
 
 void AllTasksModel::completeManualReminder(const YOverviewItem& item)
 {
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     if (!hasStores())
         return;
     const std::optional<QUuid> reminderId = readUuid(item.sourceId);
@@ -571,7 +571,7 @@ void AllTasksModel::completeManualReminder(const YOverviewItem& item)
     runAction([overview = overviewStore_, id = *reminderId] { return overview->completeManualReminder(id); },
               [this] {
                   load([this] {
-                      const Publication publication(*this);
+                      const Publication publication(publisher_);
                       assignField(errorMessage_, std::optional<QString>());
                       assignField(mutatingItemId_, std::optional<QString>());
                   });
@@ -580,7 +580,7 @@ void AllTasksModel::completeManualReminder(const YOverviewItem& item)
 
 void AllTasksModel::createManualReminder(const ManualReminderDraft& draft)
 {
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     const std::optional<QString> title = alltasks::trimmedOrNil(QStringView(draft.title));
     if (!title || !hasStores() || !canCreateReminders())
         return;
@@ -600,7 +600,7 @@ void AllTasksModel::createManualReminder(const ManualReminderDraft& draft)
         },
         once([this] {
             load([this] {
-                const Publication publication(*this);
+                const Publication publication(publisher_);
                 assignField(errorMessage_, std::optional<QString>());
                 assignField(creatingReminder_, false);
             });
@@ -613,7 +613,7 @@ void AllTasksModel::createManualReminder(const ManualReminderDraft& draft)
 
 void AllTasksModel::loadTaskDetail(const YOverviewItem& item, std::function<void()> done)
 {
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     if (item.kind != YOverviewItemKind::task) {
         clearTaskDetail();
         if (done)
@@ -658,7 +658,7 @@ void AllTasksModel::loadTaskDetail(const YOverviewItem& item, std::function<void
 
 void AllTasksModel::clearTaskDetail()
 {
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     assignField(selectedTaskDetail_, std::optional<YTask>());
     assignField(selectedTaskDetailItemId_, std::optional<QString>());
     assignField(taskDetailErrorMessage_, std::optional<QString>());

@@ -2,6 +2,7 @@
 
 #include "core/async.h"
 #include "features/alltasks/alltasks_rules.h"
+#include "features/kit/publisher.h"
 #include "model/finance/scope_context.h"
 #include "model/reminders/manual_reminder_draft.h"
 #include "model/user_profile.h"
@@ -187,8 +188,8 @@ Q_SIGNALS:
     void notificationsChanged();
 
 private:
-    class Publication;
-    template <class F> auto once(F f);
+    using Publication = Publisher::Scope;
+    template <class F> auto once(F f) { return publisher_.once(std::move(f)); }
 
     struct CategoryResult {
         QMap<alltasks::Tab, QList<YTaskCategory>> byTab;
@@ -200,7 +201,7 @@ private:
         CategoryResult categories;
     };
 
-    void touch() { dirty_ = true; }
+    void touch() { publisher_.touch(); }
     template <class T> void assignField(T& field, const T& value);
     void finishLoad(quint64 ticket, const YOverviewSnapshot& snapshot, SupportResult support);
     void preloadTeams(const QList<YOverviewItem>& items, quint64 cacheGeneration, std::function<void()> done);
@@ -243,37 +244,7 @@ private:
     // Counts the successful loads: the cached records of one generation never reach the next.
     quint64 cacheGeneration_ = 0;
 
-    int publishDepth_ = 0;
-    bool dirty_ = false;
+    Publisher publisher_{[this] { Q_EMIT changed(); }};
 };
-
-class AllTasksModel::Publication {
-public:
-    explicit Publication(AllTasksModel& model)
-        : model_(model)
-    {
-        ++model_.publishDepth_;
-    }
-    ~Publication()
-    {
-        if (--model_.publishDepth_ == 0 && model_.dirty_) {
-            model_.dirty_ = false;
-            Q_EMIT model_.changed();
-        }
-    }
-    Publication(const Publication&) = delete;
-    Publication& operator=(const Publication&) = delete;
-
-private:
-    AllTasksModel& model_;
-};
-
-template <class F> auto AllTasksModel::once(F f)
-{
-    return [this, f = std::move(f)](auto&&... args) {
-        const Publication publication(*this);
-        f(std::forward<decltype(args)>(args)...);
-    };
-}
 
 } // namespace yorvane

@@ -8,26 +8,6 @@ namespace yorvane {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// Quiets the screen's own echo of the rows while an action changes several inputs; the action publishes once.
-class Batch {
-public:
-    explicit Batch(int& depth)
-        : depth_(depth)
-    {
-        ++depth_;
-    }
-    ~Batch() { --depth_; }
-    Batch(const Batch&) = delete;
-    Batch& operator=(const Batch&) = delete;
-
-private:
-    int& depth_;
-};
-
-} // namespace
-
 AllTasksScreen::AllTasksScreen(QObject* parent)
     : QObject(parent)
 {
@@ -40,8 +20,7 @@ AllTasksScreen::AllTasksScreen(QObject* parent)
     connect(&editor_, &AllTasksReminderEditor::closeRequested, this, [this] { closeInspector(false); });
     connect(&rows_, &AllTasksRows::published, this, [this] {
         followRows();
-        if (batchDepth_ == 0)
-            Q_EMIT changed();
+        publisher_.touch();
     });
 }
 
@@ -50,11 +29,9 @@ void AllTasksScreen::setModel(AllTasksModel* model)
     if (model == model_)
         return;
     model_ = model;
-    {
-        const Batch batch(batchDepth_);
-        rows_.setModel(model);
-    }
-    Q_EMIT changed();
+    const Publication publication(publisher_);
+    rows_.setModel(model);
+    publisher_.touch();
 }
 
 void AllTasksScreen::readPanelWidth()
@@ -136,92 +113,82 @@ void AllTasksScreen::selectTab(const QString& tab)
 {
     if (!alltasks::tabFromRawValue(tab))
         return;
-    {
-        const Batch batch(batchDepth_);
-        clearSelection();
-        rows_.setTab(tab);
-        rows_.setCategoryFilter(categoryFilters_.value(tab));
-        rows_.setWorkProjectId(workProjectId_);
-    }
+    const Publication publication(publisher_);
+    clearSelection();
+    rows_.setTab(tab);
+    rows_.setCategoryFilter(categoryFilters_.value(tab));
+    rows_.setWorkProjectId(workProjectId_);
     followRows();
-    Q_EMIT changed();
+    publisher_.touch();
 }
 
 void AllTasksScreen::selectStatusFilter(const QString& filter)
 {
     if (!alltasks::statusFilterFromRawValue(filter))
         return;
-    {
-        const Batch batch(batchDepth_);
-        clearSelection();
-        rows_.setStatusFilter(filter);
-    }
+    const Publication publication(publisher_);
+    clearSelection();
+    rows_.setStatusFilter(filter);
     followRows();
-    Q_EMIT changed();
+    publisher_.touch();
 }
 
 void AllTasksScreen::selectCategory(const QString& label)
 {
-    {
-        const Batch batch(batchDepth_);
-        if (const std::optional<QString> trimmed = alltasks::trimmedOrNil(QStringView(label)))
-            categoryFilters_.insert(tab(), *trimmed);
-        else
-            categoryFilters_.remove(tab());
-        clearSelection();
-        rows_.setCategoryFilter(categoryFilters_.value(tab()));
-    }
+    const Publication publication(publisher_);
+    if (const std::optional<QString> trimmed = alltasks::trimmedOrNil(QStringView(label)))
+        categoryFilters_.insert(tab(), *trimmed);
+    else
+        categoryFilters_.remove(tab());
+    clearSelection();
+    rows_.setCategoryFilter(categoryFilters_.value(tab()));
     followRows();
-    Q_EMIT changed();
+    publisher_.touch();
 }
 
 void AllTasksScreen::selectWorkProject(const QString& projectId)
 {
-    {
-        const Batch batch(batchDepth_);
-        workProjectId_ = projectId == workProjectId_ ? QString() : projectId;
-        categoryFilters_.remove(u"work"_s);
-        clearSelection();
-        rows_.setWorkProjectId(workProjectId_);
-        if (tab() == u"work")
-            rows_.setCategoryFilter({});
-    }
+    const Publication publication(publisher_);
+    workProjectId_ = projectId == workProjectId_ ? QString() : projectId;
+    categoryFilters_.remove(u"work"_s);
+    clearSelection();
+    rows_.setWorkProjectId(workProjectId_);
+    if (tab() == u"work")
+        rows_.setCategoryFilter({});
     followRows();
-    Q_EMIT changed();
+    publisher_.touch();
 }
 
 void AllTasksScreen::selectItem(const QString& itemId)
 {
-    {
-        const Batch batch(batchDepth_);
-        if (selectedItemId_ == itemId && inspectorPresented_) {
-            clearSelection();
-        } else {
-            selectedItemId_ = itemId;
-            inspectorPresented_ = true;
-            readPanelWidth();
-            rows_.setSelectedItemId(itemId);
-            followRows();
-            if (model_) {
-                if (selectedItem_ && selectedItem_->kind == YOverviewItemKind::task)
-                    model_->loadTaskDetail(*selectedItem_);
-                else
-                    model_->clearTaskDetail();
-            }
+    const Publication publication(publisher_);
+    if (selectedItemId_ == itemId && inspectorPresented_) {
+        clearSelection();
+    } else {
+        selectedItemId_ = itemId;
+        inspectorPresented_ = true;
+        readPanelWidth();
+        rows_.setSelectedItemId(itemId);
+        followRows();
+        if (model_) {
+            if (selectedItem_ && selectedItem_->kind == YOverviewItemKind::task)
+                model_->loadTaskDetail(*selectedItem_);
+            else
+                model_->clearTaskDetail();
         }
     }
     followRows();
-    Q_EMIT changed();
+    publisher_.touch();
 }
 
 void AllTasksScreen::closeInspector(bool reload)
 {
     {
-        const Batch batch(batchDepth_);
+        const Publication publication(publisher_);
         clearSelection();
+        followRows();
+        publisher_.touch();
     }
-    followRows();
-    Q_EMIT changed();
     if (reload && model_)
         model_->load();
 }
@@ -231,32 +198,30 @@ void AllTasksScreen::applyNavigationTarget(const QString& targetId, const QStrin
     const std::optional<alltasks::Tab> wantedTab = alltasks::tabFromRawValue(targetTab);
     if (targetId.isEmpty() && !wantedTab)
         return;
-    {
-        const Batch batch(batchDepth_);
-        std::optional<alltasks::Tab> tab = wantedTab;
-        if (!targetId.isEmpty()) {
-            const QList<YOverviewItem> items = model_ ? model_->items() : QList<YOverviewItem>();
-            const QString windowToday = model_ && model_->snapshot() ? model_->snapshot()->window.today : QString();
-            const QString today = windowToday.isEmpty() ? todayKey() : windowToday;
-            const alltasks::TargetPlacement placement = alltasks::placeTarget(items, today, targetId, wantedTab);
-            tab = placement.tab;
-            if (placement.filter)
-                rows_.setStatusFilter(alltasks::statusFilterRawValue(*placement.filter));
-            selectedItemId_ = placement.selectedItemId;
-            inspectorPresented_ = true;
-            readPanelWidth();
-            rows_.setSelectedItemId(selectedItemId_);
-        }
-        if (tab) {
-            const QString raw = alltasks::tabRawValue(*tab);
-            rows_.setTab(raw);
-            rows_.setCategoryFilter(categoryFilters_.value(raw));
-        }
+    const Publication publication(publisher_);
+    std::optional<alltasks::Tab> tab = wantedTab;
+    if (!targetId.isEmpty()) {
+        const QList<YOverviewItem> items = model_ ? model_->items() : QList<YOverviewItem>();
+        const QString windowToday = model_ && model_->snapshot() ? model_->snapshot()->window.today : QString();
+        const QString today = windowToday.isEmpty() ? todayKey() : windowToday;
+        const alltasks::TargetPlacement placement = alltasks::placeTarget(items, today, targetId, wantedTab);
+        tab = placement.tab;
+        if (placement.filter)
+            rows_.setStatusFilter(alltasks::statusFilterRawValue(*placement.filter));
+        selectedItemId_ = placement.selectedItemId;
+        inspectorPresented_ = true;
+        readPanelWidth();
+        rows_.setSelectedItemId(selectedItemId_);
+    }
+    if (tab) {
+        const QString raw = alltasks::tabRawValue(*tab);
+        rows_.setTab(raw);
+        rows_.setCategoryFilter(categoryFilters_.value(raw));
     }
     followRows();
     if (model_ && selectedItem_ && selectedItem_->kind == YOverviewItemKind::task)
         model_->loadTaskDetail(*selectedItem_);
-    Q_EMIT changed();
+    publisher_.touch();
 }
 
 bool AllTasksScreen::extendWindow()

@@ -6,6 +6,7 @@
 #include "features/alltasks/alltasks_reminder_editor.h"
 #include "features/alltasks/alltasks_row_entry.h"
 #include "features/alltasks/alltasks_rows.h"
+#include "features/kit/publisher.h"
 
 #include <QHash>
 #include <QObject>
@@ -122,6 +123,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    using Publication = Publisher::Scope;
     void clearSelection();
     void followRows();
     void readPanelWidth();
@@ -140,7 +142,8 @@ private:
     AllTasksInspectorEntry inspectorEntry_;
     QString preloadedKey_;
     quint64 preloadedGeneration_ = 0;
-    int batchDepth_ = 0;
+    // An action that changes several inputs tells once, however often the rows published meanwhile.
+    Publisher publisher_{[this] { Q_EMIT changed(); }};
     double storedPanelWidth_ = 380;
 };
 

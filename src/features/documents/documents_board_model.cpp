@@ -66,8 +66,8 @@ DocumentsBoardModel::~DocumentsBoardModel() = default;
 
 void DocumentsBoardModel::touch()
 {
-    const Publication publication(*this);
     dirty_ = true;
+    publisher_.touch();
 }
 
 void DocumentsBoardModel::flush()
@@ -167,7 +167,7 @@ void DocumentsBoardModel::setLanguageCode(const QString& code)
 
 void DocumentsBoardModel::setLocaleId(const QString& localeId)
 {
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     localeId_ = localeId;
     touch();
 }
@@ -178,7 +178,7 @@ void DocumentsBoardModel::setSelectedItemId(const std::optional<QString>& id)
 {
     if (id == selectedItemId_)
         return;
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     selectedItemId_ = id;
     selectionDirty_ = true;
     touch();
@@ -211,7 +211,7 @@ void DocumentsBoardModel::setViewModeText(const QString& raw)
     const std::optional<DocumentsViewMode> mode = DocumentsViewState::viewMode(raw);
     if (!mode || *mode == viewMode_)
         return;
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     viewMode_ = *mode;
     touch();
 }
@@ -221,7 +221,7 @@ void DocumentsBoardModel::setSortModeText(const QString& raw)
     const std::optional<DocumentsSortMode> mode = DocumentsViewState::sortMode(raw);
     if (!mode || *mode == sortMode_)
         return;
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     sortMode_ = *mode;
     touch();
 }
@@ -236,7 +236,7 @@ void DocumentsBoardModel::setGridSize(double size)
 {
     if (qFuzzyCompare(size, gridSize_))
         return;
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     gridSize_ = size;
     touch();
 }
@@ -293,7 +293,7 @@ void DocumentsBoardModel::revealPath(const QString& path)
     fileManager_->reveal(path, [guard = QPointer<DocumentsBoardModel>(this), path] {
         if (!guard)
             return;
-        const Publication publication(*guard);
+        const Publication publication(guard->publisher_);
         guard->setErrorMessage(guard->tr(DocumentsRules::unrevealedMessage()).arg(QFileInfo(path).fileName()));
         guard->unrevealedPath_ = path;
         guard->touch();
@@ -373,7 +373,7 @@ void DocumentsBoardModel::reload()
 {
     if (!hasStore())
         return;
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     const Generation::Ticket ticket = loadGeneration_.next();
     setLoading(true);
     const DocumentContext context = context_;
@@ -425,7 +425,7 @@ void DocumentsBoardModel::select(const QString& itemId)
     const std::optional<DocumentsBrowserItem> item = itemWithId(itemId);
     if (!item)
         return;
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     setSelectedItemId(itemId);
     setInspectorTab(item->source() == DocumentsItemSource::local ? DocumentsInspectorTab::preview
                                                                   : DocumentsInspectorTab::details);
@@ -436,7 +436,7 @@ void DocumentsBoardModel::browse(const QString& folderId)
     const std::optional<QUuid> id = idFromView(folderId);
     if (!id)
         return;
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     setSelectedItemId(DocumentsBrowserItem::folderItemId(*id));
     setSourceSelection(DocumentsSourceSelection::folder(*id));
     setInspectorTab(DocumentsInspectorTab::preview);
@@ -500,7 +500,7 @@ void DocumentsBoardModel::beginRename(const QString& itemId)
     const std::optional<DocumentsBrowserItem> item = itemWithId(itemId);
     if (!item || !item->document())
         return;
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     renameTarget_ = *item->document();
     renameDraft_ = renameTarget_->name;
     touch();
@@ -510,7 +510,7 @@ void DocumentsBoardModel::cancelRename()
 {
     if (!renameTarget_)
         return;
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     renameTarget_.reset();
     touch();
 }
@@ -519,7 +519,7 @@ void DocumentsBoardModel::saveRename()
 {
     if (!renameTarget_ || !hasStore())
         return;
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     const YDocument document = *renameTarget_;
     const QString name = renameDraft_;
     renameTarget_.reset();
@@ -552,7 +552,7 @@ void DocumentsBoardModel::requestDelete(const QString& itemId)
     const std::optional<DocumentsBrowserItem> item = itemWithId(itemId);
     if (!item)
         return;
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     if (const YDocument* document = item->document()) {
         pendingDelete_ = *document;
         touch();
@@ -567,7 +567,7 @@ void DocumentsBoardModel::cancelDelete()
 {
     if (!pendingDelete_)
         return;
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     pendingDelete_.reset();
     touch();
 }
@@ -576,7 +576,7 @@ void DocumentsBoardModel::confirmDelete()
 {
     if (!pendingDelete_)
         return;
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     const YDocument document = *pendingDelete_;
     pendingDelete_.reset();
     touch();
@@ -654,7 +654,7 @@ void DocumentsBoardModel::open(const QString& itemId)
     const std::optional<DocumentsBrowserItem> item = itemWithId(itemId);
     if (!item)
         return;
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     if (const YDocument* document = item->document()) {
         withDocumentFile(*document, [this, name = document->name](const QString& path, DocumentsPreviewer::Origin origin) {
             previewer_.show(path, name, origin);
@@ -678,7 +678,7 @@ void DocumentsBoardModel::reveal(const QString& itemId)
     const std::optional<DocumentsBrowserItem> item = itemWithId(itemId);
     if (!item)
         return;
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     if (const YDocument* document = item->document()) {
         withDocumentFile(*document, [this](const QString& path, DocumentsPreviewer::Origin) {
             revealPath(path);

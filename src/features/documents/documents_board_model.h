@@ -9,6 +9,7 @@
 #include "features/documents/documents_previewer.h"
 #include "features/documents/documents_view_state.h"
 #include "features/kit/busy_ids.h"
+#include "features/kit/publisher.h"
 #include "model/documents/y_document.h"
 #include "model/documents/y_document_usage.h"
 #include "model/documents/y_local_folder.h"
@@ -267,12 +268,12 @@ Q_SIGNALS:
     void storeChanged();
 
 private:
-    class Publication;
+    using Publication = Publisher::Scope;
     // Marks the board changed; derived lists are made again when the outermost publication ends.
     void touch();
     void flush();
     void derive();
-    template <class F> auto once(F f);
+    template <class F> auto once(F f) { return publisher_.once(std::move(f)); }
 
     void setLoading(bool loading);
     void setErrorMessage(const std::optional<QString>& message);
@@ -340,36 +341,9 @@ private:
     DocumentsPreviewer previewer_;
     Generation loadGeneration_;
 
-    int publishDepth_ = 0;
+    Publisher publisher_{[this] { flush(); }};
     bool dirty_ = false;
     bool selectionDirty_ = false;
 };
-
-class DocumentsBoardModel::Publication {
-public:
-    explicit Publication(DocumentsBoardModel& model)
-        : model_(model)
-    {
-        ++model_.publishDepth_;
-    }
-    ~Publication()
-    {
-        if (--model_.publishDepth_ == 0)
-            model_.flush();
-    }
-    Publication(const Publication&) = delete;
-    Publication& operator=(const Publication&) = delete;
-
-private:
-    DocumentsBoardModel& model_;
-};
-
-template <class F> auto DocumentsBoardModel::once(F f)
-{
-    return [this, f = std::move(f)](auto&&... args) {
-        const Publication publication(*this);
-        f(std::forward<decltype(args)>(args)...);
-    };
-}
 
 } // namespace yorvane

@@ -5,6 +5,7 @@
 // or goal.
 
 #include "core/async.h"
+#include "features/kit/publisher.h"
 
 #include <QHash>
 #include <QList>
@@ -18,62 +19,7 @@
 
 namespace yorvane {
 
-// Gathers what one operation changed and calls publish once, when the outermost scope of the operation ends.
-class FinancePublisher {
-public:
-    explicit FinancePublisher(std::function<void()> publish)
-        : publish_(std::move(publish))
-    {
-    }
-    FinancePublisher(const FinancePublisher&) = delete;
-    FinancePublisher& operator=(const FinancePublisher&) = delete;
-
-    class Scope {
-    public:
-        explicit Scope(FinancePublisher& publisher)
-            : publisher_(publisher)
-        {
-            ++publisher_.depth_;
-        }
-        ~Scope()
-        {
-            if (--publisher_.depth_ == 0 && publisher_.dirty_) {
-                publisher_.dirty_ = false;
-                publisher_.publish_();
-            }
-        }
-        Scope(const Scope&) = delete;
-        Scope& operator=(const Scope&) = delete;
-
-    private:
-        FinancePublisher& publisher_;
-    };
-
-    void touch() { dirty_ = true; }
-
-    // A continuation that publishes what it changed once it has run.
-    template <class F> auto once(F f)
-    {
-        return [this, f = std::move(f)](auto&&... args) {
-            const Scope scope(*this);
-            f(std::forward<decltype(args)>(args)...);
-        };
-    }
-
-    template <class T> void setDraft(T& field, const T& value)
-    {
-        if (field == value)
-            return;
-        const Scope scope(*this);
-        field = value;
-        touch();
-    }
-
-private:
-    std::function<void()> publish_;
-    int depth_ = 0;
-    bool dirty_ = false;
-};
+using FinancePublisher = Publisher;
 
 // The entry of a ledger list (holdings, goals) with that id, as a copy: the list may be replaced by the next load.
 template <class T> std::optional<T> ledgerEntryWithId(const QList<T>& entries, const QUuid& id)

@@ -745,7 +745,7 @@ void HomeDashboardModel::toggle(const QString& itemId)
     if (taskId.isNull())
         return;
 
-    toggling_.insert(item.id);
+    toggling_.mark(item.id);
     std::optional<QString> occurrence;
     const bool recurring = item.recurrence && !item.recurrence->isEmpty();
     if (recurring) {
@@ -756,7 +756,7 @@ void HomeDashboardModel::toggle(const QString& itemId)
             occurrence = *item.date;
         if (!occurrence) {
             actionError_ = noOccurrenceMessage();
-            toggling_.remove(item.id);
+            toggling_.mark(item.id, false);
             Q_EMIT changed();
             return;
         }
@@ -784,13 +784,13 @@ void HomeDashboardModel::toggle(const QString& itemId)
             Q_EMIT changed();
             // The item takes no second tick until the overview read after this one is in.
             loadOverview(std::nullopt, [this, id] {
-                toggling_.remove(id);
+                toggling_.mark(id, false);
                 publishFocus();
             });
         },
         [this, id = item.id](const QString& message) {
             actionError_ = message;
-            toggling_.remove(id);
+            toggling_.mark(id, false);
             publishFocus();
             Q_EMIT changed();
         });

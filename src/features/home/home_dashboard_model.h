@@ -5,6 +5,7 @@
 #include "features/home/home_cards.h"
 #include "features/home/home_entries.h"
 #include "features/home/home_lists.h"
+#include "features/kit/busy_ids.h"
 #include "model/locale_preferences.h"
 #include "notifications/overview_notifications_handle.h"
 #include "store/data_store_handle.h"
@@ -140,7 +141,7 @@ public:
     bool storeBlocksIn() const { return pendingStoreBlocks_ == 0; }
     const std::optional<QString>& errorMessage() const { return errorMessage_; }
     const std::optional<QString>& actionError() const { return actionError_; }
-    const QSet<QString>& togglingIds() const { return toggling_; }
+    const QSet<QString>& togglingIds() const { return toggling_.ids(); }
     const QList<YOverviewItem>& todayItems() const { return today_; }
     home::Scope focusScope() const { return scope_; }
     GadgetListModel<HomeFocusEntry>& focusRows() { return focusRows_; }
@@ -284,7 +285,7 @@ private:
     QList<YOverviewItem> today_;
     std::optional<QString> errorMessage_;
     std::optional<QString> actionError_;
-    QSet<QString> toggling_;
+    BusyKeys toggling_;
     home::Scope scope_ = home::Scope::project;
     GadgetListModel<HomeFocusEntry> focusRows_;
 

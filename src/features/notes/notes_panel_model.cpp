@@ -10,26 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace yorvane {
 
-// Holds back changed() until the outermost batch of an operation ends, then rebuilds the rows and tells once.
-class NotesPanelModel::Batch {
-public:
-    explicit Batch(NotesPanelModel& model)
-        : model_(model)
-    {
-        ++model_.batchDepth_;
-    }
-    ~Batch()
-    {
-        if (--model_.batchDepth_ == 0)
-            model_.flush();
-    }
-    Batch(const Batch&) = delete;
-    Batch& operator=(const Batch&) = delete;
-
-private:
-    NotesPanelModel& model_;
-};
-
 NotesPanelModel::NotesPanelModel(QObject* parent)
     : QObject(parent)
 {
@@ -65,14 +45,14 @@ void NotesPanelModel::setTaskIdText(const QString& text)
 
 void NotesPanelModel::setLanguageCode(const QString& code)
 {
-    const Batch batch(*this);
+    const Publication publication(publisher_);
     if (assign(languageCode_, code))
         touch();
 }
 
 void NotesPanelModel::setLocalePreferences(const LocalePreferences& preferences)
 {
-    const Batch batch(*this);
+    const Publication publication(publisher_);
     if (assign(preferences_, preferences))
         touch();
 }
@@ -120,9 +100,6 @@ void NotesPanelModel::changeLanded() { ++changesLanded_; }
 
 void NotesPanelModel::flush()
 {
-    if (!dirty_)
-        return;
-    dirty_ = false;
     const QString locale = notes::localeId(languageCode_, preferences_);
     const QTimeZone zone = DeviceTimeZone::current();
     const QString editedBy = AppLocalization::localized(u"edited by"_s, languageCode_);
@@ -150,7 +127,7 @@ void NotesPanelModel::load()
 {
     if (!store_)
         return;
-    const Batch batch(*this);
+    const Publication publication(publisher_);
     const Generation::Ticket ticket = loads_.next();
     const quint64 changesAtStart = changesLanded_;
     if (assign(loading_, true))
@@ -160,7 +137,7 @@ void NotesPanelModel::load()
         [this, ticket, changesAtStart](QList<YNote> notes) {
             if (!loads_.isCurrent(ticket))
                 return;
-            const Batch batch(*this);
+            const Publication publication(publisher_);
             if (changesLanded_ != changesAtStart) {
                 // An add, edit or delete landed while this list was read: it may be missing. Read again.
                 load();
@@ -174,7 +151,7 @@ void NotesPanelModel::load()
         [this, ticket](const QString& message) {
             if (!loads_.isCurrent(ticket))
                 return;
-            const Batch batch(*this);
+            const Publication publication(publisher_);
             setError(message);
             if (assign(loading_, false))
                 touch();
@@ -192,7 +169,7 @@ void NotesPanelModel::create(const QString& body)
             return store->createNote(QUuid::createUuid(), context, text);
         },
         [this](YNote created) {
-            const Batch batch(*this);
+            const Publication publication(publisher_);
             changeLanded();
             QList<YNote> next = notes_;
             // A load that ran meanwhile may hold the note already.
@@ -205,7 +182,7 @@ void NotesPanelModel::create(const QString& body)
             setError(std::nullopt);
         },
         [this, body](const QString& message) {
-            const Batch batch(*this);
+            const Publication publication(publisher_);
             setError(message);
             // The composer was emptied on the press; what was typed comes back unless something new was typed.
             if (draft_.isEmpty())
@@ -221,7 +198,7 @@ void NotesPanelModel::update(const YNote& original, const QString& body)
     runAsync(
         this, [store = store_, id = original.id, text = *text] { return store->updateNote(id, text); },
         [this](YNote updated) {
-            const Batch batch(*this);
+            const Publication publication(publisher_);
             changeLanded();
             QList<YNote> next = notes_;
             for (YNote& n : next) {
@@ -234,7 +211,7 @@ void NotesPanelModel::update(const YNote& original, const QString& body)
             setError(std::nullopt);
         },
         [this, id = original.id, body](const QString& message) {
-            const Batch batch(*this);
+            const Publication publication(publisher_);
             setError(message);
             // The editor closed on Save; it opens again with the typed text when no other edit has begun.
             if (!editingNoteId_ && note(id)) {
@@ -252,7 +229,7 @@ void NotesPanelModel::remove(const YNote& target)
     runAsync(
         this, [store = store_, id = target.id] { store->deleteNote(id); },
         [this, id = target.id] {
-            const Batch batch(*this);
+            const Publication publication(publisher_);
             changeLanded();
             QList<YNote> next = notes_;
             next.removeIf([&](const YNote& n) { return n.id == id; });
@@ -260,7 +237,7 @@ void NotesPanelModel::remove(const YNote& target)
             setError(std::nullopt);
         },
         [this](const QString& message) {
-            const Batch batch(*this);
+            const Publication publication(publisher_);
             setError(message);
         });
 }
@@ -280,7 +257,7 @@ void NotesPanelModel::beginEdit(const QString& noteId)
     const std::optional<YNote> target = id ? note(*id) : std::nullopt;
     if (!target)
         return;
-    const Batch batch(*this);
+    const Publication publication(publisher_);
     if (assign(editingNoteId_, std::optional(target->id)))
         touch();
     setEditingText(target->body);
@@ -288,7 +265,7 @@ void NotesPanelModel::beginEdit(const QString& noteId)
 
 void NotesPanelModel::cancelEdit()
 {
-    const Batch batch(*this);
+    const Publication publication(publisher_);
     if (assign(editingNoteId_, std::optional<QUuid>()))
         touch();
 }
@@ -299,7 +276,7 @@ void NotesPanelModel::saveEdit()
         return;
     const std::optional<YNote> target = note(*editingNoteId_);
     const QString text = editingText_;
-    const Batch batch(*this);
+    const Publication publication(publisher_);
     editingNoteId_.reset();
     touch();
     if (target)

@@ -2,6 +2,7 @@
 
 #include "core/async.h"
 #include "core/gadget_list_model.h"
+#include "features/kit/publisher.h"
 #include "features/notes/note_entries.h"
 #include "model/locale_preferences.h"
 #include "model/y_note.h"
@@ -104,8 +105,10 @@ Q_SIGNALS:
     void editingTextChanged();
 
 private:
-    class Batch;
-    void touch() { dirty_ = true; }
+    // Opened by every operation and continuation: changed() waits until the outermost one ends, then the rows
+    // are made again and told once.
+    using Publication = Publisher::Scope;
+    void touch() { publisher_.touch(); }
     void flush();
     std::optional<YNote> note(const QUuid& id) const;
     void setNotes(QList<YNote> notes);
@@ -129,8 +132,7 @@ private:
     Generation loads_;
     // Counts the adds, edits and deletes that have landed; a load that saw another count at its start is stale.
     quint64 changesLanded_ = 0;
-    int batchDepth_ = 0;
-    bool dirty_ = false;
+    Publisher publisher_{[this] { flush(); }};
 };
 
 } // namespace yorvane

@@ -16,25 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace yorvane {
 
-class ProjectNotesBoardModel::Batch {
-public:
-    explicit Batch(ProjectNotesBoardModel& model)
-        : model_(model)
-    {
-        ++model_.batchDepth_;
-    }
-    ~Batch()
-    {
-        if (--model_.batchDepth_ == 0)
-            model_.flush();
-    }
-    Batch(const Batch&) = delete;
-    Batch& operator=(const Batch&) = delete;
-
-private:
-    ProjectNotesBoardModel& model_;
-};
-
 namespace {
 
 void putOnClipboard(const QString& text)
@@ -91,7 +72,7 @@ QString ProjectNotesBoardModel::projectIdText() const
 void ProjectNotesBoardModel::setCanAccess(bool canAccess)
 {
     if (assign(canAccess_, canAccess)) {
-        const Batch batch(*this);
+        const Publication publication(publisher_);
         touch();
         Q_EMIT projectChanged();
     }
@@ -99,14 +80,14 @@ void ProjectNotesBoardModel::setCanAccess(bool canAccess)
 
 void ProjectNotesBoardModel::setLanguageCode(const QString& code)
 {
-    const Batch batch(*this);
+    const Publication publication(publisher_);
     if (assign(languageCode_, code))
         touchRows();
 }
 
 void ProjectNotesBoardModel::setLocalePreferences(const LocalePreferences& preferences)
 {
-    const Batch batch(*this);
+    const Publication publication(publisher_);
     if (assign(preferences_, preferences))
         touchRows();
 }
@@ -257,7 +238,7 @@ QVariant ProjectNotesBoardModel::selectedEntry() const
 
 void ProjectNotesBoardModel::setAllNotesPage(int page)
 {
-    const Batch batch(*this);
+    const Publication publication(publisher_);
     if (assign(allNotesPage_, page))
         touch();
 }
@@ -314,9 +295,6 @@ ProjectNoteEntry ProjectNotesBoardModel::entryFor(const YNote& note, const RowCo
 
 void ProjectNotesBoardModel::flush()
 {
-    if (!dirty_)
-        return;
-    dirty_ = false;
     if (rowsDirty_) {
         rowsDirty_ = false;
         const RowContext context = rowContext();
@@ -421,7 +399,7 @@ void ProjectNotesBoardModel::loadThen(bool keepSelection, std::function<void()> 
             done();
         return;
     }
-    const Batch batch(*this);
+    const Publication publication(publisher_);
     const Generation::Ticket ticket = loads_.next();
     if (assign(loading_, true))
         touch();
@@ -430,7 +408,7 @@ void ProjectNotesBoardModel::loadThen(bool keepSelection, std::function<void()> 
         [store = store_, projectId = project_.id, source = source_, categoryId = selectedCategoryId_,
          query = searchText_] { return store->loadProjectNotes(projectId, source, categoryId, query); },
         [this, ticket, keepSelection, done](YProjectNotesAggregate aggregate) {
-            const Batch batch(*this);
+            const Publication publication(publisher_);
             if (loads_.isCurrent(ticket)) {
                 QList<YNoteCategory> ordered =
                     notes::boardOrder(std::move(aggregate.categories), notes::localeId(languageCode_, preferences_));
@@ -459,7 +437,7 @@ void ProjectNotesBoardModel::loadThen(bool keepSelection, std::function<void()> 
                 done();
         },
         [this, ticket, done](const QString& message) {
-            const Batch batch(*this);
+            const Publication publication(publisher_);
             if (loads_.isCurrent(ticket)) {
                 setError(message);
                 if (assign(loading_, false))
@@ -480,14 +458,14 @@ void ProjectNotesBoardModel::loadOnAppear()
 
 void ProjectNotesBoardModel::search()
 {
-    const Batch batch(*this);
+    const Publication publication(publisher_);
     setAllNotesPage(0);
     load(false);
 }
 
 void ProjectNotesBoardModel::setSource(YProjectNotesSourceFilter source)
 {
-    const Batch batch(*this);
+    const Publication publication(publisher_);
     if (!assign(source_, source))
         return;
     touch();
@@ -503,7 +481,7 @@ void ProjectNotesBoardModel::chooseSource(const QString& source)
 
 void ProjectNotesBoardModel::startNewNote()
 {
-    const Batch batch(*this);
+    const Publication publication(publisher_);
     setCreating(true);
     setSelectedNoteId(std::nullopt);
     setDraft(QString(), QString(), selectedCategoryId_, false);
@@ -511,7 +489,7 @@ void ProjectNotesBoardModel::startNewNote()
 
 void ProjectNotesBoardModel::select(const YNote& note)
 {
-    const Batch batch(*this);
+    const Publication publication(publisher_);
     setCreating(false);
     setSelectedNoteId(note.id);
     syncDraft(note);
@@ -526,7 +504,7 @@ void ProjectNotesBoardModel::select(const QString& noteId)
 
 void ProjectNotesBoardModel::selectCategory(const std::optional<QUuid>& categoryId)
 {
-    const Batch batch(*this);
+    const Publication publication(publisher_);
     setAllNotesPage(0);
     setSelectedCategoryIdValue(categoryId);
     if (creating_ && assign(draftCategoryId_, categoryId))
@@ -544,7 +522,7 @@ void ProjectNotesBoardModel::nextPage() { setAllNotesPage(std::min(pageCount() -
 
 void ProjectNotesBoardModel::failed(const QString& message)
 {
-    const Batch batch(*this);
+    const Publication publication(publisher_);
     setError(message);
     setSaving(false);
 }
@@ -552,7 +530,7 @@ void ProjectNotesBoardModel::failed(const QString& message)
 void ProjectNotesBoardModel::reloadAfterChange(bool keepSelection)
 {
     loadThen(keepSelection, [this] {
-        const Batch batch(*this);
+        const Publication publication(publisher_);
         setSaving(false);
     });
 }
@@ -562,7 +540,7 @@ void ProjectNotesBoardModel::createCategory(const QString& name)
     const std::optional<QString> trimmedName = notes::trimmedOrNil(name);
     if (!trimmedName || !store_)
         return;
-    const Batch batch(*this);
+    const Publication publication(publisher_);
     setSaving(true);
     runAsync(
         this,
@@ -570,12 +548,12 @@ void ProjectNotesBoardModel::createCategory(const QString& name)
             return store->createNoteCategory(QUuid::createUuid(), projectId, text, position);
         },
         [this](const YNoteCategory&) {
-            const Batch batch(*this);
+            const Publication publication(publisher_);
             setError(std::nullopt);
             reloadAfterChange(true);
         },
         [this, name](const QString& message) {
-            const Batch batch(*this);
+            const Publication publication(publisher_);
             failed(message);
             // The field was emptied when the creation began; the typed name comes back unless something new
             // was typed.
@@ -589,7 +567,7 @@ void ProjectNotesBoardModel::renameCategory(const YNoteCategory& category, const
     const std::optional<QString> trimmedName = notes::trimmedOrNil(name);
     if (!trimmedName || *trimmedName == category.name || !store_)
         return;
-    const Batch batch(*this);
+    const Publication publication(publisher_);
     setSaving(true);
     runAsync(
         this,
@@ -597,7 +575,7 @@ void ProjectNotesBoardModel::renameCategory(const YNoteCategory& category, const
             return store->updateNoteCategory(projectId, categoryId, text, std::nullopt);
         },
         [this](const YNoteCategory&) {
-            const Batch batch(*this);
+            const Publication publication(publisher_);
             setError(std::nullopt);
             reloadAfterChange(true);
         },
@@ -609,7 +587,7 @@ void ProjectNotesBoardModel::archiveSelectedCategory()
     const std::optional<YNoteCategory> category = selectedCategory();
     if (!category || !store_)
         return;
-    const Batch batch(*this);
+    const Publication publication(publisher_);
     setSaving(true);
     runAsync(
         this,
@@ -617,7 +595,7 @@ void ProjectNotesBoardModel::archiveSelectedCategory()
             return store->archiveNoteCategory(projectId, categoryId);
         },
         [this](const YNoteCategory&) {
-            const Batch batch(*this);
+            const Publication publication(publisher_);
             setSelectedCategoryIdValue(std::nullopt);
             if (assign(draftCategoryId_, std::optional<QUuid>()))
                 Q_EMIT draftChanged();
@@ -653,9 +631,9 @@ void ProjectNotesBoardModel::saveDraft(bool supportsMetadata)
     const std::optional<QUuid> categoryId = supportsMetadata ? draftCategoryId_ : std::nullopt;
     const bool pinned = supportsMetadata && draftPinned_;
 
-    const Batch batch(*this);
+    const Publication publication(publisher_);
     const auto stored = [this](YNote note) {
-        const Batch batch(*this);
+        const Publication publication(publisher_);
         setCreating(false);
         setSelectedNoteId(note.id);
         syncDraft(note);
@@ -695,12 +673,12 @@ void ProjectNotesBoardModel::deleteProjectNote(const YNote& note)
 {
     if (note.scope != YNoteScope::project || !store_)
         return;
-    const Batch batch(*this);
+    const Publication publication(publisher_);
     setSaving(true);
     runAsync(
         this, [store = store_, id = note.id] { store->deleteNote(id); },
         [this, id = note.id] {
-            const Batch batch(*this);
+            const Publication publication(publisher_);
             if (selectedNoteId_ == id) {
                 setSelectedNoteId(std::nullopt);
                 setCreating(false);
@@ -771,7 +749,7 @@ void ProjectNotesBoardModel::finishExport(const QUrl& destination)
     const QString path = chosenFilePath(destination);
     if (!text || path.isEmpty())
         return;
-    const Batch batch(*this);
+    const Publication publication(publisher_);
     try {
         writeFileAtomically(notes::withMarkdownExtension(path), text->toUtf8());
         setError(std::nullopt);

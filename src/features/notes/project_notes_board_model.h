@@ -2,6 +2,7 @@
 
 #include "core/async.h"
 #include "core/gadget_list_model.h"
+#include "features/kit/publisher.h"
 #include "features/notes/note_entries.h"
 #include "model/locale_preferences.h"
 #include "model/y_note.h"
@@ -254,9 +255,15 @@ Q_SIGNALS:
     void searchTextChanged();
 
 private:
-    class Batch;
-    void touch() { dirty_ = true; }
-    void touchRows() { dirty_ = rowsDirty_ = true; }
+    // Opened by every operation and continuation: changed() waits until the outermost one ends, then the rows
+    // are made again and told once.
+    using Publication = Publisher::Scope;
+    void touch() { publisher_.touch(); }
+    void touchRows()
+    {
+        rowsDirty_ = true;
+        touch();
+    }
     void flush();
     // What every row of one publication shares: the locale, the device's zone and the source labels.
     struct RowContext {
@@ -315,8 +322,7 @@ private:
     QList<ProjectNoteEntry> entries_;
 
     Generation loads_;
-    int batchDepth_ = 0;
-    bool dirty_ = false;
+    Publisher publisher_{[this] { flush(); }};
     bool rowsDirty_ = false;
 };
 

@@ -59,26 +59,6 @@ roadmap::ContentChoice RoadmapBoardModel::contentChoice() const
 
 qint64 RoadmapBoardModel::nextPosition() const { return roadmap::nextPosition(items_); }
 
-QSet<QUuid> RoadmapBoardModel::busyItemIds() const
-{
-    QSet<QUuid> ids;
-    for (auto it = running_.cbegin(); it != running_.cend(); ++it)
-        ids.insert(it.key());
-    return ids;
-}
-
-void RoadmapBoardModel::beginChange(const QUuid& id)
-{
-    ++running_[id];
-}
-
-void RoadmapBoardModel::endChange(const QUuid& id)
-{
-    const auto it = running_.find(id);
-    if (it != running_.end() && --*it <= 0)
-        running_.erase(it);
-}
-
 std::optional<YRoadmapItem> RoadmapBoardModel::shownItem(const QString& itemId) const
 {
     const std::optional<QUuid> id = idFromView(itemId);
@@ -145,18 +125,18 @@ void RoadmapBoardModel::update(const YRoadmapItem& item, const UpdateRoadmapItem
 {
     if (!hasStore())
         return;
-    beginChange(item.id);
+    running_.mark(item.id);
     publish();
     const QUuid id = item.id;
     runAsync(
         this, [store = store_, id, body] { return store->updateRoadmapItem(id, body); },
         [this, id](YRoadmapItem updated) {
             items_ = roadmap::withUpdated(std::move(items_), updated);
-            endChange(id);
+            running_.mark(id, false);
             succeeded();
         },
         [this, id](const QString& message) {
-            endChange(id);
+            running_.mark(id, false);
             failed(message);
         });
 }
@@ -165,18 +145,18 @@ void RoadmapBoardModel::deleteItem(const YRoadmapItem& item)
 {
     if (!hasStore())
         return;
-    beginChange(item.id);
+    running_.mark(item.id);
     publish();
     const QUuid id = item.id;
     runAsync(
         this, [store = store_, id] { store->deleteRoadmapItem(id); },
         [this, id] {
             items_ = roadmap::withoutItem(std::move(items_), id);
-            endChange(id);
+            running_.mark(id, false);
             succeeded();
         },
         [this, id](const QString& message) {
-            endChange(id);
+            running_.mark(id, false);
             failed(message);
         });
 }

@@ -2,6 +2,7 @@
 
 #include "core/async.h"
 #include "core/gadget_list_model.h"
+#include "features/kit/busy_ids.h"
 #include "features/roadmap/roadmap_entry.h"
 #include "features/roadmap/roadmap_rules.h"
 #include "model/roadmap/y_roadmap_item.h"
@@ -9,7 +10,6 @@
 #include "store/roadmap_store.h"
 
 #include <QAbstractListModel>
-#include <QHash>
 #include <QList>
 #include <QLoggingCategory>
 #include <QObject>
@@ -61,7 +61,7 @@ public:
     bool isLoading() const { return loading_; }
     const std::optional<QString>& errorMessage() const { return errorMessage_; }
     // Items with a change in flight.
-    QSet<QUuid> busyItemIds() const;
+    const QSet<QUuid>& busyItemIds() const { return running_.ids(); }
     roadmap::ContentChoice contentChoice() const;
     // One more than the highest position shown; 0 for an empty roadmap.
     qint64 nextPosition() const;
@@ -121,10 +121,6 @@ private:
 
     std::optional<YRoadmapItem> shownItem(const QString& itemId) const;
     void update(const YRoadmapItem& item, const UpdateRoadmapItemBody& body);
-    // A change of the item starts or ends; the item stays busy while any of its changes runs (the status menu
-    // takes a second choice while the first is on its way).
-    void beginChange(const QUuid& id);
-    void endChange(const QUuid& id);
     void succeeded();
     void failed(const QString& message, bool fromLoad = false);
     // Publishes the rows and, when any of it changed, the rest once.
@@ -139,7 +135,9 @@ private:
     bool loading_ = false;
     std::optional<QString> errorMessage_;
     bool errorFromLoad_ = false;
-    QHash<QUuid, int> running_;
+    // The item stays busy while any of its changes runs: the status menu takes a second choice while the first
+    // is on its way.
+    BusyIds running_{BusyIds::Marks::counted};
     std::optional<QUuid> projectId_;
     Generation loadGeneration_;
     Published published_;

@@ -204,8 +204,7 @@ void TaskBoardModel::publish(const Pending& what)
     pending_.members |= what.members;
     pending_.lists |= what.lists;
     pending_.content |= what.content;
-    if (publishDepth_ == 0)
-        flush();
+    publisher_.touch();
 }
 
 void TaskBoardModel::flush()
@@ -336,7 +335,7 @@ void TaskBoardModel::startLoad(bool keepErrorMessage)
         return;
     // What the operation that asked for the load changed is shown before the load begins.
     flush();
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     const Generation::Ticket ticket = loadGeneration_.next();
     setLoading(true);
     if (!keepErrorMessage)

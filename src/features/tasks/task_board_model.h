@@ -3,6 +3,7 @@
 #include "core/async.h"
 #include "core/gadget_list_model.h"
 #include "features/kit/busy_ids.h"
+#include "features/kit/publisher.h"
 #include "features/tasks/task_board_lists.h"
 #include "model/finance/scope_context.h"
 #include "model/y_project_member.h"
@@ -273,7 +274,7 @@ Q_SIGNALS:
     void todayChanged();
 
 private:
-    // What an operation changed, held back until its outermost Publication ends and then told once.
+    // What an operation changed, held back until the outermost scope of the publisher ends and then told once.
     struct Pending {
         bool tasks = false;
         bool categories = false;
@@ -281,11 +282,11 @@ private:
         bool lists = false;
         bool content = false;
     };
-    class Publication;
+    using Publication = Publisher::Scope;
     void publish(const Pending& what);
     void flush();
     // A continuation that publishes once whatever it changes.
-    template <class F> auto once(F f);
+    template <class F> auto once(F f) { return publisher_.once(std::move(f)); }
     // runAsync with continuations that publish once.
     template <class Work, class Done, class Failed> void run(Work work, Done done, Failed failed);
 
@@ -346,7 +347,7 @@ private:
     Generation loadGeneration_;
     mutable TaskBoardLists lists_;
 
-    int publishDepth_ = 0;
+    Publisher publisher_{[this] { flush(); }};
     Pending pending_;
 
     // The rows views read; kept up to date only once a view has asked for them.
@@ -357,35 +358,6 @@ private:
     GadgetListModel<YTask> openTaskRows_;
     GadgetListModel<YTask> completedTaskRows_;
 };
-
-// Opened by every operation and continuation of the board: what they change is published when the outermost
-// one ends, once.
-class TaskBoardModel::Publication {
-public:
-    explicit Publication(TaskBoardModel& model)
-        : model_(model)
-    {
-        ++model_.publishDepth_;
-    }
-    ~Publication()
-    {
-        if (--model_.publishDepth_ == 0)
-            model_.flush();
-    }
-    Publication(const Publication&) = delete;
-    Publication& operator=(const Publication&) = delete;
-
-private:
-    TaskBoardModel& model_;
-};
-
-template <class F> auto TaskBoardModel::once(F f)
-{
-    return [this, f = std::move(f)](auto&&... args) {
-        const Publication publication(*this);
-        f(std::forward<decltype(args)>(args)...);
-    };
-}
 
 template <class Work, class Done, class Failed> void TaskBoardModel::run(Work work, Done done, Failed failed)
 {

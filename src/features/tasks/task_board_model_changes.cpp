@@ -337,7 +337,7 @@ void TaskBoardModel::toggleCompletion(const YTask& task)
 {
     if (mutatingTaskIds_.contains(task.id) || !hasStore())
         return;
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     mutatingTaskIds_.mark(task.id);
     // A tap on a row drawn from older data acts on the latest state.
     const YTask current = taskWithId(task.id).value_or(task);
@@ -390,7 +390,7 @@ void TaskBoardModel::setDisplayStatus(const YTask& task, YTaskStatus status)
 {
     if (mutatingTaskIds_.contains(task.id) || !hasStore())
         return;
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     mutatingTaskIds_.mark(task.id);
     const YTask current = taskWithId(task.id).value_or(task);
     if (current.isRecurring()) {
@@ -508,7 +508,7 @@ void TaskBoardModel::toggleChecklistItem(const YChecklistItem& item)
 {
     if (mutatingChecklistItemIds_.contains(item.id) || !hasStore())
         return;
-    const Publication publication(*this);
+    const Publication publication(publisher_);
     const YChecklistItem current = checklistItem(item.id).value_or(item);
     mutatingChecklistItemIds_.mark(item.id);
     UpdateChecklistItemBody body;

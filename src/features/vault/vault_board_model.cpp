@@ -566,7 +566,7 @@ void VaultBoardModel::markRenewalPaid(const QUuid& id)
         publish();
         return;
     }
-    payingRecordIds_.insert(id);
+    payingRecordIds_.mark(id);
     publish();
     const QString preferred = vault::paymentDueDate(*found, subscriptions_);
     runAsync(
@@ -585,13 +585,13 @@ void VaultBoardModel::markRenewalPaid(const QUuid& id)
             return store->paySubscriptionPaymentOccurrence(occurrence->id, subscriptionId, todayKey());
         },
         [this, id](const YSubscriptionPaymentPayResult& result) {
-            payingRecordIds_.remove(id);
+            payingRecordIds_.mark(id, false);
             importMessage_ = result.createdFinanceRecord ? u"Renewal marked paid and expense recorded."_s
                                                          : u"Renewal marked paid."_s;
             reload();
         },
         [this, id](const QString& message) {
-            payingRecordIds_.remove(id);
+            payingRecordIds_.mark(id, false);
             costTrackingMessage_ = vault::friendlyVaultError(message);
             publish();
         });

@@ -2,6 +2,7 @@
 
 #include "core/async.h"
 #include "core/gadget_list_model.h"
+#include "features/kit/busy_ids.h"
 #include "features/vault/vault_choice.h"
 #include "features/vault/vault_record_draft.h"
 #include "features/vault/vault_record_entry.h"
@@ -123,7 +124,7 @@ public:
     const std::optional<QString>& importErrorMessage() const { return importErrorMessage_; }
     const std::optional<QString>& costTrackingMessage() const { return costTrackingMessage_; }
     const std::optional<QString>& keyringMessage() const { return keyringMessage_; }
-    const QSet<QUuid>& payingRecordIds() const { return payingRecordIds_; }
+    const QSet<QUuid>& payingRecordIds() const { return payingRecordIds_.ids(); }
     const VaultPasswordStore& passwords() const { return passwords_; }
     VaultRecordListTab selectedTab() const { return selectedTab_; }
     const QSet<VaultQuickFilter>& activeFilters() const { return activeFilters_; }
@@ -252,7 +253,7 @@ private:
     VaultRecordListTab selectedTab_ = VaultRecordListTab::all;
     QSet<VaultQuickFilter> activeFilters_;
     bool inspectorPresented_ = false;
-    QSet<QUuid> payingRecordIds_;
+    BusyIds payingRecordIds_;
     Generation loadGeneration_;
 
     GadgetListModel<VaultRecordEntry> rows_;
