@@ -62,6 +62,9 @@ QVariantList SearchPickerModel::optionVariants() const
 
 void SearchPickerModel::setOptions(const QVariantList& options)
 {
+    // An option model, while there is one, is the list.
+    if (source_)
+        return;
     QList<PickerOption> values;
     values.reserve(options.size());
     for (const QVariant& option : options)

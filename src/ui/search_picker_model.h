@@ -30,8 +30,8 @@ class SearchPickerModel : public QObject {
 
     // PickerOption values or objects with their keys.
     Q_PROPERTY(QVariantList options READ optionVariants WRITE setOptions NOTIFY optionsChanged)
-    // The options as a model of PickerOption rows that an owner keeps; followed as it changes, in place of
-    // `options`.
+    // The options as a model of PickerOption rows that an owner keeps, followed as it changes; while it is
+    // set, `options` is not read.
     Q_PROPERTY(QAbstractListModel* optionModel READ optionModel WRITE setOptionModel NOTIFY optionModelChanged)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     // PickerOption rows that match.
