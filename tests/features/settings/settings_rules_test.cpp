@@ -65,9 +65,27 @@ TEST(SettingsModuleRules, TheEnterprisePageIsListedOnlyForAKnownCompanyAndAnUnli
         presenter.setHasMembership(c.membership);
         presenter.setHasCompanyAccount(c.account);
         presenter.setSelection(c.selection);
-        EXPECT_EQ(presenter.pages().size(), c.pages.size());
+        EXPECT_EQ(presenter.pages().count(), c.pages.size());
         EXPECT_EQ(presenter.shownPage(), c.shown);
     }
+}
+
+TEST(SettingsModuleRules, AMembershipListsItsPageWithItsTitleAndSymbol)
+{
+    SettingsModulePresenter presenter;
+    const int before = presenter.pages().count();
+    QSignalSpy reset(&presenter.pages(), &QAbstractItemModel::modelReset);
+    presenter.setHasMembership(true);
+    EXPECT_EQ(reset.count(), 1);
+    ASSERT_EQ(presenter.pages().count(), before + 1);
+    int row = 0;
+    while (row < presenter.pages().count() && presenter.pages().at(row).id != u"enterprise"_s)
+        ++row;
+    ASSERT_LT(row, presenter.pages().count());
+    EXPECT_EQ(presenter.pageTitle(u"enterprise"_s), presenter.pages().at(row).title);
+    EXPECT_EQ(presenter.pageSymbol(u"enterprise"_s), presenter.pages().at(row).systemImage);
+    presenter.setHasMembership(false);
+    EXPECT_TRUE(presenter.pageTitle(u"enterprise"_s).isEmpty()) << "an unlisted page has no title";
 }
 
 TEST(SettingsModuleRules, TheEnterprisePageShowsTheCompanyScreensWhileACompanyIsKnownOrLoading)
