@@ -7,11 +7,14 @@
 #include "app/state/local_notification_access.h"
 #include "app/state/navigation_state.h"
 #include "app/state/notification_center_state.h"
+#include "app/state/notification_row.h"
 #include "app/state/preferences_state.h"
 #include "app/state/shell_module.h"
 #include "app/state/software_update_controller.h"
 #include "app/state/workspace_state.h"
+#include "core/gadget_list_model.h"
 #include "model/user_profile.h"
+#include "model/y_project_access.h"
 
 #include <QObject>
 // qqml.h, not only qqmlregistration.h: QML_FOREIGN names a helper that Qt 6.4 declares there.
@@ -96,6 +99,25 @@ struct ShellModuleValueType {
     Q_GADGET
     QML_FOREIGN(yorvane::ShellModule)
     QML_VALUE_TYPE(shellModule)
+};
+
+// The row models the state objects hand out (the notification centre's list), with their count.
+struct GadgetListModelType {
+    Q_GADGET
+    QML_FOREIGN(yorvane::GadgetListModelBase)
+    QML_ANONYMOUS
+};
+
+struct ProjectSectionPermissionsValueType {
+    Q_GADGET
+    QML_FOREIGN(yorvane::YProjectSectionPermissions)
+    QML_VALUE_TYPE(projectSectionPermissions)
+};
+
+struct NotificationRowValueType {
+    Q_GADGET
+    QML_FOREIGN(yorvane::NotificationRow)
+    QML_VALUE_TYPE(notificationRow)
 };
 
 struct UserProfileValueType {

@@ -62,6 +62,9 @@ QVariantList SearchPickerModel::optionVariants() const
 
 void SearchPickerModel::setOptions(const QVariantList& options)
 {
+    // An option model, while there is one, is the list.
+    if (source_)
+        return;
     QList<PickerOption> values;
     values.reserve(options.size());
     for (const QVariant& option : options)
@@ -82,6 +85,34 @@ void SearchPickerModel::setOptions(QList<PickerOption> options)
         searchable_.append(searchableText(option));
     refilter();
     Q_EMIT optionsChanged();
+}
+
+void SearchPickerModel::setOptionModel(QAbstractListModel* model)
+{
+    auto* source = dynamic_cast<GadgetListModel<PickerOption>*>(model);
+    if (model && !source)
+        qWarning("SearchPickerModel: the option model holds no PickerOption rows");
+    if (source == source_)
+        return;
+    for (const QMetaObject::Connection& connection : std::as_const(sourceConnections_))
+        disconnect(connection);
+    sourceConnections_.clear();
+    source_ = source;
+    if (source) {
+        const auto read = [this] { readSource(); };
+        sourceConnections_ = {connect(source, &QAbstractItemModel::modelReset, this, read),
+                              connect(source, &QAbstractItemModel::dataChanged, this, read),
+                              connect(source, &QAbstractItemModel::rowsInserted, this, read),
+                              connect(source, &QAbstractItemModel::rowsRemoved, this, read),
+                              connect(source, &QAbstractItemModel::rowsMoved, this, read)};
+    }
+    readSource();
+    Q_EMIT optionModelChanged();
+}
+
+void SearchPickerModel::readSource()
+{
+    setOptions(source_ ? source_->items() : QList<PickerOption>{});
 }
 
 void SearchPickerModel::setQuery(const QString& query)

@@ -4,6 +4,7 @@
 #include "ui/picker_option.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -29,6 +30,9 @@ class SearchPickerModel : public QObject {
 
     // PickerOption values or objects with their keys.
     Q_PROPERTY(QVariantList options READ optionVariants WRITE setOptions NOTIFY optionsChanged)
+    // The options as a model of PickerOption rows that an owner keeps, followed as it changes; while it is
+    // set, `options` is not read.
+    Q_PROPERTY(QAbstractListModel* optionModel READ optionModel WRITE setOptionModel NOTIFY optionModelChanged)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     // PickerOption rows that match.
     Q_PROPERTY(QAbstractListModel* rows READ rowModel CONSTANT)
@@ -39,6 +43,8 @@ public:
     QVariantList optionVariants() const;
     void setOptions(const QVariantList& options);
     void setOptions(QList<PickerOption> options);
+    QAbstractListModel* optionModel() const { return source_; }
+    void setOptionModel(QAbstractListModel* model);
     const QString& query() const { return query_; }
     void setQuery(const QString& query);
 
@@ -47,15 +53,19 @@ public:
 
 Q_SIGNALS:
     void optionsChanged();
+    void optionModelChanged();
     void queryChanged();
 
 private:
     void refilter();
+    void readSource();
 
     QList<PickerOption> options_;
     QStringList searchable_;
     QString query_;
     GadgetListModel<PickerOption> rows_;
+    QPointer<GadgetListModel<PickerOption>> source_;
+    QList<QMetaObject::Connection> sourceConnections_;
 };
 
 } // namespace yorvane

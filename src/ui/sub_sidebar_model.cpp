@@ -19,6 +19,9 @@ QVariantList SubSidebarModel::pageVariants() const
 
 void SubSidebarModel::setPages(const QVariantList& pages)
 {
+    // A page source, while there is one, is the list.
+    if (source_)
+        return;
     QList<ModuleSubPage> values;
     values.reserve(pages.size());
     for (const QVariant& page : pages)
@@ -33,6 +36,29 @@ void SubSidebarModel::setPages(const QList<ModuleSubPage>& pages)
     pages_.setItems(pages);
     entries_.setItems(entriesFor(pages));
     Q_EMIT pagesChanged();
+}
+
+void SubSidebarModel::setPageSource(QAbstractListModel* model)
+{
+    auto* source = dynamic_cast<GadgetListModel<ModuleSubPage>*>(model);
+    if (model && !source)
+        qWarning("SubSidebarModel: the page source holds no ModuleSubPage rows");
+    if (source == source_)
+        return;
+    for (const QMetaObject::Connection& connection : std::as_const(sourceConnections_))
+        disconnect(connection);
+    sourceConnections_.clear();
+    source_ = source;
+    const auto read = [this] { setPages(source_ ? source_->items() : QList<ModuleSubPage>{}); };
+    if (source) {
+        sourceConnections_ = {connect(source, &QAbstractItemModel::modelReset, this, read),
+                              connect(source, &QAbstractItemModel::dataChanged, this, read),
+                              connect(source, &QAbstractItemModel::rowsInserted, this, read),
+                              connect(source, &QAbstractItemModel::rowsRemoved, this, read),
+                              connect(source, &QAbstractItemModel::rowsMoved, this, read)};
+    }
+    read();
+    Q_EMIT pageSourceChanged();
 }
 
 QList<SubSidebarEntry> SubSidebarModel::entriesFor(const QList<ModuleSubPage>& pages)

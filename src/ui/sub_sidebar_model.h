@@ -4,6 +4,7 @@
 #include "ui/module_sub_page.h"
 #include "ui/sub_sidebar_entry.h"
 
+#include <QPointer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -17,6 +18,9 @@ class SubSidebarModel : public QObject {
 
     // Pages as ModuleSubPage values or as objects with the same keys (see ModuleSubPage::fromVariant).
     Q_PROPERTY(QVariantList pages READ pageVariants WRITE setPages NOTIFY pagesChanged)
+    // Or the pages as a model of ModuleSubPage rows that the module keeps, followed as it changes; while it is
+    // set, `pages` is not read.
+    Q_PROPERTY(QAbstractListModel* pageSource READ pageSource WRITE setPageSource NOTIFY pageSourceChanged)
     // SubSidebarEntry rows.
     Q_PROPERTY(QAbstractListModel* entries READ entryModel CONSTANT)
     // ModuleSubPage rows.
@@ -28,6 +32,8 @@ public:
     QVariantList pageVariants() const;
     void setPages(const QVariantList& pages);
     void setPages(const QList<ModuleSubPage>& pages);
+    QAbstractListModel* pageSource() const { return source_; }
+    void setPageSource(QAbstractListModel* model);
 
     const QList<SubSidebarEntry>& entries() const { return entries_.items(); }
     QAbstractListModel* entryModel() { return &entries_; }
@@ -38,10 +44,13 @@ public:
 
 Q_SIGNALS:
     void pagesChanged();
+    void pageSourceChanged();
 
 private:
     GadgetListModel<SubSidebarEntry> entries_;
     GadgetListModel<ModuleSubPage> pages_;
+    QPointer<GadgetListModel<ModuleSubPage>> source_;
+    QList<QMetaObject::Connection> sourceConnections_;
 };
 
 } // namespace yorvane

@@ -172,6 +172,28 @@ TEST(SubSidebarModel, HeadersLeadLabelledGroupsAndOnlyTheFirstGroupSitsHigh)
     EXPECT_FALSE(model.entries()[1].firstGroup);
 }
 
+TEST(SubSidebarModel, FollowsAPageSourceAndIgnoresPagesWhileItHasOne)
+{
+    const QString a = QStringLiteral("A");
+    GadgetListModel<ModuleSubPage> source;
+    source.setItems({page("1", a), page("2")});
+    SubSidebarModel model;
+    model.setPageSource(&source);
+    ASSERT_EQ(model.entries().size(), 3);
+    model.setPages(QVariantList{}); // a QML default of `pages` bound after the source
+    EXPECT_EQ(model.pageModel()->rowCount(), 2) << "the source is the list";
+
+    source.insert(2, page("3", a));
+    ASSERT_EQ(model.entries().size(), 5);
+    EXPECT_TRUE(model.entries()[3].isHeader);
+    EXPECT_EQ(model.entries()[4].pageId, QStringLiteral("3"));
+
+    model.setPageSource(nullptr);
+    EXPECT_EQ(model.pageModel()->rowCount(), 0);
+    model.setPages(QList<ModuleSubPage>{page("9")});
+    EXPECT_EQ(model.pageModel()->rowCount(), 1) << "without a source, pages are read again";
+}
+
 TEST(SubSidebarModel, TakesPagesFromQmlObjectsAndFromValues)
 {
     ModuleSubPage values = page("team", QStringLiteral("Company"));

@@ -101,6 +101,30 @@ TEST(SearchPickerFilter, TheModelPublishesTheMatchingRowsOnEveryQuery)
     EXPECT_EQ(model.rows()[0].subtitle, u"first"_s);
 }
 
+TEST(SearchPickerFilter, AnOptionModelIsFollowedAsItsOwnerChangesIt)
+{
+    GadgetListModel<PickerOption> source;
+    source.setItems({option(u"Berlin"_s), option(u"Oslo"_s)});
+    SearchPickerModel model;
+    model.setOptionModel(&source);
+    model.setQuery(u"o"_s);
+    ASSERT_EQ(model.rows().size(), 1);
+    EXPECT_EQ(model.rows()[0].title, u"Oslo"_s);
+
+    // The owner renames a row in place, then adds one: the filtered rows follow both.
+    source.replaceAt(0, option(u"Bologna"_s));
+    EXPECT_EQ(model.rows().size(), 2);
+    source.insert(2, option(u"Porto"_s));
+    EXPECT_EQ(model.rows().size(), 3);
+    EXPECT_EQ(model.rows()[2].position, 2);
+
+    // Another source, or none, replaces the options.
+    model.setOptionModel(nullptr);
+    EXPECT_TRUE(model.rows().isEmpty());
+    source.insert(0, option(u"Lyon"_s));
+    EXPECT_TRUE(model.rows().isEmpty()) << "a source let go is no longer followed";
+}
+
 TEST(ColorHex, WritesRgbWithHalvesRoundedAwayFromZeroAndNoOpacity)
 {
     struct Case {

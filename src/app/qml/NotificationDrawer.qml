@@ -13,7 +13,7 @@ Item {
     objectName: "notificationDrawer"
 
     required property AppState appState
-    readonly property var centre: appState ? appState.notifications : null
+    readonly property NotificationCenterState centre: appState ? appState.notifications : null
     readonly property string tab: centre ? centre.tab : "notifications"
     readonly property string segment: centre ? centre.segment : "unread"
     readonly property int totalUnread: centre ? centre.totalUnread : 0
@@ -344,7 +344,7 @@ Item {
                             id: notificationRowRepeater
                             model: drawer.centre ? drawer.centre.list : null
                             delegate: NotificationRow {
-                                required property var modelData
+                                required property notificationRow modelData
                                 width: notificationRows.width
                                 appState: drawer.appState
                                 item: modelData

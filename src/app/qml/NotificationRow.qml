@@ -12,7 +12,7 @@ Item {
     id: row
 
     required property AppState appState
-    property var item
+    property notificationRow item
 
     readonly property string mutatingId: appState ? appState.notifications.mutatingItemId : ""
     readonly property bool isMutating: mutatingId.length > 0 && (mutatingId === item.id || mutatingId === "__category__")

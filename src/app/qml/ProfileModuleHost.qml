@@ -26,7 +26,7 @@ ModuleShell {
     moduleTint: YTheme.accent
     expandedWidth: ProfileMetrics.subSidebarWidth
     collapsedWidth: ProfileMetrics.subSidebarCollapsedWidth
-    pages: presenter.pages
+    pageSource: presenter.pages
     content: pageView
     onSelectionEdited: pageId => host.appState.navigation.profilePage = pageId
 

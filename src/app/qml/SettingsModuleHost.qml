@@ -26,7 +26,7 @@ ModuleShell {
     moduleTitle: "Settings"
     moduleSystemImage: "gearshape"
     moduleTint: YTheme.textSecondary
-    pages: presenter.pages
+    pageSource: presenter.pages
     content: pageView
     onSelectionEdited: pageId => host.appState.navigation.settingsPage = pageId
 
@@ -192,17 +192,9 @@ ModuleShell {
     Component {
         id: notBuiltPage
         EmptyState {
-            readonly property var entry: {
-                const pages = presenter.pages;
-                for (let i = 0; i < pages.length; ++i) {
-                    if (pages[i].pageId === host.selection)
-                        return pages[i];
-                }
-                return null;
-            }
             objectName: "settingsPageNotBuilt"
-            systemImage: entry ? entry.systemImage : ""
-            title: entry ? entry.title : ""
+            systemImage: presenter.pageSymbol(host.selection)
+            title: presenter.pageTitle(host.selection)
         }
     }
 }

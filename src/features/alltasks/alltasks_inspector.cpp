@@ -106,8 +106,7 @@ AllTasksChecklistPreviewEntry presentChecklistPreview(const std::optional<YTask>
         e.content = u"items"_s;
         for (qsizetype i = 0; i < std::min<qsizetype>(items.size(), kPreviewLines); ++i) {
             const YChecklistItem& item = items.at(i);
-            e.lines.append(QVariant::fromValue(
-                AllTasksChecklistLine{item.id.toString(QUuid::WithoutBraces), item.title, item.done}));
+            e.lines.append(AllTasksChecklistLine{item.id.toString(QUuid::WithoutBraces), item.title, item.done});
         }
         if (items.size() > kPreviewLines)
             e.moreText = AppLocalization::localized(u"+ %1 more"_s, languageCode)
@@ -126,7 +125,7 @@ AllTasksInspectorEntry presentInspector(const std::optional<YOverviewItem>& mayb
     const YOverviewItem& item = *maybeItem;
     const auto tr = [&](const QString& text) { return AppLocalization::localized(text, input.languageCode); };
     const auto field = [&](const QString& label, const QString& value, const QString& symbol) {
-        return QVariant::fromValue(AllTasksInspectorField{tr(label), value, symbol});
+        return AllTasksInspectorField{tr(label), value, symbol};
     };
 
     e.hasItem = true;

@@ -58,8 +58,7 @@ struct AllTasksChecklistPreviewEntry {
     Q_PROPERTY(bool allDone MEMBER allDone)
     Q_PROPERTY(QString content MEMBER content)
     Q_PROPERTY(QString errorMessage MEMBER errorMessage)
-    // AllTasksChecklistLine values.
-    Q_PROPERTY(QVariantList lines MEMBER lines)
+    // The lines reach the views as the screen's checklistLines rows.
     // Empty when every item has a line.
     Q_PROPERTY(QString moreText MEMBER moreText)
 
@@ -68,14 +67,15 @@ public:
     bool allDone = false;
     QString content = QStringLiteral("empty");
     QString errorMessage;
-    QVariantList lines;
+    QList<AllTasksChecklistLine> lines;
     QString moreText;
 
     bool operator==(const AllTasksChecklistPreviewEntry&) const = default;
 };
 
 // The inspector of a row that is not a project task, as its view draws it: the header, the three tabs' fields
-// (AllTasksInspectorField values), the block under the details and what the notes area shows. Texts are
+// (which reach the views as the screen's inspector rows), the block under the details and what the notes
+// area shows. Texts are
 // translated, except what the row carries (title, names, ids), which shows as written; colours are theme token
 // names, the category's a colour.
 struct AllTasksInspectorEntry {
@@ -98,9 +98,6 @@ struct AllTasksInspectorEntry {
     Q_PROPERTY(bool showsSourceButton MEMBER showsSourceButton)
     Q_PROPERTY(QString sourceSymbol MEMBER sourceSymbol)
     Q_PROPERTY(QString sourceTitle MEMBER sourceTitle)
-    Q_PROPERTY(QVariantList details MEMBER details)
-    Q_PROPERTY(QVariantList activity MEMBER activity)
-    Q_PROPERTY(QVariantList linked MEMBER linked)
     // "checklist" (a task), "reminder" (the reminder editor) or "notice" (a generated row).
     Q_PROPERTY(QString block MEMBER block)
     // English: the view looks it up.
@@ -126,9 +123,9 @@ public:
     bool showsSourceButton = false;
     QString sourceSymbol;
     QString sourceTitle;
-    QVariantList details;
-    QVariantList activity;
-    QVariantList linked;
+    QList<AllTasksInspectorField> details;
+    QList<AllTasksInspectorField> activity;
+    QList<AllTasksInspectorField> linked;
     QString block;
     QString noticeText;
     AllTasksChecklistPreviewEntry checklist;

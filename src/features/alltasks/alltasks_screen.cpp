@@ -70,7 +70,7 @@ void AllTasksScreen::followRows()
             }
         }
     }
-    inspectorEntry_ = presentSelection();
+    setInspectorEntry(presentSelection());
     const QString shownId = selectedItem_ ? selectedItem_->id : QString();
     if (shownId != editorItemId_) {
         editorItemId_ = shownId;
@@ -239,6 +239,19 @@ AllTasksContentLayout AllTasksScreen::layout(double screenWidth, double storedPa
     const alltasks::Tab tab = alltasks::tabFromRawValue(rows_.tab()).value_or(alltasks::Tab::personal);
     const alltasks::ContentLayout l = alltasks::contentLayout(tab, screenWidth, inspectorPresented_, storedPanelWidth);
     return {l.availableWidth, l.panelWidth, l.gap, l.listWidth, l.totalWidth};
+}
+
+void AllTasksScreen::setInspectorEntry(AllTasksInspectorEntry entry)
+{
+    const auto sameField = [](const AllTasksInspectorField& a, const AllTasksInspectorField& b) {
+        return a.label == b.label;
+    };
+    details_.setItemsKeepingRows(entry.details, sameField);
+    activity_.setItemsKeepingRows(entry.activity, sameField);
+    linked_.setItemsKeepingRows(entry.linked, sameField);
+    checklistLines_.setItemsKeepingRows(
+        entry.checklist.lines, [](const AllTasksChecklistLine& a, const AllTasksChecklistLine& b) { return a.itemId == b.itemId; });
+    inspectorEntry_ = std::move(entry);
 }
 
 } // namespace yorvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/gadget_list_model.h"
 #include "features/alltasks/alltasks_inspector.h"
 #include "features/alltasks/alltasks_model.h"
 #include "features/alltasks/alltasks_pipeline.h"
@@ -66,6 +67,12 @@ class AllTasksScreen : public QObject {
     Q_PROPERTY(QString selectedProjectId READ selectedProjectId NOTIFY changed)
     // The inspector of the selected row when it is not a project task; no item without a shown row.
     Q_PROPERTY(yorvane::AllTasksInspectorEntry inspectorEntry READ inspectorEntry NOTIFY changed)
+    // Its tabs' fields (AllTasksInspectorField rows) and its checklist's lines (AllTasksChecklistLine rows),
+    // patched as the entry changes, so that a changed field redraws only its own line.
+    Q_PROPERTY(QAbstractListModel* inspectorDetails READ inspectorDetailRows CONSTANT)
+    Q_PROPERTY(QAbstractListModel* inspectorActivity READ inspectorActivityRows CONSTANT)
+    Q_PROPERTY(QAbstractListModel* inspectorLinked READ inspectorLinkedRows CONSTANT)
+    Q_PROPERTY(QAbstractListModel* checklistLines READ checklistLineRows CONSTANT)
     // The work tab's chosen project, or the Projects list without one.
     Q_PROPERTY(bool hasWorkProject READ hasWorkProject NOTIFY changed)
     // The inspector's width as the task boards store it (they alone change it); read again whenever it opens.
@@ -97,6 +104,12 @@ public:
     }
     bool hasWorkProject() const { return !workProjectId_.isEmpty(); }
     const AllTasksInspectorEntry& inspectorEntry() const { return inspectorEntry_; }
+    const GadgetListModel<AllTasksInspectorField>& inspectorDetails() const { return details_; }
+    const GadgetListModel<AllTasksChecklistLine>& checklistLines() const { return checklistLines_; }
+    QAbstractListModel* inspectorDetailRows() { return &details_; }
+    QAbstractListModel* inspectorActivityRows() { return &activity_; }
+    QAbstractListModel* inspectorLinkedRows() { return &linked_; }
+    QAbstractListModel* checklistLineRows() { return &checklistLines_; }
     double storedPanelWidth() const { return storedPanelWidth_; }
     static inline const QString panelWidthKey = QStringLiteral("yorvane.taskPanel.width");
 
@@ -128,6 +141,7 @@ private:
     void followRows();
     void readPanelWidth();
     AllTasksInspectorEntry presentSelection() const;
+    void setInspectorEntry(AllTasksInspectorEntry entry);
 
     QPointer<AllTasksModel> model_;
     AllTasksRows rows_;
@@ -140,6 +154,10 @@ private:
     std::optional<YOverviewItem> selectedItem_;
     std::optional<AllTasksRowEntry> selectedEntry_;
     AllTasksInspectorEntry inspectorEntry_;
+    GadgetListModel<AllTasksInspectorField> details_;
+    GadgetListModel<AllTasksInspectorField> activity_;
+    GadgetListModel<AllTasksInspectorField> linked_;
+    GadgetListModel<AllTasksChecklistLine> checklistLines_;
     QString preloadedKey_;
     quint64 preloadedGeneration_ = 0;
     // An action that changes several inputs tells once, however often the rows published meanwhile.

@@ -53,6 +53,7 @@ CalendarIntegrationsModel::CalendarIntegrationsModel(QObject* parent)
     , clock_([] { return QDateTime::currentDateTimeUtc(); })
     , zone_(QTimeZone::systemTimeZone())
 {
+    destinationRows_.setItems(destinationOptions());
 }
 
 CalendarIntegrationsModel::CalendarIntegrationsModel(CalendarServices services, std::shared_ptr<ProjectStore> projects,
@@ -63,6 +64,7 @@ CalendarIntegrationsModel::CalendarIntegrationsModel(CalendarServices services, 
     , clock_(std::move(clock))
     , zone_(std::move(zone))
 {
+    destinationRows_.setItems(destinationOptions());
 }
 
 CalendarIntegrationsModel::~CalendarIntegrationsModel() = default;
@@ -230,20 +232,20 @@ void CalendarIntegrationsModel::selectDestination(const CalendarImportDestinatio
     publish();
 }
 
-QVariantList CalendarIntegrationsModel::destinationOptions() const
+QList<PickerOption> CalendarIntegrationsModel::destinationOptions() const
 {
-    QVariantList out;
+    QList<PickerOption> out;
     PickerOption personal;
     personal.value = CalendarImportDestination::personal().id();
     personal.title = u"Personal"_s;
-    out.append(QVariant::fromValue(personal));
+    out.append(personal);
     int position = 1;
     for (const YProject& project : projects_) {
         PickerOption option;
         option.value = CalendarImportDestination::project(project.id).id();
         option.title = project.name;
         option.position = position++;
-        out.append(QVariant::fromValue(option));
+        out.append(option);
     }
     return out;
 }
@@ -289,6 +291,8 @@ void CalendarIntegrationsModel::publish()
     rows_.setItemsKeepingRows(std::move(entries), [](const CalendarEventEntry& a, const CalendarEventEntry& b) {
         return a.eventId == b.eventId;
     });
+    destinationRows_.setItemsKeepingRows(destinationOptions(),
+                                         [](const PickerOption& a, const PickerOption& b) { return a.value == b.value; });
 
     QList<CalendarSourceEntry> sources;
     sources.reserve(chosen_.size());

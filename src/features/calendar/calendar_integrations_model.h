@@ -10,6 +10,7 @@
 #include "model/calendar/y_calendar_import_event.h"
 #include "model/locale_preferences.h"
 #include "model/y_project.h"
+#include "ui/picker_option.h"
 #include "store/data_store_handle.h"
 
 #include <QAbstractListModel>
@@ -87,8 +88,8 @@ class CalendarIntegrationsModel : public QObject {
     Q_PROPERTY(QString selectedDestination READ selectedDestinationText WRITE setSelectedDestinationText
                    NOTIFY changed)
     Q_PROPERTY(QString selectedDestinationTitle READ selectedDestinationTitle NOTIFY changed)
-    // PickerOption values: "Personal", then one per destination project.
-    Q_PROPERTY(QVariantList destinationOptions READ destinationOptions NOTIFY changed)
+    // PickerOption rows: "Personal", then one per destination project.
+    Q_PROPERTY(QAbstractListModel* destinationOptions READ destinationOptionRows CONSTANT)
     // Whether the backend's calendar store is there: importing an event and making a task or a reminder of it
     // need it; the demo workspace has none and reads the calendar files only.
     Q_PROPERTY(bool cloudAvailable READ cloudAvailable NOTIFY servicesChanged)
@@ -193,7 +194,8 @@ public:
     QString selectedDestinationText() const { return destination_.id(); }
     void setSelectedDestinationText(const QString& id);
     QString selectedDestinationTitle() const;
-    QVariantList destinationOptions() const;
+    QList<PickerOption> destinationOptions() const;
+    QAbstractListModel* destinationOptionRows() { return &destinationRows_; }
     bool canCreateFromSelectedEvent() const;
     bool canImportSelectedEvent() const;
     QString importButtonTitle() const { return calendar::importButtonTitle(importing_, selectedEvent()); }
@@ -266,6 +268,7 @@ private:
 
     GadgetListModel<CalendarEventEntry> rows_;
     GadgetListModel<CalendarSourceEntry> sourceRows_;
+    GadgetListModel<PickerOption> destinationRows_;
     Generation eventsGeneration_;
     Generation readGeneration_;
     Generation accessGeneration_;

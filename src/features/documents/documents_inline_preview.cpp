@@ -177,14 +177,6 @@ void DocumentsInlinePreview::setItemId(const QString& id)
     load();
 }
 
-QVariantList DocumentsInlinePreview::rowsValue() const
-{
-    QVariantList out;
-    for (const QStringList& row : rows_)
-        out.append(QVariant(row));
-    return out;
-}
-
 int DocumentsInlinePreview::columnCount() const
 {
     qsizetype widest = 0;
@@ -199,6 +191,12 @@ void DocumentsInlinePreview::finish(const QString& state, QString text, QList<QS
     text_ = std::move(text);
     rows_ = std::move(rows);
     truncated_ = truncated;
+    // Another item's table is another table: its rows are made anew.
+    QList<DocumentsPreviewTableRow> tableRows;
+    tableRows.reserve(rows_.size());
+    for (const QStringList& row : std::as_const(rows_))
+        tableRows.append(DocumentsPreviewTableRow{row});
+    tableRows_.setItems(std::move(tableRows));
     Q_EMIT changed();
 }
 

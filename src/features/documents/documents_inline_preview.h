@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/gadget_list_model.h"
 #include "features/documents/documents_browser_item.h"
 
 #include <QByteArray>
@@ -43,6 +44,17 @@ QList<QStringList> parseDelimitedRows(const QString& text, QChar delimiter, int 
 
 } // namespace DocumentsInlineText
 
+// One row of a previewed table: its cell texts.
+struct DocumentsPreviewTableRow {
+    Q_GADGET
+    QML_VALUE_TYPE(documentsPreviewTableRow)
+    Q_PROPERTY(QStringList cells MEMBER cells)
+
+public:
+    QStringList cells;
+    bool operator==(const DocumentsPreviewTableRow&) const = default;
+};
+
 // The start of the selected item's content as the inspector shows it: text, or the first rows of a table.
 // It reads off the GUI thread: a document up to kDocumentLimit from the store, a linked file up to one byte
 // past the decoded prefix from its folder, while that folder is still the linked one. A result for another
@@ -57,8 +69,8 @@ class DocumentsInlinePreview : public QObject {
     // "none" (nothing to preview), "loading", "text", "empty" (blanks only), "table", "large" or "failed".
     Q_PROPERTY(QString state READ state NOTIFY changed)
     Q_PROPERTY(QString text READ text NOTIFY changed)
-    // Lists of cell texts, at most kRowLimit rows.
-    Q_PROPERTY(QVariantList rows READ rowsValue NOTIFY changed)
+    // DocumentsPreviewTableRow rows, at most kRowLimit.
+    Q_PROPERTY(QAbstractListModel* rows READ rowModel CONSTANT)
     Q_PROPERTY(int columnCount READ columnCount NOTIFY changed)
     Q_PROPERTY(bool truncated READ truncated NOTIFY changed)
 
@@ -75,7 +87,7 @@ public:
     QString state() const { return state_; }
     QString text() const { return text_; }
     const QList<QStringList>& rows() const { return rows_; }
-    QVariantList rowsValue() const;
+    QAbstractListModel* rowModel() { return &tableRows_; }
     int columnCount() const;
     bool truncated() const { return truncated_; }
 
@@ -93,6 +105,7 @@ private:
     QString state_ = QStringLiteral("none");
     QString text_;
     QList<QStringList> rows_;
+    GadgetListModel<DocumentsPreviewTableRow> tableRows_;
     bool truncated_ = false;
     // Which load a result belongs to.
     quint64 load_ = 0;

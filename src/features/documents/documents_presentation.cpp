@@ -14,9 +14,9 @@ namespace yorvane {
 
 namespace {
 
-QVariantMap row(const QString& title, const QString& value, bool translate = false)
+DocumentsInspectorRow row(const QString& title, const QString& value, bool translate = false)
 {
-    return {{u"title"_s, title}, {u"value"_s, value}, {u"translate"_s, translate}};
+    return {title, value, translate};
 }
 
 QVariantMap action(const QString& title, const QString& symbol, const QString& name, bool destructive, bool pair)
@@ -45,36 +45,26 @@ DocumentsPresentation::DocumentsPresentation(QObject* parent)
 {
 }
 
-QVariantMap DocumentsPresentation::header(bool localProject)
+DocumentsHeaderText DocumentsPresentation::header(bool localProject)
 {
     if (localProject) {
-        return {{u"symbol"_s, u"folder.fill"_s},
-                {u"tint"_s, u"warning"_s},
-                {u"title"_s, u"Local Docs"_s},
-                {u"subtitle"_s, u"Files stay on this computer"_s},
-                {u"uploadTitle"_s, u"Add Local File"_s}};
+        return {u"folder.fill"_s, u"warning"_s, u"Local Docs"_s, u"Files stay on this computer"_s,
+                u"Add Local File"_s};
     }
-    return {{u"symbol"_s, u"doc.on.doc.fill"_s},
-            {u"tint"_s, u"accent"_s},
-            {u"title"_s, u"Docs"_s},
-            {u"subtitle"_s, u"Cloud files and folders on this computer"_s},
-            {u"uploadTitle"_s, u"Upload File"_s}};
+    return {u"doc.on.doc.fill"_s, u"accent"_s, u"Docs"_s, u"Cloud files and folders on this computer"_s,
+            u"Upload File"_s};
 }
 
-QVariantList DocumentsPresentation::metricCards(const DocumentsBoardModel* board)
+QList<DocumentsMetricCard> DocumentsPresentation::metricCards(const DocumentsBoardModel* board)
 {
-    if (!board)
-        return {};
-    const DocumentsLists::Counts& counts = board->counts();
-    const std::optional<YDocumentUsage>& usage = board->usage();
+    const DocumentsLists::Counts counts = board ? board->counts() : DocumentsLists::Counts{};
+    const std::optional<YDocumentUsage> usage = board ? board->usage() : std::nullopt;
     double progress = -1;
     if (usage && usage->quotaBytes >= 1)
         progress = std::min(1.0, double(usage->usedBytes) / double(usage->quotaBytes));
-    const auto card = [](const QString& title, const QString& value, const QString& detail, const QVariantList& arguments,
+    const auto card = [](const QString& title, const QString& value, const QString& detail, const QStringList& arguments,
                          const QString& badge, const QString& symbol, const QString& tint, double bar) {
-        return QVariantMap{{u"title"_s, title},   {u"value"_s, value},   {u"detail"_s, detail},
-                           {u"detailArguments"_s, arguments}, {u"badge"_s, badge}, {u"symbol"_s, symbol},
-                           {u"tint"_s, tint},     {u"progress"_s, bar}};
+        return DocumentsMetricCard{title, value, detail, arguments, badge, symbol, tint, bar};
     };
     return {
         card(u"Cloud Files"_s, QString::number(counts.cloud),
@@ -94,13 +84,13 @@ QVariantList DocumentsPresentation::metricCards(const DocumentsBoardModel* board
     };
 }
 
-QVariantList DocumentsPresentation::railRows(const DocumentsBoardModel* board)
+QList<DocumentsRailRow> DocumentsPresentation::railRows(const DocumentsBoardModel* board)
 {
     if (!board)
         return {};
     const DocumentsLists::Counts& counts = board->counts();
     const auto rail = [](const QString& id, const QString& title, const QString& symbol, int count) {
-        return QVariantMap{{u"id"_s, id}, {u"title"_s, title}, {u"symbol"_s, symbol}, {u"count"_s, count}};
+        return DocumentsRailRow{id, title, symbol, count};
     };
     return {
         rail(u"all"_s, board->libraryTitle(), u"tray.full"_s, board->totalCount()),
@@ -112,12 +102,10 @@ QVariantList DocumentsPresentation::railRows(const DocumentsBoardModel* board)
     };
 }
 
-QVariantMap DocumentsPresentation::sourcePill(const QString& selectionId)
+DocumentsSourcePill DocumentsPresentation::sourcePill(const QString& selectionId)
 {
     using Kind = DocumentsSourceSelection::Kind;
-    const auto pill = [](const QString& symbol, const QString& label) {
-        return QVariantMap{{u"symbol"_s, symbol}, {u"label"_s, label}};
-    };
+    const auto pill = [](const QString& symbol, const QString& label) { return DocumentsSourcePill{symbol, label}; };
     const std::optional<DocumentsSourceSelection> selection = DocumentsSourceSelection::fromId(selectionId);
     switch (selection ? selection->kind() : Kind::all) {
     case Kind::all: return pill(u"tray.full"_s, u"All Files"_s);
@@ -151,8 +139,8 @@ QString DocumentsPresentation::sortLabel(const QString& sortMode)
     return DocumentsViewState::label(DocumentsViewState::sortMode(sortMode).value_or(DocumentsSortMode::modified));
 }
 
-QVariantList DocumentsPresentation::inspectorRows(const DocumentsBoardModel* board, const QString& languageCode,
-                                                  const LocalePreferences& preferences)
+QList<DocumentsInspectorRow> DocumentsPresentation::inspectorRows(const DocumentsBoardModel* board, const QString& languageCode,
+                                                                  const LocalePreferences& preferences)
 {
     if (!board || !board->selectedItem())
         return {};
@@ -160,7 +148,7 @@ QVariantList DocumentsPresentation::inspectorRows(const DocumentsBoardModel* boa
     const bool local = item.source() == DocumentsItemSource::local;
     switch (board->inspectorTabValue()) {
     case DocumentsInspectorTab::details: {
-        QVariantList rows{
+        QList<DocumentsInspectorRow> rows{
             row(u"Name"_s, item.name()),
             row(u"Source"_s, local ? u"Local"_s : u"Cloud"_s, true),
             row(u"Type"_s, item.typeLabel(), true),
@@ -189,7 +177,7 @@ QVariantList DocumentsPresentation::inspectorRows(const DocumentsBoardModel* boa
                 row(u"Path"_s, item.localFile()->relativePath()), row(u"Storage"_s, kOnThisComputer, true)};
     case DocumentsInspectorTab::linked:
         if (item.document()) {
-            QVariantList rows{
+            QList<DocumentsInspectorRow> rows{
                 row(u"Cloud"_s, local ? u"Local file reference"_s : u"Available for open/download"_s, true)};
             if (const std::optional<YDocumentUsage>& usage = board->usage()) {
                 rows.append(row(u"Quota"_s, DocumentsFileTypes::byteCount(usage->usedBytes) + u" / "_s
@@ -288,16 +276,16 @@ int DocumentsPresentation::columnCount(double width, double minimum, double spac
     return std::max(1, int(std::floor((width + spacing) / (minimum + spacing))));
 }
 
-QVariantList DocumentsPresentation::galleryRows(int cloud, int local, int columns)
+QList<DocumentsGalleryRow> DocumentsPresentation::galleryRows(int cloud, int local, int columns)
 {
     columns = std::max(1, columns);
-    QVariantList rows;
+    QList<DocumentsGalleryRow> rows;
     const auto section = [&](const QString& title, int first, int count) {
         if (count <= 0)
             return;
-        rows.append(QVariantMap{{u"title"_s, title}, {u"first"_s, first}, {u"count"_s, 0}});
+        rows.append(DocumentsGalleryRow{title, first, 0});
         for (int at = 0; at < count; at += columns)
-            rows.append(QVariantMap{{u"title"_s, QString()}, {u"first"_s, first + at}, {u"count"_s, std::min(columns, count - at)}});
+            rows.append(DocumentsGalleryRow{QString(), first + at, std::min(columns, count - at)});
     };
     section(u"Cloud Images"_s, 0, cloud);
     section(u"Local Folder Images"_s, std::max(0, cloud), local);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "features/documents/documents_board_rows.h"
 #include "model/locale_preferences.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QUuid>
@@ -15,7 +17,8 @@ class DocumentsBoardModel;
 
 // What the documents screen's views show, worked out from the board: the header, the metric cards, the
 // source rail's rows, the toolbar's source pill, the inspector's rows and actions and the item menu. Texts
-// are English keys, which the views look up; rows are maps with the names the views read.
+// are English keys, which the views look up. The rows that follow the board reach the views through
+// DocumentsBoardRows; the fixed menus are maps with the names the views read.
 class DocumentsPresentation : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -24,23 +27,19 @@ class DocumentsPresentation : public QObject {
 public:
     explicit DocumentsPresentation(QObject* parent = nullptr);
 
-    // {symbol, tint ("warning" or "accent"), title, subtitle, uploadTitle}.
-    Q_INVOKABLE static QVariantMap header(bool localProject);
-    // Four cards {title, value, detail, detailArguments, badge, symbol, tint, progress}; progress is -1 for
-    // no bar. A detail with "%1" takes detailArguments in order.
-    Q_INVOKABLE static QVariantList metricCards(const yorvane::DocumentsBoardModel* board);
-    // The six fixed rows {id, title, symbol, count}; the first row's title is the library's.
-    Q_INVOKABLE static QVariantList railRows(const yorvane::DocumentsBoardModel* board);
-    // {symbol, label} of the current source.
-    Q_INVOKABLE static QVariantMap sourcePill(const QString& selectionId);
+    Q_INVOKABLE static yorvane::DocumentsHeaderText header(bool localProject);
+    // The four cards; a board not there yet counts nothing.
+    static QList<DocumentsMetricCard> metricCards(const DocumentsBoardModel* board);
+    // The six fixed rows; none without a board.
+    static QList<DocumentsRailRow> railRows(const DocumentsBoardModel* board);
+    Q_INVOKABLE static yorvane::DocumentsSourcePill sourcePill(const QString& selectionId);
     // The inspector's tabs in order: {id, title}.
     Q_INVOKABLE static QVariantList inspectorTabs();
     Q_INVOKABLE static QString inspectorTabTitle(const QString& tab);
     Q_INVOKABLE static QString sortLabel(const QString& sortMode);
-    // The selected item's rows for the board's inspector tab {title, value, translate}; a value that is a
-    // fixed text has translate true, a name or a path false.
-    Q_INVOKABLE static QVariantList inspectorRows(const yorvane::DocumentsBoardModel* board, const QString& languageCode,
-                                                  const yorvane::LocalePreferences& preferences);
+    // The selected item's rows for the board's inspector tab.
+    static QList<DocumentsInspectorRow> inspectorRows(const DocumentsBoardModel* board, const QString& languageCode,
+                                                      const LocalePreferences& preferences);
     // The selected item's action buttons {title, symbol, action, destructive, pair}: two actions with pair
     // true share a row. Actions: "open", "rename", "delete", "browse", "reveal".
     Q_INVOKABLE static QVariantList inspectorActions(const QString& kind);
@@ -61,9 +60,8 @@ public:
     // and the width each gets when they share it, at most `minimum + extra`.
     Q_INVOKABLE static int columnCount(double width, double minimum, double spacing);
     // The gallery's rows for `cloud` cloud pictures followed by `local` ones, `columns` cards a row: a titled
-    // row opens each section that has pictures ({ title }), then its card rows ({ first, count }: the
-    // positions in the board's items).
-    Q_INVOKABLE static QVariantList galleryRows(int cloud, int local, int columns);
+    // row opens each section that has pictures, then its card rows (the positions in the board's items).
+    static QList<DocumentsGalleryRow> galleryRows(int cloud, int local, int columns);
     Q_INVOKABLE static double columnWidth(double width, double minimum, double extra, double spacing);
 };
 

@@ -9,6 +9,7 @@ namespace yorvane {
 ProfileModulePresenter::ProfileModulePresenter(QObject* parent)
     : QObject(parent), visiblePages_(profile::allPages())
 {
+    publish();
 }
 
 void ProfileModulePresenter::setVisiblePages(const QStringList& pages)
@@ -16,7 +17,7 @@ void ProfileModulePresenter::setVisiblePages(const QStringList& pages)
     if (visiblePages_ == pages)
         return;
     visiblePages_ = pages;
-    Q_EMIT changed();
+    publish();
 }
 
 void ProfileModulePresenter::setSelection(const QString& value)
@@ -27,14 +28,16 @@ void ProfileModulePresenter::setSelection(const QString& value)
     Q_EMIT changed();
 }
 
-QVariantList ProfileModulePresenter::pages() const
+void ProfileModulePresenter::publish()
 {
-    QVariantList out;
+    QList<ModuleSubPage> pages;
     for (const QString& raw : visiblePages_) {
         if (const std::optional<ProfileSubPage> page = fromWireString<ProfileSubPage>(raw))
-            out.append(QVariant::fromValue(moduleSubPage(*page)));
+            pages.append(moduleSubPage(*page));
     }
-    return out;
+    // The sidebar lays its groups out again from the whole list whenever it changes.
+    pages_.setItems(std::move(pages));
+    Q_EMIT changed();
 }
 
 QString ProfileModulePresenter::shownPage() const { return profile::normalizedSelection(selection_, visiblePages_); }

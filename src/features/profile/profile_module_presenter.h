@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/gadget_list_model.h"
+#include "ui/module_sub_page.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -17,8 +20,8 @@ class ProfileModulePresenter : public QObject {
     // Raw values of the listed pages, in display order.
     Q_PROPERTY(QStringList visiblePages READ visiblePages WRITE setVisiblePages NOTIFY changed)
     Q_PROPERTY(QString selection READ selection WRITE setSelection NOTIFY changed)
-    // ModuleSubPage values of the listed pages.
-    Q_PROPERTY(QVariantList pages READ pages NOTIFY changed)
+    // ModuleSubPage rows of the listed pages.
+    Q_PROPERTY(QAbstractListModel* pages READ pageRows CONSTANT)
     // Raw value of the page to show.
     Q_PROPERTY(QString shownPage READ shownPage NOTIFY changed)
 
@@ -30,15 +33,20 @@ public:
     const QString& selection() const { return selection_; }
     void setSelection(const QString& value);
 
-    QVariantList pages() const;
+    const GadgetListModel<ModuleSubPage>& pages() const { return pages_; }
+    QAbstractListModel* pageRows() { return &pages_; }
     QString shownPage() const;
 
 Q_SIGNALS:
     void changed();
 
 private:
+    // The listed pages patched to visiblePages, then changed().
+    void publish();
+
     QStringList visiblePages_;
     QString selection_;
+    GadgetListModel<ModuleSubPage> pages_;
 };
 
 } // namespace yorvane

@@ -6,8 +6,39 @@
 
 #include <QMetaType>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace yorvane {
+
+// The share pane's seats: team::Capacity with its counts as the pills write them.
+struct ProjectTeamCapacityEntry {
+    Q_GADGET
+    QML_VALUE_TYPE(projectTeamCapacity)
+    Q_PROPERTY(QString title MEMBER title)
+    // A text looked up by the view; "%1 remaining" takes `valueArgument` in place of its "%1".
+    Q_PROPERTY(QString value MEMBER value)
+    Q_PROPERTY(QString valueArgument MEMBER valueArgument)
+    Q_PROPERTY(QString valueSuffix MEMBER valueSuffix)
+    Q_PROPERTY(bool valueIsWarning MEMBER valueIsWarning)
+    Q_PROPERTY(QString thirdLabel MEMBER thirdLabel)
+    Q_PROPERTY(QString thirdValue MEMBER thirdValue)
+    Q_PROPERTY(QString active MEMBER active)
+    Q_PROPERTY(QString pending MEMBER pending)
+    Q_PROPERTY(bool companyNotice MEMBER companyNotice)
+
+public:
+    QString title;
+    QString value;
+    QString valueArgument;
+    QString valueSuffix;
+    bool valueIsWarning = false;
+    QString thirdLabel;
+    QString thirdValue;
+    QString active = QStringLiteral("0");
+    QString pending = QStringLiteral("0");
+    bool companyNotice = false;
+    bool operator==(const ProjectTeamCapacityEntry&) const = default;
+};
 
 struct ProjectTeamMemberEntry {
     Q_GADGET

@@ -212,19 +212,19 @@ team::Capacity ProjectTeamPanelModel::capacity() const
     return team::capacityOf(*team_->limits, company, directory_ ? directory_->seatLimit() : 0);
 }
 
-QVariantMap ProjectTeamPanelModel::capacityValue() const
+ProjectTeamCapacityEntry ProjectTeamPanelModel::capacityValue() const
 {
     const team::Capacity c = capacity();
-    return {{u"title"_s, c.title},
-            {u"value"_s, c.value},
-            {u"valueArgument"_s, c.valueArgument},
-            {u"valueSuffix"_s, c.valueSuffix},
-            {u"valueIsWarning"_s, c.valueIsWarning},
-            {u"thirdLabel"_s, c.thirdLabel},
-            {u"thirdValue"_s, c.thirdValue},
-            {u"active"_s, QString::number(c.active)},
-            {u"pending"_s, QString::number(c.pending)},
-            {u"companyNotice"_s, c.companyNotice}};
+    return {c.title,
+            c.value,
+            c.valueArgument,
+            c.valueSuffix,
+            c.valueIsWarning,
+            c.thirdLabel,
+            c.thirdValue,
+            QString::number(c.active),
+            QString::number(c.pending),
+            c.companyNotice};
 }
 
 YProjectSectionPermissions ProjectTeamPanelModel::ownSections() const

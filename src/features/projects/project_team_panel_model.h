@@ -70,7 +70,7 @@ class ProjectTeamPanelModel : public QObject {
     Q_PROPERTY(int memberCount READ memberCount NOTIFY changed)
     Q_PROPERTY(bool usesGrantBox READ usesGrantBox NOTIFY changed)
     Q_PROPERTY(bool hasCapacity READ hasCapacity NOTIFY changed)
-    Q_PROPERTY(QVariantMap capacity READ capacityValue NOTIFY changed)
+    Q_PROPERTY(yorvane::ProjectTeamCapacityEntry capacity READ capacityValue NOTIFY changed)
     Q_PROPERTY(bool hasOwnAccess READ hasOwnAccess NOTIFY changed)
     Q_PROPERTY(QVariant ownSections READ ownSectionsValue NOTIFY changed)
     // Its own signal: a menu rebuilds its items on every change of the list.
@@ -150,7 +150,7 @@ public:
     bool usesGrantBox() const;
     bool hasCapacity() const;
     team::Capacity capacity() const;
-    QVariantMap capacityValue() const;
+    ProjectTeamCapacityEntry capacityValue() const;
     bool hasOwnAccess() const { return effectiveAccess().has_value(); }
     YProjectSectionPermissions ownSections() const;
     QVariant ownSectionsValue() const { return QVariant::fromValue(ownSections()); }

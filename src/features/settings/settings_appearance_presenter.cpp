@@ -11,6 +11,14 @@ SettingsAppearancePresenter::SettingsAppearancePresenter(QObject* parent)
     , cards_(this)
     , rows_(this)
 {
+    QList<PickerOption> options;
+    for (ThemePreset preset : selectablePresets()) {
+        PickerOption option;
+        option.value = wireString(preset);
+        option.title = yorvane::presetLabel(preset);
+        options.append(option);
+    }
+    presetOptions_.setItems(std::move(options));
     publish();
 }
 
@@ -39,18 +47,6 @@ void SettingsAppearancePresenter::publish()
         rows.append({field.key, field.label, settings::paletteColor(user_.customColors, field.key)});
     rows_.setItemsKeepingRows(std::move(rows),
                               [](const SettingsPaletteRow& a, const SettingsPaletteRow& b) { return a.key == b.key; });
-}
-
-QVariantList SettingsAppearancePresenter::presetOptions() const
-{
-    QList<PickerOption> options;
-    for (ThemePreset preset : selectablePresets()) {
-        PickerOption option;
-        option.value = wireString(preset);
-        option.title = yorvane::presetLabel(preset);
-        options.append(option);
-    }
-    return settings::pickerVariants(options);
 }
 
 QString SettingsAppearancePresenter::presetLabel() const { return yorvane::presetLabel(user_.themePreset); }

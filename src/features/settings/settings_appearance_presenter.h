@@ -4,6 +4,7 @@
 #include "features/settings/settings_preset_card.h"
 #include "model/custom_color_set.h"
 #include "model/user_profile.h"
+#include "ui/picker_option.h"
 
 #include <QObject>
 #include <QString>
@@ -19,8 +20,8 @@ class SettingsAppearancePresenter : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(yorvane::UserProfile user READ user WRITE setUser NOTIFY changed)
-    // The selectable presets as PickerOption values (value the raw preset, title its label).
-    Q_PROPERTY(QVariantList presetOptions READ presetOptions CONSTANT)
+    // The selectable presets as PickerOption rows (value the raw preset, title its label).
+    Q_PROPERTY(QAbstractListModel* presetOptions READ presetOptionRows CONSTANT)
     Q_PROPERTY(QString preset READ preset NOTIFY changed)
     Q_PROPERTY(QString presetLabel READ presetLabel NOTIFY changed)
     Q_PROPERTY(QString presetSubtitle READ presetSubtitle NOTIFY changed)
@@ -36,7 +37,7 @@ public:
     const UserProfile& user() const { return user_; }
     void setUser(const UserProfile& user);
 
-    QVariantList presetOptions() const;
+    QAbstractListModel* presetOptionRows() { return &presetOptions_; }
     QString preset() const { return user_.themePresetText(); }
     QString presetLabel() const;
     QString presetSubtitle() const;
@@ -60,6 +61,7 @@ private:
     UserProfile user_;
     GadgetListModel<SettingsPresetCard> cards_;
     GadgetListModel<SettingsPaletteRow> rows_;
+    GadgetListModel<PickerOption> presetOptions_;
 };
 
 } // namespace yorvane

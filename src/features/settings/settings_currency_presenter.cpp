@@ -9,6 +9,7 @@ SettingsCurrencyPresenter::SettingsCurrencyPresenter(QObject* parent)
     : QObject(parent)
     , user_(UserProfile::empty())
 {
+    refreshOptions();
 }
 
 void SettingsCurrencyPresenter::setUser(const UserProfile& user)
@@ -16,6 +17,7 @@ void SettingsCurrencyPresenter::setUser(const UserProfile& user)
     if (user_ == user)
         return;
     user_ = user;
+    refreshOptions();
     Q_EMIT changed();
 }
 
@@ -32,14 +34,14 @@ QString SettingsCurrencyPresenter::localeId() const
     return AppLanguageCatalog::localeIdentifier(user_.language, user_.locale.countryCode);
 }
 
-QVariantList SettingsCurrencyPresenter::currencyOptions() const
+void SettingsCurrencyPresenter::refreshOptions()
 {
     const QString id = localeId();
-    if (id != optionsLocaleId_ || options_.isEmpty()) {
-        optionsLocaleId_ = id;
-        options_ = settings::pickerVariants(settings::currencyOptions(id));
-    }
-    return options_;
+    if (id == optionsLocaleId_ && !options_.items().isEmpty())
+        return;
+    optionsLocaleId_ = id;
+    options_.setItemsKeepingRows(settings::currencyOptions(id),
+                                 [](const PickerOption& a, const PickerOption& b) { return a.value == b.value; });
 }
 
 QString SettingsCurrencyPresenter::primaryTitle() const { return settings::currencyTitle(primary(), localeId()); }

@@ -3,6 +3,9 @@
 #include "model/locale_preferences.h"
 #include "model/user_profile.h"
 
+#include "core/gadget_list_model.h"
+#include "ui/picker_option.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -19,7 +22,8 @@ class SettingsCurrencyPresenter : public QObject {
     Q_PROPERTY(yorvane::UserProfile user READ user WRITE setUser NOTIFY changed)
     // The interface language the example amount is written for.
     Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY changed)
-    Q_PROPERTY(QVariantList currencyOptions READ currencyOptions NOTIFY changed)
+    // PickerOption rows, named in the person's language and region.
+    Q_PROPERTY(QAbstractListModel* currencyOptions READ currencyOptionRows CONSTANT)
     Q_PROPERTY(QString primary READ primary NOTIFY changed)
     Q_PROPERTY(QString primaryTitle READ primaryTitle NOTIFY changed)
     Q_PROPERTY(QString secondComparison READ secondComparison NOTIFY changed)
@@ -36,7 +40,8 @@ public:
     const QString& languageCode() const { return languageCode_; }
     void setLanguageCode(const QString& code);
 
-    QVariantList currencyOptions() const;
+    const GadgetListModel<PickerOption>& currencyOptions() const { return options_; }
+    QAbstractListModel* currencyOptionRows() { return &options_; }
     QString primary() const { return user_.locale.currency.rawValue(); }
     QString primaryTitle() const;
     QString secondComparison() const;
@@ -54,11 +59,13 @@ Q_SIGNALS:
 
 private:
     QString localeId() const;
+    // The list is built again only for another naming locale.
+    void refreshOptions();
 
     UserProfile user_;
     QString languageCode_ = QStringLiteral("en");
-    mutable QString optionsLocaleId_;
-    mutable QVariantList options_;
+    QString optionsLocaleId_;
+    GadgetListModel<PickerOption> options_;
 };
 
 } // namespace yorvane

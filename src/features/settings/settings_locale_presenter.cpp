@@ -22,6 +22,12 @@ SettingsLocalePresenter::SettingsLocalePresenter(QObject* parent)
     : QObject(parent)
     , user_(UserProfile::empty())
 {
+    languageRows_.setItems(settings::languageOptions());
+    timezoneRows_.setItems(settings::timezoneOptions());
+    timeFormatRows_.setItems(settings::timeFormatOptions());
+    weekStartRows_.setItems(settings::weekStartOptions());
+    numberFormatRows_.setItems(settings::numberFormatOptions());
+    refreshOptions();
 }
 
 void SettingsLocalePresenter::setUser(const UserProfile& user)
@@ -29,7 +35,21 @@ void SettingsLocalePresenter::setUser(const UserProfile& user)
     if (user_ == user)
         return;
     user_ = user;
+    refreshOptions();
     Q_EMIT userChanged();
+}
+
+void SettingsLocalePresenter::refreshOptions()
+{
+    const auto sameValue = [](const PickerOption& a, const PickerOption& b) { return a.value == b.value; };
+    // The catalog builds the country list afresh: it is built again only for another naming locale.
+    const QString id = localeId();
+    if (id != countryLocaleId_ || countryRows_.items().isEmpty()) {
+        countryLocaleId_ = id;
+        countryRows_.setItemsKeepingRows(settings::countryOptions(id), sameValue);
+    }
+    dateFormatRows_.setItemsKeepingRows(
+        settings::dateFormatOptions(user_.language, user_.locale.countryCode, user_.locale.timeFormat), sameValue);
 }
 
 QString SettingsLocalePresenter::localeId() const
@@ -37,20 +57,7 @@ QString SettingsLocalePresenter::localeId() const
     return AppLanguageCatalog::localeIdentifier(user_.language, user_.locale.countryCode);
 }
 
-QVariantList SettingsLocalePresenter::languageOptions() const { return settings::pickerVariants(settings::languageOptions()); }
-
 QString SettingsLocalePresenter::languageTitle() const { return AppLanguageCatalog::displayName(user_.language); }
-
-QVariantList SettingsLocalePresenter::countryOptions() const
-{
-    // The list is built afresh by the catalog, so it is kept while the naming locale stays.
-    const QString id = localeId();
-    if (id != countryLocaleId_ || countryOptions_.isEmpty()) {
-        countryLocaleId_ = id;
-        countryOptions_ = settings::pickerVariants(settings::countryOptions(id));
-    }
-    return countryOptions_;
-}
 
 QString SettingsLocalePresenter::countryValue() const
 {
@@ -62,27 +69,13 @@ QString SettingsLocalePresenter::countryTitle() const
     return AppCountryCatalog::option(user_.locale.countryCode, localeId()).name;
 }
 
-QVariantList SettingsLocalePresenter::timezoneOptions() const
-{
-    static const QVariantList options = settings::pickerVariants(settings::timezoneOptions());
-    return options;
-}
-
-QVariantList SettingsLocalePresenter::dateFormatOptions() const
-{
-    return settings::pickerVariants(settings::dateFormatOptions(user_.language, user_.locale.countryCode, user_.locale.timeFormat));
-}
-
 QString SettingsLocalePresenter::dateFormatTitle() const
 {
     return settings::dateSample(user_.locale.dateFormat, user_.language, user_.locale.countryCode,
                                 user_.locale.timeFormat);
 }
 
-QVariantList SettingsLocalePresenter::timeFormatOptions() const { return settings::pickerVariants(settings::timeFormatOptions()); }
-QVariantList SettingsLocalePresenter::weekStartOptions() const { return settings::pickerVariants(settings::weekStartOptions()); }
 QString SettingsLocalePresenter::weekStartTitle() const { return settings::weekStartTitle(user_.locale.weekStart); }
-QVariantList SettingsLocalePresenter::numberFormatOptions() const { return settings::pickerVariants(settings::numberFormatOptions()); }
 QString SettingsLocalePresenter::numberFormatTitle() const
 {
     return settings::numberFormatTitle(user_.locale.numberFormat);

@@ -7,6 +7,7 @@ namespace yorvane {
 SettingsModulePresenter::SettingsModulePresenter(QObject* parent)
     : QObject(parent)
 {
+    publish();
 }
 
 void SettingsModulePresenter::setHasMembership(bool value)
@@ -14,7 +15,7 @@ void SettingsModulePresenter::setHasMembership(bool value)
     if (hasMembership_ == value)
         return;
     hasMembership_ = value;
-    Q_EMIT changed();
+    publish();
 }
 
 void SettingsModulePresenter::setHasCompanyAccount(bool value)
@@ -22,7 +23,7 @@ void SettingsModulePresenter::setHasCompanyAccount(bool value)
     if (hasCompanyAccount_ == value)
         return;
     hasCompanyAccount_ = value;
-    Q_EMIT changed();
+    publish();
 }
 
 void SettingsModulePresenter::setSelection(const QString& value)
@@ -33,12 +34,32 @@ void SettingsModulePresenter::setSelection(const QString& value)
     Q_EMIT changed();
 }
 
-QVariantList SettingsModulePresenter::pages() const
+void SettingsModulePresenter::publish()
 {
-    QVariantList out;
+    QList<ModuleSubPage> pages;
     for (SettingsSubPage page : settings::visiblePages(hasMembership_, hasCompanyAccount_))
-        out.append(QVariant::fromValue(moduleSubPage(page)));
-    return out;
+        pages.append(moduleSubPage(page));
+    // The sidebar lays its groups out again from the whole list whenever it changes.
+    pages_.setItems(std::move(pages));
+    Q_EMIT changed();
+}
+
+QString SettingsModulePresenter::pageTitle(const QString& pageId) const
+{
+    for (const ModuleSubPage& page : pages_.items()) {
+        if (page.id == pageId)
+            return page.title;
+    }
+    return {};
+}
+
+QString SettingsModulePresenter::pageSymbol(const QString& pageId) const
+{
+    for (const ModuleSubPage& page : pages_.items()) {
+        if (page.id == pageId)
+            return page.systemImage;
+    }
+    return {};
 }
 
 QString SettingsModulePresenter::shownPage() const

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/gadget_list_model.h"
+#include "ui/module_sub_page.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -16,8 +19,8 @@ class SettingsModulePresenter : public QObject {
     Q_PROPERTY(bool hasMembership READ hasMembership WRITE setHasMembership NOTIFY changed)
     Q_PROPERTY(bool hasCompanyAccount READ hasCompanyAccount WRITE setHasCompanyAccount NOTIFY changed)
     Q_PROPERTY(QString selection READ selection WRITE setSelection NOTIFY changed)
-    // ModuleSubPage values of the listed pages, in catalog order.
-    Q_PROPERTY(QVariantList pages READ pages NOTIFY changed)
+    // ModuleSubPage rows of the listed pages, in catalog order.
+    Q_PROPERTY(QAbstractListModel* pages READ pageRows CONSTANT)
     // Raw value of the page to show.
     Q_PROPERTY(QString shownPage READ shownPage NOTIFY changed)
 
@@ -31,16 +34,24 @@ public:
     const QString& selection() const { return selection_; }
     void setSelection(const QString& value);
 
-    QVariantList pages() const;
+    const GadgetListModel<ModuleSubPage>& pages() const { return pages_; }
+    QAbstractListModel* pageRows() { return &pages_; }
     QString shownPage() const;
+    // The title and symbol of a listed page; empty for a page that is not listed.
+    Q_INVOKABLE QString pageTitle(const QString& pageId) const;
+    Q_INVOKABLE QString pageSymbol(const QString& pageId) const;
 
 Q_SIGNALS:
     void changed();
 
 private:
+    // The listed pages patched to the membership, then changed().
+    void publish();
+
     bool hasMembership_ = false;
     bool hasCompanyAccount_ = false;
     QString selection_;
+    GadgetListModel<ModuleSubPage> pages_;
 };
 
 } // namespace yorvane

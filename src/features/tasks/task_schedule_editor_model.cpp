@@ -35,6 +35,7 @@ TaskScheduleEditorModel::TaskScheduleEditorModel(QObject* parent)
     , dueDate_(Clock::current().now().toTimeZone(DeviceTimeZone::current()))
     , repeatRule_(taskformats::defaultRepeatRule())
 {
+    publish();
 }
 
 void TaskScheduleEditorModel::fill(const std::optional<QDateTime>& dueAt, const std::optional<QString>& rule,
@@ -50,7 +51,7 @@ void TaskScheduleEditorModel::fill(const std::optional<QDateTime>& dueAt, const 
     std::optional<RecurrenceSpec> parsed = rule ? RecurrenceSpec::parse(*rule) : std::nullopt;
     repeatRule_ = parsed ? *parsed : taskformats::defaultRepeatRule();
     nextOccurrenceAt_ = nextOccurrenceAt;
-    Q_EMIT changed();
+    publish();
 }
 
 void TaskScheduleEditorModel::setLanguageCode(const QString& code)
@@ -58,7 +59,7 @@ void TaskScheduleEditorModel::setLanguageCode(const QString& code)
     if (code == languageCode_)
         return;
     languageCode_ = code;
-    Q_EMIT changed();
+    publish();
 }
 
 void TaskScheduleEditorModel::setLocalePreferences(const LocalePreferences& preferences)
@@ -66,7 +67,7 @@ void TaskScheduleEditorModel::setLocalePreferences(const LocalePreferences& pref
     if (preferences.countryCode == preferences_.countryCode && preferences.timeFormat == preferences_.timeFormat)
         return;
     preferences_ = preferences;
-    Q_EMIT changed();
+    publish();
 }
 
 QString TaskScheduleEditorModel::selectedRepeatOption() const
@@ -76,16 +77,16 @@ QString TaskScheduleEditorModel::selectedRepeatOption() const
     return wireString(repeatRule_.frequency).toLower();
 }
 
-QVariantList TaskScheduleEditorModel::weekdayButtons() const
+void TaskScheduleEditorModel::publish()
 {
-    QVariantList out;
+    QList<TaskWeekdayButton> buttons;
     for (int day = 0; day < 7; ++day) {
         const auto weekday = RecurrenceSpec::Weekday(day);
-        out.append(QVariantMap{{u"day"_s, day},
-                               {u"label"_s, taskformats::weekdayLabel(weekday, languageCode_, preferences_)},
-                               {u"selected"_s, repeatRule_.weekdays.contains(weekday)}});
+        buttons.append({day, taskformats::weekdayLabel(weekday, languageCode_, preferences_),
+                        repeatRule_.weekdays.contains(weekday)});
     }
-    return out;
+    weekdays_.setItemsKeepingRows(std::move(buttons), [](const auto& a, const auto& b) { return a.day == b.day; });
+    Q_EMIT changed();
 }
 
 QString TaskScheduleEditorModel::reminderSummary() const
@@ -252,7 +253,7 @@ void TaskScheduleEditorModel::setInterval(int interval)
 
 void TaskScheduleEditorModel::commit()
 {
-    Q_EMIT changed();
+    publish();
     Q_EMIT scheduleChanged(dueEnabled_ ? QVariant(dueDate_) : QVariant(),
                            repeatEnabled_ ? QVariant(repeatRule_.ruleString()) : QVariant());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/gadget_list_model.h"
 #include "model/locale_preferences.h"
 #include "model/recurrence_spec.h"
 
@@ -13,6 +14,22 @@
 #include <optional>
 
 namespace yorvane {
+
+// One button of the weekly rule's weekdays.
+struct TaskWeekdayButton {
+    Q_GADGET
+    QML_VALUE_TYPE(taskWeekdayButton)
+    // 0 = Monday.
+    Q_PROPERTY(int day MEMBER day)
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(bool selected MEMBER selected)
+
+public:
+    int day = 0;
+    QString label;
+    bool selected = false;
+    bool operator==(const TaskWeekdayButton&) const = default;
+};
 
 // The schedule tab of the task inspector: a due date and time, a repeat rule, and the sentences that
 // describe them. It holds the drafts the inspector fills from the task; every edit that changes the schedule
@@ -36,8 +53,8 @@ class TaskScheduleEditorModel : public QObject {
     Q_PROPERTY(QString selectedRepeatOption READ selectedRepeatOption NOTIFY changed)
     Q_PROPERTY(int interval READ interval WRITE setInterval NOTIFY changed)
     Q_PROPERTY(bool isWeekly READ isWeekly NOTIFY changed)
-    // Monday to Sunday: { day (0 = Monday), label, selected }.
-    Q_PROPERTY(QVariantList weekdayButtons READ weekdayButtons NOTIFY changed)
+    // TaskWeekdayButton rows, Monday to Sunday.
+    Q_PROPERTY(QAbstractListModel* weekdayButtons READ weekdayButtonRows CONSTANT)
 
     Q_PROPERTY(QString reminderSummary READ reminderSummary NOTIFY changed)
     Q_PROPERTY(QString repeatSummaryTitle READ repeatSummaryTitle NOTIFY changed)
@@ -69,7 +86,8 @@ public:
     QString selectedRepeatOption() const;
     int interval() const { return int(repeatRule_.interval); }
     bool isWeekly() const { return repeatRule_.frequency == RecurrenceSpec::Frequency::weekly; }
-    QVariantList weekdayButtons() const;
+    const GadgetListModel<TaskWeekdayButton>& weekdayButtons() const { return weekdays_; }
+    QAbstractListModel* weekdayButtonRows() { return &weekdays_; }
 
     QString reminderSummary() const;
     QString repeatSummaryTitle() const;
@@ -102,6 +120,8 @@ Q_SIGNALS:
 
 private:
     void commit();
+    // The weekday buttons patched to the rule, then changed().
+    void publish();
 
     QString languageCode_ = QStringLiteral("en");
     LocalePreferences preferences_;
@@ -110,6 +130,7 @@ private:
     bool repeatEnabled_ = false;
     RecurrenceSpec repeatRule_;
     std::optional<QString> nextOccurrenceAt_;
+    GadgetListModel<TaskWeekdayButton> weekdays_;
 };
 
 } // namespace yorvane

@@ -15,6 +15,8 @@ Item {
     property color moduleTint: YTheme.accent
     property string selection
     property var pages: []
+    // Or the pages as a model of ModuleSubPage rows the module keeps.
+    property alias pageSource: subSidebar.pageSource
     property Component trailingActions: null
     property Component content: null
     property Component inspector: null
@@ -34,6 +36,7 @@ Item {
         spacing: 0
 
         SubSidebar {
+            id: subSidebar
             Layout.fillHeight: true
             Layout.preferredWidth: root.sidebarCollapsed ? root.collapsedWidth : root.expandedWidth
             Behavior on Layout.preferredWidth {

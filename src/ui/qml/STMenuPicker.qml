@@ -15,6 +15,8 @@ Item {
     id: root
 
     property alias options: optionList.options
+    // Or the options as a model of PickerOption rows the owner keeps.
+    property alias optionModel: optionList.optionModel
     property string selectedValue
     property string title
     property string icon

@@ -15,6 +15,8 @@ Item {
     id: root
 
     property alias options: filter.options
+    // Or the options as a model of PickerOption rows the owner keeps.
+    property alias optionModel: filter.optionModel
     property string selectedValue
     property string title
     property color tint: YTheme.textPrimary

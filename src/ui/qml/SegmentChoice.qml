@@ -12,6 +12,8 @@ Item {
     id: root
 
     property alias options: optionList.options
+    // Or the options as a model of PickerOption rows the owner keeps.
+    property alias optionModel: optionList.optionModel
     property string selectedValue
 
     signal picked(string value)

@@ -16,6 +16,8 @@ Item {
     property color moduleTint: YTheme.accent
     // ModuleSubPage values, or objects with their keys (id, title, systemImage, isComingSoon, groupLabel).
     property var pages: []
+    // Or the pages as a model of ModuleSubPage rows the module keeps.
+    property alias pageSource: sidebarModel.pageSource
     property string selection
     property bool collapsed: false
 

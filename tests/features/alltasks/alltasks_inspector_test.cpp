@@ -8,6 +8,7 @@
 #include "features/alltasks/alltasks_screen.h"
 
 #include <QSettings>
+#include <QSignalSpy>
 
 namespace yorvane::test {
 namespace {
@@ -26,26 +27,18 @@ InspectorInput input()
     return in;
 }
 
-QList<AllTasksInspectorField> fieldsOf(const QVariantList& list)
-{
-    QList<AllTasksInspectorField> out;
-    for (const QVariant& value : list)
-        out.append(value.value<AllTasksInspectorField>());
-    return out;
-}
-
-QStringList labelsOf(const QVariantList& list)
+QStringList labelsOf(const QList<AllTasksInspectorField>& list)
 {
     QStringList out;
-    for (const AllTasksInspectorField& field : fieldsOf(list))
+    for (const AllTasksInspectorField& field : list)
         out.append(field.label);
     return out;
 }
 
 // The value of the field with this label; nothing when the field is left out.
-std::optional<QString> valueOf(const QVariantList& list, const QString& label)
+std::optional<QString> valueOf(const QList<AllTasksInspectorField>& list, const QString& label)
 {
-    for (const AllTasksInspectorField& field : fieldsOf(list)) {
+    for (const AllTasksInspectorField& field : list) {
         if (field.label == label)
             return field.value;
     }
@@ -55,8 +48,8 @@ std::optional<QString> valueOf(const QVariantList& list, const QString& label)
 QStringList lineTitles(const AllTasksChecklistPreviewEntry& preview)
 {
     QStringList out;
-    for (const QVariant& value : preview.lines)
-        out.append(value.value<AllTasksChecklistLine>().title);
+    for (const AllTasksChecklistLine& line : preview.lines)
+        out.append(line.title);
     return out;
 }
 
@@ -380,6 +373,32 @@ TEST_F(AllTasksInspectorScreenTest, TheInspectorShowsTheSelectedRowAndOnlyItsOwn
 
     s.closeInspector(false);
     EXPECT_FALSE(s.inspectorEntry().hasItem);
+}
+
+TEST_F(AllTasksInspectorScreenTest, AnotherRowPatchesOnlyTheFieldsThatDiffer)
+{
+    const YOverviewItem first = I(u"Call the bank"_s, YOverviewItemKind::reminder).date(kToday);
+    const YOverviewItem second = I(u"Call the garage"_s, YOverviewItemKind::reminder).date(u"2026-03-12"_s);
+    AllTasksScreen& s = screenOver({first, second});
+    s.selectTab(u"reminders"_s);
+    s.selectItem(first.id);
+    const GadgetListModel<AllTasksInspectorField>& details = s.inspectorDetails();
+    ASSERT_EQ(labelsOf(details.items()), labelsOf(s.inspectorEntry().details));
+    const qsizetype due = labelsOf(details.items()).indexOf(u"Due date"_s);
+    ASSERT_GE(due, 0);
+
+    QSignalSpy reset(&details, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(&details, &QAbstractItemModel::dataChanged);
+    s.selectItem(second.id);
+    EXPECT_EQ(reset.count(), 0) << "the same fields keep their rows";
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex().row(), due);
+    EXPECT_EQ(changed[0][1].toModelIndex().row(), due);
+    EXPECT_EQ(details.items(), s.inspectorEntry().details);
+
+    s.closeInspector(false);
+    EXPECT_TRUE(details.items().isEmpty());
+    EXPECT_TRUE(s.checklistLines().items().isEmpty());
 }
 
 TEST_F(AllTasksInspectorScreenTest, AReminderRowOpensTheEditorBlockAndItsProjectBadge)

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSemaphore>
+#include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
 
@@ -111,8 +112,15 @@ TEST_F(CalendarModel, AProjectDestinationThatIsNoLongerOfferedFallsBackToPersona
     EXPECT_EQ(model().taskButtonTitle(), u"Create Project Task"_s);
     EXPECT_EQ(model().selectedForText(), u"Selected for Team"_s);
 
+    QAbstractListModel* destinations = model().destinationOptionRows();
+    ASSERT_EQ(destinations->rowCount(), 2);
+    QSignalSpy reset(destinations, &QAbstractItemModel::modelReset);
+    QSignalSpy removed(destinations, &QAbstractItemModel::rowsRemoved);
     model().loadProjects(); // archived since
     EXPECT_TRUE(model().destination().isPersonal());
+    EXPECT_EQ(reset.count(), 0) << "Personal keeps its row";
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_EQ(destinations->rowCount(), 1);
     EXPECT_EQ(model().reminderButtonTitle(), u"Create Personal Reminder"_s);
 
     // A failed read empties the list and says nothing.

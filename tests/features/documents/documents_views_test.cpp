@@ -7,6 +7,7 @@
 #include "core/async.h"
 #include "features/documents/documents_account.h"
 #include "features/documents/documents_board_model.h"
+#include "features/documents/documents_board_rows.h"
 #include "features/documents/documents_presentation.h"
 #include "platform/folder_bookmark.h"
 #include "platform/in_memory_file_manager.h"
@@ -17,19 +18,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QtQml/qqml.h>
 #include <QQmlEngine>
 #include <QPainter>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 #include <QTimeZone>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <array>
 #include <atomic>
 #include <functional>
 
@@ -48,6 +53,14 @@ QStringList field(const QVariantList& rows, const QString& name)
     QStringList out;
     for (const QVariant& row : rows)
         out.append(row.toMap().value(name).toString());
+    return out;
+}
+
+template <class Row> QStringList field(const QList<Row>& rows, QString Row::*member)
+{
+    QStringList out;
+    for (const Row& row : rows)
+        out.append(row.*member);
     return out;
 }
 
@@ -104,34 +117,98 @@ TEST_F(DocumentsViewsTest, cardsAndRailCountByTheSourceRule)
     board->reload();
     ASSERT_EQ(board->totalCount(), 7);
 
-    const QVariantList cards = DocumentsPresentation::metricCards(board.get());
+    const QList<DocumentsMetricCard> cards = DocumentsPresentation::metricCards(board.get());
     ASSERT_EQ(cards.size(), 4);
-    EXPECT_EQ(field(cards, u"title"_s), (QStringList{u"Cloud Files"_s, u"Storage"_s, u"Local Folders"_s, u"Recent"_s}));
+    EXPECT_EQ(field(cards, &DocumentsMetricCard::title),
+              (QStringList{u"Cloud Files"_s, u"Storage"_s, u"Local Folders"_s, u"Recent"_s}));
     // The local copy is no cloud file; the folder link, its three files and the copy are on this computer.
-    EXPECT_EQ(field(cards, u"value"_s)[0], u"2"_s);
-    EXPECT_EQ(field(cards, u"value"_s)[2], u"5"_s);
-    EXPECT_EQ(field(cards, u"detail"_s)[0], u"uploaded documents"_s);
+    EXPECT_EQ(field(cards, &DocumentsMetricCard::value)[0], u"2"_s);
+    EXPECT_EQ(field(cards, &DocumentsMetricCard::value)[2], u"5"_s);
+    EXPECT_EQ(field(cards, &DocumentsMetricCard::detail)[0], u"uploaded documents"_s);
     // Twice the quota fills the bar and no more.
-    EXPECT_EQ(cards[1].toMap().value(u"progress"_s).toDouble(), 1.0);
-    EXPECT_EQ(cards[1].toMap().value(u"detailArguments"_s).toStringList(), QStringList{u"1.0 MB"_s});
-    EXPECT_EQ(cards[3].toMap().value(u"detail"_s).toString(), u"%1 cloud · %2 local"_s);
+    EXPECT_EQ(cards[1].progress, 1.0);
+    EXPECT_EQ(cards[1].detailArguments, QStringList{u"1.0 MB"_s});
+    EXPECT_EQ(cards[3].detail, u"%1 cloud · %2 local"_s);
 
-    const QVariantList rail = DocumentsPresentation::railRows(board.get());
-    EXPECT_EQ(field(rail, u"id"_s),
+    const QList<DocumentsRailRow> rail = DocumentsPresentation::railRows(board.get());
+    EXPECT_EQ(field(rail, &DocumentsRailRow::id),
               (QStringList{u"all"_s, u"cloud"_s, u"local"_s, u"documents"_s, u"images"_s, u"recent"_s}));
     QStringList counts;
-    for (const QVariant& row : rail)
-        counts.append(row.toMap().value(u"count"_s).toString());
+    for (const DocumentsRailRow& row : rail)
+        counts.append(QString::number(row.count));
     EXPECT_EQ(counts, (QStringList{u"7"_s, u"2"_s, u"5"_s, u"4"_s, u"2"_s, u"6"_s}));
 
     store->usage = std::nullopt;
     store->documents.clear();
     board->reload();
-    const QVariantList bare = DocumentsPresentation::metricCards(board.get());
-    EXPECT_EQ(bare[0].toMap().value(u"detail"_s), u"uploaded documents"_s);
-    EXPECT_EQ(bare[1].toMap().value(u"value"_s), u"--"_s);
-    EXPECT_EQ(bare[1].toMap().value(u"detail"_s), u"Usage unavailable"_s);
-    EXPECT_EQ(bare[1].toMap().value(u"progress"_s).toDouble(), -1);
+    const QList<DocumentsMetricCard> bare = DocumentsPresentation::metricCards(board.get());
+    EXPECT_EQ(bare[0].detail, u"uploaded documents"_s);
+    EXPECT_EQ(bare[1].value, u"--"_s);
+    EXPECT_EQ(bare[1].detail, u"Usage unavailable"_s);
+    EXPECT_EQ(bare[1].progress, -1);
+}
+
+// The rows each dataChanged of a spy covered.
+QList<int> changedRows(const QSignalSpy& spy)
+{
+    QList<int> rows;
+    for (const QList<QVariant>& signal : spy) {
+        for (int row = signal[0].toModelIndex().row(); row <= signal[1].toModelIndex().row(); ++row)
+            rows.append(row);
+    }
+    return rows;
+}
+
+TEST_F(DocumentsViewsTest, aPublishOrANewSelectionPatchesOnlyTheRowsThatChanged)
+{
+    fillStore();
+    InlineAsyncScope inlineCalls;
+    auto board = makeBoard();
+    board->reload();
+    DocumentsBoardRows rows;
+    rows.setBoard(board.get());
+    rows.setLanguageCode(u"en"_s);
+    QAbstractItemModelTester railTester(rows.railRowRows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_EQ(rows.metricCards().count(), 4);
+    ASSERT_EQ(rows.railRows().count(), 6);
+
+    const auto spies = [](QAbstractListModel* model) {
+        return std::array<std::unique_ptr<QSignalSpy>, 3>{
+            std::make_unique<QSignalSpy>(model, &QAbstractItemModel::modelReset),
+            std::make_unique<QSignalSpy>(model, &QAbstractItemModel::rowsInserted),
+            std::make_unique<QSignalSpy>(model, &QAbstractItemModel::dataChanged)};
+    };
+    const auto rail = spies(rows.railRowRows());
+    const auto cards = spies(rows.metricCardRows());
+    // An old picture in the cloud: the library, cloud and image counts move; documents, local and recent stay.
+    store->documents.append(document(u"Old.png"_s, u"image/png"_s, "2026-01-01T09:00:00Z", 10));
+    board->reload();
+    for (const auto* spies : {&rail, &cards}) {
+        EXPECT_EQ((*spies)[0]->count(), 0) << "no reset";
+        EXPECT_EQ((*spies)[1]->count(), 0) << "no row made anew";
+    }
+    EXPECT_EQ(changedRows(*rail[2]), (QList<int>{0, 1, 4}));
+    EXPECT_EQ(rows.railRows().at(1).count, 3);
+    EXPECT_EQ(changedRows(*cards[2]), QList<int>{0});
+    EXPECT_EQ(rows.metricCards().at(0).value, u"3"_s);
+
+    // Another document under the same tab: its facts take the rows of the one before, the source row stays.
+    board->setSelectedItemIdText(DocumentsBrowserItem::documentItemId(store->documents[0].id));
+    const auto inspector = spies(rows.inspectorRowRows());
+    board->setSelectedItemIdText(DocumentsBrowserItem::documentItemId(store->documents[1].id));
+    EXPECT_EQ(inspector[0]->count(), 0);
+    EXPECT_EQ(inspector[1]->count(), 0);
+    EXPECT_EQ(changedRows(*inspector[2]), (QList<int>{0, 2, 3, 4, 5}));
+    EXPECT_EQ(rows.inspectorRows().at(0).value, u"Logo.png"_s);
+    EXPECT_EQ(rows.inspectorTitles(),
+              (QStringList{u"Name"_s, u"Source"_s, u"Type"_s, u"Size"_s, u"Created"_s, u"Updated"_s}));
+
+    // No selection, no facts.
+    store->documents.clear();
+    store->folders.clear();
+    board->reload();
+    EXPECT_TRUE(rows.inspectorRows().items().isEmpty());
+    EXPECT_TRUE(rows.inspectorTitles().isEmpty());
 }
 
 TEST(DocumentsPresentationTest, theToolbarPillNamesEachSourceAndAnyFolderAlike)
@@ -151,9 +228,9 @@ TEST(DocumentsPresentationTest, theToolbarPillNamesEachSourceAndAnyFolderAlike)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id.toStdString());
-        const QVariantMap pill = DocumentsPresentation::sourcePill(c.id);
-        EXPECT_EQ(pill.value(u"symbol"_s).toString(), QLatin1String(c.symbol));
-        EXPECT_EQ(pill.value(u"label"_s).toString(), QLatin1String(c.label));
+        const DocumentsSourcePill pill = DocumentsPresentation::sourcePill(c.id);
+        EXPECT_EQ(pill.symbol, QLatin1String(c.symbol));
+        EXPECT_EQ(pill.label, QLatin1String(c.label));
     }
 }
 
@@ -234,17 +311,19 @@ TEST_F(DocumentsViewsTest, theInspectorShowsTheRowsOfEachKindAndTab)
         SCOPED_TRACE(c.item.toStdString() + " " + c.tab);
         board->setSelectedItemIdText(c.item);
         board->setInspectorTabText(QLatin1String(c.tab));
-        const QVariantList rows = DocumentsPresentation::inspectorRows(board.get(), u"en"_s, LocalePreferences{});
-        EXPECT_EQ(field(rows, u"title"_s), c.titles);
+        const QList<DocumentsInspectorRow> rows =
+            DocumentsPresentation::inspectorRows(board.get(), u"en"_s, LocalePreferences{});
+        EXPECT_EQ(field(rows, &DocumentsInspectorRow::title), c.titles);
         if (!c.values.isEmpty()) {
-            EXPECT_EQ(field(rows, u"value"_s), c.values);
+            EXPECT_EQ(field(rows, &DocumentsInspectorRow::value), c.values);
         }
     }
     // A folder whose record no longer resolves: its path is not shown.
     QDir(path(u"Work"_s)).removeRecursively();
     board->setSelectedItemIdText(DocumentsBrowserItem::folderItemId(folder.id));
     board->setInspectorTabText(u"preview"_s);
-    EXPECT_EQ(field(DocumentsPresentation::inspectorRows(board.get(), u"en"_s, LocalePreferences{}), u"value"_s)[1],
+    EXPECT_EQ(field(DocumentsPresentation::inspectorRows(board.get(), u"en"_s, LocalePreferences{}),
+                    &DocumentsInspectorRow::value)[1],
               u"Access unavailable"_s);
 }
 
@@ -252,11 +331,9 @@ TEST(DocumentsPresentationTest, theGalleryTitlesEachSectionThatHasPicturesAndFil
 {
     const auto rows = [](int cloud, int local, int columns) {
         QStringList out;
-        for (const QVariant& row : DocumentsPresentation::galleryRows(cloud, local, columns)) {
-            const QVariantMap map = row.toMap();
-            out.append(map.value(u"title"_s).toString().isEmpty()
-                           ? QString::number(map.value(u"first"_s).toInt()) + u'+' + QString::number(map.value(u"count"_s).toInt())
-                           : map.value(u"title"_s).toString());
+        for (const DocumentsGalleryRow& row : DocumentsPresentation::galleryRows(cloud, local, columns)) {
+            out.append(row.title.isEmpty() ? QString::number(row.first) + u'+' + QString::number(row.count)
+                                           : row.title);
         }
         return out.join(u" | "_s);
     };
@@ -737,6 +814,41 @@ TEST_F(DocumentsScreenTest, theToolbarAndRailWriteTheBoardsState)
     findEntry(window->contentItem());
     click(window, sizeEntry);
     EXPECT_EQ(board->sortModeText(), u"size"_s);
+    loader.expectClean();
+}
+
+TEST_F(DocumentsScreenTest, aNewCountRedrawsTheCardsAndRailRowsInPlace)
+{
+    fillStore();
+    auto board = makeBoard();
+    QmlLoader loader;
+    auto* window = loadScreen(loader, board.get());
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
+    settle(window);
+
+    const auto shown = [&] {
+        QList<QPointer<QQuickItem>> items;
+        const std::function<void(QQuickItem*)> collect = [&](QQuickItem* at) {
+            if (at->objectName() == u"metricValue"_s || at->objectName().startsWith(u"railRow-"_s))
+                items.append(at);
+            for (QQuickItem* child : at->childItems())
+                collect(child);
+        };
+        collect(window->contentItem());
+        return items;
+    };
+    const QList<QPointer<QQuickItem>> before = shown();
+    ASSERT_EQ(before.size(), 4 + 6 + 1) << "four cards, six sources and the linked folder";
+
+    store->documents.append(document(u"Old.png"_s, u"image/png"_s, "2026-01-01T09:00:00Z", 10));
+    board->reload();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 8; }, 5000));
+    settle(window);
+    EXPECT_EQ(shown(), before) << "the same delegates, none made anew";
+    for (const QPointer<QQuickItem>& kept : before)
+        EXPECT_FALSE(kept.isNull());
+    EXPECT_EQ(item(window, u"metricValue"_s)->property("text").toString(), u"3"_s);
     loader.expectClean();
 }
 

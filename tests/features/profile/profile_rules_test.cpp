@@ -85,10 +85,10 @@ TEST(ProfileModulePresenter, ListsEveryPageAndMovesAnUnlistedSelectionToTheAccou
 {
     ProfileModulePresenter presenter;
     QSignalSpy changed(&presenter, &ProfileModulePresenter::changed);
-    ASSERT_EQ(presenter.pages().size(), 3);
-    EXPECT_EQ(presenter.pages().at(0).value<ModuleSubPage>().id, u"account"_s);
-    EXPECT_EQ(presenter.pages().at(2).value<ModuleSubPage>().title, u"Security"_s);
-    EXPECT_EQ(presenter.pages().at(1).value<ModuleSubPage>().systemImage, u"slider.horizontal.3"_s);
+    ASSERT_EQ(presenter.pages().count(), 3);
+    EXPECT_EQ(presenter.pages().at(0).id, u"account"_s);
+    EXPECT_EQ(presenter.pages().at(2).title, u"Security"_s);
+    EXPECT_EQ(presenter.pages().at(1).systemImage, u"slider.horizontal.3"_s);
 
     // With every page listed no selection of the catalogue moves.
     for (const QString& page : profile::allPages()) {
@@ -104,7 +104,7 @@ TEST(ProfileModulePresenter, ListsEveryPageAndMovesAnUnlistedSelectionToTheAccou
     EXPECT_EQ(presenter.shownPage(), u"account"_s);
     presenter.setSelection(u"Security"_s);
     EXPECT_EQ(presenter.shownPage(), u"account"_s);
-    EXPECT_EQ(presenter.pages().size(), 2);
+    EXPECT_EQ(presenter.pages().count(), 2);
     EXPECT_EQ(changed.count(), 6);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/async.h"
 #include "features/projects/project_company_directory.h"
+#include "features/projects/project_team_entries.h"
 #include "model/wire_enum.h"
 #include "store/data_store_handle.h"
 #include "store/local/local_demo_access.h"
@@ -161,6 +162,13 @@ TEST_F(TeamPaneViews, TheOwnerInvitesByAddressOpensEveryMenuAndIsToldWhyTheLocal
     EXPECT_GT(team->property("memberCount").toInt(), 1);
     EXPECT_NE(shownIn(pane, u"inviteBox"_s), nullptr);
     EXPECT_EQ(shownIn(pane, u"grantBox"_s), nullptr);
+    // The summary writes the seats the model counted.
+    ASSERT_TRUE(team->property("hasCapacity").toBool());
+    const auto capacity = team->property("capacity").value<ProjectTeamCapacityEntry>();
+    ASSERT_FALSE(capacity.value.isEmpty());
+    ASSERT_TRUE(capacity.valueSuffix.isEmpty());
+    EXPECT_EQ(shownIn(pane, u"capacityValue"_s)->property("text").toString(),
+              QString(capacity.value).replace(u"%1"_s, capacity.valueArgument));
 
     // The role menu offers the owner both roles; a choice lands in the model.
     click(window, shownIn(pane, u"inviteRoleMenu"_s));

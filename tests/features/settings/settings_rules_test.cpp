@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
 
@@ -64,9 +65,27 @@ TEST(SettingsModuleRules, TheEnterprisePageIsListedOnlyForAKnownCompanyAndAnUnli
         presenter.setHasMembership(c.membership);
         presenter.setHasCompanyAccount(c.account);
         presenter.setSelection(c.selection);
-        EXPECT_EQ(presenter.pages().size(), c.pages.size());
+        EXPECT_EQ(presenter.pages().count(), c.pages.size());
         EXPECT_EQ(presenter.shownPage(), c.shown);
     }
+}
+
+TEST(SettingsModuleRules, AMembershipListsItsPageWithItsTitleAndSymbol)
+{
+    SettingsModulePresenter presenter;
+    const int before = presenter.pages().count();
+    QSignalSpy reset(&presenter.pages(), &QAbstractItemModel::modelReset);
+    presenter.setHasMembership(true);
+    EXPECT_EQ(reset.count(), 1);
+    ASSERT_EQ(presenter.pages().count(), before + 1);
+    int row = 0;
+    while (row < presenter.pages().count() && presenter.pages().at(row).id != u"enterprise"_s)
+        ++row;
+    ASSERT_LT(row, presenter.pages().count());
+    EXPECT_EQ(presenter.pageTitle(u"enterprise"_s), presenter.pages().at(row).title);
+    EXPECT_EQ(presenter.pageSymbol(u"enterprise"_s), presenter.pages().at(row).systemImage);
+    presenter.setHasMembership(false);
+    EXPECT_TRUE(presenter.pageTitle(u"enterprise"_s).isEmpty()) << "an unlisted page has no title";
 }
 
 TEST(SettingsModuleRules, TheEnterprisePageShowsTheCompanyScreensWhileACompanyIsKnownOrLoading)
@@ -152,6 +171,32 @@ TEST(SettingsLocaleRules, APresenterShowsTheProfileAndMakesFormatChanges)
     user.locale.countryCode = u"ZZZ"_s;
     presenter.setUser(user);
     EXPECT_EQ(presenter.countryTitle(), u"ZZZ"_s) << "an unknown code shows as itself";
+}
+
+TEST(SettingsLocaleRules, AnotherLanguageRenamesTheDateFormatsInPlace)
+{
+    UserProfile user = UserProfile::empty();
+    user.language = u"English"_s;
+    user.locale.countryCode = u"GB"_s;
+    SettingsLocalePresenter presenter;
+    presenter.setUser(user);
+    auto* formats = static_cast<GadgetListModel<PickerOption>*>(presenter.dateFormatOptionsModel());
+    QAbstractItemModelTester tester(formats, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(formats->items(), settings::dateFormatOptions(user.language, u"GB"_s, user.locale.timeFormat));
+    const qsizetype shown = formats->items().size();
+    ASSERT_GT(shown, 1);
+
+    QSignalSpy reset(formats, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(formats, &QAbstractItemModel::dataChanged);
+    // The long format names the month in German; the others stay as they were.
+    user.language = u"Deutsch"_s;
+    user.locale.countryCode = u"DE"_s;
+    presenter.setUser(user);
+    EXPECT_EQ(reset.count(), 0) << "the same formats keep their rows";
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_EQ(formats->items(), settings::dateFormatOptions(user.language, u"DE"_s, user.locale.timeFormat));
+    EXPECT_TRUE(formats->items().last().title.contains(u"Mai"_s)) << formats->items().last().title.toStdString();
+    EXPECT_EQ(formats->items().size(), shown);
 }
 
 LocalePreferences withList(const QStringList& list, const QString& primary = u"USD"_s)

@@ -203,6 +203,37 @@ TEST_F(TaskScheduleEditor, ARuleTurnedOffComesBackFromItsDraft)
     EXPECT_EQ(reports(spy), QStringList{u"Fri 2026-03-13 08:00 | FREQ=WEEKLY;INTERVAL=2;BYDAY=FR"_s});
 }
 
+TEST_F(TaskScheduleEditor, AToggledWeekdayChangesOnlyItsButton)
+{
+    const auto model = editor(at(3, 9, 8), u"FREQ=WEEKLY;BYDAY=MO"_s, std::nullopt, u"de"_s);
+    const auto& buttons = model->weekdayButtons();
+    ASSERT_EQ(buttons.count(), 7);
+    QStringList selected;
+    for (const TaskWeekdayButton& button : buttons.items()) {
+        if (button.selected)
+            selected.append(button.label);
+    }
+    EXPECT_EQ(selected, QStringList{buttons.at(0).label});
+    EXPECT_NE(buttons.at(0).label, buttons.at(1).label);
+
+    QSignalSpy reset(&buttons, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(&buttons, &QAbstractItemModel::dataChanged);
+    model->toggleWeekday(2);
+    EXPECT_EQ(reset.count(), 0);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex().row(), 2);
+    EXPECT_EQ(changed[0][1].toModelIndex().row(), 2);
+    EXPECT_TRUE(buttons.at(2).selected);
+    EXPECT_TRUE(buttons.at(0).selected);
+
+    // Another language renames every button in one go.
+    changed.clear();
+    model->setLanguageCode(u"en"_s);
+    EXPECT_EQ(reset.count(), 0);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][1].toModelIndex().row() - changed[0][0].toModelIndex().row(), 6);
+}
+
 TEST_F(TaskScheduleEditor, FillingProposesADateAndReportsNothing)
 {
     setNow(at(3, 10, 10, 30));

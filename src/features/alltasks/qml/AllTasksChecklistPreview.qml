@@ -12,6 +12,8 @@ ColumnLayout {
     id: preview
 
     property allTasksChecklistPreviewEntry entry
+    // The entry's lines as rows (AllTasksChecklistLine), kept as the checklist changes.
+    property alias lines: checklistLineRepeater.model
 
     Layout.fillWidth: true
     spacing: 9
@@ -108,7 +110,6 @@ ColumnLayout {
                 spacing: 5
                 Repeater {
                     id: checklistLineRepeater
-                    model: preview.entry.lines
                     delegate: Item {
                         id: line
                         required property allTasksChecklistLine modelData

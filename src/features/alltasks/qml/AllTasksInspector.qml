@@ -440,12 +440,13 @@ Item {
                         visible: inspector.selectedTab === "details"
                         Layout.fillWidth: true
                         spacing: 12
-                        Fields { model: inspector.entry.details; spacing: 12 }
+                        Fields { model: inspector.screen.inspectorDetails; spacing: 12 }
 
                         AllTasksChecklistPreview {
                             objectName: "checklistPreview"
                             visible: inspector.entry.block === "checklist"
                             entry: inspector.entry.checklist
+                            lines: inspector.screen.checklistLines
                         }
                         AllTasksInlineReminderEditor {
                             objectName: "reminderEditor"
@@ -534,7 +535,7 @@ Item {
                         visible: inspector.selectedTab === "activity"
                         Layout.fillWidth: true
                         spacing: 10
-                        Fields { model: inspector.entry.activity; spacing: 10 }
+                        Fields { model: inspector.screen.inspectorActivity; spacing: 10 }
                         QuietLine { text: Loc.t("No activity") }
                     }
 
@@ -543,7 +544,7 @@ Item {
                         visible: inspector.selectedTab === "linked"
                         Layout.fillWidth: true
                         spacing: 10
-                        Fields { model: inspector.entry.linked; spacing: 10 }
+                        Fields { model: inspector.screen.inspectorLinked; spacing: 10 }
                         QuietLine { text: Loc.t("No links") }
                     }
                 }

@@ -214,7 +214,7 @@ PageScroll {
                     STMenuPicker {
                         objectName: "destinationPicker"
                         Layout.preferredWidth: 220
-                        options: calendar.destinationOptions
+                        optionModel: calendar.destinationOptions
                         selectedValue: calendar.selectedDestination
                         title: calendar.selectedDestinationTitle
                         onPicked: value => calendar.selectedDestination = value

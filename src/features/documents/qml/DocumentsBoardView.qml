@@ -29,6 +29,13 @@ Item {
         projectMode: root.projectMode
         languageCode: Loc.languageCode
     }
+    // The cards', the rail's and the inspector's rows, patched on each publish of the board.
+    DocumentsBoardRows {
+        id: boardRows
+        board: root.board
+        languageCode: Loc.languageCode
+        localePreferences: Loc.localePreferences
+    }
     // Every board of this account keeps its downloaded copies and thumbnails in the account's own folder.
     Binding {
         target: root.board
@@ -56,8 +63,6 @@ Item {
     // The library's own lists scroll; the board as a whole scrolls only when the window is smaller than the
     // board's least size (sideways below the centre column's minimum, downwards with the inspector under
     // the browser).
-    // Read again whenever the board publishes.
-    readonly property var metricCards: root.board.totalCount >= 0 ? DocumentsPresentation.metricCards(root.board) : []
     // The toolbar, the browser with room for two rows of cards, and under it, when it does not fit beside,
     // the inspector with room for all of its content.
     readonly property bool inspectorStacked: root.board.isInspectorVisible && !root.inspectorBeside
@@ -179,12 +184,12 @@ Item {
             spacing: 12
             // Always four cards, made once: their values change, the cards stay.
             Repeater {
-                model: 4
+                model: boardRows.metricCards
                 delegate: DocumentsMetricCard {
-                    required property int index
+                    required property documentsMetricCard modelData
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
-                    card: root.metricCards[index]
+                    card: modelData
                 }
             }
         }
@@ -205,6 +210,7 @@ Item {
                 Layout.fillHeight: true
                 Layout.preferredWidth: implicitWidth
                 board: root.board
+                rows: boardRows
             }
             ColumnLayout {
                 Layout.fillWidth: true
@@ -232,6 +238,7 @@ Item {
                     Layout.preferredHeight: Math.min(Math.max(360, implicitHeight), 900)
                     visible: root.inspectorStacked
                     board: root.board
+                    boardRows: boardRows
                 }
             }
             DocumentsInspector {
@@ -240,6 +247,7 @@ Item {
                 Layout.preferredWidth: 324
                 visible: root.board.isInspectorVisible && root.inspectorBeside
                 board: root.board
+                boardRows: boardRows
             }
         }
     }

@@ -10,7 +10,7 @@ YSurface {
     id: root
 
     required property DocumentsBoardModel board
-    readonly property var header: DocumentsPresentation.header(root.board.isLocalProject)
+    readonly property documentsHeaderText header: DocumentsPresentation.header(root.board.isLocalProject)
     readonly property color tint: YTheme[root.header.tint]
     readonly property bool stacked: width - 32 < titleBlock.implicitWidth + 16 + buttons.implicitWidth
 

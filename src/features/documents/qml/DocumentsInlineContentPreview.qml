@@ -119,7 +119,7 @@ ColumnLayout {
                 model: preview.rows
                 delegate: Row {
                     id: tableRow
-                    required property var modelData
+                    required property list<string> cells
                     required property int index
                     Repeater {
                         model: preview.columnCount
@@ -133,7 +133,7 @@ ColumnLayout {
                                 anchors.leftMargin: 8
                                 anchors.rightMargin: 8
                                 verticalAlignment: Text.AlignVCenter
-                                text: parent.index < tableRow.modelData.length ? tableRow.modelData[parent.index] : ""
+                                text: parent.index < tableRow.cells.length ? tableRow.cells[parent.index] : ""
                                 size: 10.6
                                 weight: tableRow.index === 0 ? Font.DemiBold : Font.Normal
                                 color: tableRow.index === 0 ? YTheme.textPrimary : YTheme.textSecondary

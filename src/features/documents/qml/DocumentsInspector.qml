@@ -13,11 +13,9 @@ YSurface {
     id: root
 
     required property DocumentsBoardModel board
+    required property DocumentsBoardRows boardRows
     readonly property var entry: root.board.selectedItem
     readonly property bool hasItem: root.entry !== undefined && root.entry !== null
-    // Read again whenever the board publishes or the selection moves.
-    readonly property var rows: root.hasItem && root.board.inspectorTab.length > 0 && root.board.totalCount >= 0
-                                ? DocumentsPresentation.inspectorRows(root.board, Loc.languageCode, Loc.localePreferences) : []
     readonly property var actions: root.hasItem ? DocumentsPresentation.inspectorActions(root.entry.kind) : []
     // The actions by line: two that pair share one.
     readonly property var actionLines: {
@@ -45,8 +43,8 @@ YSurface {
     // The titles of the card's rows share one column, as wide as the widest title (within a third of the card).
     readonly property real titleColumnWidth: {
         let widest = 74;
-        for (const row of root.rows)
-            widest = Math.max(widest, Math.ceil(titleMetrics.advanceWidth(Loc.t(row.title))) + 1);
+        for (const title of root.boardRows.inspectorTitles)
+            widest = Math.max(widest, Math.ceil(titleMetrics.advanceWidth(Loc.t(title))) + 1);
         return Math.min(widest, Math.max(74, card.width / 3));
     }
 
@@ -204,10 +202,10 @@ YSurface {
                             color: YTheme.textSecondary
                         }
                         Repeater {
-                            model: root.rows
+                            model: root.boardRows.inspectorRows
                             delegate: RowLayout {
                                 id: detail
-                                required property var modelData
+                                required property documentsInspectorRow modelData
                                 width: card.width
                                 spacing: 10
                                 YText {

@@ -134,6 +134,12 @@ YSurface {
                 }
             }
 
+            DocumentsGalleryRows {
+                id: galleryRows
+                cloud: gallery.visible ? root.board.galleryCloudCount : 0
+                local: gallery.visible ? root.board.shownCount - root.board.galleryCloudCount : 0
+                columns: gallery.columns
+            }
             // The gallery: the cloud's pictures and those on this computer under their titles, a row of cards
             // at a time, made as they scroll into sight.
             ListView {
@@ -146,16 +152,14 @@ YSurface {
                 readonly property int columns: DocumentsPresentation.columnCount(width, root.columnMinimum, gap)
                 readonly property real column: DocumentsPresentation.columnWidth(width, root.columnMinimum,
                                                                                  root.columnExtra, gap)
-                model: visible ? DocumentsPresentation.galleryRows(root.board.galleryCloudCount,
-                                                                   root.board.shownCount - root.board.galleryCloudCount,
-                                                                   columns) : []
+                model: galleryRows.rows
                 clip: true
                 spacing: gap
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
                 delegate: Item {
                     id: galleryRow
-                    required property var modelData
+                    required property documentsGalleryRow modelData
                     readonly property bool titled: modelData.title.length > 0
                     width: gallery.width
                     height: titled ? sectionTitle.implicitHeight + 2 : root.pictureHeight + 112

@@ -2,14 +2,14 @@ import QtQuick
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
+import Yorvane.Documents
 
 // One summary card of the documents board: a tinted symbol, the title and its badge, the figure, one line
 // under it and, for the storage card, how full the quota is.
 YSurface {
     id: root
 
-    // {title, value, detail, detailArguments, badge, symbol, tint, progress} of DocumentsPresentation.
-    required property var card
+    required property documentsMetricCard card
     readonly property color tint: YTheme[root.card.tint]
     readonly property string detail: {
         let text = Loc.t(root.card.detail);

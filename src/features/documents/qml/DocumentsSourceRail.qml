@@ -13,6 +13,7 @@ YSurface {
     id: root
 
     required property DocumentsBoardModel board
+    required property DocumentsBoardRows rows
     readonly property bool collapsed: root.board.isSourceRailCollapsed
 
     kind: YTheme.Card
@@ -137,10 +138,9 @@ YSurface {
             Layout.fillWidth: true
             spacing: 6
             Repeater {
-                // Read again whenever the board publishes (every count notifies with `changed`).
-                model: root.board.totalCount >= 0 ? DocumentsPresentation.railRows(root.board) : []
+                model: root.rows.railRows
                 delegate: RailRow {
-                    required property var modelData
+                    required property documentsRailRow modelData
                     width: sourceRows.width
                     board: root.board
                     collapsed: root.collapsed

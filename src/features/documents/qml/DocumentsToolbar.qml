@@ -95,7 +95,7 @@ YSurface {
             }
             Control {
                 id: pill
-                readonly property var source: DocumentsPresentation.sourcePill(root.board.sourceSelection)
+                readonly property documentsSourcePill source: DocumentsPresentation.sourcePill(root.board.sourceSelection)
                 implicitWidth: pillRow.implicitWidth + 20
                 RowLayout {
                     id: pillRow

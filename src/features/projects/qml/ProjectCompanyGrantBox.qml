@@ -22,7 +22,11 @@ ProjectTeamBox {
 
     ProjectTeamCapacitySummary {
         visible: root.model ? root.model.hasCapacity : false
-        capacity: root.model ? root.model.capacity : ({})
+        // Without a model the summary keeps its empty seats.
+        Binding on capacity {
+            when: root.model !== null
+            value: root.model.capacity
+        }
     }
     ProjectTeamInlineNotice {
         visible: root.model ? !root.model.hasCapacity : true

@@ -12,7 +12,7 @@ Item {
     id: root
 
     // The share pane model's `capacity`.
-    property var capacity: ({})
+    property projectTeamCapacity capacity
 
     Layout.fillWidth: true
     implicitHeight: column.implicitHeight + 2 * ProjectTeamMetrics.capacityPadding
@@ -79,7 +79,7 @@ Item {
             }
             YText {
                 Layout.fillWidth: true
-                text: Loc.t(root.capacity.title ?? "")
+                text: Loc.t(root.capacity.title)
                 size: ProjectTeamMetrics.capacityTitle
                 weight: Font.DemiBold
                 color: YTheme.textSecondary
@@ -93,11 +93,11 @@ Item {
                     id: valueText
                     objectName: "capacityValue"
                     anchors.centerIn: parent
-                    readonly property string suffix: root.capacity.valueSuffix ?? ""
-                    readonly property string argument: root.capacity.valueArgument ?? ""
-                    text: suffix.length > 0 ? (root.capacity.value ?? "") + " " + Loc.t(suffix)
-                                            : argument.length > 0 ? Loc.t(root.capacity.value ?? "").arg(argument)
-                                                                  : Loc.t(root.capacity.value ?? "")
+                    readonly property string suffix: root.capacity.valueSuffix
+                    readonly property string argument: root.capacity.valueArgument
+                    text: suffix.length > 0 ? root.capacity.value + " " + Loc.t(suffix)
+                                            : argument.length > 0 ? Loc.t(root.capacity.value).arg(argument)
+                                                                  : Loc.t(root.capacity.value)
                     size: ProjectTeamMetrics.capacityValue
                     weight: Font.DemiBold
                     color: root.capacity.valueIsWarning ? YTheme.warning : YTheme.textTertiary
@@ -107,12 +107,12 @@ Item {
         Flow {
             Layout.fillWidth: true
             spacing: ProjectTeamMetrics.badgeSpacing
-            CapacityPill { label: "Active"; value: root.capacity.active ?? "0" }
-            CapacityPill { label: "Pending"; value: root.capacity.pending ?? "0" }
-            CapacityPill { label: root.capacity.thirdLabel ?? ""; value: Loc.t(root.capacity.thirdValue ?? "") }
+            CapacityPill { label: "Active"; value: root.capacity.active }
+            CapacityPill { label: "Pending"; value: root.capacity.pending }
+            CapacityPill { label: root.capacity.thirdLabel; value: Loc.t(root.capacity.thirdValue) }
         }
         ProjectTeamInlineNotice {
-            visible: root.capacity.companyNotice === true
+            visible: root.capacity.companyNotice
             tint: YTheme.info
             message: "Company seats are shared across the company, not reserved per project. This panel only controls access to this project."
         }

@@ -60,7 +60,7 @@ PageScroll {
                 STMenuPicker {
                     objectName: "themePicker"
                     Layout.preferredWidth: SettingsMetrics.themePickerWidth
-                    options: presenter.presetOptions
+                    optionModel: presenter.presetOptions
                     selectedValue: presenter.preset
                     title: presenter.presetLabel
                     onPicked: value => root.choosePreset(value)

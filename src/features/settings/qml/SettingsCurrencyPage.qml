@@ -42,7 +42,7 @@ PageScroll {
                 title: "Primary currency"
                 STSearchPicker {
                     objectName: "primaryCurrencyPicker"
-                    options: presenter.currencyOptions
+                    optionModel: presenter.currencyOptions
                     selectedValue: presenter.primary
                     title: presenter.primaryTitle
                     tint: YTheme.primaryAction
@@ -59,7 +59,7 @@ PageScroll {
                 subtitle: "Used by Finance > Payment History."
                 STSearchPicker {
                     objectName: "secondCurrencyPicker"
-                    options: presenter.currencyOptions
+                    optionModel: presenter.currencyOptions
                     selectedValue: presenter.secondComparison
                     title: presenter.secondComparisonTitle
                     tint: YTheme.primaryAction
@@ -70,7 +70,7 @@ PageScroll {
                 }
                 STSearchPicker {
                     objectName: "thirdCurrencyPicker"
-                    options: presenter.currencyOptions
+                    optionModel: presenter.currencyOptions
                     selectedValue: presenter.thirdComparison
                     title: presenter.thirdComparisonTitle
                     tint: YTheme.primaryAction

@@ -49,7 +49,7 @@ PageScroll {
                 subtitle: "Saved to your Yorvane profile when Cloud is active."
                 STMenuPicker {
                     objectName: "languagePicker"
-                    options: presenter.languageOptions
+                    optionModel: presenter.languageOptions
                     selectedValue: presenter.languageTitle
                     title: presenter.languageTitle
                     onPicked: value => root.profileLocaleEdited(value, "", "")
@@ -62,7 +62,7 @@ PageScroll {
                 subtitle: "Saved to your Yorvane profile as a country code."
                 STSearchPicker {
                     objectName: "countryPicker"
-                    options: presenter.countryOptions
+                    optionModel: presenter.countryOptions
                     selectedValue: presenter.countryValue
                     title: presenter.countryTitle
                     minWidth: SettingsMetrics.countryPickerMin
@@ -78,7 +78,7 @@ PageScroll {
                 subtitle: "Saved to your Yorvane profile for due dates and reminders."
                 STSearchPicker {
                     objectName: "timezonePicker"
-                    options: presenter.timezoneOptions
+                    optionModel: presenter.timezoneOptions
                     selectedValue: presenter.timezone
                     title: presenter.timezone
                     minWidth: SettingsMetrics.timezonePickerMin
@@ -162,7 +162,7 @@ PageScroll {
                 title: "Date format"
                 STMenuPicker {
                     objectName: "dateFormatPicker"
-                    options: presenter.dateFormatOptions
+                    optionModel: presenter.dateFormatOptions
                     selectedValue: presenter.dateFormat
                     title: presenter.dateFormatTitle
                     onPicked: value => root.localeEdited(presenter.withDateFormat(value))
@@ -174,7 +174,7 @@ PageScroll {
                 title: "Time format"
                 SegmentChoice {
                     objectName: "timeFormatChoice"
-                    options: presenter.timeFormatOptions
+                    optionModel: presenter.timeFormatOptions
                     selectedValue: presenter.timeFormat
                     onPicked: value => root.localeEdited(presenter.withTimeFormat(value))
                 }
@@ -185,7 +185,7 @@ PageScroll {
                 title: "First day of week"
                 STMenuPicker {
                     objectName: "weekStartPicker"
-                    options: presenter.weekStartOptions
+                    optionModel: presenter.weekStartOptions
                     selectedValue: presenter.weekStart
                     title: presenter.weekStartTitle
                     onPicked: value => root.localeEdited(presenter.withWeekStart(value))
@@ -197,7 +197,7 @@ PageScroll {
                 title: "Number format"
                 STMenuPicker {
                     objectName: "numberFormatPicker"
-                    options: presenter.numberFormatOptions
+                    optionModel: presenter.numberFormatOptions
                     selectedValue: presenter.numberFormat
                     title: presenter.numberFormatTitle
                     onPicked: value => root.localeEdited(presenter.withNumberFormat(value))

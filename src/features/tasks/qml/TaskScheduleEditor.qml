@@ -532,10 +532,10 @@ Item {
                         Row {
                             spacing: TaskBoardMetrics.quickSpacing
                             Repeater {
-                                model: root.editor ? root.editor.weekdayButtons : []
+                                model: root.editor ? root.editor.weekdayButtons : null
                                 AbstractButton {
                                     id: weekday
-                                    required property var modelData
+                                    required property taskWeekdayButton modelData
                                     width: TaskBoardMetrics.weekdayWidth
                                     height: TaskBoardMetrics.weekdayHeight
                                     focusPolicy: Qt.NoFocus
