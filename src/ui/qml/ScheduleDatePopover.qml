@@ -57,6 +57,7 @@ Item {
 
             AbstractButton {
                 id: previousMonth
+                Accessible.name: Loc.t("Previous month")
                 implicitWidth: YTheme.navButtonSize
                 implicitHeight: YTheme.navButtonSize
                 onClicked: pickerModel.shiftMonth(-1)
@@ -79,6 +80,7 @@ Item {
             }
 
             AbstractButton {
+                Accessible.name: Loc.t("Next month")
                 implicitWidth: YTheme.navButtonSize
                 implicitHeight: YTheme.navButtonSize
                 onClicked: pickerModel.shiftMonth(1)
@@ -91,6 +93,7 @@ Item {
             }
 
             AbstractButton {
+                Accessible.name: Loc.t("Close")
                 implicitWidth: YTheme.navButtonSize
                 implicitHeight: YTheme.navButtonSize
                 onClicked: pickerModel.close()
@@ -141,6 +144,9 @@ Item {
                     required property int day
                     required property bool isSelected
                     required property bool isToday
+                    Accessible.name: cell.isDay ? String(cell.day) : ""
+                    // A blank cell before the first day is not a control.
+                    Accessible.ignored: !cell.isDay
                     readonly property bool isDay: day > 0
 
                     width: grid.cellWidth
