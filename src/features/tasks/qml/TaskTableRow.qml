@@ -33,6 +33,15 @@ Item {
     Accessible.name: entry ? entry.title : ""
     Accessible.description: Loc.t("Open task details")
     Accessible.onPressAction: root.select()
+    // The row is reached by Tab and opened by Space or Return, as a click opens it.
+    activeFocusOnTab: true
+    Keys.onSpacePressed: if (!root.busy) root.select()
+    Keys.onReturnPressed: if (!root.busy) root.select()
+    Keys.onEnterPressed: if (!root.busy) root.select()
+    YFocusRing {
+        z: 1
+        shown: root.activeFocus
+    }
 
     HoverHandler {
         id: hover
@@ -313,9 +322,13 @@ Item {
 
         AbstractButton {
             id: menuButton
+            Accessible.name: Loc.t("More actions")
             Layout.preferredWidth: TaskBoardMetrics.menuColumn
             Layout.preferredHeight: TaskBoardMetrics.menuHeight
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: menuButton.clicked()
+            Keys.onEnterPressed: menuButton.clicked()
+            YFocusRing { shown: menuButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
             opacity: root.hovered || (root.entry && root.entry.isSelected) ? 1 : 0.35
             contentItem: YIcon {
                 name: "ellipsis"
