@@ -54,7 +54,7 @@ Item {
         return loader.item;
     }
     function openSettings() {
-        made(settingsSheet).open();
+        made(settingsSheet).openFrom(root.Window.activeFocusItem);
     }
 
     function ensureVisibleTab() {
