@@ -133,6 +133,9 @@ Item {
                     required property int day
                     required property bool isSelected
                     required property bool isToday
+                    Accessible.name: cell.isDay ? String(cell.day) : ""
+                    // A blank cell before the first day is not a control.
+                    Accessible.ignored: !cell.isDay
                     readonly property bool isDay: day > 0
 
                     objectName: isDay ? "vaultRenewalDay" + day : ""
