@@ -6,10 +6,13 @@
 #include "support/accessibility_checks.h"
 
 #include <QAccessible>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTest>
+
+#include <algorithm>
 
 namespace yorvane::test {
 namespace {
@@ -42,6 +45,18 @@ public:
         }
         for (QQuickItem* child : item->childItems())
             interactive(child, found);
+    }
+
+    // Every control of a region, those inside another control too (a row's check button), in tree order:
+    // the order Tab takes. A control reached by the arrows from a field is not on Tab's way.
+    static void everyControl(QQuickItem* item, QList<QQuickItem*>& found)
+    {
+        if (!item->isVisible() || !item->isEnabled() || item->property("arrowKeyTarget").toBool())
+            return;
+        if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(item); node && isInteractive(node))
+            found.append(item);
+        for (QQuickItem* child : item->childItems())
+            everyControl(child, found);
     }
 
     // The control that holds the keyboard: the focused item or the nearest of its parents that is one.
@@ -114,6 +129,101 @@ TEST_F(KeyboardAccessTest, TabWalksTheSidebarAndTheTopBarOnceInReadingOrder)
     // And back again with Shift+Tab.
     key(Qt::Key_Backtab);
     EXPECT_EQ(label(owner(focused(), controls)), expected.value(expected.size() - 2));
+    loader.expectClean();
+}
+
+// Each module's screen, from its first control: Tab reaches every control once, in the order they are laid out.
+TEST_F(KeyboardAccessTest, TabWalksEachModuleOnceInReadingOrder)
+{
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    NavigationState& navigation = *app().navigation();
+    for (const char* module : {"home", "projects", "allTasks", "agenda"}) {
+        SCOPED_TRACE(module);
+        navigation.setSelectedModule(QString::fromLatin1(module));
+        const QString host = QString::fromLatin1(module) + "Host";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return find(host) != nullptr; }, 3000));
+        QTest::qWait(300);
+        settle();
+        enableAccessibility();
+        QList<QQuickItem*> controls;
+        everyControl(find(host), controls);
+        ASSERT_GE(controls.size(), 3);
+
+        controls.first()->forceActiveFocus(Qt::TabFocusReason);
+        settle();
+        QStringList reached{label(owner(focused(), controls))};
+        for (qsizetype i = 1; i < controls.size(); ++i) {
+            key(Qt::Key_Tab);
+            reached.append(label(owner(focused(), controls)));
+        }
+        QStringList expected;
+        for (QQuickItem* control : controls)
+            expected.append(label(control));
+        EXPECT_EQ(reached, expected);
+    }
+    loader.expectClean();
+}
+
+TEST_F(KeyboardAccessTest, EscapeClosesTheProjectSettingsSheetAndGivesFocusBackToItsButton)
+{
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    app().navigation()->setSelectedModule(QStringLiteral("projects"));
+    // The header has a wide and a compact arrangement; the one on screen holds the button a person reaches.
+    // A popup is found by its item in the overlay, whose owner is the popup.
+    const auto sheet = [&]() -> QObject* {
+        QList<QQuickItem*> pending{window()->contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeFirst();
+            if (QObject* owner = item->parent(); owner && owner->objectName() == u"settingsSheet")
+                return owner;
+            pending.append(item->childItems());
+        }
+        return nullptr;
+    };
+    const auto shownButton = [&]() -> QQuickItem* {
+        QList<QQuickItem*> pending{window()->contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeFirst();
+            if (!item->isVisible())
+                continue;
+            if (item->objectName() == u"settingsButton")
+                return item;
+            pending.append(item->childItems());
+        }
+        return nullptr;
+    };
+    // A project is opened from the list with the keyboard.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(QStringLiteral("listPane")) != nullptr; }, 3000));
+    settle();
+    enableAccessibility();
+    QList<QQuickItem*> rows;
+    everyControl(find(QStringLiteral("listPane")), rows);
+    const auto row = std::find_if(rows.begin(), rows.end(), [](QQuickItem* item) {
+        return QAccessible::queryAccessibleInterface(item)->text(QAccessible::Name).contains(u"Lumen Mobile Beta");
+    });
+    ASSERT_NE(row, rows.end());
+    (*row)->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownButton() != nullptr; }, 3000));
+    settle();
+    QQuickItem* button = shownButton();
+    button->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    ASSERT_TRUE(button->hasActiveFocus());
+    key(Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet() && sheet()->property("opened").toBool(); }, 2000));
+    const QPointer<QObject> opened = sheet();
+    settle();
+    EXPECT_FALSE(button->hasActiveFocus());
+
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened && !opened->property("visible").toBool(); }, 2000));
+    settle();
+    EXPECT_TRUE(button->hasActiveFocus()) << label(focused()).toStdString();
+    EXPECT_TRUE(button->property("visualFocus").toBool());
     loader.expectClean();
 }
 
