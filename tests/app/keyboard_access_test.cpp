@@ -59,6 +59,40 @@ public:
             everyControl(child, found);
     }
 
+    // The visible items of that object name, in tree order.
+    QList<QQuickItem*> shown(const QString& name)
+    {
+        QList<QQuickItem*> found;
+        QList<QQuickItem*> pending{window()->contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeFirst();
+            if (!item->isVisible())
+                continue;
+            if (item->objectName() == name)
+                found.append(item);
+            pending = item->childItems() + pending;
+        }
+        return found;
+    }
+
+    // Opens the projects module and a project of the list as a person with the keyboard does.
+    void openProject(const QString& projectName)
+    {
+        app().navigation()->setSelectedModule(QStringLiteral("projects"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return find(QStringLiteral("listPane")) != nullptr; }, 3000));
+        settle();
+        enableAccessibility();
+        QList<QQuickItem*> rows;
+        everyControl(find(QStringLiteral("listPane")), rows);
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](QQuickItem* item) {
+            return QAccessible::queryAccessibleInterface(item)->text(QAccessible::Name).contains(projectName);
+        });
+        ASSERT_NE(row, rows.end());
+        (*row)->forceActiveFocus(Qt::TabFocusReason);
+        settle();
+        key(Qt::Key_Return);
+    }
+
     // The control that holds the keyboard: the focused item or the nearest of its parents that is one.
     static QQuickItem* owner(QQuickItem* item, const QList<QQuickItem*>& controls)
     {
@@ -169,8 +203,6 @@ TEST_F(KeyboardAccessTest, EscapeClosesTheProjectSettingsSheetAndGivesFocusBackT
 {
     startDemo();
     ASSERT_NE(window(), nullptr);
-    app().navigation()->setSelectedModule(QStringLiteral("projects"));
-    // The header has a wide and a compact arrangement; the one on screen holds the button a person reaches.
     // A popup is found by its item in the overlay, whose owner is the popup.
     const auto sheet = [&]() -> QObject* {
         QList<QQuickItem*> pending{window()->contentItem()};
@@ -182,31 +214,9 @@ TEST_F(KeyboardAccessTest, EscapeClosesTheProjectSettingsSheetAndGivesFocusBackT
         }
         return nullptr;
     };
-    const auto shownButton = [&]() -> QQuickItem* {
-        QList<QQuickItem*> pending{window()->contentItem()};
-        while (!pending.isEmpty()) {
-            QQuickItem* item = pending.takeFirst();
-            if (!item->isVisible())
-                continue;
-            if (item->objectName() == u"settingsButton")
-                return item;
-            pending.append(item->childItems());
-        }
-        return nullptr;
-    };
-    // A project is opened from the list with the keyboard.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find(QStringLiteral("listPane")) != nullptr; }, 3000));
-    settle();
-    enableAccessibility();
-    QList<QQuickItem*> rows;
-    everyControl(find(QStringLiteral("listPane")), rows);
-    const auto row = std::find_if(rows.begin(), rows.end(), [](QQuickItem* item) {
-        return QAccessible::queryAccessibleInterface(item)->text(QAccessible::Name).contains(u"Lumen Mobile Beta");
-    });
-    ASSERT_NE(row, rows.end());
-    (*row)->forceActiveFocus(Qt::TabFocusReason);
-    settle();
-    key(Qt::Key_Return);
+    // The header has a wide and a compact arrangement; the one on screen holds the button a person reaches.
+    const auto shownButton = [&]() -> QQuickItem* { return shown(QStringLiteral("settingsButton")).value(0); };
+    ASSERT_NO_FATAL_FAILURE(openProject(QStringLiteral("Lumen Mobile Beta")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownButton() != nullptr; }, 3000));
     settle();
     QQuickItem* button = shownButton();
@@ -224,6 +234,51 @@ TEST_F(KeyboardAccessTest, EscapeClosesTheProjectSettingsSheetAndGivesFocusBackT
     settle();
     EXPECT_TRUE(button->hasActiveFocus()) << label(focused()).toStdString();
     EXPECT_TRUE(button->property("visualFocus").toBool());
+    loader.expectClean();
+}
+
+TEST_F(KeyboardAccessTest, DownAndUpMoveBetweenTaskRowsPastTheirButtons)
+{
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(openProject(QStringLiteral("Lumen Mobile Beta")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(QStringLiteral("taskRow")).size() >= 3; }, 3000));
+    settle();
+    const QList<QQuickItem*> rows = shown(QStringLiteral("taskRow"));
+    rows[0]->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Down);
+    EXPECT_TRUE(rows[1]->hasActiveFocus()) << label(focused()).toStdString();
+    key(Qt::Key_Down);
+    EXPECT_TRUE(rows[2]->hasActiveFocus()) << label(focused()).toStdString();
+    key(Qt::Key_Up);
+    EXPECT_TRUE(rows[1]->hasActiveFocus()) << label(focused()).toStdString();
+    loader.expectClean();
+}
+
+TEST_F(KeyboardAccessTest, TheNewProjectSheetOpensWithTheCaretInItsNameFieldAndEscapeClosesIt)
+{
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    app().navigation()->setSelectedModule(QStringLiteral("projects"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(QStringLiteral("newProjectTop")).isEmpty(); }, 3000));
+    settle();
+    QQuickItem* button = shown(QStringLiteral("newProjectTop")).first();
+    button->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(QStringLiteral("nameField")).isEmpty(); }, 2000));
+    QTest::qWait(300);
+    settle();
+    QQuickItem* field = shown(QStringLiteral("nameField")).first();
+    EXPECT_TRUE(field->hasActiveFocus()) << label(focused()).toStdString();
+    for (const char letter : {'A', 't', 'l', 'a', 's'})
+        QTest::keyClick(window(), letter);
+    settle();
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("Atlas"));
+
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(QStringLiteral("nameField")).isEmpty(); }, 2000));
     loader.expectClean();
 }
 

@@ -14,6 +14,7 @@ import Yorvane.Tasks
 // reported to the owner, which passes it to the board's model.
 Item {
     id: root
+    objectName: "taskRow"
 
     property var entry
     property bool muted: false
@@ -38,6 +39,19 @@ Item {
     Keys.onSpacePressed: if (!root.busy) root.select()
     Keys.onReturnPressed: if (!root.busy) root.select()
     Keys.onEnterPressed: if (!root.busy) root.select()
+    // Up and Down move to the row above or below, past the row's own buttons.
+    function focusNeighbour(forward) {
+        let next = root.nextItemInFocusChain(forward);
+        for (let step = 0; next && next !== root && step < 64; ++step) {
+            if (next.objectName === "taskRow") {
+                next.forceActiveFocus(Qt.TabFocusReason);
+                return;
+            }
+            next = next.nextItemInFocusChain(forward);
+        }
+    }
+    Keys.onUpPressed: root.focusNeighbour(false)
+    Keys.onDownPressed: root.focusNeighbour(true)
     YFocusRing {
         z: 1
         shown: root.activeFocus
