@@ -93,6 +93,26 @@ public:
         key(Qt::Key_Return);
     }
 
+    // Whether a person sees where the keyboard is: the control's own ring shows, or it is a text field (its
+    // caret shows), or a stock control whose style draws its focus.
+    static bool showsFocus(QQuickItem* control)
+    {
+        if (control->inherits("QQuickTextInput") || control->inherits("QQuickTextEdit"))
+            return true;
+        const QString type = QString::fromLatin1(control->metaObject()->className());
+        if (control->inherits("QQuickControl") && type.startsWith(u"QQuick") && !type.contains(u"_QML")
+            && !type.contains(u"AbstractButton"))
+            return true;
+        QList<QQuickItem*> pending{control};
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeFirst();
+            if (item->objectName() == u"focusRing" && item->isVisible())
+                return true;
+            pending.append(item->childItems());
+        }
+        return false;
+    }
+
     // The control that holds the keyboard: the focused item or the nearest of its parents that is one.
     static QQuickItem* owner(QQuickItem* item, const QList<QQuickItem*>& controls)
     {
@@ -186,15 +206,21 @@ TEST_F(KeyboardAccessTest, TabWalksEachModuleOnceInReadingOrder)
 
         controls.first()->forceActiveFocus(Qt::TabFocusReason);
         settle();
-        QStringList reached{label(owner(focused(), controls))};
-        for (qsizetype i = 1; i < controls.size(); ++i) {
-            key(Qt::Key_Tab);
-            reached.append(label(owner(focused(), controls)));
+        QStringList reached;
+        QStringList unringed;
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            if (i > 0)
+                key(Qt::Key_Tab);
+            QQuickItem* control = owner(focused(), controls);
+            reached.append(label(control));
+            if (control && !showsFocus(control))
+                unringed.append(label(control));
         }
         QStringList expected;
         for (QQuickItem* control : controls)
             expected.append(label(control));
         EXPECT_EQ(reached, expected);
+        EXPECT_TRUE(unringed.isEmpty()) << "no focus ring on: " << unringed.join(u", ").toStdString();
     }
     loader.expectClean();
 }
