@@ -6,10 +6,13 @@
 #include "support/accessibility_checks.h"
 
 #include <QAccessible>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTest>
+
+#include <algorithm>
 
 namespace yorvane::test {
 namespace {
@@ -42,6 +45,72 @@ public:
         }
         for (QQuickItem* child : item->childItems())
             interactive(child, found);
+    }
+
+    // Every control of a region, those inside another control too (a row's check button), in tree order:
+    // the order Tab takes. A control reached by the arrows from a field is not on Tab's way.
+    static void everyControl(QQuickItem* item, QList<QQuickItem*>& found)
+    {
+        if (!item->isVisible() || !item->isEnabled() || item->property("arrowKeyTarget").toBool())
+            return;
+        if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(item); node && isInteractive(node))
+            found.append(item);
+        for (QQuickItem* child : item->childItems())
+            everyControl(child, found);
+    }
+
+    // The visible items of that object name, in tree order.
+    QList<QQuickItem*> shown(const QString& name)
+    {
+        QList<QQuickItem*> found;
+        QList<QQuickItem*> pending{window()->contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeFirst();
+            if (!item->isVisible())
+                continue;
+            if (item->objectName() == name)
+                found.append(item);
+            pending = item->childItems() + pending;
+        }
+        return found;
+    }
+
+    // Opens the projects module and a project of the list as a person with the keyboard does.
+    void openProject(const QString& projectName)
+    {
+        app().navigation()->setSelectedModule(QStringLiteral("projects"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return find(QStringLiteral("listPane")) != nullptr; }, 3000));
+        settle();
+        enableAccessibility();
+        QList<QQuickItem*> rows;
+        everyControl(find(QStringLiteral("listPane")), rows);
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](QQuickItem* item) {
+            return QAccessible::queryAccessibleInterface(item)->text(QAccessible::Name).contains(projectName);
+        });
+        ASSERT_NE(row, rows.end());
+        (*row)->forceActiveFocus(Qt::TabFocusReason);
+        settle();
+        key(Qt::Key_Return);
+    }
+
+    // Whether a person sees where the keyboard is: the control's own ring shows, or it is a text field (its
+    // caret shows), or a stock control whose style draws its focus.
+    static bool showsFocus(QQuickItem* control)
+    {
+        if (control->inherits("QQuickTextInput") || control->inherits("QQuickTextEdit"))
+            return true;
+        const QString type = QString::fromLatin1(control->metaObject()->className());
+        if (control->inherits("QQuickControl") && type.startsWith(u"QQuick") && !type.contains(u"_QML")
+            && !type.contains(u"AbstractButton"))
+            return true;
+        QList<QQuickItem*> pending{control};
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeFirst();
+            if (item->objectName() == u"focusRing" && item->isVisible())
+                return true;
+            pending.append(item->childItems());
+        }
+        return false;
     }
 
     // The control that holds the keyboard: the focused item or the nearest of its parents that is one.
@@ -114,6 +183,128 @@ TEST_F(KeyboardAccessTest, TabWalksTheSidebarAndTheTopBarOnceInReadingOrder)
     // And back again with Shift+Tab.
     key(Qt::Key_Backtab);
     EXPECT_EQ(label(owner(focused(), controls)), expected.value(expected.size() - 2));
+    loader.expectClean();
+}
+
+// Each module's screen, from its first control: Tab reaches every control once, in the order they are laid out.
+TEST_F(KeyboardAccessTest, TabWalksEachModuleOnceInReadingOrder)
+{
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    NavigationState& navigation = *app().navigation();
+    for (const char* module : {"home", "projects", "allTasks", "agenda"}) {
+        SCOPED_TRACE(module);
+        navigation.setSelectedModule(QString::fromLatin1(module));
+        const QString host = QString::fromLatin1(module) + "Host";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return find(host) != nullptr; }, 3000));
+        QTest::qWait(300);
+        settle();
+        enableAccessibility();
+        QList<QQuickItem*> controls;
+        everyControl(find(host), controls);
+        ASSERT_GE(controls.size(), 3);
+
+        controls.first()->forceActiveFocus(Qt::TabFocusReason);
+        settle();
+        QStringList reached;
+        QStringList unringed;
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            if (i > 0)
+                key(Qt::Key_Tab);
+            QQuickItem* control = owner(focused(), controls);
+            reached.append(label(control));
+            if (control && !showsFocus(control))
+                unringed.append(label(control));
+        }
+        QStringList expected;
+        for (QQuickItem* control : controls)
+            expected.append(label(control));
+        EXPECT_EQ(reached, expected);
+        EXPECT_TRUE(unringed.isEmpty()) << "no focus ring on: " << unringed.join(u", ").toStdString();
+    }
+    loader.expectClean();
+}
+
+TEST_F(KeyboardAccessTest, EscapeClosesTheProjectSettingsSheetAndGivesFocusBackToItsButton)
+{
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    // A popup is found by its item in the overlay, whose owner is the popup.
+    const auto sheet = [&]() -> QObject* {
+        QList<QQuickItem*> pending{window()->contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeFirst();
+            if (QObject* owner = item->parent(); owner && owner->objectName() == u"settingsSheet")
+                return owner;
+            pending.append(item->childItems());
+        }
+        return nullptr;
+    };
+    // The header has a wide and a compact arrangement; the one on screen holds the button a person reaches.
+    const auto shownButton = [&]() -> QQuickItem* { return shown(QStringLiteral("settingsButton")).value(0); };
+    ASSERT_NO_FATAL_FAILURE(openProject(QStringLiteral("Lumen Mobile Beta")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownButton() != nullptr; }, 3000));
+    settle();
+    QQuickItem* button = shownButton();
+    button->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    ASSERT_TRUE(button->hasActiveFocus());
+    key(Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheet() && sheet()->property("opened").toBool(); }, 2000));
+    const QPointer<QObject> opened = sheet();
+    settle();
+    EXPECT_FALSE(button->hasActiveFocus());
+
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened && !opened->property("visible").toBool(); }, 2000));
+    settle();
+    EXPECT_TRUE(button->hasActiveFocus()) << label(focused()).toStdString();
+    EXPECT_TRUE(button->property("visualFocus").toBool());
+    loader.expectClean();
+}
+
+TEST_F(KeyboardAccessTest, DownAndUpMoveBetweenTaskRowsPastTheirButtons)
+{
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(openProject(QStringLiteral("Lumen Mobile Beta")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown(QStringLiteral("taskRow")).size() >= 3; }, 3000));
+    settle();
+    const QList<QQuickItem*> rows = shown(QStringLiteral("taskRow"));
+    rows[0]->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Down);
+    EXPECT_TRUE(rows[1]->hasActiveFocus()) << label(focused()).toStdString();
+    key(Qt::Key_Down);
+    EXPECT_TRUE(rows[2]->hasActiveFocus()) << label(focused()).toStdString();
+    key(Qt::Key_Up);
+    EXPECT_TRUE(rows[1]->hasActiveFocus()) << label(focused()).toStdString();
+    loader.expectClean();
+}
+
+TEST_F(KeyboardAccessTest, TheNewProjectSheetOpensWithTheCaretInItsNameFieldAndEscapeClosesIt)
+{
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    app().navigation()->setSelectedModule(QStringLiteral("projects"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(QStringLiteral("newProjectTop")).isEmpty(); }, 3000));
+    settle();
+    QQuickItem* button = shown(QStringLiteral("newProjectTop")).first();
+    button->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(QStringLiteral("nameField")).isEmpty(); }, 2000));
+    QTest::qWait(300);
+    settle();
+    QQuickItem* field = shown(QStringLiteral("nameField")).first();
+    EXPECT_TRUE(field->hasActiveFocus()) << label(focused()).toStdString();
+    for (const char letter : {'A', 't', 'l', 'a', 's'})
+        QTest::keyClick(window(), letter);
+    settle();
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("Atlas"));
+
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(QStringLiteral("nameField")).isEmpty(); }, 2000));
     loader.expectClean();
 }
 

@@ -1,6 +1,8 @@
 #include "support/accessibility_checks.h"
 
 #include <QAccessible>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -13,7 +15,11 @@ QString describe(QAccessibleInterface* node)
     if (!object)
         return QStringLiteral("<no object>");
     const QString name = object->objectName().isEmpty() ? QStringLiteral("<unnamed>") : object->objectName();
-    return QStringLiteral("%1 (%2)").arg(name, QString::fromLatin1(object->metaObject()->className()));
+    // The file that declares it, which is where a name goes.
+    const QQmlContext* context = qmlContext(object);
+    const QString file = context ? context->baseUrl().fileName() : QString();
+    return QStringLiteral("%1 (%2%3)").arg(name, QString::fromLatin1(object->metaObject()->className()),
+                                          file.isEmpty() ? QString() : QStringLiteral(" in ") + file);
 }
 
 // The path of object names from the walk's start, which says where a nameless control sits.
@@ -55,23 +61,68 @@ bool hasPressAction(QAccessibleInterface* node)
 QString nameOf(QAccessibleInterface* node)
 {
     const QString name = node->text(QAccessible::Name).trimmed();
-    if (!name.isEmpty() || !node->object() || !node->object()->inherits("QQuickAbstractButton"))
+    if (!name.isEmpty() || !node->object())
         return name;
-    return node->object()->property("text").toString().trimmed();
+    if (node->object()->inherits("QQuickAbstractButton"))
+        return node->object()->property("text").toString().trimmed();
+    // Qt Quick writes a password field's shown (masked) text over its name; what a screen reader hears of it
+    // is its placeholder, which Qt hands on as the description.
+    if (node->state().passwordEdit)
+        return node->text(QAccessible::Description).trimmed();
+    return name;
 }
 
-void walk(QAccessibleInterface* node, QStringList& trail, QStringList& faults, int depth)
+// Whether Tab can land on the control: it takes focus by Tab itself, or a parent that does hands the keys
+// on to it (a field that moves through its suggestions with the arrows).
+bool reachableByKeyboard(QAccessibleInterface* node)
+{
+    if (node->role() == QAccessible::MenuItem)
+        return true;
+    auto* item = qobject_cast<QQuickItem*>(node->object());
+    if (!item || !item->isEnabled() || node->state().disabled)
+        return true;
+    for (const QQuickItem* step = item; step; step = step->parentItem()) {
+        if (step->property("arrowKeyTarget").toBool())
+            return true;
+    }
+    return item->activeFocusOnTab();
+}
+
+struct Check {
+    bool names = false;
+    bool keyboard = false;
+    QStringList modulesLeftOut = {};
+};
+
+bool leftOut(QAccessibleInterface* node, const Check& check)
+{
+    if (check.modulesLeftOut.isEmpty() || !node->object())
+        return false;
+    const QQmlContext* context = qmlContext(node->object());
+    const QString source = context ? context->baseUrl().toString() : QString();
+    for (const QString& module : check.modulesLeftOut) {
+        if (source.contains(u'/' + module + u'/'))
+            return true;
+    }
+    return false;
+}
+
+void walk(QAccessibleInterface* node, QStringList& trail, QStringList& faults, int depth, const Check& check)
 {
     if (!node || !node->isValid() || depth > 200)
         return;
     const QAccessible::State state = node->state();
     if (state.invisible || state.offscreen)
         return;
-    if (isInteractive(node) && nameOf(node).isEmpty())
-        faults.append(QStringLiteral("nameless %1: %2").arg(roleName(node->role()), pathOf(trail, node)));
+    if (isInteractive(node) && !leftOut(node, check)) {
+        if (check.names && nameOf(node).isEmpty())
+            faults.append(QStringLiteral("nameless %1: %2").arg(roleName(node->role()), pathOf(trail, node)));
+        if (check.keyboard && !reachableByKeyboard(node))
+            faults.append(QStringLiteral("%1 out of Tab's reach: %2").arg(roleName(node->role()), pathOf(trail, node)));
+    }
     trail.append(node->object() ? node->object()->objectName() : QString());
     for (int i = 0; i < node->childCount(); ++i)
-        walk(node->child(i), trail, faults, depth + 1);
+        walk(node->child(i), trail, faults, depth + 1, check);
     trail.removeLast();
 }
 
@@ -109,7 +160,7 @@ QStringList accessibilityFaults(QQuickWindow* window)
     enableAccessibility();
     QStringList faults;
     QStringList trail;
-    walk(QAccessible::queryAccessibleInterface(window), trail, faults, 0);
+    walk(QAccessible::queryAccessibleInterface(window), trail, faults, 0, Check{.names = true});
     return faults;
 }
 
@@ -118,7 +169,17 @@ QStringList accessibilityFaults(QQuickItem* root)
     enableAccessibility();
     QStringList faults;
     QStringList trail;
-    walk(QAccessible::queryAccessibleInterface(root), trail, faults, 0);
+    walk(QAccessible::queryAccessibleInterface(root), trail, faults, 0, Check{.names = true});
+    return faults;
+}
+
+QStringList windowFaults(QQuickWindow* window, const QStringList& modulesLeftOut)
+{
+    enableAccessibility();
+    QStringList faults;
+    QStringList trail;
+    walk(QAccessible::queryAccessibleInterface(window), trail, faults, 0,
+         Check{.names = true, .keyboard = true, .modulesLeftOut = modulesLeftOut});
     return faults;
 }
 

@@ -5,6 +5,7 @@
 #include "app/state/app_state.h"
 #include "app/state/preferences_state.h"
 #include "core/async.h"
+#include "support/accessibility_checks.h"
 #include "platform/in_memory_desktop_notifier.h"
 #include "support/person_window.h"
 #include "support/qml_loader.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QKeySequence>
+#include <QSet>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -96,6 +98,17 @@ public:
         window = qobject_cast<QQuickWindow*>(loader->load(QUrl(QString::fromLatin1(mainWindowUrl))));
         ASSERT_NE(window, nullptr) << loader->warnings().join(u'\n').toStdString();
         person.emplace(*window, &loader->engine());
+        // Every screen the walk reaches names each control it shows and lets Tab reach it; a fault is told
+        // once, with the step that first showed it. The finance views are being moved into folders of their own
+        // and are checked once that lands.
+        person->onEveryScreen([this](PersonWindow& person, const QString& step) {
+            for (const QString& fault : windowFaults(&person.window(), {u"Yorvane/Finance"_s})) {
+                if (!reportedFaults.contains(fault)) {
+                    reportedFaults.insert(fault);
+                    ADD_FAILURE() << "after " << step.toStdString() << ": " << fault.toStdString();
+                }
+            }
+        });
         person->show(GetParam().size);
         ASSERT_TRUE(person->waitForNamed(QStringLiteral("mainShell")));
     }
@@ -198,6 +211,7 @@ public:
     std::optional<QmlLoader> loader{std::in_place};
     QQuickWindow* window = nullptr;
     std::optional<PersonWindow> person;
+    QSet<QString> reportedFaults;
 };
 
 inline void PrintTo(const Look& look, std::ostream* out) { *out << look.name; }

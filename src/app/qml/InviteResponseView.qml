@@ -73,6 +73,7 @@ Item {
                 }
                 AbstractButton {
                     objectName: "closeInvite"
+                    Accessible.name: Loc.t("Close invite")
                     implicitWidth: YTheme.actionButtonHeight
                     implicitHeight: YTheme.actionButtonHeight
                     hoverEnabled: true

@@ -224,6 +224,7 @@ Item {
                             AbstractButton {
                                 id: markTabRead
                                 objectName: "markTabRead"
+                                Accessible.name: Loc.t("Read")
                                 visible: drawer.tab === "notifications" && drawer.segment === "unread" && drawer.totalUnread > 0
                                 enabled: drawer.centre !== null && drawer.centre.mutatingItemId.length === 0
                                 leftPadding: YTheme.spaceM + 1
@@ -354,6 +355,7 @@ Item {
                     AbstractButton {
                         id: loadMore
                         objectName: "loadMore"
+                        Accessible.name: Loc.t("Load more")
                         Layout.alignment: Qt.AlignLeft
                         visible: drawer.itemCount > 0 && drawer.centre.hasMore
                         enabled: !drawer.loading
@@ -532,6 +534,13 @@ Item {
                     required property var modelData
                     readonly property bool isSelected: modelData.value === barOf.selected
                     objectName: "tab_" + modelData.value
+                    Accessible.role: Accessible.PageTab
+                    Accessible.name: Loc.t(tabButton.modelData.title)
+                    Accessible.selectable: true
+                    Accessible.selected: tabButton.isSelected
+                    Keys.onReturnPressed: tabButton.clicked()
+                    Keys.onEnterPressed: tabButton.clicked()
+                    YFocusRing { shown: tabButton.visualFocus; radius: barOf.selectedRadius + YTheme.strokeFocusRing }
                     width: (barTabs.width - barTabs.spacing * (barTabRepeater.count - 1)) / Math.max(1, barTabRepeater.count)
                     height: barOf.tabHeight
                     y: (barTabs.height - height) / 2

@@ -192,6 +192,7 @@ Item {
             AbstractButton {
                 id: markRead
                 objectName: "markRead"
+                Accessible.name: Loc.t("Mark read")
                 visible: row.item.canMarkRead
                 enabled: !row.isMutating
                 implicitWidth: YTheme.toggleHeight - 1
@@ -220,6 +221,7 @@ Item {
 
     // Under the main line, whose texts and pills let the click through.
     MouseArea {
+        id: openArea
         objectName: "openArea"
         z: -1
         x: content.x
@@ -232,6 +234,19 @@ Item {
         ToolTip.delay: 800
         ToolTip.text: Loc.t("Open notification")
         onClicked: row.appState.openNotification(row.item.id)
+        // The row itself is a button to the keyboard and to a screen reader: its title, and what it does.
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: Loc.t(row.item.title)
+        Accessible.description: Loc.t("Open notification")
+        Accessible.onPressAction: row.appState.openNotification(row.item.id)
+        Keys.onSpacePressed: row.appState.openNotification(row.item.id)
+        Keys.onReturnPressed: row.appState.openNotification(row.item.id)
+        Keys.onEnterPressed: row.appState.openNotification(row.item.id)
+        YFocusRing {
+            shown: openArea.activeFocus
+            radius: YTheme.radiusControl
+        }
     }
 
     component RowActionButton: AbstractButton {

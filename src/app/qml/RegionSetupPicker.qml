@@ -66,6 +66,19 @@ Item {
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onClicked: popup.open()
+        // A pop-up button to the keyboard and to a screen reader, named by the choice it shows.
+        activeFocusOnTab: true
+        Accessible.role: Accessible.ComboBox
+        Accessible.name: root.selectedTitle
+        Accessible.onPressAction: popup.open()
+        Keys.onSpacePressed: popup.open()
+        Keys.onReturnPressed: popup.open()
+        Keys.onEnterPressed: popup.open()
+        Keys.onDownPressed: popup.open()
+        YFocusRing {
+            shown: opener.activeFocus && !popup.visible
+            radius: YTheme.radiusControl + YTheme.strokeFocusRing
+        }
     }
 
     Popup {
@@ -109,6 +122,7 @@ Item {
                 bottomPadding: 0
                 verticalAlignment: TextInput.AlignVCenter
                 placeholderText: Loc.t("Search")
+                Accessible.name: placeholderText
                 placeholderTextColor: YTheme.textTertiary
                 color: YTheme.textPrimary
                 selectionColor: YTheme.accentSoft

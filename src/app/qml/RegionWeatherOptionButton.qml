@@ -8,6 +8,8 @@ import Yorvane.Localization
 // changes nothing itself; the sheet decides what a click does.
 T.AbstractButton {
     id: tile
+    Accessible.name: Loc.t(tile.title)
+    Accessible.description: Loc.t(tile.subtitle)
 
     property string title
     property string subtitle

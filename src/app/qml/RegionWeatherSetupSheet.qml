@@ -416,6 +416,7 @@ Popup {
                                 Layout.fillWidth: true
                                 text: sheet.setup.manualCity
                                 placeholderText: Loc.t("City, Country")
+                                Accessible.name: placeholderText
                                 placeholderTextColor: YTheme.textTertiary
                                 color: YTheme.textPrimary
                                 font.family: YTheme.fontFamily
@@ -483,6 +484,8 @@ Popup {
                                             required property string title
                                             required property string subtitle
                                             objectName: "citySuggestion" + index
+                                            Accessible.name: suggestion.title
+                                            Accessible.description: suggestion.subtitle
                                             width: suggestionColumn.width
                                             leftPadding: 9
                                             rightPadding: 9

@@ -12,6 +12,9 @@ Item {
     ToolTip.visible: hover.hovered
     ToolTip.delay: 600
     ToolTip.text: "Yorvane"
+    // The mark only decorates: a screen reader hears it as the product's picture, and Tab passes it by.
+    Accessible.role: Accessible.Graphic
+    Accessible.name: "Yorvane"
 
     HoverHandler {
         id: hover

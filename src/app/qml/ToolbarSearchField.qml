@@ -240,6 +240,7 @@ TextField {
                     width: ListView.view.width
                     // The field keeps the keyboard; Down and Return choose a row from there.
                     focusPolicy: Qt.NoFocus
+                    readonly property bool arrowKeyTarget: true
                     hoverEnabled: true
                     background: Rectangle {
                         radius: 8

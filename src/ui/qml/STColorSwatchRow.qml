@@ -66,6 +66,17 @@ RowLayout {
             hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
             onClicked: root.choose()
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: Loc.t(root.label)
+            Accessible.onPressAction: root.choose()
+            Keys.onSpacePressed: root.choose()
+            Keys.onReturnPressed: root.choose()
+            Keys.onEnterPressed: root.choose()
+            YFocusRing {
+                shown: chooser.activeFocus
+                radius: YTheme.radiusControl
+            }
         }
     }
 

@@ -87,6 +87,19 @@ Item {
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onClicked: root.open()
+        // A pop-up button to the keyboard and to a screen reader, named by the choice it shows.
+        activeFocusOnTab: true
+        Accessible.role: Accessible.ComboBox
+        Accessible.name: Loc.t(root.title)
+        Accessible.onPressAction: root.open()
+        Keys.onSpacePressed: root.open()
+        Keys.onReturnPressed: root.open()
+        Keys.onEnterPressed: root.open()
+        Keys.onDownPressed: root.open()
+        YFocusRing {
+            shown: opener.activeFocus && !popup.visible
+            radius: YTheme.radiusControl + YTheme.strokeFocusRing
+        }
     }
 
     Popup {
@@ -127,6 +140,7 @@ Item {
                 bottomPadding: 0
                 verticalAlignment: TextInput.AlignVCenter
                 placeholderText: Loc.t("Search")
+                Accessible.name: placeholderText
                 placeholderTextColor: YTheme.textTertiary
                 color: YTheme.textPrimary
                 selectionColor: YTheme.accentSoft

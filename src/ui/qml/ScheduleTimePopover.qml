@@ -55,6 +55,7 @@ Item {
             }
             Item { Layout.fillWidth: true }
             AbstractButton {
+                Accessible.name: Loc.t("Close")
                 implicitWidth: YTheme.iconFrameSize
                 implicitHeight: YTheme.iconFrameSize
                 onClicked: timeModel.close()

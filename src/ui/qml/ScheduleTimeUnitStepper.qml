@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
+import Yorvane.Localization
 
 // A labelled two-digit number with a small up/down stepper. It asks its owner for each step (`stepped`);
 // the owner keeps the value within its range, and the arrows rest at the ends of the range.
@@ -79,6 +80,7 @@ ColumnLayout {
                         AbstractButton {
                             id: arrow
                             required property int modelData
+                            Accessible.name: Loc.t(arrow.modelData > 0 ? "Increase" : "Decrease") + " " + Loc.t(root.label)
                             readonly property bool atEnd: modelData > 0 ? root.value >= root.to : root.value <= root.from
 
                             width: YTheme.stepperWidth

@@ -196,6 +196,7 @@ Item {
                         required property string pageId
                         required property string title
                         required property string systemImage
+                        Accessible.name: Loc.t(iconButton.title)
                         readonly property bool isSelected: pageId === root.selection
 
                         // Not anchored: a delegate of a list that changes loses its parent before it goes.

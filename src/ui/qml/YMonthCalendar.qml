@@ -117,6 +117,9 @@ ColumnLayout {
                 required property bool isSelected
                 required property bool isToday
                 readonly property bool isDay: day > 0
+                Accessible.name: cell.isDay ? String(cell.day) : ""
+                // A blank cell before the first day is not a control.
+                Accessible.ignored: !cell.isDay
 
                 objectName: isDay ? root.named("Day" + day) : ""
                 width: grid.cellWidth

@@ -11,7 +11,12 @@ AbstractButton {
     required property agendaItemEntry entry
     readonly property color tint: YTheme[entry.tint]
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    Accessible.name: root.entry.title
+    Accessible.description: root.entry.clockText.length > 0 ? root.entry.clockText + ", " + root.entry.kindLabel : root.entry.kindLabel
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+    YFocusRing { shown: root.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
     padding: 10
     implicitHeight: Math.max(86, implicitContentHeight + topPadding + bottomPadding)
 

@@ -53,7 +53,12 @@ ColumnLayout {
         AbstractButton {
             id: monthYearButton
             objectName: "agendaMonthYearButton"
-            focusPolicy: Qt.NoFocus
+            Accessible.name: root.model.monthYearText
+            Accessible.description: Loc.t("Choose month and year")
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: monthYearButton.clicked()
+            Keys.onEnterPressed: monthYearButton.clicked()
+            YFocusRing { shown: monthYearButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
             hoverEnabled: true
             implicitHeight: 30
             leftPadding: 10
@@ -93,8 +98,12 @@ ColumnLayout {
         AbstractButton {
             id: todayButton
             objectName: "agendaTodayButton"
+            Accessible.name: Loc.t("Today")
             readonly property bool current: root.model.todaySelected
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: todayButton.clicked()
+            Keys.onEnterPressed: todayButton.clicked()
+            YFocusRing { shown: todayButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
             implicitHeight: 30
             leftPadding: 12
             rightPadding: 12
@@ -181,8 +190,13 @@ ColumnLayout {
             required property string countText
             required property bool selected
             objectName: "agendaDayChip_" + key
+            Accessible.name: chip.weekday + " " + chip.dayNumber + " " + chip.monthShort
+            Accessible.description: chip.countText
             y: 1
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: chip.clicked()
+            Keys.onEnterPressed: chip.clicked()
+            YFocusRing { shown: chip.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
             implicitHeight: 42
             leftPadding: 10
             rightPadding: 10

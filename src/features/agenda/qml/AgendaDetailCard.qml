@@ -80,11 +80,17 @@ AgendaCard {
         }
 
         AbstractButton {
+            id: openSourceButton
             objectName: "agendaOpenSource"
+            Accessible.name: Loc.t("Open source")
+            Accessible.description: root.detail.sourceTitle
             Layout.fillWidth: true
             visible: root.detail.showsSource
             implicitHeight: 38
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: openSourceButton.clicked()
+            Keys.onEnterPressed: openSourceButton.clicked()
+            YFocusRing { shown: openSourceButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
             hoverEnabled: true
             ToolTip.visible: hovered
             ToolTip.delay: 600
@@ -133,13 +139,18 @@ AgendaCard {
         }
 
         AbstractButton {
+            id: completionButton
             objectName: "agendaCompletion"
+            Accessible.name: root.detail.actionTitle
             Layout.fillWidth: true
             visible: root.detail.actionTitle.length > 0
             enabled: !root.busy
             opacity: !root.busy || root.model.mutatingItemId === root.detail.id ? 1.0 : 0.6
             implicitHeight: 38
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: completionButton.clicked()
+            Keys.onEnterPressed: completionButton.clicked()
+            YFocusRing { shown: completionButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
             onClicked: root.model.toggleCompletion(root.detail.id)
             background: Rectangle {
                 radius: 8

@@ -61,8 +61,13 @@ Item {
                 required property bool selected
 
                 objectName: "agendaFilter_" + raw
+                Accessible.name: chip.title
+                Accessible.description: String(chip.count)
                 width: root.chipWidth(implicitWidth)
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
+                Keys.onReturnPressed: chip.clicked()
+                Keys.onEnterPressed: chip.clicked()
+                YFocusRing { shown: chip.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                 implicitHeight: 32
                 leftPadding: 12
                 rightPadding: 12

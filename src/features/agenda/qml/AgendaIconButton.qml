@@ -13,13 +13,17 @@ AbstractButton {
     property real symbolSize: 12
     property real cornerRadius: 8
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+    YFocusRing { shown: root.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
     hoverEnabled: true
     implicitWidth: side
     implicitHeight: side
     ToolTip.visible: hovered && help.length > 0
     ToolTip.delay: 600
     ToolTip.text: Loc.t(help)
+    Accessible.name: Loc.t(help)
 
     background: YSurface {
         kind: YTheme.Control

@@ -44,8 +44,13 @@ Item {
             elide: Text.ElideRight
         }
         AbstractButton {
+            id: retryButton
             objectName: "agendaRetryButton"
-            focusPolicy: Qt.NoFocus
+            Accessible.name: Loc.t("Retry")
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: retryButton.clicked()
+            Keys.onEnterPressed: retryButton.clicked()
+            YFocusRing { shown: retryButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
             implicitWidth: implicitContentWidth
             implicitHeight: implicitContentHeight
             contentItem: YText {

@@ -42,9 +42,13 @@ Item {
                     required property string label
                     required property bool selected
                     objectName: "agendaMonth_" + value
+                    Accessible.name: monthButton.label
                     width: (monthGrid.width - monthGrid.columnSpacing * (monthGrid.columns - 1)) / monthGrid.columns
                     implicitHeight: 30
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
+                    Keys.onReturnPressed: monthButton.clicked()
+                    Keys.onEnterPressed: monthButton.clicked()
+                    YFocusRing { shown: monthButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                     onClicked: root.model.chooseMonth(value)
                     background: Rectangle {
                         radius: 7
@@ -88,9 +92,13 @@ Item {
                     required property string label
                     required property bool selected
                     objectName: "agendaYear_" + value
+                    Accessible.name: yearButton.label
                     width: (yearGrid.width - yearGrid.columnSpacing * (yearGrid.columns - 1)) / yearGrid.columns
                     implicitHeight: 26
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
+                    Keys.onReturnPressed: yearButton.clicked()
+                    Keys.onEnterPressed: yearButton.clicked()
+                    YFocusRing { shown: yearButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                     onClicked: root.model.chooseYear(value)
                     background: Rectangle {
                         radius: 7

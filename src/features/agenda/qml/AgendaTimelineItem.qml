@@ -12,7 +12,13 @@ AbstractButton {
     readonly property color tint: YTheme[entry.tint]
 
     objectName: "agendaItem_" + entry.id
-    focusPolicy: Qt.NoFocus
+    Accessible.name: root.entry.title
+    Accessible.description: (root.entry.clockText.length > 0 ? root.entry.clockText + ", " : "") + root.entry.sourceLabel
+                            + (root.entry.statusText.length > 0 ? ", " + root.entry.statusText : "")
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+    YFocusRing { shown: root.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
     implicitHeight: 52
 
     background: Item {

@@ -41,7 +41,11 @@ Item {
                 required property var modelData
                 readonly property bool current: root.selection === modelData.mode
                 objectName: "agendaMode_" + modelData.mode
-                focusPolicy: Qt.NoFocus
+                Accessible.name: Loc.t(modelData.title)
+                focusPolicy: Qt.TabFocus
+                Keys.onReturnPressed: modeButton.clicked()
+                Keys.onEnterPressed: modeButton.clicked()
+                YFocusRing { shown: modeButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                 hoverEnabled: true
                 implicitWidth: 24
                 implicitHeight: 20

@@ -38,7 +38,10 @@ Item {
         id: filterButton
         property bool selected
         hoverEnabled: true
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
+        Keys.onReturnPressed: filterButton.clicked()
+        Keys.onEnterPressed: filterButton.clicked()
+        YFocusRing { shown: filterButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
         implicitHeight: 26
         leftPadding: 10
         rightPadding: 10

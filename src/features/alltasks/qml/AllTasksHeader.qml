@@ -55,7 +55,10 @@ YSurface {
         property string systemImage
         property string label
         hoverEnabled: true
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
+        Keys.onReturnPressed: iconButton.clicked()
+        Keys.onEnterPressed: iconButton.clicked()
+        YFocusRing { shown: iconButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
         implicitWidth: 30
         implicitHeight: 30
         Accessible.name: label
@@ -132,7 +135,14 @@ YSurface {
                             AbstractButton {
                                 id: tabButton
                                 objectName: "tab-" + tabEntry.modelData.tab
-                                focusPolicy: Qt.NoFocus
+                                Accessible.role: Accessible.PageTab
+                                Accessible.name: Loc.t(tabEntry.modelData.title)
+                                Accessible.selectable: true
+                                Accessible.selected: tabEntry.selected
+                                focusPolicy: Qt.TabFocus
+                                Keys.onReturnPressed: tabButton.clicked()
+                                Keys.onEnterPressed: tabButton.clicked()
+                                YFocusRing { shown: tabButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                                 implicitWidth: Math.max(150, implicitContentWidth + 24)
                                 implicitHeight: 40
                                 onClicked: header.tabPicked(tabEntry.modelData.tab)

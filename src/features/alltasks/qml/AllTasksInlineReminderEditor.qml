@@ -38,7 +38,10 @@ ColumnLayout {
         id: action
         property string systemImage
         property color tint
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
+        Keys.onReturnPressed: action.clicked()
+        Keys.onEnterPressed: action.clicked()
+        YFocusRing { shown: action.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
         implicitHeight: 32
         Layout.fillWidth: true
         background: Rectangle {
@@ -72,7 +75,10 @@ ColumnLayout {
         id: pill
         property string systemImage
         property bool active
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
+        Keys.onReturnPressed: pill.clicked()
+        Keys.onEnterPressed: pill.clicked()
+        YFocusRing { shown: pill.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
         implicitHeight: 26
         implicitWidth: implicitContentWidth + 18
         background: Rectangle {
@@ -125,12 +131,14 @@ ColumnLayout {
         Layout.fillWidth: true
         text: editorBlock.editor.title
         placeholderText: Loc.t("Title")
+        Accessible.name: placeholderText
         onTextEdited: editorBlock.editor.title = text
     }
     EditorField {
         Layout.fillWidth: true
         text: editorBlock.editor.notes
         placeholderText: Loc.t("Notes")
+        Accessible.name: placeholderText
         onTextEdited: editorBlock.editor.notes = text
     }
     AllTasksReminderDateTimeControl {

@@ -77,7 +77,10 @@ Item {
         property string tab
         property string systemImage
         readonly property bool selected: inspector.selectedTab === tab
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
+        Keys.onReturnPressed: tabButton.clicked()
+        Keys.onEnterPressed: tabButton.clicked()
+        YFocusRing { shown: tabButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
         implicitHeight: 28
         leftPadding: 9
         rightPadding: 9
@@ -235,8 +238,12 @@ Item {
                     Layout.fillWidth: true
                     spacing: 10
                     AbstractButton {
+                        id: closeInspectorButton
                         objectName: "closeInspectorButton"
-                        focusPolicy: Qt.NoFocus
+                        focusPolicy: Qt.TabFocus
+                        Keys.onReturnPressed: closeInspectorButton.clicked()
+                        Keys.onEnterPressed: closeInspectorButton.clicked()
+                        YFocusRing { shown: closeInspectorButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                         implicitWidth: 28
                         implicitHeight: 28
                         Accessible.name: Loc.t("Hide inspector")
@@ -336,12 +343,17 @@ Item {
                 AbstractButton {
                     id: sourceButton
                     objectName: "inspectorOpenSourceButton"
+                    Accessible.name: Loc.t("Open source")
+                    Accessible.description: inspector.entry.sourceTitle
                     visible: inspector.entry.showsSourceButton
                     Layout.fillWidth: true
                     implicitHeight: 38
                     leftPadding: 10
                     rightPadding: 10
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
+                    Keys.onReturnPressed: sourceButton.clicked()
+                    Keys.onEnterPressed: sourceButton.clicked()
+                    YFocusRing { shown: sourceButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                     ToolTip.visible: hovered
                     ToolTip.text: Loc.t("Open the related source section")
                     ToolTip.delay: 600

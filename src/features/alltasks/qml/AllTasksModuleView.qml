@@ -430,13 +430,17 @@ Item {
                             AbstractButton {
                                 id: moreButton
                                 objectName: "loadMoreRemindersButton"
+                                Accessible.name: Loc.t("Load next 30 days")
                                 visible: screenModel.tab === "reminders" && overviewModel.futureWindowDays < 180
                                 enabled: !overviewModel.isLoading
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 y: 8
                                 implicitHeight: 34
                                 implicitWidth: implicitContentWidth + 24
-                                focusPolicy: Qt.NoFocus
+                                focusPolicy: Qt.TabFocus
+                                Keys.onReturnPressed: moreButton.clicked()
+                                Keys.onEnterPressed: moreButton.clicked()
+                                YFocusRing { shown: moreButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                                 hoverEnabled: true
                                 ToolTip.visible: hovered
                                 ToolTip.delay: 600
@@ -490,10 +494,14 @@ Item {
                             AbstractButton {
                                 id: sectionHeader
                                 objectName: "sectionHeader-" + rowItem.modelData.sectionKey
+                                Accessible.name: rowItem.modelData.sectionTitle
                                 visible: rowItem.modelData.sectionStart
                                 width: parent.width
                                 height: visible ? 38 : 0
-                                focusPolicy: Qt.NoFocus
+                                focusPolicy: Qt.TabFocus
+                                Keys.onReturnPressed: sectionHeader.clicked()
+                                Keys.onEnterPressed: sectionHeader.clicked()
+                                YFocusRing { shown: sectionHeader.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                                 enabled: screenModel.tab === "work"
                                 onClicked: root.toggleSection(rowItem.modelData.sectionKey)
                                 background: Rectangle {

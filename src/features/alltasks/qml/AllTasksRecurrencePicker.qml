@@ -22,7 +22,10 @@ ColumnLayout {
     component StepButton: AbstractButton {
         id: step
         property string systemImage
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
+        Keys.onReturnPressed: step.clicked()
+        Keys.onEnterPressed: step.clicked()
+        YFocusRing { shown: step.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
         hoverEnabled: true
         implicitWidth: 22
         implicitHeight: 22
@@ -102,7 +105,10 @@ ColumnLayout {
                 required property int index
                 readonly property bool isOn: picker.view.weekdays[index] === true
                 objectName: "repeatWeekday-" + index
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
+                Keys.onReturnPressed: toggle.clicked()
+                Keys.onEnterPressed: toggle.clicked()
+                YFocusRing { shown: toggle.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                 hoverEnabled: true
                 checkable: false
                 implicitWidth: implicitContentWidth + 14

@@ -42,7 +42,10 @@ YSurface {
         property bool active: false
         property bool showsChevron: false
         hoverEnabled: true
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
+        Keys.onReturnPressed: pill.clicked()
+        Keys.onEnterPressed: pill.clicked()
+        YFocusRing { shown: pill.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
         implicitHeight: 26
         implicitWidth: implicitContentWidth + 18
         background: Rectangle {
@@ -86,7 +89,10 @@ YSurface {
     component Choice: AbstractButton {
         id: choice
         property bool selected: false
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
+        Keys.onReturnPressed: choice.clicked()
+        Keys.onEnterPressed: choice.clicked()
+        YFocusRing { shown: choice.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
         hoverEnabled: true
         implicitHeight: 26
         implicitWidth: implicitContentWidth + 20
@@ -113,11 +119,15 @@ YSurface {
     AbstractButton {
         id: closedRow
         objectName: "addReminderRow"
+        Accessible.name: Loc.t("Add Reminder")
         visible: !card.composer.expanded
         anchors.fill: parent
         enabled: card.composer.available && !card.composer.isSubmitting
         hoverEnabled: true
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
+        Keys.onReturnPressed: closedRow.clicked()
+        Keys.onEnterPressed: closedRow.clicked()
+        YFocusRing { shown: closedRow.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
         onClicked: card.open()
         background: Rectangle { color: closedRow.hovered ? YTheme.hover : "transparent"; radius: 14 }
         contentItem: Item {
@@ -176,9 +186,14 @@ YSurface {
             Layout.fillWidth: true
             spacing: 9
             AbstractButton {
+                id: submitBadge
                 objectName: "submitBadge"
+                Accessible.name: Loc.t("Add Reminder")
                 enabled: card.composer.canSubmit && !card.composer.isSubmitting
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
+                Keys.onReturnPressed: submitBadge.clicked()
+                Keys.onEnterPressed: submitBadge.clicked()
+                YFocusRing { shown: submitBadge.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                 implicitWidth: 21
                 implicitHeight: 21
                 onClicked: card.composer.submit()
@@ -201,6 +216,7 @@ YSurface {
                 Layout.fillWidth: true
                 text: card.composer.title
                 placeholderText: Loc.t("Add a reminder...")
+                Accessible.name: placeholderText
                 placeholderTextColor: YTheme.textTertiary
                 color: YTheme.textPrimary
                 font: YTheme.font(13.5)
@@ -210,8 +226,12 @@ YSurface {
                 onAccepted: card.composer.submit()
             }
             AbstractButton {
+                id: closeComposerButton
                 objectName: "closeComposerButton"
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
+                Keys.onReturnPressed: closeComposerButton.clicked()
+                Keys.onEnterPressed: closeComposerButton.clicked()
+                YFocusRing { shown: closeComposerButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                 implicitWidth: 20
                 implicitHeight: 20
                 onClicked: {
@@ -237,6 +257,7 @@ YSurface {
             Layout.leftMargin: 30
             text: card.composer.notes
             placeholderText: Loc.t("Notes")
+            Accessible.name: placeholderText
             placeholderTextColor: YTheme.textTertiary
             color: YTheme.textSecondary
             font: YTheme.font(12.5)
@@ -273,9 +294,14 @@ YSurface {
             }
             Item { Layout.fillWidth: true }
             AbstractButton {
+                id: addReminderButton
                 objectName: "addReminderButton"
+                Accessible.name: Loc.t("Add Reminder")
                 enabled: card.composer.canSubmit && !card.composer.isSubmitting
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
+                Keys.onReturnPressed: addReminderButton.clicked()
+                Keys.onEnterPressed: addReminderButton.clicked()
+                YFocusRing { shown: addReminderButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                 implicitHeight: 26
                 implicitWidth: card.composer.isSubmitting ? 76 : implicitContentWidth + 26
                 onClicked: card.composer.submit()

@@ -30,7 +30,10 @@ RowLayout {
         property bool active: false
         property string help
         property bool compact: false
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
+        Keys.onReturnPressed: segment.clicked()
+        Keys.onEnterPressed: segment.clicked()
+        YFocusRing { shown: segment.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
         hoverEnabled: true
         implicitWidth: segment.compact ? 92 : 128
         implicitHeight: segment.compact ? 24 : 36
@@ -115,7 +118,10 @@ RowLayout {
         id: clear
         objectName: "reminderDueClear"
         visible: control.host.dueEnabled
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
+        Keys.onReturnPressed: clear.clicked()
+        Keys.onEnterPressed: clear.clicked()
+        YFocusRing { shown: clear.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
         hoverEnabled: true
         implicitWidth: 24
         implicitHeight: control.compact ? 24 : 28

@@ -41,7 +41,11 @@ Rectangle {
             AbstractButton {
                 id: off
                 objectName: "repeatOff"
-                focusPolicy: Qt.NoFocus
+                Accessible.name: Loc.t("Off")
+                focusPolicy: Qt.TabFocus
+                Keys.onReturnPressed: off.clicked()
+                Keys.onEnterPressed: off.clicked()
+                YFocusRing { shown: off.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                 hoverEnabled: true
                 implicitHeight: 22
                 implicitWidth: implicitContentWidth + 16

@@ -74,11 +74,15 @@ Item {
         shadow: false
 
         AbstractButton {
+            id: closeTaskPanelButton
             objectName: "closeTaskPanelButton"
             anchors.top: parent.top
             anchors.right: parent.right
             anchors.margins: 12
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: closeTaskPanelButton.clicked()
+            Keys.onEnterPressed: closeTaskPanelButton.clicked()
+            YFocusRing { shown: closeTaskPanelButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
             implicitWidth: 24
             implicitHeight: 24
             hoverEnabled: true

@@ -60,7 +60,10 @@ YSurface {
         property var tileProject
         readonly property bool hasProject: tileProject !== undefined && tileProject !== null
         hoverEnabled: true
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
+        Keys.onReturnPressed: button.clicked()
+        Keys.onEnterPressed: button.clicked()
+        YFocusRing { shown: button.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
         implicitHeight: 29
         leftPadding: 10
         rightPadding: 10

@@ -6,6 +6,7 @@ import Yorvane.Localization
 // A link-style secondary action of the sign-in screens.
 AbstractButton {
     id: root
+    Accessible.name: Loc.t(root.label)
 
     property string label
 

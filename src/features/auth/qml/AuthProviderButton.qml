@@ -7,6 +7,7 @@ import Yorvane.Localization
 // "Continue with ..." of a sign-in provider: a symbol or a letter, then the label, across the full width.
 AbstractButton {
     id: root
+    Accessible.name: Loc.t(root.label)
 
     property string label
     property string systemImage

@@ -49,6 +49,7 @@ ColumnLayout {
                 text: root.text
                 echoMode: root.isSecure && !root.revealsSecureText ? TextInput.Password : TextInput.Normal
                 placeholderText: root.placeholder.length > 0 ? Loc.t(root.placeholder) : ""
+                Accessible.name: placeholderText
                 placeholderTextColor: YTheme.textTertiary
                 color: YTheme.textPrimary
                 font: YTheme.body

@@ -9,11 +9,16 @@ import Yorvane.Calendar
 // date, place and calendar, and the selection mark. A click only reports; the page selects.
 AbstractButton {
     id: root
+    Accessible.name: root.entry.title
+    Accessible.description: root.entry.dateText
 
     required property calendarEventEntry entry
 
     objectName: "calendarEventRow"
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+    YFocusRing { shown: root.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
     padding: 12
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
 

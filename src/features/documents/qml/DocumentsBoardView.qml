@@ -310,6 +310,7 @@ Item {
                 objectName: "renameField"
                 Layout.fillWidth: true
                 placeholderText: Loc.t("Name")
+                Accessible.name: placeholderText
                 text: root.board.renameDraft
                 onTextEdited: root.board.renameDraft = text
                 // Return saves what the field shows, whatever reached the draft before.

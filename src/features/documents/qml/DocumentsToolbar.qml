@@ -71,6 +71,7 @@ YSurface {
                         Layout.fillWidth: true
                         text: root.board.searchText
                         placeholderText: Loc.t("Search files, types, folders...")
+                        Accessible.name: placeholderText
                         placeholderTextColor: YTheme.textTertiary
                         color: YTheme.textPrimary
                         font.pointSize: YTheme.pt(12)
@@ -254,6 +255,7 @@ YSurface {
                     }
                     Slider {
                         objectName: "gridSizeSlider"
+                        Accessible.name: Loc.t("Adjust grid size")
                         Layout.preferredWidth: 96
                         from: 170
                         to: 300

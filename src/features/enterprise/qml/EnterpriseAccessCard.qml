@@ -61,6 +61,7 @@ ContentCard {
                     Layout.preferredHeight: 34
                     text: root.model.policyMemberSearch
                     placeholderText: Loc.t("Search active linked members")
+                    Accessible.name: placeholderText
                     placeholderTextColor: YTheme.textTertiary
                     font.pixelSize: 13
                     color: YTheme.textPrimary
@@ -121,6 +122,7 @@ ContentCard {
                         required property string displayName
                         required property string email
                         objectName: "policyCandidate"
+                        Accessible.name: candidate.displayName + "  ·  " + candidate.email
                         width: policyCandidates.width
                         implicitHeight: 34
                         background: YRoundedSurfaceBackground {
@@ -385,6 +387,7 @@ ContentCard {
                             }
                             AbstractButton {
                                 objectName: "disablePolicyButton"
+                                Accessible.name: Loc.t("Disable policy")
                                 implicitWidth: 26
                                 implicitHeight: 26
                                 enabled: !root.model.policiesSaving

@@ -132,6 +132,7 @@ Item {
         AbstractButton {
             id: removeButton
             objectName: "removeMemberButton"
+            Accessible.name: Loc.t(root.removeHelp)
             implicitWidth: 26
             implicitHeight: 26
             enabled: !root.section.membersSaving && root.removeLock.length === 0

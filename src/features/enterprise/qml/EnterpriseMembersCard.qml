@@ -60,6 +60,7 @@ ContentCard {
                     Layout.preferredHeight: 34
                     text: root.model.newMemberEmail
                     placeholderText: "name@company.com"
+                    Accessible.name: placeholderText
                     placeholderTextColor: YTheme.textTertiary
                     font.pixelSize: 13
                     color: YTheme.textPrimary
@@ -137,6 +138,7 @@ ContentCard {
                         Layout.fillWidth: true
                         text: root.model.memberSearch
                         placeholderText: Loc.t("Search by name or email")
+                        Accessible.name: placeholderText
                         placeholderTextColor: YTheme.textTertiary
                         font.pixelSize: 12
                         color: YTheme.textPrimary

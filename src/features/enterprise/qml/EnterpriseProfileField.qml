@@ -50,6 +50,7 @@ ColumnLayout {
         enabled: root.editable
         text: root.text
         placeholderText: Loc.t(root.label)
+        Accessible.name: placeholderText
         placeholderTextColor: YTheme.textTertiary
         font.pixelSize: 13
         font.weight: Font.Medium

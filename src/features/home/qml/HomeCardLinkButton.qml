@@ -8,6 +8,11 @@ T.AbstractButton {
     id: link
 
     property string label
+    
+    Accessible.name: Loc.t(link.label)
+    Keys.onReturnPressed: link.clicked()
+    Keys.onEnterPressed: link.clicked()
+    YFocusRing { shown: link.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
 
     hoverEnabled: true
     implicitWidth: implicitContentWidth

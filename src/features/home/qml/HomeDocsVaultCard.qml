@@ -59,6 +59,11 @@ HomeCardFrame {
                 required property int index
                 readonly property string countText: card.model.docsTileCounts[tile.index] ?? ""
                 objectName: "docsTile"
+                Accessible.name: Loc.t(tile.modelData.label)
+                Accessible.description: tile.countText
+                Keys.onReturnPressed: tile.clicked()
+                Keys.onEnterPressed: tile.clicked()
+                YFocusRing { shown: tile.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 hoverEnabled: true

@@ -52,6 +52,7 @@ Item {
         }
         T.AbstractButton {
             objectName: "bannerRetry"
+            Accessible.name: Loc.t("Retry")
             visible: banner.canRetry
             implicitWidth: implicitContentWidth
             implicitHeight: implicitContentHeight
@@ -65,6 +66,7 @@ Item {
         }
         T.AbstractButton {
             objectName: "bannerDismiss"
+            Accessible.name: Loc.t("Dismiss")
             visible: banner.canDismiss
             implicitWidth: implicitContentWidth
             implicitHeight: implicitContentHeight

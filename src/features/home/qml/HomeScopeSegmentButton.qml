@@ -15,6 +15,14 @@ T.AbstractButton {
     property bool showsCount: true
     property color tint: YTheme.accent
     property bool isSelected: false
+    
+    Accessible.name: Loc.t(segment.label)
+    Accessible.description: segment.showsCount ? String(segment.count) : ""
+    Accessible.selectable: true
+    Accessible.selected: segment.isSelected
+    Keys.onReturnPressed: segment.clicked()
+    Keys.onEnterPressed: segment.clicked()
+    YFocusRing { shown: segment.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
 
     leftPadding: 10
     rightPadding: 10

@@ -110,6 +110,11 @@ HomeCardFrame {
                             spacing: 10
                             T.AbstractButton {
                                 objectName: "focusCheck"
+                                id: focusCheck
+                                Accessible.name: Loc.t(row.completed ? "Mark as not done" : "Mark as done")
+                                Keys.onReturnPressed: focusCheck.clicked()
+                                Keys.onEnterPressed: focusCheck.clicked()
+                                YFocusRing { shown: focusCheck.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                                 visible: row.isTask
                                 enabled: !row.toggling
                                 opacity: row.toggling ? 0.4 : 1

@@ -10,13 +10,17 @@ AbstractButton {
 
     property string systemImage
     property string title
+    Accessible.name: Loc.t(root.title)
 
     leftPadding: 7
     rightPadding: 7
     topPadding: 0
     bottomPadding: 0
     implicitHeight: NotesMetrics.inlineButtonHeight
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+    YFocusRing { shown: root.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
     background: Rectangle {
         radius: height / 2
         color: Qt.rgba(YTheme.cardSurface.r, YTheme.cardSurface.g, YTheme.cardSurface.b, root.hovered ? 0.95 : 0.68)

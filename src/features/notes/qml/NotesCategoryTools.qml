@@ -45,11 +45,15 @@ Item {
 
     component SymbolButton: AbstractButton {
         id: symbolButton
+        Accessible.name: Loc.t(symbolButton.help)
         property string systemImage
         property string help
         implicitWidth: 20
         implicitHeight: 20
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
+        Keys.onReturnPressed: symbolButton.clicked()
+        Keys.onEnterPressed: symbolButton.clicked()
+        YFocusRing { shown: symbolButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
         ToolTip.visible: help.length > 0 && hovered
         ToolTip.delay: 600
         ToolTip.text: Loc.t(help)
@@ -108,6 +112,7 @@ Item {
                 FieldText {
                     objectName: "newCategoryField"
                     placeholderText: Loc.t("New category")
+                    Accessible.name: placeholderText
                     text: root.board.categoryDraft
                     onTextEdited: root.board.categoryDraft = text
                 }
@@ -124,6 +129,7 @@ Item {
                 FieldText {
                     objectName: "renameField"
                     placeholderText: Loc.t("Rename category")
+                    Accessible.name: placeholderText
                     text: root.board.renameDraft
                     onTextEdited: root.board.renameDraft = text
                 }

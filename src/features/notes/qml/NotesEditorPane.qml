@@ -109,6 +109,7 @@ Item {
                 spacing: 8
                 MarkdownActions {}
                 AbstractButton {
+                    id: deleteButton
                     objectName: "delete"
                     visible: root.board.canDeleteSelectedProjectNote
                     enabled: !root.board.isSaving
@@ -117,6 +118,10 @@ Item {
                     ToolTip.visible: hovered
                     ToolTip.delay: 600
                     ToolTip.text: Loc.t("Delete project note")
+                    Accessible.name: Loc.t("Delete project note")
+                    Keys.onReturnPressed: deleteButton.clicked()
+                    Keys.onEnterPressed: deleteButton.clicked()
+                    YFocusRing { shown: deleteButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                     contentItem: Item {
                         YIcon { anchors.centerIn: parent; name: "trash"; size: NotesMetrics.textSmall; color: YTheme.warning }
                     }
@@ -125,6 +130,9 @@ Item {
                 AbstractButton {
                     id: pinToggle
                     objectName: "pinned"
+                    Accessible.name: Loc.t("Pinned")
+                    Accessible.checkable: true
+                    Accessible.checked: pinToggle.checked
                     visible: root.metadata
                     checkable: true
                     checked: root.board.draftPinned
@@ -134,7 +142,10 @@ Item {
                     topPadding: 0
                     bottomPadding: 0
                     implicitHeight: NotesMetrics.inlineButtonHeight + 4
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
+                    Keys.onReturnPressed: { pinToggle.toggle(); pinToggle.toggled() }
+                    Keys.onEnterPressed: { pinToggle.toggle(); pinToggle.toggled() }
+                    YFocusRing { shown: pinToggle.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                     background: Rectangle {
                         radius: height / 2
                         color: pinToggle.checked ? Qt.rgba(YTheme.warning.r, YTheme.warning.g, YTheme.warning.b, 0.14) : "transparent"
@@ -187,6 +198,7 @@ Item {
                 text: root.board.draftTitle
                 onTextEdited: root.board.draftTitle = text
                 placeholderText: Loc.t("Optional title")
+                Accessible.name: placeholderText
                 placeholderTextColor: YTheme.textTertiary
                 color: YTheme.textPrimary
                 font.family: YTheme.fontFamily
@@ -201,9 +213,14 @@ Item {
             AbstractButton {
                 id: categoryPicker
                 objectName: "categoryPicker"
+                Accessible.name: Loc.t("Category")
+                Accessible.description: root.board.draftCategoryLabel
                 implicitWidth: NotesMetrics.categoryMenuWidth
                 implicitHeight: NotesMetrics.inlineButtonHeight + 6
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
+                Keys.onReturnPressed: categoryPicker.clicked()
+                Keys.onEnterPressed: categoryPicker.clicked()
+                YFocusRing { shown: categoryPicker.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                 background: YRoundedSurfaceBackground {
                     kind: YTheme.Control
                     radius: NotesMetrics.controlRadius
@@ -267,6 +284,7 @@ Item {
             TextArea {
                 id: bodyEditor
                 objectName: "bodyEditor"
+                Accessible.name: root.board.isCreating ? Loc.t("New Project Note") : Loc.t("Project Note")
                 anchors.fill: parent
                 padding: 9
                 text: root.board.draftBody

@@ -34,7 +34,10 @@ Item {
         property string systemImage
         implicitWidth: 22
         implicitHeight: 22
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
+        Keys.onReturnPressed: pageButton.clicked()
+        Keys.onEnterPressed: pageButton.clicked()
+        YFocusRing { shown: pageButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
         contentItem: Item {
             YIcon {
                 anchors.centerIn: parent
@@ -60,6 +63,7 @@ Item {
             Item { Layout.fillWidth: true }
             PageButton {
                 objectName: "previousPage"
+                Accessible.name: Loc.t("Previous page")
                 visible: root.board.showsPager
                 enabled: root.board.currentPage > 0
                 systemImage: "chevron.left"
@@ -75,6 +79,7 @@ Item {
             }
             PageButton {
                 objectName: "nextPage"
+                Accessible.name: Loc.t("Next page")
                 visible: root.board.showsPager
                 enabled: root.board.currentPage < root.board.pageCount - 1
                 systemImage: "chevron.right"

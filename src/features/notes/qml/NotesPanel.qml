@@ -157,14 +157,19 @@ ColumnLayout {
                             }
                         }
                         AbstractButton {
+                            id: deleteNoteButton
                             objectName: "deleteNote"
                             Layout.alignment: Qt.AlignTop
                             implicitWidth: 20
                             implicitHeight: 20
-                            focusPolicy: Qt.NoFocus
+                            focusPolicy: Qt.TabFocus
+                            Keys.onReturnPressed: deleteNoteButton.clicked()
+                            Keys.onEnterPressed: deleteNoteButton.clicked()
+                            YFocusRing { shown: deleteNoteButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                             ToolTip.visible: hovered
                             ToolTip.delay: 600
                             ToolTip.text: Loc.t("Delete note")
+                            Accessible.name: Loc.t("Delete note")
                             contentItem: Item {
                                 YIcon { anchors.centerIn: parent; name: "trash"; size: 10; color: YTheme.textTertiary }
                             }
@@ -233,12 +238,16 @@ ColumnLayout {
             AbstractButton {
                 id: addButton
                 objectName: "addNote"
+                Accessible.name: Loc.t("Add note")
                 enabled: root.panel.canSubmitDraft
                 leftPadding: 11
                 rightPadding: 11
                 topPadding: 5
                 bottomPadding: 5
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
+                Keys.onReturnPressed: addButton.clicked()
+                Keys.onEnterPressed: addButton.clicked()
+                YFocusRing { shown: addButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                 background: Rectangle {
                     radius: height / 2
                     color: addButton.enabled ? YTheme.primaryAction : YTheme.controlSurface

@@ -35,9 +35,15 @@ Item {
                 required property var modelData
                 readonly property bool isCurrent: modelData.value === root.current
                 objectName: "segment-" + modelData.value
+                Accessible.name: Loc.t(segment.modelData.label)
+                Accessible.selectable: true
+                Accessible.selected: segment.isCurrent
                 width: (root.width - 6) / root.options.length
                 height: parent.height
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
+                Keys.onReturnPressed: segment.clicked()
+                Keys.onEnterPressed: segment.clicked()
+                YFocusRing { shown: segment.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                 background: Rectangle {
                     radius: NotesMetrics.controlRadius - 2
                     color: segment.isCurrent ? YTheme.cardSurface : "transparent"

@@ -10,6 +10,7 @@ AbstractButton {
 
     property string systemImage
     property string title
+    Accessible.name: Loc.t(root.title)
 
     readonly property color tint: enabled ? YTheme.textSecondary : YTheme.textTertiary
 
@@ -18,7 +19,10 @@ AbstractButton {
     topPadding: 0
     bottomPadding: 0
     implicitHeight: NotesMetrics.toolbarHeight
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+    YFocusRing { shown: root.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
     background: YRoundedSurfaceBackground {
         kind: YTheme.Control
         radius: NotesMetrics.controlRadius

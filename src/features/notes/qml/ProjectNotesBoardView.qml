@@ -167,10 +167,15 @@ Item {
                         AbstractButton {
                             id: categoryButton
                             objectName: "categoryMenuButton"
+                            Accessible.name: Loc.t("Category")
+                            Accessible.description: root.board.categoryMenuLabel
                             visible: root.board.categoryCount > 0
                             width: NotesMetrics.categoryMenuWidth
                             height: NotesMetrics.controlHeight
-                            focusPolicy: Qt.NoFocus
+                            focusPolicy: Qt.TabFocus
+                            Keys.onReturnPressed: categoryButton.clicked()
+                            Keys.onEnterPressed: categoryButton.clicked()
+                            YFocusRing { shown: categoryButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                             background: YRoundedSurfaceBackground {
                                 kind: YTheme.Control
                                 radius: NotesMetrics.controlRadius
@@ -263,6 +268,7 @@ Item {
                                     onTextEdited: root.board.searchText = text
                                     onAccepted: root.board.search()
                                     placeholderText: Loc.t("Search title, body, or task")
+                                    Accessible.name: placeholderText
                                     placeholderTextColor: YTheme.textTertiary
                                     color: YTheme.textPrimary
                                     font.family: YTheme.fontFamily
@@ -272,13 +278,18 @@ Item {
                                     background: Item {}
                                 }
                                 AbstractButton {
+                                    id: refreshButton
                                     objectName: "refresh"
                                     implicitWidth: 20
                                     implicitHeight: 20
-                                    focusPolicy: Qt.NoFocus
+                                    focusPolicy: Qt.TabFocus
+                                    Keys.onReturnPressed: refreshButton.clicked()
+                                    Keys.onEnterPressed: refreshButton.clicked()
+                                    YFocusRing { shown: refreshButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                                     ToolTip.visible: hovered
                                     ToolTip.delay: 600
                                     ToolTip.text: Loc.t("Refresh notes")
+                                    Accessible.name: Loc.t("Refresh notes")
                                     contentItem: Item {
                                         YIcon { anchors.centerIn: parent; name: "arrow.clockwise"; size: NotesMetrics.textSmall; color: YTheme.textTertiary }
                                     }

@@ -54,6 +54,7 @@ Item {
                 objectName: "findField"
                 Layout.fillWidth: true
                 placeholderText: Loc.t("Find")
+                Accessible.name: placeholderText
                 placeholderTextColor: YTheme.textTertiary
                 color: YTheme.textPrimary
                 font: YTheme.font(12)
@@ -76,6 +77,7 @@ Item {
             TextArea.flickable: TextArea {
                 id: area
                 objectName: "markdownArea"
+                Accessible.name: Loc.t("Markdown")
                 textFormat: TextEdit.PlainText
                 wrapMode: TextEdit.Wrap
                 selectByMouse: true

@@ -94,6 +94,15 @@ Item {
                 Layout.preferredHeight: 20
                 Accessible.role: Accessible.Button
                 Accessible.name: Loc.t("Delete personal note")
+                Accessible.onPressAction: root.deleteRequested()
+                activeFocusOnTab: true
+                Keys.onSpacePressed: root.deleteRequested()
+                Keys.onReturnPressed: root.deleteRequested()
+                Keys.onEnterPressed: root.deleteRequested()
+                YFocusRing {
+                    shown: parent.activeFocus
+                    radius: YTheme.radiusControl
+                }
                 ToolTip.visible: deleteArea.containsMouse
                 ToolTip.text: Loc.t("Delete personal note")
                 YIcon {
@@ -185,6 +194,7 @@ Item {
                 rightPadding: 10
                 text: noteDraft.title
                 placeholderText: Loc.t("Optional title")
+                Accessible.name: placeholderText
                 placeholderTextColor: YTheme.textTertiary
                 color: YTheme.textPrimary
                 font: YTheme.font(13)

@@ -95,6 +95,7 @@ Item {
                     rightPadding: 0
                     text: root.model.searchText
                     placeholderText: Loc.t("Search notes")
+                    Accessible.name: placeholderText
                     placeholderTextColor: YTheme.textTertiary
                     color: YTheme.textPrimary
                     font: YTheme.font(12.5)
@@ -135,7 +136,7 @@ Item {
                 objectName: "layoutSegments"
                 Layout.preferredWidth: 78
                 help: Loc.t("Switch note list layout")
-                segments: [{ value: "list", symbol: "list.bullet" }, { value: "grid", symbol: "square.grid.2x2" }]
+                segments: [{ value: "list", symbol: "list.bullet", label: Loc.t("List") }, { value: "grid", symbol: "square.grid.2x2", label: Loc.t("Grid") }]
                 selection: root.displayMode
                 onChosen: value => root.displayModeChosen(value)
             }

@@ -37,6 +37,20 @@ Item {
                 required property var modelData
                 readonly property bool current: root.selection === modelData.value
                 objectName: "segment-" + modelData.value
+                // A tab to the keyboard and to a screen reader: its text, or the name of its symbol.
+                activeFocusOnTab: true
+                Accessible.role: Accessible.PageTab
+                Accessible.name: segment.modelData.text ?? segment.modelData.label ?? ""
+                Accessible.selectable: true
+                Accessible.selected: segment.current
+                Accessible.onPressAction: root.chosen(segment.modelData.value)
+                Keys.onSpacePressed: root.chosen(segment.modelData.value)
+                Keys.onReturnPressed: root.chosen(segment.modelData.value)
+                Keys.onEnterPressed: root.chosen(segment.modelData.value)
+                YFocusRing {
+                    shown: segment.activeFocus
+                    radius: 5 + YTheme.strokeFocusRing
+                }
                 width: (root.width - 4) / Math.max(1, root.segments.length)
                 height: parent.height
                 Rectangle {

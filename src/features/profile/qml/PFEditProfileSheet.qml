@@ -121,6 +121,7 @@ Popup {
                 Layout.fillWidth: true
                 text: form.name
                 placeholderText: Loc.t("Your name")
+                Accessible.name: placeholderText
                 placeholderTextColor: YTheme.textTertiary
                 color: YTheme.textPrimary
                 font: YTheme.body

@@ -52,4 +52,17 @@ Item {
         cursorShape: Qt.PointingHandCursor
         onClicked: root.clicked()
     }
+
+    // A button to the keyboard and to a screen reader.
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: Loc.t("New Project")
+    Accessible.onPressAction: root.clicked()
+    Keys.onSpacePressed: root.clicked()
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+    YFocusRing {
+        shown: root.activeFocus
+        radius: height / 2
+    }
 }

@@ -25,6 +25,8 @@ Popup {
     closePolicy: Popup.CloseOnEscape
 
     onAboutToShow: sheet = draftComponent.createObject(root)
+    // The caret waits in the name field, so that typing names the project.
+    onOpened: nameField.forceActiveFocus()
     onClosed: {
         if (sheet)
             sheet.destroy();
@@ -78,6 +80,7 @@ Popup {
             font: YTheme.font(YTheme.textBody)
             Layout.fillWidth: true
             placeholderText: Loc.t("Project name")
+            Accessible.name: placeholderText
             text: root.sheet ? root.sheet.name : ""
             onTextEdited: if (root.sheet) root.sheet.name = text
             onAccepted: root.create()

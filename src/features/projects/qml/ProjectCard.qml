@@ -58,8 +58,23 @@ Item {
         }
 
         MouseArea {
+            id: opener
             anchors.fill: parent
             onClicked: if (root.model) root.model.selectedProjectId = root.projectId
+            // The card is a button to the keyboard and to a screen reader: it opens the project it names.
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: root.project ? root.project.name : ""
+            Accessible.selectable: true
+            Accessible.selected: root.selected
+            Accessible.onPressAction: if (root.model) root.model.selectedProjectId = root.projectId
+            Keys.onSpacePressed: if (root.model) root.model.selectedProjectId = root.projectId
+            Keys.onReturnPressed: if (root.model) root.model.selectedProjectId = root.projectId
+            Keys.onEnterPressed: if (root.model) root.model.selectedProjectId = root.projectId
+            YFocusRing {
+                shown: opener.activeFocus
+                radius: YTheme.spaceL + YTheme.strokeFocusRing
+            }
         }
 
         ColumnLayout {

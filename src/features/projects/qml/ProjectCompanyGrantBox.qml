@@ -72,6 +72,7 @@ ProjectTeamBox {
                 font: YTheme.font(ProjectTeamMetrics.fieldText)
                 color: YTheme.textPrimary
                 placeholderText: Loc.t("Search company members by name or email")
+                Accessible.name: placeholderText
                 placeholderTextColor: YTheme.textTertiary
                 text: root.model ? root.model.enterpriseMemberQuery : ""
                 onTextEdited: root.model.enterpriseMemberQuery = text

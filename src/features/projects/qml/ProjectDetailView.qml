@@ -56,7 +56,7 @@ Item {
         return loader.item;
     }
     function openSettings() {
-        made(settingsSheet).open();
+        made(settingsSheet).openFrom(root.Window.activeFocusItem);
     }
 
     function ensureVisibleTab() {

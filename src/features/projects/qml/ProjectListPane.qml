@@ -126,9 +126,23 @@ Item {
                             color: YTheme.opacity(YTheme.divider, ProjectsMetrics.filterSeparatorOpacity)
                         }
                         MouseArea {
+                            id: filterArea
                             anchors.fill: parent
                             cursorShape: Qt.PointingHandCursor
                             onClicked: root.filter = tab.modelData.id
+                            activeFocusOnTab: true
+                            Accessible.role: Accessible.PageTab
+                            Accessible.name: Loc.t(tab.modelData.title)
+                            Accessible.selectable: true
+                            Accessible.selected: tab.current
+                            Accessible.onPressAction: root.filter = tab.modelData.id
+                            Keys.onSpacePressed: root.filter = tab.modelData.id
+                            Keys.onReturnPressed: root.filter = tab.modelData.id
+                            Keys.onEnterPressed: root.filter = tab.modelData.id
+                            YFocusRing {
+                                shown: filterArea.activeFocus
+                                radius: YTheme.radiusControl + YTheme.strokeFocusRing
+                            }
                         }
                     }
                 }

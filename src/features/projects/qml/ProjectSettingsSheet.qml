@@ -53,6 +53,25 @@ Popup {
         selectedTab = "overview";
         iconRow.model.reset();
     }
+    // The control that had the keyboard when the sheet opened gets it back when the sheet closes, with its
+    // ring if it showed one.
+    property var opener: null
+    property bool openerRinged: false
+    function openFrom(item) {
+        opener = item;
+        openerRinged = item !== null && item.visualFocus === true;
+        open();
+    }
+    onClosed: {
+        if (opener) {
+            // The popup has already handed the keyboard back to the window's last focus, without the reason
+            // that shows a ring; taken again, it comes with it.
+            if (openerRinged && opener.activeFocus)
+                opener.focus = false;
+            opener.forceActiveFocus(openerRinged ? Qt.TabFocusReason : Qt.OtherFocusReason);
+        }
+        opener = null;
+    }
 
     parent: T.Overlay.overlay
     anchors.centerIn: parent

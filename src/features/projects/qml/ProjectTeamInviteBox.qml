@@ -54,6 +54,7 @@ ProjectTeamBox {
                 font: YTheme.font(ProjectTeamMetrics.fieldText)
                 color: YTheme.textPrimary
                 placeholderText: Loc.t("teammate@example.com")
+                Accessible.name: placeholderText
                 placeholderTextColor: YTheme.textTertiary
                 inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                 text: root.model ? root.model.inviteEmail : ""

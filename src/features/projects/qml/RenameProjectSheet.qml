@@ -60,6 +60,7 @@ Popup {
             font: YTheme.font(YTheme.textBody)
             Layout.fillWidth: true
             placeholderText: Loc.t("Project name")
+            Accessible.name: placeholderText
             onAccepted: root.save()
         }
         RowLayout {

@@ -13,7 +13,10 @@ AbstractButton {
     property bool canSubmit: false
 
     enabled: canSubmit
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+    YFocusRing { shown: root.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
     implicitHeight: RoadmapMetrics.controlHeight
     leftPadding: RoadmapMetrics.addPaddingX
     rightPadding: RoadmapMetrics.addPaddingX
@@ -22,6 +25,7 @@ AbstractButton {
     ToolTip.visible: hovered
     ToolTip.delay: 600
     ToolTip.text: Loc.t("Add roadmap item")
+    Accessible.name: Loc.t("Add roadmap item")
 
     background: Rectangle {
         radius: RoadmapMetrics.controlRadius

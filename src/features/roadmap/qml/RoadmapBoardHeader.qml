@@ -73,13 +73,17 @@ ColumnLayout {
                 AbstractButton {
                     id: refreshButton
                     objectName: "roadmapRefreshButton"
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
+                    Keys.onReturnPressed: refreshButton.clicked()
+                    Keys.onEnterPressed: refreshButton.clicked()
+                    YFocusRing { shown: refreshButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                     implicitWidth: RoadmapMetrics.refreshSize
                     implicitHeight: RoadmapMetrics.refreshSize
                     hoverEnabled: true
                     ToolTip.visible: hovered
                     ToolTip.delay: 600
                     ToolTip.text: Loc.t("Refresh roadmap")
+                    Accessible.name: Loc.t("Refresh roadmap")
                     onClicked: header.timeline.reloadRequested()
                     background: YRoundedSurfaceBackground {
                         kind: YTheme.Control

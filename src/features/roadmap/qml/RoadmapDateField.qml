@@ -28,7 +28,10 @@ AbstractButton {
         root.edited(RoadmapPresentation.dayText(root.selectedDate));
     }
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+    YFocusRing { shown: root.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
     // At least the standard width, and wide enough for the day at its full size in the person's format.
     implicitWidth: Math.max(RoadmapMetrics.dateWidth,
                             Math.ceil(dayMetrics.advanceWidth) + RoadmapMetrics.shellLeading + RoadmapMetrics.shellDivider
@@ -38,6 +41,8 @@ AbstractButton {
     ToolTip.visible: hovered && !showsPopover
     ToolTip.delay: 600
     ToolTip.text: Loc.t(helpText)
+    Accessible.name: root.displayText
+    Accessible.description: Loc.t(helpText)
 
     onClicked: {
         root.selectedDate = RoadmapPresentation.selectionFor(root.value);

@@ -188,7 +188,12 @@ Item {
                     AbstractButton {
                         id: statusButton
                         objectName: "statusMenuButton"
-                        focusPolicy: Qt.NoFocus
+                        Accessible.name: Loc.t("Status")
+                        Accessible.description: Loc.t(root.statusLabel)
+                        focusPolicy: Qt.TabFocus
+                        Keys.onReturnPressed: statusButton.clicked()
+                        Keys.onEnterPressed: statusButton.clicked()
+                        YFocusRing { shown: statusButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                         implicitHeight: RoadmapMetrics.menuHeight
                         leftPadding: RoadmapMetrics.menuPadding
                         rightPadding: RoadmapMetrics.menuPadding
@@ -273,13 +278,17 @@ Item {
                         id: deleteButton
                         objectName: "deleteButton"
                         enabled: root.canDelete
-                        focusPolicy: Qt.NoFocus
+                        focusPolicy: Qt.TabFocus
+                        Keys.onReturnPressed: deleteButton.clicked()
+                        Keys.onEnterPressed: deleteButton.clicked()
+                        YFocusRing { shown: deleteButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                         implicitWidth: RoadmapMetrics.deleteSize
                         implicitHeight: RoadmapMetrics.deleteSize
                         hoverEnabled: true
                         ToolTip.visible: hovered
                         ToolTip.delay: 600
                         ToolTip.text: Loc.t("Delete roadmap item")
+                        Accessible.name: Loc.t("Delete roadmap item")
                         onClicked: root.deleteRequested(root.itemId)
                         background: Rectangle {
                             radius: RoadmapMetrics.menuRadius
@@ -348,6 +357,7 @@ Item {
                 }
                 RoadmapProgressButton {
                     objectName: "decreaseButton"
+                    Accessible.name: Loc.t("Decrease progress")
                     systemImage: "minus"
                     tint: root.tint
                     enabled: root.canDecrease
@@ -355,6 +365,7 @@ Item {
                 }
                 RoadmapProgressButton {
                     objectName: "increaseButton"
+                    Accessible.name: Loc.t("Increase progress")
                     systemImage: "plus"
                     tint: root.tint
                     enabled: root.canIncrease

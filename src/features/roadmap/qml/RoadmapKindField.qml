@@ -42,10 +42,16 @@ Item {
                 required property var modelData
                 readonly property bool selected: root.selection === modelData.value
                 objectName: "kind-" + modelData.value
+                Accessible.name: Loc.t(segment.modelData.label)
+                Accessible.selectable: true
+                Accessible.selected: segment.selected
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.minimumHeight: RoadmapMetrics.segmentMinHeight
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
+                Keys.onReturnPressed: segment.clicked()
+                Keys.onEnterPressed: segment.clicked()
+                YFocusRing { shown: segment.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                 onClicked: root.selection = modelData.value
                 background: Rectangle {
                     radius: RoadmapMetrics.segmentRadius

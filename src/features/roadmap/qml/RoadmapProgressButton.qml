@@ -10,7 +10,10 @@ AbstractButton {
     property string systemImage
     property color tint: YTheme.accent
 
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+    YFocusRing { shown: root.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
     implicitWidth: RoadmapMetrics.stepButton
     implicitHeight: RoadmapMetrics.stepButton
 

@@ -13,12 +13,19 @@ AbstractButton {
     property string filter: "upcoming"
     property int count: 0
     property bool isSelected: false
+    Accessible.name: TaskBoardPresentation.localizedFilterTitle(control.filter, Loc.languageCode)
+    Accessible.description: String(control.count)
+    Accessible.selectable: true
+    Accessible.selected: control.isSelected
 
     readonly property color tint: TaskBoardPresentation.chipTint(filter, YTheme.revision)
     readonly property color foreground: isSelected ? tint : YTheme.textSecondary
 
     hoverEnabled: true
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
+    YFocusRing { shown: control.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
     implicitHeight: 31
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     leftPadding: 10

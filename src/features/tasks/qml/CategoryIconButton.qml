@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Yorvane.UI
+import Yorvane.Localization
 
 // A small square icon button of the category manager, tinted, with a tooltip.
 AbstractButton {
@@ -11,13 +12,17 @@ AbstractButton {
     property string help
 
     hoverEnabled: true
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
+    YFocusRing { shown: control.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
     implicitWidth: 28
     implicitHeight: 28
 
     ToolTip.visible: hovered && help.length > 0
     ToolTip.delay: 600
-    ToolTip.text: help
+    ToolTip.text: Loc.t(help)
+    Accessible.name: Loc.t(control.help)
 
     background: YRoundedSurfaceBackground {
         kind: YTheme.Control

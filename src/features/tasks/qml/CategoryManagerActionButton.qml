@@ -15,7 +15,10 @@ AbstractButton {
 
     enabled: !disabled
     hoverEnabled: true
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
+    YFocusRing { shown: control.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
     implicitHeight: 38
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     leftPadding: 14

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
+import Yorvane.Localization
 
 // The category manager's title block: icon tile, title, the description with the count against the limit
 // (in the warning colour once the limit is reached) and the close button.
@@ -62,9 +63,14 @@ Item {
             }
         }
         AbstractButton {
+            id: closeManagerButton
+            Accessible.name: Loc.t("Close")
             implicitWidth: 28
             implicitHeight: 28
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: closeManagerButton.clicked()
+            Keys.onEnterPressed: closeManagerButton.clicked()
+            YFocusRing { shown: closeManagerButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
             background: YCircleSurfaceBackground {
                 kind: YTheme.Control
                 stroke: true

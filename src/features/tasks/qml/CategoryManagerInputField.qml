@@ -63,6 +63,7 @@ Item {
             rightPadding: 10
             text: root.text
             placeholderText: root.placeholder
+            Accessible.name: placeholderText
             placeholderTextColor: YTheme.textTertiary
             color: YTheme.textPrimary
             font: YTheme.font(13, Font.DemiBold)

@@ -65,6 +65,7 @@ Item {
             rightPadding: 10
             text: root.renameDraft
             placeholderText: Loc.t("Category name")
+            Accessible.name: placeholderText
             placeholderTextColor: YTheme.textTertiary
             color: YTheme.textPrimary
             font: YTheme.font(13, Font.DemiBold)

@@ -11,13 +11,19 @@ AbstractButton {
     property string label
     property string systemImage: "tag"
     property bool isOn: false
+    Accessible.name: control.isAll ? Loc.t("All") : control.label
+    Accessible.selectable: true
+    Accessible.selected: control.isOn
 
     readonly property bool isAll: label === "All"
     readonly property color tint: isAll ? YTheme.accent : TaskRowPresentation.categoryTint(label)
     readonly property color foreground: isOn ? tint : (hovered ? YTheme.textPrimary : YTheme.textSecondary)
 
     hoverEnabled: true
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
+    YFocusRing { shown: control.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
     implicitHeight: TaskBoardMetrics.tabHeight
     implicitWidth: contentItem.implicitWidth + 2 * YTheme.spaceL
     leftPadding: YTheme.spaceL

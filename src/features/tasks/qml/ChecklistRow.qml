@@ -64,13 +64,17 @@ Item {
         property real symbolSize: 8.5
         property string help
 
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
+        Keys.onReturnPressed: action.clicked()
+        Keys.onEnterPressed: action.clicked()
+        YFocusRing { shown: action.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
         hoverEnabled: true
         implicitWidth: 18
         implicitHeight: 18
         ToolTip.visible: hovered
         ToolTip.delay: 600
-        ToolTip.text: help
+        ToolTip.text: Loc.t(help)
+        Accessible.name: Loc.t(action.help)
         contentItem: Item {
             YIcon {
                 anchors.centerIn: parent
@@ -95,9 +99,16 @@ Item {
         AbstractButton {
             id: checkBox
             objectName: "checkBox"
+            Accessible.role: Accessible.CheckBox
+            Accessible.name: root.item ? root.item.title : ""
+            Accessible.checkable: true
+            Accessible.checked: root.done
             implicitWidth: 22
             implicitHeight: 22
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: checkBox.clicked()
+            Keys.onEnterPressed: checkBox.clicked()
+            YFocusRing { shown: checkBox.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
             opacity: root.isMutating ? 0.58 : 1
             contentItem: Item {
                 YIcon {
@@ -117,6 +128,7 @@ Item {
         TextField {
             id: titleField
             objectName: "titleField"
+            Accessible.name: placeholderText
             visible: editor.isEditing
             Layout.fillWidth: true
             padding: 0

@@ -14,7 +14,10 @@ AbstractButton {
     readonly property color foreground: active ? YTheme.accent : YTheme.textSecondary
 
     hoverEnabled: true
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
+    YFocusRing { shown: control.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
     implicitHeight: TaskBoardMetrics.optionHeight
     implicitWidth: contentItem.implicitWidth + 2 * TaskBoardMetrics.optionPaddingX
     leftPadding: TaskBoardMetrics.optionPaddingX

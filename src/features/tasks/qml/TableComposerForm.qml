@@ -29,9 +29,14 @@ ColumnLayout {
         spacing: YTheme.spaceM
 
         AbstractButton {
+            id: submitButton
+            Accessible.name: Loc.t("Add Task")
             implicitWidth: TaskBoardMetrics.composerSubmitCircle
             implicitHeight: TaskBoardMetrics.composerSubmitCircle
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: submitButton.clicked()
+            Keys.onEnterPressed: submitButton.clicked()
+            YFocusRing { shown: submitButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
             onClicked: root.composer.submit()
             background: Rectangle {
                 radius: width / 2
@@ -52,6 +57,7 @@ ColumnLayout {
             Layout.fillWidth: true
             text: root.composer.title
             placeholderText: root.placeholder
+            Accessible.name: placeholderText
             placeholderTextColor: YTheme.textTertiary
             color: YTheme.textPrimary
             font.family: YTheme.fontFamily
@@ -62,9 +68,14 @@ ColumnLayout {
             onAccepted: root.composer.submit()
         }
         AbstractButton {
+            id: collapseButton
+            Accessible.name: Loc.t("Close")
             implicitWidth: TaskBoardMetrics.composerCircle
             implicitHeight: TaskBoardMetrics.composerCircle
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: collapseButton.clicked()
+            Keys.onEnterPressed: collapseButton.clicked()
+            YFocusRing { shown: collapseButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
             ToolTip.visible: hovered
             ToolTip.delay: 600
             ToolTip.text: Loc.t("Close")
@@ -203,8 +214,12 @@ ColumnLayout {
         Item { Layout.fillWidth: true }
         AbstractButton {
             id: addButton
+            Accessible.name: Loc.t("Add Task")
             enabled: root.composer.canSubmit
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: addButton.clicked()
+            Keys.onEnterPressed: addButton.clicked()
+            YFocusRing { shown: addButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
             implicitHeight: TaskBoardMetrics.optionHeight
             implicitWidth: implicitContentWidth + 2 * TaskBoardMetrics.composerButtonPaddingX
             onClicked: root.composer.submit()
@@ -251,9 +266,14 @@ ColumnLayout {
                     elide: Text.ElideRight
                 }
                 AbstractButton {
+                    id: removeLineButton
+                    Accessible.name: Loc.t("Remove")
                     implicitWidth: TaskBoardMetrics.composerCircle
                     implicitHeight: TaskBoardMetrics.composerCircle
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
+                    Keys.onReturnPressed: removeLineButton.clicked()
+                    Keys.onEnterPressed: removeLineButton.clicked()
+                    YFocusRing { shown: removeLineButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                     onClicked: root.composer.removeChecklistLine(lineRow.index)
                     background: Item {}
                     contentItem: Item {
@@ -273,6 +293,7 @@ ColumnLayout {
             Layout.fillWidth: true
             text: root.composer.checklistDraft
             placeholderText: Loc.t("Add checklist item — press Enter")
+            Accessible.name: placeholderText
             placeholderTextColor: YTheme.textTertiary
             color: YTheme.textPrimary
             font.family: YTheme.fontFamily

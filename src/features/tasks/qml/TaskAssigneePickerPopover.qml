@@ -27,6 +27,8 @@ Item {
 
     component PersonRow: AbstractButton {
         id: person
+        Accessible.name: person.label
+        Accessible.description: person.detail
         property string label
         property string detail
         property bool selected: false
@@ -35,7 +37,10 @@ Item {
         implicitHeight: implicitContentHeight + 2 * TaskBoardMetrics.pickerRowPaddingY
         leftPadding: TaskBoardMetrics.pickerRowPaddingX
         rightPadding: TaskBoardMetrics.pickerRowPaddingX
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
+        Keys.onReturnPressed: person.clicked()
+        Keys.onEnterPressed: person.clicked()
+        YFocusRing { shown: person.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
         background: Item {
             YRoundedSurfaceBackground {
                 visible: person.selected
@@ -117,6 +122,7 @@ Item {
                     Layout.fillWidth: true
                     text: root.panel ? root.panel.assigneeSearch : ""
                     placeholderText: Loc.t("Search people")
+                    Accessible.name: placeholderText
                     placeholderTextColor: YTheme.textTertiary
                     color: YTheme.textPrimary
                     font.family: YTheme.fontFamily
@@ -126,9 +132,14 @@ Item {
                     onTextEdited: root.panel.assigneeSearch = text
                 }
                 AbstractButton {
+                    id: closePickerButton
+                    Accessible.name: Loc.t("Close")
                     implicitWidth: TaskBoardMetrics.composerCircle
                     implicitHeight: TaskBoardMetrics.composerCircle
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
+                    Keys.onReturnPressed: closePickerButton.clicked()
+                    Keys.onEnterPressed: closePickerButton.clicked()
+                    YFocusRing { shown: closePickerButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                     onClicked: root.closeRequested()
                     background: Item {}
                     contentItem: Item {

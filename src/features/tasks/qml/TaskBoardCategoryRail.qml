@@ -74,7 +74,10 @@ Item {
         property int textWeight: Font.Medium
 
         hoverEnabled: true
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
+        Keys.onReturnPressed: button.clicked()
+        Keys.onEnterPressed: button.clicked()
+        YFocusRing { shown: button.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
         implicitHeight: buttonHeight
         implicitWidth: implicitContentWidth + 2 * paddingX
         ToolTip.visible: hovered && help.length > 0
@@ -112,13 +115,17 @@ Item {
     component Arrow: AbstractButton {
         id: arrow
         property string systemImage
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
+        Keys.onReturnPressed: arrow.clicked()
+        Keys.onEnterPressed: arrow.clicked()
+        YFocusRing { shown: arrow.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
         implicitWidth: TaskBoardMetrics.arrowWidth
         implicitHeight: TaskBoardMetrics.arrowHeight
         opacity: enabled ? 1 : 0.45
         ToolTip.visible: hovered
         ToolTip.delay: 600
         ToolTip.text: systemImage.indexOf("left") >= 0 ? Loc.t("Previous categories") : Loc.t("Next categories")
+        Accessible.name: arrow.ToolTip.text
         background: YRoundedSurfaceBackground {
             kind: YTheme.Control
             radius: YTheme.radiusDayCell
@@ -219,11 +226,16 @@ Item {
                     }
                     AbstractButton {
                         id: completedToggle
+                        Accessible.name: Loc.t("Completed")
+                        Accessible.description: completedToggle.ToolTip.text
                         visible: root.showsCompletedToggleInToolbar
                         enabled: root.completedCount > 0 || root.isShowingCompleted
                         opacity: enabled ? 1 : 0.48
                         hoverEnabled: true
-                        focusPolicy: Qt.NoFocus
+                        focusPolicy: Qt.TabFocus
+                        Keys.onReturnPressed: completedToggle.clicked()
+                        Keys.onEnterPressed: completedToggle.clicked()
+                        YFocusRing { shown: completedToggle.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                         implicitHeight: TaskBoardMetrics.toolbarButtonHeight
                         implicitWidth: implicitContentWidth + 2 * YTheme.spaceXl
                         ToolTip.visible: hovered

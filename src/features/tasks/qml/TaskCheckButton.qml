@@ -17,7 +17,10 @@ AbstractButton {
     enabled: !isDisabled
     opacity: isDisabled ? 0.58 : 1
     hoverEnabled: true
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
+    YFocusRing { shown: control.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
     implicitWidth: Math.max(size + TaskBoardMetrics.checkBoxGrow, TaskBoardMetrics.checkMinBox)
     implicitHeight: implicitWidth
     padding: 0
@@ -25,6 +28,7 @@ AbstractButton {
     ToolTip.visible: hovered
     ToolTip.delay: 600
     ToolTip.text: isRecurring ? Loc.t("Complete next occurrence") : (isOn ? Loc.t("Mark as not done") : Loc.t("Mark as done"))
+    Accessible.name: control.ToolTip.text
 
     background: Item {}
     contentItem: Item {

@@ -55,10 +55,14 @@ Item {
         property real symbolSize: TaskBoardMetrics.textTab
         implicitWidth: TaskBoardMetrics.panelCircle
         implicitHeight: TaskBoardMetrics.panelCircle
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
+        Keys.onReturnPressed: circle.clicked()
+        Keys.onEnterPressed: circle.clicked()
+        YFocusRing { shown: circle.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
         ToolTip.visible: hovered
         ToolTip.delay: 600
         ToolTip.text: help
+        Accessible.name: circle.help
         background: YCircleSurfaceBackground {
             kind: YTheme.Control
             stroke: true
@@ -132,6 +136,7 @@ Item {
             TextArea {
                 id: titleField
                 objectName: "titleField"
+                Accessible.name: placeholderText
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
                 Layout.maximumHeight: TaskBoardMetrics.panelTitleMaxHeight
@@ -206,13 +211,17 @@ Item {
                         AbstractButton {
                             id: statusButton
                             required property var modelData
+                            Accessible.name: Loc.t(statusButton.modelData.label)
                             readonly property bool selected: panelModel.statusOption === modelData.option
                             readonly property color tint: YTheme[modelData.tint]
                             readonly property color foreground: selected ? tint : YTheme.opacity(tint, YTheme.dark ? 0.66 : 0.72)
                             width: parent.width / 3
                             height: TaskBoardMetrics.statusHeight
                             enabled: !panelModel.isMutating
-                            focusPolicy: Qt.NoFocus
+                            focusPolicy: Qt.TabFocus
+                            Keys.onReturnPressed: statusButton.clicked()
+                            Keys.onEnterPressed: statusButton.clicked()
+                            YFocusRing { shown: statusButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                             onClicked: panelModel.applyStatusOption(modelData.option)
                             background: Rectangle {
                                 radius: YTheme.radiusControl
@@ -248,12 +257,17 @@ Item {
             // Schedule summary.
             AbstractButton {
                 id: summaryButton
+                Accessible.name: panelModel.scheduleSummaryTitle
+                Accessible.description: Loc.t("Open schedule")
                 visible: panelModel.showsScheduleSummaryRow
                 Layout.fillWidth: true
                 implicitHeight: implicitContentHeight + 2 * YTheme.spaceM
                 leftPadding: YTheme.spaceL
                 rightPadding: YTheme.spaceL
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
+                Keys.onReturnPressed: summaryButton.clicked()
+                Keys.onEnterPressed: summaryButton.clicked()
+                YFocusRing { shown: summaryButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                 ToolTip.visible: hovered
                 ToolTip.delay: 600
                 ToolTip.text: Loc.t("Open schedule")
@@ -315,12 +329,17 @@ Item {
                 AbstractButton {
                     id: categoryButton
                     objectName: "categoryButton"
+                    Accessible.name: Loc.t("Category")
+                    Accessible.description: panelModel.categoryText
                     implicitHeight: TaskBoardMetrics.panelMenuHeight
                     implicitWidth: implicitContentWidth + 2 * TaskBoardMetrics.optionPaddingX
                     leftPadding: TaskBoardMetrics.optionPaddingX
                     rightPadding: TaskBoardMetrics.optionPaddingX
                     Layout.maximumWidth: TaskBoardMetrics.panelMenuMaxWidth
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
+                    Keys.onReturnPressed: categoryButton.clicked()
+                    Keys.onEnterPressed: categoryButton.clicked()
+                    YFocusRing { shown: categoryButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                     onClicked: categoryMenu.popup(categoryButton, 0, categoryButton.height)
                     background: YRoundedSurfaceBackground {
                         kind: YTheme.Control
@@ -369,12 +388,17 @@ Item {
                 Item { Layout.fillWidth: true }
                 AbstractButton {
                     id: assigneeButton
+                    Accessible.name: Loc.t("Assignee")
+                    Accessible.description: panelModel.assigneeText
                     implicitHeight: TaskBoardMetrics.optionHeight
                     implicitWidth: implicitContentWidth + 2 * YTheme.spaceM
                     leftPadding: YTheme.spaceM
                     rightPadding: YTheme.spaceM
                     Layout.maximumWidth: TaskBoardMetrics.panelMenuMaxWidth
-                    focusPolicy: Qt.NoFocus
+                    focusPolicy: Qt.TabFocus
+                    Keys.onReturnPressed: assigneeButton.clicked()
+                    Keys.onEnterPressed: assigneeButton.clicked()
+                    YFocusRing { shown: assigneeButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                     onClicked: assigneePopup.open()
                     background: YRoundedSurfaceBackground {
                         kind: YTheme.Control
@@ -628,6 +652,7 @@ Item {
                                 id: checklistField
                                 Layout.fillWidth: true
                                 placeholderText: Loc.t("Add an item")
+                                Accessible.name: placeholderText
                                 placeholderTextColor: YTheme.textTertiary
                                 color: YTheme.textPrimary
                                 font.family: YTheme.fontFamily

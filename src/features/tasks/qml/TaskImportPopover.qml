@@ -62,9 +62,14 @@ Item {
         }
 
         AbstractButton {
+            id: chooseFileButton
+            Accessible.name: Loc.t("Choose CSV")
             width: parent.width
             implicitHeight: TaskBoardMetrics.tabHeight
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: chooseFileButton.clicked()
+            Keys.onEnterPressed: chooseFileButton.clicked()
+            YFocusRing { shown: chooseFileButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
             onClicked: root.chooseFile()
             background: YRoundedSurfaceBackground {
                 kind: YTheme.Control

@@ -125,7 +125,10 @@ Item {
         property color tint: YTheme.accent
         Layout.fillWidth: true
         implicitHeight: TaskBoardMetrics.tabHeight
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
+        Keys.onReturnPressed: toggle.clicked()
+        Keys.onEnterPressed: toggle.clicked()
+        YFocusRing { shown: toggle.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
         background: Rectangle {
             radius: YTheme.radiusDayCell
             color: toggle.selected ? YTheme.opacity(toggle.tint, root.dark ? 0.12 : 0.1) : "transparent"
@@ -155,6 +158,8 @@ Item {
 
     component ValueButton: AbstractButton {
         id: valueButton
+        Accessible.name: valueButton.title
+        Accessible.description: valueButton.value
         property string title
         property string value
         property string systemImage
@@ -163,7 +168,10 @@ Item {
         implicitHeight: implicitContentHeight + 2 * YTheme.spaceM
         leftPadding: YTheme.spaceL
         rightPadding: YTheme.spaceL
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
+        Keys.onReturnPressed: valueButton.clicked()
+        Keys.onEnterPressed: valueButton.clicked()
+        YFocusRing { shown: valueButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
         background: TaskScheduleInlineSurface {
             radius: YTheme.radiusControl
             fill: "white"
@@ -216,7 +224,10 @@ Item {
         property string systemImage
         Layout.fillWidth: true
         implicitHeight: TaskBoardMetrics.tabHeight
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
+        Keys.onReturnPressed: quick.clicked()
+        Keys.onEnterPressed: quick.clicked()
+        YFocusRing { shown: quick.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
         background: TaskScheduleInlineSurface {
             radius: YTheme.radiusControl
             fill: "white"
@@ -253,7 +264,10 @@ Item {
         readonly property bool selected: root.editor && root.editor.selectedRepeatOption === option
         Layout.fillWidth: true
         implicitHeight: TaskBoardMetrics.tabHeight
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
+        Keys.onReturnPressed: segment.clicked()
+        Keys.onEnterPressed: segment.clicked()
+        YFocusRing { shown: segment.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
         onClicked: root.editor.setRepeatOption(option)
         background: Rectangle {
             radius: YTheme.radiusDayCell
@@ -493,12 +507,16 @@ Item {
                                 AbstractButton {
                                     id: stepButton
                                     required property var modelData
+                                    Accessible.name: Loc.t(stepButton.modelData.step > 0 ? "Increase" : "Decrease")
                                     readonly property int next: root.editor ? root.editor.interval + modelData.step : 1
                                     width: TaskBoardMetrics.stepperButton
                                     height: TaskBoardMetrics.stepperButton
                                     enabled: next >= 1 && next <= 99
                                     opacity: enabled ? 1 : 0.45
-                                    focusPolicy: Qt.NoFocus
+                                    focusPolicy: Qt.TabFocus
+                                    Keys.onReturnPressed: stepButton.clicked()
+                                    Keys.onEnterPressed: stepButton.clicked()
+                                    YFocusRing { shown: stepButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                                     onClicked: root.editor.interval = next
                                     background: YRoundedSurfaceBackground {
                                         kind: YTheme.Control
@@ -536,9 +554,13 @@ Item {
                                 AbstractButton {
                                     id: weekday
                                     required property taskWeekdayButton modelData
+                                    Accessible.name: weekday.modelData.label
                                     width: TaskBoardMetrics.weekdayWidth
                                     height: TaskBoardMetrics.weekdayHeight
-                                    focusPolicy: Qt.NoFocus
+                                    focusPolicy: Qt.TabFocus
+                                    Keys.onReturnPressed: weekday.clicked()
+                                    Keys.onEnterPressed: weekday.clicked()
+                                    YFocusRing { shown: weekday.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                                     onClicked: root.editor.toggleWeekday(modelData.day)
                                     background: TaskScheduleInlineSurface {
                                         radius: YTheme.radiusRow

@@ -14,6 +14,7 @@ import Yorvane.Tasks
 // reported to the owner, which passes it to the board's model.
 Item {
     id: root
+    objectName: "taskRow"
 
     property var entry
     property bool muted: false
@@ -33,6 +34,28 @@ Item {
     Accessible.name: entry ? entry.title : ""
     Accessible.description: Loc.t("Open task details")
     Accessible.onPressAction: root.select()
+    // The row is reached by Tab and opened by Space or Return, as a click opens it.
+    activeFocusOnTab: true
+    Keys.onSpacePressed: if (!root.busy) root.select()
+    Keys.onReturnPressed: if (!root.busy) root.select()
+    Keys.onEnterPressed: if (!root.busy) root.select()
+    // Up and Down move to the row above or below, past the row's own buttons.
+    function focusNeighbour(forward) {
+        let next = root.nextItemInFocusChain(forward);
+        for (let step = 0; next && next !== root && step < 64; ++step) {
+            if (next.objectName === "taskRow") {
+                next.forceActiveFocus(Qt.TabFocusReason);
+                return;
+            }
+            next = next.nextItemInFocusChain(forward);
+        }
+    }
+    Keys.onUpPressed: root.focusNeighbour(false)
+    Keys.onDownPressed: root.focusNeighbour(true)
+    YFocusRing {
+        z: 1
+        shown: root.activeFocus
+    }
 
     HoverHandler {
         id: hover
@@ -313,9 +336,13 @@ Item {
 
         AbstractButton {
             id: menuButton
+            Accessible.name: Loc.t("More actions")
             Layout.preferredWidth: TaskBoardMetrics.menuColumn
             Layout.preferredHeight: TaskBoardMetrics.menuHeight
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: menuButton.clicked()
+            Keys.onEnterPressed: menuButton.clicked()
+            YFocusRing { shown: menuButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
             opacity: root.hovered || (root.entry && root.entry.isSelected) ? 1 : 0.35
             contentItem: YIcon {
                 name: "ellipsis"

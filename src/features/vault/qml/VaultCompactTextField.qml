@@ -48,6 +48,7 @@ Item {
             font.pixelSize: 12
             font.weight: Font.DemiBold
             placeholderText: root.placeholder
+            Accessible.name: placeholderText
             placeholderTextColor: YTheme.textTertiary
             selectByMouse: true
             text: root.text

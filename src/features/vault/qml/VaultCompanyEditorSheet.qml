@@ -20,6 +20,8 @@ Popup {
     anchors.centerIn: parent
     modal: true
     focus: true
+    // The caret waits in the name field when the editor opens.
+    onOpened: nameField.forceActiveFocus()
     padding: 0
     width: 560
     closePolicy: Popup.CloseOnEscape
@@ -136,6 +138,7 @@ Popup {
                 title: "Name"
                 symbol: root.typeSymbol
                 VaultPlainField {
+                    id: nameField
                     objectName: "vaultCompanyName"
                     placeholder: editorModel.type === "client" ? "Client name" : "Company name"
                     text: editorModel.name
@@ -168,6 +171,7 @@ Popup {
                     color: YTheme.textPrimary
                     font.pixelSize: 13
                     placeholderText: Loc.t("Optional notes")
+                    Accessible.name: placeholderText
                     placeholderTextColor: YTheme.textTertiary
                     text: editorModel.notes
                     onTextChanged: if (text !== editorModel.notes) editorModel.notes = text

@@ -6,6 +6,7 @@ import Yorvane.Localization
 // A quick filter of the vault list: a capsule that takes the accent while its filter is on.
 AbstractButton {
     id: root
+    Accessible.name: Loc.t(root.text)
 
     property string symbol
     property string help

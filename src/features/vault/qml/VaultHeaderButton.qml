@@ -6,6 +6,7 @@ import Yorvane.Localization
 // One action of the vault header: icon and caption on a soft control surface; switched on, it takes the accent.
 AbstractButton {
     id: root
+    Accessible.name: Loc.t(root.text.length > 0 ? root.text : root.help)
 
     property string symbol
     property string help

@@ -34,6 +34,7 @@ Item {
         }
         AbstractButton {
             objectName: "vaultInspectorClose"
+            Accessible.name: Loc.t("Close details")
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter

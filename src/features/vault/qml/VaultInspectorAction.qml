@@ -6,6 +6,7 @@ import Yorvane.Localization
 // A wide action of the inspector's grid, drawn in its tint.
 AbstractButton {
     id: root
+    Accessible.name: Loc.t(root.text)
 
     property string symbol
     property color tint: YTheme.accent

@@ -45,6 +45,7 @@ Item {
                 background: null
                 color: YTheme.textPrimary
                 placeholderText: Loc.t("Search name, provider, URL, notes or details")
+                Accessible.name: placeholderText
                 placeholderTextColor: YTheme.textTertiary
                 text: root.board.searchText
                 onTextEdited: root.board.searchText = text

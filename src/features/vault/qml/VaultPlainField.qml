@@ -16,6 +16,7 @@ TextField {
     color: YTheme.textPrimary
     font.pixelSize: 13
     placeholderText: Loc.t(placeholder)
+    Accessible.name: placeholderText
     placeholderTextColor: YTheme.textTertiary
     selectByMouse: true
 }

@@ -21,6 +21,8 @@ Popup {
     anchors.centerIn: parent
     modal: true
     focus: true
+    // The caret waits in the name field when the editor opens.
+    onOpened: nameField.forceActiveFocus()
     padding: 0
     width: VaultMetrics.sheetWidth
     closePolicy: Popup.CloseOnEscape
@@ -134,6 +136,7 @@ Popup {
                     title: "Name"
                     symbol: editorModel.typeSymbol
                     VaultPlainField {
+                        id: nameField
                         objectName: "vaultName"
                         placeholder: "Record name"
                         text: editorModel.name
@@ -187,6 +190,7 @@ Popup {
                         font.pixelSize: 12
                         font.weight: Font.DemiBold
                         placeholderText: Loc.t(editorModel.isPasswordLoading ? "Loading…" : "Keyring password")
+                        Accessible.name: placeholderText
                         placeholderTextColor: YTheme.textTertiary
                         text: editorModel.password
                         onTextEdited: editorModel.password = text
@@ -267,6 +271,7 @@ Popup {
                             delegate: AbstractButton {
                                 id: segment
                                 required property var modelData
+                                Accessible.name: Loc.t(segment.modelData.title)
                                 readonly property bool current: editorModel.costTrackingMode === modelData.mode
                                 objectName: "vaultCostMode-" + modelData.mode
                                 width: (parent.width - 8) / 2
@@ -365,6 +370,7 @@ Popup {
                     color: YTheme.textPrimary
                     font.pixelSize: 13
                     placeholderText: Loc.t("Optional notes")
+                    Accessible.name: placeholderText
                     placeholderTextColor: YTheme.textTertiary
                     text: editorModel.notes
                     onTextChanged: if (text !== editorModel.notes) editorModel.notes = text

@@ -46,6 +46,7 @@ ColumnLayout {
         Layout.fillWidth: true
         text: root.value
         placeholderText: Loc.t("City, Country")
+        Accessible.name: placeholderText
         placeholderTextColor: YTheme.textTertiary
         color: YTheme.textPrimary
         font.family: YTheme.fontFamily
@@ -112,6 +113,8 @@ ColumnLayout {
                     required property string title
                     required property string subtitle
                     objectName: "suggestion" + index
+                    Accessible.name: row.title
+                    Accessible.description: row.subtitle
                     width: suggestionColumn.width
                     leftPadding: WeatherMetrics.rowPaddingH
                     rightPadding: WeatherMetrics.rowPaddingH
@@ -191,6 +194,7 @@ ColumnLayout {
 
     component InputButton: T.AbstractButton {
         id: button
+        Accessible.name: button.title
         property string title
         property string symbol
         property color tint

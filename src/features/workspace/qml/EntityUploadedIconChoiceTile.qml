@@ -9,6 +9,7 @@ import Yorvane.Workspace
 // photo placeholder), two lines and a check mark while it is the choice.
 AbstractButton {
     id: root
+    Accessible.name: Loc.t("Current uploaded icon")
 
     // The uploaded image's preview (a QImage), or nothing.
     property var image

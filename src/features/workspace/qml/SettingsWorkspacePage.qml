@@ -135,6 +135,7 @@ PageScroll {
                         leftPadding: 10
                         rightPadding: 10
                         placeholderText: Loc.t("Workspace name")
+                        Accessible.name: placeholderText
                         placeholderTextColor: YTheme.textTertiary
                         color: YTheme.textPrimary
                         font.family: YTheme.fontFamily
