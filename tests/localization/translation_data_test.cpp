@@ -66,10 +66,10 @@ bool sameAsEnglish(const QString& language, const QString& key)
     static const QHash<QString, QSet<QString>> words = {
         {"de", {"Agenda", "Domain", "Domains", "Info", "Limit", "Minute", "Optional", "Portfolio", "Region", "Roadmap", "Status", "Symbol"}},
         {"es", {"Agenda", "Personal"}},
-        {"fr", {"Actions", "Agenda", "Date", "Dates", "Info", "Local / Cloud", "Minute", "Mode", "Notes", "Notifications", "Page", "Sources"}},
+        {"fr", {"1 active", "Actions", "Agenda", "Date", "Dates", "Info", "Local / Cloud", "Minute", "Mode", "Notes", "Notifications", "Page", "Sources"}},
         {"it", {"Account", "Agenda", "File", "Home", "Password", "Roadmap"}},
         {"pl", {"Agenda", "Region", "Status", "Symbol"}},
-        {"pt", {"Agenda", "Item"}},
+        {"pt", {"%1 item", "Agenda", "Item"}},
         {"sv", {"Agenda", "Region", "Start", "Status", "Symbol"}},
         {"tr", {"Beta"}},
     };
