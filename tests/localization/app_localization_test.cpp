@@ -119,6 +119,17 @@ TEST(AppLocalizationLookup, TranslatesSingleWordsAloneAndLeavesSentencesWholeInE
     }
 }
 
+// A word that means different things in different places has a row per context; it never borrows the row of
+// the word without one.
+TEST(AppLocalizationLookup, AWordInAContextHasARowOfItsOwn)
+{
+    EXPECT_EQ(AppLocalization::localizedInContext("weather", "Clear", "de"), "Klar");
+    EXPECT_EQ(AppLocalization::localized("Clear", "de"), "Löschen");
+    EXPECT_EQ(AppLocalization::localizedInContext("weather", "Clear", "en"), "Clear");
+    EXPECT_EQ(AppLocalization::localizedInContext("weather", "Hail", "de"), "Hail");
+    EXPECT_EQ(AppLocalization::localizedInContext("field", "Clear", "de"), "Clear");
+}
+
 struct CountCase {
     const char* name;
     qint64 count;
