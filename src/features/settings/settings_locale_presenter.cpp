@@ -80,8 +80,14 @@ QString SettingsLocalePresenter::dateFormatTitle() const
 }
 
 QVariantList SettingsLocalePresenter::timeFormatOptions() const { return settings::pickerVariants(settings::timeFormatOptions()); }
-QVariantList SettingsLocalePresenter::weekStartOptions() const { return settings::pickerVariants(settings::weekStartOptions()); }
-QString SettingsLocalePresenter::weekStartTitle() const { return settings::weekStartTitle(user_.locale.weekStart); }
+QVariantList SettingsLocalePresenter::weekStartOptions() const
+{
+    return settings::pickerVariants(settings::weekStartOptions(user_.language, user_.locale));
+}
+QString SettingsLocalePresenter::weekStartTitle() const
+{
+    return settings::weekStartTitle(user_.locale.weekStart, user_.language, user_.locale);
+}
 QVariantList SettingsLocalePresenter::numberFormatOptions() const { return settings::pickerVariants(settings::numberFormatOptions()); }
 QString SettingsLocalePresenter::numberFormatTitle() const
 {

@@ -31,7 +31,7 @@ class SettingsLocalePresenter : public QObject {
     Q_PROPERTY(QString dateFormatTitle READ dateFormatTitle NOTIFY userChanged)
     Q_PROPERTY(QVariantList timeFormatOptions READ timeFormatOptions CONSTANT)
     Q_PROPERTY(QString timeFormat READ timeFormat NOTIFY userChanged)
-    Q_PROPERTY(QVariantList weekStartOptions READ weekStartOptions CONSTANT)
+    Q_PROPERTY(QVariantList weekStartOptions READ weekStartOptions NOTIFY userChanged)
     Q_PROPERTY(QString weekStart READ weekStart NOTIFY userChanged)
     Q_PROPERTY(QString weekStartTitle READ weekStartTitle NOTIFY userChanged)
     Q_PROPERTY(QVariantList numberFormatOptions READ numberFormatOptions CONSTANT)
