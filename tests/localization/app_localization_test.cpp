@@ -103,15 +103,15 @@ TEST(AppLocalizationLookup, TranslatesSingleWordsAloneAndLeavesSentencesWholeInE
         // Texts without a row of their own: none of their known words may be replaced.
         {"two known words", "Company Name", "fr", "Company Name"},
         {"key with trailing blank starting a text", "No widgets", "tr", "No widgets"},
-        {"sentence starting with a known word", "No notification service is running on this desktop.", "de",
-         "No notification service is running on this desktop."},
+        {"sentence starting with a known word", "No gadget service is running on this desktop.", "de",
+         "No gadget service is running on this desktop."},
         {"known word before an unknown one", "Task due soon", "de", "Task due soon"},
         {"known word with punctuation", "Loading...", "fr", "Loading..."},
         {"known words around a slash", "Reminder/Task", "fr", "Reminder/Task"},
         {"word in another case", "members", "de", "members"},
         {"word with a blank around it", " Members", "de", " Members"},
         {"no key and no word", "Quarterly report", "de", "Quarterly report"},
-        {"Turkish-only key in Korean stays English", "Surface", "ko", "Surface"},
+        {"Turkish-only key in Korean stays English", "Company-managed", "ko", "Company-managed"},
     };
     for (const LookupCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -66,11 +66,11 @@ bool sameAsEnglish(const QString& language, const QString& key)
     static const QHash<QString, QSet<QString>> words = {
         {"de", {"Agenda", "Domain", "Domains", "Info", "Limit", "Minute", "Optional", "Portfolio", "Region", "Roadmap", "Status", "Symbol"}},
         {"es", {"Agenda", "Personal"}},
-        {"fr", {"1 active", "Actions", "Agenda", "Date", "Dates", "Info", "Local / Cloud", "Minute", "Mode", "Notes", "Notifications", "Page", "Sources"}},
+        {"fr", {"1 active", "Accent", "Actions", "Agenda", "Date", "Dates", "Info", "Local / Cloud", "Minute", "Mode", "Notes", "Notifications", "Page", "Sources", "Surface"}},
         {"it", {"Account", "Agenda", "File", "Home", "Password", "Roadmap"}},
         {"pl", {"Agenda", "Region", "Status", "Symbol"}},
         {"pt", {"%1 item", "Agenda", "Item"}},
-        {"sv", {"Agenda", "Region", "Start", "Status", "Symbol"}},
+        {"sv", {"Accent", "Agenda", "Region", "Start", "Status", "Symbol"}},
         {"tr", {"Beta"}},
     };
     return words.value(language).contains(key);
