@@ -56,7 +56,7 @@ Item {
             YText {
                 objectName: "previewDetail"
                 Layout.fillWidth: true
-                text: row.snapshot.locationLabel + " · " + HomeWeatherCardPresentation.detail(row.snapshot, Loc.languageCode)
+                text: HomeWeatherCardPresentation.location(row.snapshot, Loc.languageCode) + " · " + HomeWeatherCardPresentation.detail(row.snapshot, Loc.languageCode)
                 size: 11.5
                 color: YTheme.textTertiary
                 wrapMode: Text.WordWrap

@@ -40,6 +40,13 @@ QString HomeWeatherCardPresentation::subtitle(const HomeWeatherSnapshot& snapsho
     return detail(snapshot, languageCode);
 }
 
+QString HomeWeatherCardPresentation::location(const HomeWeatherSnapshot& snapshot, const QString& languageCode)
+{
+    if (snapshot.state == HomeWeatherState::ready)
+        return snapshot.locationLabel;
+    return AppLocalization::localized(snapshot.locationLabel, languageCode);
+}
+
 QString HomeWeatherCardPresentation::detail(const HomeWeatherSnapshot& snapshot, const QString& languageCode)
 {
     return localizedWeatherText(snapshot, snapshot.detail, languageCode);
