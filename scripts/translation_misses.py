@@ -3,8 +3,8 @@
 
     scripts/translation_misses.py [--root DIR] [--language CODE ...] [--summary]
 
-Reads the literal keys of `Loc.t("…")` in QML and of `localized(u"…"_s, …)` and
-`localizedCount(n, u"…"_s, u"…"_s, …)` in C++ below <root>/src, the literal texts QML hands to the display
+Reads the literal keys of `Loc.t("…")` in QML and of `localized(u"…"_s, …)`,
+`localizedInContext(u"…"_s, u"…"_s, …)` and `localizedCount(n, u"…"_s, u"…"_s, …)` in C++ below <root>/src, the literal texts QML hands to the display
 properties of its components (`title: "Currency"`, which the component looks up), and the tables of
 <root>/src/localization/data/<code>.json. A key has a row in a language when one of its phrase tables holds
 it, or, for a counted text, when its counted-texts table holds the form for many. A single word of the word
@@ -29,6 +29,8 @@ _STRING = r'"((?:\\.|[^"\\])*)"'
 _PREFIX = r'(?:u8?|QStringLiteral\(|QString::fromUtf8\()?'
 QML_CALL = re.compile(r"""\bLoc\.t\(\s*(["'])((?:\\.|(?!\1).)*)\1\s*\)""")
 CPP_CALL = re.compile(r"\blocalized\(\s*" + _PREFIX + _STRING)
+# A word looked up in a context of its own ("weather", "Clear") has the row "weather|Clear".
+CPP_IN_CONTEXT = re.compile(r"\blocalizedInContext\(\s*" + _PREFIX + _STRING + r"(?:_s|\))?\s*,\s*" + _PREFIX + _STRING)
 CPP_COUNTED = re.compile(r"\blocalizedCount\([^,()]*(?:\([^()]*\))?[^,()]*,\s*" + _PREFIX + _STRING
                          + r"(?:_s|\))?\s*,\s*" + _PREFIX + _STRING)
 # A display property set to a literal text: at the start of a line or after "{" or ";".
@@ -67,6 +69,8 @@ def requested_keys(root):
             continue
         for match in CPP_CALL.finditer(source):
             plain.setdefault(unescape(match.group(1)), where)
+        for match in CPP_IN_CONTEXT.finditer(source):
+            plain.setdefault(unescape(match.group(1)) + "|" + unescape(match.group(2)), where)
         for match in CPP_COUNTED.finditer(source):
             counted.setdefault(unescape(match.group(2)), where)
     return plain, counted

@@ -48,7 +48,7 @@ void ToolbarWeatherModel::setSetupRevision(int revision)
 QString ToolbarWeatherModel::headline() const { return TopBarPresentation::weatherHeadline(snapshot_, languageCode_); }
 QString ToolbarWeatherModel::subline() const { return TopBarPresentation::weatherSubline(snapshot_, languageCode_); }
 QString ToolbarWeatherModel::tint() const { return TopBarPresentation::weatherTint(snapshot_); }
-QString ToolbarWeatherModel::tooltip() const { return TopBarPresentation::weatherTooltip(snapshot_); }
+QString ToolbarWeatherModel::tooltip() const { return TopBarPresentation::weatherTooltip(snapshot_, languageCode_); }
 
 void ToolbarWeatherModel::componentComplete() { load(); }
 

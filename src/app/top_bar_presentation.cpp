@@ -66,7 +66,7 @@ QString TopBarPresentation::weatherSubline(const HomeWeatherSnapshot& weather, c
 {
     switch (weather.state) {
     case HomeWeatherState::ready:
-        return weather.condition ? *weather.condition : weather.locationLabel;
+        return weather.condition ? localizedWeatherText(weather, *weather.condition, languageCode) : weather.locationLabel;
     case HomeWeatherState::locationPermissionNeeded:
         return AppLocalization::localized(u"Set location"_s, languageCode);
     case HomeWeatherState::unavailable:
@@ -91,9 +91,10 @@ QString TopBarPresentation::weatherTint(const HomeWeatherSnapshot& weather)
     }
 }
 
-QString TopBarPresentation::weatherTooltip(const HomeWeatherSnapshot& weather)
+QString TopBarPresentation::weatherTooltip(const HomeWeatherSnapshot& weather, const QString& languageCode)
 {
-    return weather.locationLabel + u" · "_s + (weather.condition ? *weather.condition : weather.detail);
+    return weather.locationLabel + u" · "_s
+        + localizedWeatherText(weather, weather.condition ? *weather.condition : weather.detail, languageCode);
 }
 
 QString TopBarPresentation::searchShortcutHint()

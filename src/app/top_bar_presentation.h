@@ -39,7 +39,7 @@ public:
     static QString weatherHeadline(const HomeWeatherSnapshot& weather, const QString& languageCode);
     static QString weatherSubline(const HomeWeatherSnapshot& weather, const QString& languageCode);
     static QString weatherTint(const HomeWeatherSnapshot& weather);
-    static QString weatherTooltip(const HomeWeatherSnapshot& weather);
+    static QString weatherTooltip(const HomeWeatherSnapshot& weather, const QString& languageCode);
 
     // The hint beside the search field: its shortcut as this desktop names the keys ("Ctrl K").
     Q_INVOKABLE static QString searchShortcutHint();

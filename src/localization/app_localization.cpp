@@ -62,6 +62,14 @@ QString AppLocalization::localized(const QString& text, const QString& languageV
     return text;
 }
 
+QString AppLocalization::localizedInContext(const QString& context, const QString& text,
+                                           const QString& languageValue)
+{
+    const QString key = context + u'|' + text;
+    const QString found = localized(key, languageValue);
+    return found == key ? text : found;
+}
+
 QString AppLocalization::localizedCount(qint64 count, const QString& one, const QString& other,
                                        const QString& languageValue)
 {

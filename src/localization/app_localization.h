@@ -31,6 +31,10 @@ public:
     // The translation of `text` for the language value, or `text` itself when none is known.
     static QString localized(const QString& text, const QString& languageValue);
 
+    // A text whose English word means different things in different places ("Clear" the sky, "Clear" a
+    // field): its row is keyed "<context>|<text>" ("weather|Clear"); without one, `text` in English.
+    static QString localizedInContext(const QString& context, const QString& text, const QString& languageValue);
+
     // A count beside a noun: `one` ("%1 item") or `other` ("%1 items") in English, chosen by the count, with
     // "%1" replaced by it. Other languages take the form of the count's plural category (Polish "few" for 3)
     // from the counted-texts row of `other`; without such a row, the phrase row of the English form chosen;

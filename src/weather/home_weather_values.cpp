@@ -1,6 +1,7 @@
 #include "weather/home_weather_values.h"
 
 #include "core/icu_locale.h"
+#include "localization/app_localization.h"
 #include "model/current_locale.h"
 
 #include <QLocale>
@@ -57,6 +58,45 @@ QString HomeWeatherSnapshot::timeLabel(const QDateTime& instant, const QString& 
 {
     // "jm" is the locale's own short time: its hour cycle and its separators.
     return icu::formatSkeleton(instant, u"jm"_s, localeId, zone);
+}
+
+QString weatherConditionWord(HomeWeatherVisualKind kind, const QString& languageCode)
+{
+    using Kind = HomeWeatherVisualKind;
+    switch (kind) {
+    case Kind::clear:
+        return AppLocalization::localizedInContext(u"weather"_s, u"Clear"_s, languageCode);
+    case Kind::partlyCloudy:
+        return AppLocalization::localizedInContext(u"weather"_s, u"Partly cloudy"_s, languageCode);
+    case Kind::cloudy:
+        return AppLocalization::localizedInContext(u"weather"_s, u"Cloudy"_s, languageCode);
+    case Kind::fog:
+        return AppLocalization::localizedInContext(u"weather"_s, u"Fog"_s, languageCode);
+    case Kind::drizzle:
+        return AppLocalization::localizedInContext(u"weather"_s, u"Drizzle"_s, languageCode);
+    case Kind::rain:
+        return AppLocalization::localizedInContext(u"weather"_s, u"Rain"_s, languageCode);
+    case Kind::snow:
+        return AppLocalization::localizedInContext(u"weather"_s, u"Snow"_s, languageCode);
+    case Kind::thunderstorm:
+        return AppLocalization::localizedInContext(u"weather"_s, u"Thunderstorm"_s, languageCode);
+    case Kind::unknown:
+        break;
+    }
+    return AppLocalization::localizedInContext(u"weather"_s, u"Conditions"_s, languageCode);
+}
+
+QString localizedWeatherText(const HomeWeatherSnapshot& snapshot, const QString& text, const QString& languageCode)
+{
+    if (snapshot.state == HomeWeatherState::ready) {
+        const QString english = weatherConditionWord(snapshot.visualKind, u"en"_s);
+        // The word alone, or followed by " · " and the service's name.
+        if (text == english || text.startsWith(english + u' '))
+            return weatherConditionWord(snapshot.visualKind, languageCode) + text.mid(english.size());
+        // Another service's own words: never taken for a fixed text that happens to read the same.
+        return text;
+    }
+    return AppLocalization::localized(text, languageCode);
 }
 
 } // namespace yorvane

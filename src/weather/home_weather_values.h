@@ -119,4 +119,14 @@ public:
     QVariant isDayValue() const { return isDay ? QVariant(*isDay) : QVariant(); }
 };
 
+// The word of a sky in the language ("Clear", "Rain"; "Conditions" for `unknown`), looked up in the weather's
+// own context so that the sky's "Clear" never takes the word for clearing a field.
+QString weatherConditionWord(HomeWeatherVisualKind kind, const QString& languageCode);
+
+// A condition or detail text of a snapshot in the language. Ready weather keeps its condition in English, led by
+// the word of its sky ("Rain · Open-Meteo"); that word is put in the language, so a change of language needs no
+// new load; any other text of ready weather is the service's own and stays as it is. The texts of the other states
+// are looked up whole.
+QString localizedWeatherText(const HomeWeatherSnapshot& snapshot, const QString& text, const QString& languageCode);
+
 } // namespace yorvane

@@ -140,23 +140,24 @@ HomeWeatherSnapshot OpenMeteoWeatherClient::snapshot(const Response& response, c
 OpenMeteoWeatherClient::Condition OpenMeteoWeatherClient::condition(int weatherCode)
 {
     using Kind = HomeWeatherVisualKind;
+    // The English word of the sky: the views put it in the person's language.
     switch (weatherCode) {
     case 0:
-        return {u"Clear"_s, u"sun.max"_s, Kind::clear};
+        return {weatherConditionWord(Kind::clear, u"en"_s), u"sun.max"_s, Kind::clear};
     case 1:
     case 2:
-        return {u"Partly cloudy"_s, u"cloud.sun"_s, Kind::partlyCloudy};
+        return {weatherConditionWord(Kind::partlyCloudy, u"en"_s), u"cloud.sun"_s, Kind::partlyCloudy};
     case 3:
-        return {u"Cloudy"_s, u"cloud"_s, Kind::cloudy};
+        return {weatherConditionWord(Kind::cloudy, u"en"_s), u"cloud"_s, Kind::cloudy};
     case 45:
     case 48:
-        return {u"Fog"_s, u"cloud.fog"_s, Kind::fog};
+        return {weatherConditionWord(Kind::fog, u"en"_s), u"cloud.fog"_s, Kind::fog};
     case 51:
     case 53:
     case 55:
     case 56:
     case 57:
-        return {u"Drizzle"_s, u"cloud.drizzle"_s, Kind::drizzle};
+        return {weatherConditionWord(Kind::drizzle, u"en"_s), u"cloud.drizzle"_s, Kind::drizzle};
     case 61:
     case 63:
     case 65:
@@ -165,20 +166,20 @@ OpenMeteoWeatherClient::Condition OpenMeteoWeatherClient::condition(int weatherC
     case 80:
     case 81:
     case 82:
-        return {u"Rain"_s, u"cloud.rain"_s, Kind::rain};
+        return {weatherConditionWord(Kind::rain, u"en"_s), u"cloud.rain"_s, Kind::rain};
     case 71:
     case 73:
     case 75:
     case 77:
     case 85:
     case 86:
-        return {u"Snow"_s, u"cloud.snow"_s, Kind::snow};
+        return {weatherConditionWord(Kind::snow, u"en"_s), u"cloud.snow"_s, Kind::snow};
     case 95:
     case 96:
     case 99:
-        return {u"Thunderstorm"_s, u"cloud.bolt.rain"_s, Kind::thunderstorm};
+        return {weatherConditionWord(Kind::thunderstorm, u"en"_s), u"cloud.bolt.rain"_s, Kind::thunderstorm};
     default:
-        return {u"Conditions"_s, u"cloud.sun"_s, Kind::unknown};
+        return {weatherConditionWord(Kind::unknown, u"en"_s), u"cloud.sun"_s, Kind::unknown};
     }
 }
 

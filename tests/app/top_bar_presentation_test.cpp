@@ -70,7 +70,7 @@ TEST_P(WeatherPillTest, LinesTintAndTooltipFollowTheReading)
     EXPECT_EQ(Texts::weatherHeadline(row.weather, "en"), row.headline);
     EXPECT_EQ(Texts::weatherSubline(row.weather, "en"), row.subline);
     EXPECT_EQ(Texts::weatherTint(row.weather), row.tint);
-    EXPECT_EQ(Texts::weatherTooltip(row.weather), row.tooltip);
+    EXPECT_EQ(Texts::weatherTooltip(row.weather, "en"), row.tooltip);
 }
 
 HomeWeatherSnapshot reading(HomeWeatherState state, std::optional<QString> temperature,

@@ -103,20 +103,31 @@ TEST(AppLocalizationLookup, TranslatesSingleWordsAloneAndLeavesSentencesWholeInE
         // Texts without a row of their own: none of their known words may be replaced.
         {"two known words", "Company Name", "fr", "Company Name"},
         {"key with trailing blank starting a text", "No widgets", "tr", "No widgets"},
-        {"sentence starting with a known word", "No notification service is running on this desktop.", "de",
-         "No notification service is running on this desktop."},
+        {"sentence starting with a known word", "No gadget service is running on this desktop.", "de",
+         "No gadget service is running on this desktop."},
         {"known word before an unknown one", "Task due soon", "de", "Task due soon"},
         {"known word with punctuation", "Loading...", "fr", "Loading..."},
         {"known words around a slash", "Reminder/Task", "fr", "Reminder/Task"},
         {"word in another case", "members", "de", "members"},
         {"word with a blank around it", " Members", "de", " Members"},
         {"no key and no word", "Quarterly report", "de", "Quarterly report"},
-        {"Turkish-only key in Korean stays English", "Surface", "ko", "Surface"},
+        {"Turkish-only key in Korean stays English", "Company-managed", "ko", "Company-managed"},
     };
     for (const LookupCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(AppLocalization::localized(c.text, c.language), c.expected);
     }
+}
+
+// A word that means different things in different places has a row per context; it never borrows the row of
+// the word without one.
+TEST(AppLocalizationLookup, AWordInAContextHasARowOfItsOwn)
+{
+    EXPECT_EQ(AppLocalization::localizedInContext("weather", "Clear", "de"), "Klar");
+    EXPECT_EQ(AppLocalization::localized("Clear", "de"), "Löschen");
+    EXPECT_EQ(AppLocalization::localizedInContext("weather", "Clear", "en"), "Clear");
+    EXPECT_EQ(AppLocalization::localizedInContext("weather", "Hail", "de"), "Hail");
+    EXPECT_EQ(AppLocalization::localizedInContext("field", "Clear", "de"), "Clear");
 }
 
 struct CountCase {

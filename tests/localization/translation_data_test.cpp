@@ -64,13 +64,13 @@ QStringList placeholders(const QString& text)
 bool sameAsEnglish(const QString& language, const QString& key)
 {
     static const QHash<QString, QSet<QString>> words = {
-        {"de", {"Agenda", "Domain", "Domains", "Info", "Limit", "Minute", "Optional", "Portfolio", "Region", "Roadmap", "Status", "Symbol"}},
-        {"es", {"Agenda", "Personal"}},
-        {"fr", {"Actions", "Agenda", "Date", "Dates", "Info", "Local / Cloud", "Minute", "Mode", "Notes", "Notifications", "Page", "Sources"}},
+        {"de", {"Agenda", "Domain", "Domains", "Info", "Limit", "Minute", "Optional", "Phase", "Portfolio", "Region", "Roadmap", "Sepia", "Status", "Symbol"}},
+        {"es", {"Agenda", "Personal", "Sepia"}},
+        {"fr", {"1 active", "Accent", "Actions", "Agenda", "Date", "Dates", "Graphite", "Info", "Local / Cloud", "Minute", "Mode", "Notes", "Notifications", "Page", "Phase", "Sources", "Surface"}},
         {"it", {"Account", "Agenda", "File", "Home", "Password", "Roadmap"}},
-        {"pl", {"Agenda", "Region", "Status", "Symbol"}},
-        {"pt", {"Agenda", "Item"}},
-        {"sv", {"Agenda", "Region", "Start", "Status", "Symbol"}},
+        {"pl", {"Agenda", "Region", "Sepia", "Status", "Symbol"}},
+        {"pt", {"%1 item", "Agenda", "Item"}},
+        {"sv", {"Accent", "Agenda", "Region", "Sepia", "Start", "Status", "Symbol"}},
         {"tr", {"Beta"}},
     };
     return words.value(language).contains(key);

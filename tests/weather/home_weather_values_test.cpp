@@ -69,6 +69,50 @@ TEST(HomeWeatherSnapshot, TheUpdateTimeIsAShortTimeInTheGivenLocaleAndZone)
               QString::fromUtf8("12:05\u202FPM"));
 }
 
+// Ready weather keeps its condition in English; only the word of its sky is put in the language, and that word
+// is the sky's own ("Clear" is "Klar" here, while clearing a field stays "Löschen").
+TEST(WeatherConditionText, TheWordOfTheSkyIsPutInTheLanguage)
+{
+    using K = HomeWeatherVisualKind;
+    const auto weather = [](HomeWeatherState state, K kind) {
+        HomeWeatherSnapshot s;
+        s.state = state;
+        s.visualKind = kind;
+        return s;
+    };
+    const struct {
+        const char* name;
+        HomeWeatherSnapshot snapshot;
+        QString text;
+        QString language;
+        QString expected;
+    } cases[] = {
+        {"word and service", weather(HomeWeatherState::ready, K::clear), "Clear · Open-Meteo", "de", "Klar · Open-Meteo"},
+        {"word alone", weather(HomeWeatherState::ready, K::clear), "Clear", "ru", "Ясно"},
+        {"two words", weather(HomeWeatherState::ready, K::partlyCloudy), "Partly cloudy · Open-Meteo", "ja",
+         "晴れ時々曇り · Open-Meteo"},
+        {"unknown sky", weather(HomeWeatherState::ready, K::unknown), "Conditions · Open-Meteo", "fr",
+         "Conditions météo · Open-Meteo"},
+        {"English as it stands", weather(HomeWeatherState::ready, K::rain), "Rain · Open-Meteo", "en",
+         "Rain · Open-Meteo"},
+        {"a longer word is not the sky's", weather(HomeWeatherState::ready, K::rain), "Rainfall", "de", "Rainfall"},
+        {"another sky's word is left", weather(HomeWeatherState::ready, K::snow), "Rain · Open-Meteo", "de",
+         "Rain · Open-Meteo"},
+        {"a service's word is never a fixed text", weather(HomeWeatherState::ready, K::unknown), "Clear", "de",
+         "Clear"},
+        {"a failure is looked up whole", weather(HomeWeatherState::locationPermissionNeeded, K::clear),
+         "Set a weather location to show local conditions.", "de",
+         "Lege einen Wetterstandort fest, um die örtlichen Bedingungen zu sehen."},
+        {"no weather, no sky", weather(HomeWeatherState::providerUnavailable, K::clear), "Clear", "de", "Löschen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(localizedWeatherText(c.snapshot, c.text, c.language), c.expected);
+    }
+    EXPECT_EQ(weatherConditionWord(K::thunderstorm, "tr"), "Gök gürültülü fırtına");
+    EXPECT_EQ(weatherConditionWord(K::fog, "en"), "Fog");
+}
+
 TEST(WeatherConfiguration, ServiceAddressesMustBeSecureOrOnThisComputer)
 {
     const WeatherConfiguration defaults = WeatherConfiguration::builtInDefaults();

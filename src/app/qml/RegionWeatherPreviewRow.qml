@@ -56,7 +56,7 @@ Item {
             YText {
                 objectName: "previewDetail"
                 Layout.fillWidth: true
-                text: row.snapshot.locationLabel + " · " + row.snapshot.detail
+                text: HomeWeatherCardPresentation.location(row.snapshot, Loc.languageCode) + " · " + HomeWeatherCardPresentation.detail(row.snapshot, Loc.languageCode)
                 size: 11.5
                 color: YTheme.textTertiary
                 wrapMode: Text.WordWrap

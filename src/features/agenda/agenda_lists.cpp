@@ -119,11 +119,12 @@ std::optional<QString> amountText(const YOverviewItem& item, const QString& loca
     return MoneyFormat::displayMinor(*item.amountMinor, *item.currency, MoneyFormatSign::none, localeId);
 }
 
-QString metaText(const YOverviewItem& item, const QString& sourceLabel, const QString& localeId)
+QString metaText(const YOverviewItem& item, const QString& sourceLabel, const QString& statusLabel,
+                 const QString& localeId)
 {
     QStringList parts{sourceLabel};
-    if (const std::optional<QString> status = statusText(item.status))
-        parts.append(*status);
+    if (!statusLabel.isEmpty())
+        parts.append(statusLabel);
     if (const std::optional<QString> amount = amountText(item, localeId))
         parts.append(*amount);
     return parts.join(u" - "_s);

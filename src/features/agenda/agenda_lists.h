@@ -67,8 +67,9 @@ QList<DateGroup> dateGroups(const QList<YOverviewItem>& items);
 std::optional<QString> statusText(const std::optional<QString>& status);
 // The magnitude of the amount in its currency; none unless both are present.
 std::optional<QString> amountText(const YOverviewItem& item, const QString& localeId);
-// The origin line of a list row: source, then status, then amount, joined by " - ".
-QString metaText(const YOverviewItem& item, const QString& sourceLabel, const QString& localeId);
+// The origin line of a list row: source, then the status label (none when empty), then amount, joined by " - ".
+QString metaText(const YOverviewItem& item, const QString& sourceLabel, const QString& statusLabel,
+                 const QString& localeId);
 
 // ---- Timeline ----
 

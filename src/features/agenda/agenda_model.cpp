@@ -444,9 +444,10 @@ AgendaItemEntry AgendaModuleModel::makeEntry(const YOverviewItem& item) const
                                                                                    preferences_.timeFormat))
                              : localized(u"Anytime"_s);
     entry.sourceLabel = item.projectName ? item.sourceLabel() : localized(item.sourceLabel());
-    entry.statusText = agenda::statusText(item.status).value_or(QString());
+    // The status word ("In Progress") in the person's language, in the row's line as in its details.
+    entry.statusText = localized(agenda::statusText(item.status).value_or(QString()));
     entry.amountText = agenda::amountText(item, locale).value_or(QString());
-    entry.metaText = agenda::metaText(item, entry.sourceLabel, locale);
+    entry.metaText = agenda::metaText(item, entry.sourceLabel, entry.statusText, locale);
     entry.monthShort = texts.monthShort(item.date);
     entry.dayShort = texts.dayShort(item.date);
     entry.completed = item.completed;

@@ -25,7 +25,6 @@ SettingsLocalePresenter::SettingsLocalePresenter(QObject* parent)
     languageRows_.setItems(settings::languageOptions());
     timezoneRows_.setItems(settings::timezoneOptions());
     timeFormatRows_.setItems(settings::timeFormatOptions());
-    weekStartRows_.setItems(settings::weekStartOptions());
     numberFormatRows_.setItems(settings::numberFormatOptions());
     refreshOptions();
 }
@@ -50,6 +49,8 @@ void SettingsLocalePresenter::refreshOptions()
     }
     dateFormatRows_.setItemsKeepingRows(
         settings::dateFormatOptions(user_.language, user_.locale.countryCode, user_.locale.timeFormat), sameValue);
+    // The days are named in the person's language.
+    weekStartRows_.setItemsKeepingRows(settings::weekStartOptions(user_.language, user_.locale), sameValue);
 }
 
 QString SettingsLocalePresenter::localeId() const
@@ -75,7 +76,10 @@ QString SettingsLocalePresenter::dateFormatTitle() const
                                 user_.locale.timeFormat);
 }
 
-QString SettingsLocalePresenter::weekStartTitle() const { return settings::weekStartTitle(user_.locale.weekStart); }
+QString SettingsLocalePresenter::weekStartTitle() const
+{
+    return settings::weekStartTitle(user_.locale.weekStart, user_.language, user_.locale);
+}
 QString SettingsLocalePresenter::numberFormatTitle() const
 {
     return settings::numberFormatTitle(user_.locale.numberFormat);

@@ -148,19 +148,25 @@ QList<PickerOption> dateFormatOptions(const QString& languageValue, const QStrin
     return out;
 }
 
-QString weekStartTitle(WeekStart start)
+QString weekStartTitle(WeekStart start, const QString& languageValue, const LocalePreferences& preferences)
 {
-    QString title = wireString(start);
+    // Sunday first.
+    const QStringList names =
+        AppLocalizedFormat::weekdaySymbols(AppLocalizedFormat::WeekdaySymbolWidth::Full, languageValue, preferences);
+    const int day = start == WeekStart::sunday ? 0 : start == WeekStart::monday ? 1 : 6;
+    QString title = names.value(day);
+    // Some languages write the day in lower case inside a sentence ("lundi", "понедельник"); alone in a
+    // picker it starts with a capital.
     if (!title.isEmpty())
-        title[0] = title[0].toUpper();
+        title.replace(0, 1, title.left(1).toUpper());
     return title;
 }
 
-QList<PickerOption> weekStartOptions()
+QList<PickerOption> weekStartOptions(const QString& languageValue, const LocalePreferences& preferences)
 {
     QList<PickerOption> out;
     for (WeekStart start : allCases<WeekStart>())
-        out.append(pickerOption(wireString(start), weekStartTitle(start)));
+        out.append(pickerOption(wireString(start), weekStartTitle(start, languageValue, preferences)));
     return out;
 }
 

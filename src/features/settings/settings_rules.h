@@ -49,10 +49,11 @@ QList<PickerOption> languageOptions();
 // Titles as the pickers show them; none of them is looked up.
 QList<PickerOption> dateFormatOptions(const QString& languageValue, const QString& countryCode,
                                       TimeFormatStyle timeFormat);
-QList<PickerOption> weekStartOptions();
+// The first days of the week by their names in the language ("Montag"), first letter capitalised.
+QList<PickerOption> weekStartOptions(const QString& languageValue, const LocalePreferences& preferences);
 QList<PickerOption> numberFormatOptions();
 QList<PickerOption> timeFormatOptions();
-QString weekStartTitle(WeekStart start);
+QString weekStartTitle(WeekStart start, const QString& languageValue, const LocalePreferences& preferences);
 QString numberFormatTitle(NumberFormatStyle style);
 
 // ---- Currency ----

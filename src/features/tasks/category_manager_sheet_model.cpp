@@ -2,6 +2,7 @@
 
 #include "features/kit/view_ids.h"
 #include "features/tasks/task_board_model.h"
+#include "localization/app_localization.h"
 #include "model/task_category_policy.h"
 
 #include <algorithm>
@@ -84,15 +85,19 @@ void CategoryManagerSheetModel::setRenaming(const QString& id, const QString& dr
 
 QString CategoryManagerSheetModel::title() const
 {
-    return board_ && board_->isPersonal() ? u"Personal Task Categories"_s : u"Project Task Categories"_s;
+    return board_ && board_->isPersonal() ? AppLocalization::localized(u"Personal Task Categories"_s, languageCode_)
+                                          : AppLocalization::localized(u"Project Task Categories"_s, languageCode_);
 }
 
 QString CategoryManagerSheetModel::subtitle() const
 {
-    const QString description = board_ && board_->isPersonal()
-                                    ? u"These categories belong only to your personal tasks."_s
-                                    : u"These categories belong only to this project."_s;
-    const QString limit = board_ ? board_->categoryLimitText() : u"0/%1 categories"_s.arg(TaskCategoryPolicy::limit);
+    const QString description =
+        board_ && board_->isPersonal()
+            ? AppLocalization::localized(u"These categories belong only to your personal tasks."_s, languageCode_)
+            : AppLocalization::localized(u"These categories belong only to this project."_s, languageCode_);
+    const QString limit = AppLocalization::localized(u"%1/%2 categories"_s, languageCode_)
+                              .arg(board_ ? board_->categoryCount() : 0)
+                              .arg(TaskCategoryPolicy::limit);
     return description + u' ' + limit + u'.';
 }
 

@@ -22,6 +22,8 @@ class CategoryManagerSheetModel : public QObject {
     Q_PROPERTY(QString renamingId READ renamingId NOTIFY renamingChanged)
     Q_PROPERTY(QString renameDraft READ renameDraft WRITE setRenameDraft NOTIFY renamingChanged)
 
+    // The language the title and subtitle are written in.
+    Q_PROPERTY(QString languageCode MEMBER languageCode_ NOTIFY boardStateChanged)
     Q_PROPERTY(QString title READ title NOTIFY boardStateChanged)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY boardStateChanged)
     Q_PROPERTY(bool limitReached READ limitReached NOTIFY boardStateChanged)
@@ -74,6 +76,7 @@ private:
     void setRenaming(const QString& id, const QString& draft);
 
     QPointer<TaskBoardModel> board_;
+    QString languageCode_ = QStringLiteral("en");
     QString newLabel_;
     QString renamingId_;
     QString renameDraft_;

@@ -34,10 +34,22 @@ double HomeWeatherCardPresentation::titleSize(const HomeWeatherSnapshot& snapsho
 QString HomeWeatherCardPresentation::subtitle(const HomeWeatherSnapshot& snapshot, const QString& languageCode)
 {
     if (snapshot.condition)
-        return *snapshot.condition;
+        return localizedWeatherText(snapshot, *snapshot.condition, languageCode);
     if (snapshot.state == HomeWeatherState::loading)
         return AppLocalization::localized(u"Checking provider."_s, languageCode);
-    return snapshot.detail;
+    return detail(snapshot, languageCode);
+}
+
+QString HomeWeatherCardPresentation::location(const HomeWeatherSnapshot& snapshot, const QString& languageCode)
+{
+    if (snapshot.state == HomeWeatherState::ready)
+        return snapshot.locationLabel;
+    return AppLocalization::localized(snapshot.locationLabel, languageCode);
+}
+
+QString HomeWeatherCardPresentation::detail(const HomeWeatherSnapshot& snapshot, const QString& languageCode)
+{
+    return localizedWeatherText(snapshot, snapshot.detail, languageCode);
 }
 
 bool HomeWeatherCardPresentation::night(const HomeWeatherSnapshot& snapshot)

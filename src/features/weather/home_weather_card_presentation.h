@@ -42,6 +42,11 @@ public:
     // 34 for a temperature, 18 for a message.
     Q_INVOKABLE static double titleSize(const yorvane::HomeWeatherSnapshot& snapshot);
     Q_INVOKABLE static QString subtitle(const yorvane::HomeWeatherSnapshot& snapshot, const QString& languageCode);
+    // The place of ready weather as it is; without weather, the label for what is missing ("Not set") or the
+    // city the person typed, in the language.
+    Q_INVOKABLE static QString location(const yorvane::HomeWeatherSnapshot& snapshot, const QString& languageCode);
+    // The snapshot's detail ("Rain · Open-Meteo", or what went wrong) in the language.
+    Q_INVOKABLE static QString detail(const yorvane::HomeWeatherSnapshot& snapshot, const QString& languageCode);
     // Night colours only for ready weather that says it is night; an unknown time of day reads as day.
     Q_INVOKABLE static bool night(const yorvane::HomeWeatherSnapshot& snapshot);
     // The city editor: while a location is needed or nothing could be had for it.

@@ -149,13 +149,13 @@ TEST(AgendaListPresentation, GroupsFollowNeighboursAndTextsJoinWhatIsThere)
     EXPECT_EQ(agenda::statusText(u"in_progress"_s), u"In Progress"_s);
     EXPECT_EQ(agenda::statusText(u"BLOCKED"_s), u"Blocked"_s);
     EXPECT_EQ(agenda::statusText(u""_s), std::nullopt);
-    EXPECT_EQ(agenda::metaText(I(u"x"_s).status(u"in_progress"_s), u"Personal"_s, u"en_US"_s),
+    EXPECT_EQ(agenda::metaText(I(u"x"_s).status(u"in_progress"_s), u"Personal"_s, u"In Progress"_s, u"en_US"_s),
               u"Personal - In Progress"_s);
-    EXPECT_EQ(agenda::metaText(I(u"x"_s).status(u""_s).amount(1999, u"USD"_s), u"Home"_s, u"en_US"_s),
+    EXPECT_EQ(agenda::metaText(I(u"x"_s).status(u""_s).amount(1999, u"USD"_s), u"Home"_s, u""_s, u"en_US"_s),
               u"Home - $19.99"_s);
     YOverviewItem noCurrency = I(u"x"_s);
     noCurrency.amountMinor = 1999;
-    EXPECT_EQ(agenda::metaText(noCurrency, u"Home"_s, u"en_US"_s), u"Home"_s);
+    EXPECT_EQ(agenda::metaText(noCurrency, u"Home"_s, u""_s, u"en_US"_s), u"Home"_s);
 }
 
 TEST(AgendaTimeline, HoursClampIntoTheRowsAndRowsGrowWithTheirItems)

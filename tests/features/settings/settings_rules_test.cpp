@@ -117,14 +117,32 @@ TEST(SettingsLocaleRules, DateSamplesAreTheFifteenthOfMayInEveryStyle)
     }
 }
 
+TEST(SettingsLocaleRules, TheFirstDaysOfTheWeekAreNamedInTheLanguage)
+{
+    const struct {
+        QString language;
+        QStringList expected;
+    } cases[] = {
+        {u"English"_s, {u"Monday"_s, u"Sunday"_s, u"Saturday"_s}},
+        {u"Deutsch"_s, {u"Montag"_s, u"Sonntag"_s, u"Samstag"_s}},
+        {u"fr"_s, {u"Lundi"_s, u"Dimanche"_s, u"Samedi"_s}},
+        {u"ru"_s, {u"Понедельник"_s, u"Воскресенье"_s, u"Суббота"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language.toStdString());
+        QStringList weekdays;
+        for (const PickerOption& option : weekStartOptions(c.language, LocalePreferences{}))
+            weekdays.append(option.title);
+        EXPECT_EQ(weekdays, c.expected);
+        EXPECT_EQ(weekStartTitle(WeekStart::sunday, c.language, LocalePreferences{}), c.expected.value(1));
+    }
+}
+
 TEST(SettingsLocaleRules, TheFixedTitlesStayInEveryLanguage)
 {
-    QStringList weekdays, numbers;
-    for (const PickerOption& option : weekStartOptions())
-        weekdays.append(option.title);
+    QStringList numbers;
     for (const PickerOption& option : numberFormatOptions())
         numbers.append(option.title);
-    EXPECT_EQ(weekdays, (QStringList{u"Monday"_s, u"Sunday"_s, u"Saturday"_s}));
     EXPECT_EQ(numbers, (QStringList{u"1,234.56"_s, u"1.234,56"_s, u"1 234,56"_s}));
     EXPECT_EQ(timezoneCity(u"America/New_York"_s), u"New York"_s);
     EXPECT_EQ(timezoneCity(u"UTC"_s), u"UTC"_s);

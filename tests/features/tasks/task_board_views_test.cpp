@@ -356,6 +356,11 @@ TEST_F(TaskBoardTest, TheCategoryManagerSheet)
     sheet.setBoard(&b);
     EXPECT_EQ(sheet.title(), "Project Task Categories");
     EXPECT_EQ(sheet.subtitle(), "These categories belong only to this project. 3/12 categories.");
+    // Both read whole in the person's language.
+    sheet.setProperty("languageCode", QStringLiteral("de"));
+    EXPECT_EQ(sheet.title(), "Projekt-Aufgabenkategorien");
+    EXPECT_EQ(sheet.subtitle(), "Diese Kategorien gehören nur zu diesem Projekt. 3/12 Kategorien.");
+    sheet.setProperty("languageCode", QStringLiteral("en"));
     EXPECT_FALSE(sheet.limitReached());
     EXPECT_TRUE(sheet.addDisabled()) << "nothing typed";
 

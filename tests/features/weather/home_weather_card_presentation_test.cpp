@@ -76,6 +76,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HomeWeatherCard, FixedTextsGoThroughTheLookup)
 {
+    HomeWeatherSnapshot missing = snapshot(HomeWeatherState::locationPermissionNeeded);
+    missing.locationLabel = QStringLiteral("Not set");
+    EXPECT_EQ(P::location(missing, QStringLiteral("de")), QStringLiteral("Nicht festgelegt"));
+    HomeWeatherSnapshot ready = snapshot(HomeWeatherState::ready);
+    ready.locationLabel = QStringLiteral("Not set");
+    EXPECT_EQ(P::location(ready, QStringLiteral("de")), QStringLiteral("Not set")) << "a place is a name";
+
     const HomeWeatherSnapshot s = snapshot(HomeWeatherState::providerUnavailable);
     EXPECT_NE(P::title(s, QStringLiteral("de")), QStringLiteral("Provider pending"));
     EXPECT_FALSE(P::title(s, QStringLiteral("de")).isEmpty());

@@ -6,7 +6,8 @@ import Yorvane.UI
 import Yorvane.Agenda
 
 // One chip per kind filter with its count in the window. In one row while the row fits, else in a grid of
-// columns at least 132 wide.
+// columns at least 132 wide and never narrower than the widest chip, so a longer language's title and its count
+// stay inside their chip.
 Item {
     id: root
 
@@ -17,7 +18,7 @@ Item {
     // The widest chip's content decides whether the six chips fit in one row.
     property real widestChip: 0
     readonly property bool oneRow: width >= 6 * widestChip + 5 * chipSpacing
-    readonly property int columns: oneRow ? 6 : Math.max(1, Math.floor((width + chipSpacing) / (minimumColumn + chipSpacing)))
+    readonly property int columns: oneRow ? 6 : Math.max(1, Math.floor((width + chipSpacing) / (Math.max(minimumColumn, widestChip) + chipSpacing)))
 
     // In one row the chips share the width in proportion to their content; in the grid the columns are even.
     property int chipsMade_: 0

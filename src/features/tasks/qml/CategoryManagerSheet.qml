@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Yorvane.UI
+import Yorvane.Localization
 import Yorvane.Tasks
 
 // The sheet in which a task list's categories are created, renamed and deleted, at most 12 of them. It works
@@ -21,6 +22,7 @@ Item {
     CategoryManagerSheetModel {
         id: sheet
         board: root.model
+        languageCode: Loc.languageCode
     }
 
     Shortcut {

@@ -187,7 +187,7 @@ Item {
             MetaText {
                 objectName: "locationMeta"
                 label: Loc.t("Location")
-                value: card.snapshot.locationLabel
+                value: HomeWeatherCardPresentation.location(card.snapshot, Loc.languageCode)
                 night: card.night
             }
             MetaText {

@@ -8,3 +8,7 @@ QString invites(int n, const QString& language)
 {
     return AppLocalization::localizedCount(qint64(n), u"%1 invite"_s, u"%1 invites"_s, language);
 }
+QString sky(const QString& language)
+{
+    return AppLocalization::localizedInContext(u"weather"_s, u"Clear"_s, language);
+}
