@@ -88,6 +88,14 @@ FinanceBoardModel::FinanceBoardModel(const FinanceContext& context, std::shared_
 
 FinanceBoardModel::~FinanceBoardModel() = default;
 
+void FinanceBoardModel::setLanguageCode(const QString& code)
+{
+    if (code == languageCode_)
+        return;
+    languageCode_ = code;
+    Q_EMIT changed();
+}
+
 // ---- Plumbing ----
 
 void FinanceBoardModel::setStore(const DataStoreHandle& handle)

@@ -39,7 +39,7 @@ class FinanceBoardModel : public QObject {
     // Empty for personal finance.
     Q_PROPERTY(QString projectId READ projectIdText WRITE setProjectIdText NOTIFY storeChanged)
     // The language the composed messages (a transfer's) are written in.
-    Q_PROPERTY(QString languageCode MEMBER languageCode_ NOTIFY changed)
+    Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY changed)
 
     Q_PROPERTY(QVariantList records READ recordValues NOTIFY changed)
     Q_PROPERTY(QVariantList totals READ totalValues NOTIFY changed)
@@ -73,6 +73,9 @@ public:
     // ---- State ----
 
     const FinanceContext& context() const { return context_; }
+    // The language of the texts the model makes itself (messages, history summaries).
+    const QString& languageCode() const { return languageCode_; }
+    void setLanguageCode(const QString& code);
     const QList<YFinanceRecord>& records() const { return records_; }
     const QList<YFinanceCurrencyTotal>& totals() const { return totals_; }
     const QList<YFinanceCatalogItem>& incomeCatalogItems() const { return incomeCatalog_; }

@@ -136,13 +136,18 @@ void FinanceBoardScreen::setProjectIdText(const QString& projectId)
 void FinanceBoardScreen::setContext(const FinanceContext& context)
 {
     context_ = context;
-    // The overview model is fixed to one context and store: a new one for a new pair.
-    delete overview_;
-    overview_ = new FinanceOverviewBoardModel(context_, finance_, this);
-    connect(overview_, &FinanceOverviewBoardModel::changed, this, &FinanceBoardScreen::changed);
+    overview_->setScope(context_, finance_);
     if (!visibleSections().contains(section_))
         section_ = FinanceSection::overview;
     refresh();
+}
+
+void FinanceBoardScreen::setPreferredCurrency(const QString& code)
+{
+    if (code == preferredCurrency_)
+        return;
+    preferredCurrency_ = code;
+    Q_EMIT changed();
 }
 
 void FinanceBoardScreen::setLanguageCode(const QString& code)
@@ -150,7 +155,7 @@ void FinanceBoardScreen::setLanguageCode(const QString& code)
     if (code == languageCode_)
         return;
     languageCode_ = code;
-    board_->setProperty("languageCode", code);
+    board_->setLanguageCode(code);
     refresh();
 }
 

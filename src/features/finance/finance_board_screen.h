@@ -37,7 +37,7 @@ class FinanceBoardScreen : public QObject {
 
     Q_PROPERTY(yorvane::DataStoreHandle store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(QString projectId READ projectIdText WRITE setProjectIdText NOTIFY storeChanged)
-    Q_PROPERTY(QString preferredCurrency MEMBER preferredCurrency_ NOTIFY changed)
+    Q_PROPERTY(QString preferredCurrency READ preferredCurrency WRITE setPreferredCurrency NOTIFY changed)
     Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY changed)
     Q_PROPERTY(yorvane::LocalePreferences localePreferences MEMBER preferences_ NOTIFY changed)
 
@@ -180,6 +180,9 @@ public:
     QString projectIdText() const;
     void setProjectIdText(const QString& projectId);
     QString languageCode() const { return languageCode_; }
+    // The person's currency: the default of new drafts and of figures in mixed currencies.
+    const QString& preferredCurrency() const { return preferredCurrency_; }
+    void setPreferredCurrency(const QString& code);
     void setLanguageCode(const QString& code);
     QString sectionText() const { return wireString(section_); }
     void setSectionText(const QString& section);

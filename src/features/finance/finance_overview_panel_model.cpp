@@ -54,7 +54,7 @@ void FinanceOverviewPanelModel::recompute()
         inputs_.subscriptions = screen_->subscriptions()->subscriptions();
         inputs_.subscriptionMonthlyTotals = screen_->subscriptions()->monthlyTotals();
         inputs_.occurrences = screen_->subscriptions()->allOccurrences();
-        inputs_.preferredCurrency = screen_->property("preferredCurrency").toString();
+        inputs_.preferredCurrency = screen_->preferredCurrency();
         inputs_.isPersonal = screen_->isPersonal();
         selectedMonths_ = int(overview->months());
     } else {
