@@ -24,6 +24,17 @@
 
 namespace yorvane {
 
+// One read of a load: its value, or the message it failed with.
+template <class T> struct FinanceBoardRead {
+    std::optional<T> value;
+    QString error;
+};
+
+struct FinanceBoardCatalogs {
+    QList<YFinanceCatalogItem> expenses;
+    QList<YFinanceCatalogItem> incomes;
+};
+
 // The income and expense records of one finance context (the personal one or a project's): the records with
 // their totals per currency, the expense categories and income sources that suggest titles, the saved items
 // (record templates) with the value history of the chosen one, and the one record draft the editors of the
@@ -180,8 +191,12 @@ private:
     void flush();
     template <class F> auto once(F f);
 
-    void loadCatalog(std::function<void()> then);
-    void loadSavedItems(std::function<void()> then);
+    void read(bool everything, std::function<void()> then);
+    // After a change of records: the records and their totals only.
+    void reloadRecords(std::function<void()> then = {});
+    void applyCatalogs(FinanceBoardRead<std::optional<FinanceBoardCatalogs>> catalogs);
+    void applySavedItems(FinanceBoardRead<std::optional<QList<YFinanceSavedItem>>> expenses,
+                         FinanceBoardRead<std::optional<QList<YFinanceSavedItem>>> incomes);
     void loadValueHistory(const QUuid& savedItemId);
     void resolveSavedItemId(qint64 amountMinor, const QString& currency,
                             std::function<void(std::optional<QUuid>)> then);
@@ -203,6 +218,8 @@ private:
     QList<YFinanceSavedItemValueHistoryEntry> history_;
     bool hasLoaded_ = false;
     bool loading_ = false;
+    // The catalogs change in no way this model knows of: read once per store.
+    bool catalogsLoaded_ = false;
     bool saving_ = false;
     std::optional<QString> errorMessage_;
     std::optional<QString> statusMessage_;
