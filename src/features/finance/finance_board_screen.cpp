@@ -25,9 +25,9 @@ QString upperId(const QUuid& id) { return id.toString(QUuid::WithoutBraces).toUp
 
 QString typeWord(YFinanceRecordType type) { return wireString(type); }
 
-QVariantMap tile(const QString& title, const QString& value, const QString& symbol, const QString& tint)
+FinanceStatTile tile(int slot, const QString& title, const QString& value, const QString& symbol, const QString& tint)
 {
-    return {{u"title"_s, title}, {u"value"_s, value}, {u"symbol"_s, symbol}, {u"tint"_s, tint}};
+    return {slot, title, value, symbol, tint};
 }
 
 } // namespace
@@ -201,19 +201,19 @@ const FinanceRecordStats& FinanceBoardScreen::stats(YFinanceRecordType type) con
     return type == YFinanceRecordType::income ? incomeStats_ : expenseStats_;
 }
 
-QVariantList FinanceBoardScreen::statTiles(YFinanceRecordType type) const
+QList<FinanceStatTile> FinanceBoardScreen::statTiles(YFinanceRecordType type) const
 {
     const FinanceRecordStats& s = stats(type);
     const bool income = type == YFinanceRecordType::income;
     const QString currency = income ? incomeCurrency_ : expenseCurrency_;
     const FinanceRecordListFilter& filter = income ? incomeFilter_ : expenseFilter_;
     return {
-        tile(filter.statsTitle(type, languageCode_, preferences_),
+        tile(0, filter.statsTitle(type, languageCode_, preferences_),
              MoneyFormat::displayMinor(s.amountMinor, currency, MoneyFormatSign::none), income ? u"arrow.down.left.circle"_s : u"cart"_s,
              income ? u"income"_s : u"expense"_s),
-        tile(s.comparisonTitle, MoneyFormat::displayMinor(s.comparisonAmountMinor, currency, MoneyFormatSign::none),
+        tile(1, s.comparisonTitle, MoneyFormat::displayMinor(s.comparisonAmountMinor, currency, MoneyFormatSign::none),
              u"calendar"_s, u"neutral"_s),
-        tile(AppLocalization::localized(income ? u"Selected Records"_s : u"Selected Events"_s, languageCode_),
+        tile(2, AppLocalization::localized(income ? u"Selected Records"_s : u"Selected Events"_s, languageCode_),
              QString::number(s.count), u"list.bullet.rectangle"_s, u"accent"_s),
     };
 }
@@ -535,6 +535,10 @@ void FinanceBoardScreen::refresh()
                                             incomeFilter_, now, languageCode_);
     expenseStats_ = FinanceBoardLists::stats(records, displayable, YFinanceRecordType::expense, expenseCurrency_,
                                              expenseFilter_, now, languageCode_);
+
+    auto sameSlot = [](const FinanceStatTile& a, const FinanceStatTile& b) { return a.slot == b.slot; };
+    incomeStatTiles_.setItemsKeepingRows(statTiles(YFinanceRecordType::income), sameSlot);
+    expenseStatTiles_.setItemsKeepingRows(statTiles(YFinanceRecordType::expense), sameSlot);
 
     incomeRecords_ = FinanceBoardLists::filteredRecords(records, YFinanceRecordType::income, incomeFilter_, now);
     const QList<YFinanceRecord> expenses =

@@ -7,6 +7,7 @@
 #include "features/finance/finance_month_summary.h"
 #include "features/finance/finance_overview_board_model.h"
 #include "features/finance/finance_record_entry.h"
+#include "features/finance/finance_stat_tile.h"
 #include "features/finance/finance_record_list_filter.h"
 #include "features/finance/finance_section.h"
 #include "features/finance/subscription_board_model.h"
@@ -73,9 +74,9 @@ class FinanceBoardScreen : public QObject {
     Q_PROPERTY(QString expenseCurrency READ expenseCurrency NOTIFY changed)
     Q_PROPERTY(QList<yorvane::FinanceMonthSummary> incomeSummaries READ incomeSummaries NOTIFY changed)
     Q_PROPERTY(QList<yorvane::FinanceMonthSummary> expenseSummaries READ expenseSummaries NOTIFY changed)
-    // Three tiles each: {title, value, symbol, tint ("income", "expense", "neutral", "accent")}.
-    Q_PROPERTY(QVariantList incomeStats READ incomeStatTiles NOTIFY changed)
-    Q_PROPERTY(QVariantList expenseStats READ expenseStatTiles NOTIFY changed)
+    // Three tiles each (FinanceStatTile).
+    Q_PROPERTY(QAbstractListModel* incomeStats READ incomeStatModel CONSTANT)
+    Q_PROPERTY(QAbstractListModel* expenseStats READ expenseStatModel CONSTANT)
 
     // The month the detail sheet shows; empty when it is closed.
     Q_PROPERTY(QString monthDetailKey READ monthDetailKey NOTIFY changed)
@@ -200,8 +201,10 @@ public:
     QAbstractListModel* monthHoldingLineModel() { return &monthHoldingLines_; }
     QString monthDetailTypeText() const { return wireString(monthDetailType_); }
     QString monthDetailCurrency() const;
-    QVariantList incomeStatTiles() const { return statTiles(YFinanceRecordType::income); }
-    QVariantList expenseStatTiles() const { return statTiles(YFinanceRecordType::expense); }
+    QAbstractListModel* incomeStatModel() { return &incomeStatTiles_; }
+    QAbstractListModel* expenseStatModel() { return &expenseStatTiles_; }
+    const QList<FinanceStatTile>& incomeStatTiles() const { return incomeStatTiles_.items(); }
+    const QList<FinanceStatTile>& expenseStatTiles() const { return expenseStatTiles_.items(); }
     QString monthDetailKey() const { return monthDetailKey_; }
     QString monthDetailTitle() const;
     QString monthDetailIncomeText() const { return monthDetailIncome_; }
@@ -221,7 +224,7 @@ private:
     void reconcileFilters();
     void refresh();
     QStringList filterLabels(YFinanceRecordType type) const;
-    QVariantList statTiles(YFinanceRecordType type) const;
+    QList<FinanceStatTile> statTiles(YFinanceRecordType type) const;
     FinanceRecordEntry recordEntry(const YFinanceRecord& record) const;
     FinanceRecordEntry paymentEntry(const YSubscriptionPaymentOccurrence& occurrence, const QString& name) const;
 
@@ -260,6 +263,8 @@ private:
     QList<FinanceMonthSummary> expenseSummaries_;
     FinanceRecordStats incomeStats_;
     FinanceRecordStats expenseStats_;
+    GadgetListModel<FinanceStatTile> incomeStatTiles_;
+    GadgetListModel<FinanceStatTile> expenseStatTiles_;
     GadgetListModel<FinanceRecordEntry> incomeRows_;
     GadgetListModel<FinanceRecordEntry> timelineRows_;
     GadgetListModel<FinanceMonthLine> monthIncomeLines_;

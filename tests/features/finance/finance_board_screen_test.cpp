@@ -332,7 +332,7 @@ TEST_F(FinanceScreenLocal, ARecordAddedEditedAndDeletedIsWhatTheListsShow)
     EXPECT_EQ(row.title, u"Invoice 12"_s);
     EXPECT_EQ(row.day, u"2025-03-14"_s);
     EXPECT_TRUE(row.canTransfer) << "a project's income can move to personal finance";
-    EXPECT_EQ(screen->incomeStatTiles().value(0).toMap().value(u"value"_s).toString(),
+    EXPECT_EQ(screen->incomeStatTiles().value(0).value,
               MoneyFormat::displayMinor(120000, u"EUR"_s, MoneyFormatSign::none));
 
     board.edit(row.id);

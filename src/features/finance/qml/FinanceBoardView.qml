@@ -207,7 +207,7 @@ Item {
                         id: statTiles
                         model: statsStrip.income ? screenModel.incomeStats : screenModel.expenseStats
                         delegate: FinanceTotalCard {
-                            required property var modelData
+                            required property financeStatTile modelData
                             objectName: "statTile"
                             width: (statsRow.width - statsRow.spacing * (statTiles.count - 1)) / Math.max(1, statTiles.count)
                             title: modelData.title
