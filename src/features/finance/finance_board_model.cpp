@@ -214,6 +214,7 @@ void FinanceBoardModel::read(bool everything, std::function<void()> then)
                 if (list.value) {
                     records_ = std::move(list.value->records);
                     totals_ = std::move(list.value->totalsByCurrency);
+                    ++recordsRevision_;
                     errorMessage_.reset();
                 } else {
                     errorMessage_ = list.error;

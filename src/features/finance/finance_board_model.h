@@ -88,6 +88,8 @@ public:
     const QString& languageCode() const { return languageCode_; }
     void setLanguageCode(const QString& code);
     const QList<YFinanceRecord>& records() const { return records_; }
+    // Goes up whenever the records (and their totals) are replaced.
+    quint64 recordsRevision() const { return recordsRevision_; }
     const QList<YFinanceCurrencyTotal>& totals() const { return totals_; }
     const QList<YFinanceCatalogItem>& incomeCatalogItems() const { return incomeCatalog_; }
     const QList<YFinanceCatalogItem>& expenseCatalogItems() const { return expenseCatalog_; }
@@ -218,6 +220,7 @@ private:
     QList<YFinanceSavedItemValueHistoryEntry> history_;
     bool hasLoaded_ = false;
     bool loading_ = false;
+    quint64 recordsRevision_ = 0;
     // The catalogs change in no way this model knows of: read once per store.
     bool catalogsLoaded_ = false;
     bool saving_ = false;

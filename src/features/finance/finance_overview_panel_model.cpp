@@ -14,8 +14,10 @@ void FinanceOverviewPanelModel::setScreen(FinanceBoardScreen* screen)
     if (screen_)
         disconnect(screen_, nullptr, this, nullptr);
     screen_ = screen;
-    if (screen_)
+    if (screen_) {
         connect(screen_, &FinanceBoardScreen::changed, this, &FinanceOverviewPanelModel::recompute);
+        connect(screen_, &FinanceBoardScreen::listsChanged, this, &FinanceOverviewPanelModel::recompute);
+    }
     Q_EMIT screenChanged();
     recompute();
 }

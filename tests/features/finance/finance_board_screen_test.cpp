@@ -28,6 +28,8 @@
 #include <algorithm>
 #include <functional>
 
+#include <QSignalSpy>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -175,6 +177,30 @@ TEST_F(FinanceScreen, AfterTheFirstLoadAnEmptyCurrentMonthShowsTheNewestMonthWit
     screen().showSection(Section::expenses);
     screen().showSection(Section::income);
     EXPECT_EQ(screen().incomeFilter(), FinanceRecordListFilter::month(u"2025-01"_s));
+}
+
+TEST_F(FinanceScreen, ADraftKeystrokePublishesNothingAndAHiddenSectionCatchesUpWhenShown)
+{
+    YFinanceRecordList first{{income(100, u"USD"_s, u"2025-03-02"_s)}, {}};
+    YFinanceRecordList second{{income(100, u"USD"_s, u"2025-03-02"_s), income(200, u"USD"_s, u"2025-03-05"_s)}, {}};
+    EXPECT_CALL(*finance, listFinanceRecords(_)).WillOnce(Return(first)).WillRepeatedly(Return(second));
+    screen().showSection(Section::income);
+    screen().start();
+    ASSERT_EQ(screen().incomeRows().size(), 1);
+
+    QSignalSpy changed(&screen(), &FinanceBoardScreen::changed);
+    QSignalSpy lists(&screen(), &FinanceBoardScreen::listsChanged);
+    screen().board()->setDraftTitle(u"Invo"_s);
+    screen().board()->setDraftAmount(u"12"_s);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(lists.count(), 0);
+
+    // Read again while the expenses show: the income rows follow once income is shown.
+    screen().showSection(Section::expenses);
+    screen().board()->load();
+    EXPECT_GE(lists.count(), 1);
+    screen().showSection(Section::income);
+    EXPECT_EQ(screen().incomeRows().size(), 2);
 }
 
 TEST_F(FinanceScreen, PagesShowTenRowsAndAPageOutOfRangeShowsTheLast)
