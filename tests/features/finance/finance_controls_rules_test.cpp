@@ -1,14 +1,16 @@
 // The rules behind the shared controls: pagination, section tabs and actions, provider logos, title
-// suggestions and the month rail's bars.
+// suggestions, the month rail's bars and the status tables.
 
 #include "finance_fixture.h"
 
 #include "features/finance/finance_month_rail_model.h"
 #include "features/finance/finance_month_summary.h"
 #include "features/finance/finance_pagination.h"
+#include "features/finance/finance_presentation.h"
 #include "features/finance/finance_provider_icons.h"
 #include "features/finance/finance_section.h"
 #include "features/finance/finance_title_suggestions.h"
+#include "ui/y_theme.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -71,6 +73,38 @@ TEST(FinanceSections, TabsAndActionsFollowTheSection)
     EXPECT_TRUE(FinanceSections::actions(FinanceSection::overview).hasExport);
     EXPECT_EQ(FinanceSections::actions(FinanceSection::investments), FinanceSectionActions{});
     EXPECT_EQ(FinanceSections::actions(FinanceSection::priceHistory), FinanceSectionActions{});
+}
+
+TEST(FinanceStatuses, EveryStatusHasItsLabelAndTintAndAnUnknownOneNeither)
+{
+    const FinancePresentation presentation;
+    const ThemePalette palette = YTheme::palette();
+    struct Case {
+        const char* status;
+        bool payment;
+        const char* label;
+        QColor tint;
+    };
+    const Case cases[] = {
+        {"pending", true, "Pending", palette.warning},
+        {"paid", true, "Paid", palette.success},
+        {"skipped", true, "Skipped", palette.textTertiary},
+        {"active", false, "Active", palette.success},
+        {"paused", false, "Paused", palette.warning},
+        {"canceled", false, "Canceled", palette.textTertiary},
+        // A subscription's status is no payment's, and the other way round.
+        {"active", true, "", palette.textTertiary},
+        {"paid", false, "", palette.textTertiary},
+        {"", true, "", palette.textTertiary},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.status) + (c.payment ? " payment" : " subscription"));
+        const QString status = QString::fromUtf8(c.status);
+        EXPECT_EQ(c.payment ? presentation.paymentStatusLabel(status) : presentation.subscriptionStatusLabel(status),
+                  QString::fromUtf8(c.label));
+        EXPECT_EQ(c.payment ? presentation.paymentStatusTint(status, 0) : presentation.subscriptionStatusTint(status, 0),
+                  c.tint);
+    }
 }
 
 class FinanceProviderIcons : public ::testing::Test {
