@@ -414,9 +414,8 @@ Item {
     FileDialog {
         id: exportDialog
         objectName: "financeJsonExportDialog"
-        title: screenModel.isPersonal
-               ? Loc.t("Export the supported Finance JSON snapshot. CSV export endpoints are not in the current contract.")
-               : Loc.t("Export this project's whole snapshot as JSON, its finance included.")
+        // A window title: short enough for the dialog's header.
+        title: Loc.t("Export JSON")
         fileMode: FileDialog.SaveFile
         // Qt's own dialog names its button "Open" in every mode.
         acceptLabel: Loc.t("Save")
