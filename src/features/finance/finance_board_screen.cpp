@@ -173,7 +173,7 @@ void FinanceBoardScreen::setLanguageCode(const QString& code)
 QList<FinanceSection> FinanceBoardScreen::visibleSections() const
 {
     QList<FinanceSection> out{FinanceSection::overview,     FinanceSection::income,      FinanceSection::expenses,
-                              FinanceSection::subscriptions, FinanceSection::investments, FinanceSection::priceHistory};
+                              FinanceSection::subscriptions, FinanceSection::investments, FinanceSection::paymentHistory};
     // Investments and savings are personal only.
     if (!isPersonal())
         out.removeAll(FinanceSection::investments);
@@ -259,7 +259,7 @@ void FinanceBoardScreen::start()
         subscriptionsModel_->loadDetailsIfNeeded();
         break;
     case FinanceSection::investments:
-    case FinanceSection::priceHistory:
+    case FinanceSection::paymentHistory:
         break;
     }
     refresh();    Q_EMIT changed();
@@ -282,7 +282,7 @@ void FinanceBoardScreen::showSection(FinanceSection section)
         break;
     case FinanceSection::overview:
     case FinanceSection::investments:
-    case FinanceSection::priceHistory:
+    case FinanceSection::paymentHistory:
         break;
     }
     if ((section == FinanceSection::income && incomeStale_) || (section == FinanceSection::expenses && expensesStale_)) {

@@ -88,7 +88,7 @@ TEST_F(FinanceScreen, EachSectionLoadsWhatItShowsTheFirstTimeOnly)
         {"overview", Section::overview, Section::overview, 1, 1},
         {"income, then expenses", Section::income, Section::expenses, 1, 1},
         {"subscriptions, then income", Section::subscriptions, Section::income, 1, 1},
-        {"price history, then investments", Section::priceHistory, Section::investments, 0, 0},
+        {"payment history, then investments", Section::paymentHistory, Section::investments, 0, 0},
         {"expenses, then subscriptions", Section::expenses, Section::subscriptions, 1, 1},
     };
     for (const Case& c : cases) {
@@ -153,7 +153,7 @@ TEST_F(FinanceScreen, AProjectHasNoInvestmentsSection)
     screen_.reset();
     context = FinanceContext::project(QUuid::createUuid());
     EXPECT_EQ(screen().sectionTexts(), (QStringList{u"overview"_s, u"income"_s, u"expenses"_s, u"subscriptions"_s,
-                                                    u"priceHistory"_s}));
+                                                    u"paymentHistory"_s}));
     screen().showSection(Section::investments);
     EXPECT_EQ(screen().section(), Section::overview);
 }
@@ -285,7 +285,7 @@ TEST_F(FinanceScreenFiles, AnExportWritesTheStoresBytesAndAFailedOneLeavesNoFile
     EXPECT_EQ(screen().exportErrorMessage(), u"Personal finance export is cloud-backed."_s);
     EXPECT_FALSE(QFile::exists(path(u"again.json"_s)));
 
-    screen().showSection(Section::priceHistory);
+    screen().showSection(Section::paymentHistory);
     EXPECT_CALL(*finance, exportFinanceJSON(_)).Times(0);
     screen().exportTo(QUrl::fromLocalFile(path(u"history.json"_s)));
 }

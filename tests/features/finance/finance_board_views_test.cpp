@@ -156,9 +156,9 @@ TEST_F(FinanceBoardViews, EverySectionShowsWhatItHoldsInBothPresets)
         EXPECT_EQ(visibleItems(board, u"subscriptionRow"_s).size(), 2);
         shoot(u"subscriptions"_s);
 
-        screen->setSectionText(u"priceHistory"_s);
+        screen->setSectionText(u"paymentHistory"_s);
         settle();
-        EXPECT_TRUE(findItem(board, u"priceHistorySection"_s)->isVisible());
+        EXPECT_TRUE(findItem(board, u"paymentHistorySection"_s)->isVisible());
         loader.expectClean();
     }
     YTheme::setCurrentPreset(previous);

@@ -57,11 +57,11 @@ TEST(FinancePagination, ClampsThePageAndNamesTheRange)
 TEST(FinanceSections, TabsAndActionsFollowTheSection)
 {
     const QList<FinanceSectionTab> tabs = FinanceSections::tabs(
-        {FinanceSection::overview, FinanceSection::subscriptions, FinanceSection::priceHistory},
+        {FinanceSection::overview, FinanceSection::subscriptions, FinanceSection::paymentHistory},
         FinanceSection::subscriptions);
     ASSERT_EQ(tabs.size(), 3);
     EXPECT_EQ(tabs[1], (FinanceSectionTab{"subscriptions", "Subscriptions", "repeat.circle", true}));
-    EXPECT_EQ(tabs[2], (FinanceSectionTab{"priceHistory", "Payment History", "clock.arrow.circlepath", false}));
+    EXPECT_EQ(tabs[2], (FinanceSectionTab{"paymentHistory", "Payment History", "clock.arrow.circlepath", false}));
     EXPECT_FALSE(tabs[0].selected);
     for (const FinanceSectionTab& tab :
          FinanceSections::tabs({FinanceSection::overview, FinanceSection::income}, FinanceSection::investments))
@@ -72,7 +72,7 @@ TEST(FinanceSections, TabsAndActionsFollowTheSection)
     EXPECT_EQ(FinanceSections::actions(FinanceSection::subscriptions).importTarget, "subscriptions");
     EXPECT_TRUE(FinanceSections::actions(FinanceSection::overview).hasExport);
     EXPECT_EQ(FinanceSections::actions(FinanceSection::investments), FinanceSectionActions{});
-    EXPECT_EQ(FinanceSections::actions(FinanceSection::priceHistory), FinanceSectionActions{});
+    EXPECT_EQ(FinanceSections::actions(FinanceSection::paymentHistory), FinanceSectionActions{});
 }
 
 TEST(FinanceStatuses, EveryStatusHasItsLabelAndTintAndAnUnknownOneNeither)

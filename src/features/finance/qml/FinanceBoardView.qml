@@ -170,18 +170,18 @@ Item {
             }
             // ---- Payment history ----
             Item {
-                visible: screenModel.section === "priceHistory"
+                visible: screenModel.section === "paymentHistory"
                 Layout.fillWidth: true
-                implicitWidth: priceHistoryLoader.implicitWidth
-                implicitHeight: priceHistoryLoader.implicitHeight
+                implicitWidth: paymentHistoryLoader.implicitWidth
+                implicitHeight: paymentHistoryLoader.implicitHeight
                 Loader {
-                    id: priceHistoryLoader
+                    id: paymentHistoryLoader
                     width: parent.width
-                    objectName: "priceHistoryLoader"
+                    objectName: "paymentHistoryLoader"
                     // Kept once made: coming back shows the reply already held instead of asking again.
-                    active: screenModel.section === "priceHistory" || status === Loader.Ready
+                    active: screenModel.section === "paymentHistory" || status === Loader.Ready
                     sourceComponent: FinancePaymentHistoryPanel {
-                        objectName: "priceHistorySection"
+                        objectName: "paymentHistorySection"
                         store: root.store
                         projectId: root.projectId
                         storedOnThisComputer: root.projectMode === "local"
@@ -300,7 +300,7 @@ Item {
             // ---- Messages ----
             FinanceMessageStrip {
                 objectName: "exportMessages"
-                visible: screenModel.section !== "investments" && screenModel.section !== "priceHistory"
+                visible: screenModel.section !== "investments" && screenModel.section !== "paymentHistory"
                          && (status.length > 0 || error.length > 0)
                 Layout.fillWidth: true
                 status: Loc.t(screenModel.exportStatusMessage)
