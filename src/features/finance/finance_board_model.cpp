@@ -139,23 +139,6 @@ void FinanceBoardModel::setProjectIdText(const QString& projectId)
     Q_EMIT storeChanged();
 }
 
-QVariantList FinanceBoardModel::recordValues() const
-{
-    QVariantList out;
-    out.reserve(records_.size());
-    for (const YFinanceRecord& r : records_)
-        out.append(QVariant::fromValue(r));
-    return out;
-}
-
-QVariantList FinanceBoardModel::totalValues() const
-{
-    QVariantList out;
-    for (const YFinanceCurrencyTotal& t : totals_)
-        out.append(QVariant::fromValue(t));
-    return out;
-}
-
 QString FinanceBoardModel::editingRecordIdText() const { return viewIdText(editingRecordId_); }
 
 std::optional<YFinanceRecord> FinanceBoardModel::recordWithId(const QUuid& id) const

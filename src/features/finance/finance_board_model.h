@@ -52,8 +52,8 @@ class FinanceBoardModel : public QObject {
     // The language the composed messages (a transfer's) are written in.
     Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY changed)
 
-    Q_PROPERTY(QVariantList records READ recordValues NOTIFY changed)
-    Q_PROPERTY(QVariantList totals READ totalValues NOTIFY changed)
+    // The records themselves reach the views as the screen's rows.
+    Q_PROPERTY(int recordCount READ recordCount NOTIFY changed)
     Q_PROPERTY(bool hasLoaded READ hasLoaded NOTIFY changed)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY changed)
@@ -172,8 +172,7 @@ public:
     void setStore(const DataStoreHandle& handle);
     QString projectIdText() const;
     void setProjectIdText(const QString& projectId);
-    QVariantList recordValues() const;
-    QVariantList totalValues() const;
+    int recordCount() const { return int(records_.size()); }
     QString errorMessageText() const { return errorMessage_.value_or(QString()); }
     QString statusMessageText() const { return statusMessage_.value_or(QString()); }
     QString editingRecordIdText() const;

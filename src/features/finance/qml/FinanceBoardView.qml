@@ -258,7 +258,7 @@ Item {
                     title: history.income ? Loc.t("Past income") : Loc.t("Past expenses")
                     currency: history.income ? screenModel.incomeCurrency : screenModel.expenseCurrency
                     rail.summaries: history.income ? screenModel.incomeSummaries : screenModel.expenseSummaries
-                    isLoading: screenModel.board.isLoading && screenModel.board.records.length === 0
+                    isLoading: screenModel.board.isLoading && screenModel.board.recordCount === 0
                     onMonthSelected: summary => {
                         screenModel.openMonthDetail(history.income ? "income" : "expense", summary.key);
                         monthSheet.open();
