@@ -25,7 +25,7 @@ const std::vector<Path> kPersonalPaths = {
     {"every finance section, and back",
      {clickNamed("tab-finance"), clickNamed("tab-income", "sectionTabs"), clickNamed("tab-expenses", "sectionTabs"),
       clickNamed("tab-subscriptions", "sectionTabs"), clickNamed("tab-investments", "sectionTabs"),
-      clickNamed("tab-priceHistory", "sectionTabs"), clickNamed("tab-overview", "sectionTabs"),
+      clickNamed("tab-paymentHistory", "sectionTabs"), clickNamed("tab-overview", "sectionTabs"),
       sees("Finance overview")}},
     {"income straight from the overview",
      {clickNamed("tab-finance"), clickNamed("tab-overview", "sectionTabs"), clickNamed("tab-income", "sectionTabs"),

@@ -30,6 +30,18 @@ QList<YFinanceCatalogItem> builtIn(YFinanceCatalogKind kind) { return FinanceCat
 
 QString savedItemKey(const QUuid& id) { return u"saved-item:"_s + id.toString(QUuid::WithoutBraces).toLower(); }
 
+// One read of a load as a value or its message, so that a failing read leaves the others their answers.
+template <class F> auto boardRead(F f)
+{
+    return [f = std::move(f)]() -> FinanceBoardRead<std::invoke_result_t<F&>> {
+        try {
+            return {f(), {}};
+        } catch (...) {
+            return {std::nullopt, errorMessageFor(std::current_exception())};
+        }
+    };
+}
+
 } // namespace
 
 // Publishes once when the outermost operation step ends, whatever it changed.
@@ -88,6 +100,14 @@ FinanceBoardModel::FinanceBoardModel(const FinanceContext& context, std::shared_
 
 FinanceBoardModel::~FinanceBoardModel() = default;
 
+void FinanceBoardModel::setLanguageCode(const QString& code)
+{
+    if (code == languageCode_)
+        return;
+    languageCode_ = code;
+    Q_EMIT changed();
+}
+
 // ---- Plumbing ----
 
 void FinanceBoardModel::setStore(const DataStoreHandle& handle)
@@ -96,6 +116,7 @@ void FinanceBoardModel::setStore(const DataStoreHandle& handle)
         return;
     handle_ = handle;
     finance_ = handle.area<FinanceStore>();
+    catalogsLoaded_ = false;
     Q_EMIT storeChanged();
 }
 
@@ -118,23 +139,6 @@ void FinanceBoardModel::setProjectIdText(const QString& projectId)
     Q_EMIT storeChanged();
 }
 
-QVariantList FinanceBoardModel::recordValues() const
-{
-    QVariantList out;
-    out.reserve(records_.size());
-    for (const YFinanceRecord& r : records_)
-        out.append(QVariant::fromValue(r));
-    return out;
-}
-
-QVariantList FinanceBoardModel::totalValues() const
-{
-    QVariantList out;
-    for (const YFinanceCurrencyTotal& t : totals_)
-        out.append(QVariant::fromValue(t));
-    return out;
-}
-
 QString FinanceBoardModel::editingRecordIdText() const { return viewIdText(editingRecordId_); }
 
 std::optional<YFinanceRecord> FinanceBoardModel::recordWithId(const QUuid& id) const
@@ -147,7 +151,13 @@ std::optional<YFinanceRecord> FinanceBoardModel::recordWithId(const QUuid& id) c
 
 // ---- Loading ----
 
-void FinanceBoardModel::load(std::function<void()> then)
+void FinanceBoardModel::load(std::function<void()> then) { read(true, std::move(then)); }
+
+void FinanceBoardModel::reloadRecords(std::function<void()> then) { read(false, std::move(then)); }
+
+// The records, and with `everything` the saved items and (until they were read once) the catalogs: each read on
+// the pool at the same time, each failing alone, joined into one answer.
+void FinanceBoardModel::read(bool everything, std::function<void()> then)
 {
     if (!finance_)
         return;
@@ -155,90 +165,95 @@ void FinanceBoardModel::load(std::function<void()> then)
     touch();
     loading_ = true;
     const Generation::Ticket ticket = recordsGeneration_.next();
-    auto rest = [this, ticket, then = std::move(then)] {
-        loadCatalog([this, ticket, then] {
-            loadSavedItems([this, ticket, then] {
-                // An older load that ends after a newer one started leaves the flag to the newer one.
-                if (recordsGeneration_.isCurrent(ticket)) {
-                    hasLoaded_ = true;
-                    loading_ = false;
-                    touch();
-                }
-                if (then)
-                    then();
-            });
+    const bool catalogs = everything && !catalogsLoaded_;
+    auto records = boardRead([store = finance_, context = context_] { return store->listFinanceRecords(context); });
+    // Expenses first: when they fail, the incomes are not asked for.
+    auto catalog = boardRead([store = finance_, catalogs]() -> std::optional<FinanceBoardCatalogs> {
+        if (!catalogs)
+            return std::nullopt;
+        FinanceBoardCatalogs out;
+        out.expenses = store->listFinanceCatalogItems(YFinanceCatalogKind::expenseCategory);
+        out.incomes = store->listFinanceCatalogItems(YFinanceCatalogKind::incomeSource);
+        return out;
+    });
+    auto saved = [store = finance_, context = context_, everything](YFinanceRecordType type) {
+        return boardRead([store, context, type, everything]() -> std::optional<QList<YFinanceSavedItem>> {
+            if (!everything)
+                return std::nullopt;
+            return store->listFinanceSavedItems(context, type, std::nullopt);
         });
     };
-    runAsync(
-        this, [store = finance_, context = context_] { return store->listFinanceRecords(context); },
-        once([this, ticket, rest](YFinanceRecordList list) {
-            if (recordsGeneration_.isCurrent(ticket)) {
-                records_ = std::move(list.records);
-                totals_ = std::move(list.totalsByCurrency);
-                errorMessage_.reset();
+    runAll(
+        this,
+        std::tuple{std::move(records), std::move(catalog), saved(YFinanceRecordType::expense),
+                   saved(YFinanceRecordType::income)},
+        once([this, ticket, then = std::move(then)](
+                 FinanceBoardRead<YFinanceRecordList> list, FinanceBoardRead<std::optional<FinanceBoardCatalogs>> catalogs,
+                 FinanceBoardRead<std::optional<QList<YFinanceSavedItem>>> expenses,
+                 FinanceBoardRead<std::optional<QList<YFinanceSavedItem>>> incomes) {
+            // An older load that ends after a newer one started leaves the records and the flags to the newer one.
+            const bool current = recordsGeneration_.isCurrent(ticket);
+            if (current) {
+                if (list.value) {
+                    records_ = std::move(list.value->records);
+                    totals_ = std::move(list.value->totalsByCurrency);
+                    ++recordsRevision_;
+                    errorMessage_.reset();
+                } else {
+                    errorMessage_ = list.error;
+                }
                 touch();
             }
-            rest();
+            applyCatalogs(std::move(catalogs));
+            applySavedItems(std::move(expenses), std::move(incomes));
+            if (current) {
+                hasLoaded_ = true;
+                loading_ = false;
+                touch();
+            }
+            if (then)
+                then();
         }),
-        once([this, ticket, rest](const QString& message) {
-            if (recordsGeneration_.isCurrent(ticket)) {
-                errorMessage_ = message;
-                touch();
-            }
-            rest();
-        }));
+        // Every read settles with its value or its message.
+        [](const QString&) {});
 }
 
-void FinanceBoardModel::loadCatalog(std::function<void()> then)
+void FinanceBoardModel::applyCatalogs(FinanceBoardRead<std::optional<FinanceBoardCatalogs>> catalogs)
 {
-    auto fallBack = once([this, then](const QString&) {
+    if (catalogs.value && *catalogs.value) {
+        const FinanceBoardCatalogs& answer = **catalogs.value;
+        expenseCatalog_ = answer.expenses.isEmpty() ? builtIn(YFinanceCatalogKind::expenseCategory) : answer.expenses;
+        incomeCatalog_ = answer.incomes.isEmpty() ? builtIn(YFinanceCatalogKind::incomeSource) : answer.incomes;
+        catalogsLoaded_ = true;
+        touch();
+    } else if (!catalogs.value) {
+        // The built-in rows until a later load reads the store's.
         incomeCatalog_ = builtIn(YFinanceCatalogKind::incomeSource);
         expenseCatalog_ = builtIn(YFinanceCatalogKind::expenseCategory);
         touch();
-        then();
-    });
-    runAsync(
-        this, [store = finance_] { return store->listFinanceCatalogItems(YFinanceCatalogKind::expenseCategory); },
-        once([this, then, fallBack](QList<YFinanceCatalogItem> expenses) {
-            runAsync(
-                this, [store = finance_] { return store->listFinanceCatalogItems(YFinanceCatalogKind::incomeSource); },
-                once([this, then, expenses](QList<YFinanceCatalogItem> incomes) {
-                    expenseCatalog_ = expenses.isEmpty() ? builtIn(YFinanceCatalogKind::expenseCategory) : expenses;
-                    incomeCatalog_ = incomes.isEmpty() ? builtIn(YFinanceCatalogKind::incomeSource) : incomes;
-                    touch();
-                    then();
-                }),
-                fallBack);
-        }),
-        fallBack);
+    }
 }
 
-void FinanceBoardModel::loadSavedItems(std::function<void()> then)
+void FinanceBoardModel::applySavedItems(FinanceBoardRead<std::optional<QList<YFinanceSavedItem>>> expenses,
+                                        FinanceBoardRead<std::optional<QList<YFinanceSavedItem>>> incomes)
 {
-    auto list = [store = finance_, context = context_](YFinanceRecordType type) {
-        return [store, context, type] { return store->listFinanceSavedItems(context, type, std::nullopt); };
-    };
-    // Both kinds at once on the pool, joined before the continuation.
-    runAll(
-        this, std::tuple{list(YFinanceRecordType::expense), list(YFinanceRecordType::income)},
-        once([this, then](QList<YFinanceSavedItem> expenses, QList<YFinanceSavedItem> incomes) {
-            QList<YFinanceSavedItem> all = std::move(expenses);
-            all.append(std::move(incomes));
-            setSavedItems(std::move(all));
-            if (selectedSavedItemId_
-                && std::none_of(savedItems_.cbegin(), savedItems_.cend(),
-                                [&](const YFinanceSavedItem& i) { return i.id == *selectedSavedItemId_; }))
-                clearSelectedSavedItem();
-            then();
-        }),
-        once([this, then](const QString& message) {
-            qCInfo(lcFinanceBoard) << "Saved items could not be listed:" << message;
-            if (!savedItems_.isEmpty()) {
-                savedItems_.clear();
-                touch();
-            }
-            then();
-        }));
+    if (expenses.value && incomes.value) {
+        if (!*expenses.value)
+            return; // not asked for
+        QList<YFinanceSavedItem> all = std::move(**expenses.value);
+        all.append(std::move(**incomes.value));
+        setSavedItems(std::move(all));
+        if (selectedSavedItemId_
+            && std::none_of(savedItems_.cbegin(), savedItems_.cend(),
+                            [&](const YFinanceSavedItem& i) { return i.id == *selectedSavedItemId_; }))
+            clearSelectedSavedItem();
+        return;
+    }
+    qCInfo(lcFinanceBoard) << "Saved items could not be listed:" << (expenses.value ? incomes.error : expenses.error);
+    if (!savedItems_.isEmpty()) {
+        savedItems_.clear();
+        touch();
+    }
 }
 
 // By type (expense before income, as their raw values sort), then by label in the language's order; stable.
@@ -571,7 +586,7 @@ void FinanceBoardModel::saveDraft()
             statusMessage_.reset();
             resetDraft();
             touch();
-            load([this] {
+            reloadRecords([this] {
                 saving_ = false;
                 touch();
             });
@@ -665,7 +680,7 @@ void FinanceBoardModel::deleteRecord(const YFinanceRecord& record)
             touch();
             if (editingRecordId_ == id)
                 resetDraft();
-            load();
+            reloadRecords();
         }),
         once([this](const QString& message) {
             errorMessage_ = message;
@@ -702,7 +717,7 @@ void FinanceBoardModel::transferToPersonal(const YFinanceRecord& record)
                 AppLocalization::localized(u"Transferred %1 to Personal Finance."_s, languageCode_).arg(amount);
             errorMessage_.reset();
             touch();
-            load([this] {
+            reloadRecords([this] {
                 saving_ = false;
                 touch();
             });

@@ -24,6 +24,17 @@
 
 namespace yorvane {
 
+// One read of a load: its value, or the message it failed with.
+template <class T> struct FinanceBoardRead {
+    std::optional<T> value;
+    QString error;
+};
+
+struct FinanceBoardCatalogs {
+    QList<YFinanceCatalogItem> expenses;
+    QList<YFinanceCatalogItem> incomes;
+};
+
 // The income and expense records of one finance context (the personal one or a project's): the records with
 // their totals per currency, the expense categories and income sources that suggest titles, the saved items
 // (record templates) with the value history of the chosen one, and the one record draft the editors of the
@@ -39,10 +50,10 @@ class FinanceBoardModel : public QObject {
     // Empty for personal finance.
     Q_PROPERTY(QString projectId READ projectIdText WRITE setProjectIdText NOTIFY storeChanged)
     // The language the composed messages (a transfer's) are written in.
-    Q_PROPERTY(QString languageCode MEMBER languageCode_ NOTIFY changed)
+    Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY changed)
 
-    Q_PROPERTY(QVariantList records READ recordValues NOTIFY changed)
-    Q_PROPERTY(QVariantList totals READ totalValues NOTIFY changed)
+    // The records themselves reach the views as the screen's rows.
+    Q_PROPERTY(int recordCount READ recordCount NOTIFY changed)
     Q_PROPERTY(bool hasLoaded READ hasLoaded NOTIFY changed)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY changed)
@@ -73,7 +84,12 @@ public:
     // ---- State ----
 
     const FinanceContext& context() const { return context_; }
+    // The language of the texts the model makes itself (messages, history summaries).
+    const QString& languageCode() const { return languageCode_; }
+    void setLanguageCode(const QString& code);
     const QList<YFinanceRecord>& records() const { return records_; }
+    // Goes up whenever the records (and their totals) are replaced.
+    quint64 recordsRevision() const { return recordsRevision_; }
     const QList<YFinanceCurrencyTotal>& totals() const { return totals_; }
     const QList<YFinanceCatalogItem>& incomeCatalogItems() const { return incomeCatalog_; }
     const QList<YFinanceCatalogItem>& expenseCatalogItems() const { return expenseCatalog_; }
@@ -156,8 +172,7 @@ public:
     void setStore(const DataStoreHandle& handle);
     QString projectIdText() const;
     void setProjectIdText(const QString& projectId);
-    QVariantList recordValues() const;
-    QVariantList totalValues() const;
+    int recordCount() const { return int(records_.size()); }
     QString errorMessageText() const { return errorMessage_.value_or(QString()); }
     QString statusMessageText() const { return statusMessage_.value_or(QString()); }
     QString editingRecordIdText() const;
@@ -177,8 +192,12 @@ private:
     void flush();
     template <class F> auto once(F f);
 
-    void loadCatalog(std::function<void()> then);
-    void loadSavedItems(std::function<void()> then);
+    void read(bool everything, std::function<void()> then);
+    // After a change of records: the records and their totals only.
+    void reloadRecords(std::function<void()> then = {});
+    void applyCatalogs(FinanceBoardRead<std::optional<FinanceBoardCatalogs>> catalogs);
+    void applySavedItems(FinanceBoardRead<std::optional<QList<YFinanceSavedItem>>> expenses,
+                         FinanceBoardRead<std::optional<QList<YFinanceSavedItem>>> incomes);
     void loadValueHistory(const QUuid& savedItemId);
     void resolveSavedItemId(qint64 amountMinor, const QString& currency,
                             std::function<void(std::optional<QUuid>)> then);
@@ -200,6 +219,9 @@ private:
     QList<YFinanceSavedItemValueHistoryEntry> history_;
     bool hasLoaded_ = false;
     bool loading_ = false;
+    quint64 recordsRevision_ = 0;
+    // The catalogs change in no way this model knows of: read once per store.
+    bool catalogsLoaded_ = false;
     bool saving_ = false;
     std::optional<QString> errorMessage_;
     std::optional<QString> statusMessage_;

@@ -25,12 +25,23 @@ QString upperId(const QUuid& id) { return id.toString(QUuid::WithoutBraces).toUp
 
 QString typeWord(YFinanceRecordType type) { return wireString(type); }
 
-QVariantMap tile(const QString& title, const QString& value, const QString& symbol, const QString& tint)
+bool sameStatSlot(const FinanceStatTile& a, const FinanceStatTile& b) { return a.slot == b.slot; }
+bool sameRecordRow(const FinanceRecordEntry& a, const FinanceRecordEntry& b) { return a.rowId == b.rowId; }
+
+FinanceStatTile tile(int slot, const QString& title, const QString& value, const QString& symbol, const QString& tint)
 {
-    return {{u"title"_s, title}, {u"value"_s, value}, {u"symbol"_s, symbol}, {u"tint"_s, tint}};
+    return {slot, title, value, symbol, tint};
 }
 
 } // namespace
+
+// What the records sections derive from: the records that count, the payments that show, and today's month.
+struct FinanceBoardScreen::Inputs {
+    QString now;
+    QList<YFinanceRecord> records;
+    QList<YSubscriptionPaymentOccurrence> displayable;
+    FinanceBoardLists::NameOf nameOf;
+};
 
 QString FinanceBoardScreen::exportedMessage()
 {
@@ -71,7 +82,7 @@ FinanceBoardScreen::~FinanceBoardScreen() = default;
 
 void FinanceBoardScreen::wire()
 {
-    connect(board_, &FinanceBoardModel::changed, this, &FinanceBoardScreen::refresh);
+    connect(board_, &FinanceBoardModel::changed, this, &FinanceBoardScreen::boardChanged);
     connect(subscriptionsModel_, &SubscriptionBoardModel::rowsChanged, this, &FinanceBoardScreen::refresh);
     connect(subscriptionsModel_, &SubscriptionBoardModel::isLoadingChanged, this, &FinanceBoardScreen::refresh);
     connect(overview_, &FinanceOverviewBoardModel::changed, this, &FinanceBoardScreen::changed);
@@ -136,13 +147,18 @@ void FinanceBoardScreen::setProjectIdText(const QString& projectId)
 void FinanceBoardScreen::setContext(const FinanceContext& context)
 {
     context_ = context;
-    // The overview model is fixed to one context and store: a new one for a new pair.
-    delete overview_;
-    overview_ = new FinanceOverviewBoardModel(context_, finance_, this);
-    connect(overview_, &FinanceOverviewBoardModel::changed, this, &FinanceBoardScreen::changed);
+    overview_->setScope(context_, finance_);
     if (!visibleSections().contains(section_))
         section_ = FinanceSection::overview;
-    refresh();
+    refresh();    Q_EMIT changed();
+}
+
+void FinanceBoardScreen::setPreferredCurrency(const QString& code)
+{
+    if (code == preferredCurrency_)
+        return;
+    preferredCurrency_ = code;
+    Q_EMIT changed();
 }
 
 void FinanceBoardScreen::setLanguageCode(const QString& code)
@@ -150,14 +166,14 @@ void FinanceBoardScreen::setLanguageCode(const QString& code)
     if (code == languageCode_)
         return;
     languageCode_ = code;
-    board_->setProperty("languageCode", code);
-    refresh();
+    board_->setLanguageCode(code);
+    refresh();    Q_EMIT changed();
 }
 
 QList<FinanceSection> FinanceBoardScreen::visibleSections() const
 {
     QList<FinanceSection> out{FinanceSection::overview,     FinanceSection::income,      FinanceSection::expenses,
-                              FinanceSection::subscriptions, FinanceSection::investments, FinanceSection::priceHistory};
+                              FinanceSection::subscriptions, FinanceSection::investments, FinanceSection::paymentHistory};
     // Investments and savings are personal only.
     if (!isPersonal())
         out.removeAll(FinanceSection::investments);
@@ -196,19 +212,19 @@ const FinanceRecordStats& FinanceBoardScreen::stats(YFinanceRecordType type) con
     return type == YFinanceRecordType::income ? incomeStats_ : expenseStats_;
 }
 
-QVariantList FinanceBoardScreen::statTiles(YFinanceRecordType type) const
+QList<FinanceStatTile> FinanceBoardScreen::statTiles(YFinanceRecordType type) const
 {
     const FinanceRecordStats& s = stats(type);
     const bool income = type == YFinanceRecordType::income;
     const QString currency = income ? incomeCurrency_ : expenseCurrency_;
     const FinanceRecordListFilter& filter = income ? incomeFilter_ : expenseFilter_;
     return {
-        tile(filter.statsTitle(type, languageCode_, preferences_),
+        tile(0, filter.statsTitle(type, languageCode_, preferences_),
              MoneyFormat::displayMinor(s.amountMinor, currency, MoneyFormatSign::none), income ? u"arrow.down.left.circle"_s : u"cart"_s,
              income ? u"income"_s : u"expense"_s),
-        tile(s.comparisonTitle, MoneyFormat::displayMinor(s.comparisonAmountMinor, currency, MoneyFormatSign::none),
+        tile(1, s.comparisonTitle, MoneyFormat::displayMinor(s.comparisonAmountMinor, currency, MoneyFormatSign::none),
              u"calendar"_s, u"neutral"_s),
-        tile(AppLocalization::localized(income ? u"Selected Records"_s : u"Selected Events"_s, languageCode_),
+        tile(2, AppLocalization::localized(income ? u"Selected Records"_s : u"Selected Events"_s, languageCode_),
              QString::number(s.count), u"list.bullet.rectangle"_s, u"accent"_s),
     };
 }
@@ -243,10 +259,10 @@ void FinanceBoardScreen::start()
         subscriptionsModel_->loadDetailsIfNeeded();
         break;
     case FinanceSection::investments:
-    case FinanceSection::priceHistory:
+    case FinanceSection::paymentHistory:
         break;
     }
-    refresh();
+    refresh();    Q_EMIT changed();
 }
 
 void FinanceBoardScreen::showSection(FinanceSection section)
@@ -266,8 +282,16 @@ void FinanceBoardScreen::showSection(FinanceSection section)
         break;
     case FinanceSection::overview:
     case FinanceSection::investments:
-    case FinanceSection::priceHistory:
+    case FinanceSection::paymentHistory:
         break;
+    }
+    if ((section == FinanceSection::income && incomeStale_) || (section == FinanceSection::expenses && expensesStale_)) {
+        const Inputs in = inputs();
+        if (section == FinanceSection::income)
+            deriveIncome(in);
+        else
+            deriveExpenses(in);
+        Q_EMIT listsChanged();
     }
     Q_EMIT changed();
 }
@@ -508,56 +532,98 @@ FinanceRecordEntry FinanceBoardScreen::paymentEntry(const YSubscriptionPaymentOc
     return e;
 }
 
+FinanceBoardScreen::Inputs FinanceBoardScreen::inputs() const
+{
+    Inputs in;
+    in.now = currentMonthKey();
+    // A record whose payment was set back from paid counts nowhere, as the subscriptions say.
+    in.records = countedFinanceRecords(board_->records(), subscriptionsModel_->allOccurrences());
+    in.displayable = FinanceBoardLists::displayableOccurrences(subscriptionsModel_->allOccurrences(), in.now);
+    in.nameOf = [this](const QUuid& id) { return subscriptionsModel_->subscriptionName(id); };
+    return in;
+}
+
+// A board change that leaves the records and the edited one as they were (a draft keystroke) derives nothing.
+void FinanceBoardScreen::boardChanged()
+{
+    if (board_->recordsRevision() == seenRecordsRevision_ && board_->editingRecordId() == seenEditingRecordId_)
+        return;
+    refresh();
+}
+
 void FinanceBoardScreen::refresh()
 {
-    const QString now = currentMonthKey();
-    // A record whose payment was set back from paid counts nowhere, as the subscriptions say.
-    const QList<YFinanceRecord> records =
-        countedFinanceRecords(board_->records(), subscriptionsModel_->allOccurrences());
-    const QList<YSubscriptionPaymentOccurrence> displayable =
-        FinanceBoardLists::displayableOccurrences(subscriptionsModel_->allOccurrences(), now);
-    const FinanceBoardLists::NameOf nameOf = [this](const QUuid& id) { return subscriptionsModel_->subscriptionName(id); };
+    seenRecordsRevision_ = board_->recordsRevision();
+    seenEditingRecordId_ = board_->editingRecordId();
+    const Inputs in = inputs();
+    incomeCurrency_ = FinanceBoardLists::sectionCurrency(in.records, YFinanceRecordType::income, preferredCurrency_);
+    expenseCurrency_ = FinanceBoardLists::sectionCurrency(in.records, YFinanceRecordType::expense, preferredCurrency_);
+    // Only the shown section derives; the other one does when it is shown.
+    incomeStale_ = expensesStale_ = true;
+    if (section_ == FinanceSection::income)
+        deriveIncome(in);
+    else if (section_ == FinanceSection::expenses)
+        deriveExpenses(in);
+    deriveMonthDetail(in);
+    Q_EMIT listsChanged();
+}
 
-    incomeOptions_ = FinanceBoardLists::filterOptions(records, YFinanceRecordType::income, {}, now);
-    expenseOptions_ = FinanceBoardLists::filterOptions(records, YFinanceRecordType::expense, displayable, now);
-    incomeCurrency_ = FinanceBoardLists::sectionCurrency(records, YFinanceRecordType::income, preferredCurrency_);
-    expenseCurrency_ = FinanceBoardLists::sectionCurrency(records, YFinanceRecordType::expense, preferredCurrency_);
+qsizetype FinanceBoardScreen::firstOfPage(qsizetype total, int page)
+{
+    const qsizetype pages = std::max<qsizetype>(1, (total + kPageSize - 1) / kPageSize);
+    return std::clamp<qsizetype>(page, 0, pages - 1) * kPageSize;
+}
+
+void FinanceBoardScreen::deriveIncome(const Inputs& in)
+{
+    incomeStale_ = false;
+    incomeOptions_ = FinanceBoardLists::filterOptions(in.records, YFinanceRecordType::income, {}, in.now);
     incomeSummaries_ =
-        FinanceBoardLists::monthSummaries(records, displayable, YFinanceRecordType::income, incomeCurrency_, now);
-    expenseSummaries_ =
-        FinanceBoardLists::monthSummaries(records, displayable, YFinanceRecordType::expense, expenseCurrency_, now);
-    incomeStats_ = FinanceBoardLists::stats(records, displayable, YFinanceRecordType::income, incomeCurrency_,
-                                            incomeFilter_, now, languageCode_);
-    expenseStats_ = FinanceBoardLists::stats(records, displayable, YFinanceRecordType::expense, expenseCurrency_,
-                                             expenseFilter_, now, languageCode_);
+        FinanceBoardLists::monthSummaries(in.records, in.displayable, YFinanceRecordType::income, incomeCurrency_, in.now);
+    incomeStats_ = FinanceBoardLists::stats(in.records, in.displayable, YFinanceRecordType::income, incomeCurrency_,
+                                            incomeFilter_, in.now, languageCode_);
+    incomeStatTiles_.setItemsKeepingRows(statTiles(YFinanceRecordType::income), sameStatSlot);
+    incomeRecords_ = FinanceBoardLists::filteredRecords(in.records, YFinanceRecordType::income, incomeFilter_, in.now);
 
-    incomeRecords_ = FinanceBoardLists::filteredRecords(records, YFinanceRecordType::income, incomeFilter_, now);
+    QList<FinanceRecordEntry> rows;
+    const qsizetype first = firstOfPage(incomeRecords_.size(), incomePage_);
+    for (qsizetype i = first; i < std::min(first + kPageSize, incomeRecords_.size()); ++i)
+        rows.append(recordEntry(incomeRecords_.at(i)));
+    incomeRows_.setItemsKeepingRows(std::move(rows), sameRecordRow);
+}
+
+void FinanceBoardScreen::deriveExpenses(const Inputs& in)
+{
+    expensesStale_ = false;
+    expenseOptions_ = FinanceBoardLists::filterOptions(in.records, YFinanceRecordType::expense, in.displayable, in.now);
+    expenseSummaries_ = FinanceBoardLists::monthSummaries(in.records, in.displayable, YFinanceRecordType::expense,
+                                                          expenseCurrency_, in.now);
+    expenseStats_ = FinanceBoardLists::stats(in.records, in.displayable, YFinanceRecordType::expense, expenseCurrency_,
+                                             expenseFilter_, in.now, languageCode_);
+    expenseStatTiles_.setItemsKeepingRows(statTiles(YFinanceRecordType::expense), sameStatSlot);
+
     const QList<YFinanceRecord> expenses =
-        FinanceBoardLists::filteredRecords(records, YFinanceRecordType::expense, expenseFilter_, now);
+        FinanceBoardLists::filteredRecords(in.records, YFinanceRecordType::expense, expenseFilter_, in.now);
     const QList<YSubscriptionPaymentOccurrence> payments =
-        FinanceBoardLists::filteredOccurrences(displayable, expenseFilter_, now, nameOf);
-    timeline_ = FinanceBoardLists::timeline(expenses, payments, nameOf);
+        FinanceBoardLists::filteredOccurrences(in.displayable, expenseFilter_, in.now, in.nameOf);
+    timeline_ = FinanceBoardLists::timeline(expenses, payments, in.nameOf);
     timelinePaymentCount_ = int(payments.size());
     timelineRecordCount_ = int(timeline_.size()) - timelinePaymentCount_;
 
-    auto pageOf = [](qsizetype total, int page) {
-        const qsizetype pages = std::max<qsizetype>(1, (total + kPageSize - 1) / kPageSize);
-        return std::clamp<qsizetype>(page, 0, pages - 1);
-    };
-    QList<FinanceRecordEntry> incomeRows;
-    const qsizetype incomeFirst = pageOf(incomeRecords_.size(), incomePage_) * kPageSize;
-    for (qsizetype i = incomeFirst; i < std::min(incomeFirst + kPageSize, incomeRecords_.size()); ++i)
-        incomeRows.append(recordEntry(incomeRecords_.at(i)));
-    incomeRows_.setItemsKeepingRows(std::move(incomeRows), [](const auto& a, const auto& b) { return a.rowId == b.rowId; });
-
-    QList<FinanceRecordEntry> timelineRows;
-    const qsizetype timelineFirst = pageOf(timeline_.size(), expensePage_) * kPageSize;
-    for (qsizetype i = timelineFirst; i < std::min(timelineFirst + kPageSize, timeline_.size()); ++i) {
+    QList<FinanceRecordEntry> rows;
+    const qsizetype first = firstOfPage(timeline_.size(), expensePage_);
+    for (qsizetype i = first; i < std::min(first + kPageSize, timeline_.size()); ++i) {
         const FinanceTimelineEntry& entry = timeline_.at(i);
-        timelineRows.append(entry.record ? recordEntry(*entry.record) : paymentEntry(*entry.occurrence, entry.title));
+        rows.append(entry.record ? recordEntry(*entry.record) : paymentEntry(*entry.occurrence, entry.title));
     }
-    timelineRows_.setItemsKeepingRows(std::move(timelineRows), [](const auto& a, const auto& b) { return a.rowId == b.rowId; });
+    timelineRows_.setItemsKeepingRows(std::move(rows), sameRecordRow);
+}
 
+void FinanceBoardScreen::deriveMonthDetail(const Inputs& in)
+{
+    const QList<YFinanceRecord>& records = in.records;
+    const QString& now = in.now;
+    const FinanceBoardLists::NameOf& nameOf = in.nameOf;
     QList<FinanceMonthLine> incomeLines;
     QList<FinanceMonthLine> expenseLines;
     QList<FinanceMonthLine> paymentLines;
@@ -588,7 +654,6 @@ void FinanceBoardScreen::refresh()
     monthIncomeLines_.setItemsKeepingRows(std::move(incomeLines), sameRow);
     monthExpenseLines_.setItemsKeepingRows(std::move(expenseLines), sameRow);
     monthPaymentLines_.setItemsKeepingRows(std::move(paymentLines), sameRow);
-    Q_EMIT changed();
 }
 
 } // namespace yorvane

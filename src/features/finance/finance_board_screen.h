@@ -7,6 +7,7 @@
 #include "features/finance/finance_month_summary.h"
 #include "features/finance/finance_overview_board_model.h"
 #include "features/finance/finance_record_entry.h"
+#include "features/finance/finance_stat_tile.h"
 #include "features/finance/finance_record_list_filter.h"
 #include "features/finance/finance_section.h"
 #include "features/finance/subscription_board_model.h"
@@ -37,7 +38,7 @@ class FinanceBoardScreen : public QObject {
 
     Q_PROPERTY(yorvane::DataStoreHandle store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(QString projectId READ projectIdText WRITE setProjectIdText NOTIFY storeChanged)
-    Q_PROPERTY(QString preferredCurrency MEMBER preferredCurrency_ NOTIFY changed)
+    Q_PROPERTY(QString preferredCurrency READ preferredCurrency WRITE setPreferredCurrency NOTIFY changed)
     Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY changed)
     Q_PROPERTY(yorvane::LocalePreferences localePreferences MEMBER preferences_ NOTIFY changed)
 
@@ -50,47 +51,47 @@ class FinanceBoardScreen : public QObject {
     Q_PROPERTY(bool isPersonal READ isPersonal NOTIFY changed)
     Q_PROPERTY(QString overviewErrorMessage READ overviewErrorMessage NOTIFY changed)
 
-    Q_PROPERTY(yorvane::FinanceRecordListFilter incomeFilter READ incomeFilter NOTIFY changed)
-    Q_PROPERTY(yorvane::FinanceRecordListFilter expenseFilter READ expenseFilter NOTIFY changed)
-    Q_PROPERTY(QStringList incomeFilterLabels READ incomeFilterLabels NOTIFY changed)
-    Q_PROPERTY(QStringList expenseFilterLabels READ expenseFilterLabels NOTIFY changed)
-    Q_PROPERTY(int incomeFilterIndex READ incomeFilterIndex NOTIFY changed)
-    Q_PROPERTY(int expenseFilterIndex READ expenseFilterIndex NOTIFY changed)
-    Q_PROPERTY(int incomePage READ incomePage NOTIFY changed)
-    Q_PROPERTY(int expensePage READ expensePage NOTIFY changed)
+    Q_PROPERTY(yorvane::FinanceRecordListFilter incomeFilter READ incomeFilter NOTIFY listsChanged)
+    Q_PROPERTY(yorvane::FinanceRecordListFilter expenseFilter READ expenseFilter NOTIFY listsChanged)
+    Q_PROPERTY(QStringList incomeFilterLabels READ incomeFilterLabels NOTIFY listsChanged)
+    Q_PROPERTY(QStringList expenseFilterLabels READ expenseFilterLabels NOTIFY listsChanged)
+    Q_PROPERTY(int incomeFilterIndex READ incomeFilterIndex NOTIFY listsChanged)
+    Q_PROPERTY(int expenseFilterIndex READ expenseFilterIndex NOTIFY listsChanged)
+    Q_PROPERTY(int incomePage READ incomePage NOTIFY listsChanged)
+    Q_PROPERTY(int expensePage READ expensePage NOTIFY listsChanged)
     Q_PROPERTY(int pageSize READ pageSize CONSTANT)
 
     // The current page of each list.
     Q_PROPERTY(QAbstractListModel* incomeRows READ incomeRowModel CONSTANT)
     Q_PROPERTY(QAbstractListModel* timelineRows READ timelineRowModel CONSTANT)
     // Rows of all pages.
-    Q_PROPERTY(int incomeCount READ incomeCount NOTIFY changed)
-    Q_PROPERTY(int timelineCount READ timelineCount NOTIFY changed)
-    Q_PROPERTY(int timelineRecordCount READ timelineRecordCount NOTIFY changed)
-    Q_PROPERTY(int timelinePaymentCount READ timelinePaymentCount NOTIFY changed)
+    Q_PROPERTY(int incomeCount READ incomeCount NOTIFY listsChanged)
+    Q_PROPERTY(int timelineCount READ timelineCount NOTIFY listsChanged)
+    Q_PROPERTY(int timelineRecordCount READ timelineRecordCount NOTIFY listsChanged)
+    Q_PROPERTY(int timelinePaymentCount READ timelinePaymentCount NOTIFY listsChanged)
 
-    Q_PROPERTY(QString incomeCurrency READ incomeCurrency NOTIFY changed)
-    Q_PROPERTY(QString expenseCurrency READ expenseCurrency NOTIFY changed)
-    Q_PROPERTY(QList<yorvane::FinanceMonthSummary> incomeSummaries READ incomeSummaries NOTIFY changed)
-    Q_PROPERTY(QList<yorvane::FinanceMonthSummary> expenseSummaries READ expenseSummaries NOTIFY changed)
-    // Three tiles each: {title, value, symbol, tint ("income", "expense", "neutral", "accent")}.
-    Q_PROPERTY(QVariantList incomeStats READ incomeStatTiles NOTIFY changed)
-    Q_PROPERTY(QVariantList expenseStats READ expenseStatTiles NOTIFY changed)
+    Q_PROPERTY(QString incomeCurrency READ incomeCurrency NOTIFY listsChanged)
+    Q_PROPERTY(QString expenseCurrency READ expenseCurrency NOTIFY listsChanged)
+    Q_PROPERTY(QList<yorvane::FinanceMonthSummary> incomeSummaries READ incomeSummaries NOTIFY listsChanged)
+    Q_PROPERTY(QList<yorvane::FinanceMonthSummary> expenseSummaries READ expenseSummaries NOTIFY listsChanged)
+    // Three tiles each (FinanceStatTile).
+    Q_PROPERTY(QAbstractListModel* incomeStats READ incomeStatModel CONSTANT)
+    Q_PROPERTY(QAbstractListModel* expenseStats READ expenseStatModel CONSTANT)
 
     // The month the detail sheet shows; empty when it is closed.
-    Q_PROPERTY(QString monthDetailKey READ monthDetailKey NOTIFY changed)
-    Q_PROPERTY(QString monthDetailTitle READ monthDetailTitle NOTIFY changed)
+    Q_PROPERTY(QString monthDetailKey READ monthDetailKey NOTIFY listsChanged)
+    Q_PROPERTY(QString monthDetailTitle READ monthDetailTitle NOTIFY listsChanged)
     // "income" or "expense": the rail the month was picked in.
-    Q_PROPERTY(QString monthDetailType READ monthDetailTypeText NOTIFY changed)
+    Q_PROPERTY(QString monthDetailType READ monthDetailTypeText NOTIFY listsChanged)
     // The rail's currency, the only one the month's totals are taken in.
-    Q_PROPERTY(QString monthDetailCurrency READ monthDetailCurrency NOTIFY changed)
+    Q_PROPERTY(QString monthDetailCurrency READ monthDetailCurrency NOTIFY listsChanged)
     Q_PROPERTY(QAbstractListModel* monthIncomeLines READ monthIncomeLineModel CONSTANT)
     Q_PROPERTY(QAbstractListModel* monthExpenseLines READ monthExpenseLineModel CONSTANT)
     Q_PROPERTY(QAbstractListModel* monthPaymentLines READ monthPaymentLineModel CONSTANT)
     Q_PROPERTY(QAbstractListModel* monthHoldingLines READ monthHoldingLineModel CONSTANT)
-    Q_PROPERTY(QString monthDetailIncomeText READ monthDetailIncomeText NOTIFY changed)
-    Q_PROPERTY(QString monthDetailSpendingText READ monthDetailSpendingText NOTIFY changed)
-    Q_PROPERTY(QString monthDetailRecurringText READ monthDetailRecurringText NOTIFY changed)
+    Q_PROPERTY(QString monthDetailIncomeText READ monthDetailIncomeText NOTIFY listsChanged)
+    Q_PROPERTY(QString monthDetailSpendingText READ monthDetailSpendingText NOTIFY listsChanged)
+    Q_PROPERTY(QString monthDetailRecurringText READ monthDetailRecurringText NOTIFY listsChanged)
 
     // How the last CSV import of either target ended; not shown once dismissed.
     Q_PROPERTY(yorvane::FinanceImportReport importReport READ importReport NOTIFY changed)
@@ -180,6 +181,9 @@ public:
     QString projectIdText() const;
     void setProjectIdText(const QString& projectId);
     QString languageCode() const { return languageCode_; }
+    // The person's currency: the default of new drafts and of figures in mixed currencies.
+    const QString& preferredCurrency() const { return preferredCurrency_; }
+    void setPreferredCurrency(const QString& code);
     void setLanguageCode(const QString& code);
     QString sectionText() const { return wireString(section_); }
     void setSectionText(const QString& section);
@@ -197,8 +201,10 @@ public:
     QAbstractListModel* monthHoldingLineModel() { return &monthHoldingLines_; }
     QString monthDetailTypeText() const { return wireString(monthDetailType_); }
     QString monthDetailCurrency() const;
-    QVariantList incomeStatTiles() const { return statTiles(YFinanceRecordType::income); }
-    QVariantList expenseStatTiles() const { return statTiles(YFinanceRecordType::expense); }
+    QAbstractListModel* incomeStatModel() { return &incomeStatTiles_; }
+    QAbstractListModel* expenseStatModel() { return &expenseStatTiles_; }
+    const QList<FinanceStatTile>& incomeStatTiles() const { return incomeStatTiles_.items(); }
+    const QList<FinanceStatTile>& expenseStatTiles() const { return expenseStatTiles_.items(); }
     QString monthDetailKey() const { return monthDetailKey_; }
     QString monthDetailTitle() const;
     QString monthDetailIncomeText() const { return monthDetailIncome_; }
@@ -209,16 +215,26 @@ public:
 
 Q_SIGNALS:
     void storeChanged();
+    // The section, its texts, the overview's state and the export.
     void changed();
+    // The lists and figures of the records sections and the month detail.
+    void listsChanged();
 
 private:
+    struct Inputs;
+    Inputs inputs() const;
+    void boardChanged();
+    void deriveIncome(const Inputs& in);
+    void deriveExpenses(const Inputs& in);
+    void deriveMonthDetail(const Inputs& in);
+    static qsizetype firstOfPage(qsizetype total, int page);
     void wire();
     void setContext(const FinanceContext& context);
     void loadRecordsIfNeeded(const QString& reason, std::function<void()> then = {});
     void reconcileFilters();
     void refresh();
     QStringList filterLabels(YFinanceRecordType type) const;
-    QVariantList statTiles(YFinanceRecordType type) const;
+    QList<FinanceStatTile> statTiles(YFinanceRecordType type) const;
     FinanceRecordEntry recordEntry(const YFinanceRecord& record) const;
     FinanceRecordEntry paymentEntry(const YSubscriptionPaymentOccurrence& occurrence, const QString& name) const;
 
@@ -248,6 +264,11 @@ private:
     QList<FinanceRecordListFilter> incomeOptions_;
     QList<FinanceRecordListFilter> expenseOptions_;
     QList<YFinanceRecord> incomeRecords_;
+    // A section not shown since its inputs changed; it derives when it is shown.
+    bool incomeStale_ = true;
+    bool expensesStale_ = true;
+    quint64 seenRecordsRevision_ = 0;
+    std::optional<QUuid> seenEditingRecordId_;
     QList<FinanceTimelineEntry> timeline_;
     int timelineRecordCount_ = 0;
     int timelinePaymentCount_ = 0;
@@ -257,6 +278,8 @@ private:
     QList<FinanceMonthSummary> expenseSummaries_;
     FinanceRecordStats incomeStats_;
     FinanceRecordStats expenseStats_;
+    GadgetListModel<FinanceStatTile> incomeStatTiles_;
+    GadgetListModel<FinanceStatTile> expenseStatTiles_;
     GadgetListModel<FinanceRecordEntry> incomeRows_;
     GadgetListModel<FinanceRecordEntry> timelineRows_;
     GadgetListModel<FinanceMonthLine> monthIncomeLines_;

@@ -25,21 +25,18 @@ std::optional<QString> trimmedOrNone(const QString& text)
 QString canonical(const QString& text) { return FinanceLedgerRules::readAmount(text).value_or(Decimal()).toString(); }
 
 bool sameHoldingRow(const FinanceHoldingEntry& a, const FinanceHoldingEntry& b) { return a.id == b.id; }
-bool sameHoldingMovementRow(const FinanceLedgerMovementEntry& a, const FinanceLedgerMovementEntry& b) { return a.id == b.id; }
+
+FinanceLedgerTraits investmentTraits()
+{
+    return {"holding", lcInvestments, u"Investment history could not be loaded."_s,
+            FinanceLedgerRules::friendlyInvestmentMovementError};
+}
 
 } // namespace
 
-void FinanceInvestmentsModel::publish()
-{
-    publishHistory();
-    Q_EMIT changed();
-}
-
 FinanceInvestmentsModel::FinanceInvestmentsModel(QObject* parent)
-    : QObject(parent)
-    , localeId_(currentLocaleId())
+    : FinanceLedgerModel(investmentTraits(), parent)
     , draftPurchaseDate_(FinanceDateHelper::todayField())
-    , transactionDate_(FinanceDateHelper::todayField())
 {
 }
 
@@ -53,26 +50,11 @@ FinanceInvestmentsModel::FinanceInvestmentsModel(const FinanceContext& context, 
 
 FinanceInvestmentsModel::~FinanceInvestmentsModel() = default;
 
-void FinanceInvestmentsModel::setStore(const DataStoreHandle& handle)
-{
-    if (handle == handle_)
-        return;
-    handle_ = handle;
-    finance_ = handle.area<FinanceStore>();
-    Q_EMIT storeChanged();
-}
-
 // ---- Loading ----
 
 void FinanceInvestmentsModel::load(std::function<void()> then)
 {
-    if (!finance_) {
-        if (then)
-            then();
-        return;
-    }
-    loadFinanceSummary<YFinanceInvestmentSummary>(
-        this, publisher_, summaryLoad_,
+    loadSummary<YFinanceInvestmentSummary>(
         [store = finance_, context = context_] { return store->loadFinanceInvestmentSummary(context); },
         [this](YFinanceInvestmentSummary summary) {
             summary_ = std::move(summary);
@@ -102,12 +84,9 @@ void FinanceInvestmentsModel::publishRows()
     rows_.setItemsKeepingRows(FinanceLedgerRules::holdingEntries(summary_.holdings, localeId_), sameHoldingRow);
 }
 
-void FinanceInvestmentsModel::publishHistory()
+QList<FinanceLedgerMovementEntry> FinanceInvestmentsModel::historyEntries(const QUuid& id) const
 {
-    const std::optional<YFinanceInvestmentHolding> holding = selectedHolding();
-    historyRows_.setItemsKeepingRows(holding ? FinanceLedgerRules::movementEntries(history_.value(holding->id), localeId_)
-                                             : QList<FinanceLedgerMovementEntry>{},
-                                     sameHoldingMovementRow);
+    return FinanceLedgerRules::movementEntries(history_.value(id), localeId_);
 }
 
 // ---- Holding draft ----
@@ -144,20 +123,15 @@ bool FinanceInvestmentsModel::canSaveDraft() const
 
 void FinanceInvestmentsModel::saveDraft()
 {
-    if (!canSaveDraft() || saving_ || !finance_ || !cloudAvailable())
+    if (!canSaveDraft() || isSaving() || !finance_ || !cloudAvailable())
         return;
-    const Publication publication(publisher_);
-    saving_ = true;
-    touch();
     const QString currency = *FinanceLedgerRules::draftCurrency(draftCurrency_);
     const QString purchaseDay = FinanceLedgerRules::dayText(draftPurchaseDate_);
     const std::optional<QUuid> editing = editingHoldingId_;
-    auto succeeded = once([this, editing] {
+    auto succeeded = [this, editing] {
         statusMessage_ = editing ? u"Investment holding updated."_s : u"Investment holding saved."_s;
         resetDraft();
-        finishChange();
-    });
-    auto failed = once([this](const QString& message) { failChange(message); });
+    };
     if (!editing) {
         CreateFinanceInvestmentHoldingBody body;
         body.id = QUuid::createUuid();
@@ -176,12 +150,9 @@ void FinanceInvestmentsModel::saveDraft()
         body.purchaseDate = purchaseDay;
         body.includeInSavings = draftIncludeInSavings_;
         body.notes = trimmedOrNone(draftNotes_);
-        runAsync(
-            this,
-            [store = finance_, context = context_, body] {
-                store->createFinanceInvestmentHolding(context, body);
-            },
-            succeeded, failed);
+        submitChange(
+            [store = finance_, context = context_, body] { store->createFinanceInvestmentHolding(context, body); },
+            succeeded);
         return;
     }
     UpdateFinanceInvestmentHoldingBody body;
@@ -200,26 +171,8 @@ void FinanceInvestmentsModel::saveDraft()
     body.includeInSavings = draftIncludeInSavings_;
     // The composer offers no savings goal, so an edit keeps whatever goal the holding is linked to.
     body.notes = Patch<QString>::fromOptional(trimmedOrNone(draftNotes_));
-    runAsync(
-        this, [store = finance_, id = *editing, body] { store->updateFinanceInvestmentHolding(id, body); },
-        succeeded, failed);
-}
-
-// A change succeeded: the summary is loaded again, and only then may the next change start.
-void FinanceInvestmentsModel::finishChange()
-{
-    load(once([this] {
-        saving_ = false;
-        touch();
-    }));
-}
-
-void FinanceInvestmentsModel::failChange(const QString& message)
-{
-    statusMessage_.reset();
-    summaryLoad_.errorMessage = message;
-    saving_ = false;
-    touch();
+    submitChange([store = finance_, id = *editing, body] { store->updateFinanceInvestmentHolding(id, body); },
+                 succeeded);
 }
 
 void FinanceInvestmentsModel::resetDraft()
@@ -265,37 +218,29 @@ void FinanceInvestmentsModel::edit(const QString& holdingId)
     if (const auto holding = holdingForView(holdingId)) {
         const Publication publication(publisher_);
         // The composer takes the holding over: its detail panel closes.
-        selectedHoldingId_.reset();
+        dropSelection();
         edit(*holding);
     }
 }
 
 void FinanceInvestmentsModel::archive(const YFinanceInvestmentHolding& holding)
 {
-    if (saving_ || !finance_)
+    if (isSaving() || !finance_)
         return;
-    const Publication publication(publisher_);
-    saving_ = true;
-    touch();
-    runAsync(
-        this, [store = finance_, id = holding.id] { store->archiveFinanceInvestmentHolding(id); },
-        once([this, id = holding.id] {
-            if (editingHoldingId_ == id)
-                resetDraft();
-            statusMessage_ = u"Investment archived."_s;
-            finishChange();
-        }),
-        once([this](const QString& message) { failChange(message); }));
+    submitChange([store = finance_, id = holding.id] { store->archiveFinanceInvestmentHolding(id); },
+                 [this, id = holding.id] {
+                     if (editingHoldingId_ == id)
+                         resetDraft();
+                     statusMessage_ = u"Investment archived."_s;
+                 });
 }
 
 void FinanceInvestmentsModel::archive(const QString& holdingId)
 {
     if (const auto holding = holdingForView(holdingId)) {
         const Publication publication(publisher_);
-        if (selectedHoldingId_ == holding->id) {
-            selectedHoldingId_.reset();
-            touch();
-        }
+        if (chosenId() == holding->id)
+            dropSelection();
         archive(*holding);
     }
 }
@@ -313,24 +258,16 @@ void FinanceInvestmentsModel::setPriceDraft(const QUuid& holdingId, const QStrin
 
 void FinanceInvestmentsModel::updatePrice(const YFinanceInvestmentHolding& holding)
 {
-    if (saving_ || !finance_)
+    if (isSaving() || !finance_)
         return;
     const std::optional<Decimal> price = FinanceLedgerRules::readAmount(priceDrafts_.value(holding.id));
     if (!FinanceLedgerRules::isPositive(price))
         return;
-    const Publication publication(publisher_);
-    saving_ = true;
-    touch();
-    runAsync(
-        this,
+    submitChange(
         [store = finance_, id = holding.id, text = price->toString(), at = Clock::current().now()] {
             store->updateFinanceInvestmentHoldingPrice(id, text, at);
         },
-        once([this] {
-            statusMessage_ = u"Manual price updated."_s;
-            finishChange();
-        }),
-        once([this](const QString& message) { failChange(message); }));
+        [this] { statusMessage_ = u"Manual price updated."_s; });
 }
 
 void FinanceInvestmentsModel::updateSelectedPrice()
@@ -341,26 +278,10 @@ void FinanceInvestmentsModel::updateSelectedPrice()
 
 // ---- Selection and movements ----
 
-void FinanceInvestmentsModel::select(const QString& holdingId)
+void FinanceInvestmentsModel::restartMovementDraft(const QUuid& id)
 {
-    const std::optional<YFinanceInvestmentHolding> holding = holdingForView(holdingId);
-    if (!holding)
-        return;
-    const Publication publication(publisher_);
-    selectedHoldingId_ = holding->id;
-    resetDraft();
-    prepareTransactionDraft(*holding, std::nullopt);
-    loadTransactions(*holding);
-    touch();
-}
-
-void FinanceInvestmentsModel::clearSelection()
-{
-    if (!selectedHoldingId_)
-        return;
-    const Publication publication(publisher_);
-    selectedHoldingId_.reset();
-    touch();
+    if (const auto holding = holdingWithId(id))
+        prepareTransactionDraft(*holding, std::nullopt);
 }
 
 void FinanceInvestmentsModel::prepareTransactionDraft(const YFinanceInvestmentHolding& holding,
@@ -372,9 +293,7 @@ void FinanceInvestmentsModel::prepareTransactionDraft(const YFinanceInvestmentHo
     transactionQuantity_.clear();
     transactionUnitPrice_ = FinanceDecimalInput::editableDecimal(holding.currentPrice.value_or(holding.buyPrice), 10);
     transactionFees_.clear();
-    transactionDate_ = FinanceDateHelper::todayField();
-    transactionNote_.clear();
-    historyLoads_.error.reset();
+    clearMovementDraft();
     touch();
 }
 
@@ -388,22 +307,17 @@ void FinanceInvestmentsModel::prepareSelectedTransaction(const QString& type)
 
 void FinanceInvestmentsModel::loadTransactions(const YFinanceInvestmentHolding& holding, std::function<void()> then)
 {
-    if (!finance_) {
-        if (then)
-            then();
-        return;
-    }
-    loadFinanceHistory<QList<YFinanceInvestmentTransaction>>(
-        this, publisher_, historyLoads_, holding.id,
-        [store = finance_, id = holding.id] { return store->listFinanceInvestmentTransactions(id); },
-        [this](const QUuid& id, QList<YFinanceInvestmentTransaction> list) { history_.insert(id, std::move(list)); },
-        u"Investment history could not be loaded."_s, std::move(then));
+    loadHistory(holding.id, std::move(then));
 }
 
-void FinanceInvestmentsModel::reloadSelectedHistory()
+void FinanceInvestmentsModel::loadHistory(const QUuid& id, std::function<void()> then)
 {
-    if (const auto holding = selectedHolding())
-        loadTransactions(*holding);
+    loadHistoryOf<QList<YFinanceInvestmentTransaction>>(
+        id, [store = finance_, id] { return store->listFinanceInvestmentTransactions(id); },
+        [this](const QUuid& holdingId, QList<YFinanceInvestmentTransaction> list) {
+            history_.insert(holdingId, std::move(list));
+        },
+        std::move(then));
 }
 
 FinanceLedgerRules::MovementDraft FinanceInvestmentsModel::movementDraft() const
@@ -424,11 +338,8 @@ FinanceInvestmentsModel::salePreview(const YFinanceInvestmentHolding& holding) c
 
 void FinanceInvestmentsModel::createTransaction(const YFinanceInvestmentHolding& holding)
 {
-    if (!canCreateTransaction(holding) || saving_ || !finance_)
+    if (!canCreateTransaction(holding) || isSaving() || !finance_)
         return;
-    const Publication publication(publisher_);
-    saving_ = true;
-    touch();
     CreateFinanceInvestmentTransactionBody body;
     body.id = QUuid::createUuid();
     body.holdingId = holding.id;
@@ -438,32 +349,17 @@ void FinanceInvestmentsModel::createTransaction(const YFinanceInvestmentHolding&
     if (const auto fees = FinanceLedgerRules::readAmount(transactionFees_); FinanceLedgerRules::isPresent(transactionFees_) && FinanceLedgerRules::isNotNegative(fees))
         body.fees = fees->toString();
     body.currency = holding.currency;
-    body.occurredAt = transactionDate_;
-    body.note = trimmedOrNone(transactionNote_);
-    runAsync(
-        this, [store = finance_, body] { return store->createFinanceInvestmentTransaction(body); },
-        once([this](YFinanceInvestmentTransactionResult result) {
-            QList<YFinanceInvestmentTransaction>& list = history_[result.holding.id];
-            list.prepend(result.transaction);
-            statusMessage_ = transactionType_ == YFinanceInvestmentTransactionType::sell
-                ? u"Sale movement recorded."_s
-                : u"Buy movement recorded."_s;
-            historyLoads_.error.reset();
-            prepareTransactionDraft(result.holding, transactionType_);
-            touch();
-            load(once([this, holding = result.holding] {
-                loadTransactions(holding, once([this] {
-                    saving_ = false;
-                    touch();
-                }));
-            }));
-        }),
-        once([this](const QString& message) {
-            statusMessage_.reset();
-            historyLoads_.error = FinanceLedgerRules::friendlyInvestmentMovementError(message);
-            saving_ = false;
-            touch();
-        }));
+    body.occurredAt = transactionDate();
+    body.note = trimmedOrNone(transactionNote());
+    submitMovement([store = finance_, body] { return store->createFinanceInvestmentTransaction(body); },
+                   [this](const YFinanceInvestmentTransactionResult& result) {
+                       history_[result.holding.id].prepend(result.transaction);
+                       statusMessage_ = transactionType_ == YFinanceInvestmentTransactionType::sell
+                           ? u"Sale movement recorded."_s
+                           : u"Buy movement recorded."_s;
+                       prepareTransactionDraft(result.holding, transactionType_);
+                       return result.holding.id;
+                   });
 }
 
 void FinanceInvestmentsModel::createSelectedTransaction()
@@ -484,8 +380,6 @@ void FinanceInvestmentsModel::setTransactionTypeText(const QString& value)
 void FinanceInvestmentsModel::setTransactionQuantity(const QString& value) { setDraft(transactionQuantity_, value); }
 void FinanceInvestmentsModel::setTransactionUnitPrice(const QString& value) { setDraft(transactionUnitPrice_, value); }
 void FinanceInvestmentsModel::setTransactionFees(const QString& value) { setDraft(transactionFees_, value); }
-void FinanceInvestmentsModel::setTransactionDate(const QDateTime& value) { setDraft(transactionDate_, value); }
-void FinanceInvestmentsModel::setTransactionNote(const QString& value) { setDraft(transactionNote_, value); }
 
 // ---- Derived view state ----
 
@@ -496,17 +390,14 @@ std::optional<YFinanceInvestmentHolding> FinanceInvestmentsModel::holdingWithId(
 
 std::optional<YFinanceInvestmentHolding> FinanceInvestmentsModel::holdingForView(const QString& id) const
 {
-    const std::optional<QUuid> uuid = idFromView(id);
-    if (!uuid) {
-        qCWarning(lcInvestments) << "A holding id that is not a UUID:" << id;
-        return std::nullopt;
-    }
-    return holdingWithId(*uuid);
+    const std::optional<QUuid> uuid = listedId(id);
+    return uuid ? holdingWithId(*uuid) : std::nullopt;
 }
 
 std::optional<YFinanceInvestmentHolding> FinanceInvestmentsModel::selectedHolding() const
 {
-    return selectedHoldingId_ ? holdingWithId(*selectedHoldingId_) : std::nullopt;
+    const std::optional<QUuid> id = selectedId();
+    return id ? holdingWithId(*id) : std::nullopt;
 }
 
 QString FinanceInvestmentsModel::stripCurrency() const
@@ -552,18 +443,18 @@ QString FinanceInvestmentsModel::selectedCurrency() const
 
 QString FinanceInvestmentsModel::selectedPriceDraft() const
 {
-    return selectedHoldingId_ ? priceDrafts_.value(*selectedHoldingId_) : QString();
+    return chosenId() ? priceDrafts_.value(*chosenId()) : QString();
 }
 
 void FinanceInvestmentsModel::setSelectedPriceDraft(const QString& text)
 {
-    if (selectedHoldingId_)
-        setPriceDraft(*selectedHoldingId_, text);
+    if (chosenId())
+        setPriceDraft(*chosenId(), text);
 }
 
 bool FinanceInvestmentsModel::canUpdateSelectedPrice() const
 {
-    return hasSelection() && !saving_ && FinanceLedgerRules::isPositive(FinanceLedgerRules::readAmount(selectedPriceDraft()));
+    return hasSelection() && !isSaving() && FinanceLedgerRules::isPositive(FinanceLedgerRules::readAmount(selectedPriceDraft()));
 }
 
 bool FinanceInvestmentsModel::saleExceedsHolding() const
@@ -576,7 +467,7 @@ bool FinanceInvestmentsModel::saleExceedsHolding() const
 bool FinanceInvestmentsModel::canCreateSelectedTransaction() const
 {
     const auto holding = selectedHolding();
-    return holding && !saving_ && canCreateTransaction(*holding);
+    return holding && !isSaving() && canCreateTransaction(*holding);
 }
 
 bool FinanceInvestmentsModel::hasSalePreview() const

@@ -1,16 +1,11 @@
 #pragma once
 
-#include "core/async.h"
 #include "core/gadget_list_model.h"
 #include "features/finance/finance_ledger_entry.h"
-#include "features/finance/finance_ledger_plumbing.h"
+#include "features/finance/finance_ledger_model.h"
 #include "features/finance/finance_ledger_rules.h"
 #include "model/finance/investment_summary.h"
 #include "model/finance/investment_transaction.h"
-#include "model/finance/scope_context.h"
-#include "store/data_store_handle.h"
-#include "store/finance_store.h"
-#include "store/store_reach.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -27,21 +22,11 @@ namespace yorvane {
 
 // The manual investment holdings of personal finance: the backend's portfolio summary, the composer's draft of
 // one holding (new or edited), a manual price draft per holding, the buy and sell history of the holdings that
-// were opened, and the draft of one movement with its sale preview. Every change goes to the store and is
-// followed by a reload of the whole summary; nothing is patched locally except a recorded movement, which shows
-// at the top of its history until the reload answers.
-//
-// One change runs at a time (isSaving); a second one asked for meanwhile is dropped. Every operation publishes
-// once through changed(). Messages are English source texts or the store's sentence; the views look them up.
-class FinanceInvestmentsModel : public QObject {
+// were opened, and the draft of one movement with its sale preview. Loads, selection and the order of changes
+// are the ledger's (FinanceLedgerModel).
+class FinanceInvestmentsModel : public yorvane::FinanceLedgerModel {
     Q_OBJECT
     QML_ELEMENT
-
-    Q_PROPERTY(yorvane::DataStoreHandle store READ store WRITE setStore NOTIFY storeChanged)
-    // Whether changes can be kept: they live in the cloud, which the demo workspace cannot reach.
-    Q_PROPERTY(bool cloudAvailable READ cloudAvailable NOTIFY storeChanged)
-    // The person's currency: the default of a new draft, and the strip's currency for a mixed portfolio.
-    Q_PROPERTY(QString preferredCurrency READ preferredCurrency NOTIFY changed)
 
     Q_PROPERTY(QAbstractListModel* rows READ rowModel CONSTANT)
     Q_PROPERTY(int holdingCount READ holdingCount NOTIFY changed)
@@ -49,11 +34,6 @@ class FinanceInvestmentsModel : public QObject {
     Q_PROPERTY(QString totalCostText READ totalCostText NOTIFY changed)
     Q_PROPERTY(QString unrealizedText READ unrealizedText NOTIFY changed)
     Q_PROPERTY(bool unrealizedIsLoss READ unrealizedIsLoss NOTIFY changed)
-    Q_PROPERTY(bool hasLoaded READ hasLoaded NOTIFY changed)
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
-    Q_PROPERTY(bool isSaving READ isSaving NOTIFY changed)
-    Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY changed)
-    Q_PROPERTY(QString statusMessage READ statusMessageText NOTIFY changed)
 
     Q_PROPERTY(QString draftAssetName READ draftAssetName WRITE setDraftAssetName NOTIFY changed)
     Q_PROPERTY(QString draftAssetSymbol READ draftAssetSymbol WRITE setDraftAssetSymbol NOTIFY changed)
@@ -79,16 +59,11 @@ class FinanceInvestmentsModel : public QObject {
     Q_PROPERTY(QString selectedCurrency READ selectedCurrency NOTIFY changed)
     Q_PROPERTY(QString selectedPriceDraft READ selectedPriceDraft WRITE setSelectedPriceDraft NOTIFY changed)
     Q_PROPERTY(bool canUpdateSelectedPrice READ canUpdateSelectedPrice NOTIFY changed)
-    Q_PROPERTY(QAbstractListModel* historyRows READ historyModel CONSTANT)
-    Q_PROPERTY(QString transactionErrorMessage READ transactionErrorMessageText NOTIFY changed)
-    Q_PROPERTY(bool isLoadingTransactions READ isLoadingTransactions NOTIFY changed)
     // "buy" or "sell".
     Q_PROPERTY(QString transactionType READ transactionTypeText WRITE setTransactionTypeText NOTIFY changed)
     Q_PROPERTY(QString transactionQuantity READ transactionQuantity WRITE setTransactionQuantity NOTIFY changed)
     Q_PROPERTY(QString transactionUnitPrice READ transactionUnitPrice WRITE setTransactionUnitPrice NOTIFY changed)
     Q_PROPERTY(QString transactionFees READ transactionFees WRITE setTransactionFees NOTIFY changed)
-    Q_PROPERTY(QDateTime transactionDate READ transactionDate WRITE setTransactionDate NOTIFY changed)
-    Q_PROPERTY(QString transactionNote READ transactionNote WRITE setTransactionNote NOTIFY changed)
     Q_PROPERTY(bool canCreateTransaction READ canCreateSelectedTransaction NOTIFY changed)
     // A sale typed that the selected holding cannot make: more than it holds, or figures that do not read.
     Q_PROPERTY(bool saleExceedsHolding READ saleExceedsHolding NOTIFY changed)
@@ -110,23 +85,15 @@ public:
     const YFinanceInvestmentSummary& summary() const { return summary_; }
     const QList<YFinanceInvestmentHolding>& holdings() const { return summary_.holdings; }
     std::optional<YFinanceInvestmentHolding> holdingWithId(const QUuid& id) const;
-    bool hasLoaded() const { return summaryLoad_.hasLoaded; }
-    bool isLoading() const { return summaryLoad_.loading; }
-    bool isSaving() const { return saving_; }
-    const std::optional<QString>& errorMessage() const { return summaryLoad_.errorMessage; }
-    const std::optional<QString>& statusMessage() const { return statusMessage_; }
-    const QString& preferredCurrency() const { return preferredCurrency_; }
     const QHash<QUuid, QString>& priceDrafts() const { return priceDrafts_; }
     const QHash<QUuid, QList<YFinanceInvestmentTransaction>>& transactionsByHoldingId() const { return history_; }
-    const std::optional<QString>& transactionErrorMessage() const { return historyLoads_.error; }
-    bool isLoadingTransactions() const { return historyLoads_.running > 0; }
     const std::optional<QUuid>& editingHoldingId() const { return editingHoldingId_; }
-    const std::optional<QUuid>& selectedHoldingId() const { return selectedHoldingId_; }
+    const std::optional<QUuid>& selectedHoldingId() const { return chosenId(); }
 
     // ---- Loading ----
 
-    void load(std::function<void()> then);
-    Q_INVOKABLE void load() { load({}); }
+    using FinanceLedgerModel::load;
+    void load(std::function<void()> then) override;
     Q_INVOKABLE void applyPreferredCurrencyIfEmpty(const QString& code);
 
     // ---- Holding draft ----
@@ -173,17 +140,11 @@ public:
     void updatePrice(const YFinanceInvestmentHolding& holding);
     Q_INVOKABLE void updateSelectedPrice();
 
-    // Opens the holding's detail: the composer's draft is dropped, the movement draft starts again from the
-    // holding's price, and its history is loaded. Choosing the selected holding again does all of it again.
-    Q_INVOKABLE void select(const QString& holdingId);
-    Q_INVOKABLE void clearSelection();
-
     void prepareTransactionDraft(const YFinanceInvestmentHolding& holding,
                                  std::optional<YFinanceInvestmentTransactionType> type);
     // For the selected holding; an empty type keeps the current one.
     Q_INVOKABLE void prepareSelectedTransaction(const QString& type);
     void loadTransactions(const YFinanceInvestmentHolding& holding, std::function<void()> then = {});
-    Q_INVOKABLE void reloadSelectedHistory();
     bool canCreateTransaction(const YFinanceInvestmentHolding& holding) const;
     std::optional<FinanceLedgerRules::SalePreview> salePreview(const YFinanceInvestmentHolding& holding) const;
     void createTransaction(const YFinanceInvestmentHolding& holding);
@@ -199,26 +160,15 @@ public:
     void setTransactionUnitPrice(const QString& value);
     QString transactionFees() const { return transactionFees_; }
     void setTransactionFees(const QString& value);
-    QDateTime transactionDate() const { return transactionDate_; }
-    void setTransactionDate(const QDateTime& value);
-    QString transactionNote() const { return transactionNote_; }
-    void setTransactionNote(const QString& value);
 
     // ---- QML plumbing ----
 
-    DataStoreHandle store() const { return handle_; }
-    bool cloudAvailable() const { return reachesCloud(finance_.get()); }
-    void setStore(const DataStoreHandle& handle);
     GadgetListModel<FinanceHoldingEntry>* rowModel() { return &rows_; }
-    GadgetListModel<FinanceLedgerMovementEntry>* historyModel() { return &historyRows_; }
     int holdingCount() const { return int(summary_.holdings.size()); }
     QString currentValueText() const;
     QString totalCostText() const;
     QString unrealizedText() const;
     bool unrealizedIsLoss() const { return FinanceLedgerRules::isBelowZero(summary_.unrealizedGainLoss); }
-    QString errorMessageText() const { return summaryLoad_.errorMessage.value_or(QString()); }
-    QString statusMessageText() const { return statusMessage_.value_or(QString()); }
-    QString transactionErrorMessageText() const { return historyLoads_.error.value_or(QString()); }
     QString editingHoldingIdText() const;
     QString selectedHoldingIdText() const;
     bool hasSelection() const { return selectedHolding().has_value(); }
@@ -235,38 +185,21 @@ public:
     QString previewRealizedText() const;
     bool previewIsLoss() const;
 
-Q_SIGNALS:
-    void storeChanged();
-    void changed();
+protected:
+    bool lists(const QUuid& id) const override { return holdingWithId(id).has_value(); }
+    void resetComposer() override { resetDraft(); }
+    void restartMovementDraft(const QUuid& id) override;
+    void loadHistory(const QUuid& id, std::function<void()> then) override;
+    QList<FinanceLedgerMovementEntry> historyEntries(const QUuid& id) const override;
 
 private:
-    using Publication = FinancePublisher::Scope;
-    void touch() { publisher_.touch(); }
-    void publish();
-    template <class F> auto once(F f) { return publisher_.once(std::move(f)); }
-    template <class T> void setDraft(T& field, const T& value) { publisher_.setDraft(field, value); }
-
     std::optional<YFinanceInvestmentHolding> selectedHolding() const;
     std::optional<YFinanceInvestmentHolding> holdingForView(const QString& id) const;
     FinanceLedgerRules::MovementDraft movementDraft() const;
     QString stripCurrency() const;
     void publishRows();
-    void publishHistory();
-    void finishChange();
-    void failChange(const QString& message);
 
-    FinanceContext context_ = FinanceContext::personal();
-    FinancePublisher publisher_{[this] { publish(); }};
-    DataStoreHandle handle_;
-    std::shared_ptr<FinanceStore> finance_;
-    QString localeId_;
-
-    FinanceSummaryLoad summaryLoad_;
-    FinanceHistoryLoads historyLoads_;
     YFinanceInvestmentSummary summary_ = YFinanceInvestmentSummary::empty();
-    bool saving_ = false;
-    std::optional<QString> statusMessage_;
-    QString preferredCurrency_ = QStringLiteral("USD");
 
     QString draftAssetName_;
     QString draftAssetSymbol_;
@@ -284,16 +217,12 @@ private:
 
     QHash<QUuid, QString> priceDrafts_;
     QHash<QUuid, QList<YFinanceInvestmentTransaction>> history_;
-    std::optional<QUuid> selectedHoldingId_;
     YFinanceInvestmentTransactionType transactionType_ = YFinanceInvestmentTransactionType::buy;
     QString transactionQuantity_;
     QString transactionUnitPrice_;
     QString transactionFees_;
-    QDateTime transactionDate_;
-    QString transactionNote_;
 
     GadgetListModel<FinanceHoldingEntry> rows_;
-    GadgetListModel<FinanceLedgerMovementEntry> historyRows_;
 };
 
 } // namespace yorvane

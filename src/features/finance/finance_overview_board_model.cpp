@@ -36,6 +36,17 @@ void FinanceOverviewBoardModel::load()
         });
 }
 
+void FinanceOverviewBoardModel::setScope(const FinanceContext& context, std::shared_ptr<FinanceStore> finance)
+{
+    context_ = context;
+    finance_ = std::move(finance);
+    generation_.next();
+    overview_.reset();
+    errorMessage_.reset();
+    loading_ = false;
+    months_ = YFinanceOverviewMonths::six;
+}
+
 void FinanceOverviewBoardModel::setMonths(YFinanceOverviewMonths months)
 {
     if (months == months_)

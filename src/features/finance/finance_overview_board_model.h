@@ -28,6 +28,10 @@ public:
     bool isLoading() const { return loading_; }
 
     void load();
+    // Another context or store: what was read for the old one goes, an answer still on its way for it is
+    // dropped, and the window goes back to six months. Nothing is read until the next load, and
+    // the owner publishes the change.
+    void setScope(const FinanceContext& context, std::shared_ptr<FinanceStore> finance);
     // A window with as many months as the current one asks nothing.
     void setMonths(YFinanceOverviewMonths months);
 

@@ -14,8 +14,10 @@ void FinanceOverviewPanelModel::setScreen(FinanceBoardScreen* screen)
     if (screen_)
         disconnect(screen_, nullptr, this, nullptr);
     screen_ = screen;
-    if (screen_)
+    if (screen_) {
         connect(screen_, &FinanceBoardScreen::changed, this, &FinanceOverviewPanelModel::recompute);
+        connect(screen_, &FinanceBoardScreen::listsChanged, this, &FinanceOverviewPanelModel::recompute);
+    }
     Q_EMIT screenChanged();
     recompute();
 }
@@ -54,7 +56,7 @@ void FinanceOverviewPanelModel::recompute()
         inputs_.subscriptions = screen_->subscriptions()->subscriptions();
         inputs_.subscriptionMonthlyTotals = screen_->subscriptions()->monthlyTotals();
         inputs_.occurrences = screen_->subscriptions()->allOccurrences();
-        inputs_.preferredCurrency = screen_->property("preferredCurrency").toString();
+        inputs_.preferredCurrency = screen_->preferredCurrency();
         inputs_.isPersonal = screen_->isPersonal();
         selectedMonths_ = int(overview->months());
     } else {

@@ -5,6 +5,9 @@
 #include "features/finance/finance_date_helper.h"
 #include "features/finance/finance_draft_currency.h"
 #include "model/currency_code.h"
+#include "model/finance/subscription.h"
+#include "model/finance/subscription_payment_occurrence.h"
+#include "ui/y_theme.h"
 
 using namespace Qt::StringLiterals;
 
@@ -146,6 +149,74 @@ FinanceGlyph FinancePresentation::providerGlyph(const QString& providerName) con
 double FinancePresentation::barWidth(double amountMinor, double maxAmount, double trackWidth) const
 {
     return FinanceMonthRail::barWidth(qint64(amountMinor), qint64(maxAmount), trackWidth);
+}
+
+// The status tables: one row per status, its label and the palette colour of its tint.
+namespace {
+
+struct FinanceStatusRow {
+    QStringView label;
+    QColor ThemePalette::*tint;
+};
+
+std::optional<FinanceStatusRow> paymentStatusRow(const QString& status)
+{
+    using Status = YSubscriptionPaymentOccurrenceStatus;
+    const std::optional<Status> parsed = fromWireString<Status>(status);
+    if (!parsed)
+        return std::nullopt;
+    switch (*parsed) {
+    case Status::pending: return FinanceStatusRow{u"Pending", &ThemePalette::warning};
+    case Status::paid: return FinanceStatusRow{u"Paid", &ThemePalette::success};
+    case Status::skipped: return FinanceStatusRow{u"Skipped", &ThemePalette::textTertiary};
+    }
+    return std::nullopt;
+}
+
+std::optional<FinanceStatusRow> subscriptionStatusRow(const QString& status)
+{
+    using Status = YSubscriptionStatus;
+    const std::optional<Status> parsed = fromWireString<Status>(status);
+    if (!parsed)
+        return std::nullopt;
+    switch (*parsed) {
+    case Status::active: return FinanceStatusRow{u"Active", &ThemePalette::success};
+    case Status::paused: return FinanceStatusRow{u"Paused", &ThemePalette::warning};
+    case Status::canceled: return FinanceStatusRow{u"Canceled", &ThemePalette::textTertiary};
+    }
+    return std::nullopt;
+}
+
+QColor financeStatusTint(const std::optional<FinanceStatusRow>& row)
+{
+    const ThemePalette palette = YTheme::palette();
+    return row ? palette.*(row->tint) : palette.textTertiary;
+}
+
+} // namespace
+
+QString FinancePresentation::paymentStatusLabel(const QString& status) const
+{
+    const auto row = paymentStatusRow(status);
+    return row ? row->label.toString() : QString();
+}
+
+QColor FinancePresentation::paymentStatusTint(const QString& status, int themeRevision) const
+{
+    Q_UNUSED(themeRevision);
+    return financeStatusTint(paymentStatusRow(status));
+}
+
+QString FinancePresentation::subscriptionStatusLabel(const QString& status) const
+{
+    const auto row = subscriptionStatusRow(status);
+    return row ? row->label.toString() : QString();
+}
+
+QColor FinancePresentation::subscriptionStatusTint(const QString& status, int themeRevision) const
+{
+    Q_UNUSED(themeRevision);
+    return financeStatusTint(subscriptionStatusRow(status));
 }
 
 } // namespace yorvane

@@ -12,6 +12,7 @@
 #include "features/finance/finance_section.h"
 #include "model/locale_preferences.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -67,6 +68,14 @@ public:
 
     // Month rail
     Q_INVOKABLE double barWidth(double amountMinor, double maxAmount, double trackWidth) const;
+
+    // Statuses by raw value: a payment's ("pending", "paid", "skipped") and a subscription's ("active",
+    // "paused", "canceled"). Labels are English lookup keys, empty for a status not listed; the tints follow
+    // the theme, whose revision the binding passes.
+    Q_INVOKABLE QString paymentStatusLabel(const QString& status) const;
+    Q_INVOKABLE QColor paymentStatusTint(const QString& status, int themeRevision) const;
+    Q_INVOKABLE QString subscriptionStatusLabel(const QString& status) const;
+    Q_INVOKABLE QColor subscriptionStatusTint(const QString& status, int themeRevision) const;
 };
 
 } // namespace yorvane

@@ -17,26 +17,30 @@ namespace {
 Q_LOGGING_CATEGORY(lcSavings, "yorvane.finance.savings")
 
 bool sameGoalRow(const FinanceGoalEntry& a, const FinanceGoalEntry& b) { return a.id == b.id; }
-bool sameSavingsMovementRow(const FinanceLedgerMovementEntry& a, const FinanceLedgerMovementEntry& b) { return a.id == b.id; }
+
+FinanceLedgerTraits savingsTraits()
+{
+    return {"goal", lcSavings, u"Savings history could not be loaded."_s,
+            FinanceLedgerRules::friendlySavingsMovementError};
+}
 
 } // namespace
 
-void FinanceSavingsModel::publish()
+void FinanceSavingsModel::publishOwnRows()
 {
-    goalRows_.setItemsKeepingRows(FinanceLedgerRules::goalEntries(summary_.goals, localeId_, preferences_.dateFormat), sameGoalRow);
-    const std::optional<YFinanceSavingsGoal> goal = selectedGoal();
-    historyRows_.setItemsKeepingRows(goal ? FinanceLedgerRules::movementEntries(history_.value(goal->id), localeId_)
-                                          : QList<FinanceLedgerMovementEntry>{},
-                                     sameSavingsMovementRow);
-    Q_EMIT changed();
+    goalRows_.setItemsKeepingRows(FinanceLedgerRules::goalEntries(summary_.goals, localeId_, preferences_.dateFormat),
+                                  sameGoalRow);
+}
+
+QList<FinanceLedgerMovementEntry> FinanceSavingsModel::historyEntries(const QUuid& id) const
+{
+    return FinanceLedgerRules::movementEntries(history_.value(id), localeId_);
 }
 
 FinanceSavingsModel::FinanceSavingsModel(QObject* parent)
-    : QObject(parent)
-    , localeId_(currentLocaleId())
+    : FinanceLedgerModel(savingsTraits(), parent)
     , draftTargetDate_(FinanceDateHelper::todayField())
     , contributionDate_(FinanceDateHelper::todayField())
-    , transactionDate_(FinanceDateHelper::todayField())
 {
 }
 
@@ -50,26 +54,11 @@ FinanceSavingsModel::FinanceSavingsModel(const FinanceContext& context, std::sha
 
 FinanceSavingsModel::~FinanceSavingsModel() = default;
 
-void FinanceSavingsModel::setStore(const DataStoreHandle& handle)
-{
-    if (handle == handle_)
-        return;
-    handle_ = handle;
-    finance_ = handle.area<FinanceStore>();
-    Q_EMIT storeChanged();
-}
-
 // ---- Loading ----
 
 void FinanceSavingsModel::load(std::function<void()> then)
 {
-    if (!finance_) {
-        if (then)
-            then();
-        return;
-    }
-    loadFinanceSummary<YFinanceSavingsSummary>(
-        this, publisher_, summaryLoad_,
+    loadSummary<YFinanceSavingsSummary>(
         [store = finance_, context = context_] { return store->loadFinanceSavingsSummary(context); },
         [this](YFinanceSavingsSummary summary) {
             summary_ = std::move(summary);
@@ -110,17 +99,13 @@ bool FinanceSavingsModel::canSaveGoal() const
 
 void FinanceSavingsModel::saveGoal()
 {
-    if (!canSaveGoal() || saving_ || !finance_ || !cloudAvailable())
+    if (!canSaveGoal() || isSaving() || !finance_ || !cloudAvailable())
         return;
-    const Publication publication(publisher_);
-    saving_ = true;
-    touch();
     const QString currency = *FinanceLedgerRules::draftCurrency(draftCurrency_);
     const std::optional<QString> targetDay =
         draftHasTargetDate_ ? std::optional<QString>(FinanceLedgerRules::dayText(draftTargetDate_)) : std::nullopt;
     const std::optional<Decimal> target = FinanceLedgerRules::readAmount(draftTargetAmount_);
     const std::optional<Decimal> current = FinanceLedgerRules::readAmount(draftCurrentAmount_);
-    auto failed = once([this](const QString& message) { failChange(message); });
     if (!editingGoalId_) {
         CreateFinanceSavingsGoalBody body;
         body.id = QUuid::createUuid();
@@ -131,18 +116,15 @@ void FinanceSavingsModel::saveGoal()
             body.currentAmount = current->toString();
         body.currency = currency;
         body.targetDate = targetDay;
-        runAsync(
-            this,
+        submitChange(
             [store = finance_, context = context_, body] { return store->createFinanceSavingsGoal(context, body); },
-            once([this](YFinanceSavingsGoal goal) {
+            [this](const YFinanceSavingsGoal& goal) {
                 // The new goal is where the next contribution goes.
                 contributionGoalId_ = goal.id;
                 contributionCurrency_ = goal.currency;
                 statusMessage_ = u"Savings goal saved."_s;
                 resetGoalDraft();
-                finishChange();
-            }),
-            failed);
+            });
         return;
     }
     UpdateFinanceSavingsGoalBody body;
@@ -153,30 +135,11 @@ void FinanceSavingsModel::saveGoal()
     // A date left as it was stays out of the body; one turned off is cleared.
     if (targetDay != editingTargetDate_)
         body.targetDate = Patch<QString>::fromOptional(targetDay);
-    runAsync(
-        this, [store = finance_, id = *editingGoalId_, body] { store->updateFinanceSavingsGoal(id, body); },
-        once([this] {
-            statusMessage_ = u"Savings goal updated."_s;
-            resetGoalDraft();
-            finishChange();
-        }),
-        failed);
-}
-
-void FinanceSavingsModel::finishChange()
-{
-    load(once([this] {
-        saving_ = false;
-        touch();
-    }));
-}
-
-void FinanceSavingsModel::failChange(const QString& message)
-{
-    statusMessage_.reset();
-    summaryLoad_.errorMessage = message;
-    saving_ = false;
-    touch();
+    submitChange([store = finance_, id = *editingGoalId_, body] { store->updateFinanceSavingsGoal(id, body); },
+                 [this] {
+                     statusMessage_ = u"Savings goal updated."_s;
+                     resetGoalDraft();
+                 });
 }
 
 void FinanceSavingsModel::resetGoalDraft()
@@ -212,39 +175,31 @@ void FinanceSavingsModel::edit(const QString& goalId)
 {
     if (const auto goal = goalForView(goalId)) {
         const Publication publication(publisher_);
-        selectedGoalId_.reset();
+        dropSelection();
         edit(*goal);
     }
 }
 
 void FinanceSavingsModel::archive(const YFinanceSavingsGoal& goal)
 {
-    if (saving_ || !finance_)
+    if (isSaving() || !finance_)
         return;
-    const Publication publication(publisher_);
-    saving_ = true;
-    touch();
-    runAsync(
-        this, [store = finance_, id = goal.id] { store->archiveFinanceSavingsGoal(id); },
-        once([this, id = goal.id] {
-            if (editingGoalId_ == id)
-                resetGoalDraft();
-            if (contributionGoalId_ == id)
-                contributionGoalId_.reset();
-            statusMessage_ = u"Savings goal archived."_s;
-            finishChange();
-        }),
-        once([this](const QString& message) { failChange(message); }));
+    submitChange([store = finance_, id = goal.id] { store->archiveFinanceSavingsGoal(id); },
+                 [this, id = goal.id] {
+                     if (editingGoalId_ == id)
+                         resetGoalDraft();
+                     if (contributionGoalId_ == id)
+                         contributionGoalId_.reset();
+                     statusMessage_ = u"Savings goal archived."_s;
+                 });
 }
 
 void FinanceSavingsModel::archive(const QString& goalId)
 {
     if (const auto goal = goalForView(goalId)) {
         const Publication publication(publisher_);
-        if (selectedGoalId_ == goal->id) {
-            selectedGoalId_.reset();
-            touch();
-        }
+        if (chosenId() == goal->id)
+            dropSelection();
         archive(*goal);
     }
 }
@@ -286,50 +241,28 @@ bool FinanceSavingsModel::canCreateContribution() const
 
 void FinanceSavingsModel::createContribution()
 {
-    if (!canCreateContribution() || saving_ || !finance_ || !cloudAvailable())
+    if (!canCreateContribution() || isSaving() || !finance_ || !cloudAvailable())
         return;
-    const Publication publication(publisher_);
-    saving_ = true;
-    touch();
     CreateFinanceSavingsContributionBody body;
     body.id = QUuid::createUuid();
     body.goalId = contributionGoalId_;
     body.amount = FinanceLedgerRules::readAmount(contributionAmount_)->toString();
     body.currency = *FinanceLedgerRules::draftCurrency(contributionCurrency_);
     body.contributedAt = contributionDate_;
-    runAsync(
-        this,
+    submitChange(
         [store = finance_, context = context_, body] { store->createFinanceSavingsContribution(context, body); },
-        once([this] {
+        [this] {
             contributionAmount_.clear();
             statusMessage_ = u"Savings contribution added."_s;
-            finishChange();
-        }),
-        once([this](const QString& message) { failChange(message); }));
+        });
 }
 
 // ---- Selection and movements ----
 
-void FinanceSavingsModel::select(const QString& goalId)
+void FinanceSavingsModel::restartMovementDraft(const QUuid& id)
 {
-    const std::optional<YFinanceSavingsGoal> goal = goalForView(goalId);
-    if (!goal)
-        return;
-    const Publication publication(publisher_);
-    selectedGoalId_ = goal->id;
-    resetGoalDraft();
-    prepareTransactionDraft(*goal, std::nullopt);
-    loadTransactions(*goal);
-    touch();
-}
-
-void FinanceSavingsModel::clearSelection()
-{
-    if (!selectedGoalId_)
-        return;
-    const Publication publication(publisher_);
-    selectedGoalId_.reset();
-    touch();
+    if (const auto goal = goalWithId(id))
+        prepareTransactionDraft(*goal, std::nullopt);
 }
 
 void FinanceSavingsModel::prepareTransactionDraft(const YFinanceSavingsGoal& /*goal*/,
@@ -339,9 +272,7 @@ void FinanceSavingsModel::prepareTransactionDraft(const YFinanceSavingsGoal& /*g
     if (type)
         transactionType_ = *type;
     transactionAmount_.clear();
-    transactionNote_.clear();
-    transactionDate_ = FinanceDateHelper::todayField();
-    historyLoads_.error.reset();
+    clearMovementDraft();
     touch();
 }
 
@@ -353,22 +284,17 @@ void FinanceSavingsModel::prepareSelectedTransaction(const QString& type)
 
 void FinanceSavingsModel::loadTransactions(const YFinanceSavingsGoal& goal, std::function<void()> then)
 {
-    if (!finance_) {
-        if (then)
-            then();
-        return;
-    }
-    loadFinanceHistory<QList<YFinanceSavingsTransaction>>(
-        this, publisher_, historyLoads_, goal.id,
-        [store = finance_, id = goal.id] { return store->listFinanceSavingsTransactions(id); },
-        [this](const QUuid& id, QList<YFinanceSavingsTransaction> list) { history_.insert(id, std::move(list)); },
-        u"Savings history could not be loaded."_s, std::move(then));
+    loadHistory(goal.id, std::move(then));
 }
 
-void FinanceSavingsModel::reloadSelectedHistory()
+void FinanceSavingsModel::loadHistory(const QUuid& id, std::function<void()> then)
 {
-    if (const auto goal = selectedGoal())
-        loadTransactions(*goal);
+    loadHistoryOf<QList<YFinanceSavingsTransaction>>(
+        id, [store = finance_, id] { return store->listFinanceSavingsTransactions(id); },
+        [this](const QUuid& goalId, QList<YFinanceSavingsTransaction> list) {
+            history_.insert(goalId, std::move(list));
+        },
+        std::move(then));
 }
 
 bool FinanceSavingsModel::canCreateTransaction(const YFinanceSavingsGoal& goal) const
@@ -378,11 +304,8 @@ bool FinanceSavingsModel::canCreateTransaction(const YFinanceSavingsGoal& goal) 
 
 void FinanceSavingsModel::createTransaction(const YFinanceSavingsGoal& goal)
 {
-    if (!canCreateTransaction(goal) || saving_ || !finance_)
+    if (!canCreateTransaction(goal) || isSaving() || !finance_)
         return;
-    const Publication publication(publisher_);
-    saving_ = true;
-    touch();
     CreateFinanceSavingsTransactionBody body;
     body.id = QUuid::createUuid();
     body.goalId = goal.id;
@@ -390,31 +313,19 @@ void FinanceSavingsModel::createTransaction(const YFinanceSavingsGoal& goal)
     body.amount = FinanceLedgerRules::readAmount(transactionAmount_)->toString();
     // A movement always takes its goal's currency.
     body.currency = goal.currency;
-    body.occurredAt = transactionDate_;
-    const QString note = transactionNote_.trimmed();
+    body.occurredAt = transactionDate();
+    const QString note = transactionNote().trimmed();
     if (!note.isEmpty())
         body.note = note;
-    runAsync(
-        this, [store = finance_, body] { return store->createFinanceSavingsTransaction(body); },
-        once([this](YFinanceSavingsTransactionResult result) {
-            history_[result.goal.id].prepend(result.transaction);
-            statusMessage_ = transactionType_ == YFinanceSavingsTransactionType::deposit ? u"Money added."_s
-                                                                                          : u"Spend recorded."_s;
-            historyLoads_.error.reset();
-            prepareTransactionDraft(result.goal, std::nullopt);
-            load(once([this, goal = result.goal] {
-                loadTransactions(goal, once([this] {
-                    saving_ = false;
-                    touch();
-                }));
-            }));
-        }),
-        once([this](const QString& message) {
-            statusMessage_.reset();
-            historyLoads_.error = FinanceLedgerRules::friendlySavingsMovementError(message);
-            saving_ = false;
-            touch();
-        }));
+    submitMovement([store = finance_, body] { return store->createFinanceSavingsTransaction(body); },
+                   [this](const YFinanceSavingsTransactionResult& result) {
+                       history_[result.goal.id].prepend(result.transaction);
+                       statusMessage_ = transactionType_ == YFinanceSavingsTransactionType::deposit
+                           ? u"Money added."_s
+                           : u"Spend recorded."_s;
+                       prepareTransactionDraft(result.goal, std::nullopt);
+                       return result.goal.id;
+                   });
 }
 
 void FinanceSavingsModel::createSelectedTransaction()
@@ -433,8 +344,6 @@ void FinanceSavingsModel::setTransactionTypeText(const QString& value)
         setTransactionType(*type);
 }
 void FinanceSavingsModel::setTransactionAmount(const QString& value) { setDraft(transactionAmount_, value); }
-void FinanceSavingsModel::setTransactionDate(const QDateTime& value) { setDraft(transactionDate_, value); }
-void FinanceSavingsModel::setTransactionNote(const QString& value) { setDraft(transactionNote_, value); }
 
 // ---- Derived view state ----
 
@@ -445,17 +354,14 @@ std::optional<YFinanceSavingsGoal> FinanceSavingsModel::goalWithId(const QUuid& 
 
 std::optional<YFinanceSavingsGoal> FinanceSavingsModel::goalForView(const QString& id) const
 {
-    const std::optional<QUuid> uuid = idFromView(id);
-    if (!uuid) {
-        qCWarning(lcSavings) << "A goal id that is not a UUID:" << id;
-        return std::nullopt;
-    }
-    return goalWithId(*uuid);
+    const std::optional<QUuid> uuid = listedId(id);
+    return uuid ? goalWithId(*uuid) : std::nullopt;
 }
 
 std::optional<YFinanceSavingsGoal> FinanceSavingsModel::selectedGoal() const
 {
-    return selectedGoalId_ ? goalWithId(*selectedGoalId_) : std::nullopt;
+    const std::optional<QUuid> id = selectedId();
+    return id ? goalWithId(*id) : std::nullopt;
 }
 
 QString FinanceSavingsModel::stripCurrency() const
@@ -547,7 +453,7 @@ void FinanceSavingsModel::setLocalePreferences(const LocalePreferences& preferen
 bool FinanceSavingsModel::canCreateSelectedTransaction() const
 {
     const auto goal = selectedGoal();
-    return goal && !saving_ && canCreateTransaction(*goal);
+    return goal && !isSaving() && canCreateTransaction(*goal);
 }
 
 } // namespace yorvane

@@ -1,16 +1,11 @@
 #pragma once
 
-#include "core/async.h"
 #include "core/gadget_list_model.h"
 #include "features/finance/finance_ledger_entry.h"
-#include "features/finance/finance_ledger_plumbing.h"
+#include "features/finance/finance_ledger_model.h"
 #include "features/finance/finance_ledger_rules.h"
 #include "model/finance/savings_summary.h"
 #include "model/finance/savings_transaction.h"
-#include "model/finance/scope_context.h"
-#include "store/data_store_handle.h"
-#include "store/finance_store.h"
-#include "store/store_reach.h"
 #include "ui/picker_option.h"
 
 #include <QDateTime>
@@ -30,30 +25,17 @@ namespace yorvane {
 
 // The savings of personal finance: the backend's savings summary with its goals, the draft of one goal (new or
 // edited), the draft of a contribution (to a goal or as unlinked cash), and the deposits and spends of the goals
-// that were opened with the draft of the next one. Every change goes to the store and is followed by a reload;
-// the model never works out totals or goal amounts itself.
-//
-// One change runs at a time (isSaving); a second one asked for meanwhile is dropped. Every operation publishes
-// once through changed(). Messages are English source texts or the store's sentence; the views look them up.
-class FinanceSavingsModel : public QObject {
+// that were opened with the draft of the next one. The model never works out totals or goal amounts itself.
+// Loads, selection and the order of changes are the ledger's (FinanceLedgerModel).
+class FinanceSavingsModel : public yorvane::FinanceLedgerModel {
     Q_OBJECT
     QML_ELEMENT
-
-    Q_PROPERTY(yorvane::DataStoreHandle store READ store WRITE setStore NOTIFY storeChanged)
-    // Whether changes can be kept: they live in the cloud, which the demo workspace cannot reach.
-    Q_PROPERTY(bool cloudAvailable READ cloudAvailable NOTIFY storeChanged)
-    Q_PROPERTY(QString preferredCurrency READ preferredCurrency NOTIFY changed)
 
     Q_PROPERTY(QAbstractListModel* goalRows READ goalModel CONSTANT)
     Q_PROPERTY(int goalCount READ goalCount NOTIFY changed)
     Q_PROPERTY(QString totalSavingsText READ totalSavingsText NOTIFY changed)
     Q_PROPERTY(QString cashSavingsText READ cashSavingsText NOTIFY changed)
     Q_PROPERTY(QString investmentSavingsText READ investmentSavingsText NOTIFY changed)
-    Q_PROPERTY(bool hasLoaded READ hasLoaded NOTIFY changed)
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
-    Q_PROPERTY(bool isSaving READ isSaving NOTIFY changed)
-    Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY changed)
-    Q_PROPERTY(QString statusMessage READ statusMessageText NOTIFY changed)
 
     Q_PROPERTY(QString draftName READ draftName WRITE setDraftName NOTIFY changed)
     Q_PROPERTY(QString draftTargetAmount READ draftTargetAmount WRITE setDraftTargetAmount NOTIFY changed)
@@ -79,14 +61,9 @@ class FinanceSavingsModel : public QObject {
     Q_PROPERTY(QString selectedGoalId READ selectedGoalIdText NOTIFY changed)
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY changed)
     Q_PROPERTY(yorvane::FinanceGoalEntry selectedEntry READ selectedEntry NOTIFY changed)
-    Q_PROPERTY(QAbstractListModel* historyRows READ historyModel CONSTANT)
-    Q_PROPERTY(QString transactionErrorMessage READ transactionErrorMessageText NOTIFY changed)
-    Q_PROPERTY(bool isLoadingTransactions READ isLoadingTransactions NOTIFY changed)
     // "deposit" or "withdrawal".
     Q_PROPERTY(QString transactionType READ transactionTypeText WRITE setTransactionTypeText NOTIFY changed)
     Q_PROPERTY(QString transactionAmount READ transactionAmount WRITE setTransactionAmount NOTIFY changed)
-    Q_PROPERTY(QDateTime transactionDate READ transactionDate WRITE setTransactionDate NOTIFY changed)
-    Q_PROPERTY(QString transactionNote READ transactionNote WRITE setTransactionNote NOTIFY changed)
     Q_PROPERTY(bool canCreateTransaction READ canCreateSelectedTransaction NOTIFY changed)
     // A spend typed that the selected goal cannot pay: more than it holds, or not a positive amount.
     Q_PROPERTY(bool spendExceedsSaved READ spendExceedsSaved NOTIFY changed)
@@ -103,22 +80,14 @@ public:
     const YFinanceSavingsSummary& summary() const { return summary_; }
     const QList<YFinanceSavingsGoal>& goals() const { return summary_.goals; }
     std::optional<YFinanceSavingsGoal> goalWithId(const QUuid& id) const;
-    bool hasLoaded() const { return summaryLoad_.hasLoaded; }
-    bool isLoading() const { return summaryLoad_.loading; }
-    bool isSaving() const { return saving_; }
-    const std::optional<QString>& errorMessage() const { return summaryLoad_.errorMessage; }
-    const std::optional<QString>& statusMessage() const { return statusMessage_; }
-    const QString& preferredCurrency() const { return preferredCurrency_; }
     const std::optional<QUuid>& editingGoalId() const { return editingGoalId_; }
     const std::optional<QUuid>& contributionGoalId() const { return contributionGoalId_; }
     const QHash<QUuid, QList<YFinanceSavingsTransaction>>& transactionsByGoalId() const { return history_; }
-    const std::optional<QString>& transactionErrorMessage() const { return historyLoads_.error; }
-    bool isLoadingTransactions() const { return historyLoads_.running > 0; }
 
     // ---- Loading ----
 
-    void load(std::function<void()> then);
-    Q_INVOKABLE void load() { load({}); }
+    using FinanceLedgerModel::load;
+    void load(std::function<void()> then) override;
     Q_INVOKABLE void applyPreferredCurrencyIfEmpty(const QString& code);
 
     // ---- Goal draft ----
@@ -158,14 +127,11 @@ public:
     bool canCreateContribution() const;
     Q_INVOKABLE void createContribution();
 
-    // ---- Selection and movements ----
+    // ---- Movements ----
 
-    Q_INVOKABLE void select(const QString& goalId);
-    Q_INVOKABLE void clearSelection();
     void prepareTransactionDraft(const YFinanceSavingsGoal& goal, std::optional<YFinanceSavingsTransactionType> type);
     Q_INVOKABLE void prepareSelectedTransaction(const QString& type);
     void loadTransactions(const YFinanceSavingsGoal& goal, std::function<void()> then = {});
-    Q_INVOKABLE void reloadSelectedHistory();
     bool canCreateTransaction(const YFinanceSavingsGoal& goal) const;
     void createTransaction(const YFinanceSavingsGoal& goal);
     Q_INVOKABLE void createSelectedTransaction();
@@ -176,25 +142,14 @@ public:
     void setTransactionTypeText(const QString& value);
     QString transactionAmount() const { return transactionAmount_; }
     void setTransactionAmount(const QString& value);
-    QDateTime transactionDate() const { return transactionDate_; }
-    void setTransactionDate(const QDateTime& value);
-    QString transactionNote() const { return transactionNote_; }
-    void setTransactionNote(const QString& value);
 
     // ---- QML plumbing ----
 
-    DataStoreHandle store() const { return handle_; }
-    bool cloudAvailable() const { return reachesCloud(finance_.get()); }
-    void setStore(const DataStoreHandle& handle);
     GadgetListModel<FinanceGoalEntry>* goalModel() { return &goalRows_; }
-    GadgetListModel<FinanceLedgerMovementEntry>* historyModel() { return &historyRows_; }
     int goalCount() const { return int(summary_.goals.size()); }
     QString totalSavingsText() const;
     QString cashSavingsText() const;
     QString investmentSavingsText() const;
-    QString errorMessageText() const { return summaryLoad_.errorMessage.value_or(QString()); }
-    QString statusMessageText() const { return statusMessage_.value_or(QString()); }
-    QString transactionErrorMessageText() const { return historyLoads_.error.value_or(QString()); }
     QString editingGoalIdText() const;
     QString contributionGoalIdText() const;
     QList<PickerOption> contributionTargets() const;
@@ -209,36 +164,21 @@ public:
     LocalePreferences localePreferences() const { return preferences_; }
     void setLocalePreferences(const LocalePreferences& preferences);
 
-Q_SIGNALS:
-    void storeChanged();
-    void changed();
+protected:
+    bool lists(const QUuid& id) const override { return goalWithId(id).has_value(); }
+    void resetComposer() override { resetGoalDraft(); }
+    void restartMovementDraft(const QUuid& id) override;
+    void loadHistory(const QUuid& id, std::function<void()> then) override;
+    QList<FinanceLedgerMovementEntry> historyEntries(const QUuid& id) const override;
+    void publishOwnRows() override;
 
 private:
-    using Publication = FinancePublisher::Scope;
-    void touch() { publisher_.touch(); }
-    void publish();
-    template <class F> auto once(F f) { return publisher_.once(std::move(f)); }
-    template <class T> void setDraft(T& field, const T& value) { publisher_.setDraft(field, value); }
-
     std::optional<YFinanceSavingsGoal> selectedGoal() const;
     std::optional<YFinanceSavingsGoal> goalForView(const QString& id) const;
     QString stripCurrency() const;
-    void finishChange();
-    void failChange(const QString& message);
 
-    FinanceContext context_ = FinanceContext::personal();
-    FinancePublisher publisher_{[this] { publish(); }};
-    DataStoreHandle handle_;
-    std::shared_ptr<FinanceStore> finance_;
-    QString localeId_;
     LocalePreferences preferences_;
-
-    FinanceSummaryLoad summaryLoad_;
-    FinanceHistoryLoads historyLoads_;
     YFinanceSavingsSummary summary_ = YFinanceSavingsSummary::empty();
-    bool saving_ = false;
-    std::optional<QString> statusMessage_;
-    QString preferredCurrency_ = QStringLiteral("USD");
 
     QString draftName_;
     QString draftTargetAmount_;
@@ -256,14 +196,10 @@ private:
     QDateTime contributionDate_;
 
     QHash<QUuid, QList<YFinanceSavingsTransaction>> history_;
-    std::optional<QUuid> selectedGoalId_;
     YFinanceSavingsTransactionType transactionType_ = YFinanceSavingsTransactionType::deposit;
     QString transactionAmount_;
-    QDateTime transactionDate_;
-    QString transactionNote_;
 
     GadgetListModel<FinanceGoalEntry> goalRows_;
-    GadgetListModel<FinanceLedgerMovementEntry> historyRows_;
 };
 
 } // namespace yorvane

@@ -13,7 +13,7 @@ QString title(FinanceSection section)
     case FinanceSection::subscriptions: return u"Subscriptions"_s;
     case FinanceSection::investments: return u"Investments"_s;
     // The list of paid subscription occurrences, titled as its own header is.
-    case FinanceSection::priceHistory: return u"Payment History"_s;
+    case FinanceSection::paymentHistory: return u"Payment History"_s;
     }
     return {};
 }
@@ -26,7 +26,7 @@ QString systemImage(FinanceSection section)
     case FinanceSection::expenses: return u"cart"_s;
     case FinanceSection::subscriptions: return u"repeat.circle"_s;
     case FinanceSection::investments: return u"chart.xyaxis.line"_s;
-    case FinanceSection::priceHistory: return u"clock.arrow.circlepath"_s;
+    case FinanceSection::paymentHistory: return u"clock.arrow.circlepath"_s;
     }
     return {};
 }
@@ -52,7 +52,7 @@ FinanceSectionActions actions(FinanceSection section)
         return {true, wireString(FinanceImportTarget::subscriptions),
                 u"Import subscriptions from a CSV file."_s, true};
     case FinanceSection::investments:
-    case FinanceSection::priceHistory:
+    case FinanceSection::paymentHistory:
         break;
     }
     return {};

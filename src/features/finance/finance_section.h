@@ -16,7 +16,7 @@
 
 namespace yorvane {
 
-enum class FinanceSection { overview, income, expenses, subscriptions, investments, priceHistory };
+enum class FinanceSection { overview, income, expenses, subscriptions, investments, paymentHistory };
 
 template <> struct WireStrings<FinanceSection> {
     static constexpr std::array table{std::pair{FinanceSection::overview, u"overview"},
@@ -24,7 +24,7 @@ template <> struct WireStrings<FinanceSection> {
                                       std::pair{FinanceSection::expenses, u"expenses"},
                                       std::pair{FinanceSection::subscriptions, u"subscriptions"},
                                       std::pair{FinanceSection::investments, u"investments"},
-                                      std::pair{FinanceSection::priceHistory, u"priceHistory"}};
+                                      std::pair{FinanceSection::paymentHistory, u"paymentHistory"}};
     static constexpr const char* name = "a finance section";
 };
 

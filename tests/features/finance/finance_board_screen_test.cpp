@@ -28,6 +28,8 @@
 #include <algorithm>
 #include <functional>
 
+#include <QSignalSpy>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -86,7 +88,7 @@ TEST_F(FinanceScreen, EachSectionLoadsWhatItShowsTheFirstTimeOnly)
         {"overview", Section::overview, Section::overview, 1, 1},
         {"income, then expenses", Section::income, Section::expenses, 1, 1},
         {"subscriptions, then income", Section::subscriptions, Section::income, 1, 1},
-        {"price history, then investments", Section::priceHistory, Section::investments, 0, 0},
+        {"payment history, then investments", Section::paymentHistory, Section::investments, 0, 0},
         {"expenses, then subscriptions", Section::expenses, Section::subscriptions, 1, 1},
     };
     for (const Case& c : cases) {
@@ -151,7 +153,7 @@ TEST_F(FinanceScreen, AProjectHasNoInvestmentsSection)
     screen_.reset();
     context = FinanceContext::project(QUuid::createUuid());
     EXPECT_EQ(screen().sectionTexts(), (QStringList{u"overview"_s, u"income"_s, u"expenses"_s, u"subscriptions"_s,
-                                                    u"priceHistory"_s}));
+                                                    u"paymentHistory"_s}));
     screen().showSection(Section::investments);
     EXPECT_EQ(screen().section(), Section::overview);
 }
@@ -175,6 +177,30 @@ TEST_F(FinanceScreen, AfterTheFirstLoadAnEmptyCurrentMonthShowsTheNewestMonthWit
     screen().showSection(Section::expenses);
     screen().showSection(Section::income);
     EXPECT_EQ(screen().incomeFilter(), FinanceRecordListFilter::month(u"2025-01"_s));
+}
+
+TEST_F(FinanceScreen, ADraftKeystrokePublishesNothingAndAHiddenSectionCatchesUpWhenShown)
+{
+    YFinanceRecordList first{{income(100, u"USD"_s, u"2025-03-02"_s)}, {}};
+    YFinanceRecordList second{{income(100, u"USD"_s, u"2025-03-02"_s), income(200, u"USD"_s, u"2025-03-05"_s)}, {}};
+    EXPECT_CALL(*finance, listFinanceRecords(_)).WillOnce(Return(first)).WillRepeatedly(Return(second));
+    screen().showSection(Section::income);
+    screen().start();
+    ASSERT_EQ(screen().incomeRows().size(), 1);
+
+    QSignalSpy changed(&screen(), &FinanceBoardScreen::changed);
+    QSignalSpy lists(&screen(), &FinanceBoardScreen::listsChanged);
+    screen().board()->setDraftTitle(u"Invo"_s);
+    screen().board()->setDraftAmount(u"12"_s);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(lists.count(), 0);
+
+    // Read again while the expenses show: the income rows follow once income is shown.
+    screen().showSection(Section::expenses);
+    screen().board()->load();
+    EXPECT_GE(lists.count(), 1);
+    screen().showSection(Section::income);
+    EXPECT_EQ(screen().incomeRows().size(), 2);
 }
 
 TEST_F(FinanceScreen, PagesShowTenRowsAndAPageOutOfRangeShowsTheLast)
@@ -259,7 +285,7 @@ TEST_F(FinanceScreenFiles, AnExportWritesTheStoresBytesAndAFailedOneLeavesNoFile
     EXPECT_EQ(screen().exportErrorMessage(), u"Personal finance export is cloud-backed."_s);
     EXPECT_FALSE(QFile::exists(path(u"again.json"_s)));
 
-    screen().showSection(Section::priceHistory);
+    screen().showSection(Section::paymentHistory);
     EXPECT_CALL(*finance, exportFinanceJSON(_)).Times(0);
     screen().exportTo(QUrl::fromLocalFile(path(u"history.json"_s)));
 }
@@ -332,7 +358,7 @@ TEST_F(FinanceScreenLocal, ARecordAddedEditedAndDeletedIsWhatTheListsShow)
     EXPECT_EQ(row.title, u"Invoice 12"_s);
     EXPECT_EQ(row.day, u"2025-03-14"_s);
     EXPECT_TRUE(row.canTransfer) << "a project's income can move to personal finance";
-    EXPECT_EQ(screen->incomeStatTiles().value(0).toMap().value(u"value"_s).toString(),
+    EXPECT_EQ(screen->incomeStatTiles().value(0).value,
               MoneyFormat::displayMinor(120000, u"EUR"_s, MoneyFormatSign::none));
 
     board.edit(row.id);

@@ -335,6 +335,31 @@ TEST_F(FinanceBoard, TheDraftIsValidWithATitleAThreeLetterCodeAndAPositiveAmount
 
 // ---- Saving ----
 
+TEST_F(FinanceBoard, ASaveReadsOnlyTheRecordsAgainAndTheCatalogsAreReadOncePerStore)
+{
+    const YFinanceRecord stored = expense(1250, u"EUR"_s);
+    YFinanceRecordList afterSave;
+    afterSave.records = {stored};
+    EXPECT_CALL(*finance, listFinanceRecords(_))
+        .WillOnce(Return(YFinanceRecordList{}))
+        .WillRepeatedly(Return(afterSave));
+    // One call per kind, on the first load only; the saved items of both kinds on each of the two loads.
+    EXPECT_CALL(*finance, listFinanceCatalogItems(_)).Times(2);
+    EXPECT_CALL(*finance, listFinanceSavedItems(_, _, _)).Times(4);
+    EXPECT_CALL(*finance, createFinanceSavedItem(_)).WillOnce(Return(savedItem(Type::expense, u"Hosting"_s)));
+    EXPECT_CALL(*finance, createFinanceRecord(_)).WillOnce(Return(stored));
+
+    board().load();
+    fillDraft(u"Hosting"_s);
+    board().saveDraft();
+    EXPECT_EQ(board().records(), QList<YFinanceRecord>{stored}) << "the save's reload shows the new record";
+    EXPECT_FALSE(board().isSaving());
+    EXPECT_EQ(labels(board().savedItems()), QStringList{u"Hosting"_s}) << "the made saved item is kept as made";
+
+    board().load();
+    EXPECT_FALSE(board().expenseCatalogItems().isEmpty());
+}
+
 TEST_F(FinanceBoard, ANewRecordIsCreatedFromTheDraftAndFiledUnderANewSavedItem)
 {
     ON_CALL(*finance, listFinanceCatalogItems(YFinanceCatalogKind::expenseCategory))

@@ -18,6 +18,8 @@
 #include "support/temp_dir.h"
 #include "ui/y_theme.h"
 
+#include <functional>
+
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
@@ -90,14 +92,16 @@ protected:
     }
 
     // The board in a shown window, as the project screen shows it.
-    QQuickWindow* show(bool personal = false)
+    // `width` less than the window's: the board beside a project list.
+    QQuickWindow* show(bool personal = false, int width = 1280)
     {
         showInline(
-            "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Kit\nimport Yorvane.Finance\n"
+            QStringLiteral("import QtQuick\nimport Yorvane.UI\nimport Yorvane.Kit\nimport Yorvane.Finance\n"
             "Window {\n id: shown; width: 1280; height: 820; visible: true; color: YTheme.background\n"
             " required property dataStoreHandle theStore\n required property string theProject\n"
-            " FinanceBoardView { objectName: \"board\"; anchors.fill: parent; store: shown.theStore;"
-            " projectId: shown.theProject }\n}\n",
+            " FinanceBoardView { objectName: \"board\"; anchors.top: parent.top; anchors.bottom: parent.bottom;"
+            " anchors.right: parent.right; width: %1; store: shown.theStore; projectId: shown.theProject }\n}\n")
+                .arg(width).toUtf8(),
             {{u"theStore"_s, QVariant::fromValue(DataStoreHandle(store))},
              {u"theProject"_s, personal ? QString() : viewIdText(project)}});
         if (!window)
@@ -152,9 +156,9 @@ TEST_F(FinanceBoardViews, EverySectionShowsWhatItHoldsInBothPresets)
         EXPECT_EQ(visibleItems(board, u"subscriptionRow"_s).size(), 2);
         shoot(u"subscriptions"_s);
 
-        screen->setSectionText(u"priceHistory"_s);
+        screen->setSectionText(u"paymentHistory"_s);
         settle();
-        EXPECT_TRUE(findItem(board, u"priceHistorySection"_s)->isVisible());
+        EXPECT_TRUE(findItem(board, u"paymentHistorySection"_s)->isVisible());
         loader.expectClean();
     }
     YTheme::setCurrentPreset(previous);
@@ -192,6 +196,29 @@ TEST_F(FinanceBoardViews, ThePeriodMenuAndTheNotePopoverOpenWhereTheyArePressed)
     ASSERT_NE(background, nullptr);
     EXPECT_TRUE(coversWhatIsUnder(window, background)) << "the popover is opaque";
     shoot(u"note"_s);
+    loader.expectClean();
+}
+
+TEST_F(FinanceBoardViews, TheEditorKeepsItsAddButtonInViewBesideAProjectList)
+{
+    seed();
+    ASSERT_NE(show(false, 740), nullptr) << loader.warnings().join(u'\n').toStdString();
+    screen->setSectionText(u"expenses"_s);
+    settle();
+    QQuickItem* editor = findItem(board, u"expenseEditor"_s);
+    QQuickItem* scroll = findItem(editor, u"editorScroll"_s);
+    QQuickItem* add = findItem(editor, u"saveButton"_s);
+    const QRectF shown = add->mapRectToItem(scroll, QRectF(0, 0, add->width(), add->height()));
+    EXPECT_GE(shown.left(), 0);
+    EXPECT_LE(shown.right(), scroll->width()) << "the title gives way before the button is cut";
+
+    const qsizetype before = screen->board()->records().size();
+    screen->board()->setDraftTitle(u"Printer paper"_s);
+    screen->board()->setDraftAmount(u"14"_s);
+    settle();
+    click(add);
+    settle();
+    EXPECT_EQ(screen->board()->records().size(), before + 1);
     loader.expectClean();
 }
 
@@ -334,6 +361,36 @@ TEST_F(FinanceBoardViews, AMonthOfPersonalFinanceShowsItsHoldingsAndLedgerNote)
     }
     EXPECT_TRUE(findItem(panel, u"monthLedgerBox"_s)->isVisible());
     shoot(u"month-detail-personal"_s);
+    loader.expectClean();
+}
+
+TEST_F(FinanceBoardViews, TheExportDialogsTitleFitsItsHeader)
+{
+    seed();
+    ASSERT_NE(show(true), nullptr) << loader.warnings().join(u'\n').toStdString();
+    QObject* exportDialog = nullptr;
+    for (QObject* dialog : file_dialogs::declaredIn(board))
+        if (dialog->objectName() == u"financeJsonExportDialog"_s)
+            exportDialog = dialog;
+    ASSERT_NE(exportDialog, nullptr);
+    QMetaObject::invokeMethod(exportDialog, "open");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return file_dialogs::shownList(window) != nullptr; }, 2000));
+    settle();
+    const QString title = exportDialog->property("title").toString();
+    // The dialog lives in the window's overlay, a sibling of the content.
+    QQuickItem* header = nullptr;
+    std::function<void(QQuickItem*)> find = [&](QQuickItem* item) {
+        if (!header && item->objectName() == u"dialogTitleBarLabel"_s)
+            header = item;
+        for (QQuickItem* child : item->childItems())
+            find(child);
+    };
+    find(window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem());
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->property("text").toString(), title);
+    EXPECT_LE(header->implicitWidth(), header->width()) << title.toStdString();
+    QMetaObject::invokeMethod(exportDialog, "close");
+    settle();
     loader.expectClean();
 }
 

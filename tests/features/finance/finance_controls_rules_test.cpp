@@ -1,14 +1,16 @@
 // The rules behind the shared controls: pagination, section tabs and actions, provider logos, title
-// suggestions and the month rail's bars.
+// suggestions, the month rail's bars and the status tables.
 
 #include "finance_fixture.h"
 
 #include "features/finance/finance_month_rail_model.h"
 #include "features/finance/finance_month_summary.h"
 #include "features/finance/finance_pagination.h"
+#include "features/finance/finance_presentation.h"
 #include "features/finance/finance_provider_icons.h"
 #include "features/finance/finance_section.h"
 #include "features/finance/finance_title_suggestions.h"
+#include "ui/y_theme.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -55,11 +57,11 @@ TEST(FinancePagination, ClampsThePageAndNamesTheRange)
 TEST(FinanceSections, TabsAndActionsFollowTheSection)
 {
     const QList<FinanceSectionTab> tabs = FinanceSections::tabs(
-        {FinanceSection::overview, FinanceSection::subscriptions, FinanceSection::priceHistory},
+        {FinanceSection::overview, FinanceSection::subscriptions, FinanceSection::paymentHistory},
         FinanceSection::subscriptions);
     ASSERT_EQ(tabs.size(), 3);
     EXPECT_EQ(tabs[1], (FinanceSectionTab{"subscriptions", "Subscriptions", "repeat.circle", true}));
-    EXPECT_EQ(tabs[2], (FinanceSectionTab{"priceHistory", "Payment History", "clock.arrow.circlepath", false}));
+    EXPECT_EQ(tabs[2], (FinanceSectionTab{"paymentHistory", "Payment History", "clock.arrow.circlepath", false}));
     EXPECT_FALSE(tabs[0].selected);
     for (const FinanceSectionTab& tab :
          FinanceSections::tabs({FinanceSection::overview, FinanceSection::income}, FinanceSection::investments))
@@ -70,7 +72,39 @@ TEST(FinanceSections, TabsAndActionsFollowTheSection)
     EXPECT_EQ(FinanceSections::actions(FinanceSection::subscriptions).importTarget, "subscriptions");
     EXPECT_TRUE(FinanceSections::actions(FinanceSection::overview).hasExport);
     EXPECT_EQ(FinanceSections::actions(FinanceSection::investments), FinanceSectionActions{});
-    EXPECT_EQ(FinanceSections::actions(FinanceSection::priceHistory), FinanceSectionActions{});
+    EXPECT_EQ(FinanceSections::actions(FinanceSection::paymentHistory), FinanceSectionActions{});
+}
+
+TEST(FinanceStatuses, EveryStatusHasItsLabelAndTintAndAnUnknownOneNeither)
+{
+    const FinancePresentation presentation;
+    const ThemePalette palette = YTheme::palette();
+    struct Case {
+        const char* status;
+        bool payment;
+        const char* label;
+        QColor tint;
+    };
+    const Case cases[] = {
+        {"pending", true, "Pending", palette.warning},
+        {"paid", true, "Paid", palette.success},
+        {"skipped", true, "Skipped", palette.textTertiary},
+        {"active", false, "Active", palette.success},
+        {"paused", false, "Paused", palette.warning},
+        {"canceled", false, "Canceled", palette.textTertiary},
+        // A subscription's status is no payment's, and the other way round.
+        {"active", true, "", palette.textTertiary},
+        {"paid", false, "", palette.textTertiary},
+        {"", true, "", palette.textTertiary},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.status) + (c.payment ? " payment" : " subscription"));
+        const QString status = QString::fromUtf8(c.status);
+        EXPECT_EQ(c.payment ? presentation.paymentStatusLabel(status) : presentation.subscriptionStatusLabel(status),
+                  QString::fromUtf8(c.label));
+        EXPECT_EQ(c.payment ? presentation.paymentStatusTint(status, 0) : presentation.subscriptionStatusTint(status, 0),
+                  c.tint);
+    }
 }
 
 class FinanceProviderIcons : public ::testing::Test {

@@ -165,9 +165,9 @@ TEST_F(FinanceSectionViews, ThePaymentHistoryOfAProjectOnThisComputerSaysWhereHi
         ASSERT_NE(showBoard(false, c.mode), nullptr) << loader.warnings().join(u'\n').toStdString();
         QQuickItem* board = findItem(window->contentItem(), u"board"_s);
         auto* screen = board->property("screen").value<FinanceBoardScreen*>();
-        screen->setSectionText(u"priceHistory"_s);
+        screen->setSectionText(u"paymentHistory"_s);
         settle();
-        ASSERT_NE(findItem(board, u"priceHistorySection"_s), nullptr);
+        ASSERT_NE(findItem(board, u"paymentHistorySection"_s), nullptr);
         QQuickItem* empty = findItem(board, u"noPayments"_s);
         EXPECT_TRUE(empty->isVisible());
         EXPECT_EQ(empty->property("title").toString(), c.title);
@@ -181,7 +181,7 @@ TEST_F(FinanceSectionViews, ChangeInPaymentHistoryAsksTheApplicationForTheCurren
 {
     ASSERT_NE(showBoard(true), nullptr) << loader.warnings().join(u'\n').toStdString();
     QQuickItem* board = findItem(window->contentItem(), u"board"_s);
-    board->property("screen").value<FinanceBoardScreen*>()->setSectionText(u"priceHistory"_s);
+    board->property("screen").value<FinanceBoardScreen*>()->setSectionText(u"paymentHistory"_s);
     settle();
     QSignalSpy asked(&FinanceNavigation::instance(), &FinanceNavigation::currencySettingsRequested);
     QQuickItem* change = findItem(board, u"changeCurrencies"_s);

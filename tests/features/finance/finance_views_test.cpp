@@ -319,7 +319,7 @@ ColumnLayout {
             FinanceSectionTabs {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 0
-                sections: ["overview", "income", "expenses", "subscriptions", "investments", "priceHistory"]
+                sections: ["overview", "income", "expenses", "subscriptions", "investments", "paymentHistory"]
                 selection: "subscriptions"
             }
             FinanceSectionActionBar { Layout.alignment: Qt.AlignRight; section: "subscriptions" }

@@ -170,18 +170,18 @@ Item {
             }
             // ---- Payment history ----
             Item {
-                visible: screenModel.section === "priceHistory"
+                visible: screenModel.section === "paymentHistory"
                 Layout.fillWidth: true
-                implicitWidth: priceHistoryLoader.implicitWidth
-                implicitHeight: priceHistoryLoader.implicitHeight
+                implicitWidth: paymentHistoryLoader.implicitWidth
+                implicitHeight: paymentHistoryLoader.implicitHeight
                 Loader {
-                    id: priceHistoryLoader
+                    id: paymentHistoryLoader
                     width: parent.width
-                    objectName: "priceHistoryLoader"
+                    objectName: "paymentHistoryLoader"
                     // Kept once made: coming back shows the reply already held instead of asking again.
-                    active: screenModel.section === "priceHistory" || status === Loader.Ready
+                    active: screenModel.section === "paymentHistory" || status === Loader.Ready
                     sourceComponent: FinancePaymentHistoryPanel {
-                        objectName: "priceHistorySection"
+                        objectName: "paymentHistorySection"
                         store: root.store
                         projectId: root.projectId
                         storedOnThisComputer: root.projectMode === "local"
@@ -207,7 +207,7 @@ Item {
                         id: statTiles
                         model: statsStrip.income ? screenModel.incomeStats : screenModel.expenseStats
                         delegate: FinanceTotalCard {
-                            required property var modelData
+                            required property financeStatTile modelData
                             objectName: "statTile"
                             width: (statsRow.width - statsRow.spacing * (statTiles.count - 1)) / Math.max(1, statTiles.count)
                             title: modelData.title
@@ -258,7 +258,7 @@ Item {
                     title: history.income ? Loc.t("Past income") : Loc.t("Past expenses")
                     currency: history.income ? screenModel.incomeCurrency : screenModel.expenseCurrency
                     rail.summaries: history.income ? screenModel.incomeSummaries : screenModel.expenseSummaries
-                    isLoading: screenModel.board.isLoading && screenModel.board.records.length === 0
+                    isLoading: screenModel.board.isLoading && screenModel.board.recordCount === 0
                     onMonthSelected: summary => {
                         screenModel.openMonthDetail(history.income ? "income" : "expense", summary.key);
                         monthSheet.open();
@@ -300,7 +300,7 @@ Item {
             // ---- Messages ----
             FinanceMessageStrip {
                 objectName: "exportMessages"
-                visible: screenModel.section !== "investments" && screenModel.section !== "priceHistory"
+                visible: screenModel.section !== "investments" && screenModel.section !== "paymentHistory"
                          && (status.length > 0 || error.length > 0)
                 Layout.fillWidth: true
                 status: Loc.t(screenModel.exportStatusMessage)
@@ -414,9 +414,8 @@ Item {
     FileDialog {
         id: exportDialog
         objectName: "financeJsonExportDialog"
-        title: screenModel.isPersonal
-               ? Loc.t("Export the supported Finance JSON snapshot. CSV export endpoints are not in the current contract.")
-               : Loc.t("Export this project's whole snapshot as JSON, its finance included.")
+        // A window title: short enough for the dialog's header.
+        title: Loc.t("Export JSON")
         fileMode: FileDialog.SaveFile
         // Qt's own dialog names its button "Open" in every mode.
         acceptLabel: Loc.t("Save")

@@ -28,10 +28,6 @@ AbstractButton {
 
     readonly property string paymentControl: subscription ? SubscriptionRowPresentation.paymentControl(subscription, occurrence) : "noBillDate"
     readonly property string displayDate: subscription ? SubscriptionRowPresentation.displayDate(subscription, occurrence) : ""
-    readonly property var statusTints: ({ active: YTheme.success, paused: YTheme.warning, canceled: YTheme.textTertiary })
-    readonly property var statusLabels: ({ active: "Active", paused: "Paused", canceled: "Canceled" })
-    readonly property var occurrenceTints: ({ pending: YTheme.warning, paid: YTheme.success, skipped: YTheme.textTertiary })
-    readonly property var occurrenceLabels: ({ pending: "Pending", paid: "Paid", skipped: "Skipped" })
 
     implicitHeight: body.implicitHeight + 20
     hoverEnabled: true
@@ -67,8 +63,8 @@ AbstractButton {
                 SubscriptionStatusPill {
                     id: statusPill
                     objectName: "statusPill"
-                    label: root.subscription ? root.statusLabels[root.subscription.status] : ""
-                    tint: root.subscription ? root.statusTints[root.subscription.status] : YTheme.textTertiary
+                    label: root.subscription ? FinancePresentation.subscriptionStatusLabel(root.subscription.status) : ""
+                    tint: root.subscription ? FinancePresentation.subscriptionStatusTint(root.subscription.status, YTheme.revision) : YTheme.textTertiary
                 }
             }
 
@@ -230,8 +226,8 @@ AbstractButton {
                         onClicked: occurrenceMenu.open()
                         background: Item {}
                         contentItem: SubscriptionStatusPill {
-                            label: root.occurrence ? root.occurrenceLabels[root.occurrence.status] : ""
-                            tint: root.occurrence ? root.occurrenceTints[root.occurrence.status] : YTheme.textTertiary
+                            label: root.occurrence ? FinancePresentation.paymentStatusLabel(root.occurrence.status) : ""
+                            tint: root.occurrence ? FinancePresentation.paymentStatusTint(root.occurrence.status, YTheme.revision) : YTheme.textTertiary
                         }
                         Menu {
                             id: occurrenceMenu

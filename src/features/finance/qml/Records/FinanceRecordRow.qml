@@ -21,8 +21,6 @@ AbstractButton {
     signal statusRequested(string status)
 
     readonly property bool income: entry.type === "income"
-    readonly property var statusTints: ({ pending: YTheme.warning, paid: YTheme.success, skipped: YTheme.textTertiary })
-    readonly property var statusLabels: ({ pending: "Pending", paid: "Paid", skipped: "Skipped" })
 
     implicitHeight: Math.max(columns.implicitHeight, 26) + 20
     hoverEnabled: true
@@ -113,8 +111,8 @@ AbstractButton {
             StatusPill {
                 id: statePill
                 objectName: "statePill"
-                label: root.entry.isPayment ? Loc.t(root.statusLabels[root.entry.status] ?? "") : Loc.t("Recorded")
-                tint: root.entry.isPayment ? (root.statusTints[root.entry.status] ?? YTheme.textTertiary) : YTheme.textSecondary
+                label: root.entry.isPayment ? Loc.t(FinancePresentation.paymentStatusLabel(root.entry.status)) : Loc.t("Recorded")
+                tint: root.entry.isPayment ? FinancePresentation.paymentStatusTint(root.entry.status, YTheme.revision) : YTheme.textSecondary
                 withDot: root.entry.isPayment
             }
         }

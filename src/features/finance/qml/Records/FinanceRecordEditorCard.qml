@@ -44,14 +44,20 @@ Item {
         radius: 14
     }
 
-    // The row keeps its minimum width and scrolls sideways in a narrower section.
+    // The title gives way first, so that the add button stays in view beside a project list; only below the
+    // row's least width does it scroll sideways.
     Flickable {
         id: scroll
         objectName: "editorScroll"
+        readonly property real leastRowWidth: titleField.Layout.minimumWidth + amountField.Layout.minimumWidth
+                                              + dateField.Layout.minimumWidth + noteButton.Layout.minimumWidth
+                                              + saveButton.implicitWidth
+                                              + (cancelButton.visible ? cancelButton.Layout.minimumWidth : 0)
+                                              + editorRow.spacing * (cancelButton.visible ? 5 : 4)
         anchors.fill: parent
         anchors.margins: 14
         implicitHeight: content.implicitHeight
-        contentWidth: Math.max(width, 790)
+        contentWidth: Math.max(width, leastRowWidth)
         contentHeight: height
         flickableDirection: Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
@@ -65,11 +71,15 @@ Item {
             spacing: 8
 
             RowLayout {
+                id: editorRow
                 spacing: 10
 
                 FinanceSegmentedRecordTitleField {
                     id: titleField
                     objectName: "titleField"
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 120
+                    Layout.maximumWidth: 228
                     Layout.preferredWidth: 228
                     title: root.board.draftTitle
                     titlePlaceholder: root.income ? Loc.t("Income source") : Loc.t("Expense title")
@@ -89,8 +99,10 @@ Item {
                     }
                 }
                 FinanceSegmentedAmountField {
+                    id: amountField
                     objectName: "amountField"
                     Layout.preferredWidth: 202
+                    Layout.minimumWidth: 202
                     amount: root.board.draftAmount
                     currency: root.board.draftCurrency
                     tint: root.tint
@@ -98,8 +110,10 @@ Item {
                     onCurrencyEdited: code => root.board.draftCurrency = code
                 }
                 FinanceSegmentedDateField {
+                    id: dateField
                     objectName: "dateField"
                     Layout.preferredWidth: 176
+                    Layout.minimumWidth: 160
                     title: Loc.t("Date")
                     selection: root.board.draftDate
                     helpText: Loc.t("A record keeps its day, not a time of day.")
@@ -109,6 +123,7 @@ Item {
                     id: noteButton
                     objectName: "noteButton"
                     Layout.preferredWidth: 38
+                    Layout.minimumWidth: 38
                     Layout.preferredHeight: 38
                     hoverEnabled: true
                     ToolTip.visible: hovered && !notePopup.opened
@@ -171,6 +186,7 @@ Item {
                     objectName: "saveButton"
                     enabled: root.board.canSaveDraft && !root.board.isSaving
                     Layout.preferredHeight: 38
+                    Layout.minimumWidth: implicitWidth
                     implicitWidth: implicitContentWidth + 28
                     hoverEnabled: true
                     ToolTip.visible: hovered
@@ -214,6 +230,7 @@ Item {
                     objectName: "cancelEditButton"
                     visible: root.editing
                     Layout.preferredWidth: 38
+                    Layout.minimumWidth: 38
                     Layout.preferredHeight: 38
                     hoverEnabled: true
                     ToolTip.visible: hovered
@@ -234,7 +251,7 @@ Item {
             YText {
                 objectName: "amountProblemText"
                 visible: text.length > 0
-                Layout.leftMargin: 232
+                Layout.leftMargin: titleField.width + 4
                 Layout.maximumWidth: 520
                 text: root.board.draftAmountProblem
                 size: 11
