@@ -486,7 +486,7 @@ Item {
                                 objectName: "sectionHeader-" + rowItem.modelData.sectionKey
                                 readonly property bool workHeader: screenModel.tab === "work"
                                 // What the header does, for its tooltip and a screen reader.
-                                readonly property string toggleLabel: Loc.t(rowItem.collapsed ? "Expand" : "Collapse")
+                                readonly property string toggleLabel: (rowItem.collapsed ? Loc.t("Expand") : Loc.t("Collapse"))
                                                                       + " " + rowItem.modelData.sectionTitle
                                 visible: rowItem.modelData.sectionStart
                                 width: parent.width
@@ -505,7 +505,10 @@ Item {
                                            ? YTheme.opacity(YTheme.surfaceMuted, YTheme.dark ? 0.13 : 0.09)
                                            : YTheme.opacity(YTheme.surfaceMuted, YTheme.dark ? 0.42 : 0.38)
                                 }
-                                contentItem: Item {
+                                // The header's lines are its own children, not a content item, so that
+                                // the work line can be measured by its id.
+                                Item {
+                                    anchors.fill: parent
                                     RowLayout {
                                         visible: !sectionHeader.workHeader
                                         anchors.fill: parent

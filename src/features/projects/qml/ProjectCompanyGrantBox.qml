@@ -247,7 +247,7 @@ ProjectTeamBox {
             }
             YText {
                 id: grantLabel
-                text: Loc.t(root.model && root.model.isSending ? "Granting" : "Grant access")
+                text: root.model && root.model.isSending ? Loc.t("Granting") : Loc.t("Grant access")
                 size: ProjectTeamMetrics.grantText
                 weight: Font.DemiBold
                 color: grant.enabled ? YTheme.accent : YTheme.textTertiary
