@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 Q_IMPORT_QML_PLUGIN(Yorvane_PersonalPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_TasksPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_KitPlugin)
@@ -281,6 +283,39 @@ TEST_F(PersonalViews, TheEditorKeepsPinnedClearOfTheTrashAndPastesHtmlAsText)
         EXPECT_EQ(area->property("text").toString(), before + paste.added);
     }
     shown.loader->expectClean();
+}
+
+// A list row's title too long for its line ends in an ellipsis on one line rather than stopping at a word; a
+// grid card keeps room for a short author name whole.
+TEST_F(PersonalViews, ListTitlesEndInAnEllipsisAndCardsKeepTheAuthor)
+{
+    for (const char* mode : {"list", "grid"}) {
+        SCOPED_TRACE(mode);
+        Shown shown = show(QByteArray("PersonalNotesBoard { anchors.fill: parent; model: fixture; displayMode: \"") + mode
+                               + "\" }",
+                           {1280, 820});
+        ASSERT_NE(shown.root, nullptr);
+        const QList<QQuickItem*> titles = findAllVisible(shown.root, QStringLiteral("noteTitle"));
+        ASSERT_FALSE(titles.isEmpty());
+        const bool list = QByteArray(mode) == "list";
+        bool anyLong = false;
+        for (QQuickItem* title : titles) {
+            EXPECT_LE(title->property("lineCount").toInt(), list ? 1 : 2);
+            if (!list || title->implicitWidth() <= title->width() + 1)
+                continue;
+            anyLong = true;
+            // Wrapped to one line, Qt cuts at a word and draws no ellipsis; unwrapped, it elides.
+            EXPECT_EQ(title->property("wrapMode").toInt(), 0) << title->property("text").toString().toStdString();
+            EXPECT_TRUE(title->property("truncated").toBool()) << title->property("text").toString().toStdString();
+        }
+        if (list) {
+            EXPECT_TRUE(anyLong) << "the fixture has a title longer than its line";
+        }
+        for (QQuickItem* author : findAllVisible(shown.root, QStringLiteral("noteAuthor")))
+            EXPECT_GE(author->width() + 1, std::min(author->implicitWidth(), 72.0))
+                << author->property("text").toString().toStdString();
+        shown.loader->expectClean();
+    }
 }
 
 TEST(PersonalPresentationTest, SectionsWidthAndFind)
