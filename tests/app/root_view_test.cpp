@@ -647,6 +647,20 @@ TEST_F(RootViewTest, MenusDialogsAndSheetsHideWhatIsUnderThemInEveryPreset)
         search->setProperty("text", QString());
         EXPECT_TRUE(closed(results));
 
+        // The drawer is no popup, but it slides over the screen like one.
+        app().notifications()->setDrawerPresented(true);
+        auto* drawerSlot = find<QQuickItem>("drawer");
+        ASSERT_NE(drawerSlot, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return drawerSlot->opacity() == 1 && drawerSlot->x() + drawerSlot->width() <= window()->width()
+                   && find<QQuickItem>("drawerSurface") != nullptr;
+        }, 2000));
+        EXPECT_TRUE(panelCoversWhatIsUnder(window(), find<QQuickItem>("notificationDrawer"), find<QQuickItem>("drawerSurface")))
+            << "the notification drawer";
+        picture(QStringLiteral("popup-drawer-") + preset);
+        app().notifications()->setDrawerPresented(false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return drawerSlot->opacity() == 0; }, 2000));
+
         app().preferences()->setRegionSheetPresented(true);
         QObject* sheet = nullptr;
         ASSERT_TRUE(QTest::qWaitFor([&] { return (sheet = find<QObject>("regionWeatherSetupSheet")) != nullptr; }, 2000));

@@ -5,9 +5,26 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <functional>
+
 namespace yorvane::test {
 
-bool coversWhatIsUnder(QQuickWindow* window, QQuickItem* surface, double edge)
+namespace {
+
+using Faded = QList<QPair<QQuickItem*, qreal>>;
+
+void fade(QQuickItem* item, Faded& faded)
+{
+    if (!item->isVisible())
+        return;
+    faded.append({item, item->opacity()});
+    item->setOpacity(0);
+}
+
+// Draws the window as it is and again with `fadeOthers` having made everything else transparent (not hidden,
+// which would let the layout move) over a loud window colour: only what the surface paints stays the same.
+bool unchangedInside(QQuickWindow* window, QQuickItem* surface, double edge,
+                     const std::function<void(Faded&)>& fadeOthers)
 {
     const QRectF inScene = surface->mapRectToScene(QRectF(0, 0, surface->width(), surface->height()))
                                .adjusted(edge, edge, -edge, -edge);
@@ -15,16 +32,8 @@ bool coversWhatIsUnder(QQuickWindow* window, QQuickItem* surface, double edge)
         return false;
     const QImage plain = window->grabWindow();
 
-    // Popups live in the overlay, above the window's content: with the content made transparent (not hidden,
-    // which would let the layout move) and the window a loud colour, only what the popup paints stays the same.
-    QQuickItem* content = window->contentItem();
-    QList<QPair<QQuickItem*, qreal>> faded;
-    for (QQuickItem* child : content->childItems()) {
-        if (child->isVisible() && !child->inherits("QQuickOverlay")) {
-            faded.append({child, child->opacity()});
-            child->setOpacity(0);
-        }
-    }
+    Faded faded;
+    fadeOthers(faded);
     const QColor previous = window->color();
     window->setColor(QColor(255, 0, 255));
     const QImage bare = window->grabWindow();
@@ -44,6 +53,34 @@ bool coversWhatIsUnder(QQuickWindow* window, QQuickItem* surface, double edge)
         }
     }
     return changed * 100 <= qint64(pixels.width()) * pixels.height();
+}
+
+} // namespace
+
+bool coversWhatIsUnder(QQuickWindow* window, QQuickItem* surface, double edge)
+{
+    // Popups live in the overlay, above the window's content.
+    return unchangedInside(window, surface, edge, [&](Faded& faded) {
+        for (QQuickItem* child : window->contentItem()->childItems()) {
+            if (!child->inherits("QQuickOverlay"))
+                fade(child, faded);
+        }
+    });
+}
+
+bool panelCoversWhatIsUnder(QQuickWindow* window, QQuickItem* panel, QQuickItem* surface, double edge)
+{
+    return unchangedInside(window, surface, edge, [&](Faded& faded) {
+        for (QQuickItem* kept = panel; kept && kept != window->contentItem(); kept = kept->parentItem()) {
+            QQuickItem* holder = kept->parentItem();
+            if (!holder)
+                break;
+            for (QQuickItem* sibling : holder->childItems()) {
+                if (sibling != kept)
+                    fade(sibling, faded);
+            }
+        }
+    });
 }
 
 } // namespace yorvane::test

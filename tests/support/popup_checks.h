@@ -13,4 +13,9 @@ namespace yorvane::test {
 // for a blinking text cursor (at most one in a hundred).
 bool coversWhatIsUnder(QQuickWindow* window, QQuickItem* surface, double edge = 6);
 
+// The same for a panel of the window's own content that slides over the rest (a drawer): everything beside
+// `panel` and beside each item that holds it is made transparent, and the pixels inside `surface` (the panel's
+// background) must stay as they were.
+bool panelCoversWhatIsUnder(QQuickWindow* window, QQuickItem* panel, QQuickItem* surface, double edge = 6);
+
 } // namespace yorvane::test

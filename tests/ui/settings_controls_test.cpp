@@ -385,6 +385,16 @@ TEST_F(SettingsControls, TheMenuPickerAndSegmentsReportTheirChoice)
         window.grabWindow();
         const QList<QQuickItem*> items = findAll(window.contentItem(), u"menuPickerItem"_s);
         ASSERT_EQ(items.size(), 2);
+        // Each title starts just after the check column, so titles of any length line up under one another.
+        for (QQuickItem* item : items) {
+            QQuickItem* slot = find(item, u"menuPickerCheckSlot"_s);
+            QQuickItem* text = find(item, u"menuPickerItemText"_s);
+            ASSERT_TRUE(slot && text);
+            const double slotRight = slot->mapToScene(QPointF(slot->width(), 0)).x();
+            const double textLeft = text->mapToScene(QPointF(0, 0)).x();
+            EXPECT_NEAR(textLeft - slotRight, 6, 1) << text->property("text").toString().toStdString();
+            EXPECT_EQ(text->property("horizontalAlignment").toInt(), int(Qt::AlignLeft));
+        }
         click(window, items[1]);
         ASSERT_EQ(menuPicked.size(), 1);
         EXPECT_EQ(menuPicked[0][0].toString(), u"Deutsch"_s);

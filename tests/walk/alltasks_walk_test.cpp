@@ -3,6 +3,8 @@
 
 #include "walk_fixture.h"
 
+#include <QRegularExpression>
+
 namespace yorvane::test {
 namespace {
 
@@ -33,6 +35,46 @@ const std::vector<Path> kAllTasksPaths = {
 };
 
 TEST_P(AllTasksWalk, OpensAndClosesWhatThePersonReaches) { walk(u"allTasks"_s, kAllTasksPaths); }
+
+// The work list's time-of-day groups: each header says its hours and how many rows it holds and titles the
+// row's columns; a click on it folds its rows away and a second one brings them back.
+TEST_P(AllTasksWalk, WorkGroupsSayTheirHoursAndFoldAway)
+{
+    ASSERT_TRUE(take(clickNamed(u"module_allTasks"_s, u"sidebar"_s)));
+    ASSERT_TRUE(take(clickNamed(u"tab-work"_s)));
+    ASSERT_TRUE(take(sees(u"Date & Time"_s, u"allTasksList"_s)));
+    EXPECT_TRUE(person->showsText(u"Project"_s, person->named(u"allTasksList"_s)));
+    QQuickItem* list = person->named(u"allTasksList"_s);
+    const QList<QQuickItem*> summaries = findAllVisible(list, u"sectionSummary"_s);
+    ASSERT_FALSE(summaries.isEmpty());
+    const QRegularExpression summary(u"^(\\d\\d:\\d\\d - \\d\\d:\\d\\d|Any time) \u00B7 \\d+ items?$"_s);
+    for (QQuickItem* line : summaries)
+        EXPECT_TRUE(summary.match(line->property("text").toString()).hasMatch()) << line->property("text").toString().toStdString();
+
+    // The topmost group's header and the first row under it.
+    QQuickItem* chevron = nullptr;
+    for (QQuickItem* item : findAllVisible(list, u"sectionChevron"_s)) {
+        if (!chevron || item->mapToScene(QPointF()).y() < chevron->mapToScene(QPointF()).y())
+            chevron = item;
+    }
+    ASSERT_NE(chevron, nullptr);
+    QQuickItem* header = chevron;
+    while (header && !header->objectName().startsWith(u"sectionHeader-"_s))
+        header = header->parentItem();
+    ASSERT_TRUE(header && header->parentItem());
+    QQuickItem* firstRow = nullptr;
+    for (QQuickItem* sibling : header->parentItem()->childItems()) {
+        if (sibling != header && findVisual(sibling, u"rowCheck"_s))
+            firstRow = sibling;
+    }
+    ASSERT_NE(firstRow, nullptr);
+    EXPECT_GE(firstRow->mapToScene(QPointF()).y(), header->mapToScene(QPointF(0, header->height())).y() - 1)
+        << "the row stands under its header";
+    ASSERT_TRUE(person->click(header));
+    EXPECT_FALSE(firstRow->isVisible()) << "the group's rows fold away";
+    ASSERT_TRUE(person->click(header));
+    EXPECT_TRUE(firstRow->isVisible());
+}
 
 INSTANTIATE_TEST_SUITE_P(Looks, AllTasksWalk, ::testing::ValuesIn(kLooks), lookName);
 

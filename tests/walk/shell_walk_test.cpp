@@ -3,6 +3,9 @@
 
 #include "walk_fixture.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace yorvane::test {
 namespace {
 
@@ -44,6 +47,34 @@ const std::vector<Path> kShellPaths = {
 };
 
 TEST_P(ShellWalk, OpensAndClosesWhatThePersonReaches) { walk(u"home"_s, kShellPaths); }
+
+// A task found by the search opens with the keyboard alone: Down to its row, Return, and its project's board
+// shows that task's panel.
+TEST_P(ShellWalk, ATaskFoundBySearchOpensWithTheKeyboard)
+{
+    const QString title = u"Choose billing vendors"_s;
+    ASSERT_TRUE(take(click(u"Search Yorvane..."_s)));
+    person->type(u"billing vendors"_s);
+    ASSERT_TRUE(waitUntil([&] { return person->withText(title, person->named(u"searchResults"_s)); }));
+    QList<QQuickItem*> rows = findAllVisible(person->named(u"searchResults"_s), u"searchRow"_s);
+    std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) {
+        return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+    });
+    const auto found = std::find_if(rows.begin(), rows.end(),
+                                    [&](QQuickItem* row) { return row->property("title").toString() == title; });
+    ASSERT_NE(found, rows.end());
+    for (qsizetype down = std::distance(rows.begin(), found); down > 0; --down)
+        person->press(Qt::Key_Down);
+    person->enter();
+
+    ASSERT_TRUE(take(seesNamed(u"projectsModule"_s)));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* panel = person->named(u"detailPanelLoader"_s);
+        QQuickItem* field = panel ? findVisual(panel, u"titleField"_s) : nullptr;
+        return field && field->property("text").toString() == title;
+    })) << "the task's own panel is open";
+    EXPECT_TRUE(person->showsText(u"Add an item"_s, person->named(u"detailPanelLoader"_s)));
+}
 
 INSTANTIATE_TEST_SUITE_P(Looks, ShellWalk, ::testing::ValuesIn(kLooks), lookName);
 

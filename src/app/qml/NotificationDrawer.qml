@@ -49,6 +49,7 @@ Item {
     }
 
     Rectangle {
+        objectName: "drawerSurface"
         anchors.fill: parent
         color: YTheme.dark ? "#2F3437" : "#FFFFFF"
         Rectangle {

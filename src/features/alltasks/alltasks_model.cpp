@@ -186,6 +186,9 @@ void AllTasksModel::load(std::function<void()> done)
         once([this, ticket, done](const QString& message) {
             if (loadGeneration_.isCurrent(ticket)) {
                 assignField(errorMessage_, std::optional<QString>(message));
+                // An overtaken load may have started its categories; their answer is dropped, so nothing else
+                // would end the mark.
+                assignField(loadingCategories_, false);
                 assignField(loading_, false);
             }
             if (done)

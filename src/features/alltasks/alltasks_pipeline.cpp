@@ -246,10 +246,49 @@ SectionHeader daySection(const YOverviewItem& item, const QString& today, const 
     return header;
 }
 
+QString rhythmTimeRange(DayBand band)
+{
+    switch (band) {
+    case DayBand::morning:
+        return u"06:00 - 11:59"_s;
+    case DayBand::noon:
+        return u"12:00 - 15:59"_s;
+    case DayBand::evening:
+        return u"16:00 - 21:59"_s;
+    case DayBand::anytime:
+        break;
+    }
+    return u"Any time"_s;
+}
+
 SectionHeader rhythmSection(const YOverviewItem& item)
 {
     const DayBand band = rhythmBucket(item);
-    return {dayBandRawValue(band), dayBandLabel(band), {}, -1, dayBandSymbol(band), dayBandTint(band)};
+    return {dayBandRawValue(band), dayBandLabel(band), rhythmTimeRange(band), -1, dayBandSymbol(band),
+            dayBandTint(band)};
+}
+
+QList<WorkColumn> workColumns(bool compact)
+{
+    // The widths are those of the work row's cells, so each title stands above its column.
+    static const QList<WorkColumn> normal{
+        {u"Project"_s, {}, u"folder"_s, 114},        {u"Mode"_s, {}, u"internaldrive"_s, 52},
+        {u"Checklist"_s, {}, u"checklist"_s, 50},    {u"Progress"_s, {}, u"chart.bar.xaxis"_s, 78},
+        {u"Date & Time"_s, {}, u"calendar"_s, 96},   {u"Status"_s, {}, u"circle.dotted"_s, 66},
+    };
+    if (!compact) {
+        QList<WorkColumn> out = normal;
+        for (WorkColumn& column : out)
+            column.shown = column.title;
+        return out;
+    }
+    static const double compactWidths[] = {112, 28, 28, 50, 68, 34};
+    QList<WorkColumn> out = normal;
+    for (qsizetype i = 0; i < out.size(); ++i)
+        out[i].width = compactWidths[i];
+    // Only the date keeps a (shorter) text; the others show their symbol alone.
+    out[4].shown = u"Date"_s;
+    return out;
 }
 
 QList<YOverviewItem> groupedBySection(const QList<YOverviewItem>& items, Tab tab, const QString& localeId)

@@ -80,6 +80,22 @@ struct SectionHeader {
 };
 SectionHeader daySection(const YOverviewItem& item, const QString& today, const QString& localeId);
 SectionHeader rhythmSection(const YOverviewItem& item);
+// The hours a part of the day covers ("06:00 - 11:59"; "Any time"), a lookup key of its own.
+QString rhythmTimeRange(DayBand band);
+
+// One column title of the work tab's group headers (English; views translate them): the full title (also its
+// tooltip), the text shown (empty: the symbol alone), the symbol and the column's width.
+struct WorkColumn {
+    QString title;
+    QString shown;
+    QString symbol;
+    double width = 0;
+
+    bool operator==(const WorkColumn&) const = default;
+};
+// Project, Mode, Checklist, Progress, Date & Time and Status at the widths of the work row's cells; a compact
+// list keeps a text for the date only ("Date").
+QList<WorkColumn> workColumns(bool compact);
 // The rows grouped by their section, the groups in order (days ascending, undated last; morning, noon,
 // evening, any time), each group in the one row order.
 QList<YOverviewItem> groupedBySection(const QList<YOverviewItem>& items, Tab tab, const QString& localeId);

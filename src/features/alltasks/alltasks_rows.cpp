@@ -153,10 +153,15 @@ void AllTasksRows::rebuild()
         const SectionHeader& header = headers[rows.size()];
         entry.sectionKey = header.key;
         entry.sectionTitle = header.title;
-        entry.sectionSubtitle = header.subtitle;
         entry.sectionSymbol = header.symbol;
         entry.sectionTint = header.tint;
         entry.sectionCount = sectionCounts.value(header.key);
+        // A work group's summary line: its hours and how many rows it holds.
+        entry.sectionSubtitle = tab == Tab::work
+                                    ? header.subtitle + u" \u00B7 "_s
+                                          + AppLocalization::localizedCount(entry.sectionCount, u"%1 item"_s,
+                                                                            u"%1 items"_s, languageCode_)
+                                    : header.subtitle;
         entry.sectionStart = rows.isEmpty() || rows.back().sectionKey != header.key;
         rows.append(std::move(entry));
     }
@@ -172,6 +177,15 @@ void AllTasksRows::rebuild()
                             option.project ? QVariant::fromValue(*option.project) : QVariant()});
     }
     projectOptions_.setItems(std::move(options));
+
+    QList<AllTasksWorkColumnEntry> columns;
+    if (tab == Tab::work) {
+        const auto tr = [&](const QString& text) { return AppLocalization::localized(text, languageCode_); };
+        for (const WorkColumn& column : alltasks::workColumns(compact_))
+            columns.append({tr(column.title), column.shown.isEmpty() ? QString() : tr(column.shown), column.symbol,
+                            column.width});
+    }
+    workColumns_.setItems(std::move(columns));
 
     categoryLabels_ = labels;
     counts_ = tabCounts(tab, tabItems, today, localeId);

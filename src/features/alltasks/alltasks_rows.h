@@ -36,6 +36,24 @@ public:
     bool operator==(const AllTasksProjectOptionEntry&) const = default;
 };
 
+// One column title of the work tab's group headers, translated: the full title (its tooltip), the text shown
+// (empty: the symbol alone) and the column's width.
+struct AllTasksWorkColumnEntry {
+    Q_GADGET
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString shown MEMBER shown)
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(double columnWidth MEMBER columnWidth)
+
+public:
+    QString title;
+    QString shown;
+    QString symbol;
+    double columnWidth = 0;
+
+    bool operator==(const AllTasksWorkColumnEntry&) const = default;
+};
+
 // The rows of one All Tasks tab as the screen lists them: the tab's rows of the chosen status (one per task on
 // the task tabs), then the work project and the category filters, in the one row order; beside them the
 // counts of the whole tab, the open and completed summary, the work tab's project filter and the category
@@ -64,6 +82,8 @@ class AllTasksRows : public QObject {
     Q_PROPERTY(QAbstractListModel* rows READ rowList CONSTANT)
     // AllTasksProjectOptionEntry rows, for the work tab; empty on the others.
     Q_PROPERTY(QAbstractListModel* projectOptions READ projectOptionList CONSTANT)
+    // AllTasksWorkColumnEntry rows: the column titles of the work tab's group headers, compact or not.
+    Q_PROPERTY(QAbstractListModel* workColumns READ workColumnList CONSTANT)
     Q_PROPERTY(int itemCount READ itemCount NOTIFY published)
     Q_PROPERTY(QList<QString> categoryLabels READ categoryLabels NOTIFY published)
     Q_PROPERTY(int upcomingCount READ upcomingCount NOTIFY published)
@@ -109,6 +129,8 @@ public:
     const QList<AllTasksRowEntry>& rows() const { return rows_.items(); }
     QAbstractListModel* projectOptionList() { return &projectOptions_; }
     const QList<AllTasksProjectOptionEntry>& projectOptions() const { return projectOptions_.items(); }
+    QAbstractListModel* workColumnList() { return &workColumns_; }
+    const QList<AllTasksWorkColumnEntry>& workColumns() const { return workColumns_.items(); }
     int itemCount() const { return int(rows_.items().size()); }
     const QStringList& categoryLabels() const { return categoryLabels_; }
     int upcomingCount() const { return counts_.upcoming; }
@@ -154,6 +176,7 @@ private:
 
     GadgetListModel<AllTasksRowEntry> rows_;
     GadgetListModel<AllTasksProjectOptionEntry> projectOptions_;
+    GadgetListModel<AllTasksWorkColumnEntry> workColumns_;
     QStringList categoryLabels_;
     alltasks::StatusCounts counts_;
     QList<YOverviewItem> tabItems_;

@@ -1,6 +1,9 @@
 #include "features/personal/personal_notes_rules.h"
 
 
+#include <QMimeData>
+#include <QTextDocumentFragment>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -114,6 +117,20 @@ QString displayTitle(const YNote& note)
             return *title;
     }
     return firstNonEmptyLine(note.body).value_or(QString());
+}
+
+QString pastedText(const QMimeData* data)
+{
+    if (!data)
+        return {};
+    if (data->hasText())
+        return data->text();
+    if (!data->hasHtml())
+        return {};
+    QString text = QTextDocumentFragment::fromHtml(data->html()).toPlainText();
+    text.remove(QChar::ObjectReplacementCharacter);
+    text.replace(QChar::Nbsp, u' ');
+    return text;
 }
 
 QString markdown(const std::optional<QString>& title, const QString& body, const QString& untitled)

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class QMimeData;
+
 namespace yorvane::personalnotes {
 
 // The text trimmed of white space and line breaks at both ends; absent when nothing is left.
@@ -27,6 +29,11 @@ QString previewText(const YNote& note);
 // The title a row or card shows: the trimmed title, else the first line of the body; empty when both are
 // blank (the view then shows its "untitled" text).
 QString displayTitle(const YNote& note);
+
+// What a paste puts into the Markdown editor, which takes plain text only: the clipboard's plain text when it
+// has some, else the text of its HTML without its formatting (and without the placeholders of images and other
+// objects), else nothing.
+QString pastedText(const QMimeData* data);
 
 // The Markdown file of a note: "# heading", an empty line and the trimmed body, with no final line feed.
 // Empty when the body is blank. `untitled` heads a note with neither title nor body line.

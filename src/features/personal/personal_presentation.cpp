@@ -1,7 +1,11 @@
 #include "features/personal/personal_presentation.h"
 
 #include "core/icu_locale.h"
+#include "features/personal/personal_notes_rules.h"
 #include "localization/app_localization.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -93,6 +97,11 @@ QString PersonalPresentation::todayBadge(const QString& languageCode, const Loca
     const QString locale =
         AppLocalization::localeIdentifier(languageCode, preferences.countryCode, preferences.timeFormat);
     return icu::formatSkeleton(QDateTime::currentDateTime(), u"EEEdMMM"_s, locale, QTimeZone::systemTimeZone());
+}
+
+QString PersonalPresentation::clipboardTextForMarkdown()
+{
+    return personalnotes::pastedText(QGuiApplication::clipboard()->mimeData());
 }
 
 } // namespace yorvane

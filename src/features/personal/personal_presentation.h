@@ -48,6 +48,9 @@ public:
     // `from`, or with `backwards` the last one ending before it; the search wraps around. -1 for none.
     Q_INVOKABLE static int findMatch(const QString& text, const QString& query, int from, bool backwards);
 
+    // The text a paste into the Markdown editor inserts, read from the clipboard (see pastedText).
+    Q_INVOKABLE static QString clipboardTextForMarkdown();
+
     // Today as the badge shows it: abbreviated weekday, day and month in the user's locale.
     Q_INVOKABLE static QString todayBadge(const QString& languageCode, const yorvane::LocalePreferences& preferences);
 };

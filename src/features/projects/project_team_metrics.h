@@ -44,6 +44,8 @@ class ProjectTeamMetrics : public QObject {
     Q_PROPERTY(double noticePadding MEMBER noticePadding CONSTANT)
     Q_PROPERTY(double noticeRadius MEMBER noticeRadius CONSTANT)
     Q_PROPERTY(double noticeSpacing MEMBER noticeSpacing CONSTANT)
+    // The narrowest a notice beside a button may be before it goes under the button.
+    Q_PROPERTY(double noticeMinWidth MEMBER noticeMinWidth CONSTANT)
     Q_PROPERTY(double toggleIcon MEMBER toggleIcon CONSTANT)
     Q_PROPERTY(double toggleIconFrame MEMBER toggleIconFrame CONSTANT)
     Q_PROPERTY(double toggleText MEMBER toggleText CONSTANT)
@@ -157,6 +159,7 @@ public:
     double noticePadding = 9;
     double noticeRadius = 8;
     double noticeSpacing = 7;
+    double noticeMinWidth = 240;
     double toggleIcon = 10.5;
     double toggleIconFrame = 22;
     double toggleText = 11.5;

@@ -65,6 +65,16 @@ void WeatherAtmosphereItem::setCornerRadius(double radius)
     changed();
 }
 
+void WeatherAtmosphereItem::setClearArea(const QRectF& area)
+{
+    if (area == clear_)
+        return;
+    clear_ = area;
+    // Only the picture changes: the texts moving is no change of weather that would set the sky in motion.
+    update();
+    Q_EMIT inputsChanged();
+}
+
 void WeatherAtmosphereItem::setWindowActive(bool active)
 {
     if (active == windowActive_)
@@ -143,6 +153,7 @@ sky::Frame WeatherAtmosphereItem::frame() const
     frame.still = !canMove() || (!moving_ && !restT_);
     frame.t = frame.still ? 0 : (moving_ ? sky::secondsSinceReference(now_()) : *restT_);
     frame.size = size();
+    frame.clear = clear_;
     return frame;
 }
 

@@ -28,6 +28,8 @@ class WeatherAtmosphereItem : public QQuickPaintedItem {
     Q_PROPERTY(bool darkPalette READ darkPalette WRITE setDarkPalette NOTIFY inputsChanged)
     Q_PROPERTY(QColor infoColor READ infoColor WRITE setInfoColor NOTIFY inputsChanged)
     Q_PROPERTY(double cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY inputsChanged)
+    // Where the card's texts stand, in this item's coordinates: the clouds keep out of it.
+    Q_PROPERTY(QRectF clearArea READ clearArea WRITE setClearArea NOTIFY inputsChanged)
     Q_PROPERTY(bool windowActive READ windowActive WRITE setWindowActive NOTIFY inputsChanged)
     Q_PROPERTY(bool reduceMotion READ reduceMotion WRITE setReduceMotion NOTIFY inputsChanged)
     Q_PROPERTY(bool lowPower READ lowPower WRITE setLowPower NOTIFY inputsChanged)
@@ -55,6 +57,8 @@ public:
     void setInfoColor(const QColor& color);
     double cornerRadius() const { return cornerRadius_; }
     void setCornerRadius(double radius);
+    QRectF clearArea() const { return clear_; }
+    void setClearArea(const QRectF& area);
     bool windowActive() const { return windowActive_; }
     void setWindowActive(bool active);
     bool reduceMotion() const { return reduceMotion_; }
@@ -93,6 +97,7 @@ private:
     bool darkPalette_ = false;
     QColor info_;
     double cornerRadius_ = 0;
+    QRectF clear_;
     bool windowActive_ = true;
     bool reduceMotion_ = false;
     bool lowPower_ = false;

@@ -251,14 +251,31 @@ std::array<Star, 24> stars(QSizeF size, double t, bool still)
 
 double sunRadius(double t, bool still) { return still ? 11 : 11 + 0.8 * std::sin(0.8 * t); }
 
-QPointF cloudOrigin(int index, QSizeF size, double t, bool still)
+double cloudScale(int index)
+{
+    static constexpr std::array<double, 3> scales{0.7, 0.82, 0.94};
+    return scales[std::size_t(std::clamp(index, 0, 2))];
+}
+
+QPointF cloudOrigin(int index, QSizeF size, double t, bool still, const QRectF& clear)
 {
     static constexpr std::array<QPointF, 3> base{QPointF(0.12, 0.2), QPointF(0.37, 0.29), QPointF(0.62, 0.38)};
+    constexpr double sway = 7;
+    constexpr double gap = 6;
     const double w = std::max(size.width(), 1.0);
     const double h = std::max(size.height(), 1.0);
-    const double drift = still ? 0 : 7 * std::sin(0.18 * t + index);
+    const double drift = still ? 0 : sway * std::sin(0.18 * t + index);
     const QPointF& at = base[std::size_t(std::clamp(index, 0, 2))];
-    return {at.x() * w + drift, at.y() * h};
+    double x = at.x() * w;
+    const double y = at.y() * h;
+    const double scale = cloudScale(index);
+    // The cloud's whole reach, however it sways; the texts keep a small margin around them.
+    const QRectF reach(x - sway, y, cloudExtent.width() * scale + 2 * sway, cloudExtent.height() * scale);
+    const QRectF kept = clear.adjusted(-gap, -gap, gap, gap);
+    // Moved ones stagger by their order, so two do not pile up in one place.
+    if (clear.isValid() && reach.intersects(kept))
+        x = kept.right() + sway + 0.1 * w * index;
+    return {x + drift, y};
 }
 
 std::optional<double> flashStrength(double t, bool still)
@@ -281,10 +298,9 @@ QList<Shape> shapes(const Frame& frame)
         addStars(out, size, t, frame.still);
     if (frame.day && drawsSun(frame.kind))
         addSun(out, size, t, frame.still, frame.darkPalette);
-    static constexpr std::array<double, 3> scales{0.7, 0.82, 0.94};
     const CloudLayer layer = clouds(frame.kind);
     for (int k = 0; k < layer.count; ++k)
-        addCloud(out, cloudOrigin(k, size, t, frame.still), scales[std::size_t(k)], layer.opacity[std::size_t(k)],
+        addCloud(out, cloudOrigin(k, size, t, frame.still, frame.clear), cloudScale(k), layer.opacity[std::size_t(k)],
                  frame.day);
     switch (frame.kind) {
     case HomeWeatherVisualKind::fog:

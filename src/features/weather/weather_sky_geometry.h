@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPainterPath>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 
 #include <array>
@@ -41,6 +42,8 @@ struct Frame {
     double t = 0;
     bool still = true;
     QSizeF size;
+    // Where the card's own texts stand (the temperature and the condition): no cloud is drawn over it.
+    QRectF clear;
 };
 
 // Back to front.
@@ -59,8 +62,12 @@ struct Star {
 };
 std::array<Star, 24> stars(QSizeF size, double t, bool still);
 double sunRadius(double t, bool still);
-// The origin of cloud A, B or C (0, 1, 2).
-QPointF cloudOrigin(int index, QSizeF size, double t, bool still);
+// The origin of cloud A, B or C (0, 1, 2). A cloud whose place (with the room its sway takes) would cross
+// `clear` moves to the right of it.
+QPointF cloudOrigin(int index, QSizeF size, double t, bool still, const QRectF& clear = {});
+// The scale of cloud A, B or C, and the size of a cloud at scale 1.
+double cloudScale(int index);
+inline constexpr QSizeF cloudExtent{86, 35};
 // The bolt's opacity, or nothing between two flashes.
 std::optional<double> flashStrength(double t, bool still);
 

@@ -135,6 +135,7 @@ Item {
                 contentItem: RowLayout {
                     spacing: SettingsControlMetrics.pickerSpacing
                     Item {
+                        objectName: "menuPickerCheckSlot"
                         implicitWidth: SettingsControlMetrics.optionCheckSlot
                         implicitHeight: SettingsControlMetrics.optionCheckSlot
                         YIcon {
@@ -145,10 +146,15 @@ Item {
                             color: item.selected ? YTheme.accent : YTheme.textSecondary
                         }
                     }
+                    // Every title starts right after the check column, whatever its length.
                     YText {
+                        objectName: "menuPickerItemText"
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignLeft
                         text: Loc.t(item.title)
                         size: SettingsControlMetrics.pickerText
                         color: YTheme.textPrimary
+                        elide: Text.ElideRight
                     }
                 }
             }

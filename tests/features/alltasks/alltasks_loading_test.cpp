@@ -178,6 +178,28 @@ TEST_F(AllTasksTest, AnOlderLoadThatAnswersLastChangesNothing)
     EXPECT_EQ(store->calls().count(QStringLiteral("listCategories personal")), 1);
 }
 
+TEST_F(AllTasksTest, ANewerLoadThatFailsEndsTheCategoriesMarkOfTheOneItOvertook)
+{
+    store->setItems({I(QStringLiteral("Old"))});
+    AllTasksModel& m = makeModel();
+    bool nested = false;
+    bool markedWhileReading = false;
+    // The first load has its overview and reads categories; meanwhile a second load fails at its overview.
+    store->gate = [&](const QString& operation) {
+        if (operation != u"listCategories" || nested)
+            return;
+        nested = true;
+        markedWhileReading = m.isLoadingCategories();
+        store->failOn(QStringLiteral("loadOverview"));
+        m.load();
+    };
+    m.load();
+    EXPECT_TRUE(markedWhileReading);
+    EXPECT_FALSE(m.isLoadingCategories());
+    EXPECT_FALSE(m.isLoading());
+    EXPECT_EQ(m.errorMessage(), QStringLiteral("The store said no."));
+}
+
 TEST_F(AllTasksTest, OnlyTheLatestWindowReachesTheReminderScheduler)
 {
     QTemporaryDir dir;

@@ -10,6 +10,7 @@ namespace yorvane::test {
 namespace {
 
 using namespace yorvane::alltasks;
+using namespace Qt::StringLiterals;
 
 const QString kToday = QStringLiteral("2026-03-10");
 
@@ -292,6 +293,73 @@ TEST_F(AllTasksRowTest, TheRowsOfATabFollowTheModel)
     store->setItems({});
     m.load();
     EXPECT_TRUE(rows.rows().isEmpty());
+}
+
+// A work group's header says its hours and how many rows it holds, in the person's language, and carries the
+// titles of the row's columns at the row's widths; a compact list keeps a text for the date only.
+TEST_F(AllTasksRowTest, WorkGroupsSayTheirHoursAndCountAndTitleTheColumns)
+{
+    const QUuid project = QUuid::createUuid();
+    const auto work = [&](const char* title, const char* due) {
+        I item = I(QString::fromLatin1(title)).project(project).date(QStringLiteral("2026-03-11"));
+        if (due)
+            item.due(QString::fromLatin1(due));
+        return YOverviewItem(item);
+    };
+    // Berlin is an hour ahead of UTC in March.
+    AllTasksModel& m = loaded({work("Stand-up", "2026-03-11T07:30:00Z"), work("Review", "2026-03-11T09:00:00Z"),
+                               work("Ship", "2026-03-11T16:00:00Z"), work("Tidy", nullptr)});
+    AllTasksRows rows;
+    rows.setModel(&m);
+    rows.setTab(QStringLiteral("work"));
+    const auto headers = [&] {
+        QStringList out;
+        for (const AllTasksRowEntry& row : rows.rows()) {
+            if (row.sectionStart)
+                out.append(row.sectionTitle + u" | "_s + row.sectionSubtitle);
+        }
+        return out;
+    };
+    EXPECT_EQ(headers(), (QStringList{u"Morning | 06:00 - 11:59 \u00B7 2 items"_s, u"Evening | 16:00 - 21:59 \u00B7 1 item"_s,
+                                      u"Anytime | Any time \u00B7 1 item"_s}));
+    rows.setLanguageCode(QStringLiteral("de"));
+    EXPECT_EQ(headers().value(1), u"Abend | 16:00 - 21:59 \u00B7 1 Eintrag"_s);
+    EXPECT_EQ(headers().value(2), u"Ohne Uhrzeit | Jederzeit \u00B7 1 Eintrag"_s);
+
+    struct Column {
+        QString title, shown;
+        double width;
+    };
+    const auto columns = [&] {
+        QList<Column> out;
+        for (const AllTasksWorkColumnEntry& column : rows.workColumns())
+            out.append({column.title, column.shown, column.columnWidth});
+        return out;
+    };
+    rows.setLanguageCode(QStringLiteral("en"));
+    const QList<Column> wide = columns();
+    ASSERT_EQ(wide.size(), 6);
+    const QList<double> wideWidths{114, 52, 50, 78, 96, 66};
+    const QStringList titles{u"Project"_s, u"Mode"_s, u"Checklist"_s, u"Progress"_s, u"Date & Time"_s, u"Status"_s};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(wide[i].title, titles[i]);
+        EXPECT_EQ(wide[i].shown, titles[i]);
+        EXPECT_EQ(wide[i].width, wideWidths[i]) << i;
+    }
+    rows.setCompact(true);
+    rows.setLanguageCode(QStringLiteral("de"));
+    const QList<Column> compact = columns();
+    ASSERT_EQ(compact.size(), 6);
+    const QList<double> compactWidths{112, 28, 28, 50, 68, 34};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(compact[i].width, compactWidths[i]) << i;
+        EXPECT_EQ(compact[i].shown, i == 4 ? u"Datum"_s : QString()) << i;
+    }
+    EXPECT_EQ(compact[4].title, u"Datum & Uhrzeit"_s) << "the tooltip keeps the full title";
+
+    // The other tabs have no column titles in their headers.
+    rows.setTab(QStringLiteral("reminders"));
+    EXPECT_TRUE(rows.workColumns().isEmpty());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "features/alltasks/alltasks_rows.h"
 #include "features/alltasks/alltasks_screen.h"
 #include "store/local/local_project_data_store.h"
+#include "support/person_window.h"
 #include "support/qml_loader.h"
 #include "support/visual_items.h"
 #include "ui/y_theme.h"
@@ -15,11 +16,14 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <atomic>
 #include <functional>
 
 Q_IMPORT_QML_PLUGIN(Yorvane_AllTasksPlugin)
@@ -596,6 +600,82 @@ TEST_F(AllTasksScreenView, ABoardViewShowsItsLoadingLineBeforeItsFirstLoad)
     EXPECT_TRUE(firstLines.first() == u"loading" || firstLines.size() == 1) << firstLines.join(u' ').toStdString();
     EXPECT_EQ(firstLines.size(), firstLines.first() == u"loading" ? 2 : 1) << firstLines.join(u' ').toStdString();
     EXPECT_EQ(firstLines.last(), u"columns"_s);
+    loader.expectClean();
+}
+
+// The store of this computer, whose overview reads can be held until the test lets them go.
+class HeldOverviewStore : public LocalProjectDataStore {
+public:
+    using LocalProjectDataStore::LocalProjectDataStore;
+    YOverviewSnapshot loadOverview(const QString& from, const QString& to) override
+    {
+        if (held)
+            released.acquire();
+        return LocalProjectDataStore::loadOverview(from, to);
+    }
+    std::atomic<bool> held{false};
+    QSemaphore released;
+};
+
+// "Load next 30 days" says what it does when the pointer rests on it, and while the longer window loads it
+// spins and takes no second click; then the window is 30 days longer. Store calls run on the worker pool here,
+// as in the application, so that a read can be held.
+class AllTasksPooledView : public ::testing::Test {};
+
+TEST_F(AllTasksPooledView, LoadNextThirtyDaysExplainsItselfAndSpinsWhileItLoads)
+{
+    QTemporaryDir dir;
+    auto local = std::make_shared<HeldOverviewStore>(QStringLiteral("alltasks-more"),
+                                                     dir.filePath(QStringLiteral("store.sqlite")));
+    const QUuid project = local->createProject(QUuid::createUuid(), QStringLiteral("Launch"), ProjectMode::local).id;
+    CreateRoadmapItemBody target;
+    target.id = QUuid::createUuid();
+    target.projectId = project;
+    target.kind = YRoadmapItemKind::milestone;
+    target.title = QStringLiteral("Beta release");
+    target.targetOn = todayKey();
+    local->createRoadmapItem(target);
+    // Whatever happens below, a held read is let go before the store goes.
+    const auto letGo = qScopeGuard([&] {
+        if (local->held.exchange(false))
+            local->released.release();
+    });
+    QmlLoader loader;
+    loader.setInitialProperties({{"handle", QVariant::fromValue(DataStoreHandle(local))}});
+    auto* root = qobject_cast<QQuickItem*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Kit\nimport Yorvane.AllTasks\n"
+        "Item { width: 1280; height: 820; property dataStoreHandle handle\n"
+        " YPageBackground { anchors.fill: parent }\n"
+        " AllTasksModuleView { objectName: \"screen\"; anchors.fill: parent; store: parent.handle } }\n"));
+    ASSERT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
+    QQuickWindow window;
+    root->setParentItem(window.contentItem());
+    PersonWindow person(window, &loader.engine());
+    person.show(PersonWindow::compact);
+    auto* screen = root->findChild<QObject*>(QStringLiteral("screen"))->property("screen").value<AllTasksScreen*>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->model()->hasSnapshot(); }, 5000));
+    ASSERT_TRUE(person.clickNamed(QStringLiteral("tab-reminders")));
+    ASSERT_TRUE(person.waitForNamed(QStringLiteral("loadMoreRemindersButton")));
+    QQuickItem* button = person.named(QStringLiteral("loadMoreRemindersButton"));
+    const int days = screen->model()->futureWindowDays();
+
+    const QPoint middle = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+    QTest::mouseMove(&window, middle);
+    EXPECT_TRUE(person.waitForText(
+        QStringLiteral("Extend the Reminders window by 30 days without requesting an unbounded future range.")));
+
+    local->held = true;
+    ASSERT_TRUE(person.click(button));
+    EXPECT_TRUE(person.showsNamed(QStringLiteral("loadMoreRemindersSpinner"), button));
+    EXPECT_FALSE(button->isEnabled()) << "a second click would ask again";
+    if (local->held.exchange(false))
+        local->released.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->model()->isLoading(); }, 5000));
+    EXPECT_TRUE(person.waitForNamed(QStringLiteral("loadMoreRemindersSpinner"), false));
+    EXPECT_EQ(screen->model()->futureWindowDays(), days + 30);
+    EXPECT_TRUE(button->isEnabled());
+    root->setParentItem(nullptr);
     loader.expectClean();
 }
 

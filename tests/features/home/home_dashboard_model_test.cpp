@@ -414,6 +414,94 @@ YProject projectUpdated(const char* name, int day)
     return p;
 }
 
+// Each card's read on its own: while the first load's read of that card runs, a second load starts and ends;
+// the first answer, landing last, must not replace the second's.
+TEST_F(HomeModelTest, EachCardKeepsTheLatestLoadsAnswer)
+{
+    YOverviewSnapshot oldWindow;
+    YOverviewItem oldItem;
+    oldItem.id = QStringLiteral("old");
+    oldItem.title = QStringLiteral("Old");
+    oldWindow.items = {oldItem};
+    YOverviewSnapshot newWindow = oldWindow;
+    newWindow.items.front().id = QStringLiteral("new");
+    newWindow.items.front().title = QStringLiteral("New");
+    YProject first;
+    first.id = QUuid::createUuid();
+    first.name = QStringLiteral("Old");
+    first.mode = ProjectMode::local;
+    YProject second = first;
+    second.id = QUuid::createUuid();
+    second.name = QStringLiteral("New");
+
+    auto overview = std::make_shared<::testing::NiceMock<MockOverviewStore>>();
+    auto projects = std::make_shared<::testing::NiceMock<MockProjectStore>>();
+    auto finance = std::make_shared<::testing::NiceMock<MockFinanceStore>>();
+    ON_CALL(*overview, loadOverview(_, _)).WillByDefault(Return(newWindow));
+    ON_CALL(*projects, listProjects()).WillByDefault(Return(QList<YProject>{first, second}));
+    const auto money = [](qint64 amount) {
+        return YFinanceRecordList{{moneyOn("2026-05-03", "EUR", YFinanceRecordType::income, amount)}, {}};
+    };
+    ON_CALL(*finance, listFinanceRecords(_)).WillByDefault([&](const FinanceContext&) { return money(700); });
+
+    struct Case {
+        const char* card;
+        HomeDashboardModel::Stores stores;
+        std::function<void(std::function<void()> nested)> overtake;
+        std::function<void(const HomeDashboardModel&)> check;
+    };
+    const std::vector<Case> cases{
+        {"overview", {overview, local, local, local, local, local},
+         [&](std::function<void()> nested) {
+             ON_CALL(*overview, loadOverview(_, _)).WillByDefault([=, calls = std::make_shared<int>(0)](const QString&, const QString&) {
+                 if (++*calls > 1)
+                     return newWindow;
+                 nested();
+                 return oldWindow;
+             });
+         },
+         [](const HomeDashboardModel& m) {
+             ASSERT_TRUE(m.snapshot().has_value());
+             ASSERT_EQ(m.snapshot()->items.size(), 1);
+             EXPECT_EQ(m.snapshot()->items.front().title, QStringLiteral("New"));
+         }},
+        {"projects", {local, projects, local, local, local, local},
+         [&](std::function<void()> nested) {
+             ON_CALL(*projects, listProjects()).WillByDefault([=, calls = std::make_shared<int>(0)] {
+                 if (++*calls > 1)
+                     return QList<YProject>{first, second};
+                 nested();
+                 return QList<YProject>{first};
+             });
+         },
+         [](const HomeDashboardModel& m) { EXPECT_EQ(m.localProjectCount(), 2); }},
+        {"personal finance", {local, local, local, local, local, finance},
+         [&](std::function<void()> nested) {
+             ON_CALL(*finance, listFinanceRecords(_)).WillByDefault([=, calls = std::make_shared<int>(0)](const FinanceContext&) {
+                 if (++*calls > 1)
+                     return money(700);
+                 nested();
+                 return money(100);
+             });
+         },
+         [](const HomeDashboardModel& m) {
+             EXPECT_EQ(m.personalFinanceTotals(), (QList<YFinanceCurrencyTotal>{{QStringLiteral("EUR"), 700, 0, 700}}));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        auto model = makeModel(c.stores);
+        HomeDashboardModel* raw = model.get();
+        c.overtake([raw] { raw->loadAll(); });
+        model->loadAll();
+        c.check(*model);
+        EXPECT_FALSE(model->isLoading());
+        ON_CALL(*overview, loadOverview(_, _)).WillByDefault(Return(newWindow));
+        ON_CALL(*projects, listProjects()).WillByDefault(Return(QList<YProject>{first, second}));
+        ON_CALL(*finance, listFinanceRecords(_)).WillByDefault([&](const FinanceContext&) { return money(700); });
+    }
+}
+
 TEST_F(HomeModelTest, TheMonthsMoneyPersonalAndPerProject)
 {
     auto projects = std::make_shared<::testing::NiceMock<MockProjectStore>>();

@@ -286,6 +286,29 @@ TEST_F(HomeViewsTest, EachArrangementLoadsCleanInALightAndADarkPreset)
                 EXPECT_DOUBLE_EQ(height("docsVaultCard"), height("projectPulseCard"));
                 EXPECT_GE(height("roadmapsCard"), 250);
             }
+            // The rows of each list stand one under another, never drawn over each other.
+            for (const char* name : {"pulseRow", "focusRow", "roadmapRow"}) {
+                QList<QQuickItem*> rows;
+                std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+                    for (QQuickItem* child : item->childItems()) {
+                        if (!child->isVisible())
+                            continue;
+                        if (child->objectName() == QLatin1String(name))
+                            rows.append(child);
+                        collect(child);
+                    }
+                };
+                collect(root);
+                std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) {
+                    return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+                });
+                for (qsizetype i = 1; i < rows.size(); ++i) {
+                    const double top = rows[i]->mapToScene(QPointF()).y();
+                    const double bottomBefore = rows[i - 1]->mapToScene(QPointF(0, rows[i - 1]->height())).y();
+                    EXPECT_GE(top + 0.5, bottomBefore) << name << " " << i;
+                    EXPECT_GT(rows[i]->height(), 0) << name << " " << i;
+                }
+            }
             // What is not shown is not made: the finance rows' other layout, the personal flows, the banner and
             // the failed load's page.
             const int financeRows = model->financeRows().count();

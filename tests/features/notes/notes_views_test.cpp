@@ -8,6 +8,7 @@
 #include "model/theme_preset.h"
 #include "model/wire_enum.h"
 #include "support/qml_loader.h"
+#include "support/visual_items.h"
 #include "ui/y_theme.h"
 
 #include <QDir>
@@ -90,7 +91,8 @@ protected:
         taskPanel = std::make_unique<NotesPanelModel>(panelStore, NoteListContext::task(panelTaskId));
     }
 
-    QImage render(const Scene& scene)
+    // Renders the scene; `look` sees it on screen before it goes.
+    QImage render(const Scene& scene, const std::function<void(QQuickItem*)>& look = {})
     {
         // Each scene starts from a freshly made tab, as the project screen makes one.
         cloud = std::make_unique<ProjectNotesBoardModel>(store, project, true);
@@ -120,6 +122,8 @@ protected:
         window.grabWindow();
         QCoreApplication::processEvents();
         QImage image = window.grabWindow();
+        if (look)
+            look(root);
         root->setParentItem(nullptr);
         loader.expectClean();
         return image;
@@ -160,6 +164,24 @@ TEST_F(NotesViews, TheTabAndThePanelLoadCleanAndRenderInALightAndADarkPreset)
     const qsizetype cloudLoads = store->calls().filter(QStringLiteral("loadProjectNotes")).size();
     render(kScenes[8]); // locked
     EXPECT_EQ(store->calls().filter(QStringLiteral("loadProjectNotes")).size(), cloudLoads) << "no load without access";
+}
+
+// A task note's trash stands at its card's trailing edge, whether or not the card has an edited-by line.
+TEST_F(NotesViews, EachTaskNotesTrashStandsAtItsCardsTrailingEdge)
+{
+    const Scene* panel = std::find_if(std::begin(kScenes), std::end(kScenes),
+                                      [](const Scene& scene) { return std::string_view(scene.name) == "task-panel"; });
+    ASSERT_NE(panel, std::end(kScenes));
+    render(*panel, [](QQuickItem* root) {
+        const QList<QQuickItem*> cards = findAllVisible(root, QStringLiteral("noteCard"));
+        ASSERT_EQ(cards.size(), 2);
+        for (QQuickItem* card : cards) {
+            QQuickItem* trash = findVisual(card, QStringLiteral("deleteNote"));
+            ASSERT_NE(trash, nullptr);
+            const double trashRight = trash->mapToItem(card, QPointF(trash->width(), 0)).x();
+            EXPECT_NEAR(card->width() - trashRight, 11, 1);
+        }
+    });
 }
 
 TEST(NotesMarkdown, RawHtmlShowsAsTextAndImagesGiveTheirAltText)

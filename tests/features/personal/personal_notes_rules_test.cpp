@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QMimeData>
+
 namespace yorvane::test {
 namespace {
 
@@ -157,6 +159,34 @@ TEST(PersonalNotesRules, MarkdownAndFileNames)
     EXPECT_TRUE(cut.endsWith(QStringLiteral(".md")));
     EXPECT_LE(cut.toUtf8().size(), 255);
     EXPECT_EQ(cut, QString(126, QChar(u'é')) + QStringLiteral(".md"));
+}
+
+// The editor keeps Markdown as plain text: plain text is pasted as it is, HTML alone as its text.
+TEST(PersonalNotesRules, PastedText)
+{
+    struct Case {
+        const char* name;
+        QString plain, html, expected;
+        bool hasPlain;
+    } cases[] = {
+        {"plain text wins over its HTML", QStringLiteral("**bold** <b>"), QStringLiteral("<b>bold</b>"),
+         QStringLiteral("**bold** <b>"), true},
+        {"HTML alone gives its text", {}, QStringLiteral("<p>Buy <b>milk</b>&nbsp;&amp; eggs</p><p>Call Ann</p>"),
+         QStringLiteral("Buy milk & eggs\nCall Ann"), false},
+        {"an image of the HTML leaves no placeholder", {}, QStringLiteral("<p>Map: <img src=\"map.png\"></p>"),
+         QStringLiteral("Map: "), false},
+        {"neither gives nothing", {}, {}, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QMimeData data;
+        if (c.hasPlain)
+            data.setText(c.plain);
+        if (!c.html.isEmpty())
+            data.setHtml(c.html);
+        EXPECT_EQ(pastedText(&data), c.expected);
+    }
+    EXPECT_EQ(pastedText(nullptr), QString());
 }
 
 TEST(PersonalNotesRules, AuthorLabels)

@@ -12,11 +12,15 @@
 #include "store/data_store_handle.h"
 #include "store/local/local_project_data_store.h"
 #include "support/mock_note_store.h"
+#include "support/person_window.h"
 #include "support/qml_loader.h"
 #include "support/visual_items.h"
 #include "ui/y_theme.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -26,6 +30,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 Q_IMPORT_QML_PLUGIN(Yorvane_PersonalPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_TasksPlugin)
@@ -37,6 +43,7 @@ namespace yorvane::test {
 namespace {
 
 using ::testing::_;
+using ::testing::Eq;
 using ::testing::NiceMock;
 using ::testing::Return;
 
@@ -209,6 +216,105 @@ TEST_F(PersonalViews, TheBoardArrangesByWidthAndRendersInALightAndADarkPreset)
             shown.loader->expectClean();
         }
         YTheme::setCurrentPreset(previous);
+    }
+}
+
+// After a refused save and a good one the trash keeps its own place: a click on Pinned pins, never deletes.
+// A clipboard that holds HTML alone pastes its text into the Markdown; plain text pastes as it is.
+TEST_F(PersonalViews, TheEditorKeepsPinnedClearOfTheTrashAndPastesHtmlAsText)
+{
+    const YNote goals = fixture.notes().first();
+    YNote saved = goals;
+    saved.body = goals.body + QStringLiteral("!");
+    EXPECT_CALL(*store, updateNote(goals.id, _, _, _))
+        .WillOnce(::testing::Throw(Error(QStringLiteral("The backend said no."))))
+        .WillOnce(Return(saved));
+    Shown shown = show("PersonalNotesBoard { anchors.fill: parent; model: fixture }", {1280, 820});
+    ASSERT_NE(shown.root, nullptr);
+    fixture.select(goals.id);
+    PersonWindow person(*shown.window, &shown.loader->engine());
+    person.show(PersonWindow::compact);
+
+    QQuickItem* area = person.named(QStringLiteral("markdownArea"));
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(person.click(area));
+    person.press(Qt::Key_End, Qt::ControlModifier);
+    person.type(QStringLiteral("!"));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ASSERT_TRUE(person.clickNamed(QStringLiteral("saveNote")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.isSaving(); }, 2000));
+        settle(*shown.window);
+    }
+    ASSERT_TRUE(::testing::Mock::VerifyAndClearExpectations(store.get()));
+
+    QQuickItem* trash = person.named(QStringLiteral("deleteNote"));
+    QQuickItem* pinned = person.named(QStringLiteral("pinnedBox"));
+    ASSERT_TRUE(trash && pinned);
+    const QRectF trashBox = trash->mapRectToScene(trash->boundingRect());
+    const QRectF pinnedBox = pinned->mapRectToScene(pinned->boundingRect());
+    EXPECT_FALSE(trashBox.intersects(pinnedBox));
+    YNote unpinned = saved;
+    unpinned.pinned = false;
+    EXPECT_CALL(*store, updateNote(goals.id, _, _, Eq(std::optional<bool>(false)))).WillOnce(Return(unpinned));
+    ASSERT_TRUE(person.clickText(QStringLiteral("Pinned")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fixture.isSaving(); }, 2000));
+    settle(*shown.window);
+    EXPECT_FALSE(person.named(QStringLiteral("deleteConfirmation"))) << "the click reached the trash";
+    ASSERT_TRUE(::testing::Mock::VerifyAndClearExpectations(store.get()));
+
+    struct Paste {
+        const char* name;
+        QString plain, html, added;
+    } pastes[] = {
+        {"HTML alone", {}, QStringLiteral("<p>Buy <b>milk</b></p>"), QStringLiteral("Buy milk")},
+        {"plain text", QStringLiteral("**as typed**"), QStringLiteral("<b>as typed</b>"), QStringLiteral("**as typed**")},
+    };
+    for (const Paste& paste : pastes) {
+        SCOPED_TRACE(paste.name);
+        auto* data = new QMimeData;
+        if (!paste.plain.isEmpty())
+            data->setText(paste.plain);
+        data->setHtml(paste.html);
+        QGuiApplication::clipboard()->setMimeData(data);
+        ASSERT_TRUE(person.click(area));
+        person.press(Qt::Key_End, Qt::ControlModifier);
+        const QString before = area->property("text").toString();
+        person.press(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(area->property("text").toString(), before + paste.added);
+    }
+    shown.loader->expectClean();
+}
+
+// A list row's title too long for its line ends in an ellipsis on one line rather than stopping at a word; a
+// grid card keeps room for a short author name whole.
+TEST_F(PersonalViews, ListTitlesEndInAnEllipsisAndCardsKeepTheAuthor)
+{
+    for (const char* mode : {"list", "grid"}) {
+        SCOPED_TRACE(mode);
+        Shown shown = show(QByteArray("PersonalNotesBoard { anchors.fill: parent; model: fixture; displayMode: \"") + mode
+                               + "\" }",
+                           {1280, 820});
+        ASSERT_NE(shown.root, nullptr);
+        const QList<QQuickItem*> titles = findAllVisible(shown.root, QStringLiteral("noteTitle"));
+        ASSERT_FALSE(titles.isEmpty());
+        const bool list = QByteArray(mode) == "list";
+        bool anyLong = false;
+        for (QQuickItem* title : titles) {
+            EXPECT_LE(title->property("lineCount").toInt(), list ? 1 : 2);
+            if (!list || title->implicitWidth() <= title->width() + 1)
+                continue;
+            anyLong = true;
+            // Wrapped to one line, Qt cuts at a word and draws no ellipsis; unwrapped, it elides.
+            EXPECT_EQ(title->property("wrapMode").toInt(), 0) << title->property("text").toString().toStdString();
+            EXPECT_TRUE(title->property("truncated").toBool()) << title->property("text").toString().toStdString();
+        }
+        if (list) {
+            EXPECT_TRUE(anyLong) << "the fixture has a title longer than its line";
+        }
+        for (QQuickItem* author : findAllVisible(shown.root, QStringLiteral("noteAuthor")))
+            EXPECT_GE(author->width() + 1, std::min(author->implicitWidth(), 72.0))
+                << author->property("text").toString().toStdString();
+        shown.loader->expectClean();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/async.h"
 #include "features/projects/project_company_directory.h"
 #include "features/projects/project_team_entries.h"
+#include "localization/localization_environment.h"
 #include "model/wire_enum.h"
 #include "store/data_store_handle.h"
 #include "store/local/local_demo_access.h"
@@ -19,6 +20,8 @@
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QQmlEngine>
+#include <QtQml/qqml.h>
 #include <QSGRendererInterface>
 #include <QTest>
 #include <QThreadPool>
@@ -256,6 +259,46 @@ TEST_F(TeamPaneViews, ACompanyMemberIsFoundPickedAndExplained)
     EXPECT_TRUE((shownIn(pane, u"selectionNotice"_s) != nullptr));
     EXPECT_FALSE(shownIn(pane, u"grantButton"_s)->isEnabled()) << "an invited member gets no access yet";
     save(window, u"company"_s);
+    loader.expectClean();
+}
+
+// An address that is no company member offers the way to the company's management; the notice beside the
+// button reads as a paragraph, or stands under it, and shows whole in English and in the longer Russian.
+TEST_F(TeamPaneViews, TheAddCompanyMemberNoticeReadsWholeInEveryLanguage)
+{
+    Company company;
+    QmlLoader loader;
+    QQuickWindow window;
+    QQuickItem* pane = show(loader, window, &company);
+    ASSERT_NE(pane, nullptr);
+    auto* localization = loader.engine().singletonInstance<LocalizationEnvironment*>(
+        qmlTypeId("Yorvane.Localization", 1, 0, "Loc"));
+    ASSERT_NE(localization, nullptr);
+    auto* field = shownIn(pane, u"companySearchField"_s);
+    field->forceActiveFocus();
+    type(window, "nora@harbour.test");
+    settle();
+    for (const char* language : {"en", "ru", "de"}) {
+        SCOPED_TRACE(language);
+        localization->setLanguageCode(QString::fromLatin1(language));
+        settle();
+        QQuickItem* notice = shownIn(pane, u"addCompanyMemberNotice"_s);
+        ASSERT_NE(notice, nullptr);
+        reveal(notice);
+        window.grabWindow();
+        QQuickItem* text = shownIn(notice, u"noticeText"_s);
+        ASSERT_NE(text, nullptr);
+        EXPECT_GE(text->width(), 200) << "a column of single words";
+        EXPECT_LE(text->property("lineCount").toInt(), 6);
+        // Every line it wraps to lies inside the notice.
+        const QRectF lines = text->mapRectToItem(notice, QRectF(0, 0, text->width(),
+                                                               text->property("contentHeight").toReal()));
+        EXPECT_LE(lines.bottom(), notice->height());
+        const QRectF box = pane->mapRectFromItem(notice, notice->boundingRect());
+        EXPECT_LE(box.right(), pane->width());
+        save(window, u"add-member-"_s + QString::fromLatin1(language));
+    }
+    localization->setLanguageCode(u"en"_s);
     loader.expectClean();
 }
 

@@ -5,6 +5,7 @@
 #include "weather_input_fixture.h"
 
 #include "features/weather/weather_atmosphere_item.h"
+#include "features/weather/weather_sky_geometry.h"
 #include "support/qml_loader.h"
 #include "ui/y_theme.h"
 
@@ -14,6 +15,8 @@
 #include <QSGRendererInterface>
 #include <QTest>
 #include <QTimeZone>
+
+#include <string>
 
 namespace yorvane::test {
 namespace {
@@ -174,6 +177,58 @@ TEST_F(HomeWeatherCardViewTest, EveryKindByDayAndNightLoadsCleanInALightAndADark
         }
     }
     YTheme::setCurrentPreset(previous);
+}
+
+// At the widths the home page gives the card, no cloud of the sky is drawn over the temperature or the
+// condition, by day or by night, however the clouds sway.
+TEST_F(HomeWeatherCardViewTest, NoCloudCrossesTheTemperatureOrTheCondition)
+{
+    for (const double width : {300.0, 400.0, 560.0}) {
+        for (const bool day : {true, false}) {
+            SCOPED_TRACE(std::to_string(int(width)) + (day ? " by day" : " by night"));
+            QList<HomeWeatherSnapshot> skies;
+            for (Kind kind : {Kind::partlyCloudy, Kind::cloudy, Kind::rain}) {
+                HomeWeatherSnapshot sky = ready(kind, day);
+                sky.condition = QStringLiteral("Partly cloudy · Open-Meteo");
+                skies.append(sky);
+            }
+            QmlLoader loader;
+            QQuickWindow window;
+            QQuickItem* root = show(loader, window, skies, width);
+            ASSERT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
+            window.grabWindow();
+            for (int i = 0; i < int(skies.size()); ++i) {
+                QQuickItem* card = find(root, QStringLiteral("card%1").arg(i));
+                ASSERT_NE(card, nullptr);
+                auto* sky = qobject_cast<WeatherAtmosphereItem*>(find(card, "weatherSky"));
+                ASSERT_NE(sky, nullptr);
+                QList<QRectF> texts;
+                for (const char* name : {"weatherTitle", "weatherSubtitle"}) {
+                    QQuickItem* text = find(card, QString::fromLatin1(name));
+                    ASSERT_NE(text, nullptr);
+                    texts.append(text->mapRectToItem(sky, QRectF(0, 0, text->property("contentWidth").toReal(),
+                                                                 text->property("contentHeight").toReal())));
+                }
+                for (const double t : {0.0, 3.0, 11.0, 20.0}) {
+                    sky::Frame frame = sky->frame();
+                    frame.still = t == 0;
+                    frame.t = t;
+                    int clouds = 0;
+                    for (const sky::Shape& shape : sky::shapes(frame)) {
+                        if (shape.part != sky::Part::cloud)
+                            continue;
+                        ++clouds;
+                        for (const QRectF& text : texts)
+                            EXPECT_FALSE(shape.path.boundingRect().intersects(text))
+                                << wireString(skies[i].visualKind).toStdString() << " at t " << t;
+                    }
+                    EXPECT_GE(clouds, 2);
+                }
+            }
+            root->setParentItem(nullptr);
+            loader.expectClean();
+        }
+    }
 }
 
 TEST_F(HomeWeatherCardViewTest, StatesWithoutWeatherShowTheirMessageAndTheEditorWhenAPlaceWouldHelp)

@@ -99,6 +99,26 @@ TEST(SkyScene, OpacityAndTimeOfDay)
     EXPECT_NEAR(sky::nightBase(false, false).alphaF(), 0.88, 0.003);
 }
 
+// A cloud whose place, with its sway, would cross the card's texts moves to their right; one clear of them
+// keeps its place.
+TEST(SkyGeometry, CloudsKeepClearOfTheTexts)
+{
+    const QSizeF size(420, 220);
+    const QRectF texts(14, 14, 180, 60);
+    const QRectF kept = texts.adjusted(-6, -6, 6, 6);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        for (const double t : {0.0, 2.5, 9.0, 17.0}) {
+            const QPointF at = sky::cloudOrigin(k, size, t, t == 0, texts);
+            const QRectF cloud(at, sky::cloudExtent * sky::cloudScale(k));
+            EXPECT_FALSE(cloud.intersects(kept)) << "at t " << t;
+        }
+    }
+    // Cloud C stands lower than these texts and stays where it was.
+    EXPECT_EQ(sky::cloudOrigin(2, size, 0, true, texts), sky::cloudOrigin(2, size, 0, true));
+    EXPECT_NE(sky::cloudOrigin(0, size, 0, true, texts), sky::cloudOrigin(0, size, 0, true));
+}
+
 TEST(SkyGeometry, TheStillPictureSitsAtRest)
 {
     const QSizeF size(420, 220);

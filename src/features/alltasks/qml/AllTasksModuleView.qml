@@ -494,56 +494,187 @@ Item {
                             AbstractButton {
                                 id: sectionHeader
                                 objectName: "sectionHeader-" + rowItem.modelData.sectionKey
-                                Accessible.name: rowItem.modelData.sectionTitle
+                                readonly property bool workHeader: screenModel.tab === "work"
+                                // What the header does, for its tooltip and a screen reader.
+                                readonly property string toggleLabel: (rowItem.collapsed ? Loc.t("Expand") : Loc.t("Collapse"))
+                                                                      + " " + rowItem.modelData.sectionTitle
                                 visible: rowItem.modelData.sectionStart
                                 width: parent.width
-                                height: visible ? 38 : 0
+                                height: visible ? (workHeader ? workRow.implicitHeight + 20 : 38) : 0
                                 focusPolicy: Qt.TabFocus
                                 Keys.onReturnPressed: sectionHeader.clicked()
                                 Keys.onEnterPressed: sectionHeader.clicked()
                                 YFocusRing { shown: sectionHeader.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
-                                enabled: screenModel.tab === "work"
+                                enabled: workHeader
+                                hoverEnabled: workHeader
+                                Accessible.name: workHeader ? toggleLabel : rowItem.modelData.sectionTitle
+                                ToolTip.visible: workHeader && hovered
+                                ToolTip.delay: 600
+                                ToolTip.text: toggleLabel
                                 onClicked: root.toggleSection(rowItem.modelData.sectionKey)
                                 background: Rectangle {
                                     radius: 10
-                                    color: YTheme.opacity(YTheme.surfaceMuted, YTheme.dark ? 0.42 : 0.38)
+                                    color: sectionHeader.workHeader
+                                           ? YTheme.opacity(YTheme.surfaceMuted, YTheme.dark ? 0.13 : 0.09)
+                                           : YTheme.opacity(YTheme.surfaceMuted, YTheme.dark ? 0.42 : 0.38)
                                 }
-                                contentItem: RowLayout {
-                                    spacing: 8
-                                    Item { implicitWidth: 6 }
-                                    YIcon {
-                                        name: rowItem.modelData.sectionSymbol
-                                        size: 11.5
-                                        color: rowItem.modelData.sectionTint.length > 0
-                                               ? YTheme[rowItem.modelData.sectionTint] : YTheme.textSecondary
+                                // The header's lines are its own children, not a content item, so that
+                                // the work line can be measured by its id.
+                                Item {
+                                    anchors.fill: parent
+                                    RowLayout {
+                                        visible: !sectionHeader.workHeader
+                                        anchors.fill: parent
+                                        spacing: 8
+                                        Item { implicitWidth: 6 }
+                                        YIcon {
+                                            name: rowItem.modelData.sectionSymbol
+                                            size: 11.5
+                                            color: rowItem.modelData.sectionTint.length > 0
+                                                   ? YTheme[rowItem.modelData.sectionTint] : YTheme.textSecondary
+                                        }
+                                        YText {
+                                            text: rowItem.modelData.sectionTitle
+                                            size: 12
+                                            weight: Font.Bold
+                                            color: YTheme.textPrimary
+                                        }
+                                        YText {
+                                            Layout.fillWidth: true
+                                            text: rowItem.modelData.sectionSubtitle
+                                            size: 11
+                                            weight: Font.Medium
+                                            color: YTheme.textTertiary
+                                            elide: Text.ElideRight
+                                        }
+                                        YText {
+                                            text: String(rowItem.modelData.sectionCount)
+                                            size: 11
+                                            weight: Font.Bold
+                                            color: YTheme.textSecondary
+                                        }
+                                        Item { implicitWidth: 6 }
                                     }
-                                    YText {
-                                        text: rowItem.modelData.sectionTitle
-                                        size: 12
-                                        weight: Font.Bold
-                                        color: YTheme.textPrimary
+                                    // The work header: the group's title over its hours and count, then the
+                                    // titles of the row's columns, each above its column.
+                                    RowLayout {
+                                        id: workRow
+                                        visible: sectionHeader.workHeader
+                                        anchors.fill: parent
+                                        anchors.leftMargin: 12
+                                        anchors.rightMargin: 12
+                                        anchors.topMargin: 10
+                                        anchors.bottomMargin: 10
+                                        spacing: 8
+                                        Item { implicitWidth: 22; implicitHeight: 1 }
+                                        Item { implicitWidth: 20; implicitHeight: 1 }
+                                        ColumnLayout {
+                                            Layout.fillWidth: true
+                                            Layout.minimumWidth: 60
+                                            spacing: 2
+                                            RowLayout {
+                                                Layout.fillWidth: true
+                                                spacing: 6
+                                                YIcon {
+                                                    name: rowItem.modelData.sectionSymbol
+                                                    size: 11.5
+                                                    color: rowItem.modelData.sectionTint.length > 0
+                                                           ? YTheme[rowItem.modelData.sectionTint] : YTheme.textSecondary
+                                                }
+                                                YText {
+                                                    text: Loc.t("Task")
+                                                    size: 11.5
+                                                    weight: Font.DemiBold
+                                                    color: YTheme.textPrimary
+                                                }
+                                                YText {
+                                                    text: "·"
+                                                    size: 11.5
+                                                    weight: Font.DemiBold
+                                                    color: YTheme.textTertiary
+                                                }
+                                                YText {
+                                                    objectName: "sectionTitle"
+                                                    Layout.fillWidth: true
+                                                    text: rowItem.modelData.sectionTitle
+                                                    size: 11.5
+                                                    weight: Font.DemiBold
+                                                    color: YTheme.textPrimary
+                                                    elide: Text.ElideRight
+                                                    maximumLineCount: 1
+                                                }
+                                            }
+                                            YText {
+                                                objectName: "sectionSummary"
+                                                Layout.fillWidth: true
+                                                text: rowItem.modelData.sectionSubtitle
+                                                size: 10.2
+                                                weight: Font.Medium
+                                                color: YTheme.textTertiary
+                                                elide: Text.ElideRight
+                                                maximumLineCount: 1
+                                            }
+                                        }
+                                        Row {
+                                            spacing: 8
+                                            Repeater {
+                                                model: sectionHeader.workHeader ? root.rows.workColumns : null
+                                                delegate: Item {
+                                                    id: column
+                                                    required property string title
+                                                    required property string shown
+                                                    required property string symbol
+                                                    required property real columnWidth
+                                                    objectName: "workColumn"
+                                                    width: column.columnWidth
+                                                    height: columnLabel.implicitHeight
+                                                    Accessible.name: column.title
+                                                    ToolTip.visible: columnHover.hovered
+                                                    ToolTip.delay: 600
+                                                    ToolTip.text: column.title
+                                                    HoverHandler { id: columnHover }
+                                                    Row {
+                                                        id: columnLabel
+                                                        width: parent.width
+                                                        spacing: 4
+                                                        YIcon {
+                                                            id: columnIcon
+                                                            anchors.verticalCenter: parent.verticalCenter
+                                                            name: column.symbol
+                                                            size: 10.5
+                                                            color: YTheme.textTertiary
+                                                        }
+                                                        // A title that does not fit its column leaves the
+                                                        // symbol alone rather than a cut word.
+                                                        YText {
+                                                            objectName: "workColumnText"
+                                                            readonly property real room: Math.max(0, columnLabel.width - columnIcon.width - columnLabel.spacing)
+                                                            anchors.verticalCenter: parent.verticalCenter
+                                                            visible: column.shown.length > 0 && implicitWidth <= room
+                                                            width: room
+                                                            text: column.shown
+                                                            size: 11
+                                                            weight: Font.Medium
+                                                            color: YTheme.textTertiary
+                                                            elide: Text.ElideRight
+                                                            maximumLineCount: 1
+                                                        }
+                                                    }
+                                                }
+                                            }
+                                        }
+                                        Item {
+                                            implicitWidth: 22
+                                            implicitHeight: 12
+                                            YIcon {
+                                                objectName: "sectionChevron"
+                                                anchors.centerIn: parent
+                                                name: rowItem.collapsed ? "chevron.down" : "chevron.up"
+                                                size: 9.5
+                                                color: YTheme.textTertiary
+                                            }
+                                        }
                                     }
-                                    YText {
-                                        Layout.fillWidth: true
-                                        text: rowItem.modelData.sectionSubtitle
-                                        size: 11
-                                        weight: Font.Medium
-                                        color: YTheme.textTertiary
-                                        elide: Text.ElideRight
-                                    }
-                                    YText {
-                                        text: String(rowItem.modelData.sectionCount)
-                                        size: 11
-                                        weight: Font.Bold
-                                        color: YTheme.textSecondary
-                                    }
-                                    YIcon {
-                                        visible: screenModel.tab === "work"
-                                        name: rowItem.collapsed ? "chevron.right" : "chevron.down"
-                                        size: 9
-                                        color: YTheme.textTertiary
-                                    }
-                                    Item { implicitWidth: 6 }
                                 }
                             }
                             AllTasksOverviewRow {

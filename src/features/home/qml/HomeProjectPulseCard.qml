@@ -43,11 +43,11 @@ HomeCardFrame {
             text: card.model.projectsUnavailable ? "Projects could not be loaded" : "No projects yet"
         }
 
-        // A Column: the rows are made anew with every publish.
+        // A Column: the rows are made anew with every publish. It stays visible even while empty (it is then
+        // no higher than nothing): a Column shown only once its rows are there leaves them all at its top.
         Column {
             id: pulseRows
             Layout.fillWidth: true
-            visible: rows.count > 0
             spacing: 14
             Repeater {
                 id: rows

@@ -44,11 +44,11 @@ HomeCardFrame {
         Layout.fillWidth: true
         visible: card.model.roadmapCount > 0
         spacing: 9
-        // A Column: the rows are made anew with every publish.
+        // A Column: the rows are made anew with every publish. Never hidden while empty: shown only once its
+        // rows are there, it would leave them all at its top.
         Column {
             id: roadmapRows
             Layout.fillWidth: true
-            visible: roadmapRowsRepeater.count > 0
             spacing: 9
             Repeater {
                 id: roadmapRowsRepeater

@@ -69,11 +69,11 @@ HomeCardFrame {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 2
-            // A Column: the rows are made anew with every publish.
+            // A Column: the rows are made anew with every publish. Never hidden while empty: shown only once its
+            // rows are there, it would leave them all at its top.
             Column {
                 id: focusRows
                 Layout.fillWidth: true
-                visible: rows.count > 0
                 spacing: 2
                 Repeater {
                     id: rows

@@ -45,6 +45,7 @@ ColumnLayout {
             model: root.panel.notes
             Item {
                 id: card
+                objectName: "noteCard"
                 required property string noteId
                 required property string body
                 required property string authorLabel
@@ -145,6 +146,9 @@ ColumnLayout {
                                 }
                                 YText { visible: card.hasAuthor; text: "•"; size: 10; color: YTheme.textTertiary; opacity: 0.75 }
                                 YText { text: card.primaryDate; size: 10; color: YTheme.textTertiary }
+                                // Takes the rest of the line, so the trash beside it keeps to the card's edge
+                                // whether or not an edited-by line widens the column.
+                                Item { Layout.fillWidth: true }
                             }
                             YText {
                                 visible: card.editedByLine.length > 0

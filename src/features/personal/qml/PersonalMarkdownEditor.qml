@@ -94,6 +94,17 @@ Item {
                 background: Item {}
                 onTextChanged: if (text !== root.text) root.edited(text)
                 Keys.onPressed: event => {
+                    // The editor's own paste takes plain text only; a clipboard that holds HTML alone (a copy
+                    // from a web page or a mail) pastes its text.
+                    if (event.matches(StandardKey.Paste) && !area.readOnly) {
+                        const pasted = PersonalPresentation.clipboardTextForMarkdown();
+                        if (pasted.length > 0) {
+                            area.remove(area.selectionStart, area.selectionEnd);
+                            area.insert(area.cursorPosition, pasted);
+                        }
+                        event.accepted = true;
+                        return;
+                    }
                     if (event.key === Qt.Key_F && (event.modifiers & Qt.ControlModifier)) {
                         findRow.visible = true;
                         findField.text = area.selectedText.length > 0 ? area.selectedText : findField.text;

@@ -41,6 +41,7 @@ Item {
             Layout.fillWidth: true
             spacing: 6
             YText {
+                objectName: "noteTitle"
                 Layout.fillWidth: true
                 text: root.title.length > 0 ? root.title : Loc.t("Untitled note")
                 size: root.card ? 12.5 : 12.6

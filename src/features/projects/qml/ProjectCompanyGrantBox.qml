@@ -193,17 +193,26 @@ ProjectTeamBox {
         }
     }
 
-    RowLayout {
+    // The notice stands beside the button while it keeps room for a readable paragraph, else under it; the
+    // choice reads the box's width and the button's own size only, never the notice's.
+    GridLayout {
+        id: addMemberRow
+        objectName: "addCompanyMemberRow"
         visible: root.model ? root.model.showsAddCompanyMember : false
         Layout.fillWidth: true
-        spacing: YTheme.spaceS
+        columns: width - addMemberButton.implicitWidth - columnSpacing >= ProjectTeamMetrics.noticeMinWidth ? 2 : 1
+        columnSpacing: YTheme.spaceS
+        rowSpacing: YTheme.spaceS
         STSecondaryButton {
+            id: addMemberButton
             objectName: "addCompanyMemberButton"
+            Layout.alignment: Qt.AlignTop | Qt.AlignLeft
             label: "Add company member"
             systemImage: "person.badge.plus"
             onClicked: root.model.openCompanyManagement()
         }
         ProjectTeamInlineNotice {
+            objectName: "addCompanyMemberNotice"
             message: "Company member creation happens in Enterprise Management and consumes a company seat when the backend accepts it."
         }
     }
@@ -243,7 +252,7 @@ ProjectTeamBox {
             }
             YText {
                 id: grantLabel
-                text: Loc.t(root.model && root.model.isSending ? "Granting" : "Grant access")
+                text: root.model && root.model.isSending ? Loc.t("Granting") : Loc.t("Grant access")
                 size: ProjectTeamMetrics.grantText
                 weight: Font.DemiBold
                 color: grant.enabled ? YTheme.accent : YTheme.textTertiary

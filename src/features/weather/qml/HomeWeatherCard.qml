@@ -55,6 +55,11 @@ Item {
             windowActive: card.Window.active
             reduceMotion: card.reduceMotion
             lowPower: WeatherPowerSaving.active
+            // The temperature and the condition, as far as their letters reach: the clouds keep clear of them.
+            clearArea: Qt.rect(content.x + headerRow.x + titleColumn.x, content.y + headerRow.y + titleColumn.y,
+                               Math.max(titleText.contentWidth, subtitleText.visible ? subtitleText.contentWidth : 0),
+                               subtitleText.visible ? subtitleText.y + subtitleText.contentHeight
+                                                    : titleText.y + titleText.contentHeight)
         }
         YIcon {
             objectName: "weatherMoon"
@@ -79,15 +84,18 @@ Item {
         spacing: WeatherMetrics.cardSpacing
 
         RowLayout {
+            id: headerRow
             Layout.fillWidth: true
             Layout.rightMargin: WeatherMetrics.moonCorner + YTheme.spaceXl
             spacing: YTheme.spaceXl
 
             ColumnLayout {
+                id: titleColumn
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
                 spacing: WeatherMetrics.headerLineSpacing
                 YText {
+                    id: titleText
                     objectName: "weatherTitle"
                     Layout.fillWidth: true
                     text: HomeWeatherCardPresentation.title(card.snapshot, Loc.languageCode)
@@ -100,6 +108,7 @@ Item {
                     elide: Text.ElideRight
                 }
                 YText {
+                    id: subtitleText
                     objectName: "weatherSubtitle"
                     Layout.fillWidth: true
                     text: HomeWeatherCardPresentation.subtitle(card.snapshot, Loc.languageCode)
