@@ -2,6 +2,8 @@
 
 #include "core/days.h"
 
+#include <QHash>
+
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -142,15 +144,28 @@ QString projectStatusWord(YProjectStatus status)
 
 } // namespace
 
+ToolbarSearchProjects::ToolbarSearchProjects(QList<YProject> list) : projects(std::move(list))
+{
+    texts.reserve(projects.size());
+    for (const YProject& project : std::as_const(projects))
+        texts.append(toolbar_search::projectSearchText(project));
+}
+
+ToolbarSearchItems::ToolbarSearchItems(QList<YOverviewItem> list) : items(std::move(list))
+{
+    texts.reserve(items.size());
+    for (const YOverviewItem& item : std::as_const(items))
+        texts.append(toolbar_search::itemSearchText(item));
+}
+
 ToolbarSearchCatalog::ToolbarSearchCatalog(QList<YProject> projects, QList<YOverviewItem> items)
+    : ToolbarSearchCatalog(ToolbarSearchProjects(std::move(projects)), ToolbarSearchItems(std::move(items)))
+{
+}
+
+ToolbarSearchCatalog::ToolbarSearchCatalog(ToolbarSearchProjects projects, ToolbarSearchItems items)
     : projects_(std::move(projects)), items_(std::move(items))
 {
-    projectTexts_.reserve(projects_.size());
-    for (const YProject& project : std::as_const(projects_))
-        projectTexts_.append(toolbar_search::projectSearchText(project));
-    itemTexts_.reserve(items_.size());
-    for (const YOverviewItem& item : std::as_const(items_))
-        itemTexts_.append(toolbar_search::itemSearchText(item));
 }
 
 QList<ToolbarSearchResult> ToolbarSearchCatalog::matches(const QString& text) const
@@ -166,13 +181,13 @@ QList<ToolbarSearchResult> ToolbarSearchCatalog::matches(const QString& text) co
         if (fixed.texts.at(i).contains(query))
             found.append(fixed.results.at(i));
     }
-    for (qsizetype i = 0; i < projectTexts_.size() && !full(); ++i) {
-        if (projectTexts_.at(i).contains(query))
-            found.append(toolbar_search::projectResult(projects_.at(i)));
+    for (qsizetype i = 0; i < projects_.texts.size() && !full(); ++i) {
+        if (projects_.texts.at(i).contains(query))
+            found.append(toolbar_search::projectResult(projects_.projects.at(i)));
     }
-    for (qsizetype i = 0; i < itemTexts_.size() && !full(); ++i) {
-        if (itemTexts_.at(i).contains(query))
-            found.append(toolbar_search::itemResult(items_.at(i)));
+    for (qsizetype i = 0; i < items_.texts.size() && !full(); ++i) {
+        if (items_.texts.at(i).contains(query))
+            found.append(toolbar_search::itemResult(items_.items.at(i)));
     }
     return found;
 }
@@ -219,6 +234,42 @@ QString itemSearchText(const YOverviewItem& item)
 {
     return joined({item.title, item.projectName.value_or(QString()), wireString(item.kind),
                    item.status.value_or(QString())});
+}
+
+QList<YOverviewItem> searchedOccurrences(const QList<YOverviewItem>& items, const QString& today)
+{
+    // For each record, the index of the item it keeps; day keys compare as text.
+    QHash<QString, qsizetype> kept;
+    const auto better = [&](const YOverviewItem& candidate, const YOverviewItem& held) {
+        const QString& day = *candidate.date;
+        const QString& heldDay = *held.date;
+        const bool ahead = day >= today;
+        const bool heldAhead = heldDay >= today;
+        if (ahead != heldAhead)
+            return ahead;
+        return ahead ? day < heldDay : day > heldDay;
+    };
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const YOverviewItem& item = items.at(i);
+        if (!item.date)
+            continue;
+        const QString key = wireString(item.kind) + u'|' + item.sourceId;
+        const auto held = kept.constFind(key);
+        if (held == kept.cend())
+            kept.insert(key, i);
+        else if (better(item, items.at(*held)))
+            kept[key] = i;
+    }
+    QList<bool> keeps(items.size(), false);
+    for (qsizetype index : std::as_const(kept))
+        keeps[index] = true;
+    QList<YOverviewItem> found;
+    found.reserve(kept.size());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (keeps.at(i) || !items.at(i).date)
+            found.append(items.at(i));
+    }
+    return found;
 }
 
 QList<ToolbarSearchResult> matches(const QString& text, const QList<YProject>& projects,

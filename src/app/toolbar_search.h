@@ -47,25 +47,44 @@ struct ToolbarSearchResult {
     bool operator==(const ToolbarSearchResult&) const = default;
 };
 
-// The cached projects and work items with their search texts, made once when they are loaded so that a
-// keystroke only scans.
+// The projects with their search texts, made where they are read (off the GUI thread) so that a keystroke
+// only scans.
+struct ToolbarSearchProjects {
+    ToolbarSearchProjects() = default;
+    explicit ToolbarSearchProjects(QList<YProject> list);
+
+    QList<YProject> projects;
+    QStringList texts;
+};
+
+// The work items with their search texts, made like the projects.
+struct ToolbarSearchItems {
+    ToolbarSearchItems() = default;
+    explicit ToolbarSearchItems(QList<YOverviewItem> list);
+
+    QList<YOverviewItem> items;
+    QStringList texts;
+};
+
+// The cached projects and work items with their search texts. Copies share the prepared lists.
 class ToolbarSearchCatalog {
 public:
     ToolbarSearchCatalog() = default;
     ToolbarSearchCatalog(QList<YProject> projects, QList<YOverviewItem> items);
+    ToolbarSearchCatalog(ToolbarSearchProjects projects, ToolbarSearchItems items);
 
-    const QList<YProject>& projects() const { return projects_; }
-    const QList<YOverviewItem>& items() const { return items_; }
+    const QList<YProject>& projects() const { return projects_.projects; }
+    const QList<YOverviewItem>& items() const { return items_.items; }
+    const ToolbarSearchProjects& preparedProjects() const { return projects_; }
+    const ToolbarSearchItems& preparedItems() const { return items_; }
 
     // What a query shows: the first eight pages for an empty one; otherwise the matching pages, then
     // projects, then items, each group in the order given, cut to eighteen rows.
     QList<ToolbarSearchResult> matches(const QString& text) const;
 
 private:
-    QList<YProject> projects_;
-    QStringList projectTexts_;
-    QList<YOverviewItem> items_;
-    QStringList itemTexts_;
+    ToolbarSearchProjects projects_;
+    ToolbarSearchItems items_;
 };
 
 namespace toolbar_search {
@@ -86,6 +105,11 @@ QString normalizedQuery(const QString& text);
 // the text contains it, so it may run from one field into the next.
 QString projectSearchText(const YProject& project);
 QString itemSearchText(const YOverviewItem& item);
+
+// What search keeps of a window of dated work: one item per record (kind and source), the first on or after
+// `today`, else the last before it; undated items all stay. A repeating task is found by its next occurrence
+// rather than by every day of the window. The order given is kept.
+QList<YOverviewItem> searchedOccurrences(const QList<YOverviewItem>& items, const QString& today);
 
 // The catalogue's matches over lists that were not prepared.
 QList<ToolbarSearchResult> matches(const QString& text, const QList<YProject>& projects,
