@@ -124,6 +124,27 @@ public:
     bool operator==(const AgendaHourEntry&) const = default;
 };
 
+// One line of the timeline as a list makes it, so that only the lines on screen are made: an hour's heading
+// ("hour", `height` leaves room for its items or the empty hour), an item placed in the hour above ("item"),
+// the heading of the untimed items ("anytime", `label` their count) or one of them ("anytimeItem").
+struct AgendaTimelineLine {
+    Q_GADGET
+    QML_VALUE_TYPE(agendaTimelineLine)
+    Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(QString kind MEMBER kind)
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(double lineHeight MEMBER lineHeight)
+    Q_PROPERTY(yorvane::AgendaItemEntry entry MEMBER entry)
+
+public:
+    QString key;
+    QString kind;
+    QString label;
+    double lineHeight = 0;
+    AgendaItemEntry entry;
+    bool operator==(const AgendaTimelineLine&) const = default;
+};
+
 // One day card of the list presentation with its rows (AgendaItemEntry values).
 struct AgendaGroupEntry {
     Q_GADGET

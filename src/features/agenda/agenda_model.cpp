@@ -545,8 +545,31 @@ void AgendaModuleModel::publish()
         AgendaHourEntry& row = hours[agenda::hourRowOf(*minute, kStartHour, kEndHour) - kStartHour];
         row.items.append(QVariant::fromValue(entryOf(item, selectedId)));
     }
-    for (AgendaHourEntry& row : hours)
+    // The lines hold what the rows hold; an hour's heading keeps the room its row had above its items.
+    QList<AgendaTimelineLine> lines;
+    for (AgendaHourEntry& row : hours) {
         row.rowHeight = agenda::hourRowHeight(int(row.items.size()), kHourHeight);
+        const double itemsHeight = kTimelineItemStep * double(row.items.size());
+        lines.append({u"hour:"_s + QString::number(row.hour), u"hour"_s, row.label, row.rowHeight - itemsHeight, {}});
+        for (const QVariant& value : std::as_const(row.items)) {
+            AgendaItemEntry entry = value.value<AgendaItemEntry>();
+            lines.append({u"item:"_s + entry.id, u"item"_s, {}, kTimelineItemStep, std::move(entry)});
+        }
+    }
+    // A line draws the part of its kind only, but every part reads the entry: headings carry one that draws.
+    AgendaItemEntry heading;
+    heading.tint = u"textTertiary"_s;
+    heading.kindSymbol = u"clock"_s;
+    for (AgendaTimelineLine& line : lines) {
+        if (line.kind == u"hour"_s)
+            line.entry = heading;
+    }
+    lines.append({u"anytime"_s, u"anytime"_s, QString::number(anytime.size()), 0, heading});
+    for (const AgendaItemEntry& entry : std::as_const(anytime))
+        lines.append({u"anytimeItem:"_s + entry.id, u"anytimeItem"_s, {}, 0, entry});
+    timeline_.setItemsKeepingRows(std::move(lines), [](const AgendaTimelineLine& a, const AgendaTimelineLine& b) {
+        return a.key == b.key;
+    });
     hours_.setItemsKeepingRows(std::move(hours),
                                [](const AgendaHourEntry& a, const AgendaHourEntry& b) { return a.hour == b.hour; });
     anytime_.setItemsKeepingRows(std::move(anytime),

@@ -264,6 +264,20 @@ TEST_F(AgendaTest, TheTimelinePlacesTimedItemsInTheirHourRowAndTheRestUnderAnyti
     EXPECT_TRUE(hours.at(0).items.at(0).value<AgendaItemEntry>().selected);
     EXPECT_EQ(model->cardSubtitle(), u"5 items for the selected day."_s);
 
+    // The same day as the timeline's list of lines: each hour's heading with its items under it, then the
+    // untimed ones; an hour's heading and its items take the height its row had.
+    const auto& timeline = model->timelineEntries();
+    QStringList lines;
+    for (const AgendaTimelineLine& line : timeline.items())
+        lines.append(line.kind + u':' + (line.entry.title.isEmpty() ? line.label : line.entry.title));
+    ASSERT_EQ(lines.size(), 16 + 4 + 2);
+    EXPECT_THAT(lines.mid(0, 4), ElementsAre("hour:07:00", "item:early", "hour:08:00", "hour:09:00"));
+    EXPECT_THAT(lines.mid(4, 3), ElementsAre("item:nine", "item:quarter to ten", "hour:10:00"));
+    EXPECT_THAT(lines.mid(19), ElementsAre("item:late", "anytime:1", "anytimeItem:whenever"));
+    EXPECT_EQ(timeline.at(3).lineHeight + timeline.at(4).lineHeight + timeline.at(5).lineHeight,
+              hours.at(9 - 7).rowHeight);
+    EXPECT_EQ(timeline.at(6).lineHeight, hours.at(10 - 7).rowHeight);
+
     model->setViewMode(u"list"_s);
     EXPECT_EQ(model->cardTitle(), u"5 agenda items"_s);
     ASSERT_EQ(model->groupEntries().items().size(), 1);
