@@ -5,6 +5,7 @@
 #include "app/qml_plugins.h"
 #include "app/state/app_state.h"
 #include "core/async.h"
+#include "platform/graphics_renderer.h"
 #include "platform/link_intake.h"
 
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QQuickStyle>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -221,6 +223,13 @@ int main(int argc, char* argv[])
     case yorvane::LinkIntake::Role::alone:
         break;
     }
+
+    // Where OpenGL itself draws on the processor, Qt Quick's software backend has the first picture up sooner
+    // and with less memory. A backend the person chose stays theirs.
+    const QString forcedBackend = qEnvironmentVariable("QT_QUICK_BACKEND");
+    if (forcedBackend.trimmed().isEmpty()
+        && yorvane::graphics_renderer::prefersSoftwareQuick(forcedBackend, yorvane::graphics_renderer::probeRenderer()))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
     // What the first frame needs and the window's QML does not wait for is made ready on a worker meanwhile:
     // the font list (read from the system's font configuration) and the image readers (the controls draw a
