@@ -102,7 +102,7 @@ const QString kQueries[] = {QStringLiteral("a"), QStringLiteral("ber"), QStringL
 
 void BM_TimezonePickerKeystroke(benchmark::State& state)
 {
-    const RegionSetupModel model(nullptr, {QStringLiteral("en_US"), QStringLiteral("America/New_York")});
+    const RegionSetupModel model(nullptr, {QStringLiteral("en_US"), QStringLiteral("America/New_York"), QStringLiteral("US")});
     const QString query = kQueries[state.range(0)];
     benchmark::DoNotOptimize(model.timezoneOptions(query)); // the list is made once per process
     QStringList folded;

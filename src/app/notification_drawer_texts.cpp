@@ -10,11 +10,6 @@ using namespace Qt::StringLiterals;
 namespace yorvane {
 namespace {
 
-QString counted(int count, const QString& noun)
-{
-    return QString::number(count) + noun + (count == 1 ? QString() : u"s"_s);
-}
-
 bool containsAny(const QString& text, const QStringList& words)
 {
     for (const QString& word : words) {
@@ -27,24 +22,29 @@ bool containsAny(const QString& text, const QStringList& words)
 } // namespace
 
 QString NotificationDrawerTexts::summaryTitle(const QString& tab, const QString& segment, int totalUnread,
-                                              int pendingInvites)
+                                              int pendingInvites, const QString& languageCode)
 {
     if (tab == u"invites"_s) {
         if (segment != u"pendingInvites"_s)
-            return u"Past invites"_s;
-        return pendingInvites < 1 ? u"No pending invites"_s : counted(pendingInvites, u" pending invite"_s);
+            return AppLocalization::localized(u"Past invites"_s, languageCode);
+        return pendingInvites < 1 ? AppLocalization::localized(u"No pending invites"_s, languageCode)
+                                  : AppLocalization::localizedCount(pendingInvites, u"%1 pending invite"_s,
+                                                                    u"%1 pending invites"_s, languageCode);
     }
-    return totalUnread < 1 ? u"No unread notifications"_s : counted(totalUnread, u" unread notification"_s);
+    return totalUnread < 1 ? AppLocalization::localized(u"No unread notifications"_s, languageCode)
+                           : AppLocalization::localizedCount(totalUnread, u"%1 unread notification"_s,
+                                                             u"%1 unread notifications"_s, languageCode);
 }
 
 QString NotificationDrawerTexts::summarySubtitle(const QString& tab, const QString& segment, int totalUnread,
-                                                 int pendingInvites)
+                                                 int pendingInvites, const QString& languageCode)
 {
     if (tab == u"invites"_s && segment == u"pastInvites"_s)
-        return u"Backend-status or source-marked read invites"_s;
+        return AppLocalization::localized(u"Backend-status or source-marked read invites"_s, languageCode);
     if (pendingInvites > 0)
-        return counted(pendingInvites, u" pending invite"_s);
-    return QString::number(totalUnread) + u" unread total"_s;
+        return AppLocalization::localizedCount(pendingInvites, u"%1 pending invite"_s, u"%1 pending invites"_s,
+                                               languageCode);
+    return AppLocalization::localizedCount(totalUnread, u"%1 unread total"_s, u"%1 unread total"_s, languageCode);
 }
 
 int NotificationDrawerTexts::segmentBadge(const QString& tab, const QString& segment, int totalUnread,
@@ -62,9 +62,9 @@ QString NotificationDrawerTexts::badgeText(int count)
     return count < 100 ? QString::number(count) : u"99+"_s;
 }
 
-QString NotificationDrawerTexts::unreadBadge(int totalUnread)
+QString NotificationDrawerTexts::unreadBadge(int totalUnread, const QString& languageCode)
 {
-    return QString::number(totalUnread) + u" unread"_s;
+    return AppLocalization::localizedCount(totalUnread, u"%1 unread"_s, u"%1 unread"_s, languageCode);
 }
 
 QString NotificationDrawerTexts::emptyTitle(const QString& tab, const QString& segment)

@@ -11,7 +11,7 @@
 namespace yorvane {
 
 // The texts and counts of the notification drawer that follow from its tab, its segment and the two
-// counters (unread in total, pending invites). The summary lines are built in English and shown as built.
+// counters (unread in total, pending invites), in the language given (English when none is).
 class NotificationDrawerTexts : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -21,16 +21,17 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE static QString summaryTitle(const QString& tab, const QString& segment, int totalUnread,
-                                            int pendingInvites);
+                                            int pendingInvites, const QString& languageCode = QStringLiteral("en"));
     Q_INVOKABLE static QString summarySubtitle(const QString& tab, const QString& segment, int totalUnread,
-                                               int pendingInvites);
+                                               int pendingInvites,
+                                               const QString& languageCode = QStringLiteral("en"));
     // The badge of a segment; -1 when it has none.
     Q_INVOKABLE static int segmentBadge(const QString& tab, const QString& segment, int totalUnread,
                                         int pendingInvites);
     // A tab or segment badge: the count, capped at "99+".
     Q_INVOKABLE static QString badgeText(int count);
     // The header badge: the full count and " unread".
-    Q_INVOKABLE static QString unreadBadge(int totalUnread);
+    Q_INVOKABLE static QString unreadBadge(int totalUnread, const QString& languageCode = QStringLiteral("en"));
     // The empty state of the list; the English texts are the keys of their translations.
     Q_INVOKABLE static QString emptyTitle(const QString& tab, const QString& segment);
     Q_INVOKABLE static QString emptyMessage(const QString& tab, const QString& segment);

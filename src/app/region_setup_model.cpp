@@ -2,6 +2,7 @@
 
 #include "core/icu_locale.h"
 #include "localization/app_localization.h"
+#include "localization/app_localized_format.h"
 #include "model/app_timezone_catalog.h"
 
 #include <QLocale>
@@ -17,21 +18,6 @@ namespace {
 
 constexpr std::array kRegionDateFormats{DateFormatStyle::dmy, DateFormatStyle::mdy, DateFormatStyle::ymd,
                                   DateFormatStyle::longDMY};
-
-QString sampleDatePattern(DateFormatStyle style)
-{
-    switch (style) {
-    case DateFormatStyle::dmy:
-        return u"dd/MM/yyyy"_s;
-    case DateFormatStyle::mdy:
-        return u"MM/dd/yyyy"_s;
-    case DateFormatStyle::ymd:
-        return u"yyyy-MM-dd"_s;
-    case DateFormatStyle::longDMY:
-        break;
-    }
-    return u"d MMM yyyy"_s;
-}
 
 // The place a zone is named after: "America/Argentina/Buenos_Aires" → "Buenos Aires".
 QString zoneCity(const QString& identifier)
@@ -68,20 +54,6 @@ void appendOption(RegionPickerList& list, const QString& value, const QString& t
 
 } // namespace
 
-QString ComputerRegion::regionCode() const
-{
-    // "de_DE.UTF-8@euro" → "DE"; "C" and "en" have none.
-    QString name = localeName.section(u'.', 0, 0).section(u'@', 0, 0);
-    name.replace(u'-', u'_');
-    const QStringList parts = name.split(u'_', Qt::SkipEmptyParts);
-    return parts.size() < 2 ? QString() : parts.last().toUpper();
-}
-
-ComputerRegion ComputerRegion::current()
-{
-    return {QLocale::system().name(), QString::fromUtf8(QTimeZone::systemTimeZoneId())};
-}
-
 RegionSetupModel::RegionSetupModel(QObject* parent) : RegionSetupModel(nullptr, ComputerRegion::current(), parent) {}
 
 RegionSetupModel::RegionSetupModel(PreferencesState* preferences, ComputerRegion computer, QObject* parent)
@@ -117,8 +89,8 @@ QString RegionSetupModel::listLocaleId() const
 
 void RegionSetupModel::propose()
 {
-    const QString region = computer_.regionCode();
-    country_ = AppCountryCatalog::option(region.isEmpty() ? std::nullopt : std::optional(region), listLocaleId());
+    const QString region = computer_.proposedCountry();
+    country_ = region.isEmpty() ? CountryOption() : AppCountryCatalog::option(region, listLocaleId());
     timezone_ = computer_.timezone;
     dateFormat_ = proposedDateFormat(region);
     timeFormat_ = proposedTimeFormat(computer_.localeName);
@@ -140,11 +112,12 @@ void RegionSetupModel::setWeather(const WeatherServices& weather)
 QString RegionSetupModel::citySuggestion(const QString& timezone, const QString& countryName)
 {
     const QStringList pieces = timezone.split(u'/', Qt::SkipEmptyParts);
-    const QString city =
-        (pieces.isEmpty() ? timezone : QString(pieces.last()).replace(u'_', u' ')).trimmed();
-    if (!city.isEmpty() && city != timezone)
-        return city + u", "_s + countryName;
-    return countryName;
+    // "Etc/UTC" and "Etc/GMT+3" are offsets, not places.
+    const bool place = pieces.size() > 1 && pieces.constFirst() != u"Etc";
+    const QString city = place ? QString(pieces.last()).replace(u'_', u' ').trimmed() : QString();
+    if (city.isEmpty())
+        return countryName;
+    return countryName.isEmpty() ? city : city + u", "_s + countryName;
 }
 
 void RegionSetupModel::proposeCity()
@@ -209,6 +182,8 @@ void RegionSetupModel::selectWeatherChoice(const QString& choice)
 
 bool RegionSetupModel::canConfirm() const
 {
+    if (country_.code.isEmpty())
+        return false;
     return weatherChoice_ != RegionWeatherChoice::manualCity || !manualCity_.trimmed().isEmpty();
 }
 
@@ -270,10 +245,9 @@ QString RegionSetupModel::dateSample(DateFormatStyle style, const QString& langu
                                      TimeFormatStyle timeFormat)
 {
     static const QDateTime sample(QDate(2026, 5, 15), QTime(13, 0), QTimeZone::utc());
-    // The styles are Gregorian whatever calendar the country keeps (Afghanistan's would write 25 Ordibehesht).
-    QString localeId = AppLocalization::localeIdentifier(languageValue, countryCode, timeFormat);
-    localeId += localeId.contains(u'@') ? u";calendar=gregorian"_s : u"@calendar=gregorian"_s;
-    return icu::formatPattern(sample, sampleDatePattern(style), localeId, QTimeZone::utc());
+    // Gregorian whatever calendar the country keeps, as every date of the program (icu_locale).
+    const QString localeId = AppLocalization::localeIdentifier(languageValue, countryCode, timeFormat);
+    return icu::formatPattern(sample, AppLocalizedFormat::datePattern(style, localeId), localeId, QTimeZone::utc());
 }
 
 void RegionSetupModel::setDateFormat(const QString& wireName)
@@ -339,6 +313,8 @@ void RegionSetupModel::selectCountry(const QString& code)
     country_ = chosen;
     updateSuggestedCity();
     Q_EMIT selectionChanged();
+    // The confirm button waits for a country on a computer that proposed none.
+    Q_EMIT weatherChanged();
 }
 
 void RegionSetupModel::selectTimezone(const QString& identifier)
@@ -357,7 +333,9 @@ void RegionSetupModel::confirm()
     if (!preferences_ || resolving_)
         return;
     if (!canConfirm()) {
-        weatherMessage_ = AppLocalization::localized(u"Enter a city, or choose current location or skip."_s,
+        weatherMessage_ = AppLocalization::localized(country_.code.isEmpty()
+                                                         ? u"Choose a country from the list."_s
+                                                         : u"Enter a city, or choose current location or skip."_s,
                                                      languageCode());
         Q_EMIT weatherChanged();
         return;

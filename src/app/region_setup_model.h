@@ -7,6 +7,7 @@
 #include "model/app_country_catalog.h"
 #include "model/locale_preferences.h"
 #include "model/wire_enum.h"
+#include "platform/computer_region.h"
 #include "weather/home_weather_values.h"
 #include "weather/weather_services.h"
 
@@ -33,19 +34,6 @@ template <> struct WireStrings<RegionWeatherChoice> {
 struct RegionPickerList {
     QVariantList options;
     QStringList folded;
-};
-
-// What this computer says about where it is: the region of its locale and its time zone. The sheet proposes
-// these, never the account's saved choices.
-struct ComputerRegion {
-    // The system locale's name ("en_US", "es_419", "C").
-    QString localeName;
-    QString timezone;
-
-    // The region part of the locale name, upper-cased; empty when it has none.
-    QString regionCode() const;
-
-    static ComputerRegion current();
 };
 
 // The one-time region sheet of a signed-in account: the country, time zone, date format and time format it
@@ -75,6 +63,7 @@ class RegionSetupModel : public QObject {
     Q_PROPERTY(QString manualCity READ manualCity WRITE editManualCity NOTIFY weatherChanged)
     // The suggestions under the city field and their spinner.
     Q_PROPERTY(yorvane::WeatherCityInputModel* cityInput READ cityInput CONSTANT)
+    // Every choice is made: a country (none is proposed on a computer that names none) and a weather source.
     Q_PROPERTY(bool canConfirm READ canConfirm NOTIFY weatherChanged)
     Q_PROPERTY(bool resolving READ isResolving NOTIFY weatherChanged)
     // The English source text of the confirm button.
@@ -157,8 +146,8 @@ public:
     // that it is the 15th wherever this computer is.
     static QString dateSample(DateFormatStyle style, const QString& languageValue, const QString& countryCode,
                               TimeFormatStyle timeFormat);
-    // The city proposed for a time zone and country: "Berlin, Germany" for Europe/Berlin; the country alone
-    // when the zone names no city of its own ("UTC", "", "///").
+    // The city proposed for a time zone and country: "Berlin, Germany" for Europe/Berlin, "Berlin" without a
+    // country; the country alone when the zone names no city of its own ("UTC", "Etc/UTC", "", "///").
     static QString citySuggestion(const QString& timezone, const QString& countryName);
 
 Q_SIGNALS:

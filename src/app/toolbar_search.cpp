@@ -1,6 +1,8 @@
 #include "app/toolbar_search.h"
 
 #include "core/days.h"
+#include "localization/app_localization.h"
+#include "store/overview_item_look.h"
 
 #include <QHash>
 
@@ -95,22 +97,6 @@ const Pages& pages()
     return made;
 }
 
-QString kindWord(YOverviewItemKind kind)
-{
-    switch (kind) {
-    case YOverviewItemKind::task:
-        return u"Task"_s;
-    case YOverviewItemKind::reminder:
-        return u"Reminder"_s;
-    case YOverviewItemKind::vaultRenewal:
-        return u"Renewal"_s;
-    case YOverviewItemKind::subscriptionPayment:
-        return u"Payment"_s;
-    case YOverviewItemKind::roadmapTarget:
-        return u"Roadmap"_s;
-    }
-    return {};
-}
 
 QString kindSymbol(YOverviewItemKind kind)
 {
@@ -142,30 +128,59 @@ QString projectStatusWord(YProjectStatus status)
     return {};
 }
 
+QString shownText(const ToolbarSearchResult& result, const QString& language)
+{
+    return joined({toolbar_search::shownTitle(result, language), toolbar_search::shownSubtitle(result, language)});
+}
+
 } // namespace
 
-ToolbarSearchProjects::ToolbarSearchProjects(QList<YProject> list) : projects(std::move(list))
+ToolbarSearchProjects::ToolbarSearchProjects(QList<YProject> list, const QString& languageCode)
+    : projects(std::move(list)), language(AppLocalization::languageCode(languageCode))
 {
     texts.reserve(projects.size());
     for (const YProject& project : std::as_const(projects))
         texts.append(toolbar_search::projectSearchText(project));
+    if (language == u"en")
+        return;
+    shownTexts.reserve(projects.size());
+    for (const YProject& project : std::as_const(projects))
+        shownTexts.append(shownText(toolbar_search::projectResult(project), language));
 }
 
-ToolbarSearchItems::ToolbarSearchItems(QList<YOverviewItem> list) : items(std::move(list))
+ToolbarSearchItems::ToolbarSearchItems(QList<YOverviewItem> list, const QString& languageCode)
+    : items(std::move(list)), language(AppLocalization::languageCode(languageCode))
 {
     texts.reserve(items.size());
     for (const YOverviewItem& item : std::as_const(items))
         texts.append(toolbar_search::itemSearchText(item));
+    if (language == u"en")
+        return;
+    shownTexts.reserve(items.size());
+    for (const YOverviewItem& item : std::as_const(items))
+        shownTexts.append(shownText(toolbar_search::itemResult(item), language));
 }
 
-ToolbarSearchCatalog::ToolbarSearchCatalog(QList<YProject> projects, QList<YOverviewItem> items)
-    : ToolbarSearchCatalog(ToolbarSearchProjects(std::move(projects)), ToolbarSearchItems(std::move(items)))
+ToolbarSearchCatalog::ToolbarSearchCatalog(QList<YProject> projects, QList<YOverviewItem> items,
+                                           const QString& languageCode)
+    : ToolbarSearchCatalog(ToolbarSearchProjects(std::move(projects), languageCode),
+                           ToolbarSearchItems(std::move(items), languageCode), languageCode)
 {
 }
 
-ToolbarSearchCatalog::ToolbarSearchCatalog(ToolbarSearchProjects projects, ToolbarSearchItems items)
+ToolbarSearchCatalog::ToolbarSearchCatalog(ToolbarSearchProjects projects, ToolbarSearchItems items,
+                                           const QString& languageCode)
     : projects_(std::move(projects)), items_(std::move(items))
 {
+    const QString language = AppLocalization::languageCode(languageCode);
+    if (projects_.language != language)
+        projects_ = ToolbarSearchProjects(std::move(projects_.projects), language);
+    if (items_.language != language)
+        items_ = ToolbarSearchItems(std::move(items_.items), language);
+    if (language == u"en")
+        return;
+    for (const ToolbarSearchResult& page : pages().results)
+        shownPageTexts_.append(shownText(page, language));
 }
 
 QList<ToolbarSearchResult> ToolbarSearchCatalog::matches(const QString& text) const
@@ -177,16 +192,19 @@ QList<ToolbarSearchResult> ToolbarSearchCatalog::matches(const QString& text) co
 
     QList<ToolbarSearchResult> found;
     const auto full = [&] { return found.size() >= toolbar_search::maximumResults; };
+    const auto hit = [&](const QStringList& texts, const QStringList& shown, qsizetype i) {
+        return texts.at(i).contains(query) || (i < shown.size() && shown.at(i).contains(query));
+    };
     for (qsizetype i = 0; i < fixed.texts.size() && !full(); ++i) {
-        if (fixed.texts.at(i).contains(query))
+        if (hit(fixed.texts, shownPageTexts_, i))
             found.append(fixed.results.at(i));
     }
     for (qsizetype i = 0; i < projects_.texts.size() && !full(); ++i) {
-        if (projects_.texts.at(i).contains(query))
+        if (hit(projects_.texts, projects_.shownTexts, i))
             found.append(toolbar_search::projectResult(projects_.projects.at(i)));
     }
     for (qsizetype i = 0; i < items_.texts.size() && !full(); ++i) {
-        if (items_.texts.at(i).contains(query))
+        if (hit(items_.texts, items_.shownTexts, i))
             found.append(toolbar_search::itemResult(items_.items.at(i)));
     }
     return found;
@@ -215,12 +233,40 @@ ToolbarSearchResult itemResult(const YOverviewItem& item)
     ToolbarSearchResult result;
     result.id = u"item:"_s + item.id;
     result.title = item.title;
-    result.subtitle = item.sourceLabel() + u" · "_s + kindWord(item.kind);
+    result.subtitle = item.sourceLabel() + u" · "_s + overviewKindWord(item.kind);
     result.systemImage = kindSymbol(item.kind);
     result.kindLabel = u"Item"_s;
     result.destination.kind = Kind::item;
     result.destination.item = item;
     return result;
+}
+
+QString shownTitle(const ToolbarSearchResult& result, const QString& languageCode)
+{
+    return result.isPage() ? AppLocalization::localized(result.title, languageCode) : result.title;
+}
+
+QString shownSubtitle(const ToolbarSearchResult& result, const QString& language)
+{
+    const auto lookup = [&](const QString& text) { return AppLocalization::localized(text, language); };
+    using Kind = ToolbarSearchDestination::Kind;
+    switch (result.destination.kind) {
+    case Kind::project: {
+        // "Local project · In Progress": the two fixed halves are translated apart.
+        const qsizetype dot = result.subtitle.indexOf(u" · "_s);
+        return lookup(result.subtitle.left(dot)) + u" · "_s + lookup(result.subtitle.mid(dot + 3));
+    }
+    case Kind::item: {
+        // The source is the project's name when the item has one, which stays as the person wrote it.
+        const YOverviewItem& item = result.destination.item;
+        const bool named = item.projectName && !item.projectName->isEmpty();
+        const QString source = named ? *item.projectName : lookup(item.sourceLabel());
+        const qsizetype dot = result.subtitle.lastIndexOf(u" · "_s);
+        return source + u" · "_s + lookup(result.subtitle.mid(dot + 3));
+    }
+    default:
+        return lookup(result.subtitle);
+    }
 }
 
 QString normalizedQuery(const QString& text) { return text.trimmed().toLower(); }

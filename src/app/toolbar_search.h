@@ -48,30 +48,38 @@ struct ToolbarSearchResult {
 };
 
 // The projects with their search texts, made where they are read (off the GUI thread) so that a keystroke
-// only scans.
+// only scans. `languageCode` is the interface's: beside its English texts a project is found by the title and
+// subtitle it shows in that language (`shownTexts`, empty in English).
 struct ToolbarSearchProjects {
     ToolbarSearchProjects() = default;
-    explicit ToolbarSearchProjects(QList<YProject> list);
+    explicit ToolbarSearchProjects(QList<YProject> list, const QString& languageCode = {});
 
     QList<YProject> projects;
     QStringList texts;
+    QStringList shownTexts;
+    // The resolved language the shown texts are in.
+    QString language = QStringLiteral("en");
 };
 
 // The work items with their search texts, made like the projects.
 struct ToolbarSearchItems {
     ToolbarSearchItems() = default;
-    explicit ToolbarSearchItems(QList<YOverviewItem> list);
+    explicit ToolbarSearchItems(QList<YOverviewItem> list, const QString& languageCode = {});
 
     QList<YOverviewItem> items;
     QStringList texts;
+    QStringList shownTexts;
+    QString language = QStringLiteral("en");
 };
 
 // The cached projects and work items with their search texts. Copies share the prepared lists.
 class ToolbarSearchCatalog {
 public:
     ToolbarSearchCatalog() = default;
-    ToolbarSearchCatalog(QList<YProject> projects, QList<YOverviewItem> items);
-    ToolbarSearchCatalog(ToolbarSearchProjects projects, ToolbarSearchItems items);
+    // `languageCode` is the interface's: a candidate is found by its English texts and by the title and
+    // subtitle it shows in that language. Prepared lists in another language are prepared again.
+    ToolbarSearchCatalog(QList<YProject> projects, QList<YOverviewItem> items, const QString& languageCode = {});
+    ToolbarSearchCatalog(ToolbarSearchProjects projects, ToolbarSearchItems items, const QString& languageCode = {});
 
     const QList<YProject>& projects() const { return projects_.projects; }
     const QList<YOverviewItem>& items() const { return items_.items; }
@@ -85,6 +93,8 @@ public:
 private:
     ToolbarSearchProjects projects_;
     ToolbarSearchItems items_;
+    // What each page shows in the interface's language, searched as well; empty in English.
+    QStringList shownPageTexts_;
 };
 
 namespace toolbar_search {
@@ -97,6 +107,11 @@ inline constexpr int emptyQueryResults = 8;
 QList<ToolbarSearchResult> pageResults();
 ToolbarSearchResult projectResult(const YProject& project);
 ToolbarSearchResult itemResult(const YOverviewItem& item);
+
+// A result's two lines as a row shows them in a language: page texts and the fixed words of project and item
+// subtitles translated, names as their owners wrote them.
+QString shownTitle(const ToolbarSearchResult& result, const QString& languageCode);
+QString shownSubtitle(const ToolbarSearchResult& result, const QString& languageCode);
 
 // The query as it is compared: trimmed and lower-cased, nothing else folded.
 QString normalizedQuery(const QString& text);

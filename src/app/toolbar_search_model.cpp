@@ -9,39 +9,13 @@
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
-namespace {
-
-QString subtitleShown(const ToolbarSearchResult& result, const QString& language)
-{
-    const auto lookup = [&](const QString& text) { return AppLocalization::localized(text, language); };
-    using Kind = ToolbarSearchDestination::Kind;
-    switch (result.destination.kind) {
-    case Kind::project: {
-        // "Local project · In Progress": the two fixed halves are translated apart.
-        const qsizetype dot = result.subtitle.indexOf(u" · "_s);
-        return lookup(result.subtitle.left(dot)) + u" · "_s + lookup(result.subtitle.mid(dot + 3));
-    }
-    case Kind::item: {
-        // The source is the project's name when the item has one, which stays as the person wrote it.
-        const YOverviewItem& item = result.destination.item;
-        const bool named = item.projectName && !item.projectName->isEmpty();
-        const QString source = named ? *item.projectName : lookup(item.sourceLabel());
-        const qsizetype dot = result.subtitle.lastIndexOf(u" · "_s);
-        return source + u" · "_s + lookup(result.subtitle.mid(dot + 3));
-    }
-    default:
-        return lookup(result.subtitle);
-    }
-}
-
-} // namespace
 
 ToolbarSearchRow ToolbarSearchRow::shown(const ToolbarSearchResult& result, const QString& languageCode)
 {
     ToolbarSearchRow row;
     row.id = result.id;
-    row.title = result.isPage() ? AppLocalization::localized(result.title, languageCode) : result.title;
-    row.subtitle = subtitleShown(result, languageCode);
+    row.title = toolbar_search::shownTitle(result, languageCode);
+    row.subtitle = toolbar_search::shownSubtitle(result, languageCode);
     row.systemImage = result.systemImage;
     row.kindLabel = AppLocalization::localized(result.kindLabel, languageCode);
     return row;
@@ -123,6 +97,7 @@ void ToolbarSearchModel::setLanguageCode(const QString& code)
     if (code == languageCode_)
         return;
     languageCode_ = code;
+    catalog_ = ToolbarSearchCatalog(catalog_.preparedProjects(), catalog_.preparedItems(), languageCode_);
     rematch();
     Q_EMIT changed();
 }
@@ -152,7 +127,10 @@ void ToolbarSearchModel::loadIfDue()
     const QString to = toolbar_search::offsetDay(365, now, zone_);
     const QString today = toolbar_search::offsetDay(0, now, zone_);
     runAsync(
-        this, [projects = stores_.projects] { return ToolbarSearchProjects(projects->listProjects()); },
+        this,
+        [projects = stores_.projects, language = languageCode_] {
+            return ToolbarSearchProjects(projects->listProjects(), language);
+        },
         [this, ticket](ToolbarSearchProjects projects) {
             if (loads_.isCurrent(ticket)) {
                 readProjects_ = std::move(projects);
@@ -167,9 +145,9 @@ void ToolbarSearchModel::loadIfDue()
         });
     runAsync(
         this,
-        [overview = stores_.overview, from, to, today] {
-            return ToolbarSearchItems(toolbar_search::searchedOccurrences(overview->loadOverview(from, to).items,
-                                                                          today));
+        [overview = stores_.overview, from, to, today, language = languageCode_] {
+            return ToolbarSearchItems(
+                toolbar_search::searchedOccurrences(overview->loadOverview(from, to).items, today), language);
         },
         [this, ticket](ToolbarSearchItems items) {
             if (loads_.isCurrent(ticket)) {
@@ -190,7 +168,7 @@ void ToolbarSearchModel::readDone()
     // Each read shows as soon as it lands; until the other lands too, what was kept of it stays.
     --pendingReads_;
     catalog_ = ToolbarSearchCatalog(readProjects_.value_or(catalog_.preparedProjects()),
-                                    readItems_.value_or(catalog_.preparedItems()));
+                                    readItems_.value_or(catalog_.preparedItems()), languageCode_);
     rematch();
     Q_EMIT changed();
 }

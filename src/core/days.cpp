@@ -124,6 +124,31 @@ void DeviceTimeZone::setOverride(const std::optional<QTimeZone>& zone)
     g_zoneOverride = zone;
 }
 
+namespace {
+QMutex g_personZoneMutex;
+std::optional<QTimeZone> g_personZone;
+} // namespace
+
+QTimeZone PersonTimeZone::current()
+{
+    {
+        QMutexLocker lock(&g_personZoneMutex);
+        if (g_personZone)
+            return *g_personZone;
+    }
+    return DeviceTimeZone::current();
+}
+
+void PersonTimeZone::set(const std::optional<QTimeZone>& zone)
+{
+    QMutexLocker lock(&g_personZoneMutex);
+    g_personZone = zone && zone->isValid() ? zone : std::nullopt;
+}
+
+QDate personToday() { return days::dayIn(Clock::current().now(), PersonTimeZone::current()); }
+
+QString personTodayKey() { return days::dayKey(personToday()); }
+
 QDate today() { return days::dayIn(Clock::current().now(), DeviceTimeZone::current()); }
 
 QString todayKey() { return days::dayKey(today()); }

@@ -88,8 +88,20 @@ public:
     static void setOverride(const std::optional<QTimeZone>& zone);
 };
 
+// The zone the person's days are counted in (their profile zone, "for due dates and reminders"), once the
+// application set it from their profile; the device's zone until then or when the profile names none.
+class PersonTimeZone {
+public:
+    static QTimeZone current();
+    static void set(const std::optional<QTimeZone>& zone);
+};
+
 // Today's day key and date in the device time zone, from the current clock.
 QDate today();
 QString todayKey();
+
+// Today's day key and date in the person's zone, from the current clock.
+QDate personToday();
+QString personTodayKey();
 
 } // namespace yorvane

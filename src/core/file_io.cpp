@@ -3,6 +3,7 @@
 #include "core/error.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -69,7 +70,10 @@ qsizetype firstInvalidUtf8Byte(QByteArrayView bytes)
     return -1;
 }
 
-QString readUtf8File(const QString& path, qint64 maxBytes)
+namespace {
+
+// The whole file within maxBytes, refused from its size before anything is read.
+QByteArray readWholeFile(const QString& path, qint64 maxBytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
@@ -91,6 +95,14 @@ QString readUtf8File(const QString& path, qint64 maxBytes)
         if (bytes.size() > maxBytes)
             throwTooLarge(maxBytes);
     }
+    return bytes;
+}
+
+} // namespace
+
+QString readUtf8File(const QString& path, qint64 maxBytes)
+{
+    const QByteArray bytes = readWholeFile(path, maxBytes);
     const qsizetype invalid = firstInvalidUtf8Byte(bytes);
     if (invalid >= 0) {
         throw Error(u"The file is not UTF-8 text (unreadable byte at offset %1). Save it as UTF-8 and try again."_s
@@ -108,6 +120,25 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes)
         throw Error(u"The file could not be saved: %1."_s.arg(file.errorString()));
     if (file.write(bytes) != bytes.size() || !file.commit())
         throw Error(u"The file could not be saved: %1."_s.arg(file.errorString()));
+}
+
+ChosenText readUtf8OrLatin1File(const QString& path, qint64 maxBytes)
+{
+    const QByteArray bytes = readWholeFile(path, maxBytes);
+    if (firstInvalidUtf8Byte(bytes) < 0) {
+        const QByteArrayView text = bytes.startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3)
+                                                                     : QByteArrayView(bytes);
+        return {QString::fromUtf8(text), false};
+    }
+    // What spreadsheet programs save as their "ANSI" text is Windows-1252, which is Latin-1 with printable
+    // characters in place of the C1 controls.
+    QStringDecoder windows1252("windows-1252");
+    if (windows1252.isValid()) {
+        QString text = windows1252(bytes);
+        if (!windows1252.hasError())
+            return {std::move(text), true};
+    }
+    return {QString::fromLatin1(bytes), true};
 }
 
 } // namespace yorvane

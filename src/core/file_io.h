@@ -18,6 +18,16 @@ qsizetype firstInvalidUtf8Byte(QByteArrayView bytes);
 // the first unreadable byte in the file. Throws Error with the sentence for the person.
 QString readUtf8File(const QString& path, qint64 maxBytes);
 
+struct ChosenText {
+    QString text;
+    // The bytes were not UTF-8 and were read as Latin-1 (in its Windows-1252 form).
+    bool readAsLatin1 = false;
+};
+
+// The whole file as text, as readUtf8File reads it, except that a file that is not UTF-8 is read as Latin-1
+// instead of refused: for files that spreadsheet programs save in the encoding of their system.
+ChosenText readUtf8OrLatin1File(const QString& path, qint64 maxBytes);
+
 // Writes the bytes aside and moves them into place, replacing a file that is there. Throws Error when the
 // file cannot be written; the old file then stays as it was.
 void writeFileAtomically(const QString& path, const QByteArray& bytes);

@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <unicode/brkiter.h>
+#include <unicode/bytestream.h>
 #include <unicode/calendar.h>
 #include <unicode/coll.h>
 #include <unicode/dcfmtsym.h>
@@ -16,6 +17,7 @@
 #include <unicode/normalizer2.h>
 #include <unicode/reldatefmt.h>
 #include <unicode/numberformatter.h>
+#include <unicode/plurrule.h>
 #include <unicode/simpletz.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
@@ -31,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 
 using namespace Qt::StringLiterals;
 
@@ -70,7 +73,19 @@ std::optional<QByteArray> asciiId(const QString& text)
         return ::icu::Locale::getRoot();
     // The constructor reads ICU ids ("en_US@hours=h23") and BCP 47 tags ("en-US-u-hc-h23") alike.
     ::icu::Locale locale(id->constData());
-    return locale.isBogus() ? ::icu::Locale::getRoot() : locale;
+    if (locale.isBogus())
+        return ::icu::Locale::getRoot();
+    // A region's own calendar is not the person's wish: English with Afghanistan's region would write dates in
+    // the Solar Hijri calendar, Thai ones in the Buddhist era. Dates are Gregorian unless the id names a
+    // calendar itself ("th_TH@calendar=buddhist").
+    UErrorCode status = U_ZERO_ERROR;
+    char calendar[ULOC_KEYWORDS_CAPACITY] = {};
+    const int32_t length = locale.getKeywordValue("calendar", calendar, sizeof calendar, status);
+    if (U_SUCCESS(status) && length == 0) {
+        status = U_ZERO_ERROR;
+        locale.setKeywordValue("calendar", "gregorian", status);
+    }
+    return locale;
 }
 
 // --- Per-thread caches. Date formatters, pattern generators and break iterators keep mutable state while they
@@ -901,6 +916,25 @@ qsizetype graphemeCount(const QString& text)
     characters->setText(empty);
     utext_close(utext);
     return U_SUCCESS(status) ? count : text.size();
+}
+
+QString pluralCategory(qint64 count, const QString& localeId)
+{
+    // Plural rules hold no mutable state once made; one per locale and thread keeps the lookup lock-free.
+    thread_local QHash<QString, std::shared_ptr<::icu::PluralRules>> rules;
+    auto it = rules.find(localeId);
+    if (it == rules.end()) {
+        UErrorCode status = U_ZERO_ERROR;
+        std::shared_ptr<::icu::PluralRules> made(::icu::PluralRules::forLocale(localeFor(localeId), status));
+        if (U_FAILURE(status))
+            made.reset();
+        if (rules.size() > 64)
+            rules.clear();
+        it = rules.insert(localeId, made);
+    }
+    if (!*it)
+        return u"other"_s;
+    return toQString((*it)->select(static_cast<double>(count)));
 }
 
 } // namespace yorvane::icu

@@ -81,6 +81,10 @@ QString formatCurrency(const QString& decimalText, const QString& currencyCode, 
 QString formatCurrencyMinor(qint64 amountMinor, const QString& currencyCode, const QString& localeId,
                             int fractionDigits);
 
+// The plural category of a whole count in the locale's language: "zero", "one", "two", "few", "many" or "other"
+// ("one" for 1 in English, "few" for 3 in Polish, "other" for every count in Japanese).
+QString pluralCategory(qint64 count, const QString& localeId);
+
 // --- Display names -----------------------------------------------------------------------------------------
 
 // "€" for EUR in de_DE, "$" for USD in en_US. An unknown code gives the code itself.

@@ -13,9 +13,9 @@ namespace yorvane {
 // through localized() with the current language; the English text is the key and also the fallback.
 //
 // The translations are static data compiled into the program: five phrase tables consulted in a fixed order,
-// then, for a text no phrase table holds, a table of single words that replaces whole words only ("Project"
-// in "Project Members", never inside "Projector"). Each table of each language is read on its first use, so
-// start-up reads none. Every function here is safe to call from any thread.
+// then, for a text that is a single word of the word table standing alone ("Members"), that table. A text
+// without a row is shown whole in English, never with some of its words replaced. Each table of each language
+// is read on its first use, so start-up reads none. Every function here is safe to call from any thread.
 class AppLocalization {
 public:
     AppLocalization() = delete;
@@ -30,6 +30,13 @@ public:
 
     // The translation of `text` for the language value, or `text` itself when none is known.
     static QString localized(const QString& text, const QString& languageValue);
+
+    // A count beside a noun: `one` ("%1 item") or `other` ("%1 items") in English, chosen by the count, with
+    // "%1" replaced by it. Other languages take the form of the count's plural category (Polish "few" for 3)
+    // from the counted-texts row of `other`; without such a row, the phrase row of the English form chosen;
+    // without either, the English form.
+    static QString localizedCount(qint64 count, const QString& one, const QString& other,
+                                  const QString& languageValue);
 
     // The ICU locale id that dates, times and numbers are formatted with: the language with the given
     // two-letter country ("de_CH"), else the language's default region, and the hour cycle when one is given

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "core/icu_locale.h"
+#include "model/locale_preferences.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace yorvane {
-
-struct LocalePreferences;
 
 // Formatting that follows the interface language and the country of the person's locale preferences rather
 // than the machine's own region settings.
@@ -22,6 +21,13 @@ public:
     // Rotating them to the first day of the week is the caller's task.
     static QStringList weekdaySymbols(WeekdaySymbolWidth width, const QString& languageValue,
                                       const LocalePreferences& preferences);
+
+    // The ICU pattern of a date format preference in a locale. The three numeric styles are fixed
+    // ("dd/MM/yyyy", "MM/dd/yyyy", "yyyy-MM-dd"); the long one is the locale's own way of writing the day,
+    // the abbreviated month and the year ("15 May 2026", "15. Mai 2026", "2026年5月15日"), day before month
+    // where the locale would put the month first ("15 May 2026" in en_US too). With `shortYear` the years
+    // have two digits, except in the year-first style.
+    static QString datePattern(DateFormatStyle style, const QString& localeId, bool shortYear = false);
 };
 
 } // namespace yorvane

@@ -6,7 +6,6 @@
 #include <QJsonParseError>
 #include <QLoggingCategory>
 
-#include <algorithm>
 #include <array>
 #include <mutex>
 
@@ -39,8 +38,15 @@ struct TokenSlot {
     TranslationTables::Tokens tokens;
 };
 
+struct PluralSlot {
+    std::once_flag once;
+    bool present = false;
+    TranslationTables::Plurals plurals;
+};
+
 struct State {
     std::array<LanguageFile, kLanguageCount> files;
+    std::array<PluralSlot, kLanguageCount> plurals;
     std::array<std::array<PhraseSlot, kLanguageCount>, kPhraseTableCount> phrases;
     std::array<TokenSlot, kLanguageCount> tokens;
 };
@@ -96,6 +102,8 @@ QString TranslationTables::tableName(Table table)
         return u"supplementalTranslations"_s;
     case Table::Token:
         return u"tokenTranslations"_s;
+    case Table::Plural:
+        return u"pluralTranslations"_s;
     }
     return {};
 }
@@ -113,7 +121,7 @@ int TranslationTables::languageIndex(const QString& code)
 
 const TranslationTables::Phrases* TranslationTables::phrases(Table table, int language)
 {
-    if (table == Table::Token || language < 0 || language >= kLanguageCount)
+    if (table == Table::Token || table == Table::Plural || language < 0 || language >= kLanguageCount)
         return nullptr;
     PhraseSlot& slot = state().phrases[size_t(phraseIndex(table))][size_t(language)];
     std::call_once(slot.once, [&slot, table, language] {
@@ -147,11 +155,35 @@ const TranslationTables::Tokens& TranslationTables::tokens(int language)
                 continue;
             slot.tokens.append({it.key(), it.value().toString()});
         }
-        // Longest key first: of two keys where one starts the other ("Members", "Member"), the longer wins.
-        std::stable_sort(slot.tokens.begin(), slot.tokens.end(),
-                         [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
     });
     return slot.tokens;
+}
+
+const TranslationTables::Plurals* TranslationTables::plurals(int language)
+{
+    if (language < 0 || language >= kLanguageCount)
+        return nullptr;
+    PluralSlot& slot = state().plurals[size_t(language)];
+    std::call_once(slot.once, [&slot, language] {
+        const QJsonValue entry = languageFile(language).value(tableName(Table::Plural));
+        if (!entry.isObject())
+            return;
+        const QJsonObject rows = entry.toObject();
+        for (auto it = rows.begin(); it != rows.end(); ++it) {
+            const QJsonObject forms = it.value().toObject();
+            if (!forms.value(u"other"_s).isString()) {
+                qCWarning(lcTranslations) << "Counted text without its \"other\" form:" << it.key();
+                continue;
+            }
+            QHash<QString, QString>& texts = slot.plurals[it.key()];
+            for (auto form = forms.begin(); form != forms.end(); ++form) {
+                if (form.value().isString())
+                    texts.insert(form.key(), form.value().toString());
+            }
+        }
+        slot.present = true;
+    });
+    return slot.present ? &slot.plurals : nullptr;
 }
 
 } // namespace yorvane

@@ -20,6 +20,7 @@ public:
         Common,
         Supplemental,
         Token,
+        Plural,
     };
     static constexpr int languageCount = 13;
 
@@ -29,6 +30,9 @@ public:
 
     using Phrases = QHash<QString, QString>;
     using Tokens = QList<QPair<QString, QString>>;
+    // Per English key (the form for many, "%1 items"): the text of each plural category ("one", "few",
+    // "many", "other" …) the language has.
+    using Plurals = QHash<QString, QHash<QString, QString>>;
 
     TranslationTables() = delete;
 
@@ -40,9 +44,10 @@ public:
 
     // The entry of a phrase table for a language, or nullptr when the table has none for it.
     static const Phrases* phrases(Table table, int languageIndex);
-    // The word table of a language, longest key first (a stable order for keys of equal length); empty when
-    // the language has none.
+    // The word table of a language (single words and their texts); empty when the language has none.
     static const Tokens& tokens(int languageIndex);
+    // The counted texts of a language; nullptr when it has none.
+    static const Plurals* plurals(int languageIndex);
 };
 
 } // namespace yorvane

@@ -52,6 +52,14 @@ CountryOption AppCountryCatalog::option(const std::optional<QString>& codeOrName
         if (option.name.compare(trimmed, Qt::CaseInsensitive) == 0)
             return option;
     }
+    // Profiles and the backend keep English names whatever the interface's language is.
+    const QString english = QStringLiteral("en_US");
+    if (localeId != english) {
+        for (const CountryOption& option : options(english)) {
+            if (option.name.compare(trimmed, Qt::CaseInsensitive) == 0)
+                return AppCountryCatalog::option(option.code, localeId);
+        }
+    }
     return {trimmed, trimmed};
 }
 

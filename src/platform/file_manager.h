@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace yorvane {
 
 class FileManager {
@@ -13,8 +15,10 @@ public:
     virtual ~FileManager();
 
     // Selects the file or folder at `path` in a file manager window, or opens the folder that holds it when no
-    // file manager takes the request. Returns at once; the desktop answers later.
-    virtual void reveal(const QString& path) = 0;
+    // file manager takes the request. Returns at once; the desktop answers later, and when nothing showed the
+    // item (no file manager, and no application opened the folder) `unshown` runs on the calling thread, so
+    // that the person can be told. A caller that may be gone by then guards its own state.
+    virtual void reveal(const QString& path, std::function<void()> unshown) = 0;
     // Opens the file at `path` with the default application of its type; false when the desktop refused.
     virtual bool openWithDefaultApplication(const QString& path) = 0;
 

@@ -9,7 +9,12 @@ namespace yorvane {
 // Records what callers asked of the file manager, for their tests.
 class InMemoryFileManager : public FileManager {
 public:
-    void reveal(const QString& path) override { revealed.append(path); }
+    void reveal(const QString& path, std::function<void()> unshown) override
+    {
+        revealed.append(path);
+        if (!revealSucceeds && unshown)
+            unshown();
+    }
     bool openWithDefaultApplication(const QString& path) override
     {
         opened.append(path);
@@ -19,6 +24,8 @@ public:
     QStringList revealed;
     QStringList opened;
     bool openSucceeds = true;
+    // False: no file manager or folder opener of the desktop showed what was asked.
+    bool revealSucceeds = true;
 };
 
 } // namespace yorvane

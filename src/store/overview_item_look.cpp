@@ -53,4 +53,21 @@ QString overviewKindSymbol(YOverviewItemKind kind)
     return u"checkmark.circle"_s;
 }
 
+QString overviewKindWord(YOverviewItemKind kind)
+{
+    switch (kind) {
+    case YOverviewItemKind::task:
+        return u"Task"_s;
+    case YOverviewItemKind::reminder:
+        return u"Reminder"_s;
+    case YOverviewItemKind::vaultRenewal:
+        return u"Renewal"_s;
+    case YOverviewItemKind::subscriptionPayment:
+        return u"Payment"_s;
+    case YOverviewItemKind::roadmapTarget:
+        return u"Roadmap"_s;
+    }
+    return u"Task"_s;
+}
+
 } // namespace yorvane

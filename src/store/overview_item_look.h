@@ -14,6 +14,9 @@ namespace yorvane {
 // translates).
 QString overviewKindLabel(YOverviewItemKind kind, YTaskScope scope);
 QString overviewKindLabel(const YOverviewItem& item);
+// The kind in one word, whatever the task's scope: "Task", "Reminder", "Renewal", "Payment" or "Roadmap"
+// (English; the caller translates).
+QString overviewKindWord(YOverviewItemKind kind);
 
 // The kind's symbol name: "checkmark.circle" for a task, "bell", "key.fill", "receipt" or "map".
 QString overviewKindSymbol(YOverviewItemKind kind);

@@ -325,6 +325,26 @@ QString presetSubtitle(ThemePreset preset) { return kTexts[int(preset)].subtitle
 
 QColor primaryActionOf(ThemePreset preset) { return colorFromHex(kTexts[int(preset)].primaryAction); }
 
+QColor selectedFillOf(ThemePreset preset)
+{
+    const ThemePalette p = paletteOf(preset);
+    if (!p.isDark())
+        return primaryActionOf(preset);
+    QColor fill = p.accent;
+    fill.setAlphaF(1.0);
+    return fill;
+}
+
+QColor selectedContentOf(ThemePreset preset)
+{
+    const ThemePalette p = paletteOf(preset);
+    if (!p.isDark())
+        return QColor(Qt::white);
+    QColor content = p.background;
+    content.setAlphaF(1.0);
+    return content;
+}
+
 const QList<ThemePreset>& selectablePresets()
 {
     static const QList<ThemePreset> presets{ThemePreset::yorvaneLightGlassy, ThemePreset::yorvaneDarkGlassy,

@@ -48,6 +48,11 @@ QString presetLabel(ThemePreset preset);
 QString presetSubtitle(ThemePreset preset);
 // Fill of primary buttons and the window tint.
 QColor primaryActionOf(ThemePreset preset);
+// The chosen one of a set of segments or chips: a filled plate, and its symbol and text on it. Light presets
+// plate it in the primary action colour with white on it, dark ones in the accent with the page colour on it,
+// so the choice stands out from its neighbours in every preset rather than reading as the dimmer one.
+QColor selectedFillOf(ThemePreset preset);
+QColor selectedContentOf(ThemePreset preset);
 // The nine presets offered for choice, in the order the appearance page, the setup and the menu list them.
 const QList<ThemePreset>& selectablePresets();
 // The colour dots of a preset swatch: background, surface, accent.

@@ -74,6 +74,7 @@ struct YSizes {
     static constexpr double strokeHairline = 0.5;
     static constexpr double strokeStepperSurface = 0.55;
     static constexpr double strokeControl = 0.6;
+    static constexpr double strokeFocusRing = 2;
     static constexpr double strokeDayCell = 0.65;
 
     // Text sizes, in the design's points.

@@ -41,6 +41,8 @@ class YTheme : public QObject {
     Q_PROPERTY(QColor accent READ accent NOTIFY presetChanged)
     Q_PROPERTY(QColor accentSoft READ accentSoft NOTIFY presetChanged)
     Q_PROPERTY(QColor accentMuted READ accentMuted NOTIFY presetChanged)
+    // The ring a control the keyboard is on draws around itself: the accent, which stands out in every preset.
+    Q_PROPERTY(QColor focusRing READ focusRing NOTIFY presetChanged)
     Q_PROPERTY(QColor textPrimary READ textPrimary NOTIFY presetChanged)
     Q_PROPERTY(QColor textSecondary READ textSecondary NOTIFY presetChanged)
     Q_PROPERTY(QColor textTertiary READ textTertiary NOTIFY presetChanged)
@@ -51,6 +53,8 @@ class YTheme : public QObject {
     Q_PROPERTY(bool dark READ isDark NOTIFY presetChanged)
     Q_PROPERTY(bool usesGlassSurfaces READ usesGlassSurfaces NOTIFY presetChanged)
     Q_PROPERTY(QColor primaryAction READ primaryAction NOTIFY presetChanged)
+    Q_PROPERTY(QColor selectedFill READ selectedFill NOTIFY presetChanged)
+    Q_PROPERTY(QColor selectedContent READ selectedContent NOTIFY presetChanged)
 
     // Derived tokens.
     Q_PROPERTY(QColor brandCore READ brandCore CONSTANT)
@@ -138,6 +142,7 @@ class YTheme : public QObject {
     Q_PROPERTY(double strokeHairline READ strokeHairline CONSTANT)
     Q_PROPERTY(double strokeStepperSurface READ strokeStepperSurface CONSTANT)
     Q_PROPERTY(double strokeControl READ strokeControl CONSTANT)
+    Q_PROPERTY(double strokeFocusRing READ strokeFocusRing CONSTANT)
     Q_PROPERTY(double strokeDayCell READ strokeDayCell CONSTANT)
     Q_PROPERTY(double textBadge READ textBadge CONSTANT)
     Q_PROPERTY(double textWeekday READ textWeekday CONSTANT)
@@ -232,6 +237,7 @@ public:
     QColor accent() const { return palette().accent; }
     QColor accentSoft() const { return palette().accentSoft; }
     QColor accentMuted() const { return palette().accentMuted; }
+    QColor focusRing() const { return palette().accent; }
     QColor textPrimary() const { return palette().textPrimary; }
     QColor textSecondary() const { return palette().textSecondary; }
     QColor textTertiary() const { return palette().textTertiary; }
@@ -242,6 +248,8 @@ public:
     bool isDark() const { return palette().isDark(); }
     bool usesGlassSurfaces() const { return palette().usesGlassSurfaces; }
     QColor primaryAction() const { return primaryActionOf(currentPreset()); }
+    QColor selectedFill() const { return selectedFillOf(currentPreset()); }
+    QColor selectedContent() const { return selectedContentOf(currentPreset()); }
     QVariantList surfaceColors() const;
     QVariantList overlayOpacities() const;
 
@@ -314,6 +322,7 @@ public:
     double strokeHairline() const { return YSizes::strokeHairline; }
     double strokeStepperSurface() const { return YSizes::strokeStepperSurface; }
     double strokeControl() const { return YSizes::strokeControl; }
+    double strokeFocusRing() const { return YSizes::strokeFocusRing; }
     double strokeDayCell() const { return YSizes::strokeDayCell; }
     double textBadge() const { return YSizes::textBadge; }
     double textWeekday() const { return YSizes::textWeekday; }

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <mutex>
+
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
@@ -18,9 +20,28 @@ double logicalDpi()
     return dpi > 0 ? dpi : 96.0;
 }
 
-QFont make(const QString& family, double pixels, QFont::Weight weight)
+// Noto Sans CJK holds kana, hangul and the Han characters in every variant; the variant decides the regional
+// shapes of the Han characters, Japanese first as the language with the most Han in its interface texts.
+const QStringList& cjkFamilies()
 {
-    QFont font(family);
+    static const QStringList families{u"Noto Sans CJK JP"_s, u"Noto Sans CJK KR"_s, u"Noto Sans CJK SC"_s,
+                                      u"Noto Sans CJK TC"_s};
+    return families;
+}
+
+// Qt consults a family's substitutes for the glyphs its first font lacks; views that name "Inter" alone
+// (QML's font.family) reach the CJK faces through them.
+void registerFallbacks()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { QFont::insertSubstitutions(u"Inter"_s, cjkFamilies()); });
+}
+
+QFont make(const QStringList& families, double pixels, QFont::Weight weight)
+{
+    registerFallbacks();
+    QFont font;
+    font.setFamilies(families);
     font.setPointSizeF(YType::pointSizeForPixels(pixels));
     font.setWeight(weight);
     font.setStyleStrategy(QFont::PreferAntialias);
@@ -29,13 +50,22 @@ QFont make(const QString& family, double pixels, QFont::Weight weight)
 
 } // namespace
 
-QString YType::textFamily() { return u"Inter"_s; }
+QString YType::textFamily()
+{
+    registerFallbacks();
+    return u"Inter"_s;
+}
+
+QStringList YType::textFamilies() { return QStringList{textFamily()} + cjkFamilies(); }
 QString YType::monoFamily() { return u"JetBrains Mono"_s; }
 
 double YType::pointSizeForPixels(double pixels) { return pixels * 72.0 / logicalDpi(); }
 
-QFont YType::font(double pixels, QFont::Weight weight) { return make(textFamily(), pixels, weight); }
-QFont YType::monoFont(double pixels, QFont::Weight weight) { return make(monoFamily(), pixels, weight); }
+QFont YType::font(double pixels, QFont::Weight weight) { return make(textFamilies(), pixels, weight); }
+QFont YType::monoFont(double pixels, QFont::Weight weight)
+{
+    return make(QStringList{monoFamily()} + cjkFamilies(), pixels, weight);
+}
 
 QFont YType::title()
 {

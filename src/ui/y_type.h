@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace yorvane {
 
@@ -13,8 +14,12 @@ struct YType {
     static QFont bodyStrong(); // 13, medium
     static QFont caption();    // 11.5, regular
 
-    static QString textFamily(); // Inter
+    // Inter. Writing it as a family name (QML's font.family) also brings the fallback families below, for the
+    // characters Inter has no glyph for.
+    static QString textFamily();
     static QString monoFamily(); // JetBrains Mono
+    // Inter, then the faces of the scripts Inter lacks: Japanese, Korean and Chinese (Noto Sans CJK).
+    static QStringList textFamilies();
 
     // A text font of `pixels` logical pixels (fractions kept) and the given weight.
     static QFont font(double pixels, QFont::Weight weight = QFont::Normal);

@@ -106,7 +106,10 @@ HomeWeatherSnapshot HomeWeatherReader::cityWeather(const QString& city, const QS
         if (!places.isEmpty())
             found = places.first();
     } catch (const std::exception& error) {
+        // A search that got no answer says nothing about the city: without a network the city is as good as
+        // before, and asking the person to type it again would send them the wrong way.
         qCDebug(lcWeather) << "City search failed:" << error.what();
+        return HomeWeatherSnapshot::providerUnavailable(city, u"The place search could not be reached."_s);
     }
     if (!found || !found->position)
         return HomeWeatherSnapshot::locationPermissionNeeded(kCityNotFound, city);

@@ -1,6 +1,7 @@
 #include "weather/home_weather_values.h"
 
 #include "core/icu_locale.h"
+#include "model/current_locale.h"
 
 #include <QLocale>
 #include <QTimeZone>
@@ -49,7 +50,7 @@ HomeWeatherSnapshot HomeWeatherSnapshot::providerUnavailable(const QString& loca
 
 QString HomeWeatherSnapshot::timeLabel(const QDateTime& instant)
 {
-    return timeLabel(instant, QLocale::system().name(), QTimeZone::systemTimeZone());
+    return timeLabel(instant, currentLocaleId(), QTimeZone::systemTimeZone());
 }
 
 QString HomeWeatherSnapshot::timeLabel(const QDateTime& instant, const QString& localeId, const QTimeZone& zone)

@@ -46,6 +46,32 @@ INSTANTIATE_TEST_SUITE_P(
                    "Backend-status or source-marked read invites", -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(DrawerTexts, SummaryAndHeaderSpeakThePersonsLanguage)
+{
+    struct Row {
+        const char* language;
+        int unread;
+        int pending;
+        QString title;
+        QString subtitle;
+        QString header;
+    };
+    const Row rows[] = {
+        {"de", 1, 0, "1 ungelesene Benachrichtigung", "1 ungelesen insgesamt", "1 ungelesen"},
+        {"de", 7, 2, "7 ungelesene Benachrichtigungen", "2 offene Einladungen", "7 ungelesen"},
+        {"fr", 1, 1, "1 notification non lue", "1 invitation en attente", "1 non lue"},
+        {"fr", 0, 0, "Aucune notification non lue", "0 non lue au total", "0 non lue"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.language) + " " + std::to_string(row.unread));
+        const QString language = QString::fromLatin1(row.language);
+        EXPECT_EQ(Texts::summaryTitle("notifications", "unread", row.unread, row.pending, language), row.title);
+        EXPECT_EQ(Texts::summarySubtitle("notifications", "unread", row.unread, row.pending, language), row.subtitle);
+        EXPECT_EQ(Texts::unreadBadge(row.unread, language), row.header);
+    }
+    EXPECT_EQ(Texts::summaryTitle("invites", "pastInvites", 0, 0, "de"), "Frühere Einladungen");
+}
+
 TEST(DrawerTexts, BadgesCapAtNinetyNineButTheHeaderShowsTheWholeCount)
 {
     struct Row {

@@ -229,8 +229,12 @@ TEST_F(ProfileModuleTest, TheSignInAndTheInvitesPanelShowTheSetupWhileItIsTheRou
     EXPECT_TRUE(appears(QStringLiteral("setupWizardView")));
     EXPECT_EQ(find(QStringLiteral("signIn")), nullptr);
 
-    // Finishing while nobody is signed in keeps nothing and says why.
+    // Finishing while nobody is signed in keeps nothing and says why. (The machine running the test may
+    // name no country, and the wizard would ask for one first.)
     click(QStringLiteral("wizardPrimary"));
+    QQuickItem* country = find(QStringLiteral("countryField"));
+    ASSERT_NE(country, nullptr);
+    country->setProperty("text", QStringLiteral("Germany"));
     click(QStringLiteral("wizardPrimary"));
     click(QStringLiteral("wizardPrimary"));
     EXPECT_EQ(find(QStringLiteral("wizardMessage"))->property("text").toString(), "Sign in before saving account setup.");

@@ -48,16 +48,21 @@ TEST_P(RegionProposalTest, ComesFromThisComputersLocaleAndZone)
 INSTANTIATE_TEST_SUITE_P(
     Computers, RegionProposalTest,
     ::testing::Values(
-        ProposalCase{"unitedStates", {"en_US.UTF-8", "America/New_York"}, "US", "United States", "mdy", "h12"},
-        ProposalCase{"regionInLowerCase", {"en_us", "America/Chicago"}, "US", "United States", "mdy", "h12"},
-        ProposalCase{"germany", {"de_DE.UTF-8@euro", "Europe/Berlin"}, "DE", "Germany", "longDMY", "h24"},
-        ProposalCase{"britain", {"en_GB.UTF-8", "Europe/London"}, "GB", "United Kingdom", "longDMY", "h24"},
-        ProposalCase{"japan", {"ja_JP.UTF-8", "Asia/Tokyo"}, "JP", "Japan", "ymd", "h24"},
-        ProposalCase{"philippines", {"fil_PH", "Asia/Manila"}, "PH", "Philippines", "mdy", "h12"},
-        // A region that is no country code stands as both code and name.
-        ProposalCase{"numericRegion", {"es_419", "America/Mexico_City"}, "419", "419", "longDMY", "h24"},
-        // No region: the first country of the list.
-        ProposalCase{"noRegion", {"C", "UTC"}, "AF", "Afghanistan", "longDMY", "h24"}),
+        ProposalCase{"unitedStates", {"en_US.UTF-8", "America/New_York", "US"}, "US", "United States", "mdy", "h12"},
+        ProposalCase{"regionInLowerCase", {"en_us", "America/Chicago", "US"}, "US", "United States", "mdy", "h12"},
+        ProposalCase{"germany", {"de_DE.UTF-8@euro", "Europe/Berlin", "DE"}, "DE", "Germany", "longDMY", "h24"},
+        ProposalCase{"britain", {"en_GB.UTF-8", "Europe/London", "GB"}, "GB", "United Kingdom", "longDMY", "h24"},
+        ProposalCase{"japan", {"ja_JP.UTF-8", "Asia/Tokyo", "JP"}, "JP", "Japan", "ymd", "h24"},
+        ProposalCase{"philippines", {"fil_PH", "Asia/Manila", "PH"}, "PH", "Philippines", "mdy", "h12"},
+        // The locale's country wins over the zone's: a German locale on a machine set to Lisbon time.
+        ProposalCase{"localeBeforeZone", {"de_DE.UTF-8", "Europe/Lisbon", "PT"}, "DE", "Germany", "longDMY", "h24"},
+        // A region that is no country falls through to the zone.
+        ProposalCase{"numericRegion", {"es_419", "America/Mexico_City", "MX"}, "MX", "Mexico", "longDMY", "h24"},
+        // LANG=C.UTF-8 names no region: the zone's country.
+        ProposalCase{"cLocaleTakesTheZone", {"C.UTF-8", "Europe/Berlin", "DE"}, "DE", "Germany", "longDMY", "h24"},
+        // Neither names a country: none is proposed, and the person picks one.
+        ProposalCase{"noRegionNoZone", {"C", "UTC", ""}, "", "", "longDMY", "h24"},
+        ProposalCase{"cUtf8WithEtcZone", {"C.UTF-8", "Etc/UTC", ""}, "", "", "longDMY", "h24"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SampleCase {
@@ -88,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SampleCase{"english", "English", "US", TimeFormatStyle::h12,
                    {"15/05/2026", "05/15/2026", "2026-05-15", "15 May 2026"}},
-        SampleCase{"german", "de", "CH", TimeFormatStyle::h24, {"15/05/2026", "05/15/2026", "2026-05-15", "15 Mai 2026"}},
+        SampleCase{"german", "de", "CH", TimeFormatStyle::h24, {"15/05/2026", "05/15/2026", "2026-05-15", "15. Mai 2026"}},
         // Countries whose own calendar is not the Gregorian one.
         SampleCase{"persianCalendar", "English", "AF", TimeFormatStyle::h24,
                    {"15/05/2026", "05/15/2026", "2026-05-15", "15 May 2026"}},
@@ -96,12 +101,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {"15/05/2026", "05/15/2026", "2026-05-15", "15 May 2026"}},
         // Far east of GMT, where 13:00 UTC is already the next day's night hours, the day stays the 15th.
         SampleCase{"japanese", "ja", "NZ", TimeFormatStyle::h12,
-                   {"15/05/2026", "05/15/2026", "2026-05-15", QString::fromUtf8("15 5月 2026")}}),
+                   {"15/05/2026", "05/15/2026", "2026-05-15", QString::fromUtf8("2026年5月15日")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RegionPickerSearch, MatchesTitleOrSubtitleIgnoringCaseAndAccents)
 {
-    const RegionSetupModel model(nullptr, {"en_US", "America/New_York"});
+    const RegionSetupModel model(nullptr, {"en_US", "America/New_York", "US"});
     const qsizetype countries = model.countryOptions({}).size();
     EXPECT_GT(countries, 200);
     EXPECT_EQ(model.countryOptions("   ").size(), countries);
@@ -133,7 +138,7 @@ TEST_F(RegionSetupTest, ConfirmingSavesTheChoicesAndTheSheetDoesNotComeBack)
                ScriptedReply::envelope(QJsonObject{{"profile", QJsonObject{{"id", kUserId}, {"email", "ann@example.test"}}}}));
     backend.clearRequests();
 
-    RegionSetupModel model(&prefs(), {"de_DE.UTF-8", "Europe/Berlin"});
+    RegionSetupModel model(&prefs(), {"de_DE.UTF-8", "Europe/Berlin", "DE"});
     EXPECT_EQ(model.countryCode(), "DE");
     EXPECT_EQ(model.timezone(), "Europe/Berlin");
     EXPECT_EQ(model.dateFormat(), "longDMY");
@@ -218,8 +223,7 @@ TEST_P(RegionSheetConfirmTest, StaysUntilConfirmedAndThenGoes)
     ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return openSheet() != nullptr; }, 2000));
 
-    // Escape and a click beside it leave it open.
-    QTest::keyClick(window(), Qt::Key_Escape);
+    // A click beside it leaves it open (Escape sets it aside: the keyboard tests cover that way out).
     QTest::mouseClick(window(), Qt::LeftButton, {}, QPoint(5, window()->height() - 5));
     QTest::qWait(50);
     EXPECT_NE(openSheet(), nullptr);
@@ -227,6 +231,11 @@ TEST_P(RegionSheetConfirmTest, StaysUntilConfirmedAndThenGoes)
 
     auto* confirm = window()->findChild<QQuickItem*>("confirmSetup");
     ASSERT_NE(confirm, nullptr);
+    // The machine running the test may name no country: then the sheet waits for one to be picked.
+    auto* setup = qobject_cast<RegionSetupModel*>(openSheet()->property("setup").value<QObject*>());
+    ASSERT_NE(setup, nullptr);
+    setup->selectCountry("DE");
+    QTest::qWait(20);
     GetParam().confirm(window(), confirm);
     EXPECT_FALSE(prefs().regionSheetPresented());
     EXPECT_TRUE(QTest::qWaitFor([&] { return openSheet() == nullptr; }, 2000));

@@ -46,7 +46,12 @@ INSTANTIATE_TEST_SUITE_P(
                       // A zone that is its own only piece names no city.
                       CityCase{"utc", "UTC", "Germany", "Germany"},
                       CityCase{"empty", "", "Germany", "Germany"},
-                      CityCase{"onlySlashes", "///", "Germany", "Germany"}),
+                      CityCase{"onlySlashes", "///", "Germany", "Germany"},
+                      // An offset zone is no place, and without a country there is nothing to propose.
+                      CityCase{"offsetZone", "Etc/UTC", "", ""},
+                      CityCase{"offsetZoneWithCountry", "Etc/GMT+3", "Brazil", "Brazil"},
+                      // Without a country the city stands alone, never "Berlin, ".
+                      CityCase{"noCountry", "Europe/Berlin", "", "Berlin"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class RegionWeatherTest : public AppStateTest {
@@ -69,7 +74,7 @@ public:
     PreferencesState& prefs() { return *app().preferences(); }
 
     // The sheet of a signed-in account on a computer in the United States.
-    std::unique_ptr<RegionSetupModel> openSheet(ComputerRegion computer = {"en_US.UTF-8", "America/New_York"})
+    std::unique_ptr<RegionSetupModel> openSheet(ComputerRegion computer = {"en_US.UTF-8", "America/New_York", "US"})
     {
         if (!app().isAuthenticated())
             startSignedIn();
@@ -266,6 +271,34 @@ TEST_F(RegionWeatherTest, AnEmptyCityExplainsItselfAndATileClearsTheLastResult)
     EXPECT_EQ(sheet->weatherChoice(), "manualCity");
 }
 
+TEST_F(RegionWeatherTest, WithoutARegionNoCountryIsProposedAndConfirmWaitsForOne)
+{
+    InlineAsyncScope inlineAsync;
+    // LANG=C.UTF-8 on a machine kept on UTC: neither the locale nor the zone names a country.
+    auto sheet = openSheet({"C.UTF-8", "Etc/UTC", ""});
+    EXPECT_EQ(sheet->countryCode(), "");
+    EXPECT_EQ(sheet->countryName(), "");
+    EXPECT_EQ(sheet->manualCity(), "") << "no \"UTC, <some country>\" city";
+    sheet->selectWeatherChoice("skip");
+    EXPECT_FALSE(sheet->canConfirm());
+    const QString before = prefs().user().locale.countryCode;
+    sheet->confirm();
+    EXPECT_EQ(sheet->weatherMessage(), "Choose a country from the list.");
+    EXPECT_EQ(prefs().user().locale.countryCode, before) << "nothing is saved";
+    EXPECT_TRUE(prefs().regionSheetPresented());
+
+    sheet->selectCountry("DE");
+    EXPECT_TRUE(sheet->canConfirm());
+    sheet->confirm();
+    EXPECT_EQ(prefs().user().locale.countryCode, "DE");
+    EXPECT_FALSE(prefs().regionSheetPresented());
+
+    // The same machine with its zone set to a place: that place's country.
+    auto zoned = openSheet({"C.UTF-8", "Europe/Vienna", "AT"});
+    EXPECT_EQ(zoned->countryCode(), "AT");
+    EXPECT_EQ(zoned->manualCity(), "Vienna, Austria");
+}
+
 TEST_F(RegionWeatherTest, OneConfirmationAtATimeAndItEndsWithTheSourceItStartedWith)
 {
     InlineAsyncScope inlineAsync;
@@ -330,6 +363,8 @@ TEST_F(RegionWeatherTest, TheSheetShowsEachSourceWithoutAWarning)
     QPointer<RegionSetupModel> setup = current();
     ASSERT_NE(setup, nullptr);
     setup->setWeather(input.weather);
+    // The machine running the test may name no country; the sheet then waits for one.
+    setup->selectCountry("FR");
     input.geocoder->answers.insert("Lyon", {place("Lyon", "FR", "France", {}, "Auvergne-Rhône-Alpes"),
                                             place("Lyon", "US", "United States", {}, "Kansas")});
     const QString out = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");

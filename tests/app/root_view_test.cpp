@@ -8,6 +8,7 @@
 #include "store/task_store.h"
 #include "support/popup_checks.h"
 #include "support/qml_loader.h"
+#include "support/visual_items.h"
 #include "ui/y_theme.h"
 
 #include <QBuffer>
@@ -340,6 +341,67 @@ TEST_F(RootViewTest, QuickAddAsksForTheComposerOnceEachTime)
     loader.expectClean();
 }
 
+// Quick Add › Reminder, chosen with the mouse from any module, leaves the caret in the reminder's title: what
+// the person types next is the title. Once from another module (the screen is made by the step) and once
+// more while All Tasks is already on screen with its composer open.
+TEST_F(RootViewTest, QuickAddReminderPutsTheCaretInTheReminderTitle)
+{
+    demo = true;
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    window()->resize(1280, 820);
+    activate(*this);
+    settleWindow(*window());
+    QString expected;
+    for (const QString& typed : {QStringLiteral("Water the ferns"), QStringLiteral(" today")}) {
+        SCOPED_TRACE(typed.toStdString());
+        click(*this, "quickAdd");
+        settleWindow(*window());
+        QQuickItem* entry = find("quickAddReminder");
+        ASSERT_NE(entry, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return entry->isVisible() && entry->width() > 0; }, 2000));
+        clickCentre(*window(), *entry);
+        ASSERT_TRUE(appears(QStringLiteral("reminderTitleField")));
+        settleWindow(*window());
+        QQuickItem* field = find("reminderTitleField");
+        ASSERT_NE(field, nullptr);
+        for (const QChar c : typed)
+            QTest::keyClick(window(), c.toLatin1());
+        settleWindow(*window());
+        expected += typed;
+        EXPECT_TRUE(field->hasActiveFocus());
+        // The second round finds the form open with what the first typed, and the caret after it.
+        EXPECT_EQ(field->property("text").toString(), expected);
+        // The caret leaves the field, as when the person clicks elsewhere.
+        field->setFocus(false);
+        ASSERT_FALSE(field->hasActiveFocus());
+    }
+    loader.expectClean();
+}
+
+// In the smallest window the shell gives the Agenda the room left beside the sidebar; the details of the
+// selected item stand beside the presentation there, in sight, not a page further down.
+TEST_F(RootViewTest, TheAgendaShowsItsDetailsBesideThePresentationInTheSmallestWindow)
+{
+    demo = true;
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    window()->resize(window()->minimumSize());
+    ASSERT_EQ(window()->size(), QSize(1280, 820));
+    click(*this, "module_agenda");
+    ASSERT_TRUE(appears(QStringLiteral("agendaBody")));
+    settleWindow(*window());
+    QQuickItem* detail = findVisual(window()->contentItem(), QStringLiteral("agendaDetail"));
+    QQuickItem* presentation = findVisual(window()->contentItem(), QStringLiteral("agendaPresentation"));
+    ASSERT_TRUE(detail && presentation);
+    const QRectF details = detail->mapRectToScene(QRectF(0, 0, detail->width(), detail->height()));
+    const QRectF shown = presentation->mapRectToScene(QRectF(0, 0, presentation->width(), presentation->height()));
+    EXPECT_GT(details.left(), shown.right());
+    EXPECT_LT(details.top(), 820 / 2) << "the details start in the upper half of the window";
+    EXPECT_LE(details.right(), 1280);
+    loader.expectClean();
+}
+
 // What the person leaves in a module is there when they come back: the projects screen is made the first
 // time it is chosen, not with the shell, and kept while another module is on screen.
 TEST_F(RootViewTest, TheProjectsScreenIsMadeOnFirstShowAndKeptWhileAway)
@@ -549,15 +611,93 @@ TEST_F(RootViewTest, MenusDialogsAndSheetsHideWhatIsUnderThemInEveryPreset)
         EXPECT_TRUE(coversWhatIsUnder(window(), backgroundOf(about))) << "the About dialog";
         QMetaObject::invokeMethod(about, "close");
 
+        // Every other popup of the shell: the menus of the menu bar, the top bar's menus and search results.
+        auto closed = [](QObject* popup) {
+            return QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }, 2000);
+        };
+        auto covers = [&](QObject* popup, const char* what) {
+            ASSERT_NE(popup, nullptr) << what;
+            ASSERT_TRUE(opened(popup)) << what;
+            EXPECT_TRUE(coversWhatIsUnder(window(), backgroundOf(popup))) << what;
+            QMetaObject::invokeMethod(popup, "close");
+            EXPECT_TRUE(closed(popup)) << what;
+        };
+        for (const char* menu : {"viewMenu", "navigateMenu", "appearanceMenu", "helpMenu"}) {
+            auto* opening = find<QObject>(QString::fromLatin1(menu));
+            ASSERT_NE(opening, nullptr) << menu;
+            QMetaObject::invokeMethod(opening, "open");
+            covers(opening, menu);
+        }
+        for (const char* pill : {"avatarButton", "quickAdd", "syncPill"}) {
+            auto* button = find<QObject>(QString::fromLatin1(pill));
+            ASSERT_NE(button, nullptr) << pill;
+            QMetaObject::invokeMethod(button, "openMenu");
+            covers(button->property("madeMenu").value<QObject*>(), pill);
+        }
+        auto* search = find<QObject>("searchField");
+        ASSERT_NE(search, nullptr);
+        search->setProperty("text", QStringLiteral("a"));
+        search->setProperty("showsResults", true);
+        auto* results = find<QObject>("searchPopover");
+        ASSERT_NE(results, nullptr);
+        ASSERT_TRUE(opened(results));
+        EXPECT_TRUE(coversWhatIsUnder(window(), backgroundOf(results))) << "the search results";
+        picture(QStringLiteral("popup-search-") + preset);
+        search->setProperty("showsResults", false);
+        search->setProperty("text", QString());
+        EXPECT_TRUE(closed(results));
+
         app().preferences()->setRegionSheetPresented(true);
         QObject* sheet = nullptr;
         ASSERT_TRUE(QTest::qWaitFor([&] { return (sheet = find<QObject>("regionWeatherSetupSheet")) != nullptr; }, 2000));
         ASSERT_TRUE(opened(sheet));
         EXPECT_TRUE(coversWhatIsUnder(window(), backgroundOf(sheet))) << "the region sheet";
         picture(QStringLiteral("popup-sheet-") + preset);
+        auto* picker = find<QObject>("pickerPopup");
+        ASSERT_NE(picker, nullptr);
+        QMetaObject::invokeMethod(picker, "open");
+        covers(picker, "the region sheet's picker");
         app().preferences()->setRegionSheetPresented(false);
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    loader.expectClean();
+}
+
+// How far apart two colours are, by the channel that differs most.
+int colourDistance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// On a light bar every plate of the top bar has an outline a person can see: at the middle of its left edge
+// the edge differs clearly from the bar just outside it.
+TEST_F(RootViewTest, TopBarPlatesShowTheirEdgeInLightPresets)
+{
+    demo = true;
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    window()->resize(1280, 820);
+    ASSERT_TRUE(appears("mainShell"));
+    const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+    for (const char* preset : {"lightCalm", "yorvaneLightGlassy"}) {
+        SCOPED_TRACE(preset);
+        app().preferences()->updateThemePreset(QString::fromLatin1(preset));
+        settleWindow(*window());
+        const QImage frame = window()->grabWindow();
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            frame.save(dir + QStringLiteral("/top-bar-") + QString::fromLatin1(preset) + QStringLiteral(".png"));
+        }
+        for (const char* plate : {"searchField", "quickAdd", "syncPill", "avatarButton", "weather", "dateTime"}) {
+            QQuickItem* item = findVisual(window()->contentItem(), QString::fromLatin1(plate));
+            ASSERT_NE(item, nullptr) << plate;
+            const QRectF box = item->mapRectToScene(item->boundingRect());
+            const int y = int(box.center().y());
+            const int edge = int(box.left());
+            const int distance = colourDistance(frame.pixel(edge, y), frame.pixel(edge - 3, y));
+            EXPECT_GE(distance, 24) << plate << " has no visible edge";
+        }
     }
     loader.expectClean();
 }

@@ -563,5 +563,37 @@ TEST_F(SearchModelTest, OnlyFixedTextsAreTranslated)
     EXPECT_EQ(model.header(), "Suchergebnisse");
 }
 
+TEST_F(SearchModelTest, FindsWhatARowShowsInTheInterfacesLanguageAndTheEnglishWords)
+{
+    answer({project("Roof", ProjectMode::local, YProjectStatus::inProgress)},
+           {item("t1", YOverviewItemKind::task, "Roof tiles")});
+    model.setAccount("ann");
+    model.loadIfDue();
+    const struct {
+        const char* name;
+        const char* language;
+        const char* query;
+        QStringList titles;
+    } cases[] = {
+        // The German title and subtitle of a page, in any case.
+        {"germanTitle", "de", "Darstellung", {"Darstellung"}},
+        {"germanTitleLowerCase", "de", "darstellung", {"Darstellung"}},
+        {"germanSubtitle", "de", "Arbeitsbereichsübersicht", {"Start"}},
+        // The English words still find the page shown in German.
+        {"englishAlias", "de", "appearance", {"Darstellung"}},
+        // The fixed words of a project's and an item's subtitle as shown.
+        {"projectStatusShown", "de", "in arbeit", {"Roof"}},
+        {"itemKindShown", "de", "aufgabe", {"Alle Aufgaben", "Roof tiles"}},
+        // In English only the English texts count: the German word finds nothing.
+        {"germanWordInEnglish", "en", "Darstellung", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        model.setLanguageCode(QString::fromLatin1(c.language));
+        model.setText(QString::fromUtf8(c.query));
+        EXPECT_EQ(titles(), c.titles);
+    }
+}
+
 } // namespace
 } // namespace yorvane

@@ -1,14 +1,6 @@
 // The top bar in the main window over the seeded demo workspace: the search popover as the person uses it,
 // Ctrl+K, the weather pill fed by the weather services, and the glass plates in a dark and a light preset.
-#include "app/qml_plugins.h"
-#include "app/state/app_state_fixture.h"
-#include "demo/demo_workspace.h"
-#include "demo/marketing_demo_mode.h"
-#include "platform/in_memory_location_provider.h"
-#include "platform/in_memory_user_defaults.h"
-#include "store/local/local_project_data_store.h"
-#include "support/qml_loader.h"
-#include "weather/weather_fakes.h"
+#include "app/demo_window_fixture.h"
 
 #include <QColor>
 #include <QDir>
@@ -20,91 +12,8 @@
 namespace yorvane::test {
 namespace {
 
-class ToolbarViewTest : public AppStateTest {
+class ToolbarViewTest : public DemoWindowTest {
 public:
-    // The state of the demo as the application makes it, over a local store of the demo's scope in the test's
-    // folder, seeded for real, and the weather reader in demo mode.
-    void startDemo()
-    {
-        api();
-        const QString file = path(QStringLiteral("demo.store"));
-        store = std::make_shared<LocalProjectDataStore>(MarketingDemoMode::localScopeKey(), file);
-        AppStateSetup setup;
-        setup.client = client;
-        setup.makeProjectData = [this](const std::shared_ptr<APIClient>&) {
-            return ProjectDataBinding{store, [this](const QString& key) { scopes.append(key); }, {}};
-        };
-        setup.browser = [](const QUrl&) { return true; };
-        setup.demo.isEnabled = [this] { return demo; };
-        setup.demo.scopeKey = MarketingDemoMode::localScopeKey();
-        setup.demo.seed = [this] { DemoWorkspace::prepare(*store); };
-        setup.demo.snapshot = [] {
-            AppDataSnapshot snapshot;
-            snapshot.isAuthenticated = true;
-            snapshot.user.id = QUuid::createUuid();
-            snapshot.user.email = QStringLiteral("demo@example.test");
-            snapshot.user.displayName = QStringLiteral("Demo Person");
-            snapshot.workspace.id = QUuid::createUuid();
-            snapshot.workspace.name = QStringLiteral("Demo Workspace");
-            return snapshot;
-        };
-        setup.preferencesFile = path(QStringLiteral("preferences.ini"));
-        setup.onboardingFlagsFile = path(QStringLiteral("onboarding.ini"));
-        setup.clock = [this] { return now; };
-        setup.notificationServiceProbe = [] { return true; };
-        setup.desktopNotifier = notifier;
-        setup.remindersFile = [this](const QString& key) { return path(key + QStringLiteral("-reminders.json")); };
-        HomeWeatherReader::Services weatherServices;
-        weatherServices.location = std::make_shared<InMemoryLocationProvider>();
-        weatherServices.geocoder = std::make_shared<FakeGeocoder>();
-        weatherServices.forecaster = std::make_shared<FakeForecaster>();
-        weatherServices.defaults = std::make_shared<InMemoryUserDefaults>();
-        weatherServices.demoMode = [] { return true; };
-        setup.weather.reader = std::make_shared<HomeWeatherReader>(weatherServices);
-        demo = true;
-        state = std::make_unique<AppState>(std::move(setup));
-        state->start();
-        ASSERT_TRUE(state->isAuthenticated());
-        ASSERT_FALSE(store->listProjects().isEmpty());
-    }
-
-    QQuickWindow* window()
-    {
-        if (!window_) {
-            loader.setInitialProperties({{QStringLiteral("appState"), QVariant::fromValue(&app())}});
-            window_ = qobject_cast<QQuickWindow*>(loader.load(QUrl(QString::fromLatin1(mainWindowUrl))));
-            if (window_) {
-                window_->resize(1280, 820);
-                window_->show();
-                window_->requestActivate();
-                EXPECT_TRUE(QTest::qWaitForWindowActive(window_));
-            }
-        }
-        return window_;
-    }
-
-    template <class T = QQuickItem> T* find(const QString& name)
-    {
-        if (!window())
-            return nullptr;
-        if (T* found = window()->findChild<T*>(name))
-            return found;
-        return findIn<T>(window()->contentItem(), name);
-    }
-
-    template <class T> static T* findIn(QQuickItem* item, const QString& name)
-    {
-        for (QQuickItem* child : item->childItems()) {
-            if (child->objectName() == name) {
-                if (T* found = qobject_cast<T*>(child))
-                    return found;
-            }
-            if (T* found = findIn<T>(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-
     // Every item of that name on screen (the popover's rows live in the window's overlay).
     QList<QQuickItem*> shownItems(const QString& name)
     {
@@ -155,11 +64,6 @@ public:
         window()->grabWindow().save(folder + u'/' + name + QStringLiteral(".png"));
     }
 
-    std::shared_ptr<LocalProjectDataStore> store;
-    QmlLoader loader;
-
-private:
-    QQuickWindow* window_ = nullptr;
 };
 
 TEST_F(ToolbarViewTest, FocusOpensGoToAndTypingFindsTheDemosProjectsAndWork)
@@ -281,10 +185,13 @@ TEST_F(ToolbarViewTest, GlassPlatesFollowThePresetsColourScheme)
         const QColor fill = plate->property("fill").value<QColor>();
         EXPECT_EQ(fill.rgb(), QColor(Qt::white).rgb()) << preset;
         EXPECT_NEAR(fill.alphaF(), dark ? 0.045 : 0.72, 0.01) << preset;
-        EXPECT_NEAR(plate->property("stroke").value<QColor>().alphaF(), dark ? 0.1 : 0.62, 0.01) << preset;
+        // A white edge on a light bar shows nothing: there the edge is a dark hairline.
+        const QColor stroke = plate->property("stroke").value<QColor>();
+        EXPECT_EQ(stroke.rgb(), dark ? QColor(Qt::white).rgb() : QColor(Qt::black).rgb()) << preset;
+        EXPECT_NEAR(stroke.alphaF(), dark ? 0.1 : 0.17, 0.01) << preset;
 
         plate->setProperty("active", true);
-        EXPECT_NEAR(plate->property("stroke").value<QColor>().alphaF(), dark ? 0.36 : 0.28, 0.01) << preset;
+        EXPECT_NEAR(plate->property("stroke").value<QColor>().alphaF(), dark ? 0.36 : 0.5, 0.01) << preset;
         EXPECT_NE(plate->property("fill").value<QColor>().rgb(), QColor(Qt::white).rgb()) << preset;
     }
     // The menus of the bar and the search popover in the light preset, for the eye.

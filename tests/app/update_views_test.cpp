@@ -6,6 +6,7 @@
 #include "app/state/app_state_fixture.h"
 #include "platform/in_memory_update_engine.h"
 #include "support/qml_loader.h"
+#include "support/visual_items.h"
 
 #include <QDir>
 #include <QQuickItem>
@@ -66,8 +67,12 @@ protected:
     // The first probe runs 1.5 s after the start; later ones wait 900 s on the fixture's fixed clock.
     void settle()
     {
-        QTest::qWait(1700);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return app().updates()->canCheckForUpdates(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                settleWindow(*window());
+                return !engine->calls().isEmpty() && app().updates()->canCheckForUpdates();
+            },
+            5000));
     }
 
     bool pillShows(const QString& title)

@@ -79,6 +79,16 @@ TEST(IcuLocale, FormatsFixedPatterns)
     }
 }
 
+TEST(IcuLocale, DatesAreGregorianUnlessTheIdAsksForAnotherCalendar)
+{
+    const QDate day(2026, 5, 15);
+    // Thailand keeps the Buddhist calendar and Iran the Persian one as their regions' own.
+    EXPECT_EQ(formatPattern(day, "yyyy", "th_TH"), "2026");
+    EXPECT_EQ(formatPattern(day, "yyyy", "en_IR@hours=h23"), "2026");
+    EXPECT_EQ(formatPattern(day, "MMMM", "en_IR"), "May");
+    EXPECT_EQ(formatPattern(day, "yyyy", "th_TH@calendar=buddhist"), "2569");
+}
+
 TEST(IcuLocale, CivilDaysNeverShift)
 {
     // A civil day is formatted as itself whatever zone the process runs in.
@@ -86,6 +96,26 @@ TEST(IcuLocale, CivilDaysNeverShift)
     EXPECT_EQ(formatSkeleton(day, "yMMMd", "en_US"), "Jan 1, 2026");
     EXPECT_EQ(formatSkeleton(day, "yMMMMEEEEd", "de_DE"), "Donnerstag, 1. Januar 2026");
     EXPECT_EQ(formatPattern(QDate(2025, 12, 31), "EEEE d MMMM", "en_US"), "Wednesday 31 December");
+}
+
+TEST(IcuLocale, DatesAreGregorianUnlessTheLocaleNamesACalendar)
+{
+    const QDate day(2026, 12, 18);
+    const struct {
+        const char* name;
+        const char* locale;
+        const char* expected;
+    } cases[] = {
+        // Regions whose own calendar is another: the Solar Hijri, the Buddhist era, the Japanese eras.
+        {"englishInAfghanistan", "en_AF@hours=h23", "Dec 18, 2026"},
+        {"persianInIran", "fa_IR", "\u06F1\u06F8 \u062F\u0633\u0627\u0645\u0628\u0631 \u06F2\u06F0\u06F2\u06F6"},
+        {"thaiInThailand", "th_TH", "18 \u0E18.\u0E04. 2026"},
+        // Asked for by name, the other calendar is used.
+        {"buddhistByName", "th_TH@calendar=buddhist", "18 \u0E18.\u0E04. 2569"},
+        {"persianByNameWithHours", "en_AF@calendar=persian;hours=h23", "Azar 27, 1405 AP"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatSkeleton(day, "yMMMd", c.locale), QString::fromUtf8(c.expected)) << c.name;
 }
 
 TEST(IcuLocale, UnusableInputGivesEmptyText)

@@ -93,29 +93,62 @@ TEST(AppLocalizationLookup, TakesTheFirstTableThatHoldsTheKey)
     }
 }
 
-TEST(AppLocalizationLookup, FallsBackWordByWordOnWholeWords)
+TEST(AppLocalizationLookup, TranslatesSingleWordsAloneAndLeavesSentencesWholeInEnglish)
 {
     const LookupCase cases[] = {
-        {"each word replaced", "Company Name", "fr", "Entreprise Nom"},
-        {"key with trailing blank", "No widgets", "tr", "Yok: widgets"},
-        {"longer key first", "Members", "de", "Mitglieder"},
-        {"several words", "Project Members", "de", "Projekt Mitglieder"},
-        {"punctuation ends a word", "Loading...", "fr", "Chargement..."},
-        {"slash ends a word", "Reminder/Task", "fr", "Rappel/Tâche"},
-        {"case-sensitive", "my project", "fr", "my project"},
-        {"not inside a longer word", "Projector", "fr", "Projector"},
-        {"not at the end of a word", "Renaming", "fr", "Renaming"},
-        {"not when a word continues it", "Nobody", "tr", "Nobody"},
+        // Words that only the word table holds.
+        {"word alone", "Calendar", "de", "Kalender"},
+        {"word alone, non-Latin", "Current", "ja", "現在"},
+        {"word alone, another language", "Selected", "sv", "Vald"},
+        // Texts without a row of their own: none of their known words may be replaced.
+        {"two known words", "Company Name", "fr", "Company Name"},
+        {"key with trailing blank starting a text", "No widgets", "tr", "No widgets"},
+        {"sentence starting with a known word", "No notification service is running on this desktop.", "de",
+         "No notification service is running on this desktop."},
+        {"known word before an unknown one", "Task due soon", "de", "Task due soon"},
+        {"known word with punctuation", "Loading...", "fr", "Loading..."},
+        {"known words around a slash", "Reminder/Task", "fr", "Reminder/Task"},
+        {"word in another case", "members", "de", "members"},
+        {"word with a blank around it", " Members", "de", " Members"},
         {"no key and no word", "Quarterly report", "de", "Quarterly report"},
-        {"word equal to its translation", "Status", "de", "Status"},
-        {"non-Latin result", "Current Members", "ja", "現在 メンバー"},
         {"Turkish-only key in Korean stays English", "Surface", "ko", "Surface"},
     };
     for (const LookupCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(AppLocalization::localized(c.text, c.language), c.expected);
-        // The second lookup is answered from the remembered result and must not differ.
-        EXPECT_EQ(AppLocalization::localized(c.text, c.language), c.expected);
+    }
+}
+
+struct CountCase {
+    const char* name;
+    qint64 count;
+    QString one;
+    QString other;
+    QString language;
+    QString expected;
+};
+
+TEST(AppLocalizationLookup, ChoosesTheFormOfACountByTheLanguagesPluralRules)
+{
+    const QString one = "%1 unread notification";
+    const QString other = "%1 unread notifications";
+    const CountCase cases[] = {
+        {"English one", 1, one, other, "en", "1 unread notification"},
+        {"English other", 2, one, other, "en", "2 unread notifications"},
+        {"English zero is other", 0, one, other, "en", "0 unread notifications"},
+        {"German one", 1, one, other, "de", "1 ungelesene Benachrichtigung"},
+        {"German other", 12, one, other, "de", "12 ungelesene Benachrichtigungen"},
+        // French counts 0 with 1; the choice is the language's rule, not "is it 1".
+        {"French zero is one", 0, one, other, "fr", "0 notification non lue"},
+        {"French other", 3, one, other, "fr", "3 notifications non lues"},
+        {"language value normalised", 1, one, other, " Deutsch ", "1 ungelesene Benachrichtigung"},
+        {"phrase row of the English form without a counted row", 3, "%1 item", "%1 items", "de", "3 Einträge"},
+        {"no row at all stays English", 4, "%1 gadget", "%1 gadgets", "de", "4 gadgets"},
+        {"no row, English one", 1, "%1 gadget", "%1 gadgets", "de", "1 gadget"},
+    };
+    for (const CountCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(AppLocalization::localizedCount(c.count, c.one, c.other, c.language), c.expected);
     }
 }
 

@@ -84,3 +84,39 @@ TEST(AppLocalizedFormatWeekdays, NamesTheDaysSundayFirstInFourWidths)
 
 } // namespace
 } // namespace yorvane
+
+namespace yorvane {
+namespace {
+
+struct DateStyleCase {
+    const char* name;
+    DateFormatStyle style;
+    const char* locale;
+    bool shortYear;
+    QString expected;
+};
+
+TEST(AppLocalizedFormatDates, WritesTheLongStyleAsTheLocaleDoes)
+{
+    const QDate day(2026, 5, 15);
+    const DateStyleCase cases[] = {
+        {"long, British English", DateFormatStyle::longDMY, "en_GB@hours=h23", false, "15 May 2026"},
+        {"long, German", DateFormatStyle::longDMY, "de_DE@hours=h23", false, "15. Mai 2026"},
+        {"long, Japanese", DateFormatStyle::longDMY, "ja_JP", false, "2026年5月15日"},
+        {"long, Korean", DateFormatStyle::longDMY, "ko_KR", false, "2026년 5월 15일"},
+        {"long, German, two-digit year", DateFormatStyle::longDMY, "de_DE", true, "15. Mai 26"},
+        {"long, Thai region keeps the Gregorian year", DateFormatStyle::longDMY, "th_TH", false, "15 พ.ค. 2026"},
+        {"day first", DateFormatStyle::dmy, "de_DE", false, "15/05/2026"},
+        {"month first, two-digit year", DateFormatStyle::mdy, "en_US", true, "05/15/26"},
+        {"year first ignores the short year", DateFormatStyle::ymd, "ja_JP", true, "2026-05-15"},
+    };
+    for (const DateStyleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString locale = QString::fromLatin1(c.locale);
+        EXPECT_EQ(icu::formatPattern(day, AppLocalizedFormat::datePattern(c.style, locale, c.shortYear), locale),
+                  c.expected);
+    }
+}
+
+} // namespace
+} // namespace yorvane

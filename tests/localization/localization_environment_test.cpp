@@ -74,7 +74,8 @@ TEST(LocalizationEnvironment, BindingsFollowTheLanguageLive)
 
     loc->setLanguageCode("ja");
     EXPECT_EQ(root->property("title").toString(), "設定");
-    EXPECT_EQ(root->property("fallback").toString(), "会社 名前");
+    // No row: shown whole in English, not with its known words replaced.
+    EXPECT_EQ(root->property("fallback").toString(), "Company Name");
     EXPECT_EQ(label->property("text").toString(), "プロジェクトから退出");
 
     loc->setLanguageCode("fr");

@@ -64,13 +64,13 @@ QStringList placeholders(const QString& text)
 bool sameAsEnglish(const QString& language, const QString& key)
 {
     static const QHash<QString, QSet<QString>> words = {
-        {"de", {"Agenda", "Domain", "Domains", "Info", "Limit", "Optional", "Portfolio", "Region", "Roadmap", "Status", "Symbol"}},
+        {"de", {"Agenda", "Domain", "Domains", "Info", "Limit", "Minute", "Optional", "Portfolio", "Region", "Roadmap", "Status", "Symbol"}},
         {"es", {"Agenda", "Personal"}},
-        {"fr", {"Actions", "Agenda", "Date", "Info", "Local / Cloud", "Mode", "Notes", "Notifications", "Page"}},
+        {"fr", {"Actions", "Agenda", "Date", "Dates", "Info", "Local / Cloud", "Minute", "Mode", "Notes", "Notifications", "Page", "Sources"}},
         {"it", {"Account", "Agenda", "File", "Home", "Password", "Roadmap"}},
         {"pl", {"Agenda", "Region", "Status", "Symbol"}},
         {"pt", {"Agenda", "Item"}},
-        {"sv", {"Agenda", "Region", "Status", "Symbol"}},
+        {"sv", {"Agenda", "Region", "Start", "Status", "Symbol"}},
         {"tr", {"Beta"}},
     };
     return words.value(language).contains(key);
@@ -151,7 +151,7 @@ QJsonObject languageFile(const QString& code)
 TEST(TranslationData, FilesHoldOnlyTheTablesTheLookupReads)
 {
     const QString tokenTable = TranslationTables::tableName(TranslationTables::Table::Token);
-    QSet<QString> known{tokenTable};
+    QSet<QString> known{tokenTable, TranslationTables::tableName(TranslationTables::Table::Plural)};
     for (TranslationTables::Table table : TranslationTables::lookupOrder)
         known.insert(TranslationTables::tableName(table));
 
@@ -183,6 +183,8 @@ TEST(TranslationData, EveryTextIsTranslatedAndKeepsPlaceholdersAndTheProductName
         const QJsonObject file = languageFile(language);
         for (auto table = file.begin(); table != file.end(); ++table) {
             const bool tokens = table.key() == QLatin1String("tokenTranslations");
+            if (table.key() == TranslationTables::tableName(TranslationTables::Table::Plural))
+                continue; // its own test below
             const QJsonObject pairs = table.value().toObject();
             for (auto pair = pairs.begin(); pair != pairs.end(); ++pair) {
                 SCOPED_TRACE((language + " " + table.key() + " \"" + pair.key() + "\"").toStdString());
@@ -198,6 +200,32 @@ TEST(TranslationData, EveryTextIsTranslatedAndKeepsPlaceholdersAndTheProductName
                 if (!tokens && !sameAsEnglish(language, key)) {
                     EXPECT_NE(text, key) << "left in English";
                 }
+            }
+        }
+    }
+}
+
+// A counted text has its form for many and only the plural categories ICU knows, each translated and keeping
+// the count's placeholder.
+TEST(TranslationData, CountedTextsHaveTheFormForManyAndKeepTheCount)
+{
+    const QSet<QString> categories{"zero", "one", "two", "few", "many", "other"};
+    const QString table = TranslationTables::tableName(TranslationTables::Table::Plural);
+    for (const QString& language : AppLocalization::supportedLanguageCodes()) {
+        const QJsonObject rows = languageFile(language).value(table).toObject();
+        if (language == "en") {
+            EXPECT_TRUE(rows.isEmpty());
+            continue;
+        }
+        for (auto row = rows.begin(); row != rows.end(); ++row) {
+            SCOPED_TRACE((language + " \"" + row.key() + "\"").toStdString());
+            const QJsonObject forms = row.value().toObject();
+            EXPECT_TRUE(forms.value("other").isString());
+            for (auto form = forms.begin(); form != forms.end(); ++form) {
+                EXPECT_TRUE(categories.contains(form.key())) << form.key().toStdString();
+                const QString text = form.value().toString();
+                EXPECT_FALSE(text.trimmed().isEmpty());
+                EXPECT_EQ(placeholders(text), placeholders(row.key())) << text.toStdString();
             }
         }
     }

@@ -3,12 +3,12 @@
 #include "model/app_language_catalog.h"
 #include "model/app_timezone_catalog.h"
 #include "model/currency_code.h"
+#include "model/current_locale.h"
 #include "scoped_device_zone.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
 
-#include <QLocale>
 #include <QSet>
 #include <QTimeZone>
 
@@ -20,13 +20,13 @@ class Catalogs : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved_ = QLocale();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        saved_ = currentLocaleId();
+        setCurrentLocaleId(QStringLiteral("en_US"));
     }
-    void TearDown() override { QLocale::setDefault(saved_); }
+    void TearDown() override { setCurrentLocaleId(saved_); }
 
 private:
-    QLocale saved_;
+    QString saved_;
 };
 
 TEST_F(Catalogs, LanguagesAreSortedByLabel)
@@ -149,11 +149,11 @@ TEST_F(Catalogs, CurrencyCodes)
     const CurrencyCode cad = *CurrencyCode::fromRawValue(u"CAD");
     for (const char* locale : {"en_US", "de_DE", "fr_CA"}) {
         SCOPED_TRACE(locale);
-        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        setCurrentLocaleId(QString::fromLatin1(locale));
         EXPECT_EQ(lira.symbol(), "₺");
         EXPECT_EQ(cad.symbol(), "C$");
     }
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    setCurrentLocaleId(QStringLiteral("en_US"));
     EXPECT_EQ(CurrencyCode::fromRawValue(u"CHF")->symbol(), "CHF");
     EXPECT_EQ(lira.displayCode(), "TL");
     EXPECT_EQ(cad.displayCode(), "CAD");

@@ -1,11 +1,10 @@
 #include "core/json.h"
+#include "model/current_locale.h"
 #include "model/y_project.h"
 #include "model/y_project_team.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
-
-#include <QLocale>
 
 namespace yorvane {
 namespace {
@@ -151,10 +150,10 @@ class ProjectTeamOrder : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved_ = QLocale();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        saved_ = currentLocaleId();
+        setCurrentLocaleId(QStringLiteral("en_US"));
     }
-    void TearDown() override { QLocale::setDefault(saved_); }
+    void TearDown() override { setCurrentLocaleId(saved_); }
 
     static YProjectMember entry(const char* id, YProjectMemberRole role, const char* email, bool tasks)
     {
@@ -174,7 +173,7 @@ protected:
     }
 
 private:
-    QLocale saved_;
+    QString saved_;
 };
 
 TEST_F(ProjectTeamOrder, DisplayAndAssignableMembers)

@@ -1,9 +1,8 @@
 #include "model/recurrence_spec.h"
+#include "model/current_locale.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
-
-#include <QLocale>
 
 namespace yorvane {
 namespace {
@@ -28,13 +27,13 @@ class RecurrenceSpecTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved_ = QLocale();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        saved_ = currentLocaleId();
+        setCurrentLocaleId(QStringLiteral("en_US"));
     }
-    void TearDown() override { QLocale::setDefault(saved_); }
+    void TearDown() override { setCurrentLocaleId(saved_); }
 
 private:
-    QLocale saved_;
+    QString saved_;
 };
 
 TEST_F(RecurrenceSpecTest, PrintsAndSummarises)

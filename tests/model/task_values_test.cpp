@@ -1,5 +1,6 @@
 #include "core/days.h"
 #include "core/json.h"
+#include "model/current_locale.h"
 #include "model/task_category_policy.h"
 #include "model/y_task.h"
 #include "model/y_task_category.h"
@@ -7,8 +8,6 @@
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
-
-#include <QLocale>
 
 namespace yorvane {
 namespace {
@@ -226,14 +225,14 @@ TEST(TaskValues, CategoryLabelKeyIsTheSameInEveryLocale)
         {"İstanbul", "istanbul"},
         {"ISTANBUL", "istanbul"},
     };
-    const QLocale before;
+    const QString before = currentLocaleId();
     for (const char* locale : {"en_US", "tr_TR", "az_AZ", "de_DE"}) {
         SCOPED_TRACE(locale);
-        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        setCurrentLocaleId(QString::fromLatin1(locale));
         for (const auto& c : cases)
             EXPECT_EQ(YTaskCategory::labelKey(QString::fromUtf8(c.label)), QString::fromUtf8(c.key)) << c.label;
     }
-    QLocale::setDefault(before);
+    setCurrentLocaleId(before);
 }
 
 } // namespace

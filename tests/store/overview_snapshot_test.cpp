@@ -1,13 +1,12 @@
 #include "core/days.h"
 #include "core/json.h"
+#include "model/current_locale.h"
 #include "store/overview_item_look.h"
 #include "store/overview_snapshot.h"
 #include "support/printers.h"
 #include "support/wire_enum_checks.h"
 
 #include <gtest/gtest.h>
-
-#include <QLocale>
 
 #include <limits>
 
@@ -47,7 +46,7 @@ class OverviewSnapshot : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        setCurrentLocaleId(QStringLiteral("en_US"));
         DeviceTimeZone::setOverride(QTimeZone::utc());
         Clock::setCurrent(&clock_);
     }
@@ -55,7 +54,7 @@ protected:
     {
         Clock::setCurrent(nullptr);
         DeviceTimeZone::setOverride(std::nullopt);
-        QLocale::setDefault(QLocale::c());
+        setCurrentLocaleId(QStringLiteral("C"));
     }
     FixedClock clock_{QDateTime(QDate(2026, 3, 1), QTime(23, 30), Qt::UTC)};
 };

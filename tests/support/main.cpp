@@ -1,3 +1,5 @@
+#include "model/current_locale.h"
+
 #include <gtest/gtest.h>
 
 #ifdef YORVANE_TEST_GUI_APPLICATION
@@ -15,6 +17,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale::c());
+    yorvane::setCurrentLocaleId(QStringLiteral("C"));
     ::testing::InitGoogleTest(&argc, argv);
     TestApplication app(argc, argv);
     TestApplication::setOrganizationName(QStringLiteral("YorvaneTests"));

@@ -80,6 +80,16 @@ MessageCapture::Filter MessageCapture::category(const char* name, QtMsgType mini
     };
 }
 
+MessageCapture::Filter MessageCapture::qmlWarnings()
+{
+    return [](QtMsgType type, const char* category) {
+        if (type == QtDebugMsg || type == QtInfoMsg)
+            return false;
+        const QByteArray name(category);
+        return name.startsWith("qml") || name.startsWith("js") || name == "default";
+    };
+}
+
 CheckedModel::CheckedModel(QAbstractItemModel* model)
     : capture_(MessageCapture::category("qt.modeltest", QtWarningMsg))
     , tester_(std::make_unique<QAbstractItemModelTester>(model, QAbstractItemModelTester::FailureReportingMode::Warning))

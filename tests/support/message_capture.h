@@ -24,6 +24,9 @@ public:
 
     // Messages of one logging category (any level at or above `minimum`).
     static Filter category(const char* name, QtMsgType minimum = QtDebugMsg);
+    // Warnings and errors of the QML engine and of the code it runs. They can arrive outside an engine's
+    // warnings signal (console.warn, binding loops reported through qWarning), so the log is where to look.
+    static Filter qmlWarnings();
 
 private:
     friend struct CaptureRegistry;

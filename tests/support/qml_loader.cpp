@@ -6,22 +6,9 @@
 #include <QQmlEngine>
 
 namespace yorvane::test {
-namespace {
-
-// Messages of the QML engine can arrive outside the engine's warnings signal (console.warn, binding loops
-// reported through qWarning), so the log is captured too while a loader is alive.
-bool fromQml(QtMsgType type, const char* category)
-{
-    if (type == QtDebugMsg || type == QtInfoMsg)
-        return false;
-    const QByteArray name(category);
-    return name.startsWith("qml") || name.startsWith("js") || name == "default";
-}
-
-} // namespace
 
 QmlLoader::QmlLoader()
-    : capture_(std::make_unique<MessageCapture>(fromQml))
+    : capture_(std::make_unique<MessageCapture>(MessageCapture::qmlWarnings()))
     , engine_(std::make_unique<QQmlEngine>())
 {
     QObject::connect(engine_.get(), &QQmlEngine::warnings, engine_.get(), [this](const QList<QQmlError>& errors) {

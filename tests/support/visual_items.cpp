@@ -65,10 +65,18 @@ QString describeItem(const QQuickItem& item)
 
 void settleWindow(QQuickWindow& window)
 {
-    QCoreApplication::processEvents();
-    QTest::qWait(30);
-    window.grabWindow();
-    QCoreApplication::processEvents();
+    // Twice: what the first frame lays out (a list's rows, a loader's item) may queue work and deletes of its own.
+    for (int round = 0; round < 2; ++round) {
+        QTest::qWait(round == 0 ? 30 : 5);
+        // An item a view let go is deleted later; until it is, a layout may still reach it, and that fault is
+        // only seen once it is really gone.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        // Polish, layout, sync and render, as a shown window does before every frame.
+        window.grabWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
 }
 
 void clickCentre(QQuickWindow& window, const QQuickItem& target)

@@ -23,8 +23,9 @@ QString plainTextFault(const QQuickItem& item, const QString& written);
 // The item's class and the object names of it and its ancestors, for a failure message.
 QString describeItem(const QQuickItem& item);
 
-// Lets what a step set going (bindings, queued calls, a short entrance) run, and prepares a frame, which is when
-// lists lay out their rows.
+// The one way a test lets a window settle after a step: what the step set going runs (bindings, queued calls,
+// a short entrance), items let go are really deleted, and a frame is polished, laid out and rendered, which is
+// when lists lay out their rows.
 void settleWindow(QQuickWindow& window);
 // A left click at the middle of `target`, then the window settles.
 void clickCentre(QQuickWindow& window, const QQuickItem& target);

@@ -69,6 +69,36 @@ TEST(IconProvider, EveryNameInTheTableResolvesToAnInstalledSvg)
     }
 }
 
+// Symbols that mean different things must not draw the same picture: a person tells them apart by the glyph.
+TEST(IconProvider, SymbolsOfDifferentMeaningDrawDifferentPictures)
+{
+    const struct {
+        const char* a;
+        const char* b;
+    } pairs[] = {
+        // An application with a badge is no notification bell.
+        {"app.badge", "bell"},
+        {"app.badge", "bell.badge"},
+        // Two of the default entity icons.
+        {"app.fill", "square.grid.2x2.fill"},
+        {"app.fill", "square.grid.2x2"},
+    };
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(std::string(pair.a) + " / " + pair.b);
+        bool foundA = false;
+        bool foundB = false;
+        const QImage a = IconProvider::render(QString::fromLatin1(pair.a), Qt::black, 24, &foundA);
+        const QImage b = IconProvider::render(QString::fromLatin1(pair.b), Qt::black, 24, &foundB);
+        ASSERT_TRUE(foundA && foundB);
+        EXPECT_NE(IconProvider::filePath(QString::fromLatin1(pair.a)), IconProvider::filePath(QString::fromLatin1(pair.b)));
+        EXPECT_NE(a, b);
+    }
+    // The updates page's beta channel row.
+    bool found = false;
+    EXPECT_GT(opaquePixels(IconProvider::render(QStringLiteral("flask"), Qt::black, 20, &found)), 8);
+    EXPECT_TRUE(found);
+}
+
 TEST(IconProvider, RecoloursToTheRequestedColourAndSize)
 {
     IconProvider provider;

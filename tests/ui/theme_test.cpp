@@ -3,6 +3,7 @@
 #include "ui/color_hex.h"
 #include "ui/surface_layers.h"
 #include "ui/theme_palette.h"
+#include "ui/y_theme.h"
 #include "ui/y_type.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +94,37 @@ TEST(ThemePalette, EveryPresetIsReadableAndNamed)
         EXPECT_EQ(swatchesOf(preset), (QList<QColor>{p.background, p.surface, p.accent}));
     }
     EXPECT_EQ(labels.size(), allCases<ThemePreset>().size()) << "no two presets share a label";
+}
+
+// `over` drawn on the opaque `under`.
+QColor composite(const QColor& over, const QColor& under)
+{
+    const double a = over.alphaF();
+    return QColor::fromRgbF(float(over.redF() * a + under.redF() * (1 - a)),
+                            float(over.greenF() * a + under.greenF() * (1 - a)),
+                            float(over.blueF() * a + under.blueF() * (1 - a)));
+}
+
+// The chosen segment or chip is a solid plate that stands out from the page and the card it sits on (where
+// the others have none), with its symbol and text readable on it, in every preset.
+TEST(ThemePalette, TheSelectedPlateStandsOutInEveryPreset)
+{
+    const ThemePreset previous = YTheme::currentPreset();
+    for (ThemePreset preset : allCases<ThemePreset>()) {
+        SCOPED_TRACE(wireString(preset).toStdString());
+        YTheme::setCurrentPreset(preset);
+        const ThemePalette p = paletteOf(preset);
+        const QColor card = composite(YTheme::cardSurface(), p.background);
+        const QColor fill = selectedFillOf(preset);
+        const QColor content = selectedContentOf(preset);
+        EXPECT_EQ(fill.alphaF(), 1.0);
+        EXPECT_EQ(content.alphaF(), 1.0);
+        EXPECT_GE(contrast(content, fill), 4.5) << "the symbol and text on the plate";
+        EXPECT_GE(contrast(fill, p.background), 3.0) << "the plate on the page";
+        EXPECT_GE(contrast(fill, card), 3.0) << "the plate on a card";
+        EXPECT_GE(contrast(fill, composite(YTheme::controlSurface(), card)), 3.0) << "the plate inside a control's frame";
+    }
+    YTheme::setCurrentPreset(previous);
 }
 
 TEST(ThemePalette, TheTwoDaylightGlassPresetsShareEverythingFromTheAccentOn)

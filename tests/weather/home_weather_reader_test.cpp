@@ -145,10 +145,12 @@ TEST_F(HomeWeatherReaderTest, ACityThatCannotBeFoundOrForecastKeepsItsLabel)
         expectFailure(load(), HomeWeatherState::locationPermissionNeeded,
                       "We could not find that city. Try City, Country.", city);
     }
+    // A search that failed (no network) is no empty answer: the weather is unavailable, the city stays.
     geocoder->failing = true;
     defaults->setText(kKey, "Lyon");
-    expectFailure(load(), HomeWeatherState::locationPermissionNeeded,
-                  "We could not find that city. Try City, Country.", "Lyon");
+    expectFailure(load(), HomeWeatherState::providerUnavailable, "The place search could not be reached.", "Lyon");
+    EXPECT_EQ(load().headline, "Weather unavailable");
+    EXPECT_EQ(defaults->text(kKey), std::optional<QString>("Lyon"));
     EXPECT_TRUE(forecaster->calls().isEmpty());
 
     geocoder->failing = false;

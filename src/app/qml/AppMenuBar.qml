@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import Yorvane.Localization
 import Yorvane.App
 
@@ -23,9 +24,43 @@ MenuBar {
             appState.navigation.selectedModule = module;
     }
 
+    // An entry of these menus: its text, and after it the keys that do the same, as desktop menus show them.
+    component ShortcutMenuItem: MenuItem {
+        id: entry
+        readonly property string shortcutText: entry.action && entry.action.shortcut ? String(entry.action.shortcut) : ""
+        objectName: entry.action && entry.action.objectName.length > 0 ? "menuItem_" + entry.action.objectName : ""
+        readonly property color labelColor: entry.highlighted ? entry.palette.highlightedText : entry.palette.windowText
+
+        contentItem: RowLayout {
+            spacing: 24
+            opacity: entry.enabled ? 1 : 0.3
+            Text {
+                Layout.fillWidth: true
+                text: entry.text
+                textFormat: Text.PlainText
+                font: entry.font
+                color: entry.labelColor
+                elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
+            }
+            Text {
+                objectName: "shortcutText"
+                visible: entry.shortcutText.length > 0
+                text: entry.shortcutText
+                textFormat: Text.PlainText
+                font: entry.font
+                color: entry.labelColor
+                opacity: 0.7
+                verticalAlignment: Text.AlignVCenter
+                Accessible.ignored: true
+            }
+        }
+    }
+
     Menu {
         objectName: "fileMenu"
         title: Loc.t("File")
+        delegate: ShortcutMenuItem {}
         Action {
             objectName: "quit"
             text: Loc.t("Quit")
@@ -34,16 +69,22 @@ MenuBar {
         }
     }
     Menu {
+        objectName: "viewMenu"
         title: Loc.t("View")
+        delegate: ShortcutMenuItem {}
         Action {
             objectName: "toggleSidebar"
             text: Loc.t("Toggle Sidebar")
+            // The side pane key of the Linux desktop's own applications.
+            shortcut: "F9"
             enabled: bar.shellShown
             onTriggered: bar.sidebarToggleRequested()
         }
     }
     Menu {
+        objectName: "navigateMenu"
         title: Loc.t("Navigate")
+        delegate: ShortcutMenuItem {}
         Action {
             objectName: "navigateHome"
             text: Loc.t("Home")
@@ -96,6 +137,7 @@ MenuBar {
         }
     }
     Menu {
+        objectName: "helpMenu"
         title: Loc.t("Help")
         Action {
             objectName: "checkForUpdates"

@@ -43,6 +43,20 @@ Item {
         Behavior on width { NumberAnimation { duration: 200; easing.type: Easing.InOutQuad } }
     }
 
+    // Before the detail in the item tree, so that Tab reads the sidebar, then the top bar, then the screen.
+    WindowTopBar {
+        objectName: "topBar"
+        z: 10
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: YTheme.topBarHeight
+        appState: shell.appState
+        sidebarCollapsed: shell.sidebarCollapsed
+        sidebarWidth: shell.sidebarWidth
+        onToggleSidebar: shell.sidebarCollapsed = !shell.sidebarCollapsed
+    }
+
     Rectangle {
         id: divider
         anchors.left: sidebar.right
@@ -59,19 +73,6 @@ Item {
         anchors.top: sidebar.top
         anchors.bottom: parent.bottom
         appState: shell.appState
-    }
-
-    WindowTopBar {
-        objectName: "topBar"
-        z: 10
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        height: YTheme.topBarHeight
-        appState: shell.appState
-        sidebarCollapsed: shell.sidebarCollapsed
-        sidebarWidth: shell.sidebarWidth
-        onToggleSidebar: shell.sidebarCollapsed = !shell.sidebarCollapsed
     }
 
     Loader {
@@ -99,10 +100,29 @@ Item {
         }
         onWantedChanged: follow()
         Component.onCompleted: follow()
+
+        // While the drawer is out it has the keyboard, so that Tab walks its controls and Escape puts it away;
+        // the keyboard then goes back to the control that had it, unless the person has gone elsewhere.
+        property Item cameFrom: null
+        Keys.onEscapePressed: shell.appState.notifications.drawerPresented = false
+        Connections {
+            target: shell
+            function onDrawerPresentedChanged() {
+                if (shell.drawerPresented) {
+                    drawerLoader.cameFrom = shell.Window.activeFocusItem;
+                    drawerLoader.forceActiveFocus(Qt.PopupFocusReason);
+                } else {
+                    const back = drawerLoader.cameFrom;
+                    drawerLoader.cameFrom = null;
+                    if (back && drawerLoader.activeFocus)
+                        back.forceActiveFocus(Qt.PopupFocusReason);
+                }
+            }
+        }
     }
 
-    // The one-time region sheet, made afresh each time the account is asked for it; it has no way out but
-    // confirming. Made from its file, so that a start without it does not compile its views.
+    // The one-time region sheet, made afresh each time the account is asked for it; Escape sets it aside for
+    // another time. Made from its file, so that a start without it does not compile its views.
     Loader {
         id: regionSheet
         objectName: "regionSheet"

@@ -110,10 +110,9 @@ Item {
                 YText {
                     objectName: "headerSubtitle"
                     Layout.fillWidth: true
-                    // Shown as written, like the summary lines.
                     text: drawer.appState && drawer.appState.authenticated
-                          ? "Invites, reminders, billing and work updates."
-                          : "Sign in to read notifications."
+                          ? Loc.t("Invites, reminders, billing and work updates.")
+                          : Loc.t("Sign in to read notifications.")
                     size: YTheme.textAction
                     weight: Font.Medium
                     color: YTheme.textTertiary
@@ -123,7 +122,7 @@ Item {
             UnreadBadge {
                 objectName: "headerBadge"
                 visible: drawer.totalUnread >= 1
-                text: NotificationDrawerTexts.unreadBadge(drawer.totalUnread)
+                text: NotificationDrawerTexts.unreadBadge(drawer.totalUnread, Loc.languageCode)
                 tint: YTheme.warning
             }
             RoundIconButton {
@@ -189,7 +188,7 @@ Item {
                                 YText {
                                     objectName: "summaryTitle"
                                     Layout.fillWidth: true
-                                    text: NotificationDrawerTexts.summaryTitle(drawer.tab, drawer.segment, drawer.totalUnread, drawer.pendingInvites)
+                                    text: NotificationDrawerTexts.summaryTitle(drawer.tab, drawer.segment, drawer.totalUnread, drawer.pendingInvites, Loc.languageCode)
                                     size: YTheme.textSubtitle
                                     weight: Font.DemiBold
                                     color: YTheme.textSecondary
@@ -199,7 +198,7 @@ Item {
                                 YText {
                                     objectName: "summarySubtitle"
                                     Layout.fillWidth: true
-                                    text: NotificationDrawerTexts.summarySubtitle(drawer.tab, drawer.segment, drawer.totalUnread, drawer.pendingInvites)
+                                    text: NotificationDrawerTexts.summarySubtitle(drawer.tab, drawer.segment, drawer.totalUnread, drawer.pendingInvites, Loc.languageCode)
                                     size: YTheme.textSectionTitle
                                     weight: Font.Medium
                                     color: YTheme.textTertiary
@@ -453,6 +452,9 @@ Item {
         implicitWidth: YTheme.toggleHeight
         implicitHeight: YTheme.toggleHeight
         hoverEnabled: true
+        text: tip
+        Keys.onReturnPressed: roundButton.clicked()
+        Keys.onEnterPressed: roundButton.clicked()
         ToolTip.visible: hovered
         ToolTip.delay: 600
         ToolTip.text: tip
@@ -460,6 +462,10 @@ Item {
             kind: YTheme.Control
             radius: height / 2
             shadow: false
+            YFocusRing {
+                shown: roundButton.visualFocus
+                radius: height / 2
+            }
         }
         contentItem: Item {
             YIcon {

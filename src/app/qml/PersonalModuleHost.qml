@@ -2,6 +2,7 @@ import QtQuick
 import Yorvane.Personal
 import Yorvane.App
 import Yorvane.Vault
+import Yorvane.Documents
 
 // The Personal module's screen in the shell: the application's store, the section and task other screens
 // ask for, and the boards of its tabs from the modules the app links.
@@ -24,6 +25,9 @@ PersonalModuleView {
     // Whose keyring the vault section reaches.
     Binding { target: VaultKeyring; property: "demo"; value: host.appState.demoMode }
     Binding { target: VaultKeyring; property: "user"; value: host.appState.preferences.user }
+    // Whose open cache and thumbnails the documents section uses.
+    Binding { target: DocumentsAccount; property: "demo"; value: host.appState.demoMode }
+    Binding { target: DocumentsAccount; property: "user"; value: host.appState.preferences.user }
     // Cleared on a later turn: the view reports it while it still reacts to the change.
     onPendingSectionHandled: clearing.start()
 

@@ -2,6 +2,7 @@ import QtQuick
 import Yorvane.Projects
 import Yorvane.App
 import Yorvane.Vault
+import Yorvane.Documents
 
 // The projects module's screen in the shell, following the application state's navigation. A file of its
 // own, made when the module is first shown: the shell is compiled without the views of the projects and
@@ -30,6 +31,9 @@ ProjectsModuleScreen {
     // Whose keyring the vault section reaches.
     Binding { target: VaultKeyring; property: "demo"; value: host.appState.demoMode }
     Binding { target: VaultKeyring; property: "user"; value: host.appState.preferences.user }
+    // Whose open cache and thumbnails the documents section uses.
+    Binding { target: DocumentsAccount; property: "demo"; value: host.appState.demoMode }
+    Binding { target: DocumentsAccount; property: "user"; value: host.appState.preferences.user }
     onNavigationTargetIdHandled: {
         clearing.projectId = true;
         clearing.start();

@@ -10,8 +10,10 @@ import Yorvane.Weather
 import Yorvane.App
 
 // The one-time region sheet of a signed-in account: country, time zone, date format and time format, proposed
-// from this computer, and where the home weather comes from. It has no way out but confirming, which saves the
-// choices, applies the weather source and marks the setup done; the shell then takes it away.
+// from this computer, and where the home weather comes from. Confirming saves the choices, applies the weather
+// source and marks the setup done; the shell then takes it away. Escape sets it aside without saving or asking
+// anything (never while a city is being resolved), so it is asked again another time, and the keyboard goes
+// back to where it was.
 Popup {
     id: sheet
     objectName: "regionWeatherSetupSheet"
@@ -28,14 +30,27 @@ Popup {
     anchors.centerIn: parent
     modal: true
     focus: true
-    closePolicy: Popup.NoAutoClose
+    closePolicy: sheet.setup.resolving ? Popup.NoAutoClose : Popup.CloseOnEscape
     padding: 0
     width: RegionSetupMetrics.sheetWidth
     height: parent ? Math.min(parent.height - 2 * YTheme.sectionSpacing,
                               Math.max(RegionSetupMetrics.sheetMinHeight, column.implicitHeight))
                    : RegionSetupMetrics.sheetMinHeight
 
-    Component.onCompleted: open()
+    // The control that had the keyboard before the sheet came.
+    property Item cameFrom: null
+
+    Component.onCompleted: {
+        cameFrom = Window.activeFocusItem;
+        open();
+    }
+    onClosed: {
+        const back = sheet.cameFrom;
+        if (sheet.appState && sheet.appState.preferences.regionSheetPresented)
+            sheet.appState.preferences.regionSheetPresented = false;
+        if (back)
+            back.forceActiveFocus(Qt.OtherFocusReason);
+    }
 
     T.Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, RegionSetupMetrics.scrimOpacity)
@@ -140,6 +155,7 @@ Popup {
 
                             YText {
                                 objectName: "countryBadge"
+                                visible: sheet.setup.countryCode !== ""
                                 text: sheet.setup.countryCode
                                 size: YTheme.textSectionTitle
                                 weight: Font.Bold
@@ -161,7 +177,9 @@ Popup {
                                 id: countryPicker
                                 objectName: "countryPicker"
                                 selectedValue: sheet.setup.countryCode
-                                selectedTitle: sheet.setup.countryName
+                                // A computer that names no country gets none proposed: the person picks one.
+                                selectedTitle: sheet.setup.countryCode !== "" ? sheet.setup.countryName
+                                                                              : Loc.t("Choose a country from the list.")
                                 options: sheet.setup.countryOptions(countryPicker.query)
                                 maxWidth: RegionSetupMetrics.countryPickerMaxWidth
                                 onPicked: value => sheet.setup.selectCountry(value)

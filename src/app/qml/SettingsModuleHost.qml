@@ -137,6 +137,8 @@ ModuleShell {
         SettingsLocalePage {
             user: host.preferences.user
             signedIn: host.appState.authenticated
+            profileUnsynced: host.preferences.profileUnsynced
+            profileSyncError: host.preferences.profileSyncError
             onProfileLocaleEdited: (language, timezone, country) => host.preferences.updateLocale(language, timezone, country)
             onLocaleEdited: locale => host.preferences.updateLocalePreferences(locale)
             onRegionSetupRequested: host.preferences.regionSheetPresented = true

@@ -15,6 +15,13 @@ AbstractButton {
     property bool compact: false
 
     hoverEnabled: true
+    text: Loc.t("Enterprise Management")
+    Accessible.description: companyName
+    Accessible.selectable: true
+    Accessible.selected: selected
+    // Return and Enter act as Space does, as on every desktop button.
+    Keys.onReturnPressed: shortcut.clicked()
+    Keys.onEnterPressed: shortcut.clicked()
     leftPadding: compact ? 0 : YTheme.spaceL
     rightPadding: leftPadding
     topPadding: compact ? 0 : YTheme.spaceM
@@ -29,6 +36,10 @@ AbstractButton {
     background: Rectangle {
         radius: YTheme.radiusControl
         color: shortcut.selected ? YTheme.accentSoft : (shortcut.hovered ? YTheme.hover : "transparent")
+        YFocusRing {
+            shown: shortcut.visualFocus
+            radius: YTheme.radiusControl + YTheme.strokeFocusRing
+        }
     }
 
     contentItem: RowLayout {

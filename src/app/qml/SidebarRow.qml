@@ -16,6 +16,12 @@ AbstractButton {
 
     objectName: "module_" + entry.module
     hoverEnabled: true
+    text: Loc.t(entry.title)
+    Accessible.selectable: true
+    Accessible.selected: selected
+    // Return and Enter act as Space does, as on every desktop button.
+    Keys.onReturnPressed: row.clicked()
+    Keys.onEnterPressed: row.clicked()
     leftPadding: compact ? 0 : YTheme.spaceL
     rightPadding: leftPadding
     topPadding: compact ? 0 : YTheme.spaceM
@@ -30,6 +36,10 @@ AbstractButton {
     background: Rectangle {
         radius: YTheme.radiusControl
         color: row.selected ? YTheme.accentSoft : (row.hovered ? YTheme.hover : "transparent")
+        YFocusRing {
+            shown: row.visualFocus
+            radius: YTheme.radiusControl + YTheme.strokeFocusRing
+        }
     }
 
     contentItem: RowLayout {

@@ -16,6 +16,7 @@ ToolbarPill {
 
     leftPadding: 5
     rightPadding: 9
+    text: pill.displayName
     onClicked: openMenu()
 
     contentItem: RowLayout {

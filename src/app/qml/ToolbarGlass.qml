@@ -12,8 +12,11 @@ Item {
     readonly property real hairline: 0.7
     readonly property color fill: active ? YTheme.opacity(YTheme.accentSoft, YTheme.dark ? 0.62 : 0.8)
                                          : Qt.rgba(1, 1, 1, YTheme.dark ? 0.045 : 0.72)
-    readonly property color stroke: active ? YTheme.opacity(YTheme.accent, YTheme.dark ? 0.36 : 0.28)
-                                           : Qt.rgba(1, 1, 1, YTheme.dark ? 0.1 : 0.62)
+    // On a light bar a white border on a milky plate shows nothing: there the edge is a soft dark line, a
+    // whole pixel wide, so that every plate (the search field's among them) has an outline.
+    readonly property color stroke: active ? YTheme.opacity(YTheme.accent, YTheme.dark ? 0.36 : 0.5)
+                                           : (YTheme.dark ? Qt.rgba(1, 1, 1, 0.1) : Qt.rgba(0, 0, 0, 0.17))
+    readonly property real strokeWidth: YTheme.dark ? hairline : 1
 
     // The glow: a soft accent halo a little below the plate.
     Rectangle {
@@ -48,7 +51,7 @@ Item {
         anchors.fill: parent
         radius: glass.radius
         color: "transparent"
-        border.width: glass.hairline
+        border.width: glass.strokeWidth
         border.color: glass.stroke
     }
 }

@@ -17,7 +17,11 @@ AbstractButton {
     readonly property string helpText: hasIssue ? Loc.t("There is a connection message") : Loc.t("Notifications")
 
     hoverEnabled: true
-    focusPolicy: Qt.NoFocus
+    text: helpText
+    Accessible.description: unread > 0 ? NotificationDrawerTexts.badgeText(unread) : ""
+    // Return and Enter act as Space does, as on every desktop button.
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
     padding: 0
     onClicked: if (appState) appState.notifications.toggleDrawer()
 
@@ -33,6 +37,10 @@ AbstractButton {
             ToolbarGlass {
                 anchors.fill: parent
                 active: button.hovered || button.drawerPresented
+                YFocusRing {
+                    shown: button.visualFocus
+                    radius: height / 2
+                }
             }
             YIcon {
                 anchors.centerIn: parent

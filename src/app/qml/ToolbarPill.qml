@@ -29,7 +29,11 @@ AbstractButton {
     topPadding: 0
     bottomPadding: 0
     hoverEnabled: true
-    focusPolicy: Qt.NoFocus
+    // A pill shows its label as its own content; a screen reader hears `text`, else the tooltip.
+    Accessible.name: pill.text.length > 0 ? pill.text : pill.tooltip
+    // Return and Enter act as Space does, as on every desktop button.
+    Keys.onReturnPressed: pill.clicked()
+    Keys.onEnterPressed: pill.clicked()
 
     ToolTip.visible: tooltip.length > 0 && hovered
     ToolTip.delay: 600
@@ -37,5 +41,9 @@ AbstractButton {
 
     background: ToolbarGlass {
         active: pill.active
+        YFocusRing {
+            shown: pill.visualFocus
+            radius: height / 2
+        }
     }
 }

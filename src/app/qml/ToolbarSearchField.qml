@@ -57,7 +57,11 @@ TextField {
         if (activeFocus)
             field.search.loadIfDue();
     }
-    onTextChanged: if (activeFocus) field.showsResults = true
+    onTextChanged: {
+        list.currentIndex = 0;
+        if (activeFocus)
+            field.showsResults = true;
+    }
     onShowsResultsChanged: showsResults ? popover.open() : popover.close()
     onFocusedChanged: {
         if (!focused && activeFocus)
@@ -66,8 +70,11 @@ TextField {
             field.forceActiveFocus();
     }
     Keys.onEscapePressed: field.focus = false
-    Keys.onReturnPressed: if (field.search.rows.count > 0) field.select(0)
-    Keys.onEnterPressed: if (field.search.rows.count > 0) field.select(0)
+    // Up and Down move the marked row; Return opens it (the first one until another is marked).
+    Keys.onDownPressed: list.currentIndex = Math.min(list.currentIndex + 1, list.count - 1)
+    Keys.onUpPressed: list.currentIndex = Math.max(list.currentIndex - 1, 0)
+    Keys.onReturnPressed: if (field.search.rows.count > 0) field.select(Math.max(list.currentIndex, 0))
+    Keys.onEnterPressed: if (field.search.rows.count > 0) field.select(Math.max(list.currentIndex, 0))
 
     Shortcut {
         objectName: "searchShortcut"
@@ -76,8 +83,15 @@ TextField {
         onActivated: field.forceActiveFocus(Qt.ShortcutFocusReason)
     }
 
+    Accessible.name: field.placeholderText
+
     background: ToolbarGlass {
         active: field.activeFocus
+        YFocusRing {
+            // Drawn when the keyboard came by Tab; a click or Ctrl+K shows the lit plate only.
+            shown: field.activeFocus && (field.focusReason === Qt.TabFocusReason || field.focusReason === Qt.BacktabFocusReason)
+            radius: height / 2
+        }
     }
 
     YIcon {
@@ -117,19 +131,27 @@ TextField {
             }
         }
         AbstractButton {
+            id: clearButton
             objectName: "searchClear"
             visible: field.text.length > 0
             implicitWidth: 14
             implicitHeight: 14
-            focusPolicy: Qt.NoFocus
             padding: 0
             onClicked: field.text = ""
+            Keys.onReturnPressed: clearButton.clicked()
+            Keys.onEnterPressed: clearButton.clicked()
+            background: Item {
+                YFocusRing {
+                    shown: clearButton.visualFocus
+                    radius: width / 2
+                }
+            }
             contentItem: YIcon {
                 name: "xmark.circle.fill"
                 size: 11
                 color: YTheme.textTertiary
             }
-            Accessible.name: Loc.t("Clear search")
+            text: Loc.t("Clear search")
         }
     }
 
@@ -148,7 +170,8 @@ TextField {
         background: YRoundedSurfaceBackground {
             kind: YTheme.Card
             radius: YTheme.radiusSurface
-            fill: YTheme.surfaceRaised
+            // Opaque in every preset: the glass palettes' raised surface lets the page show through.
+            fill: YTheme.popupSurface
             fillOpacity: 1
             stroke: true
             lineWidth: YTheme.strokeControl
@@ -199,6 +222,8 @@ TextField {
                 clip: true
                 spacing: 2
                 boundsBehavior: Flickable.StopAtBounds
+                highlightFollowsCurrentItem: false
+                keyNavigationEnabled: false
                 model: field.search.rows
                 ScrollBar.vertical: ScrollBar {
                     policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
@@ -213,7 +238,15 @@ TextField {
 
                     objectName: "searchRow"
                     width: ListView.view.width
+                    // The field keeps the keyboard; Down and Return choose a row from there.
                     focusPolicy: Qt.NoFocus
+                    hoverEnabled: true
+                    background: Rectangle {
+                        radius: 8
+                        color: row.ListView.isCurrentItem || row.hovered ? YTheme.hover : "transparent"
+                    }
+                    text: row.title
+                    Accessible.description: row.subtitle
                     leftPadding: 7
                     rightPadding: 7
                     topPadding: 4

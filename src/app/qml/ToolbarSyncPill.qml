@@ -13,6 +13,7 @@ ToolbarPill {
     required property AppState appState
     readonly property string syncMode: appState ? appState.workspace.dataMode : "local"
 
+    text: TopBarPresentation.syncLabel(pill.syncMode)
     onClicked: openMenu()
 
     contentItem: RowLayout {
@@ -47,7 +48,7 @@ ToolbarPill {
         ToolbarMenuItem {
             objectName: "syncDetail"
             informational: true
-            text: TopBarPresentation.syncDetail(pill.syncMode, pill.appState ? pill.appState.session.connectionText : "")
+            text: Loc.t(TopBarPresentation.syncDetail(pill.syncMode, pill.appState ? pill.appState.session.connectionText : ""))
         }
     }
 }

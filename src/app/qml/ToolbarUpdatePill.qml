@@ -30,6 +30,10 @@ AbstractButton {
     ToolTip.delay: 600
     ToolTip.text: pill.updater ? Loc.t(pill.updater.updateActionDetail) : ""
 
+    text: pill.updater ? Loc.t(pill.updater.updateActionTitle) : ""
+    Accessible.description: pill.ToolTip.text
+    Keys.onReturnPressed: pill.clicked()
+    Keys.onEnterPressed: pill.clicked()
     onClicked: pill.updater.downloadAvailableUpdate()
 
     contentItem: RowLayout {

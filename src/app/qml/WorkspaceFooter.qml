@@ -17,11 +17,19 @@ AbstractButton {
     property bool signedIn: false
 
     padding: YTheme.spaceM
+    text: workspaceName
+    Accessible.description: userDisplayName
+    Keys.onReturnPressed: footer.clicked()
+    Keys.onEnterPressed: footer.clicked()
 
     background: YSurface {
         kind: YTheme.Control
         radius: 10
         shadow: false
+        YFocusRing {
+            shown: footer.visualFocus
+            radius: 10 + YTheme.strokeFocusRing
+        }
     }
 
     contentItem: RowLayout {

@@ -131,6 +131,11 @@ AppState::AppState(AppStateSetup setup, QObject* parent)
     });
     connect(session_, &AuthFlowModel::authenticatedChanged, this, &AppState::screenChanged);
     connect(session_, &AuthFlowModel::connectionStateChanged, this, &AppState::connectionIssueChanged);
+    // The backend answers again: a locale choice it has not taken yet goes once more.
+    connect(session_, &AuthFlowModel::connectionStateChanged, preferences_, [this] {
+        if (session_->connectionState().kind == BackendConnectionState::Kind::online)
+            preferences_->resendUnsynced();
+    });
     connect(session_, &AuthFlowModel::lastBackendErrorChanged, this, &AppState::connectionIssueChanged);
     connect(session_, &AuthFlowModel::routeChanged, this, [this] {
         // A new account goes through the setup wizard first; the region sheet waits for another start.
@@ -194,7 +199,12 @@ AccountContext AppState::accountContext()
     return {client_, [this] { return isDemo(); }, [this] { return isAuthenticated(); },
             [this](const QString& message) { signOutEverywhere(message); },
             [this](const QString& message) { reportFailure(message); },
-            [this] { session_->setLastBackendError(std::nullopt); }};
+            [this] {
+                session_->setLastBackendError(std::nullopt);
+                // An answer came: whatever cut the connection before is over.
+                if (session_->connectionState().kind == BackendConnectionState::Kind::offline)
+                    session_->setConnectionState(BackendConnectionState::online());
+            }};
 }
 
 bool AppState::isDemo() const
@@ -334,7 +344,7 @@ void AppState::loadDemo(bool selectHomeOnSuccess, std::function<void()> done)
 void AppState::apply(const AppDataSnapshot& snapshot, bool demo)
 {
     session_->setAuthenticated(snapshot.isAuthenticated);
-    preferences_->setUser(snapshot.user, demo);
+    preferences_->setUser(demo ? preferences_->withStoredLocale(snapshot.user) : snapshot.user, demo);
     if (!demo && projectData_.configureLocalDataScope)
         projectData_.configureLocalDataScope(snapshot.isAuthenticated ? LocalDataScope::scopeKey(preferences_->user())
                                                                       : LocalDataScope::signedOutKey());

@@ -23,6 +23,8 @@ struct BackendFailure {
     QString detail;
     // The backend refused in its envelope (rather than failing with a status or not answering).
     bool refusal = false;
+    // No answer arrived at all (no network, refused connection, time-out): the connection is what failed.
+    bool transport = false;
 
     static BackendFailure of(const std::exception_ptr& error)
     {
@@ -31,7 +33,8 @@ struct BackendFailure {
         } catch (const APIClientError& apiError) {
             return {apiError.message(), apiError.kind() == APIClientError::Kind::server ? apiError.status() : 0,
                     apiError.isAuthenticationFailure(), apiError.code() + u' ' + apiError.detail(),
-                    apiError.kind() == APIClientError::Kind::api};
+                    apiError.kind() == APIClientError::Kind::api,
+                    apiError.kind() == APIClientError::Kind::transport};
         } catch (...) {
             return {errorMessageFor(std::current_exception()), 0, false, {}};
         }

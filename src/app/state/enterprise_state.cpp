@@ -181,7 +181,11 @@ bool EnterpriseState::isSelf(const EnterpriseMember& member) const
 void EnterpriseState::fail(std::optional<EnterpriseMessage>& slot, const QString& text, const BackendFailure& failure)
 {
     slot = EnterpriseMessage{text, Kind::failure};
-    context_.report(failure.message, failure.authenticationFailure);
+    // A refused change (an address already in the company, a rule of the backend) is the section's business
+    // and shows there; only a backend that could not be reached, or a sign-in it no longer takes, is the
+    // application's.
+    if (failure.transport || failure.authenticationFailure)
+        context_.report(failure.message, failure.authenticationFailure);
 }
 
 // --- Company profile ---------------------------------------------------------------------------------------

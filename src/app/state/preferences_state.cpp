@@ -3,6 +3,8 @@
 #include "app/state/backend_outcome.h"
 #include "backend/account_mapping.h"
 #include "backend/yorvane_cloud_write_store.h"
+#include "core/days.h"
+#include "localization/app_localization.h"
 #include "model/app_country_catalog.h"
 #include "model/app_language_catalog.h"
 #include "model/current_locale.h"
@@ -25,6 +27,7 @@ PreferencesState::PreferencesState(AccountContext context, LocalPreferencesStore
     saveTimer_.setInterval(250);
     connect(&saveTimer_, &QTimer::timeout, this, &PreferencesState::flush);
     applyTheme();
+    applyFormatting();
 }
 
 QString PreferencesState::defaultFlagsFile()
@@ -92,7 +95,41 @@ QString PreferencesState::localizationLocaleId() const
 
 void PreferencesState::setUser(const UserProfile& user, bool asGiven)
 {
+    // What waited to be sent belongs to the account that chose it.
+    if (user.id != user_.id || !context_.signedIn())
+        setUnsynced(false, {});
     publish(asGiven ? user : store_.apply(user));
+}
+
+void PreferencesState::setUnsynced(bool unsynced, const QString& error)
+{
+    if (unsynced_ == unsynced && syncError_ == error)
+        return;
+    unsynced_ = unsynced;
+    syncError_ = error;
+    Q_EMIT profileSyncChanged();
+}
+
+void PreferencesState::resendUnsynced()
+{
+    if (!unsynced_ || localeWritesInFlight_ > 0 || context_.demo() || !context_.signedIn())
+        return;
+    // What is shown now, not what failed: a later choice made meanwhile is the one that counts.
+    sendProfile(localeBody(user_), [] {});
+}
+
+UserProfile PreferencesState::withStoredLocale(const UserProfile& user) const
+{
+    const std::optional<LocalUserPreferences> stored = store_.load(user);
+    if (!stored)
+        return user;
+    UserProfile laid = user;
+    stored->applyTo(laid);
+    UserProfile result = user;
+    result.language = laid.language;
+    result.country = laid.country;
+    result.locale = laid.locale;
+    return result;
 }
 
 void PreferencesState::publish(const UserProfile& user)
@@ -100,10 +137,22 @@ void PreferencesState::publish(const UserProfile& user)
     if (user_ == user)
         return;
     user_ = user;
+    // Before anyone hears of the change, so that what they format or sort in answer is in the new locale.
+    applyFormatting();
     Q_EMIT userChanged();
     applyTheme();
     if (context_.signedIn())
         saveTimer_.start();
+}
+
+// Amounts and names shown anywhere without a locale of their own follow the person, not the machine's LANG.
+void PreferencesState::applyFormatting()
+{
+    setCurrentLocale(AppLocalization::localeIdentifier(user_.language, user_.locale.countryCode, user_.locale.timeFormat),
+                     user_.locale.numberFormat);
+    // Finance months and "today" are counted in the profile's zone; a zone that does not read leaves the device's.
+    const QTimeZone zone(user_.timezone.trimmed().toUtf8());
+    PersonTimeZone::set(zone.isValid() ? std::optional(zone) : std::nullopt);
 }
 
 void PreferencesState::applyTheme()
@@ -174,13 +223,10 @@ void PreferencesState::updateLocale(const QString& language, const QString& time
         changed.country = option.name;
         changed.locale.countryCode = option.code;
     }
-    const UserProfile previous = user_;
     if (!keepLocaleHere(changed))
         return;
-    sendProfile(localeBody(changed), [this, previous] {
-        publish(previous);
-        flush();
-    });
+    // The choice stays on this computer whatever the account answers; a failure waits to be sent again.
+    sendProfile(localeBody(changed), [] {});
 }
 
 void PreferencesState::updateLocalePreferences(const LocalePreferences& locale)
@@ -292,12 +338,18 @@ void PreferencesState::finishSetup(const QString& language, const QString& count
 void PreferencesState::sendProfile(const ProfileMutationBody& changes, std::function<void()> onFailure,
                                    std::function<void()> onSuccess, const QString& failurePrefix)
 {
+    // A write of the three locale fields carries everything that may wait to be sent.
+    const bool localeWrite = changes.language && changes.timezone && changes.country;
+    if (localeWrite)
+        ++localeWritesInFlight_;
     runAsync(
         this,
         [client = context_.client, changes] {
             return attemptBackend([&] { return YorvaneCloudWriteStore(client).updateProfile(changes); });
         },
-        [this, onFailure, onSuccess, failurePrefix](const BackendOutcome<ProfileResponseDTO>& outcome) {
+        [this, onFailure, onSuccess, failurePrefix, localeWrite](const BackendOutcome<ProfileResponseDTO>& outcome) {
+            if (localeWrite)
+                --localeWritesInFlight_;
             // The account signed out while the request ran: neither its answer nor its failure belongs to
             // whoever is on screen now.
             if (!context_.signedIn()) {
@@ -308,7 +360,12 @@ void PreferencesState::sendProfile(const ProfileMutationBody& changes, std::func
                 publish(store_.apply(userProfileFromBackend(std::nullopt, std::nullopt, outcome.value->profile,
                                                             std::nullopt, UserIdRule::randomWhenAbsent)));
                 setMessage({});
+                if (localeWrite)
+                    setUnsynced(false, {});
                 context_.succeeded();
+                // The account answers: what waited goes along.
+                if (!localeWrite)
+                    resendUnsynced();
                 if (onSuccess)
                     onSuccess();
                 return;
@@ -317,10 +374,15 @@ void PreferencesState::sendProfile(const ProfileMutationBody& changes, std::func
             const BackendFailure failure = outcome.ok()
                 ? BackendFailure{u"Profile response did not include a profile."_s, 0, false, {}}
                 : outcome.failure;
+            if (localeWrite)
+                setUnsynced(true, failure.message);
             setMessage(failurePrefix + failure.message);
             context_.report(failurePrefix + failure.message, failure.authenticationFailure);
         },
-        [](const QString&) {});
+        [this, localeWrite](const QString&) {
+            if (localeWrite)
+                --localeWritesInFlight_;
+        });
 }
 
 } // namespace yorvane

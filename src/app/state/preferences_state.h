@@ -28,6 +28,11 @@ class PreferencesState : public QObject {
     // The one-time region and weather sheet.
     Q_PROPERTY(bool regionSheetPresented READ regionSheetPresented WRITE setRegionSheetPresented NOTIFY regionSheetChanged)
     Q_PROPERTY(int weatherSetupRevision READ weatherSetupRevision NOTIFY regionSheetChanged)
+    // The language, country and time zone chosen here that the account has not taken yet (it refused them or
+    // could not be reached): kept on this computer, and sent again when the backend answers. The text is the
+    // backend's last word on it; empty when the account holds what is shown.
+    Q_PROPERTY(bool profileUnsynced READ profileUnsynced NOTIFY profileSyncChanged)
+    Q_PROPERTY(QString profileSyncError READ profileSyncError NOTIFY profileSyncChanged)
 
 public:
     // `flagsFile` keeps which accounts finished the region sheet on this computer.
@@ -42,6 +47,9 @@ public:
     // A new profile from an account load or a sign-out; the preferences of this computer are laid over it
     // unless `asGiven`.
     void setUser(const UserProfile& user, bool asGiven = false);
+    // The profile with the language, region and formats this computer keeps for it laid over it, and nothing
+    // else: a profile shown as given (the demo's) still reads in the language the person chose in it.
+    UserProfile withStoredLocale(const UserProfile& user) const;
     int themeVersion() const { return themeVersion_; }
     const QString& message() const { return message_; }
 
@@ -73,6 +81,11 @@ public:
     void refreshRegionSheet();
     Q_INVOKABLE void completeRegionSetup();
 
+    bool profileUnsynced() const { return unsynced_; }
+    const QString& profileSyncError() const { return syncError_; }
+    // The backend answers again: language, country and time zone the account has not taken yet go once more.
+    void resendUnsynced();
+
     // Saves the current choices at once, while someone is signed in; a pending burst is then done with.
     Q_INVOKABLE void flush();
     // Saves a burst of changes still waiting for its quiet time, made while someone was signed in: before the
@@ -87,19 +100,24 @@ Q_SIGNALS:
     void messageChanged();
     void setupIsSavingChanged();
     void regionSheetChanged();
+    void profileSyncChanged();
     // The setup wizard's work is done: kept here and by the account.
     void setupSaved();
 
 private:
     void publish(const UserProfile& user);
+    // The process-wide locale id (model/current_locale.h) from the profile's language, region and clock.
+    void applyFormatting();
     void applyTheme();
     void setMessage(const QString& text);
     // Shows and saves a locale change here; false when it goes no further (the demo, or nobody signed in).
     bool keepLocaleHere(const UserProfile& changed);
     static ProfileMutationBody localeBody(const UserProfile& changed);
-    // Sends the changes to the account; on failure `onFailure` runs before the failure is reported.
+    // Sends the changes to the account; on failure `onFailure` runs before the failure is reported. A
+    // locale change that fails stays here and waits to be sent again (resendUnsynced).
     void sendProfile(const ProfileMutationBody& changes, std::function<void()> onFailure,
                      std::function<void()> onSuccess = {}, const QString& failurePrefix = {});
+    void setUnsynced(bool unsynced, const QString& error);
     void setSetupIsSaving(bool saving);
 
     AccountContext context_;
@@ -112,6 +130,10 @@ private:
     QString flagsFile_;
     bool regionSheetPresented_ = false;
     int weatherSetupRevision_ = 0;
+    bool unsynced_ = false;
+    QString syncError_;
+    // A locale write is on its way: a resend waits for its answer.
+    int localeWritesInFlight_ = 0;
     QTimer saveTimer_;
 };
 

@@ -78,8 +78,9 @@ int hourRowOf(int minute, int startHour, int endHour);
 double hourRowHeight(int count, double hourHeight);
 
 // The detail card's width at page width `width` (min(max(0.29 × width, 320), 380)); the detail card stands
-// beside the presentation from `kWideLayoutWidth` on.
-inline constexpr double kWideLayoutWidth = 1040;
+// beside the presentation from `kWideLayoutWidth` on. The smallest window (1280 wide) leaves the screen 1039
+// beside the sidebar: there the two stand side by side too.
+inline constexpr double kWideLayoutWidth = 1000;
 double detailCardWidth(double width);
 
 } // namespace yorvane::agenda

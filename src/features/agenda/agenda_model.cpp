@@ -434,7 +434,7 @@ AgendaItemEntry AgendaModuleModel::makeEntry(const YOverviewItem& item) const
     AgendaItemEntry entry;
     entry.id = item.id;
     entry.title = item.title;
-    entry.kindLabel = localized(overviewKindLabel(item));
+    entry.kindLabel = localized(overviewKindWord(item.kind));
     entry.kindSymbol = agenda::kindSymbol(item.kind);
     entry.tint = overviewKindTint(item);
     const std::optional<int> minute = agenda::minuteOfDay(item, zone());
@@ -511,12 +511,13 @@ void AgendaModuleModel::publish()
                                  [](const AgendaFilterEntry& a, const AgendaFilterEntry& b) { return a.raw == b.raw; });
 
     QList<AgendaDayChipEntry> chips;
-    const QString itemsText = localized(u"%1 items"_s);
+    const QString oneItem = localized(u"%1 item"_s);
+    const QString items = localized(u"%1 items"_s);
     for (const QDateTime& start : datedDays()) {
         const QString key = agenda::dayKeyOf(start, zone());
         const QDate date = localDay(start);
         chips.append({key, texts.monthShort(key), texts.dayNumber(date), texts.weekday(date),
-                      itemsText.arg(count(key)), key == day});
+                      (count(key) == 1 ? oneItem : items).arg(count(key)), key == day});
     }
     dayChips_.setItemsKeepingRows(std::move(chips),
                                   [](const AgendaDayChipEntry& a, const AgendaDayChipEntry& b) { return a.key == b.key; });

@@ -245,6 +245,7 @@ DetailLook detailLook(const YOverviewItem& item)
     return look;
 }
 
+
 QString kindSymbol(YOverviewItemKind kind)
 {
     switch (kind) {

@@ -1,10 +1,8 @@
 #include "features/auth/setup_wizard_defaults.h"
 
-#include "core/icu_locale.h"
 #include "model/app_language_catalog.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -24,27 +22,9 @@ QString baseLanguage(const QString& tag)
     return pieces.isEmpty() ? QString() : pieces.constFirst();
 }
 
-// The region of a locale name: the first piece after the language that is two letters or three digits
-// ("de_CH" → "CH", "zh_Hans_CN" → "CN", "fr" → nothing).
-QString regionOf(const QString& localeName)
-{
-    QString cleaned = localeName.trimmed();
-    cleaned.replace(u'-', u'_');
-    // A POSIX name may carry a code set or a modifier ("de_DE.UTF-8", "ca_ES@valencia").
-    cleaned = cleaned.section(u'.', 0, 0).section(u'@', 0, 0);
-    const QStringList pieces = cleaned.split(u'_', Qt::SkipEmptyParts);
-    static const QRegularExpression region(u"^([A-Za-z]{2}|[0-9]{3})$"_s);
-    for (qsizetype i = 1; i < pieces.size(); ++i) {
-        if (region.match(pieces.at(i)).hasMatch())
-            return pieces.at(i).toUpper();
-    }
-    return {};
-}
-
 } // namespace
 
-SetupWizardDefaults SetupWizardDefaults::resolve(const QStringList& preferredLanguages, const QString& localeName,
-                                                 const QString& timezoneIdentifier,
+SetupWizardDefaults SetupWizardDefaults::resolve(const QStringList& preferredLanguages, const ComputerRegion& computer,
                                                  const QSet<QString>& supportedLanguageCodes)
 {
     QSet<QString> supported;
@@ -60,7 +40,7 @@ SetupWizardDefaults SetupWizardDefaults::resolve(const QStringList& preferredLan
         }
     }
     if (out.languageCode.isEmpty()) {
-        const QString localeLanguage = baseLanguage(localeName.section(u'.', 0, 0).section(u'@', 0, 0));
+        const QString localeLanguage = baseLanguage(computer.localeName.section(u'.', 0, 0).section(u'@', 0, 0));
         if (!localeLanguage.isEmpty() && supported.contains(localeLanguage)) {
             out.languageCode = localeLanguage;
         } else if (supported.contains(u"en"_s) || supported.isEmpty()) {
@@ -72,10 +52,9 @@ SetupWizardDefaults SetupWizardDefaults::resolve(const QStringList& preferredLan
         }
     }
 
-    const QString region = regionOf(localeName);
-    out.countryCode = !region.isEmpty() && icu::regionCodes().contains(region) ? region : u"US"_s;
+    out.countryCode = computer.proposedCountry();
 
-    const QByteArray zone = timezoneIdentifier.toUtf8();
+    const QByteArray zone = computer.timezone.trimmed().toUtf8();
     out.timezoneIdentifier = !zone.isEmpty() && QTimeZone::isTimeZoneIdAvailable(zone)
                                  ? QString::fromUtf8(QTimeZone(zone).id())
                                  : u"UTC"_s;
@@ -87,8 +66,7 @@ SetupWizardDefaults SetupWizardDefaults::fromSystem()
     QSet<QString> supported;
     for (const AppLanguageOption& option : appLanguageOptions())
         supported.insert(option.code);
-    const QLocale system = QLocale::system();
-    return resolve(system.uiLanguages(), system.name(), QString::fromUtf8(QTimeZone::systemTimeZoneId()), supported);
+    return resolve(QLocale::system().uiLanguages(), ComputerRegion::current(), supported);
 }
 
 } // namespace yorvane

@@ -45,7 +45,8 @@ void SetupWizardModel::start(const SetupWizardDefaults& defaults)
     step_ = 0;
     preset_ = wireString(ThemePreset::yorvaneDarkGlassy);
     language_ = AppLanguageCatalog::displayName(defaults.languageCode);
-    country_ = AppCountryCatalog::option(defaults.countryCode, localeId_).name;
+    // No country proposed leaves the field for the person, never the first country of the list.
+    country_ = defaults.countryCode.isEmpty() ? QString() : AppCountryCatalog::option(defaults.countryCode, localeId_).name;
     timezone_ = defaults.timezoneIdentifier;
 }
 

@@ -15,7 +15,10 @@
 #include "platform/desktop_file_manager.h"
 #include "platform/folder_bookmark.h"
 
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QPointer>
 
 #include <tuple>
 #include <utility>
@@ -278,10 +281,29 @@ void DocumentsBoardModel::setLoading(bool loading)
 
 void DocumentsBoardModel::setErrorMessage(const std::optional<QString>& message)
 {
-    if (message == errorMessage_)
+    if (message == errorMessage_ && unrevealedPath_.isEmpty())
         return;
     errorMessage_ = message;
+    unrevealedPath_.clear();
     touch();
+}
+
+void DocumentsBoardModel::revealPath(const QString& path)
+{
+    fileManager_->reveal(path, [guard = QPointer<DocumentsBoardModel>(this), path] {
+        if (!guard)
+            return;
+        const Publication publication(*guard);
+        guard->setErrorMessage(guard->tr(DocumentsRules::unrevealedMessage()).arg(QFileInfo(path).fileName()));
+        guard->unrevealedPath_ = path;
+        guard->touch();
+    });
+}
+
+void DocumentsBoardModel::copyUnrevealedPath() const
+{
+    if (!unrevealedPath_.isEmpty())
+        QGuiApplication::clipboard()->setText(unrevealedPath_);
 }
 
 void DocumentsBoardModel::setFixedError(const QString& english) { setErrorMessage(tr(english)); }
@@ -659,7 +681,7 @@ void DocumentsBoardModel::reveal(const QString& itemId)
     const Publication publication(*this);
     if (const YDocument* document = item->document()) {
         withDocumentFile(*document, [this](const QString& path, DocumentsPreviewer::Origin) {
-            fileManager_->reveal(path);
+            revealPath(path);
         });
     } else if (const YLocalFolder* folder = item->folder()) {
         const std::optional<QString> root = FolderBookmark::resolve(folder->bookmarkData);
@@ -667,7 +689,7 @@ void DocumentsBoardModel::reveal(const QString& itemId)
             setFixedError(DocumentsRules::folderAccessMessage());
             return;
         }
-        fileManager_->reveal(*root);
+        revealPath(*root);
     } else {
         const DocumentsLocalFileItem& file = *item->localFile();
         const std::optional<QString> root = FolderBookmark::resolve(file.folderBookmarkData);
@@ -676,7 +698,7 @@ void DocumentsBoardModel::reveal(const QString& itemId)
             setFixedError(DocumentsRules::fileAccessMessage());
             return;
         }
-        fileManager_->reveal(*path);
+        revealPath(*path);
     }
 }
 

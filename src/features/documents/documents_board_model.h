@@ -64,6 +64,8 @@ class DocumentsBoardModel : public QObject {
     // Nothing loaded yet: no documents, folder links or folder files.
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed)
     Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY changed)
+    // The file or folder that no file manager showed, while errorMessage tells so; empty otherwise.
+    Q_PROPERTY(QString unrevealedPath READ unrevealedPath NOTIFY changed)
     // YDocumentUsage, or undefined when the last list carried none.
     Q_PROPERTY(QVariant usage READ usageValue NOTIFY changed)
 
@@ -191,6 +193,8 @@ public:
     Q_INVOKABLE void browse(const QString& folderId);
     Q_INVOKABLE void open(const QString& itemId);
     Q_INVOKABLE void reveal(const QString& itemId);
+    // Puts unrevealedPath on the clipboard.
+    Q_INVOKABLE void copyUnrevealedPath() const;
 
     // ---- Property plumbing ----
 
@@ -205,6 +209,7 @@ public:
     QString languageCode() const { return languageCode_; }
     void setLanguageCode(const QString& code);
     QString errorMessageText() const { return errorMessage_.value_or(QString()); }
+    QString unrevealedPath() const { return unrevealedPath_; }
     QVariant usageValue() const;
     QAbstractListModel* itemRows() { return &itemRows_; }
     QAbstractListModel* folderRows() { return &folderRows_; }
@@ -273,6 +278,8 @@ private:
     void setErrorMessage(const std::optional<QString>& message);
     // A fixed sentence, looked up for the board's language.
     void setFixedError(const QString& english);
+    // Asks the file manager to show `path`; when nothing showed it, the error line says so and offers its path.
+    void revealPath(const QString& path);
     void setInspectorTab(DocumentsInspectorTab tab);
     DocumentOpenCache openCache() const;
     // The document as a file: its stored copy when that is still there, else downloaded into the open cache.
@@ -299,6 +306,7 @@ private:
     QList<DocumentsLocalFileItem> files_;
     bool loading_ = false;
     std::optional<QString> errorMessage_;
+    QString unrevealedPath_;
 
     std::optional<QString> selectedItemId_;
     DocumentsSourceSelection source_;

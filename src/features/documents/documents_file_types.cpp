@@ -3,6 +3,7 @@
 #include "core/days.h"
 #include "core/icu_locale.h"
 #include "localization/app_localization.h"
+#include "model/current_locale.h"
 
 #include <QLocale>
 #include <QMimeDatabase>
@@ -308,6 +309,6 @@ QString dateLabel(const QDateTime& date, const QString& languageCode, const Loca
     return icu::formatSkeleton(date, QStringLiteral("MMMd"), localeId, zone);
 }
 
-QString byteCount(qint64 bytes) { return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat); }
+QString byteCount(qint64 bytes) { return currentQLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat); }
 
 } // namespace yorvane::DocumentsFileTypes

@@ -7,7 +7,10 @@
 #include "core/async.h"
 #include "platform/folder_bookmark.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QImageReader>
@@ -69,6 +72,7 @@ void DocumentsPreviewer::show(const QString& path, const QString& title, Origin 
     textContent_.clear();
     textCut_ = false;
     pdfPageRatios_.clear();
+    unrevealedPath_.clear();
     const quint64 shown = ++shown_;
     Q_EMIT changed();
     if (kind_ == u"pdf") {
@@ -139,6 +143,7 @@ void DocumentsPreviewer::close()
     textContent_.clear();
     textCut_ = false;
     pdfPageRatios_.clear();
+    unrevealedPath_.clear();
     ++shown_;
     Q_EMIT changed();
 }
@@ -175,8 +180,21 @@ bool DocumentsPreviewer::openWithDefaultApplication()
 
 void DocumentsPreviewer::revealInFileManager()
 {
-    if (path_)
-        fileManager_->reveal(*path_);
+    if (!path_)
+        return;
+    fileManager_->reveal(*path_, [guard = QPointer<DocumentsPreviewer>(this), shown = shown_, path = *path_] {
+        // Told only while the same file is shown.
+        if (!guard || guard->shown_ != shown)
+            return;
+        guard->unrevealedPath_ = path;
+        Q_EMIT guard->changed();
+    });
+}
+
+void DocumentsPreviewer::copyUnrevealedPath() const
+{
+    if (!unrevealedPath_.isEmpty())
+        QGuiApplication::clipboard()->setText(unrevealedPath_);
 }
 
 } // namespace yorvane

@@ -39,6 +39,8 @@ class DocumentsPreviewer : public QObject {
     // A PDF's pages, once read off the GUI thread after show(): the height of each page over its width.
     Q_PROPERTY(QList<qreal> pdfPageRatios READ pdfPageRatios NOTIFY changed)
     Q_PROPERTY(QString path READ path NOTIFY changed)
+    // The shown file's path after no file manager showed it; empty otherwise.
+    Q_PROPERTY(QString unrevealedPath READ unrevealedPath NOTIFY changed)
 
 public:
     static constexpr qint64 kTextPreviewBytes = 262144;
@@ -64,11 +66,14 @@ public:
     QString textContent() const { return textContent_; }
     bool isTextCut() const { return textCut_; }
     const QList<qreal>& pdfPageRatios() const { return pdfPageRatios_; }
+    QString unrevealedPath() const { return unrevealedPath_; }
 
     Q_INVOKABLE void close();
     // False (and nothing opened) when the file may not leave the application or the desktop refused it.
     Q_INVOKABLE bool openWithDefaultApplication();
     Q_INVOKABLE void revealInFileManager();
+    // Puts unrevealedPath on the clipboard.
+    Q_INVOKABLE void copyUnrevealedPath() const;
 
     // The kind of preview a file gets, by its MIME type from name and content.
     static QString kindOf(const QString& path, QString* mimeType = nullptr);
@@ -92,6 +97,7 @@ private:
     QString textContent_;
     bool textCut_ = false;
     QList<qreal> pdfPageRatios_;
+    QString unrevealedPath_;
     // Which show() a text read belongs to: a read for an earlier file publishes nothing.
     quint64 shown_ = 0;
 };

@@ -31,6 +31,11 @@ QString uploadPanelMessage(bool localProject)
 }
 QString linkPanelMessage() { return u"Choose a folder to link. Contents stay on this computer."_s; }
 
+QString unrevealedMessage()
+{
+    return u"No file manager on this computer could show “%1”. Copy its path to find it yourself."_s;
+}
+
 QString documentActionMessage(const QString& errorMessage)
 {
     if (errorMessage.contains(u"Cloud storage quota exceeded"_s, Qt::CaseInsensitive))
@@ -53,7 +58,7 @@ ChosenFile readChosenFile(const QString& path)
     }
     if (qint64(info.st_size) > kMaxUploadBytes) {
         ::close(fd);
-        throw UploadFileError(u"This file is larger than 1 GB and cannot be uploaded."_s);
+        throw UploadFileError(u"This file is larger than 1 GiB and cannot be uploaded."_s);
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         throw UploadFileError(unreadable);
@@ -62,7 +67,7 @@ ChosenFile readChosenFile(const QString& path)
     if (file.error() != QFileDevice::NoError)
         throw UploadFileError(unreadable);
     if (chosen.data.size() > kMaxUploadBytes)
-        throw UploadFileError(u"This file is larger than 1 GB and cannot be uploaded."_s);
+        throw UploadFileError(u"This file is larger than 1 GiB and cannot be uploaded."_s);
     chosen.name = QFileInfo(path).fileName();
     static const QMimeDatabase mimes;
     const QMimeType type = mimes.mimeTypeForFileNameAndData(chosen.name, chosen.data);

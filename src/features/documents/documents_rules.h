@@ -24,6 +24,9 @@ QString folderFilesAreManagedMessage();
 QString storageFullMessage();
 QString uploadPanelMessage(bool localProject);
 QString linkPanelMessage();
+// Told when no file manager of the desktop showed a file or folder ("%1" its name); the person may copy its
+// path instead.
+QString unrevealedMessage();
 
 // The sentence of an upload, rename, open or reveal failure: the storage-full sentence when the store's says
 // the cloud quota was exceeded (any case), else the store's own.

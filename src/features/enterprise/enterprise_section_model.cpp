@@ -464,8 +464,11 @@ void EnterpriseSectionModel::revertDraft()
 
 void EnterpriseSectionModel::saveProfile()
 {
-    if (source_ && canSave())
-        source_->saveAccountProfile(draft_);
+    if (!source_ || !canSave())
+        return;
+    source_->saveAccountProfile(draft_);
+    // A save refused before it started ends here; one under way ends in sourceChanged.
+    profileSaveRunning_ = source_ && source_->activity().accountIsSaving;
 }
 
 void EnterpriseSectionModel::addMember()
@@ -693,10 +696,22 @@ void EnterpriseSectionModel::sourceChanged()
     const bool membersChanged = members != shownMembers_;
     shownAccount_ = account;
     shownMembers_ = members;
+    bool saved = false;
+    if (profileSaveRunning_ && !(source_ && source_->activity().accountIsSaving)) {
+        profileSaveRunning_ = false;
+        const std::optional<EnterpriseMessage>& message = source_ ? source_->accountMessage() : std::nullopt;
+        saved = message && message->kind == EnterpriseMessage::Kind::success;
+    }
     if (appeared_) {
         applyNavigationRequest();
+        if (saved) {
+            // The backend's reply is the company's profile now, whatever it made of the typed values
+            // (trimmed, normalised, or left as they were): the form shows it, with nothing left to save.
+            syncDraft(true);
+        }
         if (accountChanged) {
-            syncDraft(false);
+            if (!saved)
+                syncDraft(false);
             loadIfNeeded();
         }
         if (membersChanged && enterprise::memberListHolds(members, newMemberEmail_))

@@ -279,6 +279,8 @@ private:
     // The policy search's own result, apart from the members tab's page.
     QList<EnterpriseMember> policySearchResults_;
     bool appeared_ = false;
+    // A save of the profile form is on its way: when it ends well, the form shows what the backend kept.
+    bool profileSaveRunning_ = false;
     GadgetListModel<EnterpriseMemberEntry>* memberRows_;
     GadgetListModel<EnterprisePolicyEntry>* policyRows_;
     GadgetListModel<EnterpriseMemberEntry>* policyCandidates_;

@@ -110,7 +110,7 @@ std::pair<qint64, qint64> sumOf(const QList<YFinanceRecord>& records,
     }
     if (type == YFinanceRecordType::expense) {
         for (const YSubscriptionPaymentOccurrence& o : occurrences) {
-            if (!o.financeRecordId && inPeriod(o.dueOn) && matcher.matches(o.currency)) {
+            if (!o.booksRecord() && inPeriod(o.dueOn) && matcher.matches(o.currency)) {
                 amount = saturating::add(amount, o.amountMinor);
                 ++count;
             }
@@ -311,7 +311,7 @@ QList<FinanceMonthSummary> monthSummaries(const QList<YFinanceRecord>& records,
     }
     if (type == YFinanceRecordType::expense) {
         for (const YSubscriptionPaymentOccurrence& o : displayable) {
-            if (o.financeRecordId)
+            if (o.booksRecord())
                 continue;
             const int i = slot(o.dueOn);
             if (i >= 0 && matcher.matches(o.currency)) {
@@ -364,7 +364,7 @@ QList<FinanceTimelineEntry> timeline(const QList<YFinanceRecord>& expenses,
 {
     QSet<QUuid> booked;
     for (const YSubscriptionPaymentOccurrence& o : occurrences)
-        if (o.financeRecordId)
+        if (o.booksRecord())
             booked.insert(*o.financeRecordId);
     QList<FinanceTimelineEntry> out;
     out.reserve(expenses.size() + occurrences.size());

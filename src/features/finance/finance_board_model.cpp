@@ -1,10 +1,12 @@
 #include "features/finance/finance_board_model.h"
 
+#include "features/finance/finance_date_helper.h"
 #include "core/days.h"
 #include "core/icu_locale.h"
 #include "features/finance/finance_draft_currency.h"
 #include "features/kit/assign.h"
 #include "features/kit/view_ids.h"
+#include "core/decimal.h"
 #include "localization/app_localization.h"
 #include "model/finance/finance_catalog_defaults.h"
 #include "model/finance/money_format.h"
@@ -72,7 +74,7 @@ FinanceBoardModel::FinanceBoardModel(QObject* parent)
     : QObject(parent)
     , incomeCatalog_(builtIn(YFinanceCatalogKind::incomeSource))
     , expenseCatalog_(builtIn(YFinanceCatalogKind::expenseCategory))
-    , draftDate_(Clock::current().now())
+    , draftDate_(FinanceDateHelper::todayField())
 {
 }
 
@@ -379,7 +381,7 @@ void FinanceBoardModel::applyCatalogItem(const YFinanceCatalogItem& item, bool r
     clearSelectedSavedItem();
     draftTitle_ = item.label;
     if (resetDateToNow)
-        draftDate_ = Clock::current().now();
+        draftDate_ = FinanceDateHelper::todayField();
     if (fillNotes) {
         const QString kind = item.kind == YFinanceCatalogKind::subscriptionProvider ? u"Provider"_s
                              : item.kind == YFinanceCatalogKind::expenseCategory    ? u"Expense"_s
@@ -407,7 +409,7 @@ void FinanceBoardModel::applySavedItem(const YFinanceSavedItem& item, bool reset
     if (item.notesTemplate && draftNotes_.trimmed().isEmpty())
         draftNotes_ = *item.notesTemplate;
     if (resetDateToNow)
-        draftDate_ = Clock::current().now();
+        draftDate_ = FinanceDateHelper::todayField();
     history_.clear();
     loadValueHistory(item.id);
 }
@@ -462,6 +464,25 @@ bool FinanceBoardModel::canSaveDraft() const
         return false;
     const std::optional<CurrencyCode> code = FinanceDraftCurrency::draftCurrency(draftCurrency_);
     return code && FinanceMoney::amountMinor(draftAmount_, code->rawValue()).has_value();
+}
+
+QString FinanceBoardModel::draftAmountProblem() const
+{
+    const QString text = draftAmount_.trimmed();
+    const std::optional<CurrencyCode> code = FinanceDraftCurrency::draftCurrency(draftCurrency_);
+    if (text.isEmpty() || !code || FinanceMoney::amountMinor(text, code->rawValue()))
+        return {};
+    auto tr = [this](const QString& sentence) { return AppLocalization::localized(sentence, languageCode_); };
+    if (text.startsWith(u'-'))
+        return tr(u"Enter the amount without a sign."_s);
+    if (text.count(u',') + text.count(u'.') > 1)
+        return tr(u"Use one decimal separator and no thousands separators, for example 1234.56."_s);
+    if (!text.front().isDigit() && text.front() != u'.' && text.front() != u',')
+        return tr(u"Enter a number, for example 12.50."_s);
+    const std::optional<Decimal> value = Decimal::fromString(QString(text).replace(u',', u'.'));
+    if (value && value->isZero())
+        return tr(u"Enter an amount above zero."_s);
+    return tr(u"The amount is too large."_s);
 }
 
 QString FinanceBoardModel::draftOccurredOn() const
@@ -546,6 +567,7 @@ void FinanceBoardModel::saveDraft()
     touch();
     resolveSavedItemId(*amount, code, [this, code, amount = *amount](std::optional<QUuid> savedItemId) {
         auto succeeded = once([this](const YFinanceRecord&) {
+            Q_EMIT stored();
             statusMessage_.reset();
             resetDraft();
             touch();
@@ -598,7 +620,7 @@ void FinanceBoardModel::resetDraft()
     draftTitle_.clear();
     draftAmount_.clear();
     draftCurrency_ = preferredCurrency_;
-    draftDate_ = Clock::current().now();
+    draftDate_ = FinanceDateHelper::todayField();
     draftNotes_.clear();
     clearSelectedSavedItem();
 }
@@ -613,7 +635,7 @@ void FinanceBoardModel::edit(const YFinanceRecord& record)
     draftAmount_ = MoneyFormat::editableMinor(record.amountMinor, record.currency);
     draftCurrency_ = record.currency;
     const std::optional<QDate> day = days::parseDayKey(record.occurredOn);
-    draftDate_ = day ? days::startOfDay(*day, DeviceTimeZone::current()) : Clock::current().now();
+    draftDate_ = day ? days::startOfDay(*day, DeviceTimeZone::current()) : FinanceDateHelper::todayField();
     draftNotes_ = record.notes.value_or(QString());
     selectedSavedItemId_ = record.savedItemId;
     history_.clear();
@@ -638,6 +660,7 @@ void FinanceBoardModel::deleteRecord(const YFinanceRecord& record)
     runAsync(
         this, [store = finance_, id = record.id] { store->deleteFinanceRecord(id); },
         once([this, id = record.id] {
+            Q_EMIT stored();
             statusMessage_.reset();
             touch();
             if (editingRecordId_ == id)
@@ -672,6 +695,7 @@ void FinanceBoardModel::transferToPersonal(const YFinanceRecord& record)
     runAsync(
         this, [store = finance_, body] { return store->transferProjectIncomeToPersonal(body); },
         once([this](const YFinanceIncomeTransferResult& result) {
+            Q_EMIT stored();
             const QString amount =
                 MoneyFormat::displayMinor(result.transfer.amountMinor, result.transfer.currency, MoneyFormatSign::none);
             statusMessage_ =
@@ -705,31 +729,34 @@ void FinanceBoardModel::importRecordsCSV(const QString& csv)
     runAsync(
         this, [store = finance_, context = context_, csv] { return store->importFinanceRecordsCSV(context, csv); },
         once([this](const YImportApplyResult& result) {
-            const QString summary = result.summaryLabel();
-            const bool failedRows = result.summary.errorRows > 0;
-            statusMessage_ = summary;
-            errorMessage_ = failedRows ? std::optional(summary) : std::nullopt;
-            touch();
-            // The summary of failed rows stays up: the reload's success would clear it at once.
-            load([this, summary, failedRows] {
-                if (failedRows && !errorMessage_) {
-                    errorMessage_ = summary;
-                    touch();
-                }
-            });
-        }),
-        once([this](const QString& message) {
+            Q_EMIT stored();
             statusMessage_.reset();
-            errorMessage_ = message;
             touch();
-        }));
+            importOutcome_ = FinanceImportOutcome{result, {}};
+            Q_EMIT importReported();
+            load();
+        }),
+        [this](const QString& message) { reportImportFailure(message); });
 }
 
+// The reason goes to the import report, never to the error line, whose Retry reads the records again.
 void FinanceBoardModel::reportImportFailure(const QString& message)
 {
     const Publication publication(*this);
-    if (assign(errorMessage_, std::optional(message)))
+    if (statusMessage_) {
+        statusMessage_.reset();
         touch();
+    }
+    importOutcome_ = FinanceImportOutcome{std::nullopt, message};
+    Q_EMIT importReported();
+}
+
+void FinanceBoardModel::dismissImportOutcome()
+{
+    if (!importOutcome_)
+        return;
+    importOutcome_.reset();
+    Q_EMIT importReported();
 }
 
 } // namespace yorvane

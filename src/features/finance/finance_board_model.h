@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/async.h"
+#include "features/finance/finance_import_report.h"
 #include "model/finance/finance_catalog_item.h"
 #include "model/finance/finance_record.h"
 #include "model/finance/finance_saved_item.h"
@@ -57,6 +58,8 @@ class FinanceBoardModel : public QObject {
     // Id text of the record being edited; empty while the draft is a new record.
     Q_PROPERTY(QString editingRecordId READ editingRecordIdText NOTIFY changed)
     Q_PROPERTY(bool canSaveDraft READ canSaveDraft NOTIFY changed)
+    // What is wrong with the typed amount, in the person's language; empty while it is empty or right.
+    Q_PROPERTY(QString draftAmountProblem READ draftAmountProblem NOTIFY changed)
     // Empty when no saved item is chosen.
     Q_PROPERTY(QString savedItemHistorySummary READ savedItemHistorySummaryText NOTIFY changed)
 
@@ -81,6 +84,9 @@ public:
     bool isSaving() const { return saving_; }
     const std::optional<QString>& errorMessage() const { return errorMessage_; }
     const std::optional<QString>& statusMessage() const { return statusMessage_; }
+    // How the last records import ended, until it is dismissed.
+    const std::optional<FinanceImportOutcome>& importOutcome() const { return importOutcome_; }
+    void dismissImportOutcome();
     const std::optional<QUuid>& editingRecordId() const { return editingRecordId_; }
     const std::optional<QUuid>& selectedSavedItemId() const { return selectedSavedItemId_; }
     const QString& preferredCurrency() const { return preferredCurrency_; }
@@ -123,6 +129,7 @@ public:
     QString draftNotes() const { return draftNotes_; }
     void setDraftNotes(const QString& value);
     bool canSaveDraft() const;
+    QString draftAmountProblem() const;
     // The draft's day as "yyyy-MM-dd" in the device zone.
     QString draftOccurredOn() const;
 
@@ -159,6 +166,9 @@ public:
 Q_SIGNALS:
     void storeChanged();
     void changed();
+    // A change this model asked for (a save, a deletion, a transfer, an import) landed in the store.
+    void stored();
+    void importReported();
 
 private:
     class Publication;
@@ -193,6 +203,7 @@ private:
     bool saving_ = false;
     std::optional<QString> errorMessage_;
     std::optional<QString> statusMessage_;
+    std::optional<FinanceImportOutcome> importOutcome_;
 
     YFinanceRecordType draftType_ = YFinanceRecordType::expense;
     QString draftTitle_;

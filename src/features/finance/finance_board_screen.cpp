@@ -19,7 +19,7 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcFinanceScreen, "yorvane.finance")
 
-QString currentMonthKey() { return days::monthKey(days::dayIn(Clock::current().now(), DeviceTimeZone::current())); }
+QString currentMonthKey() { return days::monthKey(personToday()); }
 
 QString upperId(const QUuid& id) { return id.toString(QUuid::WithoutBraces).toUpper(); }
 
@@ -34,7 +34,7 @@ QVariantMap tile(const QString& title, const QString& value, const QString& symb
 
 QString FinanceBoardScreen::exportedMessage()
 {
-    return u"Finance JSON snapshot exported. CSV export is not in the current backend contract."_s;
+    return u"Finance data exported as a JSON file."_s;
 }
 
 
@@ -75,6 +75,23 @@ void FinanceBoardScreen::wire()
     connect(subscriptionsModel_, &SubscriptionBoardModel::rowsChanged, this, &FinanceBoardScreen::refresh);
     connect(subscriptionsModel_, &SubscriptionBoardModel::isLoadingChanged, this, &FinanceBoardScreen::refresh);
     connect(overview_, &FinanceOverviewBoardModel::changed, this, &FinanceBoardScreen::changed);
+    // The overview's figures stand on what the store holds: each change made here reads them again, once.
+    auto reloadOverview = [this] {
+        if (started_)
+            overview_->load();
+    };
+    connect(board_, &FinanceBoardModel::stored, this, reloadOverview);
+    connect(board_, &FinanceBoardModel::importReported, this, [this] {
+        if (board_->importOutcome())
+            subscriptionsImportedLast_ = false;
+        Q_EMIT changed();
+    });
+    connect(subscriptionsModel_, &SubscriptionBoardModel::importReported, this, [this] {
+        if (subscriptionsModel_->importOutcome())
+            subscriptionsImportedLast_ = true;
+        Q_EMIT changed();
+    });
+    connect(subscriptionsModel_, &SubscriptionBoardModel::stored, this, reloadOverview);
     connect(subscriptionsModel_, &SubscriptionBoardModel::busyChanged, this, [this] {
         if (reloadAfterPayments_ && subscriptionsModel_->busySubscriptionIdTexts().isEmpty()) {
             reloadAfterPayments_ = false;
@@ -203,6 +220,7 @@ void FinanceBoardScreen::start()
     qCInfo(lcFinanceScreen) << "Finance view task started section=" << wireString(section_);
     if (!visibleSections().contains(section_))
         section_ = FinanceSection::overview;
+    started_ = true;
     board_->applyPreferredCurrencyIfEmpty(preferredCurrency_);
     subscriptionsModel_->applyPreferredCurrencyIfEmpty(preferredCurrency_);
     QElapsedTimer timer;
@@ -440,6 +458,19 @@ void FinanceBoardScreen::importFrom(const QUrl& file, const QString& target)
         });
 }
 
+FinanceImportReport FinanceBoardScreen::importReport() const
+{
+    const std::optional<FinanceImportOutcome>& outcome =
+        subscriptionsImportedLast_ ? subscriptionsModel_->importOutcome() : board_->importOutcome();
+    return outcome ? FinanceImportReport::of(*outcome, languageCode_) : FinanceImportReport{};
+}
+
+void FinanceBoardScreen::dismissImportReport()
+{
+    board_->dismissImportOutcome();
+    subscriptionsModel_->dismissImportOutcome();
+}
+
 // ---- Derived state ----
 
 FinanceRecordEntry FinanceBoardScreen::recordEntry(const YFinanceRecord& record) const
@@ -480,7 +511,9 @@ FinanceRecordEntry FinanceBoardScreen::paymentEntry(const YSubscriptionPaymentOc
 void FinanceBoardScreen::refresh()
 {
     const QString now = currentMonthKey();
-    const QList<YFinanceRecord>& records = board_->records();
+    // A record whose payment was set back from paid counts nowhere, as the subscriptions say.
+    const QList<YFinanceRecord> records =
+        countedFinanceRecords(board_->records(), subscriptionsModel_->allOccurrences());
     const QList<YSubscriptionPaymentOccurrence> displayable =
         FinanceBoardLists::displayableOccurrences(subscriptionsModel_->allOccurrences(), now);
     const FinanceBoardLists::NameOf nameOf = [this](const QUuid& id) { return subscriptionsModel_->subscriptionName(id); };

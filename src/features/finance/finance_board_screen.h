@@ -92,6 +92,8 @@ class FinanceBoardScreen : public QObject {
     Q_PROPERTY(QString monthDetailSpendingText READ monthDetailSpendingText NOTIFY changed)
     Q_PROPERTY(QString monthDetailRecurringText READ monthDetailRecurringText NOTIFY changed)
 
+    // How the last CSV import of either target ended; not shown once dismissed.
+    Q_PROPERTY(yorvane::FinanceImportReport importReport READ importReport NOTIFY changed)
     Q_PROPERTY(bool isExporting READ isExporting NOTIFY changed)
     // False for personal finance in the demo workspace: that export is the cloud's.
     Q_PROPERTY(bool exportAvailable READ exportAvailable NOTIFY changed)
@@ -168,6 +170,8 @@ public:
     Q_INVOKABLE void exportTo(const QUrl& file);
     // Reads the file as UTF-8 and hands it to the target's import ("records" or "subscriptions").
     Q_INVOKABLE void importFrom(const QUrl& file, const QString& target);
+    FinanceImportReport importReport() const;
+    Q_INVOKABLE void dismissImportReport();
 
     // ---- QML plumbing ----
 
@@ -236,6 +240,9 @@ private:
     int incomePage_ = 0;
     int expensePage_ = 0;
     bool reloadAfterPayments_ = false;
+    bool started_ = false;
+    // Which target reported an import last: its outcome is the one shown.
+    bool subscriptionsImportedLast_ = false;
 
     // Derived, once per change.
     QList<FinanceRecordListFilter> incomeOptions_;

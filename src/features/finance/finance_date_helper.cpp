@@ -10,7 +10,7 @@ namespace yorvane::FinanceDateHelper {
 
 namespace {
 
-QTimeZone zone() { return DeviceTimeZone::current(); }
+QTimeZone zone() { return PersonTimeZone::current(); }
 
 QDate currentDay() { return days::dayIn(Clock::current().now(), zone()); }
 
@@ -165,13 +165,18 @@ QString relativePastDay(const std::optional<QString>& dayText, const QString& lo
     return relativeDays(dayText, localeId, moment).value_or(u"--"_s);
 }
 
+QDateTime todayField()
+{
+    return days::startOfDay(days::dayIn(Clock::current().now(), PersonTimeZone::current()), DeviceTimeZone::current());
+}
+
 } // namespace yorvane::FinanceDateHelper
 
 namespace yorvane {
 
 FinanceMoment FinanceMoment::current()
 {
-    FinanceMoment moment{Clock::current().now(), DeviceTimeZone::current(), {}};
+    FinanceMoment moment{Clock::current().now(), PersonTimeZone::current(), {}};
     moment.today = days::dayIn(moment.now, moment.zone);
     return moment;
 }

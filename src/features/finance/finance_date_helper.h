@@ -34,6 +34,10 @@ enum class FinanceMonthLabelStyle {
 
 namespace FinanceDateHelper {
 
+// The person's today (in their profile zone) as a date field holds a day: its start in the device zone, which
+// the fields show and read days in.
+QDateTime todayField();
+
 // The start of the day in the device zone; nothing for absent text or text that is no real day.
 std::optional<QDateTime> parseDate(const std::optional<QString>& dayText);
 // The month key of the instant's day in the device zone.

@@ -1,5 +1,6 @@
 #include "features/finance/finance_investments_model.h"
 
+#include "features/finance/finance_date_helper.h"
 #include "core/days.h"
 #include "features/kit/view_ids.h"
 #include "model/current_locale.h"
@@ -37,8 +38,8 @@ void FinanceInvestmentsModel::publish()
 FinanceInvestmentsModel::FinanceInvestmentsModel(QObject* parent)
     : QObject(parent)
     , localeId_(currentLocaleId())
-    , draftPurchaseDate_(Clock::current().now())
-    , transactionDate_(Clock::current().now())
+    , draftPurchaseDate_(FinanceDateHelper::todayField())
+    , transactionDate_(FinanceDateHelper::todayField())
 {
 }
 
@@ -234,7 +235,7 @@ void FinanceInvestmentsModel::resetDraft()
     draftBuyPrice_.clear();
     draftCurrentPrice_.clear();
     draftFees_.clear();
-    draftPurchaseDate_ = Clock::current().now();
+    draftPurchaseDate_ = FinanceDateHelper::todayField();
     draftIncludeInSavings_ = false;
     draftNotes_.clear();
     touch();
@@ -253,7 +254,7 @@ void FinanceInvestmentsModel::edit(const YFinanceInvestmentHolding& h)
     draftBuyPrice_ = FinanceDecimalInput::editableDecimal(h.buyPrice, 10);
     draftCurrentPrice_ = FinanceDecimalInput::editableDecimal(h.currentPrice, 10);
     draftFees_ = h.fees == u"0"_s ? QString() : FinanceDecimalInput::editableDecimal(h.fees, 10);
-    draftPurchaseDate_ = FinanceLedgerRules::dayStart(h.purchaseDate).value_or(Clock::current().now());
+    draftPurchaseDate_ = FinanceLedgerRules::dayStart(h.purchaseDate).value_or(FinanceDateHelper::todayField());
     draftIncludeInSavings_ = h.includeInSavings;
     draftNotes_ = h.notes.value_or(QString());
     touch();
@@ -371,7 +372,7 @@ void FinanceInvestmentsModel::prepareTransactionDraft(const YFinanceInvestmentHo
     transactionQuantity_.clear();
     transactionUnitPrice_ = FinanceDecimalInput::editableDecimal(holding.currentPrice.value_or(holding.buyPrice), 10);
     transactionFees_.clear();
-    transactionDate_ = Clock::current().now();
+    transactionDate_ = FinanceDateHelper::todayField();
     transactionNote_.clear();
     historyLoads_.error.reset();
     touch();

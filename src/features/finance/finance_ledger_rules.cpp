@@ -4,6 +4,7 @@
 #include "core/icu_locale.h"
 #include "features/finance/finance_draft_currency.h"
 #include "features/kit/view_ids.h"
+#include "localization/app_localized_format.h"
 #include "model/currency_code.h"
 #include "model/finance/money_format.h"
 
@@ -241,7 +242,7 @@ QString styledDay(QDate day, DateFormatStyle style, const QString& localeId)
     case DateFormatStyle::ymd:
         return days::dayKey(day);
     case DateFormatStyle::longDMY:
-        return icu::formatPattern(day, u"d MMM yyyy"_s, localeId);
+        return icu::formatPattern(day, AppLocalizedFormat::datePattern(style, localeId), localeId);
     }
     return days::dayKey(day);
 }

@@ -25,7 +25,7 @@ FinanceMonthTotals totals(const QString& currency, const QList<YFinanceRecord>& 
             continue;
         out.recurring += o.amountMinor;
         // A booked payment is already in the spending through its record.
-        if (!o.financeRecordId)
+        if (!o.booksRecord())
             out.spending += o.amountMinor;
     }
     return out;

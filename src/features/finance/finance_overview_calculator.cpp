@@ -3,6 +3,8 @@
 #include "core/saturating.h"
 #include "features/finance/finance_draft_currency.h"
 
+#include <QSet>
+
 namespace yorvane::FinanceOverviewCalculator {
 
 qint64 total(const QList<YFinanceRecord>& records, YFinanceRecordType type, const QString& currency,
@@ -42,26 +44,28 @@ QList<MonthTotals> monthTotals(const QList<YFinanceRecord>& records, const QStri
 }
 
 qint64 subscriptionExpense(const QList<YSubscriptionPaymentOccurrence>& occurrences,
-                           const QList<YSubscriptionMonthlyTotal>& monthlyTotals, const QString& currency,
+                           const QList<YSubscription>& subscriptions, const QString& currency,
                            const QString& monthKey, const QString& currentMonthKey)
 {
     FinanceCurrencyMatcher matcher(currency);
-    bool anyInMonth = false;
+    QSet<QUuid> withPayment;
     qint64 sum = 0;
     for (const YSubscriptionPaymentOccurrence& occurrence : occurrences) {
-        if (!startsWithText(occurrence.dueOn, monthKey) || !matcher.matches(occurrence.currency))
+        if (!startsWithText(occurrence.dueOn, monthKey))
             continue;
-        anyInMonth = true;
-        if (occurrence.status != YSubscriptionPaymentOccurrenceStatus::skipped && !occurrence.financeRecordId)
+        // A payment in another currency still stands for its subscription's month: never both.
+        withPayment.insert(occurrence.subscriptionId);
+        if (!matcher.matches(occurrence.currency))
+            continue;
+        if (occurrence.status != YSubscriptionPaymentOccurrenceStatus::skipped && !occurrence.booksRecord())
             sum = saturating::add(sum, occurrence.amountMinor);
     }
-    if (anyInMonth)
-        return sum;
     if (monthKey != currentMonthKey)
-        return 0;
-    for (const YSubscriptionMonthlyTotal& total : monthlyTotals) {
-        if (matcher.matches(total.currency))
-            sum = saturating::add(sum, total.monthlyExpenseMinor);
+        return sum;
+    for (const YSubscription& subscription : subscriptions) {
+        if (subscription.status == YSubscriptionStatus::active && subscription.monthlyEquivalentMinor
+            && !withPayment.contains(subscription.id) && matcher.matches(subscription.currency))
+            sum = saturating::add(sum, *subscription.monthlyEquivalentMinor);
     }
     return sum;
 }

@@ -5,7 +5,7 @@
 // month key. Sums stop at the ends of the 64-bit range.
 
 #include "model/finance/finance_record.h"
-#include "model/finance/subscription_list.h"
+#include "model/finance/subscription.h"
 #include "model/finance/subscription_payment_occurrence.h"
 
 #include <QList>
@@ -27,12 +27,12 @@ struct MonthTotals {
 QList<MonthTotals> monthTotals(const QList<YFinanceRecord>& records, const QString& currency,
                                const QStringList& monthKeys);
 
-// The subscription spending of a currency and month that no record books yet. With occurrences of the
-// currency in the month: the sum of those neither skipped nor booked by an expense record (a paid occurrence
-// with its record is counted by total(), once). Without any: the monthly run rate of the currency in the
-// current month, 0 in every other month.
+// The subscription spending of a currency and month that no counted record books. Each subscription stands for
+// itself: the payments due in the month count (pending ones and paid ones no record books; skipped ones nothing),
+// and in the current month a subscription with no payment there counts its monthly run rate instead (active ones
+// with a run rate). A paid payment with its record is counted by total(), once.
 qint64 subscriptionExpense(const QList<YSubscriptionPaymentOccurrence>& occurrences,
-                           const QList<YSubscriptionMonthlyTotal>& monthlyTotals, const QString& currency,
+                           const QList<YSubscription>& subscriptions, const QString& currency,
                            const QString& monthKey, const QString& currentMonthKey);
 
 } // namespace yorvane::FinanceOverviewCalculator

@@ -101,7 +101,7 @@ qint64 previousIncomeIn(const FinanceOverviewInputs& in, const QString& currency
 qint64 spendingIn(const FinanceOverviewInputs& in, const QString& currency, const QString& thisMonth)
 {
     return clampedSum(recordExpense(in, currency, thisMonth),
-                      FinanceOverviewCalculator::subscriptionExpense(in.occurrences, in.subscriptionMonthlyTotals,
+                      FinanceOverviewCalculator::subscriptionExpense(in.occurrences, in.subscriptions,
                                                                      currency, thisMonth, thisMonth));
 }
 
@@ -482,7 +482,7 @@ FinanceTrend trendOf(const FinanceOverviewInputs& in, const QString& currency, c
     FinanceTrend out;
     const QString thisMonth = monthKeyOf(moment);
     auto subscriptionSpend = [&](const QString& month) {
-        return FinanceOverviewCalculator::subscriptionExpense(in.occurrences, in.subscriptionMonthlyTotals, currency,
+        return FinanceOverviewCalculator::subscriptionExpense(in.occurrences, in.subscriptions, currency,
                                                               month, thisMonth);
     };
     if (in.overview && !in.overview->monthBuckets.isEmpty()) {
@@ -691,18 +691,17 @@ struct CurrencyMonths {
     qint64 income[kRecordTrendMonths] = {};
     qint64 expense[kRecordTrendMonths] = {};
     qint64 unbookedPayments[kRecordTrendMonths] = {};
-    bool anyPayment[kRecordTrendMonths] = {};
+    // The run rates of the subscriptions with no payment due this month.
     qint64 runRate = 0;
     // Positions of the code's expense records, for grouping their titles once the shown code is known.
     std::vector<qsizetype> expenses;
 
-    // As the calculator's subscription expense: the month's payments when the code has any there, else the run
-    // rate in this month only.
+    // As the calculator's subscription expense: the month's payments, and in this month the run rates of the
+    // subscriptions without one.
     qint64 subscriptionSpend(int month) const
     {
-        if (anyPayment[month])
-            return unbookedPayments[month];
-        return month == kRecordTrendMonths - 1 ? runRate : 0;
+        return month == kRecordTrendMonths - 1 ? saturating::add(unbookedPayments[month], runRate)
+                                               : unbookedPayments[month];
     }
 };
 
@@ -760,17 +759,22 @@ std::optional<FinanceOverviewResult> computeFromRecords(const FinanceOverviewInp
         }
     }
     for (const YSubscriptionMonthlyTotal& t : in.subscriptionMonthlyTotals)
-        addTo(codeOf(t.currency, magnitude(t.monthlyExpenseMinor)).runRate, t.monthlyExpenseMinor);
-    for (const YSubscription& s : in.subscriptions)
-        codeOf(s.currency, magnitude(s.currentAmountMinor));
+        codeOf(t.currency, magnitude(t.monthlyExpenseMinor));
+    QSet<QUuid> dueThisMonth;
     for (const YSubscriptionPaymentOccurrence& o : in.occurrences) {
         CurrencyMonths& code = codeOf(o.currency, magnitude(o.amountMinor));
         const unsigned month = unsigned(monthOrdinal(o.dueOn) - firstMonth);
         if (month >= unsigned(kRecordTrendMonths))
             continue;
-        code.anyPayment[month] = true;
-        if (o.status != YSubscriptionPaymentOccurrenceStatus::skipped && !o.financeRecordId)
+        if (month == unsigned(kRecordTrendMonths - 1))
+            dueThisMonth.insert(o.subscriptionId);
+        if (o.status != YSubscriptionPaymentOccurrenceStatus::skipped && !o.booksRecord())
             addTo(code.unbookedPayments[month], o.amountMinor);
+    }
+    for (const YSubscription& s : in.subscriptions) {
+        CurrencyMonths& code = codeOf(s.currency, magnitude(s.currentAmountMinor));
+        if (s.status == YSubscriptionStatus::active && s.monthlyEquivalentMinor && !dueThisMonth.contains(s.id))
+            addTo(code.runRate, *s.monthlyEquivalentMinor);
     }
 
     FinanceOverviewResult out;

@@ -49,7 +49,7 @@ void FinanceOverviewPanelModel::recompute()
         FinanceOverviewBoardModel* overview = screen_->overview();
         inputs_.overview = overview->overview();
         inputs_.isOverviewLoading = overview->isLoading();
-        inputs_.records = screen_->board()->records();
+        inputs_.records = countedFinanceRecords(screen_->board()->records(), screen_->subscriptions()->allOccurrences());
         inputs_.totals = screen_->board()->totals();
         inputs_.subscriptions = screen_->subscriptions()->subscriptions();
         inputs_.subscriptionMonthlyTotals = screen_->subscriptions()->monthlyTotals();

@@ -19,7 +19,7 @@ namespace {
 Q_LOGGING_CATEGORY(lcPaymentHistory, "yorvane.finance.history")
 
 // The Gregorian year of today, whatever calendar the person reads dates in.
-int currentYear() { return days::dayIn(Clock::current().now(), DeviceTimeZone::current()).year(); }
+int currentYear() { return personToday().year(); }
 
 QString money(qint64 amountMinor, const QString& currency)
 {

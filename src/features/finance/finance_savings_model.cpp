@@ -1,5 +1,6 @@
 #include "features/finance/finance_savings_model.h"
 
+#include "features/finance/finance_date_helper.h"
 #include "core/days.h"
 #include "features/kit/view_ids.h"
 #include "model/current_locale.h"
@@ -33,9 +34,9 @@ void FinanceSavingsModel::publish()
 FinanceSavingsModel::FinanceSavingsModel(QObject* parent)
     : QObject(parent)
     , localeId_(currentLocaleId())
-    , draftTargetDate_(Clock::current().now())
-    , contributionDate_(Clock::current().now())
-    , transactionDate_(Clock::current().now())
+    , draftTargetDate_(FinanceDateHelper::todayField())
+    , contributionDate_(FinanceDateHelper::todayField())
+    , transactionDate_(FinanceDateHelper::todayField())
 {
 }
 
@@ -187,7 +188,7 @@ void FinanceSavingsModel::resetGoalDraft()
     draftTargetAmount_.clear();
     draftCurrentAmount_.clear();
     draftCurrency_ = preferredCurrency_;
-    draftTargetDate_ = Clock::current().now();
+    draftTargetDate_ = FinanceDateHelper::todayField();
     draftHasTargetDate_ = true;
     touch();
 }
@@ -201,7 +202,7 @@ void FinanceSavingsModel::edit(const YFinanceSavingsGoal& goal)
     draftCurrentAmount_ = goal.currentAmount;
     draftCurrency_ = goal.currency;
     const std::optional<QDateTime> day = FinanceLedgerRules::dayStart(goal.targetDate);
-    draftTargetDate_ = day.value_or(Clock::current().now());
+    draftTargetDate_ = day.value_or(FinanceDateHelper::todayField());
     draftHasTargetDate_ = day.has_value();
     editingTargetDate_ = day ? goal.targetDate : std::nullopt;
     touch();
@@ -339,7 +340,7 @@ void FinanceSavingsModel::prepareTransactionDraft(const YFinanceSavingsGoal& /*g
         transactionType_ = *type;
     transactionAmount_.clear();
     transactionNote_.clear();
-    transactionDate_ = Clock::current().now();
+    transactionDate_ = FinanceDateHelper::todayField();
     historyLoads_.error.reset();
     touch();
 }

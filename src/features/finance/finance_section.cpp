@@ -47,10 +47,10 @@ FinanceSectionActions actions(FinanceSection section)
     case FinanceSection::income:
     case FinanceSection::expenses:
         return {true, wireString(FinanceImportTarget::records),
-                u"Import income and expense rows through the finance_record CSV contract."_s, true};
+                u"Import income and expense records from a CSV file."_s, true};
     case FinanceSection::subscriptions:
         return {true, wireString(FinanceImportTarget::subscriptions),
-                u"Import recurring services through the subscription CSV contract."_s, true};
+                u"Import subscriptions from a CSV file."_s, true};
     case FinanceSection::investments:
     case FinanceSection::priceHistory:
         break;

@@ -1,5 +1,6 @@
 #include "features/finance/subscription_board_model.h"
 
+#include "features/finance/finance_date_helper.h"
 #include "core/days.h"
 #include "features/finance/finance_draft_currency.h"
 #include "features/finance/subscription_row_presentation.h"
@@ -78,9 +79,9 @@ SubscriptionBoardModel::SubscriptionBoardModel(QObject* parent)
     , providerCatalogItems_(builtInProviders())
     , busy_([this] { Q_EMIT busyChanged(); })
 {
-    const QDateTime now = Clock::current().now();
+    const QDateTime now = FinanceDateHelper::todayField();
     const QTimeZone zone = DeviceTimeZone::current();
-    const QDate today = days::dayIn(now, zone);
+    const QDate today = personToday();
     // Fixed for the model's life: a screen left open across days keeps the window it was made with.
     windowStart_ = days::startOfDay(days::addMonthsClamped(today, -3), zone);
     windowEnd_ = days::startOfDay(days::addMonthsClamped(today, 12), zone);
@@ -309,6 +310,18 @@ void SubscriptionBoardModel::startLoad(bool keepError)
         });
 }
 
+void SubscriptionBoardModel::reloadAfterPayment(std::function<void()> then)
+{
+    runAsync(
+        this, [store = subscriptionStore_, context = context_] { return store->listSubscriptions(context); },
+        [this, then](YSubscriptionList list) {
+            setSubscriptions(std::move(list.subscriptions), std::move(list.monthlyTotals));
+            reloadOccurrences(then);
+        },
+        // The payment stands; its occurrences are read against the subscriptions already known.
+        [this, then](const QString&) { reloadOccurrences(then); });
+}
+
 void SubscriptionBoardModel::loadDetailsIfNeeded()
 {
     if (subscriptions_.isEmpty()) {
@@ -423,7 +436,7 @@ void SubscriptionBoardModel::applyCatalog(QList<YFinanceCatalogItem> items)
 
 void SubscriptionBoardModel::rebuildDisplayIndex()
 {
-    const QString today = todayKey();
+    const QString today = personTodayKey();
     struct Pick {
         const YSubscriptionPaymentOccurrence* pendingAhead = nullptr;
         const YSubscriptionPaymentOccurrence* anyAhead = nullptr;
@@ -576,6 +589,7 @@ void SubscriptionBoardModel::saveDraft()
     runAsync(
         this, [store = subscriptionStore_, body] { return store->createSubscription(body); },
         [this, providerName = *body.providerName](YSubscription created) {
+            Q_EMIT stored();
             ensureProviderCatalogItem(providerName);
             setSelectedId(created.id);
             resetDraft();
@@ -590,7 +604,7 @@ void SubscriptionBoardModel::saveDraft()
 
 void SubscriptionBoardModel::resetDraft()
 {
-    const QDateTime now = Clock::current().now();
+    const QDateTime now = FinanceDateHelper::todayField();
     draftName_.clear();
     draftProviderName_.clear();
     draftAmount_.clear();
@@ -747,19 +761,30 @@ void SubscriptionBoardModel::importSubscriptionsCSV(const QString& csv)
     runAsync(
         this, [store = subscriptionStore_, context = context_, csv] { return store->importSubscriptionsCSV(context, csv); },
         [this](const YImportApplyResult& result) {
-            const QString summary = result.summaryLabel();
-            const bool failedRows = result.summary.errorRows > 0;
-            setStatusMessage(summary);
-            setErrorMessage(failedRows ? std::optional(summary) : std::nullopt);
-            startLoad(failedRows);
-        },
-        [this](const QString& message) {
+            Q_EMIT stored();
             setStatusMessage(std::nullopt);
-            setErrorMessage(message);
-        });
+            importOutcome_ = FinanceImportOutcome{result, {}};
+            Q_EMIT importReported();
+            startLoad(false);
+        },
+        [this](const QString& message) { reportImportFailure(message); });
 }
 
-void SubscriptionBoardModel::reportImportFailure(const QString& message) { setErrorMessage(message); }
+// The reason goes to the import report, never to the error line, whose Retry reads the subscriptions again.
+void SubscriptionBoardModel::reportImportFailure(const QString& message)
+{
+    setStatusMessage(std::nullopt);
+    importOutcome_ = FinanceImportOutcome{std::nullopt, message};
+    Q_EMIT importReported();
+}
+
+void SubscriptionBoardModel::dismissImportOutcome()
+{
+    if (!importOutcome_)
+        return;
+    importOutcome_.reset();
+    Q_EMIT importReported();
+}
 
 // ---- Status, deletion and payments ----
 
@@ -769,10 +794,11 @@ void SubscriptionBoardModel::setStatus(const YSubscription& subscription, YSubsc
         return;
     UpdateSubscriptionBody body;
     body.status = status;
-    body.canceledOn = status == YSubscriptionStatus::canceled ? Patch<QString>::value(todayKey()) : Patch<QString>::null();
+    body.canceledOn = status == YSubscriptionStatus::canceled ? Patch<QString>::value(personTodayKey()) : Patch<QString>::null();
     runAsync(
         this, [store = subscriptionStore_, id = subscription.id, body] { return store->updateSubscription(id, body); },
         [this, id = subscription.id](const YSubscription&) {
+            Q_EMIT stored();
             busy_.mark(id, false);
             load();
         },
@@ -798,6 +824,7 @@ void SubscriptionBoardModel::deleteSubscription(const YSubscription& subscriptio
     runAsync(
         this, [store = subscriptionStore_, id = subscription.id] { store->deleteSubscription(id); },
         [this, id = subscription.id] {
+            Q_EMIT stored();
             busy_.mark(id, false);
             setStatusMessage(std::nullopt);
             if (selectedId_ == id)
@@ -827,12 +854,14 @@ void SubscriptionBoardModel::payOccurrence(const YSubscriptionPaymentOccurrence&
         return;
     runAsync(
         this,
-        [store = subscriptionStore_, occurrence, today = todayKey()] {
+        [store = subscriptionStore_, occurrence, today = personTodayKey()] {
             return store->paySubscriptionPaymentOccurrence(occurrence.id, occurrence.subscriptionId, today);
         },
         [this, id = occurrence.subscriptionId](const YSubscriptionPaymentPayResult& result) {
+            Q_EMIT stored();
             setStatusMessage(result.createdFinanceRecord ? paidAndRecordedMessage() : paidMessage());
-            reloadOccurrences([this, id] { busy_.mark(id, false); });
+            // Paying moves the next billing day: the subscriptions are read again with their payments.
+            reloadAfterPayment([this, id] { busy_.mark(id, false); });
         },
         [this, id = occurrence.subscriptionId](const QString& message) {
             busy_.mark(id, false);
@@ -860,6 +889,7 @@ void SubscriptionBoardModel::setOccurrenceStatus(const YSubscriptionPaymentOccur
             return store->updateSubscriptionPaymentOccurrence(occurrence.id, occurrence.subscriptionId, body);
         },
         [this, id = occurrence.subscriptionId](const YSubscriptionPaymentOccurrence&) {
+            Q_EMIT stored();
             reloadOccurrences([this, id] { busy_.mark(id, false); });
         },
         [this, id = occurrence.subscriptionId](const QString& message) {
@@ -925,7 +955,7 @@ void SubscriptionBoardModel::createAndPay(const YSubscription& subscription, con
     body.status = YSubscriptionPaymentOccurrenceStatus::pending;
     runAsync(
         this,
-        [store = subscriptionStore_, id = subscription.id, body, today = todayKey()] {
+        [store = subscriptionStore_, id = subscription.id, body, today = personTodayKey()] {
             // The first failure is what the person sees when the recovery below finds nothing to pay.
             try {
                 const YSubscriptionPaymentOccurrence created = store->createSubscriptionPaymentOccurrence(id, body);
@@ -937,11 +967,12 @@ void SubscriptionBoardModel::createAndPay(const YSubscription& subscription, con
         },
         [this, subscription, dueOn](const Outcome& outcome) {
             const QUuid id = subscription.id;
+            Q_EMIT stored();
             if (!outcome.error) {
                 setSelectedId(id);
                 setStatusMessage(subscription.name + u" marked paid for "_s + dueOn + u'.');
                 setErrorMessage(std::nullopt);
-                reloadOccurrences([this, id] {
+                reloadAfterPayment([this, id] {
                     busy_.mark(id, false);
                     setSaving(false);
                 });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/async.h"
+#include "features/finance/finance_import_report.h"
 #include "features/kit/busy_ids.h"
 #include "model/finance/finance_catalog_item.h"
 #include "model/finance/finance_provider_icon_search_result.h"
@@ -104,6 +105,9 @@ public:
     const std::optional<QUuid>& selectedSubscriptionId() const { return selectedId_; }
     const std::optional<QString>& errorMessage() const { return errorMessage_; }
     const std::optional<QString>& statusMessage() const { return statusMessage_; }
+    // How the last subscriptions import ended, until it is dismissed.
+    const std::optional<FinanceImportOutcome>& importOutcome() const { return importOutcome_; }
+    void dismissImportOutcome();
     bool isLoading() const { return loading_; }
     bool isSaving() const { return saving_; }
     bool isBusy(const QUuid& subscriptionId) const { return busy_.contains(subscriptionId); }
@@ -204,6 +208,10 @@ public:
     QStringList busySubscriptionIdTexts() const;
 
 Q_SIGNALS:
+    // A change this model asked for (a subscription made, changed, deleted or imported, a payment paid or set
+    // back) landed in the store, or may have.
+    void stored();
+    void importReported();
     void storeChanged();
     void contextChanged();
     void subscriptionsChanged();
@@ -233,6 +241,8 @@ private:
     void rebuildDisplayIndex();
 
     void payOccurrence(const YSubscriptionPaymentOccurrence& occurrence);
+    // The subscriptions (their next billing days) and then their payments, read again after a payment.
+    void reloadAfterPayment(std::function<void()> then);
     void createAndPay(const YSubscription& subscription, const QString& dueOn);
     void ensureProviderCatalogItem(const QString& label);
     void runIconSearch(const QString& query);
@@ -264,6 +274,7 @@ private:
     std::optional<QUuid> selectedId_;
     std::optional<QString> errorMessage_;
     std::optional<QString> statusMessage_;
+    std::optional<FinanceImportOutcome> importOutcome_;
     bool loading_ = false;
     bool saving_ = false;
     bool detailsLoaded_ = false;

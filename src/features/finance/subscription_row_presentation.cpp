@@ -1,6 +1,7 @@
 #include "features/finance/subscription_row_presentation.h"
 
 #include "features/finance/finance_draft_currency.h"
+#include "localization/app_localization.h"
 #include "model/finance/money_format.h"
 #include "model/finance/subscription_list.h"
 
@@ -23,10 +24,25 @@ std::optional<YSubscriptionPaymentOccurrence> occurrenceOf(const QVariant& value
 
 namespace SubscriptionRowTexts {
 
-QString intervalLabel(qint64 count, YSubscriptionBillingInterval interval)
+QString intervalLabel(qint64 count, YSubscriptionBillingInterval interval, const QString& languageCode)
 {
-    const QString prefix = count == 1 ? u"Every"_s : u"Every "_s + QString::number(count);
-    return prefix + u' ' + wireString(interval).toLower();
+    auto tr = [&](const QString& text) { return AppLocalization::localized(text, languageCode); };
+    if (count <= 1) {
+        switch (interval) {
+        case YSubscriptionBillingInterval::weekly: return tr(u"Weekly"_s);
+        case YSubscriptionBillingInterval::monthly: return tr(u"Monthly"_s);
+        case YSubscriptionBillingInterval::yearly: return tr(u"Yearly"_s);
+        case YSubscriptionBillingInterval::custom: return tr(u"Custom"_s);
+        }
+    }
+    const QString n = QString::number(count);
+    switch (interval) {
+    case YSubscriptionBillingInterval::weekly: return tr(u"Every %1 weeks"_s).arg(n);
+    case YSubscriptionBillingInterval::monthly: return tr(u"Every %1 months"_s).arg(n);
+    case YSubscriptionBillingInterval::yearly: return tr(u"Every %1 years"_s).arg(n);
+    case YSubscriptionBillingInterval::custom: return tr(u"Every %1 cycles"_s).arg(n);
+    }
+    return n;
 }
 
 QString paymentDateLabel(const YSubscriptionPaymentOccurrence& occurrence)
@@ -146,9 +162,10 @@ SubscriptionRowPresentation::SubscriptionRowPresentation(QObject* parent)
 {
 }
 
-QString SubscriptionRowPresentation::intervalLabel(const YSubscription& subscription) const
+QString SubscriptionRowPresentation::intervalLabel(const YSubscription& subscription, const QString& languageCode) const
 {
-    return SubscriptionRowTexts::intervalLabel(subscription.billingIntervalCount, subscription.billingInterval);
+    return SubscriptionRowTexts::intervalLabel(subscription.billingIntervalCount, subscription.billingInterval,
+                                               languageCode);
 }
 
 QString SubscriptionRowPresentation::paymentDateLabel(const QVariant& occurrence) const
@@ -190,17 +207,31 @@ QString SubscriptionRowPresentation::monthlyAmount(const YSubscription& subscrip
 }
 
 QVariantList SubscriptionRowPresentation::totalCards(const QVariantList& monthlyTotals, int activeCount, bool loading,
-                                                     const QString& draftCurrency) const
+                                                     const QString& draftCurrency,
+                                                     const QString& preferredCurrency) const
 {
     QVariantList cards;
     auto card = [](const QString& title, const QString& value, const QString& symbol, const QString& tint) {
         return QVariantMap{{u"title"_s, title}, {u"value"_s, value}, {u"symbol"_s, symbol}, {u"tint"_s, tint}};
     };
-    for (const QVariant& value : monthlyTotals.mid(0, 3)) {
-        const auto total = value.value<YSubscriptionMonthlyTotal>();
+    // The person's own currency comes first, with nothing when no subscription is in it, then the others as
+    // listed; three in all.
+    QList<YSubscriptionMonthlyTotal> totals;
+    for (const QVariant& value : monthlyTotals)
+        totals.append(value.value<YSubscriptionMonthlyTotal>());
+    const QString preferred = preferredCurrency.trimmed().toUpper();
+    if (!preferred.isEmpty() && !totals.isEmpty()) {
+        const auto own = std::find_if(totals.begin(), totals.end(), [&](const YSubscriptionMonthlyTotal& t) {
+            return t.currency.toUpper() == preferred;
+        });
+        YSubscriptionMonthlyTotal first = own == totals.end() ? YSubscriptionMonthlyTotal{preferred, 0} : *own;
+        if (own != totals.end())
+            totals.erase(own);
+        totals.prepend(first);
+    }
+    for (const YSubscriptionMonthlyTotal& total : totals.mid(0, 3))
         cards.append(card(total.currency + u" Monthly"_s, amount(total.monthlyExpenseMinor, total.currency),
                           u"repeat.circle"_s, u"accent"_s));
-    }
     if (cards.isEmpty())
         cards.append(card(u"Monthly Run Rate"_s,
                           loading ? u"Loading"_s : amount(0, FinanceDraftCurrency::labelCode(draftCurrency)),

@@ -29,7 +29,8 @@ enum class SubscriptionPaymentControl {
 namespace SubscriptionRowTexts {
 
 // "Every monthly", "Every 3 weekly": the prefix and the lower-cased interval word, a lookup key.
-QString intervalLabel(qint64 count, YSubscriptionBillingInterval interval);
+// "Monthly" for one month, "Every 3 months" for more (0 counts as one), in the language given.
+QString intervalLabel(qint64 count, YSubscriptionBillingInterval interval, const QString& languageCode = QStringLiteral("en"));
 // "Due 2025-03-01", "Paid 2025-03-02" (the due day when no paid day is known), "Skipped 2025-03-01".
 QString paymentDateLabel(const YSubscriptionPaymentOccurrence& occurrence);
 // The occurrence's due day, else the next billing day, else "No bill date".
@@ -58,7 +59,7 @@ public:
     explicit SubscriptionRowPresentation(QObject* parent = nullptr);
 
     // `occurrence` is a YSubscriptionPaymentOccurrence or null.
-    Q_INVOKABLE QString intervalLabel(const yorvane::YSubscription& subscription) const;
+    Q_INVOKABLE QString intervalLabel(const yorvane::YSubscription& subscription, const QString& languageCode) const;
     Q_INVOKABLE QString paymentDateLabel(const QVariant& occurrence) const;
     Q_INVOKABLE QString displayDate(const yorvane::YSubscription& subscription, const QVariant& occurrence) const;
     // "noBillDate", "markNext", "markOccurrence" or "statusMenu".
@@ -79,7 +80,7 @@ public:
     // The catalog row whose label names the provider text as typed; -1 for none.
     Q_INVOKABLE int selectedProviderIndex(const QVariantList& items, const QString& providerName) const;
     Q_INVOKABLE QVariantList totalCards(const QVariantList& monthlyTotals, int activeCount, bool loading,
-                                        const QString& draftCurrency) const;
+                                        const QString& draftCurrency, const QString& preferredCurrency = {}) const;
 };
 
 } // namespace yorvane

@@ -217,6 +217,7 @@ QVariantMap ProjectTeamPanelModel::capacityValue() const
     const team::Capacity c = capacity();
     return {{u"title"_s, c.title},
             {u"value"_s, c.value},
+            {u"valueArgument"_s, c.valueArgument},
             {u"valueSuffix"_s, c.valueSuffix},
             {u"valueIsWarning"_s, c.valueIsWarning},
             {u"thirdLabel"_s, c.thirdLabel},

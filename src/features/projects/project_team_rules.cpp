@@ -166,8 +166,9 @@ Capacity capacityOf(const YProjectTeamLimits& limits, bool companyMember, qint64
         c.companyNotice = true;
     } else {
         c.title = u"Team capacity"_s;
-        c.value = limits.remainingInviteSlots ? QString::number(*limits.remainingInviteSlots) + u" remaining"_s
-                                              : u"Unlimited"_s;
+        c.value = limits.remainingInviteSlots ? u"%1 remaining"_s : u"Unlimited"_s;
+        if (limits.remainingInviteSlots)
+            c.valueArgument = QString::number(*limits.remainingInviteSlots);
         c.thirdLabel = u"Limit"_s;
         c.thirdValue = limits.memberLimitPerProject ? QString::number(*limits.memberLimitPerProject) : u"Unlimited"_s;
     }

@@ -58,7 +58,9 @@ QString inviteStatusWord(const QString& status);
 // The capacity box of the invite and grant boxes.
 struct Capacity {
     QString title;
+    // A text looked up by the view; "%1 remaining" takes `valueArgument` in place of its "%1".
     QString value;
+    QString valueArgument;
     // "access entries" after the company's count, looked up by the view; empty otherwise.
     QString valueSuffix;
     bool valueIsWarning = false;

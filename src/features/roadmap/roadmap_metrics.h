@@ -75,10 +75,6 @@ class RoadmapMetrics : public QObject {
     Q_PROPERTY(double segmentSpacing MEMBER segmentSpacing CONSTANT)
     Q_PROPERTY(double kindIcon MEMBER kindIcon CONSTANT)
     Q_PROPERTY(double kindText MEMBER kindText CONSTANT)
-    Q_PROPERTY(double segmentStroke MEMBER segmentStroke CONSTANT)
-    Q_PROPERTY(double segmentStrokeOpacity MEMBER segmentStrokeOpacity CONSTANT)
-    Q_PROPERTY(double segmentFillDark MEMBER segmentFillDark CONSTANT)
-    Q_PROPERTY(double segmentFillLight MEMBER segmentFillLight CONSTANT)
     Q_PROPERTY(double kindStrokeDark MEMBER kindStrokeDark CONSTANT)
     Q_PROPERTY(double kindStrokeLight MEMBER kindStrokeLight CONSTANT)
     Q_PROPERTY(double springMs MEMBER springMs CONSTANT)
@@ -249,10 +245,6 @@ public:
     double segmentSpacing = 6;
     double kindIcon = 11.5;
     double kindText = 11.8;
-    double segmentStroke = 0.55;
-    double segmentStrokeOpacity = 0.3;
-    double segmentFillDark = 0.18;
-    double segmentFillLight = 0.12;
     double kindStrokeDark = 0.24;
     double kindStrokeLight = 0.2;
     double springMs = 240;

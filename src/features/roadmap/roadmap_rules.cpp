@@ -3,6 +3,7 @@
 #include "core/days.h"
 #include "core/icu_locale.h"
 #include "localization/app_localization.h"
+#include "localization/app_localized_format.h"
 
 using namespace Qt::StringLiterals;
 
@@ -119,21 +120,6 @@ std::optional<QDate> dayOf(QStringView value)
     return days::parseDayKey(trimmed);
 }
 
-QString datePattern(DateFormatStyle style)
-{
-    switch (style) {
-    case DateFormatStyle::dmy:
-        return u"dd/MM/yyyy"_s;
-    case DateFormatStyle::mdy:
-        return u"MM/dd/yyyy"_s;
-    case DateFormatStyle::ymd:
-        return u"yyyy-MM-dd"_s;
-    case DateFormatStyle::longDMY:
-        return u"d MMM yyyy"_s;
-    }
-    return u"yyyy-MM-dd"_s;
-}
-
 QString dateFieldText(const QString& value, const QString& title, const QString& languageCode,
                       const LocalePreferences& preferences)
 {
@@ -141,7 +127,7 @@ QString dateFieldText(const QString& value, const QString& title, const QString&
     if (!day)
         return title;
     const QString locale = AppLocalization::localeIdentifier(languageCode, preferences.countryCode, preferences.timeFormat);
-    return icu::formatPattern(*day, datePattern(preferences.dateFormat), locale);
+    return icu::formatPattern(*day, AppLocalizedFormat::datePattern(preferences.dateFormat, locale), locale);
 }
 
 } // namespace yorvane::roadmap

@@ -58,9 +58,6 @@ QString arrangementName(ComposerArrangement arrangement);
 // The day of a field's text: trimmed of blanks and line breaks, then read as a strict day key.
 std::optional<QDate> dayOf(QStringView value);
 
-// The ICU pattern of a date format preference: dd/MM/yyyy, MM/dd/yyyy, yyyy-MM-dd or d MMM yyyy.
-QString datePattern(DateFormatStyle style);
-
 // What a date field shows: its title without a day, else the day in the person's format and language.
 QString dateFieldText(const QString& value, const QString& title, const QString& languageCode,
                       const LocalePreferences& preferences);

@@ -3,6 +3,7 @@
 #include "core/decimal.h"
 #include "core/icu_locale.h"
 #include "localization/app_localization.h"
+#include "localization/app_localized_format.h"
 #include "model/app_country_catalog.h"
 #include "model/app_language_catalog.h"
 #include "model/app_timezone_catalog.h"
@@ -32,21 +33,6 @@ PickerOption pickerOption(const QString& value, const QString& title, const QStr
     option.searchText = searchText;
     option.symbol = symbol;
     return option;
-}
-
-QString sampleDatePattern(DateFormatStyle style)
-{
-    switch (style) {
-    case DateFormatStyle::dmy:
-        return u"dd/MM/yyyy"_s;
-    case DateFormatStyle::mdy:
-        return u"MM/dd/yyyy"_s;
-    case DateFormatStyle::ymd:
-        return u"yyyy-MM-dd"_s;
-    case DateFormatStyle::longDMY:
-        break;
-    }
-    return u"d MMM yyyy"_s;
 }
 
 QString CustomColorSet::* paletteMember(const QString& key)
@@ -113,10 +99,9 @@ QString dateSample(DateFormatStyle style, const QString& languageValue, const QS
                    TimeFormatStyle timeFormat)
 {
     static const QDateTime sample(QDate(2026, 5, 15), QTime(13, 0), QTimeZone::utc());
-    // The styles are Gregorian whatever calendar the country keeps.
-    QString localeId = AppLocalization::localeIdentifier(languageValue, countryCode, timeFormat);
-    localeId += localeId.contains(u'@') ? u";calendar=gregorian"_s : u"@calendar=gregorian"_s;
-    return icu::formatPattern(sample, sampleDatePattern(style), localeId, QTimeZone::utc());
+    // Gregorian whatever calendar the country keeps, as every date of the program (icu_locale).
+    const QString localeId = AppLocalization::localeIdentifier(languageValue, countryCode, timeFormat);
+    return icu::formatPattern(sample, AppLocalizedFormat::datePattern(style, localeId), localeId, QTimeZone::utc());
 }
 
 QString timezoneCity(const QString& identifier)

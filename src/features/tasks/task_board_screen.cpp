@@ -240,7 +240,8 @@ TaskTableEntry TaskBoardScreen::rowEntry(const YTask& task, int index, bool reor
     e.index = index;
     e.categoryLabel = board_->categoryLabel(task.categoryId).value_or(QString());
     e.assigneeLabel = board_->assigneeLabel(task.assigneeUserId)
-                          .value_or(task.assigneeUserId ? u"Assigned user"_s : u"Unassigned"_s);
+                          .value_or(AppLocalization::localized(
+                              task.assigneeUserId ? u"Assigned user"_s : u"Unassigned"_s, formats_.languageCode));
     e.isCompletedNow = board_->isTaskCompletedForDisplay(task);
     e.isSelected = board_->selectedTaskId() == task.id;
     e.isMutating = board_->mutatingTaskIds().contains(task.id);

@@ -59,28 +59,36 @@ QString displayOccurrenceDay(const QString& day, const Formats& f)
         return day;
     const QDate now = today();
     if (*date == now.addDays(1))
-        return u"Tomorrow"_s;
+        return AppLocalization::localized(u"Tomorrow"_s, f.languageCode);
     if (*date == now)
-        return u"Today"_s;
+        return AppLocalization::localized(u"Today"_s, f.languageCode);
     return taskformats::compactDate(QDateTime(*date, QTime(12, 0), DeviceTimeZone::current()), f.languageCode,
                                     f.preferences);
 }
 
 DateCell dateCell(const YTask& task, bool isCompletedNow, const Formats& f)
 {
+    const QString& language = f.languageCode;
     if (task.isRecurring()) {
         if (isCompletedNow) {
             const std::optional<QString> next = nextOccurrenceAfterCompletedTarget(task);
             const std::optional<QString> reopens =
-                task.dueAt ? std::optional<QString>(u"Reopens "_s + *timeOf(task, f)) : std::nullopt;
-            return {u"repeat.circle.fill"_s, next ? u"Next "_s + displayOccurrenceDay(*next, f) : u"Completed"_s,
-                    reopens, u"success"_s, false};
+                task.dueAt ? std::optional<QString>(
+                                 AppLocalization::localized(u"Reopens %1"_s, language).arg(*timeOf(task, f)))
+                           : std::nullopt;
+            const QString line1 = next ? AppLocalization::localized(u"Next %1"_s, language)
+                                             .arg(displayOccurrenceDay(*next, f))
+                                       : AppLocalization::localized(u"Completed"_s, language);
+            return {u"repeat.circle.fill"_s, line1, reopens, u"success"_s, false};
         }
         const std::optional<RecurrenceSpec> repeatRule = RecurrenceSpec::parse(*task.recurrence);
-        return {u"repeat"_s, repeatRule ? repeatRule->displayText() : u"Repeats"_s, timeOf(task, f), u"info"_s, false};
+        const QString rule = repeatRule ? AppLocalization::localized(repeatRule->displayText(), language)
+                                        : AppLocalization::localized(u"Repeats"_s, language);
+        return {u"repeat"_s, rule, timeOf(task, f), u"info"_s, false};
     }
     if (!task.dueAt)
-        return {u"clock"_s, u"Anytime"_s, std::nullopt, u"textTertiary"_s, false};
+        return {u"clock"_s, AppLocalization::localized(u"Anytime"_s, language), std::nullopt, u"textTertiary"_s,
+                false};
 
     const QTimeZone zone = DeviceTimeZone::current();
     const QDate dueDay = task.dueAt->toTimeZone(zone).date();
@@ -89,12 +97,14 @@ DateCell dateCell(const YTask& task, bool isCompletedNow, const Formats& f)
         // The same bands as the table's time-of-day grouping; the night hours have none and read "Today".
         const DayBand band = dayBand(task.dueAt);
         if (band == DayBand::anytime)
-            return {u"clock"_s, u"Today"_s, timeOf(task, f), u"textSecondary"_s, false};
-        return {dayBandSymbol(band), dayBandLabel(band), timeOf(task, f), dayBandTint(band),
-                false};
+            return {u"clock"_s, AppLocalization::localized(u"Today"_s, language), timeOf(task, f),
+                    u"textSecondary"_s, false};
+        return {dayBandSymbol(band), AppLocalization::localized(dayBandLabel(band), language), timeOf(task, f),
+                dayBandTint(band), false};
     }
     if (dueDay == now.addDays(1))
-        return {u"calendar"_s, u"Tomorrow"_s, timeOf(task, f), u"info"_s, false};
+        return {u"calendar"_s, AppLocalization::localized(u"Tomorrow"_s, language), timeOf(task, f), u"info"_s,
+                false};
     const QString compact = taskformats::compactDate(*task.dueAt, f.languageCode, f.preferences);
     if (dueDay < now && !isCompletedNow)
         return {u"exclamationmark.circle.fill"_s, compact, timeOf(task, f), u"danger"_s, true};

@@ -297,6 +297,7 @@ void VaultBoardModel::reload()
     loading_ = true;
     errorMessage_.reset();
     costTrackingMessage_.reset();
+    importErrorMessage_.reset();
     publish();
 
     struct Result {
@@ -469,6 +470,7 @@ void VaultBoardModel::createAndLinkCompany(const VaultCompanyDraft& draft, QObje
                 store->linkCompany(QUuid::createUuid(), *projectId, company.id);
         },
         [this, guard, done] {
+            Q_EMIT companyCreated();
             reload();
             if (guard && done)
                 done({});
@@ -485,31 +487,36 @@ void VaultBoardModel::importDomainsFile(const QUrl& file)
     if (path.isEmpty() || !hasStores())
         return;
     runAsync(
-        this, [path] { return readUtf8File(path, maxCsvImportFileBytes); },
-        [this](const QString& csv) { importDomainsCSV(csv); },
+        this, [path] { return readUtf8OrLatin1File(path, maxCsvImportFileBytes); },
+        [this](const ChosenText& file) { importDomainsCSV(file.text, file.readAsLatin1); },
         [this](const QString& message) {
-            errorMessage_ = vault::friendlyVaultError(message);
+            importErrorMessage_ = vault::friendlyVaultError(message);
             publish();
         });
 }
 
-void VaultBoardModel::importDomainsCSV(const QString& csv)
+void VaultBoardModel::importDomainsCSV(const QString& csv, bool readAsLatin1)
 {
     if (!hasStores())
         return;
     runAsync(
         this,
         [store = stores_.vault, context = context(), csv] { return store->importDomainRecordsCSV(context, csv); },
-        [this](const YImportApplyResult& result) {
+        [this, readAsLatin1](const YImportApplyResult& result) {
             importMessage_ = vault::domainImportMessage(result);
             importWarningMessage_ = vault::domainImportWarning(result);
+            if (readAsLatin1) {
+                const QString note = vault::latin1ImportNote();
+                importWarningMessage_ = importWarningMessage_ ? note + u' ' + *importWarningMessage_ : note;
+            }
+            importErrorMessage_.reset();
             errorMessage_.reset();
             reload();
         },
         [this](const QString& message) {
             importMessage_.reset();
             importWarningMessage_.reset();
-            errorMessage_ = vault::friendlyVaultError(message);
+            importErrorMessage_ = vault::friendlyVaultError(message);
             publish();
         });
 }

@@ -81,6 +81,9 @@ class VaultBoardModel : public QObject {
     Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY changed)
     Q_PROPERTY(QString importMessage READ importMessageText NOTIFY changed)
     Q_PROPERTY(QString importWarningMessage READ importWarningMessageText NOTIFY changed)
+    // Why the last domain import failed as a whole (its file unreadable, the store refused it); shown above the
+    // list, which stays. Cleared by the next import and the next reload.
+    Q_PROPERTY(QString importErrorMessage READ importErrorMessageText NOTIFY changed)
     Q_PROPERTY(QString costTrackingMessage READ costTrackingMessageText NOTIFY changed)
     // Set while a deleted record's password waits in the locked keyring for its removal.
     Q_PROPERTY(QString keyringMessage READ keyringMessageText NOTIFY changed)
@@ -117,6 +120,7 @@ public:
     const std::optional<QString>& errorMessage() const { return errorMessage_; }
     const std::optional<QString>& importMessage() const { return importMessage_; }
     const std::optional<QString>& importWarningMessage() const { return importWarningMessage_; }
+    const std::optional<QString>& importErrorMessage() const { return importErrorMessage_; }
     const std::optional<QString>& costTrackingMessage() const { return costTrackingMessage_; }
     const std::optional<QString>& keyringMessage() const { return keyringMessage_; }
     const QSet<QUuid>& payingRecordIds() const { return payingRecordIds_; }
@@ -140,7 +144,8 @@ public:
     void createAndLinkCompany(const VaultCompanyDraft& draft, QObject* receiver, SaveDone done);
 
     // Imports the domain rows of CSV text into this vault, then reloads. Every call is its own import.
-    void importDomainsCSV(const QString& csv);
+    // `readAsLatin1`: the file was not UTF-8, which the warning line then says.
+    void importDomainsCSV(const QString& csv, bool readAsLatin1 = false);
 
     void deleteRecord(const QUuid& id);
     void markRenewalPaid(const QUuid& id);
@@ -148,8 +153,9 @@ public:
 
     // ---- The same for views, by text ----
 
-    // The file the import dialog handed over, read off the GUI thread as strict UTF-8 within the import size
-    // limit; a file that cannot be read ends in the error line and leaves the import lines as they were.
+    // The file the import dialog handed over, read off the GUI thread within the import size limit, as UTF-8
+    // or, when it is not, as Latin-1; a file that cannot be read ends in the import error line and leaves the
+    // other import lines as they were.
     Q_INVOKABLE void importDomainsFile(const QUrl& file);
     Q_INVOKABLE void toggleFilter(const QString& filter);
     Q_INVOKABLE void select(const QString& recordId);
@@ -189,6 +195,7 @@ public:
     QString errorMessageText() const { return errorMessage_.value_or(QString()); }
     QString importMessageText() const { return importMessage_.value_or(QString()); }
     QString importWarningMessageText() const { return importWarningMessage_.value_or(QString()); }
+    QString importErrorMessageText() const { return importErrorMessage_.value_or(QString()); }
     QString costTrackingMessageText() const { return costTrackingMessage_.value_or(QString()); }
     QString keyringMessageText() const { return keyringMessage_.value_or(QString()); }
     QString selectedTabText() const { return wireString(selectedTab_); }
@@ -204,6 +211,8 @@ public:
     VaultRecordEntry entry(const YVaultRecord& record) const;
 
 Q_SIGNALS:
+    // A company was created (and, in a project vault, linked to the project) from this board.
+    void companyCreated();
     void storeChanged();
     void secretsChanged();
     void contextChanged();
@@ -235,6 +244,7 @@ private:
     std::optional<QString> errorMessage_;
     std::optional<QString> importMessage_;
     std::optional<QString> importWarningMessage_;
+    std::optional<QString> importErrorMessage_;
     std::optional<QString> costTrackingMessage_;
     std::optional<QString> keyringMessage_;
     std::optional<QUuid> selectedRecordId_;

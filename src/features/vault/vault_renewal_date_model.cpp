@@ -18,21 +18,6 @@ QTimeZone zone() { return DeviceTimeZone::current(); }
 // 1 = Sunday … 7 = Saturday.
 int weekdayNumber(QDate date) { return date.dayOfWeek() % 7 + 1; }
 
-QString patternFor(DateFormatStyle style)
-{
-    switch (style) {
-    case DateFormatStyle::dmy:
-        return u"dd/MM/yy"_s;
-    case DateFormatStyle::mdy:
-        return u"MM/dd/yy"_s;
-    case DateFormatStyle::ymd:
-        return u"yyyy-MM-dd"_s;
-    case DateFormatStyle::longDMY:
-        return u"d MMM yy"_s;
-    }
-    return u"yyyy-MM-dd"_s;
-}
-
 } // namespace
 
 VaultRenewalDateModel::VaultRenewalDateModel(QObject* parent)
@@ -68,7 +53,7 @@ QString VaultRenewalDateModel::displayText() const
     const std::optional<QDate> day = dayOf(value_);
     if (!day)
         return AppLocalization::localized(u"Choose renewal date"_s, languageCode());
-    return icu::formatPattern(*day, patternFor(localePreferences().dateFormat), localeId());
+    return icu::formatPattern(*day, AppLocalizedFormat::datePattern(localePreferences().dateFormat, localeId(), true), localeId());
 }
 
 int VaultRenewalDateModel::firstWeekday() const

@@ -124,6 +124,8 @@ QString friendlyVaultError(const QString& message)
     return u"Vault action failed. Try again."_s;
 }
 
+QString latin1ImportNote() { return u"The file is not UTF-8 and was read as Latin-1."_s; }
+
 std::optional<QString> domainImportMessage(const YImportApplyResult& result)
 {
     if (!result.applied)
@@ -133,12 +135,27 @@ std::optional<QString> domainImportMessage(const YImportApplyResult& result)
 
 std::optional<QString> domainImportWarning(const YImportApplyResult& result)
 {
+    QString rows;
+    int failed = 0;
     for (const YImportRowReport& report : result.rows) {
         if (report.errors.isEmpty())
             continue;
+        ++failed;
+        if (failed > kDomainImportRowsNamed)
+            continue;
+        QStringList reasons;
+        for (const YImportRowIssue& issue : report.errors)
+            reasons.append(issue.message);
+        rows += u" Row "_s + QString::number(report.row) + u": "_s + reasons.join(u' ');
+    }
+    if (failed > 0) {
         const QString prefix
             = result.applied ? u"Some domain rows need fixes."_s : u"No domain rows were imported."_s;
-        return prefix + u" Row "_s + QString::number(report.row) + u": "_s + report.errors.first().message;
+        if (failed > kDomainImportRowsNamed) {
+            const int more = failed - kDomainImportRowsNamed;
+            rows += more == 1 ? u" 1 more row has errors."_s : u" %1 more rows have errors."_s.arg(more);
+        }
+        return prefix + rows;
     }
     if (result.applied)
         return std::nullopt;

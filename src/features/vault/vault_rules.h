@@ -71,9 +71,13 @@ QString passwordLeftInKeyringMessage();
 
 // The status line after a domain import: the result's summary when it wrote rows, else nothing.
 std::optional<QString> domainImportMessage(const YImportApplyResult& result);
-// The warning line after a domain import: the first row with errors and its first error's message, or why
-// nothing was imported. Row warnings never make one.
+// How many rows with errors the warning line names; the others are counted.
+inline constexpr int kDomainImportRowsNamed = 5;
+// The warning line after a domain import: each row with errors (up to kDomainImportRowsNamed, then how many
+// more) with its errors' messages, or why nothing was imported. Row warnings never make one.
 std::optional<QString> domainImportWarning(const YImportApplyResult& result);
+// Said before the warning line when the file was read as Latin-1.
+QString latin1ImportNote();
 
 // A subscription as its picker row describes it: the amount without a sign in its own currency, a middle dot
 // and the interval ("Monthly", or "3x monthly" from a count of two on), words in the language.

@@ -10,7 +10,7 @@ WeatherAtmosphereItem::WeatherAtmosphereItem(QQuickItem* parent) : QQuickPainted
     setAntialiasing(true);
     setOpaquePainting(false);
     timer_.setInterval(framePeriodMs);
-    connect(&timer_, &QTimer::timeout, this, [this] { update(); });
+    connect(&timer_, &QTimer::timeout, this, &WeatherAtmosphereItem::nextFrame);
 }
 
 void WeatherAtmosphereItem::setWeatherState(const QString& state)
@@ -19,7 +19,7 @@ void WeatherAtmosphereItem::setWeatherState(const QString& state)
     if (value == state_)
         return;
     state_ = value;
-    changed();
+    stir();
 }
 
 void WeatherAtmosphereItem::setVisualKind(const QString& kind)
@@ -29,7 +29,7 @@ void WeatherAtmosphereItem::setVisualKind(const QString& kind)
     if (value == kind_)
         return;
     kind_ = value;
-    changed();
+    stir();
 }
 
 void WeatherAtmosphereItem::setIsDayValue(const QVariant& value)
@@ -38,7 +38,7 @@ void WeatherAtmosphereItem::setIsDayValue(const QVariant& value)
     if (day == isDay_)
         return;
     isDay_ = day;
-    changed();
+    stir();
 }
 
 void WeatherAtmosphereItem::setDarkPalette(bool dark)
@@ -89,21 +89,49 @@ void WeatherAtmosphereItem::setLowPower(bool low)
     changed();
 }
 
-bool WeatherAtmosphereItem::animating() const
+bool WeatherAtmosphereItem::canMove() const
 {
-    return state_ == HomeWeatherState::ready && windowActive_ && !reduceMotion_ && !lowPower_;
+    return state_ == HomeWeatherState::ready && windowActive_ && !reduceMotion_ && !lowPower_ && isVisible();
+}
+
+// A change of the weather sets the sky moving for a while; it then rests on the moment it reached.
+void WeatherAtmosphereItem::stir()
+{
+    motionEnds_ = now_().addMSecs(motionSpanMs);
+    changed();
+}
+
+void WeatherAtmosphereItem::nextFrame()
+{
+    if (now_() >= motionEnds_) {
+        changed();
+        return;
+    }
+    update();
 }
 
 // Every input either starts or stops the frames and asks for one fresh picture; motion picks up from the
 // current time, so a restart jumps no further than the time that passed.
 void WeatherAtmosphereItem::changed()
 {
-    if (animating())
+    const bool wasMoving = moving_;
+    const QDateTime now = now_();
+    moving_ = canMove() && now < motionEnds_;
+    if (wasMoving && !moving_)
+        restT_ = sky::secondsSinceReference(now);
+    if (moving_)
         timer_.start();
     else
         timer_.stop();
     update();
     Q_EMIT inputsChanged();
+}
+
+void WeatherAtmosphereItem::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickPaintedItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged)
+        changed();
 }
 
 sky::Frame WeatherAtmosphereItem::frame() const
@@ -112,8 +140,8 @@ sky::Frame WeatherAtmosphereItem::frame() const
     frame.kind = kind_;
     frame.day = day();
     frame.darkPalette = darkPalette_;
-    frame.still = !animating();
-    frame.t = frame.still ? 0 : sky::secondsSinceReference(now_());
+    frame.still = !canMove() || (!moving_ && !restT_);
+    frame.t = frame.still ? 0 : (moving_ ? sky::secondsSinceReference(now_()) : *restT_);
     frame.size = size();
     return frame;
 }

@@ -13,9 +13,10 @@
 namespace yorvane {
 
 // The sky behind the home weather card: the night's base, the gradient and the drawing of the weather,
-// clipped to the card's corners. It moves (one frame every half second) only while the weather is ready, the
-// window is in front, motion is not reduced and the computer is not saving power; otherwise it holds one still
-// picture and runs no timer at all.
+// clipped to the card's corners. It moves (one frame every half second) for a few seconds after the weather
+// shows or changes, and then rests on the picture it reached: an idle card costs nothing. It moves only while
+// the weather is ready, the card is shown, the window is in front, motion is not reduced and the computer is
+// not saving power; otherwise it holds one still picture and runs no timer at all.
 class WeatherAtmosphereItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_NAMED_ELEMENT(WeatherAtmosphere)
@@ -37,6 +38,8 @@ class WeatherAtmosphereItem : public QQuickPaintedItem {
 
 public:
     static constexpr int framePeriodMs = 500;
+    // How long the sky moves after the weather changes.
+    static constexpr int motionSpanMs = 6000;
 
     explicit WeatherAtmosphereItem(QQuickItem* parent = nullptr);
 
@@ -60,7 +63,7 @@ public:
     void setLowPower(bool low);
 
     bool day() const { return sky::isDay(isDay_, darkPalette_); }
-    bool animating() const;
+    bool animating() const { return moving_; }
     double sceneOpacity() const { return sky::sceneOpacity(state_, day()); }
 
     // The frame the next paint draws.
@@ -70,11 +73,18 @@ public:
     int paintCount() const { return paints_; }
 
     void paint(QPainter* painter) override;
+    // What each tick of the frame timer does: the next picture, or rest once the motion's time is up.
+    void nextFrame();
 
 Q_SIGNALS:
     void inputsChanged();
 
+protected:
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
 private:
+    bool canMove() const;
+    void stir();
     void changed();
 
     HomeWeatherState state_ = HomeWeatherState::loading;
@@ -89,6 +99,10 @@ private:
     std::function<QDateTime()> now_ = [] { return QDateTime::currentDateTimeUtc(); };
     QTimer timer_;
     int paints_ = 0;
+    bool moving_ = false;
+    QDateTime motionEnds_;
+    // Where a sky that moved came to rest.
+    std::optional<double> restT_;
 };
 
 } // namespace yorvane

@@ -2,6 +2,7 @@
 
 #include "core/icu_locale.h"
 #include "localization/app_localization.h"
+#include "localization/app_localized_format.h"
 #include "model/icons/entity_icon_byte_label.h"
 
 #include <QLocale>
@@ -23,21 +24,6 @@ QString firstCharacter(const QString& word)
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, word);
     const qsizetype end = finder.toNextBoundary();
     return word.left(end > 0 ? end : 1);
-}
-
-QString datePattern(DateFormatStyle style)
-{
-    switch (style) {
-    case DateFormatStyle::dmy:
-        return u"dd/MM/yyyy"_s;
-    case DateFormatStyle::mdy:
-        return u"MM/dd/yyyy"_s;
-    case DateFormatStyle::ymd:
-        return u"yyyy-MM-dd"_s;
-    case DateFormatStyle::longDMY:
-        break;
-    }
-    return u"d MMM yyyy"_s;
 }
 
 } // namespace
@@ -141,7 +127,7 @@ QString createdText(const QDateTime& createdAt, const QString& languageCode, con
     if (!createdAt.isValid())
         return {};
     const QString localeId = AppLocalization::localeIdentifier(languageCode, locale.countryCode, locale.timeFormat);
-    return icu::formatPattern(createdAt, datePattern(locale.dateFormat), localeId, zone);
+    return icu::formatPattern(createdAt, AppLocalizedFormat::datePattern(locale.dateFormat, localeId), localeId, zone);
 }
 
 bool reportsSave(const QString& message, const QString& languageCode)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -103,16 +104,43 @@ QString decimalString(const Decimal& value, int minimumFractionDigits, int maxim
     return text;
 }
 
-QString displayMinor(qint64 amountMinor, const QString& currency, MoneyFormatSign sign, const QString& localeId)
+namespace {
+
+std::pair<QString, QString> separatorsOf(NumberFormatStyle numberFormat)
+{
+    switch (numberFormat) {
+    case NumberFormatStyle::commaDot:
+        return {u","_s, u"."_s};
+    case NumberFormatStyle::dotComma:
+        return {u"."_s, u","_s};
+    case NumberFormatStyle::spaceComma:
+        return {u" "_s, u","_s};
+    }
+    return {u","_s, u"."_s};
+}
+
+} // namespace
+
+QString displayMinor(qint64 amountMinor, const QString& currency, MoneyFormatSign sign, const QString& givenLocaleId)
 {
     const QString code = normalizedCurrency(currency);
     const int digits = fractionDigitsOfNormalized(code);
+    const QString localeId = givenLocaleId.isEmpty() ? currentLocaleId() : givenLocaleId;
+    const std::optional<NumberFormatStyle> separators =
+        givenLocaleId.isEmpty() ? currentNumberFormat() : std::nullopt;
     // The lowest qint64 has no positive twin; its magnitude goes to ICU as decimal text.
     const bool lowest = amountMinor == std::numeric_limits<qint64>::min();
-    QString text = lowest ? icu::formatCurrency(Decimal::fromMinorUnits(amountMinor, digits).abs().toString(), code,
-                                                localeId, digits)
-                          : icu::formatCurrencyMinor(amountMinor < 0 ? -amountMinor : amountMinor, code, localeId,
-                                                     digits);
+    QString text;
+    if (separators) {
+        const auto [grouping, decimal] = separatorsOf(*separators);
+        text = icu::formatCurrency(Decimal::fromMinorUnits(amountMinor, digits).abs().toString(), code, localeId,
+                                   digits, grouping, decimal);
+    } else {
+        text = lowest ? icu::formatCurrency(Decimal::fromMinorUnits(amountMinor, digits).abs().toString(), code,
+                                            localeId, digits)
+                      : icu::formatCurrencyMinor(amountMinor < 0 ? -amountMinor : amountMinor, code, localeId,
+                                                 digits);
+    }
     if (text.isEmpty())
         text = code + u' ' + decimalString(Decimal::fromMinorUnits(amountMinor, digits).abs(), digits, digits);
 
@@ -139,23 +167,7 @@ QString displayMajor(const Decimal& amount, const QString& currency, const QStri
     const bool whole = amount.rounded(0, RoundingMode::HalfUp) == amount;
     const int shown = whole ? 0 : digits;
 
-    QString grouping;
-    QString decimal;
-    switch (numberFormat) {
-    case NumberFormatStyle::commaDot:
-        grouping = u","_s;
-        decimal = u"."_s;
-        break;
-    case NumberFormatStyle::dotComma:
-        grouping = u"."_s;
-        decimal = u","_s;
-        break;
-    case NumberFormatStyle::spaceComma:
-        grouping = u" "_s;
-        decimal = u","_s;
-        break;
-    }
-
+    const auto [grouping, decimal] = separatorsOf(numberFormat);
     const QString text = icu::formatCurrency(amount.toString(), code, localeId, shown, grouping, decimal);
     if (!text.isEmpty())
         return text;

@@ -48,12 +48,13 @@ int fractionDigits(QStringView code);
 // counts are read as 0; a minimum above the maximum is cut to it.
 QString decimalString(const Decimal& value, int minimumFractionDigits, int maximumFractionDigits);
 
-// The amount in the currency format of `localeId` (the system's current locale by default) with exactly the
-// currency's fraction digits ("$1,234.56" for 123456 USD in en_US), signed as `sign` says; the formatted part
-// never carries a sign of its own. When the locale cannot format the code: the code, a space and the plain
-// magnitude ("ÄÖÜ 12.34").
+// The amount in the currency format of `localeId` with exactly the currency's fraction digits ("$1,234.56" for
+// 123456 USD in en_US), signed as `sign` says; the formatted part never carries a sign of its own. Without a
+// locale id: the person's locale and their grouping and decimal separators (currentLocaleId(),
+// currentNumberFormat()). When the locale cannot format the code: the code, a space and the plain magnitude
+// ("ÄÖÜ 12.34").
 QString displayMinor(qint64 amountMinor, const QString& currency, MoneyFormatSign sign = MoneyFormatSign::none,
-                     const QString& localeId = currentLocaleId());
+                     const QString& localeId = {});
 
 // Plain C-locale text with exactly the currency's fraction digits, for an edit field: 123456 USD → "1234.56",
 // -5 USD → "-0.05", 1500 JPY → "1500".

@@ -3,6 +3,8 @@
 #include "model/value_hash.h"
 #include "model/value_json.h"
 
+#include <QSet>
+
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
@@ -49,6 +51,27 @@ size_t qHash(const YSubscriptionPaymentOccurrence& o, size_t seed)
     return qHashMulti(seed, o.id, o.subscriptionId, valuehash::optional(o.financeRecordId), o.dueOn,
                       valuehash::wire(o.status), o.amountMinor, o.currency, valuehash::optional(o.paidOn),
                       valuehash::optional(o.notes), o.createdAt, o.updatedAt);
+}
+
+QList<YFinanceRecord> countedFinanceRecords(const QList<YFinanceRecord>& records,
+                                            const QList<YSubscriptionPaymentOccurrence>& occurrences)
+{
+    QSet<QUuid> withdrawn;
+    QSet<QUuid> booked;
+    for (const YSubscriptionPaymentOccurrence& o : occurrences) {
+        if (!o.financeRecordId)
+            continue;
+        (o.booksRecord() ? booked : withdrawn).insert(*o.financeRecordId);
+    }
+    withdrawn.subtract(booked);
+    if (withdrawn.isEmpty())
+        return records;
+    QList<YFinanceRecord> out;
+    out.reserve(records.size());
+    for (const YFinanceRecord& r : records)
+        if (!withdrawn.contains(r.id))
+            out.append(r);
+    return out;
 }
 
 } // namespace yorvane

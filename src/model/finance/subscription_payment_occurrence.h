@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QJsonObject>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QUuid>
@@ -63,12 +64,21 @@ public:
     QJsonObject toJson() const;
 
     QString statusText() const { return wireString(status); }
+    // Whether the linked expense record stands for this payment: only while it is paid. A payment set back to
+    // pending or skipped keeps its link, so paying it again reuses the record, but the record then counts nowhere
+    // and the payment is counted as one no record books.
+    bool booksRecord() const { return financeRecordId && status == YSubscriptionPaymentOccurrenceStatus::paid; }
     QVariant financeRecordIdValue() const;
     QVariant paidOnValue() const;
     QVariant notesValue() const;
 };
 
 size_t qHash(const YSubscriptionPaymentOccurrence& occurrence, size_t seed = 0);
+
+// The records that count in totals, lists and statistics: all but those whose payment was set back from paid
+// (linked by a payment that no longer books it, and by none that does). The order is kept.
+QList<YFinanceRecord> countedFinanceRecords(const QList<YFinanceRecord>& records,
+                                            const QList<YSubscriptionPaymentOccurrence>& occurrences);
 
 // The result of paying an occurrence: the occurrence after paying, the expense record that books it, and whether
 // this payment created that record (false when it already existed).

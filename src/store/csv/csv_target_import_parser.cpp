@@ -9,6 +9,8 @@
 
 #include <QRandomGenerator64>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace yorvane::CSVTargetImportParser {
@@ -345,7 +347,45 @@ std::optional<QString> requiredCurrency(const CsvRowValues& values, RowIssues& i
     return code;
 }
 
-std::optional<qint64> requiredAmountMinor(const CsvRowValues& values, RowIssues& issues)
+namespace {
+
+// The amount as digits with at most one "." for its decimal separator, grouping taken out; none when the
+// separators are not where grouping and one decimal separator can stand.
+std::optional<QString> plainAmount(QString text)
+{
+    const qsizetype commas = text.count(u',');
+    const qsizetype points = text.count(u'.');
+    QChar decimal;
+    QChar group;
+    if (commas > 0 && points > 0) {
+        const qsizetype last = std::max(text.lastIndexOf(u','), text.lastIndexOf(u'.'));
+        decimal = text.at(last);
+        group = decimal == u',' ? u'.' : u',';
+        if (text.count(decimal) > 1)
+            return std::nullopt;
+    } else if (commas > 1 || points > 1) {
+        group = commas > 1 ? u',' : u'.';
+    } else if (commas + points == 1) {
+        decimal = commas ? u',' : u'.';
+    }
+    if (!group.isNull()) {
+        const qsizetype end = decimal.isNull() ? text.size() : text.indexOf(decimal);
+        const QList<QStringView> groups = QStringView(text).first(end).split(group);
+        if (groups.first().isEmpty() || groups.first().size() > 3)
+            return std::nullopt;
+        for (qsizetype i = 1; i < groups.size(); ++i)
+            if (groups[i].size() != 3)
+                return std::nullopt;
+        text.remove(group);
+    }
+    if (!decimal.isNull())
+        text.replace(decimal, u'.');
+    return text;
+}
+
+} // namespace
+
+std::optional<qint64> requiredAmountMinor(const CsvRowValues& values, RowIssues& issues, const QString& negativeHint)
 {
     static const Aliases kMinor{u"amountMinor", u"minorAmount"};
     static const Aliases kAmount{u"amount", u"price", u"cost"};
@@ -365,17 +405,26 @@ std::optional<qint64> requiredAmountMinor(const CsvRowValues& values, RowIssues&
         issues.error(field, u"required"_s, u"amount or amountMinor is required."_s);
         return std::nullopt;
     }
-    // Spaces group thousands ("1 234,5"). A comma or a point is the decimal separator; with both, or with
-    // several, the text could mean amounts a thousand times apart ("1,234.56", "1.234,56"), so it is refused
-    // rather than guessed.
-    QString text = written;
-    text.remove(u' ');
-    if (text.count(u',') + text.count(u'.') > 1) {
-        issues.error(field, u"invalid_amount"_s,
-                     u"amount must use one decimal separator and no thousands separators, for example 1234.56."_s);
+    // Spaces group thousands ("1 234,5"); commas and points group them too where nothing else can be meant.
+    // A lone comma or point is the decimal separator: "1,000" could be a thousand or one, and is read as one
+    // (then refused for dollars by the fraction rule below) rather than guessed.
+    QString spaced = written;
+    spaced.remove(u' ');
+    if (spaced.startsWith(u'-')) {
+        QString message = u"amount %1 is negative; amounts are written without a sign."_s.arg(u'"' + written + u'"');
+        if (!negativeHint.isEmpty())
+            message += u' ' + negativeHint;
+        issues.error(field, u"invalid_amount"_s, message);
         return std::nullopt;
     }
-    text.replace(u',', u'.');
+    const std::optional<QString> plain = plainAmount(spaced);
+    if (!plain) {
+        issues.error(field, u"invalid_amount"_s,
+                     u"amount %1 has its separators out of place; write it as 1234.56 or 1,234.56."_s.arg(
+                         u'"' + written + u'"'));
+        return std::nullopt;
+    }
+    const QString& text = *plain;
     const qsizetype point = text.indexOf(u'.');
     const QStringView whole = point < 0 ? QStringView(text) : QStringView(text).first(point);
     if (!isAsciiDigits(whole) || (point >= 0 && !isAsciiDigits(QStringView(text).sliced(point + 1)))) {

@@ -125,8 +125,12 @@ std::optional<QString> optionalDate(const CsvRowValues& values, const Aliases& a
 // "amount" (or "price", "cost") scaled by the currency's own fraction digits, exactly: a fraction written
 // with more digits than the currency has is an error naming the text, zeros included. A decimal amount needs
 // a readable currency to be scaled; without one only its form is checked (the currency column reports its own
-// error).
-std::optional<qint64> requiredAmountMinor(const CsvRowValues& values, RowIssues& issues);
+// error). Thousands grouping is taken out where it can only be grouping: a separator written several times
+// ("1,234,567"), or one before the other ("1,250.00", "1.234,56"), in groups of three. A lone separator is the
+// decimal one. A negative amount is refused; `negativeHint`, when given, follows the message (what to write
+// instead).
+std::optional<qint64> requiredAmountMinor(const CsvRowValues& values, RowIssues& issues,
+                                          const QString& negativeHint = {});
 // The "currency" column upper-cased when it is three letters A to Z.
 std::optional<QString> requiredCurrency(const CsvRowValues& values, RowIssues& issues);
 // A required name or title of at most maxNameLength characters ("required", "too_long").

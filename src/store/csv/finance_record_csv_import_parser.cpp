@@ -29,7 +29,8 @@ std::pair<std::optional<FinanceRecordCSVImportDraft>, YImportRowReport> analyze(
     } else {
         issues.error(u"type"_s, u"invalid_enum"_s, u"type must be income or expense."_s);
     }
-    draft.amountMinor = requiredAmountMinor(row.values, issues).value_or(0);
+    draft.amountMinor =
+        requiredAmountMinor(row.values, issues, u"For a refund or money received, use the type income."_s).value_or(0);
     draft.currency = requiredCurrency(row.values, issues).value_or(QString());
     draft.occurredOn = requiredDate(row.values, kOccurredOn, u"occurredOn"_s, issues).value_or(QString());
     draft.notes = optionalText(row.values, kNotes);

@@ -2,6 +2,7 @@
 
 #include "core/days.h"
 #include "core/ids.h"
+#include "model/current_locale.h"
 #include "store/local/local_record_lookup.h"
 
 #include <QHash>
@@ -44,7 +45,7 @@ QStringList LocalDefaultCategories::preferredLanguages()
         QMutexLocker lock(&sourceMutex);
         source = languagesSource();
     }
-    return source ? source() : QLocale::system().uiLanguages();
+    return source ? source() : QStringList{currentLocaleId()};
 }
 
 void LocalDefaultCategories::setPreferredLanguagesSource(std::function<QStringList()> source)

@@ -61,10 +61,29 @@ QList<YFinanceOverviewComparisonByCurrency> comparison(const QList<YFinanceCurre
     return byCurrency.values();
 }
 
-YFinanceOverviewSubscriptionPayment upcomingPayment(const YSubscription& subscription)
+// The next unpaid payment of an active subscription: its earliest pending occurrence from today on, or its next
+// billing day when that comes first and no paid or skipped occurrence stands on that day; none when neither.
+std::optional<YFinanceOverviewSubscriptionPayment>
+upcomingPayment(const YSubscription& subscription, const QList<YSubscriptionPaymentOccurrence>& occurrences,
+                const QString& today)
 {
+    std::optional<QString> due = subscription.nextBillingOn;
+    const YSubscriptionPaymentOccurrence* pending = nullptr;
+    for (const YSubscriptionPaymentOccurrence& o : occurrences) {
+        if (o.subscriptionId != subscription.id)
+            continue;
+        if (due && o.dueOn == *due && o.status != YSubscriptionPaymentOccurrenceStatus::pending)
+            due.reset();
+        if (o.status == YSubscriptionPaymentOccurrenceStatus::pending && o.dueOn >= today
+            && (!pending || o.dueOn < pending->dueOn))
+            pending = &o;
+    }
+    if (pending && (!due || pending->dueOn <= *due))
+        due = pending->dueOn;
+    if (!due)
+        return std::nullopt;
     YFinanceOverviewSubscriptionPayment payment;
-    payment.id = u"subscription:"_s + ids::upper(subscription.id) + u':' + subscription.nextBillingOn.value_or(QString());
+    payment.id = u"subscription:"_s + ids::upper(subscription.id) + u':' + *due;
     payment.source = u"subscription_next_billing"_s;
     payment.subscriptionId = subscription.id;
     payment.subscriptionName = subscription.name;
@@ -75,10 +94,10 @@ YFinanceOverviewSubscriptionPayment upcomingPayment(const YSubscription& subscri
         payment.vaultRecordId = subscription.linkedVaultRecords.first().id;
         payment.vaultRecordType = subscription.linkedVaultRecords.first().type;
     }
-    payment.dueOn = subscription.nextBillingOn.value_or(QString());
+    payment.dueOn = *due;
     payment.status = YSubscriptionPaymentOccurrenceStatus::pending;
-    payment.amountMinor = subscription.currentAmountMinor;
-    payment.currency = subscription.currency;
+    payment.amountMinor = pending && pending->dueOn == *due ? pending->amountMinor : subscription.currentAmountMinor;
+    payment.currency = pending && pending->dueOn == *due ? pending->currency : subscription.currency;
     return payment;
 }
 
@@ -111,10 +130,12 @@ QString LocalFinanceOverview::addMonths(const QString& day, int months, const QS
 }
 
 YFinanceOverview LocalFinanceOverview::build(const FinanceContext& context, YFinanceOverviewMonths months,
-                                             const QList<YFinanceRecord>& records,
-                                             const QList<YSubscription>& subscriptions, const QDateTime& now,
-                                             const QString& today)
+                                             const QList<YFinanceRecord>& allRecords,
+                                             const QList<YSubscription>& subscriptions,
+                                             const QList<YSubscriptionPaymentOccurrence>& occurrences,
+                                             const QDateTime& now, const QString& today)
 {
+    const QList<YFinanceRecord> records = countedFinanceRecords(allRecords, occurrences);
     YFinanceOverview overview;
     overview.generatedAt = now;
     overview.scope = context.isProject() ? YTaskScope::project : YTaskScope::personal;
@@ -136,16 +157,20 @@ YFinanceOverview LocalFinanceOverview::build(const FinanceContext& context, YFin
         overview.monthBuckets.append({key, window(records, from, endOfMonth(from, today)).totalsByCurrency});
     }
 
-    QList<YSubscription> upcoming;
+    QList<YFinanceOverviewSubscriptionPayment> upcoming;
     for (const YSubscription& subscription : subscriptions) {
-        if (subscription.status == YSubscriptionStatus::active && subscription.nextBillingOn)
-            upcoming.append(subscription);
+        if (subscription.status != YSubscriptionStatus::active)
+            continue;
+        if (std::optional<YFinanceOverviewSubscriptionPayment> payment = upcomingPayment(subscription, occurrences, today))
+            upcoming.append(std::move(*payment));
     }
-    std::stable_sort(upcoming.begin(), upcoming.end(), [](const YSubscription& a, const YSubscription& b) {
-        return *a.nextBillingOn < *b.nextBillingOn;
-    });
-    for (qsizetype i = 0; i < std::min(upcoming.size(), maxUpcomingPayments); ++i)
-        overview.upcomingSubscriptionPayments.append(upcomingPayment(upcoming[i]));
+    std::stable_sort(upcoming.begin(), upcoming.end(),
+                     [](const YFinanceOverviewSubscriptionPayment& a, const YFinanceOverviewSubscriptionPayment& b) {
+                         return a.dueOn < b.dueOn;
+                     });
+    if (upcoming.size() > maxUpcomingPayments)
+        upcoming.resize(maxUpcomingPayments);
+    overview.upcomingSubscriptionPayments = std::move(upcoming);
 
     // Amounts are ranked as raw minor units whatever their currency: the overview converts nothing.
     overview.topExpenses = firstExpenses(recordsBetween(records, overview.currentMonth.from, overview.currentMonth.to),

@@ -74,6 +74,25 @@ QList<YSubscription> LocalFinanceQueries::subscriptions(const std::optional<QUui
     return subscriptions;
 }
 
+QList<YSubscriptionPaymentOccurrence> LocalFinanceQueries::occurrences(const std::optional<QUuid>& projectId,
+                                                                      LocalStoreContext& ctx)
+{
+    QList<YSubscriptionPaymentOccurrence> out;
+    for (const LocalSubscriptionRecord& subscription :
+         ctx.fetchWhere(&LocalSubscriptionRecord::projectId, projectId)) {
+        if (subscription.deletedAt || !belongs(subscription.scopeRaw, subscription.projectId, projectId))
+            continue;
+        for (const LocalSubscriptionPaymentOccurrenceRecord& record :
+             ctx.fetchWhere(&LocalSubscriptionPaymentOccurrenceRecord::subscriptionId, subscription.id)) {
+            if (!record.deletedAt)
+                out.append(LocalRecordMapper::subscriptionPaymentOccurrenceModel(record));
+        }
+    }
+    std::stable_sort(out.begin(), out.end(), [](const YSubscriptionPaymentOccurrence& a,
+                                                const YSubscriptionPaymentOccurrence& b) { return a.dueOn < b.dueOn; });
+    return out;
+}
+
 QString LocalFinanceQueries::catalogItemKey(const QString& label)
 {
     const QString lower = label.trimmed().toLower();

@@ -11,6 +11,7 @@
 #include "model/finance/finance_record.h"
 #include "model/finance/scope_context.h"
 #include "model/finance/subscription.h"
+#include "model/finance/subscription_payment_occurrence.h"
 #include "store/local/local_records.h"
 #include "store/local/local_store_context.h"
 
@@ -39,6 +40,10 @@ public:
     // The live subscriptions of a context, each with the live vault records of the context that point at it,
     // without a next billing day first, then by that day, then by creation.
     static QList<YSubscription> subscriptions(const std::optional<QUuid>& projectId, LocalStoreContext& ctx);
+
+    // The live payment occurrences of the live subscriptions of a context, by due day.
+    static QList<YSubscriptionPaymentOccurrence> occurrences(const std::optional<QUuid>& projectId,
+                                                             LocalStoreContext& ctx);
 
     // The entry of a vault record in a subscription's linked list; nothing for a type text that names none.
     static std::optional<YSubscriptionLinkedVaultRecord> linkedEntry(const LocalVaultRecordRecord& record);

@@ -10,6 +10,8 @@
 #include "store/local/local_record_mapper.h"
 #include "store/local/local_store_helpers.h"
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
@@ -140,13 +142,16 @@ void LocalProjectDataStore::deleteFinanceRecord(const QUuid& id)
 // The rows are read in one read transaction; the figures are worked out after it, without the lock.
 YFinanceOverview LocalProjectDataStore::loadFinanceOverview(const FinanceContext& in, YFinanceOverviewMonths months)
 {
-    auto [records, subscriptions] = read([&](LocalStoreContext& ctx) {
+    auto [records, subscriptions, occurrences] = read([&](LocalStoreContext& ctx) {
         const std::optional<QUuid> projectId = LocalFinanceQueries::resolve(in, ctx);
-        return std::pair(LocalFinanceQueries::financeRecords(projectId, ctx),
-                         LocalFinanceQueries::subscriptions(projectId, ctx));
+        return std::tuple(LocalFinanceQueries::financeRecords(projectId, ctx),
+                          LocalFinanceQueries::subscriptions(projectId, ctx),
+                          LocalFinanceQueries::occurrences(projectId, ctx));
     });
     const QDateTime now = Clock::current().now();
-    return LocalFinanceOverview::build(in, months, records, subscriptions, now, LocalStoreHelpers::calendarDay(now));
+    // Months and today are the person's, as the Finance screen counts them.
+    return LocalFinanceOverview::build(in, months, records, subscriptions, occurrences, now,
+                                       days::dayKey(days::dayIn(now, PersonTimeZone::current())));
 }
 
 // The payment history is worked out by the backend only; here it is an empty answer of the right shape.

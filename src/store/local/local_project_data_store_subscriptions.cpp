@@ -60,6 +60,40 @@ QString paymentName(const LocalSubscriptionRecord& subscription, LocalStoreConte
     return subscription.name;
 }
 
+// The billing day after `due` on the subscription's cadence, counted from `next`; none for a custom cadence or
+// days that do not read.
+std::optional<QString> billingDayAfter(const QString& next, const QString& due, YSubscriptionBillingInterval interval,
+                                       qint64 count)
+{
+    const std::optional<QDate> anchor = days::parseDayKey(next);
+    const std::optional<QDate> paid = days::parseDayKey(due);
+    if (!anchor || !paid || interval == YSubscriptionBillingInterval::custom)
+        return std::nullopt;
+    const int n = count < 2 ? 1 : int(std::min<qint64>(count, 1000));
+    // Each step counts from the anchor, so a day late in a month does not drift to the 28th.
+    for (int step = 1; step < 100000; ++step) {
+        QDate candidate;
+        switch (interval) {
+        case YSubscriptionBillingInterval::weekly:
+            candidate = anchor->addDays(qint64(7) * n * step);
+            break;
+        case YSubscriptionBillingInterval::monthly:
+            candidate = days::addMonthsClamped(*anchor, n * step);
+            break;
+        case YSubscriptionBillingInterval::yearly:
+            candidate = days::addMonthsClamped(*anchor, 12 * n * step);
+            break;
+        case YSubscriptionBillingInterval::custom:
+            return std::nullopt;
+        }
+        if (!candidate.isValid())
+            return std::nullopt;
+        if (candidate > *paid)
+            return days::dayKey(candidate);
+    }
+    return std::nullopt;
+}
+
 // Marks an occurrence paid and books its expense record, inside the caller's operation.
 //
 // An occurrence already paid is refused when its expense record is still live, and when it never had one
@@ -70,8 +104,7 @@ YSubscriptionPaymentPayResult pay(const QUuid& id, const QUuid& subscriptionId, 
                                   LocalStoreContext& ctx)
 {
     LocalSubscriptionPaymentOccurrenceRecord occurrence = requiredOccurrence(id, subscriptionId, ctx);
-    const LocalSubscriptionRecord subscription
-        = LocalRecordLookup::requiredLive<LocalSubscriptionRecord>(subscriptionId, ctx);
+    LocalSubscriptionRecord subscription = LocalRecordLookup::requiredLive<LocalSubscriptionRecord>(subscriptionId, ctx);
     std::optional<LocalFinanceRecordRecord> linked;
     if (occurrence.financeRecordId) {
         linked = ctx.fetchById<LocalFinanceRecordRecord>(*occurrence.financeRecordId);
@@ -83,7 +116,7 @@ YSubscriptionPaymentPayResult pay(const QUuid& id, const QUuid& subscriptionId, 
         throw LocalProjectStoreError::conflict(u"This payment is already marked as paid."_s);
 
     const QDateTime now = Clock::current().now();
-    const QString day = paidOn.value_or(LocalStoreHelpers::calendarDay(now));
+    const QString day = paidOn.value_or(days::dayKey(days::dayIn(now, PersonTimeZone::current())));
     bool created = false;
     // A record set back to pending or skipped keeps its link; paying it again reuses the same record.
     if (!linked) {
@@ -107,6 +140,18 @@ YSubscriptionPaymentPayResult pay(const QUuid& id, const QUuid& subscriptionId, 
     occurrence.financeRecordId = linked->id;
     occurrence.updatedAt = now;
     ctx.update(occurrence);
+    // Paying the bill that is due (or a later one) moves the next billing day past it; an older one leaves it.
+    if (subscription.nextBillingOn && occurrence.dueOn >= *subscription.nextBillingOn) {
+        if (const std::optional<QString> next = billingDayAfter(
+                *subscription.nextBillingOn, occurrence.dueOn,
+                fromWireString<YSubscriptionBillingInterval>(subscription.billingIntervalRaw)
+                    .value_or(YSubscriptionBillingInterval::custom),
+                subscription.billingIntervalCount)) {
+            subscription.nextBillingOn = *next;
+            subscription.updatedAt = now;
+            ctx.update(subscription);
+        }
+    }
     touchProjectOf(subscription.projectId, ctx);
     return {LocalRecordMapper::subscriptionPaymentOccurrenceModel(occurrence),
             LocalRecordMapper::financeRecordModel(*linked), created};

@@ -17,18 +17,26 @@ AbstractButton {
     implicitWidth: YTheme.toggleWidth
     implicitHeight: YTheme.toggleHeight
     hoverEnabled: true
+    text: collapsed ? "Expand sidebar" : helpText
+    // Return and Enter act as Space does, as on every desktop button.
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
     onClicked: control.toggled()
 
     ToolTip.visible: hovered
     ToolTip.delay: 600
     // Shown verbatim while collapsed, in every language.
-    ToolTip.text: collapsed ? "Expand sidebar" : helpText
+    ToolTip.text: control.text
 
     background: Rectangle {
         radius: YTheme.radiusRow
         color: control.hovered ? YTheme.accentSoft : "transparent"
         border.width: YTheme.strokeControl
         border.color: control.hovered ? YTheme.opacity(YTheme.accent, 0.3) : "transparent"
+        YFocusRing {
+            shown: control.visualFocus
+            radius: YTheme.radiusRow + YTheme.strokeFocusRing
+        }
     }
 
     contentItem: Item {

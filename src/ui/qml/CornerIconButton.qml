@@ -1,9 +1,11 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Yorvane.UI
+import Yorvane.Localization
 
 // A small round icon button of compact toolbars. An active one is filled with the preset's primary-action
-// colour; otherwise it sits on the control circle. The tooltip is shown as given.
+// colour; otherwise it sits on the control circle. The tooltip and the name a screen reader hears are the
+// help text in the person's language.
 AbstractButton {
     id: root
 
@@ -14,7 +16,10 @@ AbstractButton {
     implicitWidth: YTheme.cornerButtonSize
     implicitHeight: YTheme.cornerButtonSize
     hoverEnabled: true
-    Accessible.name: root.helpText
+    text: Loc.t(root.helpText)
+    // Return and Enter act as Space does, as on every desktop button.
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
 
     background: Item {
         YCircleSurfaceBackground {
@@ -23,6 +28,10 @@ AbstractButton {
             fillOpacity: root.active ? 0 : undefined
             stroke: !root.active
             lineWidth: YTheme.strokeControl
+        }
+        YFocusRing {
+            shown: root.visualFocus
+            radius: width / 2
         }
         Rectangle {
             objectName: "activeFill"
@@ -53,5 +62,5 @@ AbstractButton {
     }
     padding: 0
     ToolTip.visible: root.hovered && root.helpText.length > 0
-    ToolTip.text: root.helpText
+    ToolTip.text: root.text
 }

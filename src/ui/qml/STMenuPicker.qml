@@ -27,6 +27,20 @@ Item {
         id: optionList
     }
 
+    function openMenu() {
+        menu.popup(root, 0, root.height + YTheme.spaceXs);
+    }
+
+    // A combo box to the keyboard and to a screen reader: Tab reaches it, Space, Return or Down opens its menu.
+    activeFocusOnTab: true
+    Accessible.role: Accessible.ComboBox
+    Accessible.name: pickerTitle.text
+    Accessible.onPressAction: root.openMenu()
+    Keys.onSpacePressed: root.openMenu()
+    Keys.onReturnPressed: root.openMenu()
+    Keys.onEnterPressed: root.openMenu()
+    Keys.onDownPressed: root.openMenu()
+
     implicitWidth: label.implicitWidth + 2 * SettingsControlMetrics.pickerPaddingX
     implicitHeight: label.implicitHeight + 2 * SettingsControlMetrics.pickerPaddingY
 
@@ -37,6 +51,10 @@ Item {
         stroke: true
         shadow: false
         fill: opener.containsMouse || menu.visible ? YTheme.hover : undefined
+        YFocusRing {
+            shown: root.activeFocus
+            radius: SettingsControlMetrics.pickerRadius + YTheme.strokeFocusRing
+        }
     }
 
     RowLayout {
@@ -51,6 +69,7 @@ Item {
             color: root.tint
         }
         YText {
+            id: pickerTitle
             objectName: "pickerTitle"
             text: Loc.t(root.title)
             size: SettingsControlMetrics.pickerText
@@ -71,7 +90,7 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: menu.popup(root, 0, root.height + YTheme.spaceXs)
+        onClicked: root.openMenu()
     }
 
     Menu {
@@ -99,6 +118,9 @@ Item {
                 readonly property bool selected: value === root.selectedValue
                 readonly property string mark: selected ? "checkmark" : (root.showsIcons ? symbol : "")
                 objectName: "menuPickerItem"
+                text: Loc.t(item.title)
+                Accessible.checkable: true
+                Accessible.checked: item.selected
                 leftPadding: YTheme.spaceM
                 rightPadding: YTheme.spaceL
                 topPadding: YTheme.spaceS

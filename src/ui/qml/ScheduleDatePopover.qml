@@ -173,7 +173,7 @@ Item {
             }
         }
 
-        // Quick actions; their titles are shown as written in every language.
+        // Quick actions.
         RowLayout {
             Layout.fillWidth: true
             spacing: YTheme.spaceS
@@ -181,28 +181,28 @@ Item {
             SchedulePopoverActionButton {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                text: "Today"
+                text: Loc.t("Today")
                 tint: YTheme.accent
                 onClicked: pickerModel.setDateOffset(0)
             }
             SchedulePopoverActionButton {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                text: "Tomorrow"
+                text: Loc.t("Tomorrow")
                 tint: YTheme.accent
                 onClicked: pickerModel.setDateOffset(1)
             }
             SchedulePopoverActionButton {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                text: "Next week"
+                text: Loc.t("Next week")
                 tint: YTheme.accent
                 onClicked: pickerModel.setDateOffset(7)
             }
             SchedulePopoverActionButton {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                text: "Off"
+                text: Loc.t("Off")
                 tint: YTheme.textTertiary
                 onClicked: pickerModel.clear()
             }

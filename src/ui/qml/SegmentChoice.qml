@@ -53,6 +53,22 @@ Item {
                 radius: SettingsControlMetrics.segmentRadius
                 color: selected ? YTheme.accentSoft : "transparent"
 
+                // A radio button to the keyboard and to a screen reader: Tab reaches it, Space or Return picks it.
+                activeFocusOnTab: true
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: segmentTitle.text
+                Accessible.checkable: true
+                Accessible.checked: segment.selected
+                Accessible.onPressAction: root.picked(segment.value)
+                Keys.onSpacePressed: root.picked(segment.value)
+                Keys.onReturnPressed: root.picked(segment.value)
+                Keys.onEnterPressed: root.picked(segment.value)
+
+                YFocusRing {
+                    shown: segment.activeFocus
+                    radius: SettingsControlMetrics.segmentRadius + YTheme.strokeFocusRing
+                }
+
                 RowLayout {
                     id: content
                     anchors.centerIn: parent
@@ -64,6 +80,7 @@ Item {
                         color: segment.ink
                     }
                     YText {
+                        id: segmentTitle
                         text: Loc.t(segment.title)
                         size: SettingsControlMetrics.segmentText
                         weight: Font.Medium

@@ -15,11 +15,20 @@ AbstractButton {
     property bool isSelected: false
 
     hoverEnabled: true
+    text: Loc.t(control.title)
+    Accessible.selectable: true
+    Accessible.selected: control.isSelected
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
     implicitHeight: YTheme.iconFrameSize + 2 * YTheme.spaceM
 
     background: Rectangle {
         radius: YTheme.radiusRow
         color: control.isSelected ? YTheme.accentSoft : control.hovered ? YTheme.hover : "transparent"
+        YFocusRing {
+            shown: control.visualFocus
+            radius: YTheme.radiusRow + YTheme.strokeFocusRing
+        }
     }
 
     contentItem: Item {}

@@ -32,6 +32,9 @@ Button {
     topInset: 0
     bottomInset: 0
     hoverEnabled: true
+    // Return and Enter act as Space does, as on every desktop button.
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
 
     scale: buttonStyle.scale
     Behavior on scale {
@@ -57,6 +60,10 @@ Button {
         border.width: buttonStyle.borderWidth
         Behavior on color {
             ColorAnimation { duration: buttonStyle.pressAnimationMs; easing.type: Easing.OutQuad }
+        }
+        YFocusRing {
+            shown: control.visualFocus
+            radius: buttonStyle.radius + YTheme.strokeFocusRing
         }
     }
 }

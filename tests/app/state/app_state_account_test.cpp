@@ -85,14 +85,19 @@ struct ProfileChangeCase {
     std::function<void(PreferencesState&)> change;
     // The keys of the body the account receives.
     QStringList sentKeys;
+    // The change stays on this computer and waits to be sent again, rather than being taken back.
+    bool keptHere;
 };
 
-TEST_F(AppStateTest, AFailedProfileChangeRestoresThePreviousProfileAndTheNextThatWorksClearsItsText)
+TEST_F(AppStateTest, AFailedProfileChangeIsKeptHereOrTakenBackAndTheNextThatWorksClearsItsText)
 {
     const ProfileChangeCase cases[] = {
-        {"displayName", [](PreferencesState& p) { p.updateDisplayName("  Someone Else "); }, {"name"}},
-        // The locale page changes one of the three; the account always gets all three.
-        {"language", [](PreferencesState& p) { p.updateLocale("de", {}, {}); }, {"country", "language", "timezone"}},
+        // A name the account did not take is not the name: it goes back.
+        {"displayName", [](PreferencesState& p) { p.updateDisplayName("  Someone Else "); }, {"name"}, false},
+        // The locale page changes one of the three; the account always gets all three. The person's choice holds
+        // on this computer whatever the account says.
+        {"language", [](PreferencesState& p) { p.updateLocale("de", {}, {}); }, {"country", "language", "timezone"},
+         true},
     };
     for (const ProfileChangeCase& row : cases) {
         SCOPED_TRACE(row.name);
@@ -116,19 +121,62 @@ TEST_F(AppStateTest, AFailedProfileChangeRestoresThePreviousProfileAndTheNextTha
         if (body.contains("language")) {
             EXPECT_EQ(body["language"].toString(), "de");
         }
-        EXPECT_EQ(app().preferences()->user(), before);
         ASSERT_TRUE(kept.load(before).has_value());
-        EXPECT_EQ(kept.load(before)->language, before.language);
+        if (row.keptHere) {
+            EXPECT_EQ(app().preferences()->user().language, "Deutsch");
+            EXPECT_EQ(kept.load(before)->language, "Deutsch");
+            EXPECT_TRUE(app().preferences()->profileUnsynced());
+            EXPECT_EQ(app().preferences()->profileSyncError(), "HTTP 500: boom");
+        } else {
+            EXPECT_EQ(app().preferences()->user(), before);
+            EXPECT_EQ(kept.load(before)->language, before.language);
+            EXPECT_FALSE(app().preferences()->profileUnsynced());
+        }
         EXPECT_TRUE(app().isAuthenticated());
         EXPECT_EQ(app().session()->connectionState().kind, BackendConnectionState::Kind::offline);
         EXPECT_EQ(app().session()->lastBackendError(), "HTTP 500: boom");
 
         backend.on("PATCH", "profile",
                    ScriptedReply::envelope(QJsonObject{{"profile", QJsonObject{{"id", kUserId}, {"email", "ann@example.test"},
-                                                                               {"name", "Someone Else"}}}}));
+                                                                               {"name", "Someone Else"},
+                                                                               {"language", "de"}}}}));
         row.change(*app().preferences());
         EXPECT_EQ(app().session()->lastBackendError(), std::nullopt);
+        EXPECT_FALSE(app().preferences()->profileUnsynced());
     }
+}
+
+TEST_F(AppStateTest, ALanguageTheAccountDidNotTakeIsSentAgainWhenTheBackendAnswers)
+{
+    startSignedIn();
+    backend.on("PATCH", "profile", ScriptedReply::failure(500, "INTERNAL", "boom"));
+    backend.clearRequests();
+    app().preferences()->updateLocale("de", {}, {});
+    ASSERT_TRUE(app().preferences()->profileUnsynced());
+    ASSERT_EQ(backend.requests("PATCH", "profile").size(), 1);
+    // Meanwhile the person picks a time zone too: that one is refused as well.
+    app().preferences()->updateLocale({}, "Europe/Vienna", {});
+    ASSERT_EQ(backend.requests("PATCH", "profile").size(), 2);
+    EXPECT_EQ(app().preferences()->user().language, "Deutsch");
+
+    backend.on("PATCH", "profile",
+               ScriptedReply::envelope(QJsonObject{{"profile", QJsonObject{{"id", kUserId}, {"email", "ann@example.test"},
+                                                                           {"language", "de"},
+                                                                           {"timezone", "Europe/Vienna"}}}}));
+    // The account's next load answers: what waited goes once more, as it stands now.
+    app().refreshAccountSnapshotIfStale(0);
+    const auto sent = backend.requests("PATCH", "profile");
+    ASSERT_EQ(sent.size(), 3);
+    const QJsonObject body = sent.last().json().toObject();
+    EXPECT_EQ(body["language"].toString(), "de");
+    EXPECT_EQ(body["timezone"].toString(), "Europe/Vienna");
+    EXPECT_FALSE(app().preferences()->profileUnsynced());
+    EXPECT_EQ(app().preferences()->user().language, "Deutsch");
+    EXPECT_EQ(app().session()->connectionState().kind, BackendConnectionState::Kind::online);
+
+    // Once taken, nothing more goes.
+    app().refreshAccountSnapshotIfStale(0);
+    EXPECT_EQ(backend.requests("PATCH", "profile").size(), 3);
 }
 
 struct RenameCase {

@@ -444,7 +444,19 @@ TEST_F(EnterpriseActionsTest, AReplyWithoutAProfileClearsTheCompanyAndAFailedRef
     EXPECT_EQ(accountMessage().kind, Kind::failure);
     EXPECT_TRUE(accountMessage().text.startsWith("Could not refresh Enterprise profile: HTTP 500"))
         << accountMessage().text.toStdString();
+    // The backend answered: its failure is the section's, not the connection's.
+    EXPECT_FALSE(app().hasConnectionIssue());
+    EXPECT_EQ(app().session()->lastBackendError(), std::nullopt);
+
+    // No answer at all is the connection's.
+    ScriptedReply dropped = ScriptedReply::envelope(QJsonObject{});
+    dropped.dropConnection = true;
+    backend.on("GET", "enterprise/account", dropped);
+    company().loadAccountProfile(false, false);
+    EXPECT_EQ(company().account(), kept);
+    EXPECT_EQ(accountMessage().kind, Kind::failure);
     EXPECT_TRUE(app().hasConnectionIssue());
+    EXPECT_EQ(app().session()->connectionState().kind, BackendConnectionState::Kind::offline);
     ASSERT_TRUE(app().session()->lastBackendError());
     EXPECT_EQ(accountMessage().text, "Could not refresh Enterprise profile: " + *app().session()->lastBackendError());
 }
@@ -482,7 +494,9 @@ TEST_F(EnterpriseActionsTest, ASaveSendsTheChangesAndAReplyWithoutProfileIsAFail
                                                    Kind::failure}));
     EXPECT_EQ(company().account()->companyProfile.address.city, QString("Bonn"));
     EXPECT_FALSE(company().activity().accountIsSaving);
-    EXPECT_EQ(app().session()->lastBackendError(), accountMessage().text);
+    // The backend answered, if not as it should: the section says so, the connection stands.
+    EXPECT_EQ(app().session()->lastBackendError(), std::nullopt);
+    EXPECT_FALSE(app().hasConnectionIssue());
 }
 
 TEST_F(EnterpriseActionsTest, PagesMergeByIdInMemberOrderAndKeepTheirFiltersWithoutCursor)
@@ -560,7 +574,22 @@ TEST_F(EnterpriseActionsTest, AFailedChangeKeepsTheListAndSaysTheRule)
     EXPECT_EQ(ids(company().members()), QStringList{"m1"});
     EXPECT_FALSE(company().activity().membersIsLoading);
     EXPECT_FALSE(company().activity().membersIsSaving);
+    // Refusals show on their section; the application stays online.
+    EXPECT_FALSE(app().hasConnectionIssue());
+    EXPECT_EQ(app().session()->connectionState().kind, BackendConnectionState::Kind::online);
+
+    // A change that got no answer marks the connection, and the next that goes through clears it.
+    ScriptedReply dropped = ScriptedReply::envelope(QJsonObject{});
+    dropped.dropConnection = true;
+    backend.on("POST", "enterprise/members", dropped);
+    company().createMember("cy@example.test", "member", {});
     EXPECT_TRUE(app().hasConnectionIssue());
+    backend.on("POST", "enterprise/members",
+               ScriptedReply::envelope(QJsonObject{{"member", memberJson("m3", "cy@example.test", "invited")}}));
+    company().createMember("cy@example.test", "member", {});
+    EXPECT_EQ(membersMessage().kind, Kind::success);
+    EXPECT_FALSE(app().hasConnectionIssue());
+    EXPECT_EQ(app().session()->connectionState().kind, BackendConnectionState::Kind::online);
 }
 
 TEST_F(EnterpriseActionsTest, PoliciesLoadInOrderAndDisablingFollowsTheReply)

@@ -214,10 +214,10 @@ TEST_F(AgendaTest, ChipsPickerAndCountsFollowTheKindAndTheSelectedDay)
     using K = YOverviewItemKind;
     show(marchWindow({I(u"a"_s), I(u"b"_s), I(u"c"_s, u"2025-03-18"_s).kind(K::subscriptionPayment),
                       I(u"odd"_s, u"2025-13-40"_s)}));
-    EXPECT_THAT(chipKeys(*model), ElementsAre("2025-03-15* 2 items", "2025-03-18 1 items"));
+    EXPECT_THAT(chipKeys(*model), ElementsAre("2025-03-15* 2 items", "2025-03-18 1 item"));
     EXPECT_EQ(model->datedDayCount(), 2);
     model->selectKind(AgendaKindFilter::payment);
-    EXPECT_THAT(chipKeys(*model), ElementsAre("2025-03-18 1 items"));
+    EXPECT_THAT(chipKeys(*model), ElementsAre("2025-03-18 1 item"));
     EXPECT_EQ(model->filterEntries().at(4).count, 1);
     EXPECT_TRUE(model->filterEntries().at(4).selected);
     model->selectKind(AgendaKindFilter::all);
@@ -288,6 +288,22 @@ TEST_F(AgendaTest, TheTimelinePlacesTimedItemsInTheirHourRowAndTheRestUnderAnyti
     EXPECT_THAT(model->groupEntries().items(), IsEmpty()) << "the list's rows are made only while shown";
 }
 
+// One word per kind: a task reads "Task" whether it is personal or a project's.
+TEST_F(AgendaTest, EveryKindReadsItsOneWordLabel)
+{
+    using K = YOverviewItemKind;
+    const QUuid project = QUuid::fromString(u"5a000000-0000-4000-8000-000000000003"_s);
+    show(marchWindow({I(u"mine"_s), I(u"ours"_s).project(project, u"Launch"_s), I(u"ring"_s).kind(K::reminder),
+                      I(u"pay"_s).kind(K::subscriptionPayment), I(u"renew"_s).kind(K::vaultRenewal),
+                      I(u"ship"_s).kind(K::roadmapTarget)}));
+    QMap<QString, QString> labels;
+    for (const AgendaItemEntry& entry : model->anytimeEntries().items())
+        labels.insert(entry.title, entry.kindLabel);
+    EXPECT_EQ(labels, (QMap<QString, QString>{{u"mine"_s, u"Task"_s}, {u"ours"_s, u"Task"_s}, {u"ring"_s, u"Reminder"_s},
+                                              {u"pay"_s, u"Payment"_s}, {u"renew"_s, u"Renewal"_s},
+                                              {u"ship"_s, u"Roadmap"_s}}));
+}
+
 TEST_F(AgendaTest, RowsFollowTheLanguageAndTheTimeFormat)
 {
     show(marchWindow({I(u"whenever"_s), I(u"late"_s).due(u"2025-03-15T22:10:00Z"_s)}));
@@ -299,7 +315,7 @@ TEST_F(AgendaTest, RowsFollowTheLanguageAndTheTimeFormat)
     EXPECT_EQ(hoursReset.count(), 0);
     EXPECT_EQ(filtersReset.count(), 0);
     EXPECT_EQ(model->anytimeEntries().at(0).clockText, u"Ohne Uhrzeit"_s);
-    EXPECT_EQ(model->anytimeEntries().at(0).kindLabel, u"Persönliche Aufgabe"_s);
+    EXPECT_EQ(model->anytimeEntries().at(0).kindLabel, u"Aufgabe"_s);
     EXPECT_EQ(model->filterEntries().at(0).title, u"Alle"_s);
     EXPECT_EQ(model->monthYearText(), u"März 2025"_s);
     LocalePreferences twelveHours;

@@ -17,6 +17,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
+#include <QWheelEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -230,7 +231,7 @@ TEST_F(AgendaViews, TheDetailCardStandsBesideOrBelowAndHidesAndComesBack)
         EXPECT_FALSE(wide.visible(u"agendaShowDetails"_s));
     }
     // Tall enough to hold the stacked cards without scrolling.
-    Shown narrow(model.get(), 1000, 1800);
+    Shown narrow(model.get(), 960, 1800);
     QQuickItem* detail = narrow.item(u"agendaDetail"_s);
     QQuickItem* presentation = narrow.item(u"agendaPresentation"_s);
     ASSERT_TRUE(detail && presentation);
@@ -243,6 +244,51 @@ TEST_F(AgendaViews, TheDetailCardStandsBesideOrBelowAndHidesAndComesBack)
     const auto target = opened.at(0).at(0).value<AgendaSourceTarget>();
     EXPECT_EQ(target.module, u"projects"_s);
     EXPECT_EQ(target.projectTab, u"tasks"_s);
+}
+
+// Stacked, the details lie below the fold: picking an item scrolls the page until its details are in view.
+TEST_F(AgendaViews, PickingAnItemBringsTheStackedDetailsIntoView)
+{
+    Shown narrow(model.get(), 960, 820);
+    QQuickItem* detail = narrow.item(u"agendaDetail"_s);
+    QQuickItem* presentation = narrow.item(u"agendaPresentation"_s);
+    ASSERT_TRUE(detail && presentation);
+    ASSERT_GT(detail->y(), presentation->y()) << "stacked";
+    const auto onWindow = [&](QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    ASSERT_GT(onWindow(detail).top(), 820) << "the details start out of sight";
+
+    QQuickItem* budget = narrow.item(u"agendaItem_Review the quarterly budget"_s);
+    ASSERT_NE(budget, nullptr);
+    ASSERT_LT(onWindow(budget).center().y(), 820) << "the item is in sight to be clicked";
+    narrow.click(u"agendaItem_Review the quarterly budget"_s);
+    EXPECT_EQ(model->selectedItemId(), u"Review the quarterly budget"_s);
+    const QRectF shown = onWindow(detail);
+    EXPECT_GE(shown.top(), 0);
+    EXPECT_LE(shown.bottom(), 820.5);
+    EXPECT_EQ(narrow.item(u"agendaDetailTitle"_s)->property("text").toString(), u"Review the quarterly budget"_s);
+    narrow.loader.expectClean();
+}
+
+// More days than the row holds: a turn of an ordinary (vertical) mouse wheel over the chips moves them sideways.
+TEST_F(AgendaViews, AVerticalWheelMovesTheDayChipsSideways)
+{
+    QList<YOverviewItem> days;
+    for (int day = 1; day <= 28; ++day)
+        days.append(I(u"Day "_s + QString::number(day), QDate(2025, 3, day).toString(Qt::ISODate)));
+    show(window(u"2025-01-29"_s, u"2025-06-13"_s, days));
+    Shown shown(model.get(), 1280, 820);
+    QQuickItem* chips = shown.item(u"agendaDayChips"_s);
+    ASSERT_NE(chips, nullptr);
+    ASSERT_GT(chips->property("contentWidth").toDouble(), chips->width()) << "the chips overflow the row";
+    const double start = chips->property("contentX").toDouble();
+    const QPointF at = chips->mapToScene(QPointF(chips->width() / 2, chips->height() / 2));
+    QWheelEvent turn(at, at, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&shown.window, &turn);
+    shown.settle();
+    EXPECT_GT(chips->property("contentX").toDouble(), start);
+    shown.loader.expectClean();
 }
 
 // The screen as the shell makes it: given the application's store, it loads its window by itself.

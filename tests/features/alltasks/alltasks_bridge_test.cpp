@@ -6,10 +6,15 @@
 
 #include "store/local/local_project_data_store.h"
 #include "support/qml_loader.h"
+#include "support/visual_items.h"
+
+#include "core/async.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +29,20 @@ Q_IMPORT_QML_PLUGIN(Yorvane_LocalizationPlugin)
 
 namespace yorvane::test {
 namespace {
+
+// The "xmark" symbols on screen in the bridge: each is a close button.
+int visibleCloseButtons(QQuickItem* item)
+{
+    int count = 0;
+    for (QQuickItem* child : item->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->property("name").toString() == QLatin1String("xmark"))
+            ++count;
+        count += visibleCloseButtons(child);
+    }
+    return count;
+}
 
 class AllTasksBridgeTest : public AllTasksTest {
 protected:
@@ -108,7 +127,9 @@ TEST_F(AllTasksBridgeTest, AnotherTaskOfTheProjectNeedsNoSecondReadAndClosingClo
     EXPECT_EQ(reads.count(), 0);
     EXPECT_EQ(closed.count(), 0);
 
-    // The panel's own close button ends the board's selection.
+    // One close button: the panel's own, which ends the board's selection.
+    EXPECT_EQ(visibleCloseButtons(bridge), 1);
+    EXPECT_FALSE(bridge->findChild<QQuickItem*>(QStringLiteral("closeTaskPanelButton"))->isVisible());
     QObject* panel = panelModel(bridge);
     ASSERT_NE(panel, nullptr);
     QMetaObject::invokeMethod(panel, "close");
@@ -139,11 +160,72 @@ TEST_F(AllTasksBridgeTest, ATaskTheBoardDoesNotHoldIsNamedMissingAndStaysOpen)
     auto* message = bridge->findChild<QQuickItem*>(QStringLiteral("taskBridgeMessage"));
     ASSERT_NE(message, nullptr);
     EXPECT_TRUE(message->isVisible());
-    EXPECT_EQ(message->property("title").toString(), QStringLiteral("Task detail could not be found."));
+    EXPECT_EQ(message->property("text").toString(), QStringLiteral("Task detail could not be found."));
     EXPECT_EQ(shownTitle(bridge), QString());
+    // Without the panel, the bridge's own button is the way out.
+    EXPECT_EQ(visibleCloseButtons(bridge), 1);
+    auto* close = bridge->findChild<QQuickItem*>(QStringLiteral("closeTaskPanelButton"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(close->isVisible());
     QCoreApplication::processEvents();
     EXPECT_EQ(closed.count(), 0);
     bridge->setParentItem(nullptr);
+    loader.expectClean();
+}
+
+// A store of this computer whose task reads wait until the test lets them through.
+class HeldTaskReads : public LocalProjectDataStore {
+public:
+    using LocalProjectDataStore::LocalProjectDataStore;
+    QList<YTask> listTasks(const TaskListContext& context) override
+    {
+        held.acquire();
+        return LocalProjectDataStore::listTasks(context);
+    }
+    QSemaphore held;
+};
+
+// While the board's read is under way the bridge says so in words beside its spinner, then shows the panel.
+TEST(AllTasksBridgeLoading, TheReadUnderWaySaysLoadingTaskThenShowsThePanel)
+{
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QTemporaryDir dir;
+    auto local = std::make_shared<HeldTaskReads>(QStringLiteral("alltasks-bridge-held"),
+                                                 dir.filePath(QStringLiteral("store.sqlite")));
+    const QUuid project = local->createProject(QUuid::createUuid(), QStringLiteral("Launch"), ProjectMode::local).id;
+    CreateTaskBody body;
+    body.id = QUuid::createUuid();
+    body.context = TaskListContext::project(project);
+    body.title = QStringLiteral("Draft the press kit");
+    local->createTask(body);
+
+    QmlLoader loader;
+    loader.setInitialProperties({{"store", QVariant::fromValue(DataStoreHandle(local))},
+                                 {"projectId", project.toString(QUuid::WithoutBraces)},
+                                 {"taskId", body.id.toString(QUuid::WithoutBraces)}});
+    auto* bridge = qobject_cast<QQuickItem*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.AllTasks\nAllTasksTaskBridge { width: 420; height: 760 }\n"));
+    ASSERT_NE(bridge, nullptr) << loader.warnings().join(u'\n').toStdString();
+    QQuickWindow window;
+    window.resize(420, 760);
+    bridge->setParentItem(window.contentItem());
+    window.show();
+    settleWindow(window);
+
+    auto* message = bridge->findChild<QQuickItem*>(QStringLiteral("taskBridgeMessage"));
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_EQ(message->property("text").toString(), QStringLiteral("Loading task"));
+    EXPECT_FALSE(bridge->findChild<QQuickItem*>(QStringLiteral("bridgeDetailPanel"))->isVisible());
+
+    local->held.release(100);
+    auto* panel = bridge->findChild<QQuickItem*>(QStringLiteral("bridgeDetailPanel"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, 5000));
+    settleWindow(window);
+    EXPECT_FALSE(message->isVisible());
+    EXPECT_EQ(visibleCloseButtons(bridge), 1);
+    bridge->setParentItem(nullptr);
+    ASSERT_TRUE(asyncPool().waitForDone(5000));
     loader.expectClean();
 }
 

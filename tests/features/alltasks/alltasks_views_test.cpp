@@ -8,6 +8,7 @@
 #include "features/alltasks/alltasks_screen.h"
 #include "store/local/local_project_data_store.h"
 #include "support/qml_loader.h"
+#include "support/visual_items.h"
 #include "ui/y_theme.h"
 
 #include <QDir>
@@ -404,6 +405,42 @@ TEST_F(AllTasksViews, TheWorkSummaryShowsProjectTilesAndTheCounts)
     loader.expectClean();
 }
 
+// A state pill shows its whole word in every work and reminders row of a 1280-wide window: the cell makes
+// room for it rather than cutting "In Progress" short, and the pill stays inside its row.
+TEST_F(AllTasksViews, StatePillsShowTheirWholeWord)
+{
+    QmlLoader loader;
+    loader.setInitialProperties({{"work", QVariant::fromValue<QObject*>(work.get())},
+                                 {"reminders", QVariant::fromValue<QObject*>(reminders.get())}});
+    const QByteArray qml = QByteArray("import QtQuick\nimport Yorvane.UI\nimport Yorvane.AllTasks\n"
+                                      "Item { width: 1280; height: 820\n property AllTasksRows work\n"
+                                      " property AllTasksRows reminders\n")
+        + kRowList + "\n Column { x: 20; y: 20; width: 1240; spacing: 12\n"
+                     "  Rows { objectName: \"workRows\"; width: parent.width; source: work }\n"
+                     "  Rows { objectName: \"reminderRows\"; width: parent.width; source: reminders } } }\n";
+    auto* root = qobject_cast<QQuickItem*>(loader.loadInline(qml));
+    ASSERT_NE(root, nullptr) << loader.warnings().join('\n').toStdString();
+    QQuickWindow window;
+    window.resize(1280, 820);
+    root->setParentItem(window.contentItem());
+    window.show();
+    settleWindow(window);
+    QStringList seen;
+    for (QQuickItem* label : findAllVisible(root, QStringLiteral("stateLabel"))) {
+        const QString text = label->property("text").toString();
+        SCOPED_TRACE(text.toStdString());
+        seen.append(text);
+        EXPECT_FALSE(label->property("truncated").toBool());
+        QQuickItem* pill = label->parentItem();
+        EXPECT_GE(pill->width(), label->implicitWidth());
+        const QRectF onRoot = pill->mapRectToItem(root, QRectF(0, 0, pill->width(), pill->height()));
+        EXPECT_LE(onRoot.right(), 1260.5);
+    }
+    EXPECT_TRUE(seen.contains(QStringLiteral("In Progress"))) << seen.join(u',').toStdString();
+    root->setParentItem(nullptr);
+    loader.expectClean();
+}
+
 TEST_F(AllTasksViews, TheRowReportsItsClicksAndTheCheckNeverSelects)
 {
     QmlLoader loader;
@@ -629,8 +666,8 @@ TEST_F(AllTasksScreenView, EveryPartOfTheScreenOpensCleanInALightAndADarkPreset)
         screen->selectItem(screen->rows()->rows().front().itemId);
         EXPECT_TRUE(screen->inspectorPresented());
         ASSERT_TRUE(QTest::qWaitFor([&] {
-            auto* close = root->findChild<QQuickItem*>(QStringLiteral("closeTaskPanelButton"));
-            return close && close->isVisible();
+            auto* panel = root->findChild<QQuickItem*>(QStringLiteral("bridgeDetailPanel"));
+            return panel && panel->isVisible();
         }, 2000));
         shot(QStringLiteral("work-inspector"));
 

@@ -8,6 +8,7 @@
 #include "model/theme_preset.h"
 #include "support/printers.h"
 #include "support/qml_loader.h"
+#include "support/visual_items.h"
 #include "ui/theme_palette.h"
 #include "ui/y_theme.h"
 
@@ -44,33 +45,39 @@ TEST(SetupWizardDefaults, ResolvesALanguageACountryAndAZoneFromTheComputer)
     const struct {
         const char* name;
         QStringList preferred;
-        QString locale;
-        QString zone;
+        ComputerRegion computer;
         QSet<QString> supported;
         SetupWizardDefaults expected;
     } cases[] = {
-        {"firstSupportedPreferred", {u"de-CH"_s, u"en-US"_s}, u"de_CH"_s, u"Europe/Zurich"_s, kSupported,
+        {"firstSupportedPreferred", {u"de-CH"_s, u"en-US"_s}, {u"de_CH"_s, u"Europe/Zurich"_s, u"CH"_s}, kSupported,
          {u"de"_s, u"CH"_s, u"Europe/Zurich"_s}},
-        {"underscoreAndRegion", {u" pt_BR "_s}, u"pt_BR"_s, u"America/Sao_Paulo"_s, kSupported,
+        {"underscoreAndRegion", {u" pt_BR "_s}, {u"pt_BR"_s, u"America/Sao_Paulo"_s, u"BR"_s}, kSupported,
          {u"pt"_s, u"BR"_s, u"America/Sao_Paulo"_s}},
-        {"unsupportedPreferredTakesTheLocale", {u"nl-NL"_s}, u"fr_FR"_s, u"Europe/Paris"_s, kSupported,
+        {"unsupportedPreferredTakesTheLocale", {u"nl-NL"_s}, {u"fr_FR"_s, u"Europe/Paris"_s, u"FR"_s}, kSupported,
          {u"fr"_s, u"FR"_s, u"Europe/Paris"_s}},
-        {"nothingSupportedIsEnglish", {u"nl-NL"_s, u""_s}, u"nl_NL"_s, u"Europe/Amsterdam"_s, kSupported,
+        {"nothingSupportedIsEnglish", {u"nl-NL"_s, u""_s}, {u"nl_NL"_s, u"Europe/Amsterdam"_s, u"NL"_s}, kSupported,
          {u"en"_s, u"NL"_s, u"Europe/Amsterdam"_s}},
-        {"withoutEnglishTheSmallestCode", {u"nl"_s}, u"nl"_s, u"UTC"_s, {u"JA"_s, u"de"_s},
-         {u"de"_s, u"US"_s, u"UTC"_s}},
-        {"nothingSupportedAtAll", {u"de"_s}, u"de_DE"_s, u"UTC"_s, {}, {u"en"_s, u"DE"_s, u"UTC"_s}},
-        {"localeWithoutRegionIsUS", {u"fr"_s}, u"fr"_s, u"Europe/Paris"_s, kSupported,
-         {u"fr"_s, u"US"_s, u"Europe/Paris"_s}},
-        {"scriptBeforeRegion", {u"zh-Hans-CN"_s}, u"zh_Hans_CN"_s, u"Asia/Shanghai"_s, kSupported,
+        // No country anywhere: none is proposed (the person picks), never a country of some list.
+        {"withoutEnglishTheSmallestCode", {u"nl"_s}, {u"nl"_s, u"UTC"_s, u""_s}, {u"JA"_s, u"de"_s},
+         {u"de"_s, u""_s, u"UTC"_s}},
+        {"nothingSupportedAtAll", {u"de"_s}, {u"de_DE"_s, u"UTC"_s, u""_s}, {}, {u"en"_s, u"DE"_s, u"UTC"_s}},
+        // A locale without a region takes the zone's country.
+        {"localeWithoutRegionTakesTheZone", {u"fr"_s}, {u"fr"_s, u"Europe/Paris"_s, u"FR"_s}, kSupported,
+         {u"fr"_s, u"FR"_s, u"Europe/Paris"_s}},
+        {"cLocaleTakesTheZone", {}, {u"C.UTF-8"_s, u"Europe/Berlin"_s, u"DE"_s}, kSupported,
+         {u"en"_s, u"DE"_s, u"Europe/Berlin"_s}},
+        {"cLocaleOnUtcProposesNone", {}, {u"C.UTF-8"_s, u"UTC"_s, u""_s}, kSupported, {u"en"_s, u""_s, u"UTC"_s}},
+        {"scriptBeforeRegion", {u"zh-Hans-CN"_s}, {u"zh_Hans_CN"_s, u"Asia/Shanghai"_s, u"CN"_s}, kSupported,
          {u"en"_s, u"CN"_s, u"Asia/Shanghai"_s}},
-        {"regionThatIsNoCountry", {u"en"_s}, u"en_001"_s, u"UTC"_s, kSupported, {u"en"_s, u"US"_s, u"UTC"_s}},
-        {"posixName", {}, u"de_AT.UTF-8"_s, u"Europe/Vienna"_s, kSupported, {u"de"_s, u"AT"_s, u"Europe/Vienna"_s}},
-        {"unknownZoneIsUTC", {u"en"_s}, u"en_GB"_s, u"Mars/Olympus"_s, kSupported, {u"en"_s, u"GB"_s, u"UTC"_s}},
-        {"emptyZoneIsUTC", {u"en"_s}, u"en_GB"_s, u""_s, kSupported, {u"en"_s, u"GB"_s, u"UTC"_s}},
+        {"regionThatIsNoCountry", {u"en"_s}, {u"en_001"_s, u"UTC"_s, u""_s}, kSupported, {u"en"_s, u""_s, u"UTC"_s}},
+        {"posixName", {}, {u"de_AT.UTF-8"_s, u"Europe/Vienna"_s, u"AT"_s}, kSupported,
+         {u"de"_s, u"AT"_s, u"Europe/Vienna"_s}},
+        {"unknownZoneIsUTC", {u"en"_s}, {u"en_GB"_s, u"Mars/Olympus"_s, u""_s}, kSupported,
+         {u"en"_s, u"GB"_s, u"UTC"_s}},
+        {"emptyZoneIsUTC", {u"en"_s}, {u"en_GB"_s, u""_s, u""_s}, kSupported, {u"en"_s, u"GB"_s, u"UTC"_s}},
     };
     for (const auto& c : cases) {
-        const SetupWizardDefaults got = SetupWizardDefaults::resolve(c.preferred, c.locale, c.zone, c.supported);
+        const SetupWizardDefaults got = SetupWizardDefaults::resolve(c.preferred, c.computer, c.supported);
         EXPECT_EQ(got.languageCode, c.expected.languageCode) << c.name;
         EXPECT_EQ(got.countryCode, c.expected.countryCode) << c.name;
         EXPECT_EQ(got.timezoneIdentifier, c.expected.timezoneIdentifier) << c.name;
@@ -98,6 +105,16 @@ TEST(SetupWizardModel, StartsFromTheDefaultsOnTheFirstStepWithTheDarkGlassPreset
     SetupWizardModel english({u"en"_s, u"US"_s, u"UTC"_s}, u"en_US"_s);
     EXPECT_EQ(english.language(), u"English"_s);
     EXPECT_EQ(english.country(), u"United States"_s);
+
+    // A computer that names no country leaves the field empty, and finishing asks for one.
+    SetupWizardModel nowhere({u"en"_s, QString(), u"UTC"_s}, u"en_US"_s);
+    EXPECT_EQ(nowhere.country(), QString());
+    QSignalSpy finished(&nowhere, &SetupWizardModel::finishRequested);
+    nowhere.advance();
+    nowhere.advance();
+    nowhere.advance();
+    EXPECT_TRUE(finished.isEmpty());
+    EXPECT_EQ(nowhere.refusal(), u"Choose a country from the list."_s);
 }
 
 TEST(SetupWizardModel, StepsForwardAndBackWithTheirButtons)
@@ -208,12 +225,7 @@ protected:
         settle();
         return root;
     }
-    void settle()
-    {
-        QCoreApplication::processEvents();
-        window.grabWindow();
-        QCoreApplication::processEvents();
-    }
+    void settle() { settleWindow(window); }
     QQuickItem* find(const QString& name) { return findIn(window.contentItem(), name); }
     static QQuickItem* findIn(QQuickItem* item, const QString& name)
     {

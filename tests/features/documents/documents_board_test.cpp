@@ -227,6 +227,10 @@ TEST_F(InlineBoardTest, anUploadRefusesWhatIsNoFileOrTooLargeBeforeReadingIt)
         SCOPED_TRACE(file.toStdString());
         board->upload(QUrl::fromLocalFile(file));
         EXPECT_FALSE(board->errorMessageText().isEmpty());
+        if (file == huge) {
+            // The limit is 2^30 bytes, named in its binary unit.
+            EXPECT_EQ(board->errorMessageText(), u"This file is larger than 1 GiB and cannot be uploaded."_s);
+        }
     }
     EXPECT_TRUE(store->calls().isEmpty());
 }

@@ -9,12 +9,15 @@
 #include "features/documents/documents_previewer.h"
 #include "platform/in_memory_file_manager.h"
 #include "support/qml_loader.h"
+#include "support/visual_items.h"
 #include "ui/y_theme.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -179,6 +182,58 @@ TEST_F(DocumentsPreviewWindowTest, everyKindOfFileLoadsCleanAndRendersInALightAn
         YTheme::setCurrentPreset(previous);
     }
     previewer.close();
+}
+
+// The window is made closed with the board and first shown with a file that may be opened elsewhere: its
+// buttons sit beside the title on that very first showing, and a file no file manager showed offers its path.
+TEST_F(DocumentsPreviewWindowTest, onItsFirstShowingTheButtonsSitBesideTheTitle)
+{
+    const QString file = makeFile(u"Quarterly report with a long title for the window.txt"_s, "Quarter\n");
+    auto files = std::make_shared<InMemoryFileManager>();
+    files->revealSucceeds = false;
+    DocumentsPreviewer previewer(files);
+    QmlLoader loader;
+    loader.setInitialProperties({{u"previewer"_s, QVariant::fromValue<QObject*>(&previewer)}});
+    auto* window = qobject_cast<QQuickWindow*>(loader.loadType(u"Yorvane.Documents"_s, u"DocumentsPreviewWindow"_s));
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->isVisible());
+    window->resize(1280, 820);
+
+    previewer.show(file, QFileInfo(file).fileName(), DocumentsPreviewer::Origin::storedCopy);
+    ASSERT_TRUE(previewer.canOpenWithDefaultApplication());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isExposed(); }, 3000));
+    settleWindow(*window);
+    QQuickItem* root = window->contentItem();
+    const QList<QQuickItem*> row = {findVisual(root, u"previewTitle"_s), findVisual(root, u"reveal"_s),
+                                    findVisual(root, u"openExternally"_s), findVisual(root, u"close"_s)};
+    for (QQuickItem* it : row) {
+        ASSERT_NE(it, nullptr);
+        EXPECT_TRUE(it->isVisible()) << describeItem(*it).toStdString();
+        EXPECT_GT(it->width(), 0) << describeItem(*it).toStdString();
+    }
+    for (qsizetype i = 1; i < row.size(); ++i) {
+        const double leftEnd = row[i - 1]->mapToScene(QPointF(row[i - 1]->width(), 0)).x();
+        const double rightStart = row[i]->mapToScene(QPointF(0, 0)).x();
+        EXPECT_LE(leftEnd, rightStart + 0.5) << describeItem(*row[i - 1]).toStdString() << " runs into "
+                                             << describeItem(*row[i]).toStdString();
+    }
+    EXPECT_LE(row.back()->mapToScene(QPointF(row.back()->width(), 0)).x(), window->width());
+
+    EXPECT_EQ(findVisual(root, u"unrevealedNotice"_s)->isVisible(), false);
+    clickCentre(*window, *row[1]);
+    ASSERT_EQ(files->revealed, QStringList{file});
+    QQuickItem* notice = findVisual(root, u"unrevealedNotice"_s);
+    ASSERT_TRUE(notice->isVisible());
+    EXPECT_FALSE(findVisibleText(notice, u"No file manager on this computer could show"_s).isEmpty());
+    QGuiApplication::clipboard()->clear();
+    clickCentre(*window, *findVisual(notice, u"copyPathButton"_s));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), file);
+    // Another file starts without the notice.
+    previewer.show(makeFile(u"other.txt"_s), u"other.txt"_s, DocumentsPreviewer::Origin::storedCopy);
+    settleWindow(*window);
+    EXPECT_FALSE(notice->isVisible());
+    previewer.close();
+    loader.expectClean();
 }
 
 } // namespace

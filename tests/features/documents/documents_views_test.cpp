@@ -5,24 +5,32 @@
 #include "documents_fixture.h"
 
 #include "core/async.h"
+#include "features/documents/documents_account.h"
 #include "features/documents/documents_board_model.h"
 #include "features/documents/documents_presentation.h"
 #include "platform/folder_bookmark.h"
 #include "platform/in_memory_file_manager.h"
 #include "support/file_dialogs.h"
 #include "support/qml_loader.h"
+#include "support/visual_items.h"
 #include "ui/y_theme.h"
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
+#include <QtQml/qqml.h>
+#include <QQmlEngine>
 #include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QThread>
 #include <QTimeZone>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <atomic>
 #include <functional>
 
 Q_IMPORT_QML_PLUGIN(Yorvane_DocumentsPlugin)
@@ -319,10 +327,7 @@ protected:
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
     }
-    static void settle()
-    {
-        QTest::qWait(150);
-    }
+    static void settle(QQuickWindow* window) { settleWindow(*window); }
     void save(QQuickWindow* window, const QString& name)
     {
         const QImage image = window->grabWindow();
@@ -390,6 +395,273 @@ TEST_F(DocumentsScreenTest, everyLayoutLoadsCleanAndRendersInALightAndADarkPrese
     }
 }
 
+// A text shows whole, or ends in "…": never cut by the edge of its item.
+::testing::AssertionResult fitsOrElides(const QQuickItem* text)
+{
+    if (!text)
+        return ::testing::AssertionFailure() << "no such text";
+    const double content = text->property("contentWidth").toDouble();
+    if (content <= text->width() + 0.5 || text->property("truncated").toBool())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << describeItem(*text).toStdString() << " \""
+                                         << text->property("text").toString().toStdString() << "\" needs " << content
+                                         << " of " << text->width();
+}
+
+// The library at the first size a person meets: two rows of cards, and an inspector under the browser that
+// holds all it shows without a list of its own to scroll.
+TEST_F(DocumentsScreenTest, theLibraryShowsTwoRowsOfCardsAndTheInspectorBelowHasRoomForAllItHolds)
+{
+    fillStore();
+    auto board = makeBoard();
+    board->setViewModeText(u"grid"_s);
+    const struct {
+        const char* name;
+        int width;
+        bool inspector;
+    } scenes[] = {{"grid", 1280, false}, {"inspector below", 900, true}};
+    for (const auto& scene : scenes) {
+        SCOPED_TRACE(scene.name);
+        board->setInspectorVisible(scene.inspector);
+        board->setInspectorTabText(u"details"_s);
+        QmlLoader loader;
+        auto* window = loadScreen(loader, board.get(), scene.width, 820);
+        ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
+        settleWindow(*window);
+        QQuickItem* grid = item(window, u"itemGrid"_s);
+        ASSERT_NE(grid, nullptr);
+        EXPECT_GE(grid->parentItem()->height(), 420);
+        if (scene.inspector) {
+            QQuickItem* below = item(window, u"inspectorBelow"_s);
+            ASSERT_NE(below, nullptr);
+            QQuickItem* scroll = findVisual(below, u"inspectorScroll"_s);
+            ASSERT_NE(scroll, nullptr);
+            const double holds = scroll->property("contentHeight").toDouble();
+            EXPECT_GT(holds, 300) << "the preview and the details card";
+            EXPECT_GE(scroll->height() + 0.5, holds) << "the inspector under the browser scrolls its own list";
+            EXPECT_NE(findVisual(below, u"inspectorAction-open"_s), nullptr);
+        }
+        loader.expectClean();
+    }
+}
+
+// While the first list is on its way the board says it is loading, never that there is nothing.
+TEST_F(DocumentsScreenTest, aSlowFirstListShowsTheLoadingPlaceholderNotAnEmptyLibrary)
+{
+    fillStore();
+    std::atomic_bool held{true};
+    store->gate = [&](const QString&) {
+        while (held)
+            QThread::msleep(5);
+    };
+    auto board = makeBoard();
+    QmlLoader loader;
+    auto* window = loadScreen(loader, board.get());
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    settleWindow(*window);
+    EXPECT_TRUE(board->isLoading());
+    EXPECT_NE(item(window, u"loadingPlaceholder"_s), nullptr);
+    EXPECT_FALSE(findVisibleText(window->contentItem(), u"Loading documents"_s).isEmpty());
+    EXPECT_TRUE(findVisibleText(window->contentItem(), u"No documents here"_s).isEmpty());
+    EXPECT_EQ(item(window, u"library"_s), nullptr);
+    EXPECT_EQ(item(window, u"docsMetrics"_s), nullptr);
+
+    held = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7 && !board->isLoading(); }, 5000));
+    settleWindow(*window);
+    EXPECT_EQ(item(window, u"loadingPlaceholder"_s), nullptr);
+    EXPECT_NE(item(window, u"library"_s), nullptr);
+    EXPECT_NE(item(window, u"docsMetrics"_s), nullptr);
+
+    // A reload over a board that shows something keeps it in place.
+    held = true;
+    board->reload();
+    settleWindow(*window);
+    EXPECT_EQ(item(window, u"loadingPlaceholder"_s), nullptr);
+    EXPECT_NE(item(window, u"library"_s), nullptr);
+    held = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !board->isLoading(); }, 5000));
+    loader.expectClean();
+}
+
+// Cards, badges and inspector rows at the widths of a project's section and of the personal space.
+TEST_F(DocumentsScreenTest, cardTitlesBadgesAndInspectorRowsFitTheirRoom)
+{
+    fillStore();
+    // Longer than two lines at any width the inspector takes.
+    store->documents[0].name = u"Signed framework agreement between the harbour authority and the "_s.repeated(6)
+                               + u"shipping company.pdf"_s;
+    const QString folderId = DocumentsBrowserItem::folderItemId(store->folders.front().id);
+    const QString longDocument = DocumentsBrowserItem::documentItemId(store->documents[0].id);
+    auto board = makeBoard();
+    for (const int width : {1280, 940}) {
+        SCOPED_TRACE(width);
+        QmlLoader loader;
+        auto* window = loadScreen(loader, board.get(), width, 820);
+        ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
+        board->setInspectorVisible(true);
+        settleWindow(*window);
+        const QList<QQuickItem*> titles = findAllVisible(window->contentItem(), u"metricTitle"_s);
+        const QList<QQuickItem*> badges = findAllVisible(window->contentItem(), u"metricBadge"_s);
+        ASSERT_EQ(titles.size(), 4);
+        ASSERT_EQ(badges.size(), 4);
+        for (qsizetype i = 0; i < 4; ++i) {
+            EXPECT_TRUE(fitsOrElides(titles[i]));
+            EXPECT_TRUE(fitsOrElides(badges[i]));
+            // The badge's pill ends inside its card.
+            QQuickItem* pill = badges[i]->parentItem();
+            QQuickItem* card = pill;
+            while (card && !QLatin1String(card->metaObject()->className()).startsWith(QLatin1String("DocumentsMetricCard")))
+                card = card->parentItem();
+            ASSERT_NE(card, nullptr);
+            EXPECT_LE(pill->mapToItem(card, QPointF(pill->width(), 0)).x(), card->width() - 12);
+        }
+
+        // A linked folder's rows: the "On this computer" title reads whole.
+        board->select(folderId);
+        board->setInspectorTabText(u"linked"_s);
+        settleWindow(*window);
+        const QList<QQuickItem*> rowTitles = findAllVisible(window->contentItem(), u"inspectorRowTitle"_s);
+        ASSERT_FALSE(rowTitles.isEmpty());
+        for (QQuickItem* title : rowTitles) {
+            EXPECT_TRUE(fitsOrElides(title));
+            EXPECT_FALSE(title->property("truncated").toBool()) << title->property("text").toString().toStdString();
+        }
+
+        // A long name takes two lines and ends in "…".
+        board->select(longDocument);
+        board->setInspectorTabText(u"details"_s);
+        settleWindow(*window);
+        const QList<QQuickItem*> values = findAllVisible(window->contentItem(), u"inspectorRowValue"_s);
+        ASSERT_FALSE(values.isEmpty());
+        QQuickItem* name = values.front();
+        EXPECT_EQ(name->property("text").toString(), store->documents[0].name);
+        EXPECT_LE(name->property("lineCount").toInt(), 2);
+        EXPECT_TRUE(name->property("truncated").toBool());
+        EXPECT_LE(name->height(), 2 * name->property("contentHeight").toDouble() / name->property("lineCount").toInt() + 1);
+        loader.expectClean();
+    }
+}
+
+// Showing an item where no file manager takes it tells the person, and its path can be copied.
+TEST_F(DocumentsScreenTest, whenNoFileManagerShowsAnItemTheBannerOffersItsPath)
+{
+    fillStore();
+    files->revealSucceeds = false;
+    auto board = makeBoard();
+    QmlLoader loader;
+    auto* window = loadScreen(loader, board.get());
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
+    settleWindow(*window);
+    EXPECT_EQ(item(window, u"errorBanner"_s), nullptr);
+
+    board->reveal(DocumentsBrowserItem::folderItemId(store->folders.front().id));
+    settleWindow(*window);
+    ASSERT_NE(item(window, u"errorBanner"_s), nullptr);
+    EXPECT_EQ(board->unrevealedPath(), path(u"Work"_s));
+    EXPECT_FALSE(findVisibleText(window->contentItem(), u"No file manager on this computer could show “Work”"_s).isEmpty());
+    QQuickItem* copy = item(window, u"copyPathButton"_s);
+    ASSERT_NE(copy, nullptr);
+    QGuiApplication::clipboard()->clear();
+    clickCentre(*window, *copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), path(u"Work"_s));
+    EXPECT_EQ(copy->property("text").toString(), u"Path Copied"_s);
+
+    // The next success takes the banner and its offer away.
+    board->reload();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !board->isLoading(); }, 5000));
+    settleWindow(*window);
+    EXPECT_EQ(item(window, u"errorBanner"_s), nullptr);
+    EXPECT_TRUE(board->unrevealedPath().isEmpty());
+    loader.expectClean();
+}
+
+// Each signed-in account downloads into, and draws thumbnails from, its own folder.
+TEST_F(DocumentsScreenTest, theOpenCacheAndThumbnailsAreKeptPerAccount)
+{
+    fillStore();
+    store->contents.insert(store->documents[0].id, tinyPdf());
+    QString folders[2];
+    QString caches[2];
+    const char* emails[] = {"ada@example.com", "grace@example.com"};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(emails[i]);
+        auto board = makeBoard();
+        QmlLoader loader;
+        auto* window = loadScreen(loader, board.get());
+        ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+        // The module's types are known once the screen imported it; the host writes the account as it signs in.
+        const int type = qmlTypeId("Yorvane.Documents", 1, 0, "DocumentsAccount");
+        auto* account = loader.engine().singletonInstance<DocumentsAccount*>(type);
+        ASSERT_NE(account, nullptr);
+        UserProfile user;
+        user.id = QUuid::createUuid();
+        user.email = QString::fromLatin1(emails[i]);
+        account->setUser(user);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
+        EXPECT_EQ(board->accountScope(), account->scope());
+        EXPECT_FALSE(board->accountScope().isEmpty());
+        folders[i] = board->thumbnailFolder();
+        board->open(DocumentsBrowserItem::documentItemId(store->documents[0].id));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return board->previewer()->isOpen(); }, 5000));
+        caches[i] = board->previewer()->path();
+        EXPECT_TRUE(caches[i].startsWith(path(u"cache/"_s))) << caches[i].toStdString();
+        EXPECT_FALSE(caches[i].startsWith(path(u"cache/default/"_s))) << caches[i].toStdString();
+        board->previewer()->close();
+        loader.expectClean();
+    }
+    EXPECT_NE(folders[0], folders[1]);
+    EXPECT_NE(caches[0].section(u'/', -3, -3), caches[1].section(u'/', -3, -3));
+}
+
+// The rename sheet is typed into at once, and Return saves what was typed; the file dialogs say where a chosen
+// file or folder goes.
+TEST_F(DocumentsScreenTest, theRenameSheetTakesTheKeyboardAndTheDialogsSayWhereAFileGoes)
+{
+    fillStore();
+    auto board = makeBoard();
+    QmlLoader loader;
+    auto* window = loadScreen(loader, board.get());
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
+    settleWindow(*window);
+
+    const struct {
+        const char* button;
+        QString sentence;
+    } dialogs[] = {
+        {"uploadButtonArea", u"Choose a file to upload to this workspace."_s},
+        {"linkButtonArea", u"Choose a folder to link. Contents stay on this computer."_s},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.button);
+        clickCentre(*window, *item(window, QLatin1String(d.button)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return file_dialogs::shownList(window) != nullptr; }, 3000));
+        settleWindow(*window);
+        EXPECT_FALSE(findVisibleText(window->contentItem(), d.sentence).isEmpty());
+        QTest::keyClick(window, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return file_dialogs::shownList(window) == nullptr; }, 3000));
+    }
+
+    const QString contract = DocumentsBrowserItem::documentItemId(store->documents[0].id);
+    board->beginRename(contract);
+    QQuickItem* field = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (field = item(window, u"renameField"_s)) != nullptr; }, 2000));
+    settleWindow(*window);
+    EXPECT_TRUE(field->hasActiveFocus());
+    EXPECT_EQ(field->property("placeholderText").toString(), u"Name"_s);
+    // The whole name is selected: typing replaces it.
+    for (const char key : std::string("Signed contract.pdf"))
+        QTest::keyClick(window, key);
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store->documents[0].name == u"Signed contract.pdf"_s; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return item(window, u"renameField"_s) == nullptr; }, 2000));
+    loader.expectClean();
+}
+
 // The grid takes as many columns as its span fits: floor((span + gap) / (smallest column + gap)).
 TEST_F(DocumentsScreenTest, theGridTakesEveryColumnThatFits)
 {
@@ -438,14 +710,14 @@ TEST_F(DocumentsScreenTest, theToolbarAndRailWriteTheBoardsState)
     auto* window = loadScreen(loader, board.get());
     ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
-    settle();
+    settle(window);
 
     click(window, item(window, u"railRow-images"_s));
     EXPECT_EQ(board->sourceSelectionText(), u"images"_s);
     EXPECT_EQ(qobject_cast<QQuickItem*>(item(window, u"sourcePill"_s))->property("text").toString(), u"Images"_s);
     click(window, item(window, u"viewMode-list"_s));
     EXPECT_EQ(board->viewModeText(), u"list"_s);
-    settle();
+    settle(window);
     EXPECT_EQ(item(window, u"gridSizeSlider"_s), nullptr) << "no card size in list mode";
     click(window, item(window, u"inspectorButton"_s));
     EXPECT_TRUE(board->isInspectorVisible());
@@ -453,7 +725,7 @@ TEST_F(DocumentsScreenTest, theToolbarAndRailWriteTheBoardsState)
     EXPECT_TRUE(board->isSourceRailCollapsed());
 
     click(window, item(window, u"sortButton"_s));
-    settle();
+    settle(window);
     // The menu's entries are in the window's overlay while it is open: the "Size" entry is chosen.
     QQuickItem* sizeEntry = nullptr;
     const std::function<void(QQuickItem*)> findEntry = [&](QQuickItem* at) {
@@ -476,7 +748,7 @@ TEST_F(DocumentsScreenTest, theDialogsOpenAndTheirAnswersReachTheBoard)
     auto* window = loadScreen(loader, board.get());
     ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
-    settle();
+    settle(window);
 
     // Upload and link open Qt's own file and folder dialogs.
     for (const QString& button : {u"uploadButtonArea"_s, u"linkButtonArea"_s}) {
@@ -492,26 +764,26 @@ TEST_F(DocumentsScreenTest, theDialogsOpenAndTheirAnswersReachTheBoard)
     board->select(contract);
     board->setInspectorVisible(true);
     board->setInspectorTabText(u"details"_s);
-    settle();
+    settle(window);
     click(window, item(window, u"inspectorAction-rename"_s));
     // A sheet is a popup: its contents are in the window's overlay while it is open.
     QQuickItem* field = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (field = item(window, u"renameField"_s)) != nullptr; }, 2000));
     EXPECT_EQ(field->property("text").toString(), u"Contract.pdf"_s);
     board->setRenameDraft(u"Signed contract.pdf"_s);
-    settle();
+    settle(window);
     click(window, item(window, u"renameSave"_s));
     ASSERT_TRUE(QTest::qWaitFor([&] { return store->documents[0].name == u"Signed contract.pdf"_s; }, 3000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return item(window, u"renameField"_s) == nullptr; }, 2000));
 
     // Delete from the item menu: the sheet asks, "Cancel" keeps the document, "Delete" removes it.
     board->setViewModeText(u"list"_s);
-    settle();
+    settle(window);
     for (const bool confirm : {false, true}) {
         SCOPED_TRACE(confirm ? "confirmed" : "cancelled");
         board->requestDelete(contract);
         ASSERT_TRUE(QTest::qWaitFor([&] { return item(window, u"deleteConfirm"_s) != nullptr; }, 2000));
-        settle();
+        settle(window);
         click(window, item(window, confirm ? u"deleteConfirm"_s : u"deleteCancel"_s));
         EXPECT_TRUE(QTest::qWaitFor([&] { return item(window, u"deleteConfirm"_s) == nullptr; }, 2000));
         EXPECT_TRUE(QTest::qWaitFor([&] { return (store->documents.size() == 2) == confirm; }, 3000));
@@ -521,7 +793,7 @@ TEST_F(DocumentsScreenTest, theDialogsOpenAndTheirAnswersReachTheBoard)
     // The item menu opens for real and its entry reaches the board: the folder file is shown in the file manager.
     // Rows come without their menus (a menu made with each row was nearly half of its making); a click makes one.
     board->setSourceSelectionText(u"local"_s);
-    settle();
+    settle(window);
     const std::function<qsizetype(QQuickItem*)> menus = [&](QQuickItem* at) {
         qsizetype found = at->findChildren<QObject*>(u"itemMenu"_s, Qt::FindDirectChildrenOnly).size();
         for (QQuickItem* child : at->childItems())
@@ -533,7 +805,7 @@ TEST_F(DocumentsScreenTest, theDialogsOpenAndTheirAnswersReachTheBoard)
     click(window, item(window, u"itemMenuButton"_s));
     QQuickItem* reveal = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (reveal = item(window, u"menuReveal"_s)) != nullptr; }, 2000));
-    settle();
+    settle(window);
     click(window, reveal);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !files->revealed.isEmpty(); }, 2000));
     loader.expectClean();

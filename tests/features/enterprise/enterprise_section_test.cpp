@@ -363,6 +363,57 @@ TEST_F(EnterpriseSection, EditsSurviveARefreshOfTheSameCompanyButNotAnotherCompa
     EXPECT_FALSE(section().hasChanges());
 }
 
+struct SaveEndCase {
+    const char* name;
+    // What the backend keeps of the typed "  Acme Tools  " and "0228 1234"; nothing when the save failed.
+    std::optional<std::pair<QString, QString>> reply;
+    QString shownName;
+    QString shownPhone;
+    bool changesLeft;
+};
+
+TEST_F(EnterpriseSection, AfterASuccessfulSaveTheFormShowsTheReply)
+{
+    const SaveEndCase cases[] = {
+        {"replyAsTyped", std::pair{u"  Acme Tools  "_s, u"0228 1234"_s}, "  Acme Tools  ", "0228 1234", false},
+        // The backend trims and writes the number its way: the form shows that, with nothing left to save.
+        {"replyDiffers", std::pair{u"Acme Tools"_s, u"+49 228 1234"_s}, "Acme Tools", "+49 228 1234", false},
+        // It kept the old name: the form shows the old name too.
+        {"replyKeptOldName", std::pair{u"Acme"_s, u"0228 1234"_s}, "Acme", "0228 1234", false},
+        // A failed save leaves the typed values to try again.
+        {"failed", std::nullopt, "  Acme Tools  ", "0228 1234", true},
+    };
+    for (const SaveEndCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        model.reset();
+        source.accountValue->canUpdateProfile = true;
+        source.accountValue->companyProfile.displayName = u"Acme"_s;
+        source.duringSave = [this] { source.activityValue.accountIsSaving = true; };
+        section().appear();
+        section().setDraftValue(u"displayName"_s, u"  Acme Tools  "_s);
+        section().setDraftValue(u"phone"_s, u"0228 1234"_s);
+        ASSERT_TRUE(section().canSave());
+        section().saveProfile();
+        ASSERT_EQ(source.calls.last(), "saveAccountProfile");
+
+        source.activityValue.accountIsSaving = false;
+        if (row.reply) {
+            source.accountValue->companyProfile.displayName = row.reply->first;
+            source.accountValue->companyProfile.phone = row.reply->second;
+            source.accountMessageValue = EnterpriseMessage{u"Enterprise profile saved."_s, EnterpriseMessage::Kind::success};
+        } else {
+            source.accountMessageValue = EnterpriseMessage{u"HTTP 500: boom"_s, EnterpriseMessage::Kind::failure};
+        }
+        source.publish();
+
+        EXPECT_EQ(section().draftValue(u"displayName"_s), row.shownName);
+        EXPECT_EQ(section().draftValue(u"phone"_s), row.shownPhone);
+        EXPECT_EQ(section().hasChanges(), row.changesLeft);
+        EXPECT_EQ(section().canSave(), row.changesLeft);
+    }
+}
+
 TEST_F(EnterpriseSection, TheTypedAddressClearsOnceTheListHoldsThatMember)
 {
     section().appear();

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace yorvane::test {
 
 // A company held in plain fields; the actions are logged by name ("loadMembers q=ann append=0") and change
@@ -21,6 +23,8 @@ public:
     const QList<EnterpriseProjectAccessPolicy>& policies() const override { return policiesValue; }
     const std::optional<EnterpriseMessage>& policiesMessage() const override { return policiesMessageValue; }
     const EnterpriseActivity& activity() const override { return activityValue; }
+    // Runs inside saveAccountProfile, as the real source marks its save as running there.
+    std::function<void()> duringSave;
     bool canManage() const override
     {
         return (accountValue && (accountValue->canUpdateProfile || accountValue->canManageByRole()))
@@ -49,6 +53,8 @@ public:
     {
         savedDraft = draft;
         calls.append(QStringLiteral("saveAccountProfile"));
+        if (duringSave)
+            duringSave();
     }
     void loadMembers(const EnterpriseMemberListQuery& query, bool append) override
     {

@@ -3,6 +3,8 @@
 // loopback backend.
 
 #include "features/finance/finance_board_screen.h"
+#include "features/finance/finance_overview_panel_model.h"
+#include "features/kit/view_ids.h"
 
 #include "finance_store_fixtures.h"
 #include "support/mock_finance_store.h"
@@ -21,6 +23,10 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QUrl>
+
+#include <algorithm>
+#include <functional>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -96,6 +102,44 @@ TEST_F(FinanceScreen, EachSectionLoadsWhatItShowsTheFirstTimeOnly)
         ::testing::Mock::VerifyAndClearExpectations(finance.get());
         ::testing::Mock::VerifyAndClearExpectations(subs.get());
     }
+}
+
+TEST_F(FinanceScreen, EachChangeMadeHereReadsTheOverviewAgainOnceItLanded)
+{
+    const YSubscription cloud = subscription(900, u"USD"_s);
+    ON_CALL(*subs, listSubscriptions(_)).WillByDefault(Return(YSubscriptionList{{cloud}, {}}));
+    YImportApplyResult imported;
+    imported.summary.importedRows = 1;
+    ON_CALL(*finance, importFinanceRecordsCSV(_, _)).WillByDefault(Return(imported));
+    ON_CALL(*finance, createFinanceRecord(_)).WillByDefault(Return(expense(500, u"USD"_s)));
+    EXPECT_CALL(*finance, loadFinanceOverview(_, _)).Times(1);
+    screen().start();
+    ::testing::Mock::VerifyAndClearExpectations(finance.get());
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a record saved",
+         [&] {
+             screen().board()->setDraftTitle(u"Lunch"_s);
+             screen().board()->setDraftAmount(u"5"_s);
+             screen().board()->saveDraft();
+         }},
+        {"a file imported", [&] { screen().board()->importRecordsCSV(u"csv"_s); }},
+        {"a subscription paused", [&] { screen().subscriptions()->setStatus(cloud, YSubscriptionStatus::paused); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_CALL(*finance, loadFinanceOverview(_, _)).Times(1);
+        c.change();
+        ::testing::Mock::VerifyAndClearExpectations(finance.get());
+    }
+    // A change the store refused leaves the figures as they stand.
+    EXPECT_CALL(*finance, importFinanceRecordsCSV(_, _)).WillOnce(Throw(Error(u"Not a CSV."_s)));
+    EXPECT_CALL(*finance, loadFinanceOverview(_, _)).Times(0);
+    screen().board()->importRecordsCSV(u"csv"_s);
 }
 
 TEST_F(FinanceScreen, AProjectHasNoInvestmentsSection)
@@ -230,11 +274,17 @@ TEST_F(FinanceScreenFiles, AFileThatIsNotUtf8IsReportedByItsTargetAndNotImported
     EXPECT_CALL(*subs, importSubscriptionsCSV(_, _)).Times(0);
 
     screen().importFrom(QUrl::fromLocalFile(path(u"bad.csv"_s)), u"records"_s);
-    EXPECT_TRUE(screen().board()->errorMessage().has_value());
-    EXPECT_TRUE(screen().subscriptions()->errorMessage().value_or(QString()).isEmpty());
+    ASSERT_TRUE(screen().board()->importOutcome());
+    EXPECT_FALSE(screen().board()->importOutcome()->failure.isEmpty());
+    EXPECT_FALSE(screen().subscriptions()->importOutcome());
+    EXPECT_TRUE(screen().importReport().failed);
+    EXPECT_TRUE(screen().importReport().summary.startsWith(u"The file was not imported. "_s));
 
     screen().importFrom(QUrl::fromLocalFile(path(u"bad.csv"_s)), u"subscriptions"_s);
-    EXPECT_FALSE(screen().subscriptions()->errorMessage().value_or(QString()).isEmpty());
+    ASSERT_TRUE(screen().subscriptions()->importOutcome());
+    EXPECT_FALSE(screen().subscriptions()->importOutcome()->failure.isEmpty());
+    screen().dismissImportReport();
+    EXPECT_FALSE(screen().importReport().shown());
 }
 
 TEST_F(FinanceScreenFiles, AReadableFileGoesToItsTargetsImport)
@@ -334,6 +384,154 @@ TEST_F(FinanceScreenLocal, APaymentSetPaidFromTheTimelineStaysOneEntry)
     screen->setOccurrenceStatus(payment.id, u"skipped"_s);
     EXPECT_EQ(screen->subscriptions()->errorMessage(), std::nullopt);
     EXPECT_EQ(screen->timelinePaymentCount(), 0);
+}
+
+// A person's month on this computer's store: two dollar subscriptions and two records written here, then a
+// payment made, set back, skipped and a bank file imported, each read back through the Overview's tiles.
+class FinanceScreenLocalMonth : public FinanceScreenLocal {
+protected:
+    void SetUp() override
+    {
+        FinanceScreenLocal::SetUp();
+        notes = addSubscription(u"Notegrove"_s, kNotes, u"2025-03-20"_s);
+        mail = addSubscription(u"Maildrift"_s, kMail, u"2025-03-25"_s);
+        addRecord(Type::income, kSalary, u"2025-03-02"_s);
+        addRecord(Type::expense, kGroceries, u"2025-03-05"_s);
+        panel.setScreen(screen.get());
+    }
+
+    YSubscription addSubscription(const QString& name, qint64 amount, const QString& next)
+    {
+        CreateSubscriptionBody body;
+        body.id = QUuid::createUuid();
+        body.context = FinanceContext::project(project);
+        body.name = name;
+        body.providerName = name;
+        body.amountMinor = amount;
+        body.currency = u"USD"_s;
+        body.nextBillingOn = next;
+        return store->createSubscription(body);
+    }
+    void addRecord(Type type, qint64 amount, const QString& day)
+    {
+        CreateFinanceRecordBody body;
+        body.id = QUuid::createUuid();
+        body.context = FinanceContext::project(project);
+        body.type = type;
+        body.title = u"Row"_s;
+        body.amountMinor = amount;
+        body.currency = u"USD"_s;
+        body.occurredOn = day;
+        store->createFinanceRecord(body);
+    }
+    QString tile(int index) const { return panel.tiles().value(index).value; }
+    QString spending() const { return tile(1); }
+    static QString usd(qint64 minor) { return MoneyFormat::displayMinor(minor, u"USD"_s, MoneyFormatSign::none); }
+    YFinanceOverview storeOverview() const
+    {
+        return store->loadFinanceOverview(FinanceContext::project(project), YFinanceOverviewMonths::six);
+    }
+    std::optional<YSubscriptionPaymentOccurrence> paymentOf(const YSubscription& s) const
+    {
+        for (const YSubscriptionPaymentOccurrence& o : screen->subscriptions()->allOccurrences())
+            if (o.subscriptionId == s.id)
+                return o;
+        return std::nullopt;
+    }
+
+    static constexpr qint64 kNotes = 1000;
+    static constexpr qint64 kMail = 1800;
+    static constexpr qint64 kSalary = 500000;
+    static constexpr qint64 kGroceries = 90000;
+    YSubscription notes;
+    YSubscription mail;
+    FinanceOverviewPanelModel panel;
+};
+
+TEST_F(FinanceScreenLocalMonth, PayingSettingBackSkippingAndImportingMoveTheOverviewAsTheRowsSay)
+{
+    screen->start();
+    EXPECT_EQ(spending(), usd(kGroceries + kNotes + kMail)) << "each subscription's run rate, none paid yet";
+    EXPECT_EQ(tile(2), usd(kSalary));
+
+    // Paid: the booked record stands for Notegrove; Maildrift still counts its run rate.
+    screen->subscriptions()->markNextPaymentPaid(notes);
+    screen->reloadRecordsAfterPayments();
+    ASSERT_EQ(screen->subscriptions()->errorMessage(), std::nullopt);
+    EXPECT_EQ(spending(), usd(kGroceries + kNotes + kMail));
+    EXPECT_EQ(tile(0), usd(kSalary - kGroceries - kNotes - kMail)) << "the balance is income less that spending";
+    EXPECT_EQ(storeOverview().currentMonth.totalsByCurrency.value(0).expenseMinor, kGroceries + kNotes);
+    // The due bill is paid: the next billing day moves a month on, and Upcoming lists that one, pending.
+    const QList<YSubscription> listed = screen->subscriptions()->subscriptions();
+    const auto paidSub = std::find_if(listed.cbegin(), listed.cend(), [&](const auto& x) { return x.id == notes.id; });
+    ASSERT_NE(paidSub, listed.cend());
+    EXPECT_EQ(paidSub->nextBillingOn, u"2025-04-20"_s) << "the row shows the next bill, read again after paying";
+    const QList<YFinanceOverviewSubscriptionPayment> upcoming = storeOverview().upcomingSubscriptionPayments;
+    ASSERT_EQ(upcoming.size(), 2);
+    EXPECT_EQ(upcoming[0].subscriptionId, mail.id);
+    EXPECT_EQ(upcoming[1].subscriptionId, notes.id);
+    EXPECT_EQ(upcoming[1].dueOn, u"2025-04-20"_s);
+    EXPECT_EQ(upcoming[1].status, YSubscriptionPaymentOccurrenceStatus::pending);
+
+    // Set back to pending: its record counts nowhere, the payment counts as one still to pay.
+    const std::optional<YSubscriptionPaymentOccurrence> paid = paymentOf(notes);
+    ASSERT_TRUE(paid && paid->financeRecordId);
+    screen->setOccurrenceStatus(viewIdText(paid->id), u"pending"_s);
+    EXPECT_EQ(storeOverview().currentMonth.totalsByCurrency.value(0).expenseMinor, kGroceries);
+    EXPECT_EQ(spending(), usd(kGroceries + kNotes + kMail));
+    screen->showSection(Section::expenses);
+    EXPECT_EQ(screen->timelineRecordCount(), 1) << "the set-back payment's record is not listed";
+    EXPECT_EQ(screen->timelinePaymentCount(), 1);
+    screen->openMonthDetail(u"expense"_s, u"2025-03"_s);
+    EXPECT_EQ(screen->monthDetailTotals().spending, kGroceries + kNotes);
+    EXPECT_EQ(screen->monthDetailTotals().recurring, kNotes);
+
+    // Skipped: nothing of Notegrove counts this month, not its record and not its run rate.
+    screen->setOccurrenceStatus(viewIdText(paid->id), u"skipped"_s);
+    EXPECT_EQ(spending(), usd(kGroceries + kMail));
+    EXPECT_EQ(screen->monthDetailTotals().spending, kGroceries);
+    EXPECT_EQ(screen->stats(Type::expense).amountMinor, kGroceries);
+    screen->closeMonthDetail();
+
+    // A bank file: the grouped amount is imported, the refund and the yen with a fraction are refused by row.
+    QFile file(path(u"bank.csv"_s));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("title,type,amount,currency,date\n"
+               "Rent,expense,\"1,250.00\",USD,2025-03-06\n"
+               "Refund,expense,-25.00,USD,2025-03-07\n"
+               "Ramen,expense,3400.5,JPY,2025-03-07\n");
+    file.close();
+    screen->importFrom(QUrl::fromLocalFile(path(u"bank.csv"_s)), u"records"_s);
+    EXPECT_EQ(spending(), usd(kGroceries + kMail + 125000));
+    const FinanceImportReport report = screen->importReport();
+    EXPECT_TRUE(report.failed);
+    EXPECT_EQ(report.summary, u"Imported 1 row. 2 rows were refused."_s);
+    ASSERT_EQ(report.lines.size(), 2);
+    EXPECT_EQ(report.lines[0].rowText, u"Row 3"_s);
+    EXPECT_TRUE(report.lines[0].message.contains(u"use the type income"_s)) << report.lines[0].message.toStdString();
+    EXPECT_EQ(report.lines[1].rowText, u"Row 4"_s);
+    EXPECT_TRUE(report.lines[1].message.contains(u"whole number for JPY"_s)) << report.lines[1].message.toStdString();
+    EXPECT_EQ(screen->board()->errorMessage(), std::nullopt);
+}
+
+TEST_F(FinanceScreenLocalMonth, MonthsAndTodayAreThePersonsWhereTheDeviceIsAlreadyInTheNext)
+{
+    // 1 April, 00:30 in Berlin is still 31 March, 18:30 in New York, the person's zone.
+    clock.set(QDateTime(QDate(2025, 4, 1), QTime(0, 30), kBerlin));
+    PersonTimeZone::set(QTimeZone("America/New_York"));
+    screen = std::make_unique<FinanceBoardScreen>(FinanceContext::project(project), store, store);
+    panel.setScreen(screen.get());
+    screen->start();
+    EXPECT_EQ(storeOverview().currentMonth.from, u"2025-03-01"_s);
+    EXPECT_EQ(spending(), usd(kGroceries + kNotes + kMail)) << "March's records still count";
+    EXPECT_EQ(panel.trendBuckets().last().key, u"2025-03"_s);
+    EXPECT_EQ(screen->board()->draftOccurredOn(), u"2025-03-31"_s) << "a new record is dated the person's today";
+    screen->subscriptions()->markNextPaymentPaid(notes);
+    const std::optional<YSubscriptionPaymentOccurrence> paid = paymentOf(notes);
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(paid->paidOn, u"2025-03-31"_s);
+    PersonTimeZone::set(std::nullopt);
+    EXPECT_EQ(personTodayKey(), u"2025-04-01"_s) << "without a profile zone the device's counts";
 }
 
 // ---- On the loopback backend ----

@@ -497,7 +497,39 @@ TEST_F(FinanceBoard, OnlyAProjectsIncomeMovesToPersonalFinance)
     EXPECT_FALSE(board().isSaving());
 }
 
-TEST_F(FinanceBoard, AnImportWithFailedRowsKeepsItsSummaryAfterTheReload)
+TEST_F(FinanceBoard, AnAmountThatCannotBeSavedSaysWhy)
+{
+    struct Case {
+        const char* typed;
+        const char* currency;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"", "USD", ""},
+        {"12.50", "USD", ""},
+        {"12,5", "EUR", ""},
+        {"1.234,56", "USD", "Use one decimal separator and no thousands separators, for example 1234.56."},
+        {"99999999999999999999", "USD", "The amount is too large."},
+        {"-4", "USD", "Enter the amount without a sign."},
+        {"0", "USD", "Enter an amount above zero."},
+        {"abc", "USD", "Enter a number, for example 12.50."},
+    };
+    board().setDraftTitle(u"Lunch"_s);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        board().setDraftCurrency(QString::fromUtf8(c.currency));
+        board().setDraftAmount(QString::fromUtf8(c.typed));
+        EXPECT_EQ(board().draftAmountProblem(), QString::fromUtf8(c.problem));
+        if (*c.problem) {
+            EXPECT_FALSE(board().canSaveDraft());
+        }
+    }
+    board().setProperty("languageCode", u"de"_s);
+    board().setDraftAmount(u"0"_s);
+    EXPECT_EQ(board().draftAmountProblem(), u"Gib einen Betrag über null ein."_s);
+}
+
+TEST_F(FinanceBoard, AnImportKeepsItsOutcomeForTheReportAndNeverAsAnErrorToRetry)
 {
     YImportApplyResult result;
     result.summary.totalRows = 3;
@@ -506,13 +538,18 @@ TEST_F(FinanceBoard, AnImportWithFailedRowsKeepsItsSummaryAfterTheReload)
     EXPECT_CALL(*finance, importFinanceRecordsCSV(context, u"csv"_s)).WillOnce(Return(result));
     EXPECT_CALL(*finance, listFinanceRecords(_)).Times(1);
     board().importRecordsCSV(u"csv"_s);
-    EXPECT_EQ(board().statusMessage(), result.summaryLabel());
-    EXPECT_EQ(board().errorMessage(), result.summaryLabel());
+    ASSERT_TRUE(board().importOutcome());
+    EXPECT_EQ(board().importOutcome()->result, result);
+    EXPECT_EQ(board().errorMessage(), std::nullopt) << "its Retry would read the records, not import";
+    EXPECT_EQ(board().statusMessage(), std::nullopt);
 
     EXPECT_CALL(*finance, importFinanceRecordsCSV(_, _)).WillOnce(Throw(Error(u"Not a finance CSV."_s)));
     board().importRecordsCSV(u"csv"_s);
-    EXPECT_EQ(board().statusMessage(), std::nullopt);
-    EXPECT_EQ(board().errorMessage(), u"Not a finance CSV."_s);
+    ASSERT_TRUE(board().importOutcome());
+    EXPECT_EQ(board().importOutcome()->failure, u"Not a finance CSV."_s);
+    EXPECT_EQ(board().errorMessage(), std::nullopt);
+    board().dismissImportOutcome();
+    EXPECT_FALSE(board().importOutcome());
 }
 
 } // namespace

@@ -285,9 +285,9 @@ TEST_F(FinanceBoardViews, AMonthOfTheRailOpensItsSheet)
         QString subtitle;
         qsizetype lines;
     };
-    const Case cases[] = {{"monthIncomeSection", u"1 rows"_s, 1},
+    const Case cases[] = {{"monthIncomeSection", u"1 row"_s, 1},
                           {"monthExpenseSection", u"2 rows"_s, 2},
-                          {"monthPaymentSection", u"0 occurrences"_s, 0}};
+                          {"monthPaymentSection", u"0 payments"_s, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.section);
         QQuickItem* section = findItem(panel, QString::fromUtf8(c.section));

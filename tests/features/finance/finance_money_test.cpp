@@ -98,12 +98,29 @@ TEST(FinanceOverviewCalculator, TotalsSelectTypeCurrencyAndMonth)
     EXPECT_EQ(sums[2].incomeMinor, 16000);
 }
 
-TEST(FinanceOverviewCalculator, SubscriptionExpenseCountsWhatNoRecordBooks)
+TEST(FinanceOverviewCalculator, SubscriptionExpenseCountsEachSubscriptionOnce)
 {
+    // Each subscription counts its payments of the month, else (this month only) its run rate.
+    auto withRunRate = [](qint64 runRate, const QString& currency,
+                          YSubscriptionStatus status = YSubscriptionStatus::active) {
+        YSubscription s = subscription(runRate, currency, status);
+        s.monthlyEquivalentMinor = runRate;
+        return s;
+    };
+    auto of = [](const YSubscription& s, YSubscriptionPaymentOccurrence o) {
+        o.subscriptionId = s.id;
+        return o;
+    };
+    const YSubscription notes = withRunRate(1000, "USD");
+    const YSubscription mail = withRunRate(1800, "USD");
+    const YSubscription euro = withRunRate(1500, "EUR");
+    const YSubscription euroToo = withRunRate(500, "eur");
+    const YSubscription paused = withRunRate(700, "USD", YSubscriptionStatus::paused);
+    YSubscriptionPaymentOccurrence setBack = occurrence(2000, "USD", "2025-03-09", Status::pending, true);
     struct Case {
         const char* name;
         QList<YSubscriptionPaymentOccurrence> occurrences;
-        QList<YSubscriptionMonthlyTotal> runRates;
+        QList<YSubscription> subscriptions;
         const char* currency;
         const char* month;
         qint64 expected;
@@ -113,27 +130,49 @@ TEST(FinanceOverviewCalculator, SubscriptionExpenseCountsWhatNoRecordBooks)
          {occurrence(1000, "USD", "2025-03-02", Status::pending), occurrence(2000, "USD", "2025-03-09", Status::paid),
           occurrence(5000, "USD", "2025-03-12", Status::skipped)},
          {}, "USD", "2025-03", 3000},
-        {"a paid occurrence with its record is counted by the record",
-         {occurrence(1000, "USD", "2025-03-02", Status::pending),
-          occurrence(2000, "USD", "2025-03-09", Status::paid, true)},
-         {runRate("USD", 9999)}, "USD", "2025-03", 1000},
-        {"only a booked occurrence: no run rate either",
-         {occurrence(2000, "USD", "2025-03-09", Status::paid, true)}, {runRate("USD", 9999)}, "USD", "2025-03", 0},
-        {"all skipped in the current month", {occurrence(700, "USD", "2025-03-02", Status::skipped),
-                                              occurrence(700, "USD", "2025-03-20", Status::skipped)},
-         {runRate("USD", 1500)}, "USD", "2025-03", 0},
-        {"the run rate stands in for the current month", {}, {runRate("EUR", 1500), runRate("eur", 500)}, "EUR",
+        {"one subscription paid with its record leaves the other's run rate",
+         {of(notes, occurrence(1000, "USD", "2025-03-02", Status::paid, true))}, {notes, mail}, "USD", "2025-03", 1800},
+        {"a pending payment stands in for its own run rate only",
+         {of(mail, occurrence(1800, "USD", "2025-03-20", Status::pending))}, {notes, mail}, "USD", "2025-03", 2800},
+        {"a skipped payment is its subscription's month: no run rate",
+         {of(notes, occurrence(1000, "USD", "2025-03-02", Status::skipped))}, {notes, mail}, "USD", "2025-03", 1800},
+        {"a payment set back to pending counts although it keeps its record", {of(notes, setBack)}, {notes}, "USD",
          "2025-03", 2000},
-        {"no run rate for a past month", {}, {runRate("EUR", 1500)}, "EUR", "2025-02", 0},
-        {"another currency's occurrence leaves the fallback",
-         {occurrence(300, "EUR", "2025-03-02", Status::pending)}, {runRate("USD", 1200)}, "USD", "2025-03", 1200},
+        {"the run rates of a currency add up, in any case", {}, {euro, euroToo, notes}, "EUR", "2025-03", 2000},
+        {"a paused subscription has no run rate", {}, {paused}, "USD", "2025-03", 0},
+        {"no run rate for a past month", {}, {euro}, "EUR", "2025-02", 0},
+        {"another currency's payment leaves this currency's run rate",
+         {of(euro, occurrence(300, "EUR", "2025-03-02", Status::pending))}, {euro, notes}, "USD", "2025-03", 1000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(FinanceOverviewCalculator::subscriptionExpense(c.occurrences, c.runRates, c.currency, c.month,
+        EXPECT_EQ(FinanceOverviewCalculator::subscriptionExpense(c.occurrences, c.subscriptions, c.currency, c.month,
                                                                  "2025-03"),
                   c.expected);
     }
+}
+
+TEST(FinanceRecords, ARecordCountsOnlyWhileItsPaymentIsPaid)
+{
+    YFinanceRecord kept = expense(500, "USD");
+    YFinanceRecord paidFor = expense(1000, "USD");
+    YFinanceRecord setBack = expense(1800, "USD");
+    YFinanceRecord skipped = expense(700, "USD");
+    YSubscriptionPaymentOccurrence paid = occurrence(1000, "USD", "2025-03-02", Status::paid);
+    paid.financeRecordId = paidFor.id;
+    YSubscriptionPaymentOccurrence pending = occurrence(1800, "USD", "2025-03-05", Status::pending);
+    pending.financeRecordId = setBack.id;
+    YSubscriptionPaymentOccurrence skip = occurrence(700, "USD", "2025-03-06", Status::skipped);
+    skip.financeRecordId = skipped.id;
+    const QList<YFinanceRecord> counted = countedFinanceRecords({kept, paidFor, setBack, skipped}, {paid, pending, skip});
+    ASSERT_EQ(counted.size(), 2);
+    EXPECT_EQ(counted[0].id, kept.id);
+    EXPECT_EQ(counted[1].id, paidFor.id);
+    // A record another payment still books stays.
+    YSubscriptionPaymentOccurrence again = paid;
+    again.id = QUuid::createUuid();
+    again.financeRecordId = setBack.id;
+    EXPECT_EQ(countedFinanceRecords({setBack}, {pending, again}).size(), 1);
 }
 
 TEST(FinanceDraftCurrency, InputsAreCutAndUpperCasedAndDraftsKeepOnlyLetters)

@@ -414,6 +414,16 @@ TEST_F(OverviewFigures, WorkedOutTogetherTheFiguresEqualThoseWorkedOutOneByOne)
          }},
         {"no payment this month: the run rate",
          [](FinanceOverviewInputs& in) { in.occurrences.removeIf([](const auto& o) { return o.dueOn.startsWith(u"2025-03"_s); }); }},
+        {"each subscription: its payment this month, else its run rate",
+         [](FinanceOverviewInputs& in) {
+             in.subscriptions[0].monthlyEquivalentMinor = 1500;
+             in.occurrences[0].subscriptionId = in.subscriptions[0].id;
+             YSubscription backup = subscription(300, u"usd"_s);
+             backup.monthlyEquivalentMinor = 300;
+             YSubscription paused = subscription(400, u"USD"_s, YSubscriptionStatus::paused);
+             paused.monthlyEquivalentMinor = 400;
+             in.subscriptions.append({backup, paused});
+         }},
         {"nothing at all", [](FinanceOverviewInputs& in) { in = {}; }},
         {"a project", [](FinanceOverviewInputs& in) { in.isPersonal = false; }},
         {"still loading", [](FinanceOverviewInputs& in) { in.isOverviewLoading = true; }},

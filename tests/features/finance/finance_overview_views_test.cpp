@@ -104,6 +104,36 @@ TEST_F(FinanceSectionViews, AProjectsOverviewShowsItsRecordsInThreeTilesAndFourC
     loader.expectClean();
 }
 
+TEST_F(FinanceSectionViews, FiveTopExpensesAndTheCashFlowStayInsideTheirCardsAtEachWidth)
+{
+    for (int i = 0; i < 5; ++i)
+        add(Type::expense, u"Expense %1"_s.arg(i + 1), 10000 * (5 - i) + 144100, u"2025-03-0%1"_s.arg(i + 1));
+    add(Type::income, u"Invoice"_s, 1441000, u"2025-03-02"_s);
+    ASSERT_NE(showBoard(false), nullptr) << loader.warnings().join(u'\n').toStdString();
+    QQuickItem* board = findItem(window->contentItem(), u"board"_s);
+    auto sceneRect = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+    for (int width : {1280, 1440, 900}) {
+        SCOPED_TRACE(width);
+        window->resize(width, 820);
+        settle();
+        QQuickItem* card = findItem(board, u"topItemsCard"_s);
+        QQuickItem* trend = findItem(board, u"trendCard"_s);
+        ASSERT_TRUE(card && trend);
+        const QList<QQuickItem*> items = visibleItems(card, u"topItem"_s);
+        ASSERT_EQ(items.size(), 5);
+        const QRectF cardRect = sceneRect(card);
+        for (QQuickItem* item : items)
+            EXPECT_LE(sceneRect(item).bottom(), cardRect.bottom() + 0.5) << "a top expense drawn below its card";
+        const QRectF trendRect = sceneRect(trend);
+        if (trendRect.top() == cardRect.top()) {
+            EXPECT_LE(trendRect.right(), cardRect.left()) << "the cash-flow card runs under Top expenses";
+        }
+        for (QQuickItem* part : allItems(trend, u"chartSlot"_s))
+            EXPECT_LE(sceneRect(part).right(), trendRect.right() + 0.5) << "a month of the chart outside its card";
+    }
+    loader.expectClean();
+}
+
 TEST_F(FinanceSectionViews, TheWindowPickerAsksTheScreensOverviewAgain)
 {
     ASSERT_NE(showBoard(true), nullptr) << loader.warnings().join(u'\n').toStdString();

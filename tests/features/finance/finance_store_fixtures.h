@@ -14,6 +14,7 @@
 #include "store/local/local_project_data_store.h"
 #include "support/qml_loader.h"
 #include "support/temp_dir.h"
+#include "support/visual_items.h"
 #include "ui/y_theme.h"
 
 #include <QDir>
@@ -157,12 +158,7 @@ protected:
         QQuickItem* found = item(name);
         return found && found->isVisible();
     }
-    void settle()
-    {
-        QCoreApplication::processEvents();
-        window->grabWindow();
-        QCoreApplication::processEvents();
-    }
+    void settle() { settleWindow(*window); }
     void click(QQuickItem* target)
     {
         ASSERT_NE(target, nullptr);

@@ -11,6 +11,7 @@
 #include "model/wire_enum.h"
 #include "support/printers.h"
 #include "support/qml_loader.h"
+#include "support/visual_items.h"
 #include "ui/schedule_date_popover_model.h"
 #include "ui/y_theme.h"
 
@@ -58,12 +59,7 @@ public:
             root->setParentItem(nullptr);
     }
 
-    void settle()
-    {
-        QCoreApplication::processEvents();
-        window.grabWindow();
-        QCoreApplication::processEvents();
-    }
+    void settle() { settleWindow(window); }
     QQuickItem* item(const char* name) const
     {
         // Popups draw in the window's overlay, outside the root's tree but inside the window's content item.

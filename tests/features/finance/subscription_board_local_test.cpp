@@ -1,5 +1,5 @@
 // The subscription board on the local store: a subscription added from the draft, its payment marked once,
-// and a second mark-paid that finds the day paid and pays nothing more.
+// and a second mark-paid that pays the next bill, its day moved on by the first, and never the same day twice.
 
 #include "features/finance/subscription_board_model.h"
 
@@ -77,11 +77,18 @@ TEST_F(SubscriptionBoardLocal, AnAddedSubscriptionIsPaidOnceForItsDay)
     EXPECT_EQ(shown->dueOn, u"2025-03-14"_s);
     EXPECT_EQ(shown->status, YSubscriptionPaymentOccurrenceStatus::paid);
 
-    // The day is paid: a second press pays nothing more.
+    // The day is paid and the next bill moves a month on: a second press pays that bill, never March again.
+    ASSERT_EQ(board->subscriptions().first().nextBillingOn, u"2025-04-14"_s);
     board->markNextPaymentPaid(board->subscriptions().first());
-    EXPECT_EQ(board->errorMessage(), SubscriptionBoardModel::alreadyPaidMessage());
+    EXPECT_EQ(board->errorMessage(), std::nullopt);
     board->load();
-    EXPECT_EQ(paidCount(), 1);
+    EXPECT_EQ(paidCount(), 2);
+    QStringList days;
+    for (const YSubscriptionPaymentOccurrence& o : board->allOccurrences())
+        days.append(o.dueOn);
+    days.sort();
+    EXPECT_EQ(days, (QStringList{u"2025-03-14"_s, u"2025-04-14"_s}));
+    EXPECT_EQ(board->subscriptions().first().nextBillingOn, u"2025-05-14"_s);
 }
 
 } // namespace

@@ -459,27 +459,25 @@ TEST(SubscriptionBoardIconSearch, ASupersededSearchIsCancelledAndItsAnswerDroppe
 TEST_F(SubscriptionBoard, AnImportWithFailedRowsKeepsItsSummaryUpAfterTheReload)
 {
     serve({named(u"A"_s)});
-    struct Case {
-        qint64 errorRows;
-        bool errorShown;
-    };
-    for (const Case c : {Case{2, true}, Case{0, false}}) {
-        SCOPED_TRACE(c.errorRows);
+    for (const qint64 errorRows : {2, 0}) {
+        SCOPED_TRACE(errorRows);
         YImportApplyResult result;
         result.summary.importedRows = 3;
-        result.summary.errorRows = c.errorRows;
+        result.summary.errorRows = errorRows;
         EXPECT_CALL(*subs, importSubscriptionsCSV(_, u"csv"_s)).WillOnce(Return(result));
         EXPECT_CALL(*subs, listSubscriptions(_));
         board().importSubscriptionsCSV(u"csv"_s);
-        EXPECT_EQ(board().statusMessage(), result.summaryLabel());
-        EXPECT_EQ(board().errorMessage().has_value(), c.errorShown);
+        ASSERT_TRUE(board().importOutcome());
+        EXPECT_EQ(board().importOutcome()->result, result);
+        EXPECT_EQ(board().errorMessage(), std::nullopt) << "its Retry would read the list, not import";
         ::testing::Mock::VerifyAndClearExpectations(subs.get());
     }
     EXPECT_CALL(*subs, importSubscriptionsCSV(_, _)).WillOnce(Throw(Error(u"Unreadable."_s)));
     EXPECT_CALL(*subs, listSubscriptions(_)).Times(0);
     board().importSubscriptionsCSV(u"csv"_s);
-    EXPECT_EQ(board().statusMessage(), std::nullopt);
-    EXPECT_EQ(board().errorMessage(), u"Unreadable."_s);
+    ASSERT_TRUE(board().importOutcome());
+    EXPECT_EQ(board().importOutcome()->failure, u"Unreadable."_s);
+    EXPECT_EQ(board().errorMessage(), std::nullopt);
 }
 
 // ---- Status, deletion and payments ----

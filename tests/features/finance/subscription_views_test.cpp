@@ -8,11 +8,13 @@
 #include "features/finance/subscription_board_model.h"
 #include "features/finance/subscription_row_presentation.h"
 #include "model/finance/finance_catalog_defaults.h"
+#include "model/finance/money_format.h"
 #include "model/wire_enum.h"
 #include "support/mock_finance_store.h"
 #include "support/mock_subscription_store.h"
 #include "support/printers.h"
 #include "support/qml_loader.h"
+#include "support/visual_items.h"
 #include "ui/y_theme.h"
 
 #include <QDir>
@@ -48,14 +50,17 @@ TEST(SubscriptionRowTexts, IntervalLabelsNameTheCountOnlyWhenItIsNotOne)
     struct Case {
         qint64 count;
         Interval interval;
+        const char* language;
         const char* label;
     };
     const Case cases[] = {
-        {1, Interval::monthly, "Every monthly"}, {3, Interval::weekly, "Every 3 weekly"},
-        {2, Interval::custom, "Every 2 custom"}, {0, Interval::yearly, "Every 0 yearly"},
+        {1, Interval::monthly, "en", "Monthly"},       {3, Interval::weekly, "en", "Every 3 weeks"},
+        {2, Interval::custom, "en", "Every 2 cycles"}, {0, Interval::yearly, "en", "Yearly"},
+        {2, Interval::monthly, "de", "Alle 2 Monate"}, {1, Interval::weekly, "de", "Wöchentlich"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SubscriptionRowTexts::intervalLabel(c.count, c.interval), QString::fromUtf8(c.label));
+        EXPECT_EQ(SubscriptionRowTexts::intervalLabel(c.count, c.interval, QString::fromUtf8(c.language)),
+                  QString::fromUtf8(c.label));
 }
 
 TEST(SubscriptionRowTexts, ThePaymentControlAndDatesFollowTheShownOccurrence)
@@ -109,6 +114,16 @@ TEST(SubscriptionRowTexts, TheTotalsStripShowsThreeCurrenciesAtMostThenTheActive
     EXPECT_TRUE(cards[0].startsWith(u"USD Monthly="_s));
     EXPECT_TRUE(cards[2].startsWith(u"GBP Monthly="_s));
     EXPECT_EQ(cards[3], u"Active=2"_s);
+    // The person's own currency always shows, first, even with no subscription of its own.
+    const QVariantList others{QVariant::fromValue(runRate(u"EUR"_s, 200)), QVariant::fromValue(runRate(u"GBP"_s, 300)),
+                              QVariant::fromValue(runRate(u"JPY"_s, 400)), QVariant::fromValue(runRate(u"USD"_s, 100))};
+    QStringList mine = titles(presentation.totalCards(others, 4, false, u"EUR"_s, u"usd"_s));
+    ASSERT_EQ(mine.size(), 4);
+    EXPECT_EQ(mine[0], u"USD Monthly="_s + MoneyFormat::displayMinor(100, u"USD"_s, MoneyFormatSign::none));
+    EXPECT_TRUE(mine[1].startsWith(u"EUR Monthly="_s));
+    EXPECT_TRUE(mine[2].startsWith(u"GBP Monthly="_s));
+    mine = titles(presentation.totalCards(others.mid(0, 3), 3, false, u"EUR"_s, u"CHF"_s));
+    EXPECT_EQ(mine[0], u"CHF Monthly="_s + MoneyFormat::displayMinor(0, u"CHF"_s, MoneyFormatSign::none));
     EXPECT_EQ(titles(presentation.totalCards({}, 0, true, u"eur"_s)),
               (QStringList{u"Monthly Run Rate=Loading"_s, u"Active=0"_s}));
 }
@@ -191,12 +206,7 @@ protected:
         settle();
         return root;
     }
-    void settle()
-    {
-        QCoreApplication::processEvents();
-        window.grabWindow();
-        QCoreApplication::processEvents();
-    }
+    void settle() { settleWindow(window); }
     void TearDown() override
     {
         if (root)
@@ -235,7 +245,7 @@ TEST_F(SubscriptionViews, RowsShowTheirPaymentControlAndTheTotalsStripItsCards)
     EXPECT_EQ(rows[3]->property("paymentControl").toString(), u"noBillDate"_s);
     EXPECT_TRUE(rows[0]->property("selected").toBool());
     EXPECT_EQ(findItem(rows[1], u"paymentDateText"_s)->property("text").toString(), u"Paid 2025-03-01"_s);
-    EXPECT_EQ(findItem(rows[3], u"nextText"_s)->property("text").toString(), u"Next No bill date \u00b7 Every monthly"_s);
+    EXPECT_EQ(findItem(rows[3], u"nextText"_s)->property("text").toString(), u"No bill date \u00b7 Monthly"_s);
     EXPECT_FALSE(findItem(rows[3], u"markPaidButton"_s)->isVisible());
 
     // The pending payment of the first row is paid through its button.

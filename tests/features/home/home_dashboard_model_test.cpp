@@ -3,6 +3,9 @@
 // ticks (through mocks of the store areas), overtaken loads and the weather city.
 
 #include "features/home/home_dashboard_model.h"
+#include "notifications/overview_notification_scheduler.h"
+#include "notifications/overview_notifications_handle.h"
+#include "platform/in_memory_desktop_notifier.h"
 #include "platform/in_memory_location_provider.h"
 #include "platform/in_memory_user_defaults.h"
 #include "store/local/local_project_data_store.h"
@@ -14,6 +17,9 @@
 #include "support/mock_vault_store.h"
 #include "weather/weather_fakes.h"
 
+#include <atomic>
+
+#include <QThread>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -522,6 +528,62 @@ TEST_F(HomeModelTest, FinanceFailuresEmptyTheirPartOnly)
     EXPECT_EQ(model->financeRows().count(), 0);
     EXPECT_EQ(model->financeBody(), "error");
     EXPECT_FALSE(model->isLoading());
+}
+
+// The projects' finance is read a few at a time, never all at once against the store.
+TEST_F(HomeModelTest, AtMostFourProjectFinanceReadsRunAtOnce)
+{
+    auto projects = std::make_shared<::testing::NiceMock<MockProjectStore>>();
+    auto finance = std::make_shared<::testing::NiceMock<MockFinanceStore>>();
+    QList<YProject> many;
+    for (int i = 0; i < 10; ++i)
+        many.append(projectUpdated("Site", 1 + i));
+    ON_CALL(*projects, listProjects()).WillByDefault(Return(many));
+    std::atomic<int> inFlight{0};
+    std::atomic<int> peak{0};
+    std::atomic<int> reads{0};
+    ON_CALL(*finance, listFinanceRecords(_)).WillByDefault([&](const FinanceContext& in) {
+        if (in.isPersonal())
+            return YFinanceRecordList{};
+        const int now = ++inFlight;
+        int seen = peak.load();
+        while (now > seen && !peak.compare_exchange_weak(seen, now)) {
+        }
+        QThread::msleep(100);
+        --inFlight;
+        ++reads;
+        return YFinanceRecordList{};
+    });
+    auto model = makeModel({local, projects, local, local, local, finance});
+    model->loadAll();
+    EXPECT_EQ(reads.load(), 10);
+    EXPECT_EQ(peak.load(), 4);
+    EXPECT_FALSE(model->isLoading());
+}
+
+// A tick reloads the overview, and that overview goes to the desktop reminders like any other.
+TEST_F(HomeModelTest, TheOverviewReadAfterATickReachesTheReminders)
+{
+    InMemoryDesktopNotifier notifier;
+    OverviewNotificationScheduler scheduler{notifier};
+    scheduler.setClock([] { return Clock::current().now(); });
+    scheduler.setZone([] { return QTimeZone::utc(); });
+    scheduler.setAccess(OverviewNotificationScheduler::Access::granted);
+    scheduler.openAccount(dir.filePath(QStringLiteral("reminders.json")));
+    const YProject harbour = project("Harbour Site");
+    task("Pour concrete", harbour.id, at(16, 9));
+    auto model = makeModel();
+    model->setProperty("notifications", QVariant::fromValue(OverviewNotificationsHandle(&scheduler)));
+    model->loadAll();
+    ASSERT_EQ(scheduler.pending().size(), 1);
+    const YOverviewItem* pour = itemTitled(*model, "Pour concrete");
+    ASSERT_NE(pour, nullptr);
+    const QString id = pour->id;
+
+    model->toggle(id);
+    EXPECT_TRUE(scheduler.pending().isEmpty()) << "the done task reminds no more";
+    model->toggle(id);
+    EXPECT_EQ(scheduler.pending().size(), 1) << "reopened, it reminds again";
 }
 
 TEST_F(HomeModelTest, PersonalDocumentsAndVaultRecordsAreCounted)

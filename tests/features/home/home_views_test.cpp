@@ -30,6 +30,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 Q_IMPORT_QML_PLUGIN(Yorvane_HomePlugin)
@@ -260,6 +261,19 @@ TEST_F(HomeViewsTest, EachArrangementLoadsCleanInALightAndADarkPreset)
                 EXPECT_TRUE(card->isVisible()) << name;
                 EXPECT_GE(card->height(), card->implicitHeight() - 0.5) << name << " is clipped";
             }
+            // A card's subtitle ("Month to date") reads whole under its title.
+            int subtitles = 0;
+            std::function<void(QQuickItem*)> readSubtitles = [&](QQuickItem* item) {
+                for (QQuickItem* child : item->childItems()) {
+                    if (child->objectName() == u"cardSubtitle" && child->isVisible()) {
+                        ++subtitles;
+                        EXPECT_FALSE(child->property("truncated").toBool()) << child->property("text").toString().toStdString();
+                    }
+                    readSubtitles(child);
+                }
+            };
+            readSubtitles(root);
+            EXPECT_GE(subtitles, 1);
             if (arrangement == "wide") {
                 EXPECT_DOUBLE_EQ(height("financeCard"), height("todayFocusCard"));
                 EXPECT_DOUBLE_EQ(height("weatherCard") + height("syncStatusCard") + 14, height("todayFocusCard"));

@@ -13,6 +13,7 @@
 #include "store/local/local_project_data_store.h"
 #include "support/mock_note_store.h"
 #include "support/qml_loader.h"
+#include "support/visual_items.h"
 #include "ui/y_theme.h"
 
 #include <QDir>
@@ -99,14 +100,7 @@ protected:
         return shown;
     }
 
-    static void settle(QQuickWindow& window)
-    {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
-            QTest::qWait(20);
-            window.grabWindow();
-        }
-    }
+    static void settle(QQuickWindow& window) { settleWindow(window); }
 
     QTemporaryDir dir;
     std::shared_ptr<LocalProjectDataStore> local;

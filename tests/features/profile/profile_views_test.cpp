@@ -5,6 +5,7 @@
 #include "model/user_profile.h"
 #include "support/printers.h"
 #include "support/qml_loader.h"
+#include "support/visual_items.h"
 #include "ui/y_theme.h"
 
 #include <gtest/gtest.h>
@@ -70,12 +71,7 @@ protected:
         return root;
     }
 
-    void settle()
-    {
-        QCoreApplication::processEvents();
-        window.grabWindow();
-        QCoreApplication::processEvents();
-    }
+    void settle() { settleWindow(window); }
 
     // A visible item of that name under `item`, popups' items included.
     QQuickItem* find(const QString& name)

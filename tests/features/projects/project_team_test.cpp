@@ -398,7 +398,8 @@ TEST(TeamRules, CapacityWording)
     limits.remainingInviteSlots = 3;
     team::Capacity c = team::capacityOf(limits, false, 0);
     EXPECT_EQ(c.title, u"Team capacity"_s);
-    EXPECT_EQ(c.value, u"3 remaining"_s);
+    EXPECT_EQ(c.value, u"%1 remaining"_s);
+    EXPECT_EQ(c.valueArgument, u"3"_s);
     EXPECT_FALSE(c.valueIsWarning);
     EXPECT_EQ(c.thirdValue, u"Unlimited"_s);
     limits.remainingInviteSlots = 0;

@@ -5,6 +5,7 @@
 #include "projects_fixture.h"
 
 #include "core/ids.h"
+#include "features/projects/project_companies_model.h"
 #include "model/wire_enum.h"
 #include "store/local/local_project_data_store.h"
 #include "support/file_dialogs.h"
@@ -520,6 +521,51 @@ TEST_F(ProjectsViews, TheFooterAddsACompanyThroughTheVaultsCompanySheet)
     ASSERT_EQ(linked.size(), 1);
     EXPECT_EQ(linked.first().name, QStringLiteral("Acme"));
     EXPECT_EQ(linked.first().type, YCompanyType::client);
+    loader.expectClean();
+}
+
+// A company added in the project's vault shows in the projects list's footer without leaving the screen: the
+// two screens meet only through the store and the shared change notice.
+TEST_F(ProjectsViews, ACompanyAddedInTheVaultShowsInTheFooter)
+{
+    QTemporaryDir dir;
+    auto local = std::make_shared<LocalProjectDataStore>(QStringLiteral("footer"), dir.filePath(QStringLiteral("s.sqlite")));
+    local->createProject(site.id, site.name, ProjectMode::local);
+    model->load();
+    model->setSelectedProjectId(site.id);
+    QmlLoader loader;
+    loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())},
+                                 {"storeHandle", QVariant::fromValue(DataStoreHandle(local))},
+                                 {"projectId", site.id.toString(QUuid::WithoutBraces)}});
+    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.Kit\nimport Yorvane.UI\nimport Yorvane.Projects\nimport Yorvane.Vault\nWindow {\n"
+        " id: host; width: 1280; height: 820; visible: true\n property ProjectsListModel fixture\n property dataStoreHandle storeHandle\n"
+        " property string projectId\n"
+        " YPageBackground { anchors.fill: parent }\n"
+        " ProjectCompaniesFooter { objectName: \"footer\"; y: 500; width: 300; model: fixture; store: storeHandle }\n"
+        " VaultBoardView { objectName: \"vault\"; x: 320; width: 960; height: 820; store: host.storeHandle; projectId: host.projectId }\n}\n"));
+    ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+    auto* footer = window->findChild<QQuickItem*>(QStringLiteral("footer"));
+    auto* vault = window->findChild<QQuickItem*>(QStringLiteral("vault"));
+    ASSERT_NE(footer, nullptr);
+    ASSERT_NE(vault, nullptr);
+    auto* companies = footer->findChild<ProjectCompaniesModel*>();
+    ASSERT_NE(companies, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !companies->isLoading(); }, 3000));
+    EXPECT_EQ(companies->count(), 0);
+
+    QVariant sheet;
+    QMetaObject::invokeMethod(vault, "openCompanyEditor", Q_RETURN_ARG(QVariant, sheet));
+    QObject* editor = sheet.value<QObject*>()->property("editor").value<QObject*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setProperty("type", QStringLiteral("client"));
+    editor->setProperty("name", QStringLiteral("Harbour Authority"));
+    QTest::qWait(300);
+    QQuickItem* saveButton = shownItem(window->contentItem(), QStringLiteral("vaultCompanySave"));
+    ASSERT_NE(saveButton, nullptr);
+    QTest::mouseClick(window, Qt::LeftButton, {}, saveButton->mapToScene(QPointF(saveButton->width() / 2, saveButton->height() / 2)).toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return companies->count() == 1; }, 5000));
+    EXPECT_EQ(companies->companies().first().name, QStringLiteral("Harbour Authority"));
     loader.expectClean();
 }
 

@@ -62,7 +62,7 @@ TEST(RoadmapRules, ADateFieldShowsItsDayInThePersonsFormatAndLanguage)
         {DateFormatStyle::dmy, "en", "GB", "01/03/2025"},  {DateFormatStyle::mdy, "en", "GB", "03/01/2025"},
         {DateFormatStyle::ymd, "en", "GB", "2025-03-01"},  {DateFormatStyle::longDMY, "en", "GB", "1 Mar 2025"},
         {DateFormatStyle::dmy, "de", "DE", "01/03/2025"},  {DateFormatStyle::mdy, "de", "DE", "03/01/2025"},
-        {DateFormatStyle::ymd, "de", "DE", "2025-03-01"},  {DateFormatStyle::longDMY, "de", "DE", "1 März 2025"},
+        {DateFormatStyle::ymd, "de", "DE", "2025-03-01"},  {DateFormatStyle::longDMY, "de", "DE", "1. März 2025"},
     };
     for (const Case& c : cases) {
         LocalePreferences preferences;

@@ -6,12 +6,15 @@
 #include "roadmap_fixture.h"
 
 #include "core/ids.h"
+#include "localization/localization_environment.h"
 #include "model/wire_enum.h"
 #include "support/qml_loader.h"
 #include "support/visual_items.h"
 #include "ui/y_theme.h"
 
 #include <QDir>
+#include <QQmlEngine>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -386,6 +389,99 @@ TEST_F(RoadmapViews, TheRowsStepsStatusAndDeleteReachTheBoard)
     EXPECT_TRUE(store->calls().isEmpty());
     QMetaObject::invokeMethod(view, "confirmDelete", Q_ARG(QVariant, asked.first().at(0)));
     EXPECT_THAT(store->calls(), ElementsAre("deleteRoadmapItem Public launch"));
+    shown.loader.expectClean();
+}
+
+// Whether each row's status menu stands beside its title (the wide header) rather than on a line below it.
+QList<bool> headersBeside(QQuickWindow& window)
+{
+    QList<bool> beside;
+    const QList<QQuickItem*> menus = findAll(window, "statusMenuButton");
+    const QList<QQuickItem*> titles = findAll(window, "itemTitle");
+    EXPECT_EQ(menus.size(), titles.size());
+    for (qsizetype i = 0; i < std::min(menus.size(), titles.size()); ++i) {
+        const QPointF menu = menus.at(i)->mapToScene(QPointF(0, 0));
+        const QPointF title = titles.at(i)->mapToScene(QPointF(0, titles.at(i)->height()));
+        beside.append(menu.y() < title.y());
+    }
+    return beside;
+}
+
+// A row picks its header from its own width, also when the tab was resized while hidden: shown again, the
+// rows take the header their new width calls for, and nothing warns of a layout that keeps changing itself.
+TEST_F(RoadmapViews, RowsPickTheirHeaderByTheirWidthAlsoAfterAResizeWhileHidden)
+{
+    Shown shown(board.get(), 1280, 820, kBoard);
+    ASSERT_NE(shown.root, nullptr);
+    EXPECT_EQ(headersBeside(shown.window), QList<bool>(4, true));
+    for (const auto& [width, beside] : {std::pair{420, false}, std::pair{1280, true}, std::pair{760, true}}) {
+        SCOPED_TRACE(width);
+        shown.root->setVisible(false);
+        shown.root->setWidth(width);
+        shown.settle();
+        shown.root->setVisible(true);
+        shown.settle();
+        EXPECT_EQ(headersBeside(shown.window), QList<bool>(4, beside));
+    }
+    shown.loader.expectClean();
+}
+
+// The status menu of a row at the window's right edge opens inside the window.
+TEST_F(RoadmapViews, TheStatusMenuOpensInsideTheWindow)
+{
+    Shown shown(board.get(), 1280, 820,
+                "RoadmapBoardView { anchors.fill: parent; board: fixture; projectId: parent.projectId; contentHorizontalPadding: 0 }");
+    const QList<QQuickItem*> menus = findAll(shown.window, "statusMenuButton");
+    ASSERT_EQ(menus.size(), 4);
+    const QRectF button = menus.at(1)->mapRectToScene(QRectF(0, 0, menus.at(1)->width(), menus.at(1)->height()));
+    ASSERT_GT(button.right(), 1280 - 60) << "the button sits at the right edge";
+    shown.click(menus.at(1));
+    QQuickItem* choice = findItem(&shown.window, "status-done");
+    ASSERT_NE(choice, nullptr);
+    ASSERT_TRUE(choice->isVisible());
+    QQuickItem* menu = choice;
+    while (menu->parentItem() && menu->parentItem() != shown.window.contentItem()
+           && menu->parentItem()->metaObject()->className() != QByteArray("QQuickOverlay"))
+        menu = menu->parentItem();
+    const QRectF shownMenu = menu->mapRectToScene(QRectF(0, 0, menu->width(), menu->height()));
+    EXPECT_GE(shownMenu.left(), 0);
+    EXPECT_LE(shownMenu.right(), 1280);
+    EXPECT_GE(shownMenu.top(), button.bottom() - 1) << "below its button";
+    QTest::keyClick(&shown.window, Qt::Key_Escape);
+    shown.loader.expectClean();
+}
+
+// The composer's day fields show a day at the text's own size in every day format, in English and German.
+TEST_F(RoadmapViews, TheDayFieldsShowTheDayAtFullSize)
+{
+    Shown shown(board.get(), 1280, 820,
+                "RoadmapComposer { x: 20; y: 20; width: 1200; board: fixture; startOn: \"2025-12-28\"; targetOn: \"2026-09-30\" }");
+    ASSERT_NE(shown.root, nullptr);
+    auto* localization = shown.loader.engine().singletonInstance<LocalizationEnvironment*>(
+        qmlTypeId("Yorvane.Localization", 1, 0, "Loc"));
+    ASSERT_NE(localization, nullptr);
+    for (const char* language : {"en", "de"}) {
+        for (DateFormatStyle format : {DateFormatStyle::dmy, DateFormatStyle::mdy, DateFormatStyle::ymd, DateFormatStyle::longDMY}) {
+            SCOPED_TRACE(std::string(language) + " " + wireString(format).toStdString());
+            LocalePreferences preferences = LocalizationEnvironment::defaultLocalePreferences();
+            preferences.dateFormat = format;
+            localization->setLanguageCode(QString::fromLatin1(language));
+            localization->setLocalePreferences(preferences);
+            shown.settle();
+            const QList<QQuickItem*> texts = findAll(shown.window, "dateText");
+            ASSERT_EQ(texts.size(), 2);
+            for (QQuickItem* text : texts) {
+                const QString shownText = text->property("text").toString();
+                SCOPED_TRACE(shownText.toStdString());
+                EXPECT_TRUE(shownText.contains(u"2025") || shownText.contains(u"2026"));
+                // Its width at the nominal size is within the field: nothing is shrunk or cut.
+                const QFontMetricsF metrics(text->property("font").value<QFont>());
+                EXPECT_LE(metrics.horizontalAdvance(shownText), text->width());
+            }
+        }
+    }
+    localization->setLocalePreferences(LocalizationEnvironment::defaultLocalePreferences());
+    localization->setLanguageCode(QStringLiteral("en"));
     shown.loader.expectClean();
 }
 

@@ -87,7 +87,7 @@ TEST(SettingsLocaleRules, DateSamplesAreTheFifteenthOfMayInEveryStyle)
     };
     const Case cases[] = {
         {"English", u"English"_s, u"GB"_s, {u"15/05/2026"_s, u"05/15/2026"_s, u"2026-05-15"_s, u"15 May 2026"_s}},
-        {"German", u"Deutsch"_s, u"DE"_s, {u"15/05/2026"_s, u"05/15/2026"_s, u"2026-05-15"_s, u"15 Mai 2026"_s}},
+        {"German", u"Deutsch"_s, u"DE"_s, {u"15/05/2026"_s, u"05/15/2026"_s, u"2026-05-15"_s, u"15. Mai 2026"_s}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

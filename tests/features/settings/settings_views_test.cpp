@@ -10,9 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include <QDir>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QMetaMethod>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -39,6 +42,8 @@ struct Scene {
 const Scene kScenes[] = {
     {"appearance", "appearance", "SettingsAppearancePage { user: fixtureUser; signedIn: true; paletteSavedMessage: \"Palette saved on this computer.\" }"},
     {"locale", "locale", "SettingsLocalePage { user: fixtureUser; signedIn: true }"},
+    {"locale-unsynced", "locale",
+     "SettingsLocalePage { user: fixtureUser; signedIn: true; profileUnsynced: true; profileSyncError: \"HTTP 500: boom\" }"},
     {"currency", "currency", "SettingsCurrencyPage { user: fixtureUser }"},
     {"notifications", "notifications",
      "SettingsNotificationsPage { status: \"notDetermined\"; message: \"Checking the system's notification service...\" }"},
@@ -78,7 +83,8 @@ protected:
     {
         test::QmlLoader loader;
         loader.setInitialProperties({{u"fixtureUser"_s, QVariant::fromValue(user)}});
-        QByteArray qml = QByteArray("import QtQuick\nimport Yorvane.UI\nimport Yorvane.Settings\nItem {\n width: ")
+        QByteArray qml = QByteArray("import QtQuick\nimport Yorvane.UI\nimport Yorvane.Localization\nimport Yorvane.Settings\n"
+                                    "Item {\n width: ")
                          + QByteArray::number(width) + "\n height: " + QByteArray::number(height)
                          + "\n property userProfile fixtureUser\n";
         if (page) {
@@ -189,6 +195,131 @@ TEST_F(SettingsViews, EveryPageLoadsCleanAndRendersInALightAndADarkPreset)
                                  });
         save(open, u"locale-timezone-open-"_s + wireString(preset));
         YTheme::setCurrentPreset(previous);
+    }
+}
+
+TEST_F(SettingsViews, TheLocalePageSaysWhenTheProfileDidNotTakeAChoice)
+{
+    show("SettingsLocalePage { objectName: \"page\"; anchors.fill: parent; user: fixtureUser; signedIn: true }", 1280,
+         820, nullptr, [&](QQuickItem* root, QQuickWindow& window) {
+             // Hidden items too: the notice is there, only not on show.
+             auto* notice = root->findChild<QQuickItem*>(u"profileSyncNotice"_s);
+             auto* error = root->findChild<QQuickItem*>(u"profileSyncError"_s);
+             ASSERT_NE(notice, nullptr);
+             ASSERT_NE(error, nullptr);
+             EXPECT_FALSE(notice->isVisible());
+             EXPECT_FALSE(error->isVisible());
+
+             QQuickItem* page = find(root, u"page"_s);
+             page->setProperty("profileUnsynced", true);
+             page->setProperty("profileSyncError", u"HTTP 500: boom"_s);
+             window.grabWindow();
+             EXPECT_TRUE(notice->isVisible());
+             EXPECT_GT(notice->height(), 0);
+             EXPECT_TRUE(error->isVisible());
+             EXPECT_EQ(error->property("text").toString(), u"HTTP 500: boom"_s);
+
+             page->setProperty("profileUnsynced", false);
+             window.grabWindow();
+             EXPECT_FALSE(notice->isVisible());
+         });
+}
+
+// The families a text item's font draws with: its own, then the substitutes Qt falls back to for glyphs the
+// first lacks. A family this computer does not have is left out, so that the stand-in Qt would pick for it
+// cannot pass for it.
+QStringList installedFamilies(const QFont& font)
+{
+    QStringList families = font.families().isEmpty() ? QStringList{font.family()} : font.families();
+    for (const QString& family : QStringList(families))
+        families += QFont::substitutes(family);
+    QStringList installed;
+    for (const QString& family : families) {
+        // Qt keeps substitutes in lower case; font names match whatever their case.
+        if (QFontInfo(QFont(family)).family().compare(family, Qt::CaseInsensitive) == 0
+            && !installed.contains(family, Qt::CaseInsensitive))
+            installed.append(family);
+    }
+    return installed;
+}
+
+// Every character of every visible text below `item` that none of its font's families can draw, with the text;
+// `shown` collects the texts.
+QStringList missingGlyphs(QQuickItem* item, QStringList* shown = nullptr)
+{
+    QStringList out;
+    if (!item->isVisible() || item->opacity() == 0)
+        return out;
+    const QVariant text = item->property("text");
+    const QVariant font = item->property("font");
+    // Only items that draw their text: a control's own text and font are what its content item shows, if any.
+    const bool draws = item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+    if (draws && text.typeId() == QMetaType::QString && font.typeId() == QMetaType::QFont) {
+        if (shown)
+            shown->append(text.toString());
+        const QStringList families = installedFamilies(font.value<QFont>());
+        for (const char32_t c : text.toString().toUcs4()) {
+            if (QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control || QChar::category(c) == QChar::Other_Format)
+                continue;
+            const bool drawn = std::any_of(families.cbegin(), families.cend(), [c](const QString& family) {
+                // That family alone: without merging, Qt would answer for whatever font of the system has it.
+                QFont alone(family);
+                alone.setStyleStrategy(QFont::NoFontMerging);
+                return QFontMetrics(alone).inFontUcs4(c);
+            });
+            if (!drawn)
+                out.append(QString::fromUcs4(&c, 1) + u" in \""_s + text.toString() + u"\" ("_s + families.join(u", "_s) + u')');
+        }
+    }
+    for (QQuickItem* child : item->childItems())
+        out += missingGlyphs(child, shown);
+    return out;
+}
+
+// Whether a text holds kana, hangul or a Han character.
+bool hasCjk(const QString& text)
+{
+    for (const char32_t c : text.toUcs4()) {
+        const QChar::Script script = QChar::script(c);
+        if (script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana
+            || script == QChar::Script_Hangul)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(SettingsViews, JapaneseKoreanAndChineseDrawEveryCharacterOfThePageAndTheLanguageList)
+{
+    user.language = u"日本語"_s;
+    for (const char* language : {"ja", "ko", "zh"}) {
+        SCOPED_TRACE(language);
+        const QByteArray body = QByteArray("SettingsLocalePage { user: fixtureUser; signedIn: true\n"
+                                           "Binding { target: Loc; property: \"languageCode\"; value: \"")
+                                + language + "\" } }";
+        show(body, 1280, 820, "locale", [&](QQuickItem* root, QQuickWindow& window) {
+            QTest::qWait(1);
+            window.grabWindow();
+            ASSERT_NE(find(root, u"settingsLocalePage"_s), nullptr);
+            QStringList shown;
+            QStringList missing = missingGlyphs(window.contentItem(), &shown);
+            EXPECT_TRUE(missing.isEmpty()) << "page: " << missing.join(u'\n').toStdString();
+            // The page reads in the language, so the check looked at its script.
+            EXPECT_TRUE(std::any_of(shown.cbegin(), shown.cend(), hasCjk)) << shown.join(u" | "_s).toStdString();
+
+            click(window, find(find(root, u"languagePicker"_s), u"menuPickerButton"_s));
+            QTest::qWait(50);
+            window.grabWindow();
+            const QList<QQuickItem*> items = findAll(window.contentItem(), u"menuPickerItem"_s);
+            ASSERT_FALSE(items.isEmpty()) << "the language list did not open";
+            QStringList labels;
+            for (QQuickItem* item : items)
+                labels.append(item->property("title").toString());
+            EXPECT_TRUE(labels.contains(u"한국어"_s) && labels.contains(u"中文"_s) && labels.contains(u"日本語"_s))
+                << labels.join(u", "_s).toStdString();
+            missing = missingGlyphs(window.contentItem());
+            EXPECT_TRUE(missing.isEmpty()) << "language list: " << missing.join(u'\n').toStdString();
+            QTest::keyClick(&window, Qt::Key_Escape);
+        });
     }
 }
 

@@ -68,9 +68,33 @@ TEST_F(TaskTableRow, TimesFollowTheClockPreferenceAndDatesTheLanguage)
     const YTask task = T("a").due(at(20, 21, 5));
     EXPECT_EQ(taskrow::dateCell(task, false, formats(TimeFormatStyle::h12)).line2, u"9:05 pm"_s);
     EXPECT_EQ(taskrow::dateCell(task, false, formats(TimeFormatStyle::h24, u"de"_s)).line1, u"20. März"_s);
-    EXPECT_EQ(taskrow::dateCell(T("b").due(at(10, 8)), false, formats(TimeFormatStyle::h24, u"de"_s)).line1,
-              u"Morning"_s)
-        << "the words of the date column stay English";
+}
+
+TEST_F(TaskTableRow, TheWordsOfTheDateColumnAreInThePersonsLanguage)
+{
+    struct Case {
+        const char* name;
+        YTask task;
+        bool completedNow;
+        QString line1;
+        std::optional<QString> line2;
+    };
+    const Case cases[] = {
+        {"band", T("b").due(at(10, 8)), false, u"Vormittag"_s, u"08:00"_s},
+        {"no band today", T("a").due(at(10, 23)), false, u"Heute"_s, u"23:00"_s},
+        {"tomorrow", T("a").due(at(11, 7)), false, u"Morgen"_s, u"07:00"_s},
+        {"no due date", T("a"), false, u"Ohne Uhrzeit"_s, std::nullopt},
+        {"next occurrence", T("a").rule("FREQ=DAILY").due(at(1, 7)).completedOn("2026-03-10"), true,
+         u"Nächste: Morgen"_s, u"Wieder offen um 07:00"_s},
+        {"no next occurrence", T("a").rule("FREQ=DAILY").completedOn("2026-03-09"), true, u"Erledigt"_s,
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DateCell cell = taskrow::dateCell(c.task, c.completedNow, formats(TimeFormatStyle::h24, u"de"_s));
+        EXPECT_EQ(cell.line1, c.line1);
+        EXPECT_EQ(cell.line2, c.line2);
+    }
 }
 
 TEST_F(TaskTableRow, TheTimeOfDayBandsAreOneRule)

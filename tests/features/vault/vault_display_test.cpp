@@ -2,6 +2,10 @@
 #include "features/vault/vault_rules.h"
 #include "vault_fixture.h"
 
+#include "ui/icon_provider.h"
+
+#include <QImage>
+
 using namespace Qt::StringLiterals;
 
 namespace yorvane::test {
@@ -187,7 +191,11 @@ TEST_F(VaultDisplayTest, DomainImportLines)
         {"applied, the first row with errors is row 3", true,
          {importRow(1, {}), importRow(2, {}, {u"Odd URL."_s}), importRow(3, {duplicate, u"Second."_s}),
           importRow(4, {u"Later."_s})},
-         u"Some domain rows need fixes. Row 3: "_s + duplicate},
+         u"Some domain rows need fixes. Row 3: "_s + duplicate + u" Second. Row 4: Later."_s},
+        {"seven rows fail: five are named, two counted", true,
+         {importRow(2, {u"A."_s}), importRow(3, {u"B."_s}), importRow(4, {u"C."_s}), importRow(5, {u"D."_s}),
+          importRow(6, {u"E."_s}), importRow(7, {u"F."_s}), importRow(9, {u"G."_s})},
+         u"Some domain rows need fixes. Row 2: A. Row 3: B. Row 4: C. Row 5: D. Row 6: E. 2 more rows have errors."_s},
         {"nothing applied, no row errors", false, {importRow(1, {})},
          u"No domain records were imported. CSV needs a header row and a name or domain column."_s},
         {"nothing applied, row 1 fails", false, {importRow(1, {u"Name is required."_s})},
@@ -255,6 +263,23 @@ TEST_F(VaultDisplayTest, DetailTitles)
 {
     EXPECT_EQ(vault::detailTitle(u"renewal_owner"_s), u"Renewal Owner"_s);
     EXPECT_EQ(vault::detailTitle(u"billing-CONTACT"_s), u"Billing Contact"_s);
+}
+
+// Each kind of record is told apart at a glance in the table and the inspector: no two draw the same picture.
+TEST_F(VaultDisplayTest, EachRecordTypeDrawsAnIconOfItsOwn)
+{
+    const YVaultRecordType types[] = {YVaultRecordType::domain, YVaultRecordType::social, YVaultRecordType::email};
+    QList<QImage> drawn;
+    for (YVaultRecordType type : types) {
+        bool found = false;
+        drawn.append(IconProvider::render(VaultDisplay::typeSymbol(type), Qt::black, 32, &found));
+        EXPECT_TRUE(found) << VaultDisplay::typeSymbol(type).toStdString();
+    }
+    for (qsizetype a = 0; a < drawn.size(); ++a) {
+        for (qsizetype b = a + 1; b < drawn.size(); ++b)
+            EXPECT_NE(drawn[a], drawn[b]) << VaultDisplay::typeSymbol(types[a]).toStdString() << " and "
+                                          << VaultDisplay::typeSymbol(types[b]).toStdString();
+    }
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "vault_fixture.h"
 
 #include <QFile>
+
+#include <algorithm>
 #include <QJsonArray>
 #include <QUrl>
 
@@ -130,22 +132,31 @@ TEST_F(VaultOnThisComputer, DomainFilesImportIntoTheProjectVault)
     EXPECT_TRUE(vault->importWarningMessage()->startsWith(u"Some domain rows need fixes. Row 3: "_s))
         << vault->importWarningMessage()->toStdString();
 
-    // Not UTF-8 (Latin-1 "ü"): nothing is imported, the error line says why and the import lines stay.
-    const QString before = *vault->importMessage();
+    // Not UTF-8 (Latin-1 "ü", as a spreadsheet saves it on another system): read as Latin-1, and the warning
+    // line says so.
     vault->importDomainsFile(write(u"latin1.csv"_s, "domain\nb\xFCro2.test\n"));
-    EXPECT_EQ(vault->totalCount(), 2);
-    EXPECT_EQ(vault->content(), u"failed"_s);
-    EXPECT_FALSE(vault->errorMessageText().isEmpty());
-    EXPECT_EQ(vault->importMessage(), before);
+    EXPECT_EQ(vault->content(), u"ready"_s) << vault->errorMessageText().toStdString();
+    EXPECT_EQ(vault->totalCount(), 3);
+    EXPECT_TRUE(std::any_of(vault->records().begin(), vault->records().end(),
+                            [](const YVaultRecord& r) { return r.name == u"b\u00FCro2.test"_s; }));
+    EXPECT_EQ(vault->importWarningMessage(), u"The file is not UTF-8 and was read as Latin-1."_s);
+    EXPECT_FALSE(vault->importErrorMessage());
 
-    // A file that is gone, and a dialog that named no local file.
-    vault->reload();
+    // A file that is gone: the import error line says why, the list stays, the earlier lines stay.
+    const auto before = vault->importMessage();
     vault->importDomainsFile(QUrl::fromLocalFile(path(u"missing.csv"_s)));
-    EXPECT_EQ(vault->content(), u"failed"_s);
+    EXPECT_EQ(vault->content(), u"ready"_s);
+    ASSERT_TRUE(vault->importErrorMessage());
+    EXPECT_TRUE(vault->importErrorMessage()->contains(u"could not be opened"_s)) << vault->importErrorMessage()->toStdString();
+    EXPECT_EQ(vault->importMessage(), before);
+    EXPECT_EQ(vault->totalCount(), 3);
+    // The next reload clears it; a dialog that named no local file changes nothing.
     vault->reload();
+    EXPECT_FALSE(vault->importErrorMessage());
     vault->importDomainsFile(QUrl(u"https://example.com/domains.csv"_s));
     EXPECT_EQ(vault->content(), u"ready"_s);
-    EXPECT_EQ(vault->totalCount(), 2);
+    EXPECT_FALSE(vault->importErrorMessage());
+    EXPECT_EQ(vault->totalCount(), 3);
 }
 
 TEST_F(VaultOnThisComputer, APersonalDomainImportIsRefusedWithItsSentence)
@@ -153,8 +164,9 @@ TEST_F(VaultOnThisComputer, APersonalDomainImportIsRefusedWithItsSentence)
     auto vault = board(VaultContext::personal());
     vault->reload();
     vault->importDomainsCSV(u"domain\nacme.test\n"_s);
-    EXPECT_EQ(vault->errorMessageText(),
+    EXPECT_EQ(vault->importErrorMessageText(),
               u"Personal domain imports require the cloud Vault. Sign in to a cloud workspace and try again."_s);
+    EXPECT_EQ(vault->content(), u"ready"_s) << "the vault stays on screen";
     EXPECT_FALSE(vault->importMessage());
     EXPECT_FALSE(vault->importWarningMessage());
 }
@@ -260,11 +272,12 @@ TEST_F(VaultInTheCloud, ADomainImportSendsTheTextAndShowsTheBackendsRowErrors)
     EXPECT_FALSE(board.importMessage());
     EXPECT_EQ(board.importWarningMessage(), u"No domain rows were imported. Row 1: Name is required."_s);
 
-    // A refused call clears both import lines.
+    // A refused call clears both import lines and says why above the list, which stays.
     backend.on(u"POST"_s, u"imports/apply"_s, ScriptedReply::failure(403, u"FORBIDDEN"_s, u"No vault"_s));
     board.importDomainsCSV(u"domain\nacme.test\n"_s);
     EXPECT_FALSE(board.importWarningMessage());
-    EXPECT_EQ(board.errorMessageText(), u"Your project role does not include the Vault."_s);
+    EXPECT_EQ(board.importErrorMessageText(), u"Your project role does not include the Vault."_s);
+    EXPECT_EQ(board.content(), u"ready"_s);
 }
 
 } // namespace

@@ -101,7 +101,7 @@ TEST_F(VaultRenewalDate, LabelFollowsTheDateFormatInTheLanguage)
                           Case{"en", "GB", DateFormatStyle::ymd, "2026-03-05", u"2026-03-05"_s, false},
                           Case{"en", "GB", DateFormatStyle::longDMY, "2026-03-05", u"5 Mar 26"_s, false},
                           Case{"de", "DE", DateFormatStyle::dmy, "2026-03-05", u"05/03/26"_s, false},
-                          Case{"de", "DE", DateFormatStyle::longDMY, "2026-03-05", u"5 März 26"_s, false},
+                          Case{"de", "DE", DateFormatStyle::longDMY, "2026-03-05", u"5. März 26"_s, false},
                           Case{"en", "GB", DateFormatStyle::dmy, "  2026-03-05\n", u"05/03/26"_s, false},
                           Case{"en", "GB", DateFormatStyle::dmy, "", u"Choose renewal date"_s, true},
                           Case{"en", "GB", DateFormatStyle::dmy, " ", u"Choose renewal date"_s, true},

@@ -95,7 +95,26 @@ public:
     void click(QQuickItem* target)
     {
         ASSERT_NE(target, nullptr);
+        scrollIntoSight(target);
         test::clickCentre(window, *target);
+    }
+    // As a person scrolls a panel to reach a button below its fold.
+    void scrollIntoSight(QQuickItem* target)
+    {
+        for (QQuickItem* at = target->parentItem(); at; at = at->parentItem()) {
+            if (!at->inherits("QQuickFlickable") || !at->property("interactive").toBool())
+                continue;
+            const QRectF shown(0, 0, at->width(), at->height());
+            const QPointF centre = target->mapToItem(at, QPointF(target->width() / 2, target->height() / 2));
+            if (shown.contains(centre))
+                return;
+            const double contentY = at->property("contentY").toDouble();
+            const double wanted = contentY + centre.y() - at->height() / 2;
+            const double most = std::max(0.0, at->property("contentHeight").toDouble() - at->height());
+            at->setProperty("contentY", std::clamp(wanted, 0.0, most));
+            settle();
+            return;
+        }
     }
     void type(QQuickItem* field, const QString& text)
     {
@@ -239,6 +258,90 @@ TEST_F(VaultViews, TheBoardListsSelectsAndEditsThroughItsSheets)
     EXPECT_EQ(shown.item("vaultSave"), nullptr) << "a saved sheet closes";
     waitForBoard(shown, [&] { return shown.board()->content() == u"ready"_s; });
     EXPECT_EQ(shown.board()->selectedRecord()->name, u"acme-studio.com-eu"_s);
+    shown.loader.expectClean();
+}
+
+// A text shows whole, or ends in "…": never cut by the edge of its item.
+::testing::AssertionResult fitsOrElides(const QQuickItem* text)
+{
+    if (!text)
+        return ::testing::AssertionFailure() << "no such text";
+    const double content = text->property("contentWidth").toDouble();
+    if (content <= text->width() + 0.5 || text->property("truncated").toBool())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << text->property("text").toString().toStdString() << "\" needs "
+                                         << content << " of " << text->width();
+}
+
+// At 1280: the inspector's buttons hold their titles, a long value takes two lines, and an empty vault's hint
+// reads whole in the part of the table in sight.
+TEST_F(VaultViews, InspectorTitlesValuesAndTheEmptyHintFitAtTheFirstWindowSize)
+{
+    CreateVaultRecordBody body;
+    body.id = QUuid::createUuid();
+    body.context = VaultContext::project(project);
+    body.type = YVaultRecordType::social;
+    body.name = u"The harbour authority's shared social account for announcements "_s.repeated(5);
+    body.provider = u"A social network with a very long and descriptive name for its service "_s.repeated(4);
+    const QUuid longRecord = store->createVaultRecord(body).id;
+    {
+        Shown shown(handle(), keyring(), ids::lower(project), 1280, 820);
+        waitForBoard(shown, [&] { return shown.board()->content() == u"ready"_s; });
+        shown.board()->select(first);
+        shown.board()->setProperty("isInspectorPresented", true);
+        shown.settle();
+        QQuickItem* copyPassword = shown.item("vaultCopyPassword");
+        ASSERT_NE(copyPassword, nullptr);
+        EXPECT_TRUE(copyPassword->isEnabled());
+        QQuickItem* title = findVisual(copyPassword, u"vaultActionTitle"_s);
+        EXPECT_TRUE(fitsOrElides(title));
+        EXPECT_FALSE(title->property("truncated").toBool()) << "the title is whole";
+
+        shown.board()->select(longRecord);
+        shown.settle();
+        const QList<QQuickItem*> values = findAllVisible(shown.window.contentItem(), u"vaultDetailValue"_s);
+        ASSERT_GE(values.size(), 3);
+        int cut = 0;
+        for (QQuickItem* value : values) {
+            EXPECT_LE(value->property("lineCount").toInt(), 2) << value->property("text").toString().toStdString();
+            cut += value->property("truncated").toBool() ? 1 : 0;
+        }
+        EXPECT_EQ(cut, 2) << "the name and the provider end in …";
+        shown.loader.expectClean();
+    }
+    const QUuid empty = store->createProject(QUuid::createUuid(), u"Empty"_s, ProjectMode::local).id;
+    Shown shown(handle(), keyring(), ids::lower(empty), 1280, 820);
+    waitForBoard(shown, [&] { return shown.board()->content() == u"ready"_s; });
+    QQuickItem* hint = shown.item("vaultEmptyHint");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(fitsOrElides(hint));
+    QQuickItem* scroll = shown.item("vaultTableScroll");
+    const QRectF seen = scroll->mapRectToScene(QRectF(0, 0, scroll->width(), scroll->height()));
+    const QRectF drawn = hint->mapRectToScene(QRectF((hint->width() - hint->property("contentWidth").toDouble()) / 2, 0,
+                                                     hint->property("contentWidth").toDouble(), hint->height()));
+    EXPECT_TRUE(seen.contains(drawn)) << "the hint lies in the part of the table in sight";
+    shown.loader.expectClean();
+}
+
+// A domain file that cannot be imported is told above the list, which stays.
+TEST_F(VaultViews, AFailedImportIsABannerAboveTheListThatStays)
+{
+    Shown shown(handle(), keyring(), ids::lower(project), 1280, 820);
+    waitForBoard(shown, [&] { return shown.board()->content() == u"ready"_s; });
+    EXPECT_EQ(shown.item("vaultImportError"), nullptr);
+    shown.board()->importDomainsFile(QUrl::fromLocalFile(path(u"missing.csv"_s)));
+    waitForBoard(shown, [&] { return shown.item("vaultImportError") != nullptr; });
+    QQuickItem* banner = shown.item("vaultImportError");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(shown.board()->content(), u"ready"_s);
+    QQuickItem* table = shown.item("vaultTable");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->property("count").toInt(), 4);
+    EXPECT_LE(banner->mapToScene(QPointF(0, banner->height())).y(), table->mapToScene(QPointF(0, 0)).y());
+    QQuickItem* text = findVisual(banner, u"vaultStatusText"_s);
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->property("text").toString().contains(u"could not be opened"_s));
+    EXPECT_TRUE(fitsOrElides(text));
     shown.loader.expectClean();
 }
 

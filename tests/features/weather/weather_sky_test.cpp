@@ -224,10 +224,10 @@ class AtmosphereItemTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        item.setClock([this] { return now; });
         item.setWeatherState(QStringLiteral("ready"));
         item.setVisualKind(QStringLiteral("rain"));
         item.setIsDayValue(true);
-        item.setClock([this] { return now; });
     }
 
     WeatherAtmosphereItem item;
@@ -254,6 +254,7 @@ TEST_F(AtmosphereItemTest, MovesOnlyWhileReadyInFrontWithMotionAndPower)
         {"windowInactive", [](auto& i) { i.setWindowActive(false); }, [](auto& i) { i.setWindowActive(true); }},
         {"reduceMotion", [](auto& i) { i.setReduceMotion(true); }, [](auto& i) { i.setReduceMotion(false); }},
         {"powerSaver", [](auto& i) { i.setLowPower(true); }, [](auto& i) { i.setLowPower(false); }},
+        {"hidden", [](auto& i) { i.setVisible(false); }, [](auto& i) { i.setVisible(true); }},
     };
     for (const Stop& stop : stops) {
         SCOPED_TRACE(stop.name);
@@ -265,6 +266,36 @@ TEST_F(AtmosphereItemTest, MovesOnlyWhileReadyInFrontWithMotionAndPower)
         stop.undo(item);
         EXPECT_TRUE(item.frameTimer().isActive());
     }
+}
+
+// An idle card costs nothing: the sky moves for a while after the weather changes, then rests on the picture it
+// reached (no jump back) with no timer, until the weather changes again.
+TEST_F(AtmosphereItemTest, MovesForAWhileAfterAChangeThenRestsWhereItIs)
+{
+    ASSERT_TRUE(item.animating());
+    now = now.addMSecs(WeatherAtmosphereItem::motionSpanMs - 500);
+    item.nextFrame();
+    EXPECT_TRUE(item.animating());
+    EXPECT_DOUBLE_EQ(item.frame().t, sky::secondsSinceReference(now));
+
+    now = now.addMSecs(1000);
+    const double reached = sky::secondsSinceReference(now);
+    item.nextFrame();
+    EXPECT_FALSE(item.animating());
+    EXPECT_FALSE(item.frameTimer().isActive());
+    EXPECT_FALSE(item.frame().still);
+    EXPECT_DOUBLE_EQ(item.frame().t, reached);
+    now = now.addSecs(600);
+    EXPECT_DOUBLE_EQ(item.frame().t, reached) << "a resting sky does not drift";
+    // Coming to the front again is no change of the weather.
+    item.setWindowActive(false);
+    item.setWindowActive(true);
+    EXPECT_FALSE(item.frameTimer().isActive());
+
+    item.setVisualKind(QStringLiteral("snow"));
+    EXPECT_TRUE(item.animating());
+    EXPECT_TRUE(item.frameTimer().isActive());
+    EXPECT_DOUBLE_EQ(item.frame().t, sky::secondsSinceReference(now));
 }
 
 TEST_F(AtmosphereItemTest, DayComesFromTheWeatherElseFromThePalette)

@@ -162,6 +162,21 @@ TEST(EntityIconLook, AFailedFetchKeepsTheDefaultLookAndALateAnswerIsDropped)
     late(pngBytes(16), std::nullopt);
 }
 
+TEST(EntityIconLook, TheTwelveDefaultIconsAreTwelveDifferentPictures)
+{
+    const QStringList keys = EntityIconPresentation::defaultIconKeys();
+    ASSERT_EQ(keys.size(), 12);
+    QList<QImage> drawn;
+    for (const QString& key : keys) {
+        bool found = false;
+        drawn.append(IconProvider::render(key, Qt::black, 24, &found));
+        EXPECT_TRUE(found) << key.toStdString();
+    }
+    for (qsizetype i = 0; i < drawn.size(); ++i)
+        for (qsizetype j = i + 1; j < drawn.size(); ++j)
+            EXPECT_NE(drawn.at(i), drawn.at(j)) << keys.at(i).toStdString() << " looks like " << keys.at(j).toStdString();
+}
+
 TEST(EntityIconLook, EveryBuiltInSymbolAndFixedSymbolDraws)
 {
     QStringList names = EntityIconPresentation::defaultIconKeys();

@@ -1,11 +1,11 @@
 #include "model/finance/money_format.h"
+#include "model/current_locale.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
 
-#include <QLocale>
-
 #include <limits>
+#include <optional>
 
 namespace yorvane {
 namespace {
@@ -84,11 +84,44 @@ TEST(MoneyFormat, DisplaysMinorUnitsWithTheSignInFront)
 
 TEST(MoneyFormat, DisplaysInTheCurrentLocaleByDefault)
 {
-    const QLocale saved;
-    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    const QString saved = currentLocaleId();
+    setCurrentLocaleId(QStringLiteral("de_DE"));
     const QString text = MoneyFormat::displayMinor(123456, QStringLiteral("EUR"));
-    QLocale::setDefault(saved);
+    setCurrentLocaleId(saved);
     EXPECT_EQ(text, spaced("1.234,56_€"));
+}
+
+TEST(MoneyFormat, ByDefaultFollowsThePersonsLocaleAndSeparatorsNotTheProcess)
+{
+    // Whatever LANG says (C.UTF-8 under the test runner), the person's locale and separators decide.
+    const QLocale saved;
+    QLocale::setDefault(QLocale::c());
+    struct Case {
+        const char* localeId;
+        std::optional<NumberFormatStyle> separators;
+        qint64 amount;
+        const char* currency;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"en_US", NumberFormatStyle::commaDot, 1253500, "USD", "$12,535.00"},
+        {"de_DE", NumberFormatStyle::dotComma, 123456, "EUR", "1.234,56_€"},
+        {"en_US", NumberFormatStyle::spaceComma, 1253500, "USD", "$12 535,00"},
+        {"de_DE", std::nullopt, 123456, "EUR", "1.234,56_€"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.localeId);
+        setCurrentLocale(QString::fromUtf8(c.localeId), c.separators);
+        EXPECT_EQ(MoneyFormat::displayMinor(c.amount, QString::fromUtf8(c.currency)), spaced(c.expected));
+        EXPECT_EQ(currentLocaleId(), QString::fromUtf8(c.localeId));
+    }
+    // An explicit locale is used as it is, without the person's separators.
+    setCurrentLocale(QStringLiteral("en_US"), NumberFormatStyle::dotComma);
+    EXPECT_EQ(MoneyFormat::displayMinor(123456, QStringLiteral("USD"), MoneyFormatSign::none, QStringLiteral("en_US")), QStringLiteral("$1,234.56"));
+    setCurrentLocale({}, NumberFormatStyle::dotComma);
+    EXPECT_EQ(currentLocaleId(), QStringLiteral("en_GB"));
+    EXPECT_EQ(currentNumberFormat(), std::nullopt);
+    QLocale::setDefault(saved);
 }
 
 TEST(MoneyFormat, EditableTextHasExactlyTheCurrencyDigits)

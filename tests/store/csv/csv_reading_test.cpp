@@ -172,10 +172,19 @@ TEST(CsvReading, Amounts)
         {"amount,currency", "12.345,USD", "2 error invalid_amount@amount", 0},
         {"amount,currency", "12.3450,KWD", "2 error invalid_amount@amount", 0},
         {"amount,currency", "\"1,234\",USD", "2 error invalid_amount@amount", 0},
-        // Two separators could mean amounts a thousand times apart.
-        {"amount,currency", "\"1,234.56\",USD", "2 error invalid_amount@amount", 0},
-        {"amount,currency", "\"1.234,56\",EUR", "2 error invalid_amount@amount", 0},
-        {"amount,currency", "1.234.567,USD", "2 error invalid_amount@amount", 0},
+        // Grouping that can only be grouping: one separator before the other, or one written several times.
+        {"amount,currency", "\"1,234.56\",USD", "2 valid", 123456},
+        {"amount,currency", "\"1,250.00\",USD", "2 valid", 125000},
+        {"amount,currency", "\"1.234,56\",EUR", "2 valid", 123456},
+        {"amount,currency", "1.234.567,USD", "2 valid", 123456700},
+        {"amount,currency", "\"12,345,678.9\",USD", "2 valid", 1234567890},
+        {"amount,currency", "\"1,234\",JPY", "2 error invalid_amount@amount", 0},
+        {"amount,currency", "\"1,234.567\",USD", "2 error invalid_amount@amount", 0},
+        {"amount,currency", "\"1,23.4\",USD", "2 error invalid_amount@amount", 0},
+        {"amount,currency", "\"1234,567.8\",USD", "2 error invalid_amount@amount", 0},
+        {"amount,currency", "\"1.2.3,4\",EUR", "2 error invalid_amount@amount", 0},
+        {"amount,currency", "\"1,234.5.6\",USD", "2 error invalid_amount@amount", 0},
+        {"amount,currency", "\",123.45\",USD", "2 error invalid_amount@amount", 0},
         {"amount,currency", "-5,USD", "2 error invalid_amount@amount", 0},
         {"amount,currency", "5.,USD", "2 error invalid_amount@amount", 0},
         {"amount,currency", "abc,USD", "2 error invalid_amount@amount", 0},
@@ -194,7 +203,7 @@ TEST(CsvReading, Amounts)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.header) + " / " + c.row);
-        const auto [report, value] = checkRow(QString(c.header), QString(c.row), requiredAmountMinor);
+        const auto [report, value] = checkRow(QString(c.header), QString(c.row), [](const CsvRowValues& v, RowIssues& i) { return requiredAmountMinor(v, i); });
         EXPECT_EQ(report, c.report);
         EXPECT_EQ(value.isValid() ? value.toLongLong() : 0, c.minor);
     }
@@ -212,8 +221,11 @@ TEST(CsvReading, AmountMessagesNameTheCurrencyRule)
     EXPECT_EQ(messageFor("\"1,000\",USD"), "amount \"1,000\" must have at most 2 decimals for USD.");
     EXPECT_EQ(messageFor("1.5,JPY"), "amount \"1.5\" must be a whole number for JPY.");
     EXPECT_EQ(messageFor("\"1 000,00\",JPY"), "amount \"1 000,00\" must be a whole number for JPY.");
-    EXPECT_EQ(messageFor("\"1,234.56\",USD"),
-              "amount must use one decimal separator and no thousands separators, for example 1234.56.");
+    EXPECT_EQ(messageFor("\"1,23.4\",USD"),
+              "amount \"1,23.4\" has its separators out of place; write it as 1234.56 or 1,234.56.");
+    EXPECT_EQ(messageFor("-25.00,USD"), "amount \"-25.00\" is negative; amounts are written without a sign.");
+    EXPECT_EQ(messageFor("3400.5,JPY"), "amount \"3400.5\" must be a whole number for JPY.");
+    EXPECT_EQ(messageFor("12.3456,KWD"), "amount \"12.3456\" must have at most 3 decimals for KWD.");
     EXPECT_EQ(messageFor("0,USD"), "amount is out of range.");
 }
 

@@ -1,4 +1,5 @@
 #include "local_store_fixture.h"
+#include "model/current_locale.h"
 
 #include "model/finance/finance_catalog_defaults.h"
 #include "store/local/local_finance_cache_store.h"
@@ -8,7 +9,6 @@
 
 #include <QDate>
 #include <QFile>
-#include <QLocale>
 #include <QTimeZone>
 
 #include <thread>
@@ -26,11 +26,11 @@ protected:
     void SetUp() override
     {
         LocalStoreTest::SetUp();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        setCurrentLocaleId(QStringLiteral("en_US"));
     }
     void TearDown() override
     {
-        QLocale::setDefault(QLocale::system());
+        setCurrentLocaleId(QStringLiteral("C"));
         LocalStoreTest::TearDown();
     }
     QString cachePath() const { return LocalFinanceCacheStore::filePathBeside(storePath()); }

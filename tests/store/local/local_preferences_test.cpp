@@ -1,10 +1,10 @@
 #include "store/local/local_preferences_store.h"
+#include "model/current_locale.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>
-#include <QLocale>
 #include <QSettings>
 
 #include <thread>
@@ -18,9 +18,9 @@ protected:
     void SetUp() override
     {
         TempDirTest::SetUp();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        setCurrentLocaleId(QStringLiteral("en_US"));
     }
-    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+    void TearDown() override { setCurrentLocaleId(QStringLiteral("C")); }
     QString file() const { return path(QString("config/local-preferences.ini")); }
     LocalPreferencesStore store() const { return LocalPreferencesStore(file()); }
     static UserProfile profile(const char* email = "Ann@Example.com")

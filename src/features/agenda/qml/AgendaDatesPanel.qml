@@ -159,6 +159,19 @@ ColumnLayout {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: root.model.dayChips
+        // A mouse wheel turns vertically: its turn moves the row sideways (a sideways scroll still does too).
+        WheelHandler {
+            objectName: "agendaDayChipsWheel"
+            target: null
+            acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+            orientation: Qt.Vertical
+            onWheel: event => {
+                const step = event.pixelDelta.y !== 0 ? event.pixelDelta.y : event.angleDelta.y / 120 * 60;
+                const last = Math.max(0, chips.contentWidth - chips.width) + chips.originX;
+                chips.contentX = Math.max(chips.originX, Math.min(last, chips.contentX - step));
+                event.accepted = true;
+            }
+        }
         delegate: AbstractButton {
             id: chip
             required property string key

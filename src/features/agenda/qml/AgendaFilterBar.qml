@@ -71,11 +71,22 @@ Item {
                 Component.onCompleted: root.widestChip = Math.max(root.widestChip, implicitWidth)
                 onClicked: root.model.chooseKind(raw)
 
-                background: YSurface {
-                    kind: YTheme.Control
-                    radius: 9
-                    stroke: true
-                    shadow: false
+                background: Item {
+                    YSurface {
+                        anchors.fill: parent
+                        kind: YTheme.Control
+                        radius: 9
+                        stroke: true
+                        shadow: false
+                    }
+                    // The chosen kind sits on a filled plate.
+                    Rectangle {
+                        objectName: "agendaFilterPlate"
+                        anchors.fill: parent
+                        visible: chip.selected
+                        radius: 9
+                        color: YTheme.selectedFill
+                    }
                 }
                 contentItem: RowLayout {
                     spacing: 7
@@ -85,18 +96,18 @@ Item {
                     YIcon {
                         name: chip.symbol
                         size: 11.5
-                        color: chip.selected ? YTheme.accent : YTheme.textSecondary
+                        color: chip.selected ? YTheme.selectedContent : YTheme.textSecondary
                     }
                     YText {
                         text: chip.title
                         size: 12
                         weight: Font.DemiBold
-                        color: chip.selected ? YTheme.accent : YTheme.textSecondary
+                        color: chip.selected ? YTheme.selectedContent : YTheme.textSecondary
                     }
                     AgendaCountCapsule {
                         count: chip.count
-                        color: YTheme.opacity(YTheme.accentSoft, chip.selected ? 1.0 : 0.55)
-                        textColor: chip.selected ? YTheme.accent : YTheme.textTertiary
+                        color: chip.selected ? YTheme.opacity(YTheme.selectedContent, 0.2) : YTheme.opacity(YTheme.accentSoft, 0.55)
+                        textColor: chip.selected ? YTheme.selectedContent : YTheme.textTertiary
                     }
                     Item {
                         Layout.fillWidth: true

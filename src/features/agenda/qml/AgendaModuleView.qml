@@ -8,7 +8,7 @@ import Yorvane.Localization
 import Yorvane.Agenda
 
 // The Agenda module's screen: title row and controls, then the presentation and the detail card side by side
-// from 1040 wide, one under the other below that. It loads its window once it has a store; a way to an
+// from 1000 wide (the detail area of the smallest window), one under the other below that. It loads its window once it has a store; a way to an
 // item's source record is handed to whoever hosts the screen.
 Item {
     id: root
@@ -39,6 +39,32 @@ Item {
         }
     }
     Component.onCompleted: loadWhenReady()
+
+    // On the next turn, once the picked item's details are laid out.
+    Timer {
+        id: revealing
+        interval: 0
+        onTriggered: root.revealDetails()
+    }
+
+    // Scrolls the page just far enough that the whole detail card is in view (its top, when it is taller than
+    // the page).
+    function revealDetails() {
+        if (!detailCard.visible)
+            return;
+        const page = scroll.contentItem as Flickable;
+        if (!page)
+            return;
+        const top = detailCard.mapToItem(page.contentItem, 0, 0).y;
+        const bottom = top + detailCard.height;
+        const margin = 18;
+        let next = page.contentY;
+        if (bottom + margin > page.contentY + page.height)
+            next = bottom + margin - page.height;
+        if (top - margin < next)
+            next = top - margin;
+        page.contentY = Math.max(0, Math.min(next, page.contentHeight - page.height));
+    }
 
     ScrollView {
         id: scroll
@@ -108,8 +134,11 @@ Item {
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignTop
                     model: root.agendaModel
+                    // Stacked, the details of a picked item would sit below the fold, out of sight.
+                    onItemChosen: if (root.detailWidth === 0) revealing.restart()
                 }
                 AgendaDetailCard {
+                    id: detailCard
                     objectName: "agendaDetail"
                     Layout.fillWidth: root.detailWidth === 0
                     Layout.preferredWidth: root.detailWidth > 0 ? root.detailWidth : -1

@@ -12,6 +12,13 @@ import Yorvane.Agenda
 AgendaCard {
     id: root
 
+    // The person picked an item in one of the presentations.
+    signal itemChosen(string itemId)
+    function choose(itemId: string) {
+        root.model.selectItem(itemId);
+        root.itemChosen(itemId);
+    }
+
     required property AgendaModuleModel model
     readonly property string mode: model.viewMode
 
@@ -85,7 +92,7 @@ AgendaCard {
                 x: 58
                 width: parent.width - 58
                 entry: line.entry
-                onClicked: root.model.selectItem(line.entry.id)
+                onClicked: root.choose(line.entry.id)
             }
             RowLayout {
                 id: anytimeHeading
@@ -113,7 +120,7 @@ AgendaCard {
                 visible: line.kind === "anytimeItem"
                 width: parent.width
                 entry: line.entry
-                onClicked: root.model.selectItem(line.entry.id)
+                onClicked: root.choose(line.entry.id)
             }
         }
     }
@@ -145,7 +152,7 @@ AgendaCard {
             required property agendaGroupEntry modelData
             width: ListView.view.width - 2
             group: modelData
-            onItemSelected: itemId => root.model.selectItem(itemId)
+            onItemSelected: itemId => root.choose(itemId)
         }
     }
 
@@ -173,7 +180,7 @@ AgendaCard {
                 anchors.rightMargin: 8
                 anchors.bottomMargin: 8
                 entry: cell.modelData
-                onClicked: root.model.selectItem(cell.modelData.id)
+                onClicked: root.choose(cell.modelData.id)
             }
         }
     }

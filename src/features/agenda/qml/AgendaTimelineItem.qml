@@ -11,6 +11,7 @@ AbstractButton {
     required property agendaItemEntry entry
     readonly property color tint: YTheme[entry.tint]
 
+    objectName: "agendaItem_" + entry.id
     focusPolicy: Qt.NoFocus
     implicitHeight: 52
 

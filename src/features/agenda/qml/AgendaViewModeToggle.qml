@@ -51,16 +51,14 @@ Item {
                 onClicked: root.chosen(modelData.mode)
                 background: Rectangle {
                     radius: 6
-                    color: modeButton.current ? YTheme.accentSoft : "transparent"
-                    border.width: 1
-                    border.color: modeButton.current ? YTheme.opacity(YTheme.accent, 0.45) : "transparent"
+                    color: modeButton.current ? YTheme.selectedFill : "transparent"
                 }
                 contentItem: Item {
                     YIcon {
                         anchors.centerIn: parent
                         name: modeButton.modelData.symbol
                         size: 11.5
-                        color: modeButton.current ? YTheme.accent : YTheme.textSecondary
+                        color: modeButton.current ? YTheme.selectedContent : YTheme.textSecondary
                     }
                 }
             }

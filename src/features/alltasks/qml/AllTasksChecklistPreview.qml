@@ -94,49 +94,56 @@ ColumnLayout {
         visible: preview.entry.content === "items"
         Layout.fillWidth: true
         spacing: 5
-        // A Column: the lines are made anew with every checklist.
-        Column {
+        // A Column: the lines are made anew with every checklist. The layout sees a slot of the lines' height
+        // only: a Column is as wide as its widest line and the lines take the width the layout gives, so each
+        // pass of the layout would otherwise change what it measures.
+        Item {
             id: checklistLines
             Layout.fillWidth: true
             visible: checklistLineRepeater.count > 0
-            spacing: 5
-            Repeater {
-                id: checklistLineRepeater
-                model: preview.entry.lines
-                delegate: Item {
-                    id: line
-                    required property allTasksChecklistLine modelData
-                    width: checklistLines.width
-                    implicitHeight: lineRow.implicitHeight + 14
-                    YRoundedSurfaceBackground {
-                        anchors.fill: parent
-                        kind: YTheme.Control
-                        radius: 8
-                        stroke: true
-                        lineWidth: 0.6
-                        shadow: false
-                    }
-                    RowLayout {
-                        id: lineRow
-                        x: 9
-                        y: 7
-                        width: line.width - 18
-                        spacing: 8
-                        YIcon {
-                            name: line.modelData.done ? "checkmark.circle.fill" : "circle"
-                            size: 12
-                            color: line.modelData.done ? YTheme.success : YTheme.textTertiary
+            implicitHeight: checklistLineColumn.implicitHeight
+            Column {
+                id: checklistLineColumn
+                width: checklistLines.width
+                spacing: 5
+                Repeater {
+                    id: checklistLineRepeater
+                    model: preview.entry.lines
+                    delegate: Item {
+                        id: line
+                        required property allTasksChecklistLine modelData
+                        width: checklistLines.width
+                        implicitHeight: lineRow.implicitHeight + 14
+                        YRoundedSurfaceBackground {
+                            anchors.fill: parent
+                            kind: YTheme.Control
+                            radius: 8
+                            stroke: true
+                            lineWidth: 0.6
+                            shadow: false
                         }
-                        YText {
-                            Layout.fillWidth: true
-                            text: line.modelData.title
-                            size: 12.2
-                            weight: Font.Medium
-                            font.strikeout: line.modelData.done
-                            color: line.modelData.done ? YTheme.textTertiary
-                                                       : YTheme.opacity(YTheme.textPrimary, YTheme.dark ? 0.76 : 0.94)
-                            maximumLineCount: 1
-                            elide: Text.ElideRight
+                        RowLayout {
+                            id: lineRow
+                            x: 9
+                            y: 7
+                            width: line.width - 18
+                            spacing: 8
+                            YIcon {
+                                name: line.modelData.done ? "checkmark.circle.fill" : "circle"
+                                size: 12
+                                color: line.modelData.done ? YTheme.success : YTheme.textTertiary
+                            }
+                            YText {
+                                Layout.fillWidth: true
+                                text: line.modelData.title
+                                size: 12.2
+                                weight: Font.Medium
+                                font.strikeout: line.modelData.done
+                                color: line.modelData.done ? YTheme.textTertiary
+                                                           : YTheme.opacity(YTheme.textPrimary, YTheme.dark ? 0.76 : 0.94)
+                                maximumLineCount: 1
+                                elide: Text.ElideRight
+                            }
                         }
                     }
                 }

@@ -108,20 +108,28 @@ Item {
         }
     }
 
-    // A Column of the fields, which are made anew with every entry; it shows only while it holds any.
-    component Fields: Column {
+    // A Column of the fields, which are made anew with every entry; it shows only while it holds any. The
+    // layout sees a slot of the fields' height only: a Column is as wide as its widest row, and the rows take
+    // the width the layout gives, so each pass of the layout would otherwise change what it measures.
+    component Fields: Item {
         id: fields
         property alias model: fieldRows.model
+        property alias spacing: fieldColumn.spacing
         Layout.fillWidth: true
         visible: fieldRows.count > 0
-        Repeater {
-            id: fieldRows
-            delegate: AllTasksInspectorField {
-                required property allTasksInspectorField modelData
-                width: fields.width
-                label: modelData.label
-                value: modelData.value
-                systemImage: modelData.symbol
+        implicitHeight: fieldColumn.implicitHeight
+        Column {
+            id: fieldColumn
+            width: fields.width
+            Repeater {
+                id: fieldRows
+                delegate: AllTasksInspectorField {
+                    required property allTasksInspectorField modelData
+                    width: fields.width
+                    label: modelData.label
+                    value: modelData.value
+                    systemImage: modelData.symbol
+                }
             }
         }
     }

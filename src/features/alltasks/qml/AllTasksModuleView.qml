@@ -102,6 +102,16 @@ Item {
     onQuickReminderComposerSignalChanged: {
         screenModel.selectTab("reminders");
         composerModel.expand();
+        // The tab switch may have just made the card: it hears the request, and puts the caret in the
+        // title, once it exists.
+        reminderTitleAsk.restart();
+    }
+    // Each change opens the reminder composer's card with the caret in its title.
+    property int reminderTitleRequests_: 0
+    Timer {
+        id: reminderTitleAsk
+        interval: 0
+        onTriggered: ++root.reminderTitleRequests_
     }
     Connections {
         target: overviewModel
@@ -368,6 +378,7 @@ Item {
                         visible: screenModel.tab === "reminders"
                         Layout.fillWidth: true
                         composer: composerModel
+                        openSignal: root.reminderTitleRequests_
                     }
                     AllTasksReminderGlance {
                         objectName: "reminderGlance"
@@ -420,6 +431,10 @@ Item {
                                 implicitHeight: 34
                                 implicitWidth: implicitContentWidth + 24
                                 focusPolicy: Qt.NoFocus
+                                hoverEnabled: true
+                                ToolTip.visible: hovered
+                                ToolTip.delay: 600
+                                ToolTip.text: Loc.t("Extend the Reminders window by 30 days without requesting an unbounded future range.")
                                 onClicked: screenModel.extendWindow()
                                 background: Rectangle {
                                     radius: 8
@@ -433,8 +448,18 @@ Item {
                                     Row {
                                         anchors.centerIn: parent
                                         spacing: 7
+                                        // While the longer window loads, a spinner stands where the symbol was.
+                                        BusyIndicator {
+                                            objectName: "loadMoreRemindersSpinner"
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            visible: overviewModel.isLoading
+                                            running: visible
+                                            implicitWidth: 14
+                                            implicitHeight: 14
+                                        }
                                         YIcon {
                                             anchors.verticalCenter: parent.verticalCenter
+                                            visible: !overviewModel.isLoading
                                             name: "calendar.badge.plus"
                                             size: 11
                                             color: YTheme.accent

@@ -470,9 +470,9 @@ Item {
         Item {
             objectName: "stateCell"
             visible: row.entry.tab !== "personal"
-            Layout.preferredWidth: row.stateWidth
+            // The pill keeps its whole word: a longer state widens the cell, taken from the title's share.
+            Layout.preferredWidth: statePill.visible ? Math.max(row.stateWidth, statePill.width) : row.stateWidth
             Layout.fillHeight: true
-            clip: true
             ToolTip.visible: stateHover.hovered && row.cellsCompact && row.entry.stateText.length > 0
             ToolTip.delay: 600
             ToolTip.text: row.entry.stateHelp
@@ -489,17 +489,18 @@ Item {
             }
             Rectangle {
                 id: statePill
+                objectName: "statePill"
                 visible: !row.cellsCompact && row.entry.stateText.length > 0
                 anchors.verticalCenter: parent.verticalCenter
                 readonly property color tint: row.token(row.entry.stateTint)
-                width: Math.min(parent.width, stateLabel.implicitWidth + 14)
+                width: stateLabel.implicitWidth + 14
                 height: 20
                 radius: height / 2
                 color: YTheme.opacity(tint, 0.13)
                 YText {
                     id: stateLabel
+                    objectName: "stateLabel"
                     anchors.centerIn: parent
-                    width: Math.min(implicitWidth, statePill.parent.width - 14)
                     text: row.entry.stateText
                     size: 10.5
                     weight: Font.Bold

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Kit
 import Yorvane.Localization
@@ -49,57 +48,83 @@ Item {
         }
     }
 
-    ColumnLayout {
+    TaskDetailPanel {
+        id: detail
+        objectName: "bridgeDetailPanel"
         anchors.fill: parent
-        spacing: 8
+        visible: detail.panel.hasTask
+        board: boardModel
+        // The panel fills its fields when it gets its task: not before the board holds it.
+        taskId: bridge.loaded ? bridge.taskId : ""
+        surfaceStyle: "card"
+    }
 
-        RowLayout {
-            Layout.fillWidth: true
-            Item { Layout.fillWidth: true }
-            AbstractButton {
-                objectName: "closeTaskPanelButton"
-                focusPolicy: Qt.NoFocus
-                implicitWidth: 24
-                implicitHeight: 24
-                Accessible.name: Loc.t("Close")
-                onClicked: bridge.closeRequested()
-                background: Rectangle {
-                    radius: 12
-                    color: YTheme.controlSurface
-                    border.width: 0.6
-                    border.color: YTheme.border
-                }
-                contentItem: Item {
-                    YIcon { anchors.centerIn: parent; name: "xmark"; size: 9; color: YTheme.textTertiary }
-                }
+    // While there is no task to show: the read under way, its error, or the task gone. The panel brings its
+    // own close button; this one is there only while the panel is not.
+    YSurface {
+        objectName: "taskBridgePlaceholder"
+        anchors.fill: parent
+        visible: !detail.visible
+        kind: YTheme.Card
+        radius: 14
+        stroke: true
+        shadow: false
+
+        AbstractButton {
+            objectName: "closeTaskPanelButton"
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: 12
+            focusPolicy: Qt.NoFocus
+            implicitWidth: 24
+            implicitHeight: 24
+            hoverEnabled: true
+            Accessible.name: Loc.t("Close")
+            ToolTip.visible: hovered
+            ToolTip.delay: 600
+            ToolTip.text: Loc.t("Close")
+            onClicked: bridge.closeRequested()
+            background: Rectangle {
+                radius: 12
+                color: YTheme.controlSurface
+                border.width: 0.6
+                border.color: YTheme.border
+            }
+            contentItem: Item {
+                YIcon { anchors.centerIn: parent; name: "xmark"; size: 9; color: YTheme.textTertiary }
             }
         }
 
-        Item {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-
-            TaskDetailPanel {
-                id: detail
-                objectName: "bridgeDetailPanel"
-                anchors.fill: parent
-                visible: !bridge.missing && boardModel.errorMessage.length === 0
-                board: boardModel
-                // The panel fills its fields when it gets its task: not before the board holds it.
-                taskId: bridge.loaded ? bridge.taskId : ""
-                surfaceStyle: "card"
-            }
+        Column {
+            objectName: "taskBridgeState"
+            anchors.centerIn: parent
+            width: parent.width - 36
+            spacing: 10
             BusyIndicator {
-                anchors.centerIn: parent
-                visible: boardModel.isLoading && !detail.panel.hasTask
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: boardModel.isLoading
                 running: visible
+                implicitWidth: 24
+                implicitHeight: 24
             }
-            EmptyState {
+            YIcon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: !boardModel.isLoading
+                name: boardModel.errorMessage.length > 0 ? "exclamationmark.triangle" : "checklist"
+                size: 18
+                color: boardModel.errorMessage.length > 0 ? YTheme.danger : YTheme.textTertiary
+            }
+            YText {
                 objectName: "taskBridgeMessage"
-                anchors.fill: parent
-                visible: bridge.missing || boardModel.errorMessage.length > 0
-                systemImage: "exclamationmark.triangle"
-                title: boardModel.errorMessage.length > 0 ? Loc.t(boardModel.errorMessage) : Loc.t("Task detail could not be found.")
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                size: 12
+                weight: Font.Medium
+                color: boardModel.isLoading ? YTheme.textTertiary : YTheme.textSecondary
+                text: boardModel.isLoading ? Loc.t("Loading task")
+                      : boardModel.errorMessage.length > 0 ? Loc.t(boardModel.errorMessage)
+                      : bridge.missing ? Loc.t("Task detail could not be found.") : ""
             }
         }
     }

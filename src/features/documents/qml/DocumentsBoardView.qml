@@ -29,6 +29,15 @@ Item {
         projectMode: root.projectMode
         languageCode: Loc.languageCode
     }
+    // Every board of this account keeps its downloaded copies and thumbnails in the account's own folder.
+    Binding {
+        target: root.board
+        property: "accountScope"
+        value: DocumentsAccount.scope
+    }
+    // Nothing to show yet while the first list is on its way: a placeholder stands in for the cards and the
+    // library, so that an empty library is never shown before the store answered.
+    readonly property bool showsLoading: root.board.isLoading && root.board.isEmpty
     // The three-pane library needs the rail, a centre column of 600, the inspector of 324 and their gaps.
     readonly property bool inspectorBeside: library.width >= rail.implicitWidth + 14 + 600 + 14 + 324
 
@@ -49,13 +58,20 @@ Item {
     // the browser).
     // Read again whenever the board publishes.
     readonly property var metricCards: root.board.totalCount >= 0 ? DocumentsPresentation.metricCards(root.board) : []
-    readonly property real libraryMinimumHeight: root.board.isInspectorVisible && !root.inspectorBeside ? 800 : 420
+    // The toolbar, the browser with room for two rows of cards, and under it, when it does not fit beside,
+    // the inspector with room for all of its content.
+    readonly property bool inspectorStacked: root.board.isInspectorVisible && !root.inspectorBeside
+    readonly property real libraryMinimumHeight: toolbar.implicitHeight + 12 + browser.minimumHeight
+                                                 + (root.inspectorStacked ? 12 + inspectorBelow.Layout.preferredHeight : 0)
     Flickable {
         id: page
         anchors.fill: parent
         contentWidth: Math.max(width, rail.implicitWidth + 14 + 600 + 2 * root.contentPadding)
-        contentHeight: Math.max(height, header.implicitHeight + (banner.visible ? banner.implicitHeight + 12 : 0)
-                                        + metrics.implicitHeight + root.libraryMinimumHeight + 2 * 12 + 24)
+        contentHeight: Math.max(height, header.implicitHeight + 12
+                                        + (root.showsLoading ? loadingPlaceholder.Layout.minimumHeight
+                                                             : (banner.visible ? banner.implicitHeight + 12 : 0)
+                                                               + metrics.implicitHeight + 12 + root.libraryMinimumHeight)
+                                        + 24)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         ScrollBar.vertical: ScrollBar {}
@@ -78,10 +94,32 @@ Item {
         }
 
         Item {
+            id: loadingPlaceholder
+            objectName: "loadingPlaceholder"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: 320
+            visible: root.showsLoading
+            Column {
+                anchors.centerIn: parent
+                spacing: 10
+                BusyIndicator {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    running: loadingPlaceholder.visible
+                }
+                YText {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: Loc.t("Loading documents")
+                    color: YTheme.textSecondary
+                }
+            }
+        }
+
+        Item {
             id: banner
             objectName: "errorBanner"
             Layout.fillWidth: true
-            visible: root.board.errorMessage.length > 0
+            visible: !root.showsLoading && root.board.errorMessage.length > 0
             implicitHeight: bannerRow.implicitHeight + 24
             YRoundedSurfaceBackground {
                 anchors.fill: parent
@@ -108,6 +146,21 @@ Item {
                     color: YTheme.textSecondary
                     wrapMode: Text.Wrap
                 }
+                // When no file manager showed a file: its path, to find it another way.
+                YButton {
+                    id: copyPath
+                    objectName: "copyPathButton"
+                    property string copiedPath
+                    visible: root.board.unrevealedPath.length > 0
+                    text: copyPath.copiedPath.length > 0 && copyPath.copiedPath === root.board.unrevealedPath
+                          ? Loc.t("Path Copied") : Loc.t("Copy Path")
+                    variant: YButtonStyle.Secondary
+                    controlSize: YButtonStyle.Small
+                    onClicked: {
+                        root.board.copyUnrevealedPath();
+                        copyPath.copiedPath = root.board.unrevealedPath;
+                    }
+                }
                 YButton {
                     objectName: "retryButton"
                     text: Loc.t("Retry")
@@ -122,6 +175,7 @@ Item {
             id: metrics
             objectName: "docsMetrics"
             Layout.fillWidth: true
+            visible: !root.showsLoading
             spacing: 12
             // Always four cards, made once: their values change, the cards stay.
             Repeater {
@@ -138,9 +192,11 @@ Item {
         // Sources, the centre column and the inspector beside it when they fit, else under the browser.
         RowLayout {
             id: library
+            objectName: "library"
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.minimumHeight: root.libraryMinimumHeight
+            visible: !root.showsLoading
             spacing: 14
 
             DocumentsSourceRail {
@@ -156,21 +212,25 @@ Item {
                 Layout.minimumWidth: 600
                 spacing: 12
                 DocumentsToolbar {
+                    id: toolbar
                     objectName: "toolbar"
                     Layout.fillWidth: true
                     board: root.board
                 }
                 DocumentsLibraryBrowser {
+                    id: browser
                     objectName: "browser"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     board: root.board
                 }
                 DocumentsInspector {
+                    id: inspectorBelow
                     objectName: "inspectorBelow"
                     Layout.fillWidth: true
-                    Layout.preferredHeight: 360
-                    visible: root.board.isInspectorVisible && !root.inspectorBeside
+                    // Under the browser the board scrolls, not the inspector: it takes the height of all it holds.
+                    Layout.preferredHeight: Math.min(Math.max(360, implicitHeight), 900)
+                    visible: root.inspectorStacked
                     board: root.board
                 }
             }
@@ -188,14 +248,15 @@ Item {
     FileDialog {
         id: uploadDialog
         objectName: "uploadDialog"
-        title: root.board.isLocalProject ? Loc.t("Add Local File") : Loc.t("Upload File")
+        // The sentence says where the file goes: copied into this computer's project storage or uploaded.
+        title: root.board.uploadPanelMessage
         fileMode: FileDialog.OpenFile
         onAccepted: root.board.upload(selectedFile)
     }
     FolderDialog {
         id: folderDialog
         objectName: "folderDialog"
-        title: Loc.t("Add Local Folder")
+        title: root.board.linkPanelMessage
         onAccepted: root.board.linkFolder(selectedFolder)
     }
 
@@ -223,6 +284,10 @@ Item {
         id: renameSheet
         objectName: "renameSheet"
         visible: root.board.renameTargetId.length > 0
+        onOpened: {
+            renameField.forceActiveFocus();
+            renameField.selectAll();
+        }
         onClosed: if (root.board.renameTargetId.length > 0) root.board.cancelRename()
         ColumnLayout {
             width: parent.width
@@ -233,11 +298,17 @@ Item {
                 weight: Font.DemiBold
             }
             TextField {
+                id: renameField
                 objectName: "renameField"
                 Layout.fillWidth: true
+                placeholderText: Loc.t("Name")
                 text: root.board.renameDraft
                 onTextEdited: root.board.renameDraft = text
-                onAccepted: root.board.saveRename()
+                // Return saves what the field shows, whatever reached the draft before.
+                onAccepted: {
+                    root.board.renameDraft = text;
+                    root.board.saveRename();
+                }
             }
             RowLayout {
                 Layout.fillWidth: true

@@ -42,11 +42,28 @@ YSurface {
         }
     }
 
+    // The titles of the card's rows share one column, as wide as the widest title (within a third of the card).
+    readonly property real titleColumnWidth: {
+        let widest = 74;
+        for (const row of root.rows)
+            widest = Math.max(widest, Math.ceil(titleMetrics.advanceWidth(Loc.t(row.title))) + 1);
+        return Math.min(widest, Math.max(74, card.width / 3));
+    }
+
     kind: YTheme.Card
     radius: 14
     shadow: true
+    // All it holds: a host that scrolls gives it this much and its own list never has to scroll.
+    implicitHeight: layout.implicitHeight
+
+    FontMetrics {
+        id: titleMetrics
+        font.family: YTheme.fontFamily
+        font.pointSize: YTheme.pt(11.5)
+    }
 
     ColumnLayout {
+        id: layout
         anchors.fill: parent
         spacing: 0
 
@@ -143,6 +160,7 @@ YSurface {
 
         ScrollView {
             id: scroll
+            objectName: "inspectorScroll"
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: root.hasItem
@@ -193,23 +211,30 @@ YSurface {
                                 width: card.width
                                 spacing: 10
                                 YText {
-                                    Layout.preferredWidth: 74
+                                    objectName: "inspectorRowTitle"
+                                    Layout.preferredWidth: root.titleColumnWidth
                                     Layout.alignment: Qt.AlignTop
                                     text: Loc.t(detail.modelData.title)
                                     size: 11.5
                                     color: YTheme.textTertiary
                                     elide: Text.ElideRight
                                 }
-                                TextEdit {
+                                // At most two lines; the whole value shows while the pointer rests on it.
+                                YText {
+                                    id: value
+                                    objectName: "inspectorRowValue"
                                     Layout.fillWidth: true
-                                    readOnly: true
-                                    selectByMouse: true
                                     text: detail.modelData.translate ? Loc.t(detail.modelData.value) : detail.modelData.value
-                                    font.pointSize: YTheme.pt(11.5)
-                                    font.family: YTheme.fontFamily
-                                    font.weight: Font.Medium
-                                    color: YTheme.textPrimary
-                                    wrapMode: TextEdit.Wrap
+                                    size: 11.5
+                                    weight: Font.Medium
+                                    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                                    maximumLineCount: 2
+                                    elide: Text.ElideRight
+                                    HoverHandler { id: valueHover }
+                                    YTextTip {
+                                        shown: value.truncated && valueHover.hovered
+                                        text: value.text
+                                    }
                                 }
                             }
                         }

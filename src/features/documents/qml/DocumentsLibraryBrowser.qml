@@ -23,6 +23,9 @@ YSurface {
     readonly property real pictureHeight: root.gallery ? DocumentsPresentation.galleryPictureHeight(root.board.gridSize)
                                                        : DocumentsPresentation.gridPictureHeight(root.board.gridSize)
 
+    // The header, its divider and an item area with room for two rows of cards.
+    readonly property real minimumHeight: browserHeader.implicitHeight + 24 + 1 + itemArea.Layout.minimumHeight
+
     kind: YTheme.Card
     radius: 14
     shadow: false
@@ -32,6 +35,7 @@ YSurface {
         spacing: 0
 
         RowLayout {
+            id: browserHeader
             Layout.fillWidth: true
             Layout.leftMargin: 14
             Layout.rightMargin: 14
@@ -81,9 +85,10 @@ YSurface {
             color: YTheme.divider
         }
         Item {
+            id: itemArea
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.minimumHeight: 240
+            Layout.minimumHeight: 420
 
             EmptyState {
                 objectName: "libraryEmpty"

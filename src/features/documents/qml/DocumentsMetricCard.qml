@@ -52,14 +52,22 @@ YSurface {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 8
+                // On a narrow card the title gives way first, then the badge: both end in "…" rather than run
+                // past the card's edge.
                 YText {
+                    objectName: "metricTitle"
+                    Layout.preferredWidth: implicitWidth
+                    Layout.minimumWidth: 0
                     text: Loc.t(root.card.title).toUpperCase()
                     size: 10
                     weight: Font.Bold
                     color: YTheme.textTertiary
+                    elide: Text.ElideRight
                 }
                 Item {
                     Layout.preferredWidth: badge.implicitWidth + 12
+                    Layout.maximumWidth: badge.implicitWidth + 12
+                    Layout.minimumWidth: Math.min(badge.implicitWidth + 12, 28)
                     Layout.preferredHeight: 17
                     Rectangle {
                         anchors.fill: parent
@@ -70,13 +78,18 @@ YSurface {
                     }
                     YText {
                         id: badge
+                        objectName: "metricBadge"
                         anchors.centerIn: parent
+                        width: Math.min(implicitWidth, parent.width - 8)
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
                         text: Loc.t(root.card.badge).toUpperCase()
                         size: 8.8
                         weight: Font.Bold
                         color: root.tint
                     }
                 }
+                Item { Layout.fillWidth: true }
             }
             YText {
                 objectName: "metricValue"

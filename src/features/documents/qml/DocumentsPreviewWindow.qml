@@ -31,36 +31,90 @@ Window {
         spacing: YTheme.spaceM
 
         RowLayout {
+            id: titleRow
             Layout.fillWidth: true
             spacing: YTheme.spaceM
             YText {
+                objectName: "previewTitle"
                 Layout.fillWidth: true
                 text: root.previewer.title
                 size: YTheme.textHeading
                 weight: Font.DemiBold
                 elide: Text.ElideMiddle
             }
-            YButton {
-                objectName: "reveal"
-                text: Loc.t("Show in file manager")
-                variant: YButtonStyle.Secondary
-                controlSize: YButtonStyle.Small
-                onClicked: root.previewer.revealInFileManager()
+            // The buttons in a row of their own: a layout made in a hidden window does not place a child that
+            // turns visible as the window first shows, while this row's width follows its buttons.
+            Row {
+                spacing: YTheme.spaceM
+                YButton {
+                    objectName: "reveal"
+                    text: Loc.t("Show in file manager")
+                    variant: YButtonStyle.Secondary
+                    controlSize: YButtonStyle.Small
+                    onClicked: root.previewer.revealInFileManager()
+                }
+                YButton {
+                    objectName: "openExternally"
+                    visible: root.previewer.canOpenWithDefaultApplication
+                    text: Loc.t("Open with default application")
+                    variant: YButtonStyle.Secondary
+                    controlSize: YButtonStyle.Small
+                    onClicked: root.previewer.openWithDefaultApplication()
+                }
+                YButton {
+                    objectName: "close"
+                    text: Loc.t("Close")
+                    variant: YButtonStyle.Primary
+                    controlSize: YButtonStyle.Small
+                    onClicked: root.previewer.close()
+                }
             }
-            YButton {
-                objectName: "openExternally"
-                visible: root.previewer.canOpenWithDefaultApplication
-                text: Loc.t("Open with default application")
-                variant: YButtonStyle.Secondary
-                controlSize: YButtonStyle.Small
-                onClicked: root.previewer.openWithDefaultApplication()
+        }
+
+        // No file manager showed the file: the person may copy its path instead.
+        Item {
+            objectName: "unrevealedNotice"
+            Layout.fillWidth: true
+            implicitHeight: noticeRow.implicitHeight + 2 * YTheme.spaceM
+            visible: root.previewer.unrevealedPath.length > 0
+            YRoundedSurfaceBackground {
+                anchors.fill: parent
+                kind: YTheme.Control
+                radius: 8
+                stroke: true
+                lineWidth: 0.6
             }
-            YButton {
-                objectName: "close"
-                text: Loc.t("Close")
-                variant: YButtonStyle.Primary
-                controlSize: YButtonStyle.Small
-                onClicked: root.previewer.close()
+            RowLayout {
+                id: noticeRow
+                anchors.fill: parent
+                anchors.margins: YTheme.spaceM
+                spacing: YTheme.spaceM
+                YIcon {
+                    name: "exclamationmark.triangle"
+                    size: 12
+                    color: YTheme.warning
+                }
+                YText {
+                    Layout.fillWidth: true
+                    text: Loc.t("No file manager on this computer could show “%1”. Copy its path to find it yourself.")
+                          .replace("%1", root.previewer.title)
+                    size: 12
+                    color: YTheme.textSecondary
+                    wrapMode: Text.Wrap
+                }
+                YButton {
+                    id: copyPath
+                    objectName: "copyPathButton"
+                    property string copiedPath
+                    text: copyPath.copiedPath.length > 0 && copyPath.copiedPath === root.previewer.unrevealedPath
+                          ? Loc.t("Path Copied") : Loc.t("Copy Path")
+                    variant: YButtonStyle.Secondary
+                    controlSize: YButtonStyle.Small
+                    onClicked: {
+                        root.previewer.copyUnrevealedPath();
+                        copyPath.copiedPath = root.previewer.unrevealedPath;
+                    }
+                }
             }
         }
 

@@ -307,6 +307,13 @@ Item {
                 error: Loc.t(screenModel.exportErrorMessage)
                 onRetry: root.startExport()
             }
+            FinanceImportReportCard {
+                objectName: "importReport"
+                visible: screenModel.importReport.shown
+                Layout.fillWidth: true
+                report: screenModel.importReport
+                onDismissed: screenModel.dismissImportReport()
+            }
             FinanceMessageStrip {
                 objectName: "financeMessages"
                 visible: (screenModel.section === "overview" || screenModel.section === "income" || screenModel.section === "expenses")

@@ -67,7 +67,7 @@ ScrollView {
                 }
                 YText {
                     Layout.fillWidth: true
-                    text: Loc.t("Records, subscription occurrences, and contract-backed movements for this month.")
+                    text: Loc.t("Records, subscription payments and investment movements of this month.")
                     size: 12
                     weight: Font.Medium
                     color: YTheme.textTertiary
@@ -123,6 +123,7 @@ ScrollView {
         MonthSection {
             objectName: "monthIncomeSection"
             title: Loc.t("Income records")
+            countOneText: Loc.t("1 row")
             countText: Loc.t("%1 rows")
             lines: root.screen.monthIncomeLines
             emptyImage: "tray"
@@ -132,6 +133,7 @@ ScrollView {
         MonthSection {
             objectName: "monthExpenseSection"
             title: Loc.t("Expense records")
+            countOneText: Loc.t("1 row")
             countText: Loc.t("%1 rows")
             lines: root.screen.monthExpenseLines
             emptyImage: "tray"
@@ -141,7 +143,8 @@ ScrollView {
         MonthSection {
             objectName: "monthPaymentSection"
             title: Loc.t("Subscription payments")
-            countText: Loc.t("%1 occurrences")
+            countOneText: Loc.t("1 payment")
+            countText: Loc.t("%1 payments")
             lines: root.screen.monthPaymentLines
             emptyImage: "calendar.badge.clock"
             emptyTitle: Loc.t("No subscription occurrences")
@@ -151,10 +154,11 @@ ScrollView {
             objectName: "monthHoldingSection"
             visible: root.screen.isPersonal
             title: Loc.t("Investment holdings")
+            countOneText: Loc.t("1 active")
             countText: Loc.t("%1 active")
             lines: root.screen.monthHoldingLines
             emptyImage: "chart.xyaxis.line"
-            emptyTitle: Loc.t("No contract-backed investment purchases")
+            emptyTitle: Loc.t("No investment purchases")
             emptyMessage: Loc.t("Open Savings & Investments and select a holding to see buy and sell movement history.")
         }
 
@@ -193,6 +197,8 @@ ScrollView {
 
         property string title
         property string countText
+        // The count of one, where the language says it apart ("1 row", not "1 rows").
+        property string countOneText: countText
         property var lines
         property string emptyImage
         property string emptyTitle
@@ -213,7 +219,8 @@ ScrollView {
                 objectName: "sectionHeader"
                 Layout.fillWidth: true
                 title: section.title
-                subtitle: section.countText.arg(rows.count)
+                subtitle: rows.count === 1 && section.countOneText !== section.countText ? section.countOneText
+                                                                                          : section.countText.arg(rows.count)
             }
             Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: YTheme.divider }
             // A Column: the rows are made anew with every publish.

@@ -61,16 +61,20 @@ ColumnLayout {
 
     GridLayout {
         id: primaryCards
-        readonly property bool sideBySide: width >= 430 + 14 + 330
+        // Side by side only while the cash flow keeps all it needs beside the ranked expenses.
+        readonly property bool sideBySide: width >= trendCard.implicitWidth + 14 + 330
         Layout.fillWidth: true
         columns: sideBySide ? 2 : 1
         columnSpacing: 14
         rowSpacing: 14
         FinanceTrendCard {
+            id: trendCard
             objectName: "trendCard"
             Layout.fillWidth: true
-            Layout.minimumWidth: primaryCards.sideBySide ? 430 : 0
-            Layout.preferredHeight: 318
+            Layout.minimumWidth: primaryCards.sideBySide ? implicitWidth : 0
+            // Beside Top expenses both grow to the taller one; five expenses do not fit the usual height.
+            Layout.preferredHeight: primaryCards.sideBySide ? Math.max(implicitHeight, topItemsCard.implicitHeight)
+                                                            : implicitHeight
             buckets: panelModel.trendBuckets
             rows: panelModel.trendRows
             maxValue: panelModel.trendMaxValue
@@ -80,10 +84,12 @@ ColumnLayout {
             periodLabel: panelModel.trendPeriodLabel
         }
         FinanceTopItemsCard {
+            id: topItemsCard
             objectName: "topItemsCard"
             Layout.fillWidth: !primaryCards.sideBySide
             Layout.preferredWidth: primaryCards.sideBySide ? 330 : -1
-            Layout.preferredHeight: 318
+            Layout.preferredHeight: primaryCards.sideBySide ? Math.max(318, implicitHeight, trendCard.implicitHeight)
+                                                            : Math.max(318, implicitHeight)
             items: panelModel.topItems
             currency: panelModel.currency
         }

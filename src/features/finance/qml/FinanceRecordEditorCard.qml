@@ -102,7 +102,7 @@ Item {
                     Layout.preferredWidth: 176
                     title: Loc.t("Date")
                     selection: root.board.draftDate
-                    helpText: Loc.t("Finance records currently save a local date. A persistent time field is not in the backend contract yet.")
+                    helpText: Loc.t("A record keeps its day, not a time of day.")
                     onSelectionEdited: value => root.board.draftDate = value
                 }
                 AbstractButton {
@@ -229,6 +229,17 @@ Item {
                     contentItem: YIcon { name: "xmark"; size: 11; color: YTheme.textSecondary }
                 }
                 Item { Layout.fillWidth: true }
+            }
+            // Why Save stays off for the typed amount, right under the row that holds it.
+            YText {
+                objectName: "amountProblemText"
+                visible: text.length > 0
+                Layout.leftMargin: 232
+                Layout.maximumWidth: 520
+                text: root.board.draftAmountProblem
+                size: 11
+                color: YTheme.warning
+                wrapMode: Text.Wrap
             }
             RowLayout {
                 objectName: "historyHint"

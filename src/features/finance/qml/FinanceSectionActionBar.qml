@@ -52,7 +52,7 @@ Item {
                 onClicked: root.exportRequested()
                 ToolTip.visible: hovered
                 ToolTip.delay: 600
-                ToolTip.text: Loc.t("Supported export is JSON snapshot for finance and subscriptions. CSV export is not in the current backend contract.")
+                ToolTip.text: Loc.t("Exports the finance records and subscriptions as a JSON file.")
             }
             // A disabled button hears no hover: its reason is shown from above it.
             MouseArea {

@@ -18,8 +18,9 @@ Item {
     property bool netNegative: false
     property string periodLabel
 
-    implicitWidth: 430
-    implicitHeight: 318
+    // At least the card's usual size, more when the header or the chart need it (a long net, the narrow form).
+    implicitWidth: Math.max(430, trendContent.implicitWidth + 28)
+    implicitHeight: Math.max(318, trendContent.implicitHeight + 28)
 
     YSurface {
         anchors.fill: parent
@@ -27,6 +28,7 @@ Item {
         radius: 14
     }
     ColumnLayout {
+        id: trendContent
         anchors.fill: parent
         anchors.margins: 14
         spacing: 14

@@ -113,8 +113,8 @@ AbstractButton {
                             objectName: "nextText"
                             anchors.verticalCenter: parent.verticalCenter
                             text: root.subscription
-                                  ? Loc.t("Next") + " " + (root.displayDate === "No bill date" ? Loc.t(root.displayDate) : root.displayDate)
-                                    + " \u00b7 " + Loc.t(SubscriptionRowPresentation.intervalLabel(root.subscription))
+                                  ? (root.displayDate === "No bill date" ? Loc.t(root.displayDate) : Loc.t("Next") + " " + root.displayDate)
+                                    + " \u00b7 " + SubscriptionRowPresentation.intervalLabel(root.subscription, Loc.languageCode)
                                   : ""
                             size: 10.7
                             weight: Font.Medium
@@ -242,9 +242,11 @@ AbstractButton {
                                 onTriggered: root.occurrenceStatusRequested(root.occurrence, "pending")
                             }
                             MenuItem {
-                                // A paid payment is never paid again.
+                                // A paid payment is never paid again, and the item looks it.
+                                objectName: "setPaidItem"
                                 text: Loc.t("Set Paid")
                                 enabled: root.occurrence !== null && root.occurrence.status !== "paid"
+                                opacity: enabled ? 1 : 0.45
                                 onTriggered: root.occurrenceStatusRequested(root.occurrence, "paid")
                             }
                             MenuItem {

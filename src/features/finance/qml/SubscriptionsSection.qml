@@ -48,7 +48,8 @@ ColumnLayout {
         spacing: 10
         Repeater {
             model: SubscriptionRowPresentation.totalCards(root.board.monthlyTotals, root.board.activeCount,
-                                                          root.board.isLoading, root.board.draftCurrency)
+                                                          root.board.isLoading, root.board.draftCurrency,
+                                                          Loc.localePreferences.currency.rawValue)
             delegate: FinanceTotalCard {
                 required property var modelData
                 objectName: "totalCard"

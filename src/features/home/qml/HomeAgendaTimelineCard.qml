@@ -199,6 +199,13 @@ HomeCardFrame {
                 }
                 ToolTip.visible: blockHover.hovered
                 ToolTip.text: block.title
+                // An opaque base under the tint: the hour lines stop at the block instead of crossing its title.
+                Rectangle {
+                    objectName: "timelineBlockBase"
+                    anchors.fill: parent
+                    radius: 8
+                    color: YTheme.popupSurface
+                }
                 Rectangle {
                     anchors.fill: parent
                     radius: 8

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
 
-// A home card: icon, title and an accessory in the header, the body, and a footer pinned to the bottom. The
+// A home card: icon, title and an accessory in the header, a subtitle under it, the body, and a footer pinned to the bottom. The
 // accessory and footer are items of the card that declares them (not components made elsewhere), so the
 // cards' delegates may keep to their own file's names.
 Item {
@@ -37,42 +37,57 @@ Item {
         anchors.margins: frame.padding
         spacing: YTheme.spaceXl
 
-        RowLayout {
+        // The header line, and the subtitle under it rather than squeezed beside the title.
+        ColumnLayout {
             Layout.fillWidth: true
-            Layout.preferredHeight: YTheme.cardHeaderHeight
-            spacing: YTheme.spaceL
-            YIcon {
-                name: frame.icon
-                size: YTheme.iconCard
-                color: frame.iconTint
-            }
-            // The last text takes the free width and gives way (elided) before the accessory does.
-            YText {
-                Layout.fillWidth: frame.subtitle.length === 0
-                text: Loc.t(frame.title)
-                size: YTheme.textCardTitle
-                weight: Font.DemiBold
-                elide: Text.ElideRight
-            }
-            YText {
+            spacing: YTheme.spaceXxs
+
+            RowLayout {
                 Layout.fillWidth: true
-                Layout.minimumWidth: 0
-                Layout.preferredWidth: implicitWidth
+                Layout.preferredHeight: YTheme.cardHeaderHeight
+                spacing: YTheme.spaceL
+                YIcon {
+                    id: headerIcon
+                    name: frame.icon
+                    size: YTheme.iconCard
+                    color: frame.iconTint
+                }
+                // The title takes the free width and gives way (elided) before the accessory does.
+                YText {
+                    Layout.fillWidth: true
+                    text: Loc.t(frame.title)
+                    size: YTheme.textCardTitle
+                    weight: Font.DemiBold
+                    elide: Text.ElideRight
+                }
+                Row {
+                    id: accessoryBox
+                }
+            }
+            YText {
+                objectName: "cardSubtitle"
+                Layout.fillWidth: true
+                Layout.leftMargin: headerIcon.width + YTheme.spaceL
                 visible: frame.subtitle.length > 0
                 text: Loc.t(frame.subtitle)
                 size: 11
                 color: YTheme.textTertiary
                 elide: Text.ElideRight
             }
-            Row {
-                id: accessoryBox
-            }
         }
 
-        ColumnLayout {
-            id: body
+        // The body lays itself out on its own, in a slot as wide as the card: its rows are made anew with each
+        // publish and take the width they are given, so inside the card's own layout every pass of that layout
+        // would change what it measures and it would never settle.
+        Item {
+            id: bodySlot
             Layout.fillWidth: true
-            spacing: YTheme.spaceM
+            implicitHeight: body.implicitHeight
+            ColumnLayout {
+                id: body
+                width: bodySlot.width
+                spacing: YTheme.spaceM
+            }
         }
 
         Item {

@@ -66,12 +66,15 @@ Item {
     // A place for a card in one arrangement: the card is drawn in it while the arrangement is in force, and it
     // is as tall as the card needs, or the arrangement's least height.
     // Only the arrangement in force is visible, so the slot that shows takes the card.
+    // Its width is the arrangement's alone, from the page's width: a card lays itself out for the width it is
+    // given (the finance card picks its rows' shape from it), so a width that followed the card's own wish
+    // would change with every layout it makes and never settle.
     component Slot: Item {
         id: slot
         property Item card
         property real minimumHeight: 0
         readonly property bool holds: slot.card !== null && slot.card.parent === slot
-        implicitWidth: slot.holds ? slot.card.implicitWidth : 0
+        implicitWidth: 0
         implicitHeight: slot.holds ? Math.max(slot.card.implicitHeight, slot.minimumHeight) : 0
         Layout.minimumHeight: slot.implicitHeight
         function claim() {

@@ -94,6 +94,7 @@ HomeCardFrame {
 
         // The three figures of the scope's first currency.
         YSurface {
+            id: financeKpis
             objectName: "financeKpis"
             Layout.fillWidth: true
             visible: card.model.financeFigures.present
@@ -152,6 +153,16 @@ HomeCardFrame {
                     }
                 }
             }
+        }
+        // Why this balance may differ from the Finance overview's, which also counts this month's subscriptions.
+        YText {
+            objectName: "financeBasis"
+            Layout.fillWidth: true
+            visible: financeKpis.visible
+            text: Loc.t("Recorded income and expenses up to today; subscriptions count once paid.")
+            size: 10.5
+            color: YTheme.textTertiary
+            wrapMode: Text.Wrap
         }
 
         // Personal: income and expenses as bars against the larger of the two, made while shown.

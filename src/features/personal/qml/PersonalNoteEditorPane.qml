@@ -81,20 +81,30 @@ Item {
                     exportDialog.open();
                 }
             }
-            YIcon {
+            // A button of its own size in the row, so the layout always keeps its place: its clicks never
+            // reach past it onto the Pinned box beside it.
+            Item {
                 objectName: "deleteNote"
                 visible: !root.model.isCreating && root.model.hasSelectedNote
                 enabled: !root.model.isSaving
                 opacity: enabled ? 1 : 0.5
-                name: "trash"
-                size: 10.5
-                color: YTheme.warning
+                implicitWidth: 20
+                implicitHeight: 20
+                Layout.preferredWidth: 20
+                Layout.preferredHeight: 20
+                Accessible.role: Accessible.Button
+                Accessible.name: Loc.t("Delete personal note")
                 ToolTip.visible: deleteArea.containsMouse
                 ToolTip.text: Loc.t("Delete personal note")
+                YIcon {
+                    anchors.centerIn: parent
+                    name: "trash"
+                    size: 10.5
+                    color: YTheme.warning
+                }
                 MouseArea {
                     id: deleteArea
                     anchors.fill: parent
-                    anchors.margins: -4
                     hoverEnabled: true
                     enabled: parent.enabled
                     cursorShape: Qt.PointingHandCursor

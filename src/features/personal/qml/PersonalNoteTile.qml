@@ -47,7 +47,8 @@ Item {
                 weight: Font.DemiBold
                 color: YTheme.textPrimary
                 maximumLineCount: root.card ? 2 : 1
-                wrapMode: Text.Wrap
+                // One line of a list row is elided, not cut at a word.
+                wrapMode: root.card ? Text.Wrap : Text.NoWrap
                 elide: Text.ElideRight
             }
             YIcon {
@@ -80,15 +81,23 @@ Item {
                 color: YTheme.textTertiary
             }
             YText {
+                objectName: "noteAuthor"
                 Layout.fillWidth: true
+                // The name keeps room for a short name whole; the date gives way first.
+                Layout.minimumWidth: Math.min(implicitWidth, 72)
                 text: root.authorLabel.length > 0 ? root.authorLabel : Loc.t("Personal")
                 size: root.card ? 9.6 : 9.8
                 weight: root.card ? Font.Medium : Font.Normal
                 color: YTheme.textTertiary
-                elide: Text.ElideMiddle
+                elide: Text.ElideRight
                 maximumLineCount: 1
             }
             YText {
+                objectName: "noteUpdated"
+                Layout.maximumWidth: implicitWidth
+                Layout.minimumWidth: 0
+                Layout.fillWidth: true
+                elide: Text.ElideRight
                 text: root.updatedText
                 size: root.card ? 9.6 : 9.8
                 weight: Font.Medium

@@ -171,7 +171,8 @@ Item {
         id: deleteConfirmation
         objectName: "deleteConfirmation"
         title: Loc.t("Delete note?")
-        message: Loc.t("This removes the personal note from your cloud workspace.")
+        // Where the note is kept (this computer or the cloud) is not this dialog's to say.
+        message: Loc.t("This deletes the personal note. It cannot be undone.")
         confirmLabel: Loc.t("Delete Note")
         onConfirmed: root.model.deleteSelectedNote()
     }

@@ -49,6 +49,14 @@ Item {
         onSaved: if (root.companySheet) root.companySheet.editor.finishSave("")
         onSaveFailed: message => { if (root.companySheet) root.companySheet.editor.finishSave(message); }
     }
+    // A company made elsewhere (the project's vault) shows here too.
+    Connections {
+        target: StoreChanges
+        function onCompaniesChanged(projectId) {
+            if (projectId.length === 0 || projectId.toLowerCase() === companies.projectId.toLowerCase())
+                companies.load();
+        }
+    }
 
     Rectangle {
         width: parent.width

@@ -173,7 +173,7 @@ Item {
                     spacing: root.compactHeader ? YTheme.spaceM : YTheme.spaceXl
                     CornerIconButton {
                         systemImage: root.projectListCollapsed ? "sidebar.right" : "sidebar.left"
-                        helpText: root.projectListCollapsed ? "Show projects" : "Hide projects"
+                        helpText: root.projectListCollapsed ? Loc.t("Show projects") : Loc.t("Hide projects")
                         onClicked: root.toggleProjectList()
                     }
                     ProjectHeaderIdentity {
@@ -239,7 +239,7 @@ Item {
                     CornerIconButton {
                         id: listToggle
                         systemImage: root.projectListCollapsed ? "sidebar.right" : "sidebar.left"
-                        helpText: root.projectListCollapsed ? "Show projects" : "Hide projects"
+                        helpText: root.projectListCollapsed ? Loc.t("Show projects") : Loc.t("Hide projects")
                         onClicked: root.toggleProjectList()
                     }
                     ProjectHeaderIdentity {
@@ -334,18 +334,28 @@ Item {
                     objectName: "sectionView"
                     anchors.fill: parent
 
+                    // The tab the view in place was made for; empty while one is being swapped for another, so
+                    // that nothing meant for one tab's view reaches the next one's.
+                    property string madeFor: ""
+
                     function make() {
+                        sectionView.madeFor = "";
                         if (root.sectionSource.length === 0) {
                             source = "";
                             return;
                         }
-                        setSource(root.sectionSource, {
+                        const tab = root.selectedTab;
+                        const initial = {
                             store: root.store,
                             projectId: root.projectId,
                             project: root.project,
                             contentPadding: root.contentPadding,
                             taskNavigationTargetId: root.taskNavigationTargetId
-                        });
+                        };
+                        if (tab === "notes")
+                            initial.canAccess = ProjectsPresentation.canAccessNotes(root.project);
+                        setSource(root.sectionSource, initial);
+                        sectionView.madeFor = tab;
                     }
                     Component.onCompleted: make()
                     Connections {
@@ -370,11 +380,11 @@ Item {
                         property: "taskNavigationTargetId"
                         value: root.taskNavigationTargetId
                     }
-                    // The Notes tab shows its locked state, and loads nothing, without the notes right. The
-                    // target follows the tab too: the next tab's view is made before `when` is read again.
+                    // The Notes tab shows its locked state, and loads nothing, without the notes right. Only the
+                    // view made for Notes has that right: the tab changes before its view does, both ways.
                     Binding {
-                        when: sectionView.status === Loader.Ready && root.selectedTab === "notes"
-                        target: root.selectedTab === "notes" ? sectionView.item : null
+                        when: sectionView.status === Loader.Ready && sectionView.madeFor === "notes"
+                        target: sectionView.madeFor === "notes" ? sectionView.item : null
                         property: "canAccess"
                         value: ProjectsPresentation.canAccessNotes(root.project)
                     }

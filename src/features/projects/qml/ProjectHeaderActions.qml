@@ -1,5 +1,6 @@
 import QtQuick
 import Yorvane.UI
+import Yorvane.Localization
 import Yorvane.Projects
 
 // The project actions at the end of the header: "Share" for a cloud project, settings for its owner (and for
@@ -30,7 +31,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         visible: root.showsSettings
         systemImage: "gearshape"
-        helpText: "Project settings"
+        helpText: Loc.t("Project settings")
         onClicked: root.settingsClicked(settingsButton)
     }
 }

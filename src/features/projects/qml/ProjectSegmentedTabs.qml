@@ -33,6 +33,7 @@ Item {
         y: root.inset
         height: ProjectsMetrics.tabHeight
         Repeater {
+            id: tabRepeater
             model: root.tabs
             Row {
                 id: entry
@@ -40,7 +41,29 @@ Item {
                 required property int index
                 readonly property bool current: root.selection === modelData
                 Item {
+                    id: tab
                     objectName: "tab-" + entry.modelData
+                    // A tab of a tab bar to the keyboard and to a screen reader: Tab reaches it, Space or Return
+                    // chooses it, the arrows choose the one beside it.
+                    function choose(at) {
+                        if (at < 0 || at >= root.tabs.length)
+                            return;
+                        root.selected(root.tabs[at]);
+                        const row = tabRepeater.itemAt(at);
+                        if (row && row.children.length > 0)
+                            row.children[0].forceActiveFocus(Qt.TabFocusReason);
+                    }
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.PageTab
+                    Accessible.name: tabTitle.text
+                    Accessible.selectable: true
+                    Accessible.selected: entry.current
+                    Accessible.onPressAction: root.selected(entry.modelData)
+                    Keys.onSpacePressed: root.selected(entry.modelData)
+                    Keys.onReturnPressed: root.selected(entry.modelData)
+                    Keys.onEnterPressed: root.selected(entry.modelData)
+                    Keys.onLeftPressed: tab.choose(entry.index - 1)
+                    Keys.onRightPressed: tab.choose(entry.index + 1)
                     width: implicitWidth
                     implicitWidth: Math.max(root.compact ? ProjectsMetrics.tabMinWidthCompact : ProjectsMetrics.tabMinWidth,
                                             label.implicitWidth + 2 * (root.compact ? YTheme.spaceL : YTheme.spaceXl))
@@ -53,6 +76,10 @@ Item {
                         border.width: ProjectsMetrics.tabStroke
                         border.color: YTheme.opacity(YTheme.accent, ProjectsMetrics.tabStrokeOpacity)
                     }
+                    YFocusRing {
+                        shown: tab.activeFocus
+                        radius: YTheme.radiusControl + YTheme.strokeFocusRing
+                    }
                     Row {
                         id: label
                         anchors.centerIn: parent
@@ -64,6 +91,7 @@ Item {
                             color: entry.current ? YTheme.accent : YTheme.textSecondary
                         }
                         YText {
+                            id: tabTitle
                             anchors.verticalCenter: parent.verticalCenter
                             text: Loc.t(ProjectsPresentation.tabTitle(entry.modelData))
                             size: root.compact ? YTheme.textSubtitle : ProjectsMetrics.tabText

@@ -13,6 +13,15 @@ Item {
 
     signal clicked()
 
+    // A button to the keyboard and to a screen reader: Tab reaches it, Space or Return presses it.
+    activeFocusOnTab: enabled
+    Accessible.role: Accessible.Button
+    Accessible.name: root.text
+    Accessible.onPressAction: if (root.enabled) root.clicked()
+    Keys.onSpacePressed: root.clicked()
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+
     implicitHeight: ProjectSettingsMetrics.buttonHeight
     implicitWidth: content.implicitWidth + 2 * ProjectSettingsMetrics.buttonPaddingX
     opacity: enabled ? 1 : ProjectSettingsMetrics.disabledOpacity
@@ -24,6 +33,10 @@ Item {
                                                        : ProjectSettingsMetrics.buttonFillOpacityLight)
         border.width: ProjectSettingsMetrics.circleStroke
         border.color: YTheme.opacity(root.tint, ProjectSettingsMetrics.buttonBorderOpacity)
+    }
+    YFocusRing {
+        shown: root.activeFocus
+        radius: height / 2
     }
     Row {
         id: content

@@ -179,7 +179,15 @@ Popup {
                     }
                 }
                 Item {
+                    id: closeButton
                     objectName: "closeButton"
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: Loc.t("Close")
+                    Accessible.onPressAction: root.close()
+                    Keys.onSpacePressed: root.close()
+                    Keys.onReturnPressed: root.close()
+                    Keys.onEnterPressed: root.close()
                     implicitWidth: ProjectSettingsMetrics.closeFrame
                     implicitHeight: ProjectSettingsMetrics.closeFrame
                     YCircleSurfaceBackground {
@@ -187,6 +195,10 @@ Popup {
                         kind: YTheme.Control
                         stroke: true
                         lineWidth: ProjectSettingsMetrics.circleStroke
+                    }
+                    YFocusRing {
+                        shown: closeButton.activeFocus
+                        radius: width / 2
                     }
                     YIcon {
                         anchors.centerIn: parent

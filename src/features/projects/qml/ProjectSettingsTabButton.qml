@@ -13,6 +13,17 @@ Item {
 
     signal clicked()
 
+    // A tab to the keyboard and to a screen reader: Tab reaches it, Space or Return chooses it.
+    activeFocusOnTab: true
+    Accessible.role: Accessible.PageTab
+    Accessible.name: root.label
+    Accessible.selectable: true
+    Accessible.selected: root.isSelected
+    Accessible.onPressAction: root.clicked()
+    Keys.onSpacePressed: root.clicked()
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+
     Layout.fillWidth: true
     implicitHeight: ProjectSettingsMetrics.tabHeight
     readonly property color foreground: isSelected ? YTheme.accent : YTheme.textSecondary
@@ -25,6 +36,10 @@ Item {
                                                                : ProjectSettingsMetrics.tabFillOpacityLight)
         border.width: ProjectSettingsMetrics.tabStroke
         border.color: YTheme.opacity(YTheme.accent, ProjectSettingsMetrics.tabBorderOpacity)
+    }
+    YFocusRing {
+        shown: root.activeFocus
+        radius: ProjectSettingsMetrics.tabRadius + YTheme.strokeFocusRing
     }
     RowLayout {
         anchors.fill: parent

@@ -94,8 +94,10 @@ Item {
                     objectName: "capacityValue"
                     anchors.centerIn: parent
                     readonly property string suffix: root.capacity.valueSuffix ?? ""
+                    readonly property string argument: root.capacity.valueArgument ?? ""
                     text: suffix.length > 0 ? (root.capacity.value ?? "") + " " + Loc.t(suffix)
-                                            : Loc.t(root.capacity.value ?? "")
+                                            : argument.length > 0 ? Loc.t(root.capacity.value ?? "").arg(argument)
+                                                                  : Loc.t(root.capacity.value ?? "")
                     size: ProjectTeamMetrics.capacityValue
                     weight: Font.DemiBold
                     color: root.capacity.valueIsWarning ? YTheme.warning : YTheme.textTertiary

@@ -17,10 +17,12 @@ Item {
 
     readonly property real gap: RoadmapMetrics.composerSpacing
     readonly property real rowHeight: RoadmapMetrics.controlHeight
-    readonly property real wideWidth: RoadmapMetrics.titleMinWide + RoadmapMetrics.kindWidth + 2 * RoadmapMetrics.dateWidth
+    // Both day fields share the width the longer day needs.
+    readonly property real dateWidth: Math.max(startField.implicitWidth, targetField.implicitWidth)
+    readonly property real wideWidth: RoadmapMetrics.titleMinWide + RoadmapMetrics.kindWidth + 2 * root.dateWidth
                                       + addButton.implicitWidth + 4 * gap
     readonly property real twoRowsWidth: Math.max(RoadmapMetrics.titleMinTwoRows + gap + RoadmapMetrics.kindWidth,
-                                                  2 * RoadmapMetrics.dateWidth + 2 * gap + addButton.implicitWidth)
+                                                  2 * root.dateWidth + 2 * gap + addButton.implicitWidth)
     readonly property string arrangement: RoadmapPresentation.composerArrangement(width, wideWidth, twoRowsWidth)
 
     function submit() {
@@ -53,7 +55,7 @@ Item {
         x: 0
         y: 0
         width: root.arrangement === "wide"
-               ? root.width - (RoadmapMetrics.kindWidth + 2 * RoadmapMetrics.dateWidth + addButton.implicitWidth + 4 * root.gap)
+               ? root.width - (RoadmapMetrics.kindWidth + 2 * root.dateWidth + addButton.implicitWidth + 4 * root.gap)
                : (root.arrangement === "twoRows" ? root.width - RoadmapMetrics.kindWidth - root.gap : root.width)
         height: root.rowHeight
         input.onTextEdited: root.title = input.text
@@ -78,7 +80,7 @@ Item {
         onEdited: value => root.startOn = value
         x: root.arrangement === "wide" ? kindField.x + kindField.width + root.gap : 0
         y: root.arrangement === "wide" ? 0 : (root.arrangement === "twoRows" ? root.rowHeight + root.gap : 2 * (root.rowHeight + root.gap))
-        width: root.arrangement === "stacked" ? (root.width - root.gap) / 2 : RoadmapMetrics.dateWidth
+        width: root.arrangement === "stacked" ? (root.width - root.gap) / 2 : root.dateWidth
         height: root.rowHeight
     }
     RoadmapDateField {

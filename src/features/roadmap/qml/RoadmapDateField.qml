@@ -19,6 +19,7 @@ AbstractButton {
     property date selectedDate: new Date()
     property bool showsPopover: false
     readonly property bool hasDay: RoadmapPresentation.hasDay(value)
+    readonly property string displayText: RoadmapPresentation.dateFieldText(value, Loc.t(title), Loc.languageCode, Loc.localePreferences)
     readonly property alias popup: popover
 
     signal edited(string value)
@@ -28,7 +29,10 @@ AbstractButton {
     }
 
     focusPolicy: Qt.NoFocus
-    implicitWidth: RoadmapMetrics.dateWidth
+    // At least the standard width, and wide enough for the day at its full size in the person's format.
+    implicitWidth: Math.max(RoadmapMetrics.dateWidth,
+                            Math.ceil(dayMetrics.advanceWidth) + RoadmapMetrics.shellLeading + RoadmapMetrics.shellDivider
+                            + 2 * RoadmapMetrics.shellPadding + RoadmapMetrics.chevronBox + RoadmapMetrics.shellTrailingPadding + 1)
     implicitHeight: RoadmapMetrics.controlHeight
     hoverEnabled: true
     ToolTip.visible: hovered && !showsPopover
@@ -69,7 +73,7 @@ AbstractButton {
             objectName: "dateText"
             anchors.fill: parent
             verticalAlignment: Text.AlignVCenter
-            text: RoadmapPresentation.dateFieldText(root.value, Loc.t(root.title), Loc.languageCode, Loc.localePreferences)
+            text: root.displayText
             size: RoadmapMetrics.dateText
             weight: Font.DemiBold
             color: root.hasDay ? YTheme.textSecondary : YTheme.textTertiary
@@ -79,6 +83,15 @@ AbstractButton {
         }
     }
 
+    // The day as the field draws it (the same face, size and weight as its text).
+    TextMetrics {
+        id: dayMetrics
+        font.family: YTheme.fontFamily
+        font.pointSize: YTheme.pt(RoadmapMetrics.dateText)
+        font.weight: Font.DemiBold
+        text: root.displayText
+    }
+
     Popup {
         id: popover
         objectName: "roadmapDatePopover"
@@ -86,6 +99,8 @@ AbstractButton {
         padding: 0
         // The field's own press toggles the popover; a press anywhere else closes it without writing.
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+        // Escape reaches a popup only while it holds the focus.
+        focus: true
         onClosed: root.showsPopover = false
         // Nothing shows through the popover.
         background: Rectangle { color: YTheme.popupSurface }

@@ -122,9 +122,20 @@ Item {
             spacing: RoadmapMetrics.cardSpacing
 
             // The wide header when the pills, a fair share of the title, the menu and delete fit side by side.
-            readonly property bool wideHeader: Math.max(pillLine.implicitWidth, Math.min(titleText.implicitWidth, RoadmapMetrics.barMax))
-                                               + RoadmapMetrics.headerMinSpacer + actions.implicitWidth + RoadmapMetrics.cardSpacing
-                                               <= width
+            // Decided from the row's width and the natural widths of those pieces alone, none of which the
+            // header's own arrangement changes: a width taken from the laid-out header would feed back into it.
+            readonly property real wideHeaderWidth: Math.max(pillsWidth, Math.min(titleMetrics.advanceWidth, RoadmapMetrics.barMax))
+                                                    + RoadmapMetrics.headerMinSpacer + statusButton.implicitWidth
+                                                    + RoadmapMetrics.cardSpacing + RoadmapMetrics.deleteSize
+            readonly property real pillsWidth: kindPill.implicitWidth
+                                               + (root.rangeText.length > 0 ? RoadmapMetrics.pillLineSpacing + datePill.implicitWidth : 0)
+            readonly property bool wideHeader: wideHeaderWidth <= card.width - 2 * RoadmapMetrics.cardPadding
+
+            TextMetrics {
+                id: titleMetrics
+                font: titleText.font
+                text: root.title
+            }
 
             GridLayout {
                 Layout.fillWidth: true
@@ -141,12 +152,14 @@ Item {
                         id: pillLine
                         spacing: RoadmapMetrics.pillLineSpacing
                         RoadmapMetaPill {
+                            id: kindPill
                             objectName: "kindPill"
                             systemImage: root.kindSymbol
                             text: Loc.t(root.kindLabel)
                             tint: root.tint
                         }
                         RoadmapMetaPill {
+                            id: datePill
                             objectName: "datePill"
                             visible: root.rangeText.length > 0
                             systemImage: "calendar"
@@ -180,7 +193,10 @@ Item {
                         leftPadding: RoadmapMetrics.menuPadding
                         rightPadding: RoadmapMetrics.menuPadding
                         implicitWidth: implicitContentWidth + leftPadding + rightPadding
-                        onClicked: statusMenu.popup(statusButton, 0, statusButton.height + YTheme.spaceXs)
+                        // Beside the title the button is at the card's right edge: the menu opens leftwards
+                        // from there, its right edge under the button's.
+                        onClicked: statusMenu.popup(statusButton, content.wideHeader ? statusButton.width - statusMenu.width : 0,
+                                                    statusButton.height + YTheme.spaceXs)
                         background: Rectangle {
                             radius: RoadmapMetrics.menuRadius
                             color: YTheme.opacity(root.tint, RoadmapMetrics.menuFillOpacity)
@@ -212,6 +228,8 @@ Item {
                         Menu {
                             id: statusMenu
                             objectName: "statusMenu"
+                            // Never past the window's edges.
+                            margins: YTheme.spaceS
                             // Opaque in every preset, in the theme's colours.
                             background: Rectangle {
                                 implicitWidth: RoadmapMetrics.menuWidth

@@ -7,7 +7,7 @@ import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.Roadmap
 
-// Phase or milestone: two segments on a control surface; the chosen one is drawn in the accent.
+// Phase or milestone: two segments on a control surface; the chosen one sits on a filled plate.
 Item {
     id: root
 
@@ -49,11 +49,8 @@ Item {
                 onClicked: root.selection = modelData.value
                 background: Rectangle {
                     radius: RoadmapMetrics.segmentRadius
-                    color: segment.selected
-                           ? YTheme.opacity(YTheme.accent, YTheme.dark ? RoadmapMetrics.segmentFillDark : RoadmapMetrics.segmentFillLight)
-                           : "transparent"
-                    border.width: RoadmapMetrics.segmentStroke
-                    border.color: segment.selected ? YTheme.opacity(YTheme.accent, RoadmapMetrics.segmentStrokeOpacity) : "transparent"
+                    // The chosen kind sits on a filled plate.
+                    color: segment.selected ? YTheme.selectedFill : "transparent"
                     Behavior on color { ColorAnimation { duration: RoadmapMetrics.springMs; easing.type: Easing.OutBack } }
                 }
                 contentItem: Item {
@@ -63,13 +60,13 @@ Item {
                         YIcon {
                             name: segment.modelData.symbol
                             size: RoadmapMetrics.kindIcon
-                            color: segment.selected ? YTheme.accent : YTheme.textSecondary
+                            color: segment.selected ? YTheme.selectedContent : YTheme.textSecondary
                         }
                         YText {
                             text: Loc.t(segment.modelData.label)
                             size: RoadmapMetrics.kindText
                             weight: Font.DemiBold
-                            color: segment.selected ? YTheme.accent : YTheme.textSecondary
+                            color: segment.selected ? YTheme.selectedContent : YTheme.textSecondary
                         }
                     }
                 }

@@ -12,6 +12,9 @@ PageScroll {
 
     property userProfile user
     property bool signedIn: false
+    // Language, country or time zone the account has not taken yet, and its last word on them.
+    property bool profileUnsynced: false
+    property string profileSyncError
 
     // One of the three, the others empty.
     signal profileLocaleEdited(string language, string timezone, string country)
@@ -89,6 +92,26 @@ PageScroll {
                 icon: "person.crop.circle.badge.checkmark"
                 text: "Language, country and timezone are saved to your Yorvane profile. Currency has its own Settings page."
                 tint: YTheme.textSecondary
+            }
+            Item {
+                visible: root.profileUnsynced
+                implicitHeight: SettingsMetrics.infoGap
+            }
+            STInfoRow {
+                objectName: "profileSyncNotice"
+                visible: root.profileUnsynced
+                icon: "exclamationmark.triangle"
+                text: "Could not be saved to your Yorvane profile. Kept on this computer, and sent again when Yorvane Cloud answers."
+                tint: YTheme.warning
+            }
+            YText {
+                objectName: "profileSyncError"
+                Layout.fillWidth: true
+                visible: root.profileUnsynced && root.profileSyncError !== ""
+                text: root.profileSyncError
+                size: YTheme.textCaption
+                color: YTheme.textTertiary
+                wrapMode: Text.Wrap
             }
         }
     }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
+import Yorvane.Localization
 
 // One category of the manager: its label with rename and delete, or, in rename mode, a field with save and
 // cancel. The draft belongs to the sheet; the row reports every edit of it.
@@ -63,7 +64,7 @@ Item {
             leftPadding: 10
             rightPadding: 10
             text: root.renameDraft
-            placeholderText: "Category name"
+            placeholderText: Loc.t("Category name")
             placeholderTextColor: YTheme.textTertiary
             color: YTheme.textPrimary
             font: YTheme.font(13, Font.DemiBold)

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
+import Yorvane.Localization
 import Yorvane.Tasks
 
 // One checklist item: tick it, rename it in place (double click or the pencil), move it up or down, remove it.
@@ -120,7 +121,7 @@ Item {
             Layout.fillWidth: true
             padding: 0
             text: editor.titleDraft
-            placeholderText: "Checklist item"
+            placeholderText: Loc.t("Checklist item")
             placeholderTextColor: YTheme.textTertiary
             color: YTheme.textPrimary
             font: YTheme.font(12.5)

@@ -78,7 +78,7 @@ Item {
 
         SummaryToken {
             compact: root.compact
-            title: "Open"
+            title: Loc.t("Open")
             value: String(root.openCount)
             tint: YTheme.accent
             systemImage: "circle.dotted"
@@ -86,7 +86,7 @@ Item {
         SummaryToken {
             visible: root.compact
             compact: root.compact
-            title: "Done"
+            title: Loc.t("Done")
             value: root.doneCount + "/" + root.totalCount
             tint: YTheme.success
             systemImage: "checkmark.circle.fill"
@@ -158,7 +158,7 @@ Item {
         }
         SummaryToken {
             compact: root.compact
-            title: TaskBoardPresentation.filterTitle(root.activeFilter)
+            title: Loc.t(TaskBoardPresentation.filterTitle(root.activeFilter))
             value: String(root.visibleCount)
             tint: TaskBoardPresentation.summaryTint(root.activeFilter, YTheme.revision)
             systemImage: TaskBoardPresentation.filterSymbol(root.activeFilter)

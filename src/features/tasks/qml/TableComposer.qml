@@ -54,11 +54,17 @@ Item {
         width: parent.width
         implicitHeight: TaskBoardMetrics.composerRowHeight
         hoverEnabled: true
-        focusPolicy: Qt.NoFocus
+        text: Loc.t("Add Task")
         onClicked: root.open(false)
+        Keys.onReturnPressed: collapsedRow.clicked()
+        Keys.onEnterPressed: collapsedRow.clicked()
         background: Rectangle {
             color: collapsedRow.hovered ? YTheme.hover : "transparent"
             Behavior on color { ColorAnimation { duration: 120 } }
+            YFocusRing {
+                anchors.margins: 0
+                shown: collapsedRow.visualFocus
+            }
         }
         contentItem: Row {
             leftPadding: TaskBoardMetrics.rowPaddingX

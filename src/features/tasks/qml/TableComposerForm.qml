@@ -193,10 +193,10 @@ ColumnLayout {
                 sourceComponent: Menu {
                     MenuItem { text: Loc.t("Does not repeat"); onTriggered: root.composer.setRepeat("none") }
                     MenuSeparator {}
-                    MenuItem { text: "Daily"; onTriggered: root.composer.setRepeat("daily") }
-                    MenuItem { text: "Weekly"; onTriggered: root.composer.setRepeat("weekly") }
-                    MenuItem { text: "Monthly"; onTriggered: root.composer.setRepeat("monthly") }
-                    MenuItem { text: "Yearly"; onTriggered: root.composer.setRepeat("yearly") }
+                    MenuItem { text: Loc.t("Daily"); onTriggered: root.composer.setRepeat("daily") }
+                    MenuItem { text: Loc.t("Weekly"); onTriggered: root.composer.setRepeat("weekly") }
+                    MenuItem { text: Loc.t("Monthly"); onTriggered: root.composer.setRepeat("monthly") }
+                    MenuItem { text: Loc.t("Yearly"); onTriggered: root.composer.setRepeat("yearly") }
                 }
             }
         }

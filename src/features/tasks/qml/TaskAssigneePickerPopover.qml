@@ -139,8 +139,8 @@ Item {
         }
 
         PersonRow {
-            label: "Unassigned"
-            detail: "No owner"
+            label: Loc.t("Unassigned")
+            detail: Loc.t("No owner")
             selected: root.panel ? root.panel.isUnassigned : true
             tint: YTheme.textTertiary
             onClicked: root.chosen("")

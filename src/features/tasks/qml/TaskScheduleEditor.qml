@@ -292,7 +292,7 @@ Item {
         Block {
             SectionLabel {
                 systemImage: "calendar"
-                title: "Due date & time"
+                title: Loc.t("Due date & time")
                 subtitle: root.editor ? root.editor.reminderSummary : ""
             }
 
@@ -315,14 +315,14 @@ Item {
                     width: parent.width - 2 * TaskBoardMetrics.segmentInset
                     spacing: TaskBoardMetrics.cellSpacing
                     ToggleButton {
-                        text: "Off"
+                        text: Loc.t("Off")
                         systemImage: "calendar.badge.minus"
                         selected: root.editor ? !root.editor.dueDateEnabled : true
                         tint: YTheme.textTertiary
                         onClicked: root.editor.clearDueDate()
                     }
                     ToggleButton {
-                        text: "Set date"
+                        text: Loc.t("Set date")
                         systemImage: "calendar.badge.clock"
                         selected: root.editor ? root.editor.dueDateEnabled : false
                         tint: YTheme.accent
@@ -338,7 +338,7 @@ Item {
                 ValueButton {
                     id: dateField
                     visible: root.editor ? root.editor.dueDateEnabled : false
-                    title: "Date"
+                    title: Loc.t("Date")
                     value: root.editor ? root.editor.dateValue : ""
                     systemImage: "calendar"
                     isActive: root.editor ? root.editor.dueDateEnabled : false
@@ -385,14 +385,14 @@ Item {
             EmptyStateLine {
                 visible: root.editor ? root.editor.recurrenceEnabled && !root.editor.dueDateEnabled : false
                 systemImage: "clock.badge.questionmark"
-                title: "No start date"
-                subtitle: "This repeat uses the local time above. Pick Today, Tomorrow, or Next week to add a start date."
+                title: Loc.t("No start date")
+                subtitle: Loc.t("This repeat uses the local time above. Pick Today, Tomorrow, or Next week to add a start date.")
             }
             EmptyStateLine {
                 visible: root.editor ? !root.editor.recurrenceEnabled && !root.editor.dueDateEnabled : true
                 systemImage: "calendar.badge.plus"
-                title: "No due date"
-                subtitle: "Pick a date to place this task on Agenda and enable reminder timing."
+                title: Loc.t("No due date")
+                subtitle: Loc.t("Pick a date to place this task on Agenda and enable reminder timing.")
             }
 
             GridLayout {
@@ -400,11 +400,11 @@ Item {
                 columns: 2
                 columnSpacing: TaskBoardMetrics.cellSpacing
                 rowSpacing: TaskBoardMetrics.cellSpacing
-                QuickButton { text: "Today"; systemImage: "sun.max"; onClicked: root.editor.applyQuickDate(0) }
-                QuickButton { text: "Tomorrow"; systemImage: "sunrise"; onClicked: root.editor.applyQuickDate(1) }
-                QuickButton { text: "Next week"; systemImage: "calendar"; onClicked: root.editor.applyQuickDate(7) }
+                QuickButton { text: Loc.t("Today"); systemImage: "sun.max"; onClicked: root.editor.applyQuickDate(0) }
+                QuickButton { text: Loc.t("Tomorrow"); systemImage: "sunrise"; onClicked: root.editor.applyQuickDate(1) }
+                QuickButton { text: Loc.t("Next week"); systemImage: "calendar"; onClicked: root.editor.applyQuickDate(7) }
                 QuickButton {
-                    text: "Off"
+                    text: Loc.t("Off")
                     systemImage: "calendar.badge.minus"
                     enabled: root.editor ? root.editor.dueDateEnabled : false
                     opacity: enabled ? 1 : 0.52
@@ -416,8 +416,8 @@ Item {
         Block {
             SectionLabel {
                 systemImage: "repeat"
-                title: "Repeat"
-                subtitle: "Choose how often this task repeats. A due date adds reminders and Agenda placement."
+                title: Loc.t("Repeat")
+                subtitle: Loc.t("Choose how often this task repeats. A due date adds reminders and Agenda placement.")
             }
 
             Item {
@@ -440,11 +440,11 @@ Item {
                     columns: 2
                     columnSpacing: TaskBoardMetrics.quickSpacing
                     rowSpacing: TaskBoardMetrics.quickSpacing
-                    SegmentButton { option: "off"; text: "Off"; systemImage: "slash.circle" }
-                    SegmentButton { option: "daily"; text: "Daily"; systemImage: "calendar" }
-                    SegmentButton { option: "weekly"; text: "Weekly"; systemImage: "calendar.badge.clock" }
-                    SegmentButton { option: "monthly"; text: "Monthly"; systemImage: "calendar.circle" }
-                    SegmentButton { option: "yearly"; text: "Yearly"; systemImage: "calendar.badge.exclamationmark" }
+                    SegmentButton { option: "off"; text: Loc.t("Off"); systemImage: "slash.circle" }
+                    SegmentButton { option: "daily"; text: Loc.t("Daily"); systemImage: "calendar" }
+                    SegmentButton { option: "weekly"; text: Loc.t("Weekly"); systemImage: "calendar.badge.clock" }
+                    SegmentButton { option: "monthly"; text: Loc.t("Monthly"); systemImage: "calendar.circle" }
+                    SegmentButton { option: "yearly"; text: Loc.t("Yearly"); systemImage: "calendar.badge.exclamationmark" }
                 }
             }
 

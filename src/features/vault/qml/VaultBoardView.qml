@@ -27,6 +27,13 @@ Item {
         languageCode: Loc.languageCode
     }
     Component.onCompleted: boardModel.reload()
+    // Other screens that list companies (the projects list's footer) hear of the new one.
+    Connections {
+        target: boardModel
+        function onCompanyCreated() {
+            StoreChanges.noteCompaniesChanged(root.projectId);
+        }
+    }
 
     function openRecordEditor(recordId) {
         const sheet = recordSheet.createObject(root, { board: boardModel, recordId: recordId });

@@ -21,14 +21,22 @@ Row {
         color: YTheme.textSecondary
         elide: Text.ElideRight
     }
-    TextEdit {
+    // At most two lines; the whole value shows while the pointer rests on it.
+    YText {
+        id: value
+        objectName: "vaultDetailValue"
         width: root.width - 124
         text: root.translateValue ? Loc.t(root.value) : root.value
-        readOnly: true
-        selectByMouse: true
-        wrapMode: TextEdit.Wrap
-        font.pixelSize: 12
-        font.weight: Font.Medium
+        size: 12
+        weight: Font.Medium
         color: root.isLink ? YTheme.accent : YTheme.textPrimary
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        HoverHandler { id: valueHover }
+        YTextTip {
+            shown: value.truncated && valueHover.hovered
+            text: value.text
+        }
     }
 }

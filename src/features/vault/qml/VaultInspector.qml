@@ -212,8 +212,9 @@ Item {
                     model: root.entry.detailTitles.length
                     delegate: VaultDetailRow {
                         required property int index
-                        title: root.entry.detailTitles[index]
-                        value: root.entry.detailValues[index]
+                        // A row of the record shown before keeps its place until the Repeater drops it.
+                        title: root.entry.detailTitles[index] ?? ""
+                        value: root.entry.detailValues[index] ?? ""
                     }
                 }
             }
@@ -271,11 +272,17 @@ Item {
                     tint: YTheme.success
                     onClicked: root.board.markRenewalPaid(root.entry.recordId)
                 }
-                Row {
+                // Three in a line when their titles fit a third each, else the password's own line under the two.
+                Flow {
+                    id: urlActions
+                    readonly property real third: (width - 16) / 3
+                    readonly property bool threeFit: Math.max(openUrl.naturalWidth, copyUrl.naturalWidth,
+                                                              copyPasswordAction.naturalWidth) <= third
                     width: parent.width
                     spacing: 8
                     VaultInspectorAction {
-                        width: (parent.width - 16) / 3
+                        id: openUrl
+                        width: urlActions.threeFit ? urlActions.third : (urlActions.width - 8) / 2
                         enabled: root.entry.hasUrl
                         text: "Open URL"
                         symbol: "arrow.up.right.square"
@@ -283,7 +290,8 @@ Item {
                         onClicked: root.board.openUrl(root.entry.url)
                     }
                     VaultInspectorAction {
-                        width: (parent.width - 16) / 3
+                        id: copyUrl
+                        width: urlActions.threeFit ? urlActions.third : (urlActions.width - 8) / 2
                         enabled: root.entry.hasUrl
                         text: "Copy URL"
                         symbol: "doc.on.doc"
@@ -291,7 +299,9 @@ Item {
                         onClicked: root.board.copyText(root.entry.url)
                     }
                     VaultInspectorAction {
-                        width: (parent.width - 16) / 3
+                        id: copyPasswordAction
+                        objectName: "vaultCopyPassword"
+                        width: urlActions.threeFit ? urlActions.third : urlActions.width
                         enabled: root.entry.hasPassword
                         text: "Copy Password"
                         symbol: "lock.fill"

@@ -11,6 +11,17 @@ AbstractButton {
     property color tint: YTheme.accent
     property real fillOpacity: 0.1
 
+    // The width its symbol and whole title take.
+    readonly property real naturalWidth: Math.ceil(12 + 6 + titleMetrics.advanceWidth) + 2 * 10 + 1
+
+    TextMetrics {
+        id: titleMetrics
+        font.family: YTheme.fontFamily
+        font.pointSize: YTheme.pt(12)
+        font.weight: Font.DemiBold
+        text: Loc.t(root.text)
+    }
+
     implicitHeight: 42
     opacity: enabled ? 1 : 0.45
     background: Rectangle {
@@ -30,11 +41,15 @@ AbstractButton {
                 size: 12
             }
             YText {
+                objectName: "vaultActionTitle"
                 anchors.verticalCenter: parent.verticalCenter
+                // Never past the button's edge, whatever the language makes of the title.
+                width: Math.min(implicitWidth, root.width - 2 * 10 - 12 - 6)
                 text: Loc.t(root.text)
                 size: 12
                 weight: Font.DemiBold
                 color: root.tint
+                elide: Text.ElideRight
             }
         }
     }

@@ -116,16 +116,28 @@ Item {
         rightPadding: 20
         spacing: 4
         VaultStatusLine {
+            width: statusLines.width - statusLines.leftPadding - statusLines.rightPadding
+            objectName: "vaultImportError"
+            message: root.board.importErrorMessage
+            symbol: "exclamationmark.triangle.fill"
+            tint: "danger"
+            banner: true
+        }
+        VaultStatusLine {
+            width: statusLines.width - statusLines.leftPadding - statusLines.rightPadding
             message: root.board.importMessage
             symbol: "checkmark.circle"
             tint: "success"
         }
         VaultStatusLine {
+            width: statusLines.width - statusLines.leftPadding - statusLines.rightPadding
+            objectName: "vaultImportWarning"
             message: root.board.importWarningMessage
             symbol: "exclamationmark.triangle"
             tint: "warning"
         }
         VaultStatusLine {
+            width: statusLines.width - statusLines.leftPadding - statusLines.rightPadding
             message: root.board.costTrackingMessage
             symbol: "exclamationmark.triangle"
             tint: "warning"
@@ -203,13 +215,19 @@ Item {
                 onOpenRequested: (text) => root.board.openUrl(text)
                 onCopyPasswordRequested: (recordId) => root.board.copyPassword(recordId)
             }
-            YText {
-                anchors.centerIn: parent
-                visible: table.count === 0
-                text: Loc.t(root.board.totalCount === 0 ? "Add a record to start tracking vault metadata."
-                                                        : "No records match the current filters.")
-                color: YTheme.textTertiary
-            }
+        }
+        // In the part of the table in sight, however wide the columns make the table.
+        YText {
+            objectName: "vaultEmptyHint"
+            x: sideways.contentX + 16
+            width: sideways.width - 32
+            y: table.y + (table.height - height) / 2
+            visible: table.count === 0
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: Loc.t(root.board.totalCount === 0 ? "Add a record to start tracking vault metadata."
+                                                    : "No records match the current filters.")
+            color: YTheme.textTertiary
         }
     }
 

@@ -1,0 +1,15 @@
+import QtQuick
+import Yorvane.Localization
+
+Column {
+    YText { text: Loc.t("Save") }
+    YText { text: Loc.t('Say "hi"') }
+    // A property literal its component looks up.
+    PageHeader { title: "Theme preset"; subtitle: "Pick a preset." }
+    // Neither a word nor a name needs a row.
+    YText { text: "\u2014" }
+    YText { text: "Yorvane" }
+    // Built at run time: not seen.
+    YText { text: Loc.t(root.title) }
+    YText { text: Loc.t("Members") }
+}

@@ -1,0 +1,10 @@
+QString open(const QString& language) { return AppLocalization::localized(u"Open"_s, language); }
+QString members(const QString& language) { return AppLocalization::localized(u"Project Members"_s, language); }
+QString items(int n, const QString& language)
+{
+    return AppLocalization::localizedCount(n, u"%1 item"_s, u"%1 items"_s, language);
+}
+QString invites(int n, const QString& language)
+{
+    return AppLocalization::localizedCount(qint64(n), u"%1 invite"_s, u"%1 invites"_s, language);
+}

@@ -1,0 +1,254 @@
+#include "support/person_window.h"
+
+#include "support/visual_items.h"
+
+#include <gtest/gtest.h>
+
+#include <QQmlEngine>
+#include <QQmlError>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QWheelEvent>
+#include <QTest>
+
+namespace yorvane::test {
+namespace {
+
+bool shownToAPerson(const QQuickItem* item)
+{
+    return item->isVisible() && item->opacity() > 0 && item->width() > 0 && item->height() > 0;
+}
+
+QString stringProperty(const QObject* object, const char* name)
+{
+    const int index = object->metaObject()->indexOfProperty(name);
+    if (index < 0)
+        return {};
+    const QVariant value = object->metaObject()->property(index).read(object);
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+}
+
+bool typesText(const QQuickItem* item)
+{
+    for (const QMetaObject* m = item->metaObject(); m; m = m->superClass()) {
+        const QByteArrayView name(m->className());
+        if (name == "QQuickTextInput" || name == "QQuickTextEdit")
+            return true;
+    }
+    return false;
+}
+
+// What a person reads on an item or is told about it: its `text`, unless it is a field where text is typed
+// (that text is the person's own, not a label to click); else, for a button that shows only a symbol, the
+// name it gives assistive technology or its tooltip.
+bool labelledAs(const QQuickItem* item, const QString& label)
+{
+    if (!typesText(item) && stringProperty(item, "text") == label)
+        return true;
+    for (const QObject* attached : item->children()) {
+        const QByteArrayView kind(attached->metaObject()->className());
+        if ((kind == "QQuickAccessibleAttached" && stringProperty(attached, "name") == label)
+            || (kind == "QQuickToolTipAttached" && stringProperty(attached, "text") == label))
+            return true;
+    }
+    return false;
+}
+
+template <class Match> void collect(QQuickItem* item, const Match& match, QList<QQuickItem*>& out)
+{
+    if (!shownToAPerson(item))
+        return;
+    if (match(item))
+        out.append(item);
+    for (QQuickItem* child : item->childItems())
+        collect(child, match, out);
+}
+
+// How far apart a person's turns of the wheel are.
+constexpr int kWheelTurnMs = 60;
+
+QPointF middleInScene(const QQuickItem& item) { return item.mapToScene(QPointF(item.width() / 2, item.height() / 2)); }
+
+} // namespace
+
+PersonWindow::PersonWindow(QQuickWindow& window, QQmlEngine* engine)
+    : window_(window)
+    , capture_(MessageCapture::qmlWarnings())
+{
+    if (engine) {
+        QObject::connect(engine, &QQmlEngine::warnings, &window_, [this](const QList<QQmlError>& errors) {
+            for (const QQmlError& error : errors)
+                engineWarnings_.append(error.toString());
+        });
+    }
+}
+
+PersonWindow::~PersonWindow() = default;
+
+void PersonWindow::show(QSize size)
+{
+    window_.resize(size);
+    window_.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
+    stepDone(QStringLiteral("show at %1x%2").arg(size.width()).arg(size.height()));
+}
+
+QQuickItem* PersonWindow::named(const QString& name, QQuickItem* scope) const
+{
+    QList<QQuickItem*> found;
+    collect(scope ? scope : window_.contentItem(), [&](QQuickItem* item) { return item->objectName() == name; }, found);
+    return found.isEmpty() ? nullptr : found.last();
+}
+
+QQuickItem* PersonWindow::withText(const QString& text, QQuickItem* scope) const
+{
+    QList<QQuickItem*> found;
+    collect(
+        scope ? scope : window_.contentItem(),
+        [&](QQuickItem* item) { return item->isEnabled() && labelledAs(item, text) && reachable(*item); }, found);
+    if (found.isEmpty())
+        return nullptr;
+    // One in view wins over one a person would first scroll to.
+    for (auto at = found.crbegin(); at != found.crend(); ++at) {
+        if (inView(**at))
+            return *at;
+    }
+    return found.last();
+}
+
+bool PersonWindow::inView(const QQuickItem& item) const
+{
+    const QPointF middle = middleInScene(item);
+    if (!QRectF(QPointF(0, 0), QSizeF(window_.size())).contains(middle))
+        return false;
+    for (const QQuickItem* view = scrollingParent(item); view; view = scrollingParent(*view)) {
+        if (!view->mapRectToScene(view->boundingRect()).contains(middle))
+            return false;
+    }
+    return true;
+}
+
+bool PersonWindow::reachable(const QQuickItem& item) const
+{
+    return inView(item) || scrollingParent(item);
+}
+
+const QQuickItem* PersonWindow::scrollingParent(const QQuickItem& item)
+{
+    for (const QQuickItem* at = item.parentItem(); at; at = at->parentItem()) {
+        if (at->inherits("QQuickFlickable"))
+            return at;
+    }
+    return nullptr;
+}
+
+void PersonWindow::scrollIntoView(const QQuickItem& target)
+{
+    // The wheel turns over the innermost view that holds the item, until the item's middle is in sight.
+    const QQuickItem* view = scrollingParent(target);
+    for (int turn = 0; view && !inView(target) && turn < 60; ++turn) {
+        const QPointF middle = middleInScene(target);
+        const QRectF sight =
+            view->mapRectToScene(view->boundingRect()).intersected(QRectF(QPointF(0, 0), QSizeF(window_.size())));
+        const QPoint delta(middle.x() < sight.left() ? 120 : middle.x() > sight.right() ? -120 : 0,
+                           middle.y() < sight.top() ? 120 : middle.y() > sight.bottom() ? -120 : 0);
+        if (delta.isNull())
+            view = scrollingParent(*view);
+        if (!view)
+            break;
+        const QPointF at = view->mapToScene(QPointF(view->width() / 2, view->height() / 2));
+        QWheelEvent wheel(at, window_.mapToGlobal(at), QPoint(), delta.isNull() ? QPoint(0, -120) : delta,
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        // A wheel's turns come with the time they were made, on the clock the test's clicks run on; a view
+        // reads its speed from the time between two turns, and one that sees every turn at the same moment
+        // moves once and then ignores the rest.
+        QTest::lastMouseTimestamp += kWheelTurnMs;
+        wheel.setTimestamp(ulong(QTest::lastMouseTimestamp));
+        QCoreApplication::sendEvent(&window_, &wheel);
+        settleWindow(window_);
+    }
+}
+
+bool PersonWindow::waitForText(const QString& text, bool shown, int timeoutMs)
+{
+    return QTest::qWaitFor(
+        [&] {
+            settleWindow(window_);
+            return showsText(text) == shown;
+        },
+        timeoutMs);
+}
+
+bool PersonWindow::waitForNamed(const QString& name, bool shown, int timeoutMs)
+{
+    return QTest::qWaitFor(
+        [&] {
+            settleWindow(window_);
+            return showsNamed(name) == shown;
+        },
+        timeoutMs);
+}
+
+bool PersonWindow::click(QQuickItem* target, const QString& step)
+{
+    if (!target) {
+        ADD_FAILURE() << "nothing to " << step.toStdString();
+        return false;
+    }
+    scrollIntoView(*target);
+    if (!inView(*target)) {
+        ADD_FAILURE() << "out of sight, cannot " << step.toStdString();
+        return false;
+    }
+    QTest::mouseClick(&window_, Qt::LeftButton, {}, middleInScene(*target).toPoint());
+    stepDone(step.isEmpty() ? QStringLiteral("click %1").arg(target->objectName()) : step);
+    return true;
+}
+
+bool PersonWindow::clickText(const QString& text, QQuickItem* scope)
+{
+    return click(withText(text, scope), QStringLiteral("click \"%1\"").arg(text));
+}
+
+bool PersonWindow::clickNamed(const QString& name, QQuickItem* scope)
+{
+    return click(named(name, scope), QStringLiteral("click %1").arg(name));
+}
+
+void PersonWindow::press(int key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(&window_, Qt::Key(key), modifiers);
+    stepDone(QStringLiteral("press %1").arg(QKeySequence(key | modifiers).toString()));
+}
+
+void PersonWindow::type(const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, &window_, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    stepDone(QStringLiteral("type \"%1\"").arg(text));
+}
+
+QStringList PersonWindow::warnings() const
+{
+    QStringList all = engineWarnings_;
+    for (const QString& logged : capture_.messages()) {
+        if (!all.contains(logged))
+            all.append(logged);
+    }
+    return all;
+}
+
+void PersonWindow::stepDone(const QString& step)
+{
+    settleWindow(window_);
+    const QStringList all = warnings();
+    if (all.size() > reported_) {
+        ADD_FAILURE() << "QML reported after " << step.toStdString() << ":\n"
+                      << all.mid(reported_).join(u'\n').toStdString();
+        reported_ = all.size();
+    }
+    for (const ScreenHook& hook : hooks_)
+        hook(*this, step);
+}
+
+} // namespace yorvane::test

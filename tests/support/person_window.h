@@ -1,0 +1,92 @@
+#pragma once
+
+#include "support/message_capture.h"
+
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QQmlEngine;
+class QQuickItem;
+class QQuickWindow;
+
+namespace yorvane::test {
+
+// A window driven as a person drives it: items are found by object name or by the text a person reads on them,
+// clicks and keys land where a person's would (the middle of what they see), and after every step the window
+// settles (deferred deletes delivered, polish and layout run, a frame rendered, the event loop idle). A step
+// that leaves a QML warning behind fails the running test, naming the step.
+//
+//     PersonWindow person(*window, &engine);
+//     person.show(PersonWindow::compact);
+//     person.clickText(u"Personal"_s);
+//     person.clickText(u"Income"_s, person.named(u"financeBoard"_s));
+//     EXPECT_TRUE(person.showsText(u"Total income"_s));
+//     person.escape();
+class PersonWindow {
+public:
+    static constexpr QSize compact{1280, 820};
+    static constexpr QSize roomy{1600, 1000};
+
+    // Warnings of `engine` (those it does not print itself) are taken too when one is given.
+    explicit PersonWindow(QQuickWindow& window, QQmlEngine* engine = nullptr);
+    ~PersonWindow();
+    PersonWindow(const PersonWindow&) = delete;
+    PersonWindow& operator=(const PersonWindow&) = delete;
+
+    QQuickWindow& window() const { return window_; }
+
+    // Sizes the window, shows it and waits until it is exposed and settled.
+    void show(QSize size);
+
+    // A visible item of that object name inside `scope` (the whole window, popups included, when null); the
+    // last one in tree order, which is the one drawn on top.
+    QQuickItem* named(const QString& name, QQuickItem* scope = nullptr) const;
+    // A visible, enabled item inside `scope` that a person knows as `text`, in sight or inside a view that
+    // scrolls to it; the one in sight and drawn on top when several are. Known as: the text shown on it (labels, texts and buttons; not what
+    // is typed in a field), or, for a button that shows a symbol only, its accessible name or tooltip.
+    QQuickItem* withText(const QString& text, QQuickItem* scope = nullptr) const;
+    bool showsText(const QString& text, QQuickItem* scope = nullptr) const { return withText(text, scope); }
+    bool showsNamed(const QString& name, QQuickItem* scope = nullptr) const { return named(name, scope); }
+    // Settles the window until the text (or item) is shown, or gone, for at most `timeoutMs`.
+    bool waitForText(const QString& text, bool shown = true, int timeoutMs = 2000);
+    bool waitForNamed(const QString& name, bool shown = true, int timeoutMs = 2000);
+
+    // Each of these settles after it and checks the log. A target out of sight is first scrolled to with the
+    // wheel, as a person does. A missing target fails the test and returns false.
+    bool click(QQuickItem* target, const QString& step = {});
+    bool clickText(const QString& text, QQuickItem* scope = nullptr);
+    bool clickNamed(const QString& name, QQuickItem* scope = nullptr);
+    void press(int key, Qt::KeyboardModifiers modifiers = {});
+    void escape() { press(Qt::Key_Escape); }
+    void tab() { press(Qt::Key_Tab); }
+    void enter() { press(Qt::Key_Return); }
+    void type(const QString& text);
+
+    // Called after every step, once the window has settled, with what the step was ("click \"Income\""): the
+    // place for checks that every screen a walk reaches must pass.
+    using ScreenHook = std::function<void(PersonWindow& person, const QString& step)>;
+    void onEveryScreen(ScreenHook hook) { hooks_.append(std::move(hook)); }
+
+    // Every QML message logged or reported so far.
+    QStringList warnings() const;
+
+private:
+    void stepDone(const QString& step);
+    // Whether a person sees its middle: inside the window and inside every view that clips it.
+    bool inView(const QQuickItem& item) const;
+    bool reachable(const QQuickItem& item) const;
+    static const QQuickItem* scrollingParent(const QQuickItem& item);
+    void scrollIntoView(const QQuickItem& target);
+
+    QQuickWindow& window_;
+    MessageCapture capture_;
+    QStringList engineWarnings_;
+    qsizetype reported_ = 0;
+    QList<ScreenHook> hooks_;
+};
+
+} // namespace yorvane::test

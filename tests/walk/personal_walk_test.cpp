@@ -1,0 +1,48 @@
+// Personal: its tasks, notes, finance, vault and docs, with the sections, editors, sheets and menus of each.
+
+#include "walk_fixture.h"
+
+namespace yorvane::test {
+namespace {
+
+using PersonalWalk = WalkTest;
+
+const std::vector<Path> kPersonalPaths = {
+    {"every tab",
+     {clickNamed("tab-notes"), sees("Personal Notes"), clickNamed("tab-finance"), sees("Finance overview"),
+      clickNamed("tab-vault"), sees("Personal Vault"), clickNamed("tab-docs"), sees("Sources"),
+      clickNamed("tab-tasks"), sees("Add Task")}},
+    {"the task composer, opened and closed by its button",
+     {clickNamed("tab-tasks"), click("Add Task"), sees("Repeat"), click("Close", "composerForm"), misses("Repeat")}},
+    {"the categories sheet", {clickNamed("tab-tasks"), click("Edit Categories"), sees("Personal Task Categories"), press(Qt::Key_Escape),
+      misses("Personal Task Categories")}},
+    {"a task's panel, closed by its own button",
+     {clickNamed("tab-tasks"), click("Plan the week's priorities"), sees("Checklist"), click("Close"),
+      misses("Add an item")}},
+    {"a task's panel, closed by switching tabs",
+     {clickNamed("tab-tasks"), click("Plan the week's priorities"), sees("Add an item"), clickNamed("tab-notes"),
+      clickNamed("tab-tasks"), sees("Add Task")}},
+    {"every finance section, and back",
+     {clickNamed("tab-finance"), clickNamed("tab-income", "sectionTabs"), clickNamed("tab-expenses", "sectionTabs"),
+      clickNamed("tab-subscriptions", "sectionTabs"), clickNamed("tab-investments", "sectionTabs"),
+      clickNamed("tab-priceHistory", "sectionTabs"), clickNamed("tab-overview", "sectionTabs"),
+      sees("Finance overview")}},
+    {"income straight from the overview",
+     {clickNamed("tab-finance"), clickNamed("tab-overview", "sectionTabs"), clickNamed("tab-income", "sectionTabs"),
+      seesNamed("incomeEditor"), clickNamed("tab-overview", "sectionTabs"), missesNamed("incomeEditor")}},
+    {"the notes board: a note opened, the filters, a new note",
+     {clickNamed("tab-notes"), clickNamed("segment-pinned"), clickNamed("segment-all"), click("New Note"),
+      seesNamed("editorPane")}},
+    {"the vault's filters and its record editor",
+     {clickNamed("tab-vault"), click("Domains"), click("Social"), click("All"), click("Add Record"),
+      seesNamed("vaultName"), seesNamed("vaultPassword"), press(Qt::Key_Escape), missesNamed("vaultName"),
+      sees("Personal Vault")}},
+    {"the docs' sources", {clickNamed("tab-docs"), click("Cloud Documents"), click("Personal Library"), sees("Sources")}},
+};
+
+TEST_P(PersonalWalk, OpensAndClosesWhatThePersonReaches) { walk(u"personal"_s, kPersonalPaths); }
+
+INSTANTIATE_TEST_SUITE_P(Looks, PersonalWalk, ::testing::ValuesIn(kLooks), lookName);
+
+} // namespace
+} // namespace yorvane::test

@@ -1,0 +1,46 @@
+// Projects: the list and its filters, every tab of a project with the sections, sheets and panes each offers.
+
+#include "walk_fixture.h"
+
+namespace yorvane::test {
+namespace {
+
+using ProjectsWalk = WalkTest;
+
+const std::vector<Path> kProjectsPaths = {
+    {"the list's filters", {click("Active", "listPane"), click("Archived", "listPane"), click("All", "listPane"),
+                            sees("Lumen Mobile Beta", "listPane")}},
+    {"every tab of a project",
+     {click("Lumen Mobile Beta", "listPane"), clickNamed("tab-notes"), clickNamed("tab-roadmap"),
+      clickNamed("tab-finance"), clickNamed("tab-vault"), clickNamed("tab-docs"), clickNamed("tab-tasks"),
+      sees("Add Task", "sectionView")}},
+    {"every tab of another project",
+     {click("Website Rebuild", "listPane"), clickNamed("tab-docs"), clickNamed("tab-vault"), clickNamed("tab-finance"),
+      clickNamed("tab-roadmap"), clickNamed("tab-notes"), clickNamed("tab-tasks"), sees("Add Task", "sectionView")}},
+    {"a project's finance sections",
+     {click("Lumen Mobile Beta", "listPane"), clickNamed("tab-finance"), clickNamed("tab-income", "sectionTabs"),
+      clickNamed("tab-expenses", "sectionTabs"), clickNamed("tab-subscriptions", "sectionTabs"),
+      clickNamed("tab-overview", "sectionTabs"), clickNamed("tab-tasks")}},
+    {"a roadmap item's status menu and the composer's date, each closed by Escape",
+     {click("Lumen Mobile Beta", "listPane"), clickNamed("tab-roadmap"), clickNamed("statusMenuButton"),
+      seesNamed("status-planned"), press(Qt::Key_Escape), missesNamed("status-planned"), clickNamed("roadmapStartField"),
+      seesNamed("roadmapDatePicker"), press(Qt::Key_Escape), missesNamed("roadmapDatePicker")}},
+    {"the share pane, opened and closed again",
+     {click("Lumen Mobile Beta", "listPane"), click("Share"), seesNamed("sharePane"), click("Share"),
+      missesNamed("sharePane")}},
+    {"a project task's panel, closed by its button",
+     {click("Lumen Mobile Beta", "listPane"), clickNamed("tab-tasks"), click("Ship beta build to testers"),
+      sees("Add an item"), click("Close", "sectionView"), misses("Add an item")}},
+    {"the new project sheet, closed by Escape",
+     {click("New Project", "listPane"), sees("Where does this project live?"), press(Qt::Key_Escape),
+      misses("Where does this project live?")}},
+    {"the new project sheet, closed by its Cancel",
+     {click("New Project", "listPane"), click("Local"), click("Cancel"), misses("Where does this project live?")}},
+};
+
+TEST_P(ProjectsWalk, OpensAndClosesWhatThePersonReaches) { walk(u"projects"_s, kProjectsPaths); }
+
+INSTANTIATE_TEST_SUITE_P(Looks, ProjectsWalk, ::testing::ValuesIn(kLooks), lookName);
+
+} // namespace
+} // namespace yorvane::test

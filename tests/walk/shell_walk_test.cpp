@@ -1,0 +1,51 @@
+// The shell around the modules: every page of the sidebar, the menu bar's menus, the top bar's menus and
+// popovers, the search field, the notification drawer and the about box, each opened and closed as a person does.
+
+#include "walk_fixture.h"
+
+namespace yorvane::test {
+namespace {
+
+using ShellWalk = WalkTest;
+
+const std::vector<Path> kShellPaths = {
+    {"every page of the sidebar",
+     {clickNamed("module_allTasks"), seesNamed("allTasksModule"), clickNamed("module_personal"),
+      seesNamed("personalModule"), clickNamed("module_projects"), seesNamed("projectsModule"),
+      clickNamed("module_agenda"), seesNamed("agendaModule"), clickNamed("module_profile"),
+      seesNamed("profileModule"), clickNamed("module_settings"), seesNamed("settingsModule"),
+      clickNamed("module_home"), seesNamed("homeModule")}},
+    {"the menus of the menu bar, closed by Escape and by a second click",
+     {click("File"), sees("Quit"), press(Qt::Key_Escape), misses("Quit"),
+      click("View"), sees("Toggle Sidebar"), click("View"), misses("Toggle Sidebar"),
+      click("Navigate"), sees("Settings…"), press(Qt::Key_Escape), misses("Settings…"),
+      click("Appearance"), sees("Theme"), press(Qt::Key_Escape),
+      click("Help"), sees("About Yorvane"), press(Qt::Key_Escape), misses("About Yorvane")}},
+    {"a page chosen from the Navigate menu", {click("Navigate"), click("Profile"), seesNamed("profileModule")}},
+    {"the about box, closed by its button", {click("Help"), click("About Yorvane"), sees("OK"), click("OK"), misses("OK")}},
+    {"the sidebar folded to a rail and opened again",
+     {clickNamed("sidebarToggle"), misses("Workspace", "sidebar"), clickNamed("sidebarToggle"),
+      sees("Workspace", "sidebar")}},
+    {"the quick add menu",
+     {click("Quick Add"), sees("Personal Task"), press(Qt::Key_Escape), misses("Personal Task"),
+      click("Quick Add"), click("Personal Task"), misses("Reminder")}},
+    {"the account menu, and a page chosen from it",
+     {click("Corin"), sees("Sign Out"), press(Qt::Key_Escape), misses("Sign Out"), click("Corin"),
+      click("Settings"), seesNamed("settingsModule")}},
+    {"the sync pill's menu", {click("Cloud", "topBar"), seesNamed("syncDetail"), press(Qt::Key_Escape), missesNamed("syncDetail")}},
+    {"the notification drawer, closed by its button and by a second click on the bell",
+     {clickNamed("notificationButton"), seesNamed("notificationDrawer"), click("Invites", "notificationDrawer"),
+      click("Notifications", "notificationDrawer"), click("Read", "notificationDrawer"), clickNamed("closeDrawer"),
+      missesNamed("notificationDrawer"), clickNamed("notificationButton"), seesNamed("notificationDrawer"),
+      clickNamed("notificationButton"), missesNamed("notificationDrawer")}},
+    {"the search field's results, left by Escape and by choosing one",
+     {click("Search Yorvane..."), sees("GO TO"), press(Qt::Key_Escape), misses("GO TO"), click("Search Yorvane..."),
+      click("Agenda", "searchResults"), seesNamed("agendaModule")}},
+};
+
+TEST_P(ShellWalk, OpensAndClosesWhatThePersonReaches) { walk(u"home"_s, kShellPaths); }
+
+INSTANTIATE_TEST_SUITE_P(Looks, ShellWalk, ::testing::ValuesIn(kLooks), lookName);
+
+} // namespace
+} // namespace yorvane::test

@@ -1,0 +1,206 @@
+#pragma once
+
+#include "app/production_setup.h"
+#include "app/qml_plugins.h"
+#include "app/state/app_state.h"
+#include "app/state/preferences_state.h"
+#include "core/async.h"
+#include "platform/in_memory_desktop_notifier.h"
+#include "support/person_window.h"
+#include "support/qml_loader.h"
+#include "support/visual_items.h"
+
+#include <gtest/gtest.h>
+
+#include <QKeySequence>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QTest>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane::test {
+
+// One thing a person does, and what they then see.
+struct Step {
+    enum class Kind { clickText, clickNamed, key, sees, seesNamed, misses, missesNamed };
+    Kind kind;
+    QString target;
+    // Where to look: a visible item of this object name; the whole window when empty.
+    QString scope = {};
+    int key = 0;
+};
+
+inline Step click(const QString& text, const QString& scope = {}) { return {Step::Kind::clickText, text, scope}; }
+inline Step clickNamed(const QString& name, const QString& scope = {}) { return {Step::Kind::clickNamed, name, scope}; }
+inline Step press(int key) { return {Step::Kind::key, {}, {}, key}; }
+inline Step sees(const QString& text, const QString& scope = {}) { return {Step::Kind::sees, text, scope}; }
+inline Step seesNamed(const QString& name) { return {Step::Kind::seesNamed, name}; }
+inline Step misses(const QString& text, const QString& scope = {}) { return {Step::Kind::misses, text, scope}; }
+inline Step missesNamed(const QString& name) { return {Step::Kind::missesNamed, name}; }
+
+// A way through the window: a name for the report and the steps, from the module's own page.
+struct Path {
+    const char* name;
+    std::vector<Step> steps;
+};
+
+// How a walk looks: a glass preset at the smallest window, and a flat light one at a roomier size.
+struct Look {
+    const char* name;
+    const char* preset;
+    QSize size;
+};
+inline const Look kLooks[] = {
+    {"glass", "yorvaneDarkGlassy", PersonWindow::compact},
+    {"light", "lightCalm", PersonWindow::roomy},
+};
+
+// The application as it runs on the demo workspace: the production state, seeded into a throwaway data folder,
+// under the real main window, driven by a person. Nothing reaches outside: no update feed, no desktop pop-ups, no
+// browser.
+class WalkTest : public ::testing::TestWithParam<Look> {
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
+            saved.emplace_back(variable, qgetenv(variable));
+            qputenv(variable, home.filePath(QString::fromLatin1(variable)).toLocal8Bit());
+        }
+        saved.emplace_back("YORVANE_MARKETING_DEMO", qgetenv("YORVANE_MARKETING_DEMO"));
+        qputenv("YORVANE_MARKETING_DEMO", "1");
+
+        AppStateSetup setup = productionSetup();
+        setup.updates = nullptr;
+        setup.browser = [](const QUrl&) { return true; };
+        setup.desktopNotifier = std::make_shared<InMemoryDesktopNotifier>();
+        setup.notificationServiceProbe = [] { return false; };
+        setup.preferencesFile = home.filePath(QStringLiteral("preferences.ini"));
+        setup.onboardingFlagsFile = home.filePath(QStringLiteral("onboarding.ini"));
+        state.emplace(std::move(setup));
+        state->start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return state->screen() == QStringLiteral("shell"); }, 10000))
+            << state->screen().toStdString();
+        state->preferences()->updateThemePreset(QString::fromLatin1(GetParam().preset));
+
+        loader->setInitialProperties({{QStringLiteral("appState"), QVariant::fromValue(&*state)}});
+        window = qobject_cast<QQuickWindow*>(loader->load(QUrl(QString::fromLatin1(mainWindowUrl))));
+        ASSERT_NE(window, nullptr) << loader->warnings().join(u'\n').toStdString();
+        person.emplace(*window, &loader->engine());
+        person->show(GetParam().size);
+        ASSERT_TRUE(person->waitForNamed(QStringLiteral("mainShell")));
+    }
+
+    void TearDown() override
+    {
+        person.reset();
+        if (window)
+            window->close();
+        loader.reset();
+        asyncPool().waitForDone();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.reset();
+        asyncPool().waitForDone();
+        for (const auto& [variable, value] : saved) {
+            if (value.isNull())
+                qunsetenv(variable);
+            else
+                qputenv(variable, value);
+        }
+    }
+
+    QQuickItem* scopeItem(const QString& name)
+    {
+        return name.isEmpty() ? nullptr : person->named(name);
+    }
+
+    // Walks every path, each from its module's page. A path stops at a step that cannot be taken; the next one
+    // starts afresh from the sidebar.
+    void walk(const QString& module, const std::vector<Path>& paths)
+    {
+        for (const Path& path : paths) {
+            SCOPED_TRACE(path.name);
+            const auto steps = {clickNamed(u"module_"_s + module, u"sidebar"_s)};
+            for (const std::vector<Step>& part : {std::vector<Step>(steps), path.steps}) {
+                bool taken = true;
+                for (const Step& step : part) {
+                    // Said before the step, so that a walk that crashes shows where.
+                    std::fprintf(stderr, "walk: %s: %s\n", path.name, describe(step).c_str());
+                    taken = take(step);
+                    EXPECT_TRUE(taken) << describe(step);
+                    if (!taken)
+                        break;
+                }
+                if (!taken)
+                    break;
+            }
+        }
+    }
+
+    static std::string describe(const Step& step)
+    {
+        static const char* const kinds[] = {"click", "click", "press", "sees", "sees", "misses", "misses"};
+        const QString target = step.kind == Step::Kind::key ? QKeySequence(step.key).toString() : step.target;
+        return std::string(kinds[int(step.kind)]) + " " + target.toStdString()
+               + (step.scope.isEmpty() ? std::string() : " in " + step.scope.toStdString());
+    }
+
+    // Settles the window until `holds` is true, for at most two seconds.
+    template <class Predicate> bool waitUntil(const Predicate& holds)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                settleWindow(*window);
+                return holds();
+            },
+            2000);
+    }
+
+    bool take(const Step& step)
+    {
+        // The scope is looked up afresh each time: a step may replace it.
+        const auto scope = [&] { return scopeItem(step.scope); };
+        const auto inScope = [&](const auto& find) { return step.scope.isEmpty() || scope() ? find() : nullptr; };
+        const auto textShown = [&] { return inScope([&] { return person->withText(step.target, scope()); }); };
+        const auto nameShown = [&] { return inScope([&] { return person->named(step.target, scope()); }); };
+        switch (step.kind) {
+        case Step::Kind::clickText:
+            return waitUntil(textShown) && person->clickText(step.target, scope());
+        case Step::Kind::clickNamed:
+            return waitUntil(nameShown) && person->clickNamed(step.target, scope());
+        case Step::Kind::key:
+            person->press(step.key);
+            return true;
+        case Step::Kind::sees:
+            return waitUntil(textShown);
+        case Step::Kind::seesNamed:
+            return waitUntil(nameShown);
+        case Step::Kind::misses:
+            return waitUntil([&] { return !textShown(); });
+        case Step::Kind::missesNamed:
+            return waitUntil([&] { return !nameShown(); });
+        }
+        return false;
+    }
+
+    QTemporaryDir home;
+    std::vector<std::pair<const char*, QByteArray>> saved;
+    std::optional<AppState> state;
+    std::optional<QmlLoader> loader{std::in_place};
+    QQuickWindow* window = nullptr;
+    std::optional<PersonWindow> person;
+};
+
+inline void PrintTo(const Look& look, std::ostream* out) { *out << look.name; }
+inline std::string lookName(const ::testing::TestParamInfo<Look>& info) { return info.param.name; }
+
+} // namespace yorvane::test
