@@ -19,6 +19,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -213,6 +214,9 @@ public:
     const GadgetListModel<AgendaTimelineLine>& timelineEntries() const { return timeline_; }
     const GadgetListModel<AgendaGroupEntry>& groupEntries() const { return groups_; }
     const GadgetListModel<AgendaItemEntry>& compactEntries() const { return compact_; }
+    // The items of one hour of the timeline, of one day of the list; null for a row not shown.
+    const GadgetListModel<AgendaItemEntry>* hourItemEntries(int hour) const;
+    const GadgetListModel<AgendaItemEntry>* groupItemEntries(const QString& date) const;
 
 Q_SIGNALS:
     void storeChanged();
@@ -271,6 +275,10 @@ private:
     GadgetListModel<AgendaTimelineLine> timeline_;
     GadgetListModel<AgendaGroupEntry> groups_;
     GadgetListModel<AgendaItemEntry> compact_;
+    // The nested rows of the hours and of the list's days, one list per key while its row is shown.
+    using ItemRows = GadgetListModel<AgendaItemEntry>;
+    std::map<int, std::unique_ptr<ItemRows>> hourItems_;
+    std::map<QString, std::unique_ptr<ItemRows>> groupItems_;
     std::unique_ptr<Published> published_;
     // The rows of the items of the window held, in the formats in force; made when first shown, dropped with
     // the window or a change of formats.
