@@ -595,5 +595,22 @@ TEST_F(SearchModelTest, FindsWhatARowShowsInTheInterfacesLanguageAndTheEnglishWo
     }
 }
 
+// The language in force when the read starts is the one the worker prepares the shown texts in: nothing is
+// prepared again once the read lands.
+TEST_F(SearchModelTest, AReadPreparesTheShownTextsInTheLanguageInForce)
+{
+    answer({project("Roof", ProjectMode::local, YProjectStatus::inProgress)},
+           {item("t1", YOverviewItemKind::task, "Roof tiles")});
+    model.setLanguageCode("de");
+    model.setAccount("ann");
+    model.loadIfDue();
+    EXPECT_EQ(model.catalog().preparedItems().language, "de");
+    EXPECT_EQ(model.catalog().preparedProjects().language, "de");
+    model.setText("aufgabe");
+    EXPECT_EQ(titles(), (QStringList{"Alle Aufgaben", "Roof tiles"}));
+    model.setText("in arbeit");
+    EXPECT_EQ(titles(), QStringList{"Roof"});
+}
+
 } // namespace
 } // namespace yorvane
