@@ -5,6 +5,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 
 using namespace Qt::StringLiterals;
 
@@ -70,6 +71,13 @@ void FirstScreenGate::openWindow()
     if (open_)
         return;
     open_ = true;
+    // The software renderer draws on this thread once the window is mapped, and its first frame makes the
+    // whole scene (nodes, text layouts, glyphs, pictures), during which the mapped window stands blank. Drawn
+    // once into an image before, the scene is made, and the mapped window's first frame only paints it.
+    // (Other backends would make a second graphics context for that, which costs more than it saves.)
+    const QSGRendererInterface* renderer = window_->rendererInterface();
+    if (renderer && renderer->graphicsApi() == QSGRendererInterface::Software)
+        (void)window_->grabWindow();
     window_->setVisible(true);
 }
 

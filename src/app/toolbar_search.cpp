@@ -4,6 +4,8 @@
 #include "localization/app_localization.h"
 #include "store/overview_item_look.h"
 
+#include <QHash>
+
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -126,31 +128,59 @@ QString projectStatusWord(YProjectStatus status)
     return {};
 }
 
+QString shownText(const ToolbarSearchResult& result, const QString& language)
+{
+    return joined({toolbar_search::shownTitle(result, language), toolbar_search::shownSubtitle(result, language)});
+}
+
 } // namespace
+
+ToolbarSearchProjects::ToolbarSearchProjects(QList<YProject> list, const QString& languageCode)
+    : projects(std::move(list)), language(AppLocalization::languageCode(languageCode))
+{
+    texts.reserve(projects.size());
+    for (const YProject& project : std::as_const(projects))
+        texts.append(toolbar_search::projectSearchText(project));
+    if (language == u"en")
+        return;
+    shownTexts.reserve(projects.size());
+    for (const YProject& project : std::as_const(projects))
+        shownTexts.append(shownText(toolbar_search::projectResult(project), language));
+}
+
+ToolbarSearchItems::ToolbarSearchItems(QList<YOverviewItem> list, const QString& languageCode)
+    : items(std::move(list)), language(AppLocalization::languageCode(languageCode))
+{
+    texts.reserve(items.size());
+    for (const YOverviewItem& item : std::as_const(items))
+        texts.append(toolbar_search::itemSearchText(item));
+    if (language == u"en")
+        return;
+    shownTexts.reserve(items.size());
+    for (const YOverviewItem& item : std::as_const(items))
+        shownTexts.append(shownText(toolbar_search::itemResult(item), language));
+}
 
 ToolbarSearchCatalog::ToolbarSearchCatalog(QList<YProject> projects, QList<YOverviewItem> items,
                                            const QString& languageCode)
+    : ToolbarSearchCatalog(ToolbarSearchProjects(std::move(projects), languageCode),
+                           ToolbarSearchItems(std::move(items), languageCode), languageCode)
+{
+}
+
+ToolbarSearchCatalog::ToolbarSearchCatalog(ToolbarSearchProjects projects, ToolbarSearchItems items,
+                                           const QString& languageCode)
     : projects_(std::move(projects)), items_(std::move(items))
 {
-    projectTexts_.reserve(projects_.size());
-    for (const YProject& project : std::as_const(projects_))
-        projectTexts_.append(toolbar_search::projectSearchText(project));
-    itemTexts_.reserve(items_.size());
-    for (const YOverviewItem& item : std::as_const(items_))
-        itemTexts_.append(toolbar_search::itemSearchText(item));
-
     const QString language = AppLocalization::languageCode(languageCode);
+    if (projects_.language != language)
+        projects_ = ToolbarSearchProjects(std::move(projects_.projects), language);
+    if (items_.language != language)
+        items_ = ToolbarSearchItems(std::move(items_.items), language);
     if (language == u"en")
         return;
-    const auto shown = [&](const ToolbarSearchResult& result) {
-        return joined({toolbar_search::shownTitle(result, language), toolbar_search::shownSubtitle(result, language)});
-    };
     for (const ToolbarSearchResult& page : pages().results)
-        shownPageTexts_.append(shown(page));
-    for (const YProject& project : std::as_const(projects_))
-        shownProjectTexts_.append(shown(toolbar_search::projectResult(project)));
-    for (const YOverviewItem& item : std::as_const(items_))
-        shownItemTexts_.append(shown(toolbar_search::itemResult(item)));
+        shownPageTexts_.append(shownText(page, language));
 }
 
 QList<ToolbarSearchResult> ToolbarSearchCatalog::matches(const QString& text) const
@@ -169,13 +199,13 @@ QList<ToolbarSearchResult> ToolbarSearchCatalog::matches(const QString& text) co
         if (hit(fixed.texts, shownPageTexts_, i))
             found.append(fixed.results.at(i));
     }
-    for (qsizetype i = 0; i < projectTexts_.size() && !full(); ++i) {
-        if (hit(projectTexts_, shownProjectTexts_, i))
-            found.append(toolbar_search::projectResult(projects_.at(i)));
+    for (qsizetype i = 0; i < projects_.texts.size() && !full(); ++i) {
+        if (hit(projects_.texts, projects_.shownTexts, i))
+            found.append(toolbar_search::projectResult(projects_.projects.at(i)));
     }
-    for (qsizetype i = 0; i < itemTexts_.size() && !full(); ++i) {
-        if (hit(itemTexts_, shownItemTexts_, i))
-            found.append(toolbar_search::itemResult(items_.at(i)));
+    for (qsizetype i = 0; i < items_.texts.size() && !full(); ++i) {
+        if (hit(items_.texts, items_.shownTexts, i))
+            found.append(toolbar_search::itemResult(items_.items.at(i)));
     }
     return found;
 }
@@ -250,6 +280,42 @@ QString itemSearchText(const YOverviewItem& item)
 {
     return joined({item.title, item.projectName.value_or(QString()), wireString(item.kind),
                    item.status.value_or(QString())});
+}
+
+QList<YOverviewItem> searchedOccurrences(const QList<YOverviewItem>& items, const QString& today)
+{
+    // For each record, the index of the item it keeps; day keys compare as text.
+    QHash<QString, qsizetype> kept;
+    const auto better = [&](const YOverviewItem& candidate, const YOverviewItem& held) {
+        const QString& day = *candidate.date;
+        const QString& heldDay = *held.date;
+        const bool ahead = day >= today;
+        const bool heldAhead = heldDay >= today;
+        if (ahead != heldAhead)
+            return ahead;
+        return ahead ? day < heldDay : day > heldDay;
+    };
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const YOverviewItem& item = items.at(i);
+        if (!item.date)
+            continue;
+        const QString key = wireString(item.kind) + u'|' + item.sourceId;
+        const auto held = kept.constFind(key);
+        if (held == kept.cend())
+            kept.insert(key, i);
+        else if (better(item, items.at(*held)))
+            kept[key] = i;
+    }
+    QList<bool> keeps(items.size(), false);
+    for (qsizetype index : std::as_const(kept))
+        keeps[index] = true;
+    QList<YOverviewItem> found;
+    found.reserve(kept.size());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (keeps.at(i) || !items.at(i).date)
+            found.append(items.at(i));
+    }
+    return found;
 }
 
 QList<ToolbarSearchResult> matches(const QString& text, const QList<YProject>& projects,

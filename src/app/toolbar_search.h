@@ -47,31 +47,54 @@ struct ToolbarSearchResult {
     bool operator==(const ToolbarSearchResult&) const = default;
 };
 
-// The cached projects and work items with their search texts, made once when they are loaded so that a
-// keystroke only scans.
+// The projects with their search texts, made where they are read (off the GUI thread) so that a keystroke
+// only scans. `languageCode` is the interface's: beside its English texts a project is found by the title and
+// subtitle it shows in that language (`shownTexts`, empty in English).
+struct ToolbarSearchProjects {
+    ToolbarSearchProjects() = default;
+    explicit ToolbarSearchProjects(QList<YProject> list, const QString& languageCode = {});
+
+    QList<YProject> projects;
+    QStringList texts;
+    QStringList shownTexts;
+    // The resolved language the shown texts are in.
+    QString language = QStringLiteral("en");
+};
+
+// The work items with their search texts, made like the projects.
+struct ToolbarSearchItems {
+    ToolbarSearchItems() = default;
+    explicit ToolbarSearchItems(QList<YOverviewItem> list, const QString& languageCode = {});
+
+    QList<YOverviewItem> items;
+    QStringList texts;
+    QStringList shownTexts;
+    QString language = QStringLiteral("en");
+};
+
+// The cached projects and work items with their search texts. Copies share the prepared lists.
 class ToolbarSearchCatalog {
 public:
     ToolbarSearchCatalog() = default;
     // `languageCode` is the interface's: a candidate is found by its English texts and by the title and
-    // subtitle it shows in that language.
+    // subtitle it shows in that language. Prepared lists in another language are prepared again.
     ToolbarSearchCatalog(QList<YProject> projects, QList<YOverviewItem> items, const QString& languageCode = {});
+    ToolbarSearchCatalog(ToolbarSearchProjects projects, ToolbarSearchItems items, const QString& languageCode = {});
 
-    const QList<YProject>& projects() const { return projects_; }
-    const QList<YOverviewItem>& items() const { return items_; }
+    const QList<YProject>& projects() const { return projects_.projects; }
+    const QList<YOverviewItem>& items() const { return items_.items; }
+    const ToolbarSearchProjects& preparedProjects() const { return projects_; }
+    const ToolbarSearchItems& preparedItems() const { return items_; }
 
     // What a query shows: the first eight pages for an empty one; otherwise the matching pages, then
     // projects, then items, each group in the order given, cut to eighteen rows.
     QList<ToolbarSearchResult> matches(const QString& text) const;
 
 private:
-    QList<YProject> projects_;
-    QStringList projectTexts_;
-    QList<YOverviewItem> items_;
-    QStringList itemTexts_;
-    // What each candidate shows in the interface's language, searched as well; empty in English.
+    ToolbarSearchProjects projects_;
+    ToolbarSearchItems items_;
+    // What each page shows in the interface's language, searched as well; empty in English.
     QStringList shownPageTexts_;
-    QStringList shownProjectTexts_;
-    QStringList shownItemTexts_;
 };
 
 namespace toolbar_search {
@@ -97,6 +120,11 @@ QString normalizedQuery(const QString& text);
 // the text contains it, so it may run from one field into the next.
 QString projectSearchText(const YProject& project);
 QString itemSearchText(const YOverviewItem& item);
+
+// What search keeps of a window of dated work: one item per record (kind and source), the first on or after
+// `today`, else the last before it; undated items all stay. A repeating task is found by its next occurrence
+// rather than by every day of the window. The order given is kept.
+QList<YOverviewItem> searchedOccurrences(const QList<YOverviewItem>& items, const QString& today);
 
 // The catalogue's matches over lists that were not prepared.
 QList<ToolbarSearchResult> matches(const QString& text, const QList<YProject>& projects,

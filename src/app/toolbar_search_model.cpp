@@ -97,7 +97,7 @@ void ToolbarSearchModel::setLanguageCode(const QString& code)
     if (code == languageCode_)
         return;
     languageCode_ = code;
-    catalog_ = ToolbarSearchCatalog(catalog_.projects(), catalog_.items(), languageCode_);
+    catalog_ = ToolbarSearchCatalog(catalog_.preparedProjects(), catalog_.preparedItems(), languageCode_);
     rematch();
     Q_EMIT changed();
 }
@@ -125,9 +125,13 @@ void ToolbarSearchModel::loadIfDue()
 
     const QString from = toolbar_search::offsetDay(-180, now, zone_);
     const QString to = toolbar_search::offsetDay(365, now, zone_);
+    const QString today = toolbar_search::offsetDay(0, now, zone_);
     runAsync(
-        this, [projects = stores_.projects] { return projects->listProjects(); },
-        [this, ticket](QList<YProject> projects) {
+        this,
+        [projects = stores_.projects, language = languageCode_] {
+            return ToolbarSearchProjects(projects->listProjects(), language);
+        },
+        [this, ticket](ToolbarSearchProjects projects) {
             if (loads_.isCurrent(ticket)) {
                 readProjects_ = std::move(projects);
                 readDone();
@@ -135,13 +139,17 @@ void ToolbarSearchModel::loadIfDue()
         },
         [this, ticket](const QString&) {
             if (loads_.isCurrent(ticket)) {
-                readProjects_ = QList<YProject>();
+                readProjects_ = ToolbarSearchProjects();
                 readDone();
             }
         });
     runAsync(
-        this, [overview = stores_.overview, from, to] { return overview->loadOverview(from, to).items; },
-        [this, ticket](QList<YOverviewItem> items) {
+        this,
+        [overview = stores_.overview, from, to, today, language = languageCode_] {
+            return ToolbarSearchItems(
+                toolbar_search::searchedOccurrences(overview->loadOverview(from, to).items, today), language);
+        },
+        [this, ticket](ToolbarSearchItems items) {
             if (loads_.isCurrent(ticket)) {
                 readItems_ = std::move(items);
                 readDone();
@@ -149,7 +157,7 @@ void ToolbarSearchModel::loadIfDue()
         },
         [this, ticket](const QString&) {
             if (loads_.isCurrent(ticket)) {
-                readItems_ = QList<YOverviewItem>();
+                readItems_ = ToolbarSearchItems();
                 readDone();
             }
         });
@@ -159,8 +167,8 @@ void ToolbarSearchModel::readDone()
 {
     // Each read shows as soon as it lands; until the other lands too, what was kept of it stays.
     --pendingReads_;
-    catalog_ = ToolbarSearchCatalog(readProjects_.value_or(catalog_.projects()),
-                                    readItems_.value_or(catalog_.items()), languageCode_);
+    catalog_ = ToolbarSearchCatalog(readProjects_.value_or(catalog_.preparedProjects()),
+                                    readItems_.value_or(catalog_.preparedItems()), languageCode_);
     rematch();
     Q_EMIT changed();
 }

@@ -47,7 +47,8 @@ public:
 // work (180 days back, 365 ahead), read when the field takes the keyboard, and the rows the query matches.
 // The reads belong to one account: a change of account drops them, and a focus reads again once they are five
 // minutes old, so new projects are found. Both reads run side by side and fail silently (the pages still
-// match).
+// match). The catalogue is made with the reads, off the GUI thread, and keeps one item per record of the
+// window (toolbar_search::searchedOccurrences), so a focus costs the GUI thread nothing but starting them.
 class ToolbarSearchModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -113,8 +114,8 @@ private:
     QString languageCode_ = QStringLiteral("en");
     ToolbarSearchCatalog catalog_;
     // While the two reads run, what the finished one brought.
-    std::optional<QList<YProject>> readProjects_;
-    std::optional<QList<YOverviewItem>> readItems_;
+    std::optional<ToolbarSearchProjects> readProjects_;
+    std::optional<ToolbarSearchItems> readItems_;
     int pendingReads_ = 0;
     std::optional<QDateTime> readAt_;
     Generation loads_;

@@ -188,6 +188,20 @@ std::vector<quint32> YOverviewSnapshot::itemOrder(qsizetype count,
         return next;
     };
     const auto same = [](QStringView a, QStringView b) { return a.data() == b.data() && a.size() == b.size(); };
+    // The title's number by the producer's source number: a record's many occurrences hash its title once.
+    constexpr quint32 kUnseen = 0xffffffffU;
+    std::vector<quint32> titleOfSource;
+    const auto titleIndexOf = [&](const SortFields& item) {
+        if (item.titleSource < 0)
+            return indexOf(titleIndex, titles, item.title);
+        const auto source = size_t(item.titleSource);
+        if (source >= titleOfSource.size())
+            titleOfSource.resize(std::max(source + 1, titleOfSource.size() * 2), kUnseen);
+        quint32& known = titleOfSource[source];
+        if (known == kUnseen)
+            known = indexOf(titleIndex, titles, item.title);
+        return known;
+    };
     SortFields previous;
     for (size_t i = 0; i < n; ++i) {
         SortFields item = fieldsOf(qsizetype(i));
@@ -196,8 +210,7 @@ std::vector<quint32> YOverviewSnapshot::itemOrder(qsizetype count,
         const quint32 day
             = i > 0 && same(previous.day, item.day) ? dayOf[i - 1] >> 4 : indexOf(dayIndex, days, item.day);
         dayOf[i] = day << 4 | quint32(item.completed) << 3 | kindRank(item.kind);
-        titleOf[i] = i > 0 && same(previous.title, item.title) ? titleOf[i - 1]
-                                                               : indexOf(titleIndex, titles, item.title);
+        titleOf[i] = i > 0 && same(previous.title, item.title) ? titleOf[i - 1] : titleIndexOf(item);
         if (item.group != 0) {
             if (groupOf.empty())
                 groupOf.resize(n, 0);

@@ -6,6 +6,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTest>
 
 #include <functional>
@@ -79,6 +80,27 @@ INSTANTIATE_TEST_SUITE_P(
         // A start-up load that does not end: the status, once the time limit is over.
         GateCase{"loadStillRunning", [](FirstScreenGateTest&) {}, "startupStatus"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// With the software renderer the scene is drawn once before the window is mapped, so that the mapped window
+// does not stand blank while its first frame is made.
+class FirstScreenGateSoftwareTest : public FirstScreenGateTest {
+protected:
+    static void SetUpTestSuite() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+};
+
+TEST_F(FirstScreenGateSoftwareTest, TheScreenIsDrawnBeforeTheWindowIsMapped)
+{
+    demo = true;
+    ASSERT_NE(makeWindow(std::chrono::milliseconds(5000)), nullptr);
+    int drawnHidden = 0;
+    QObject::connect(window, &QQuickWindow::afterRendering, window, [&] { drawnHidden += !window->isVisible(); },
+                     Qt::DirectConnection);
+    app().start();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->isVisible(); }, 3000));
+    EXPECT_TRUE(shows(QStringLiteral("homeModule")));
+    EXPECT_GE(drawnHidden, 1) << "drawn while still hidden";
+    loader.expectClean();
+}
 
 TEST_F(FirstScreenGateTest, HomeCountsOnlyOnceItsDataIsIn)
 {

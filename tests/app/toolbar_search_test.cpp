@@ -170,6 +170,63 @@ TEST(ToolbarSearchResults, CarryTheRowsTextsAndDestinations)
               QString::fromUtf8("Harbour · Payment"));
 }
 
+// ---- what the catalogue keeps of repeating work ----
+
+YOverviewItem dated(const QString& source, YOverviewItemKind kind, const QString& day)
+{
+    YOverviewItem made = item(source + ":" + day, kind, source);
+    made.sourceId = source;
+    made.date = day;
+    return made;
+}
+
+QList<YOverviewItem> everyDay(const QString& source, QDate from, int days)
+{
+    QList<YOverviewItem> made;
+    for (int i = 0; i < days; ++i)
+        made.append(dated(source, YOverviewItemKind::task, from.addDays(i).toString(Qt::ISODate)));
+    return made;
+}
+
+struct OccurrenceCase {
+    const char* name;
+    QList<YOverviewItem> items;
+    QStringList kept;
+};
+
+void PrintTo(const OccurrenceCase& row, std::ostream* os) { *os << row.name; }
+
+class SearchedOccurrencesTest : public ::testing::TestWithParam<OccurrenceCase> {};
+
+TEST_P(SearchedOccurrencesTest, KeepsTheNextOccurrenceOfEachRecord)
+{
+    QStringList kept;
+    for (const YOverviewItem& found : search::searchedOccurrences(GetParam().items, "2024-01-15"))
+        kept.append(found.id);
+    EXPECT_EQ(kept, GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, SearchedOccurrencesTest,
+    ::testing::Values(
+        OccurrenceCase{"dailyOverTheWholeWindow", everyDay("daily", QDate(2023, 7, 19), 545), {"daily:2024-01-15"}},
+        OccurrenceCase{"onlyAheadKeepsTheFirst", everyDay("soon", QDate(2024, 2, 1), 30), {"soon:2024-02-01"}},
+        OccurrenceCase{"onlyBehindKeepsTheLast", everyDay("past", QDate(2023, 12, 1), 10), {"past:2023-12-10"}},
+        OccurrenceCase{"orderGivenDoesNotMatter",
+                       {dated("r", YOverviewItemKind::task, "2024-03-01"), dated("r", YOverviewItemKind::task, "2024-01-01"),
+                        dated("r", YOverviewItemKind::task, "2024-01-20")},
+                       {"r:2024-01-20"}},
+        OccurrenceCase{"recordsOfOtherKindsStayApart",
+                       {dated("same", YOverviewItemKind::task, "2024-01-16"),
+                        dated("same", YOverviewItemKind::reminder, "2024-01-17"),
+                        dated("same", YOverviewItemKind::task, "2024-01-18")},
+                       {"same:2024-01-16", "same:2024-01-17"}},
+        OccurrenceCase{"undatedItemsAllStayInTheirPlace",
+                       {item("u1", YOverviewItemKind::task, "Loose"), dated("d", YOverviewItemKind::task, "2024-01-10"),
+                        item("u2", YOverviewItemKind::task, "Loose"), dated("d", YOverviewItemKind::task, "2024-01-16")},
+                       {"u1", "u2", "d:2024-01-16"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- day keys ----
 
 struct OffsetCase {
@@ -411,6 +468,22 @@ TEST_F(SearchModelTest, ReadsOncePerAccountUntilTheReadsAreFiveMinutesOld)
     ::testing::Mock::VerifyAndClearExpectations(overview.get());
 }
 
+TEST_F(SearchModelTest, ARepeatingTaskIsOneEntryOfTheCatalogue)
+{
+    // Every day of the window read, as the store answers for a daily task.
+    QList<YOverviewItem> daily = everyDay("standup", QDate(2023, 7, 19), 545);
+    for (YOverviewItem& occurrence : daily)
+        occurrence.title = "Stand-up";
+    answer({}, daily + QList<YOverviewItem>{dated("once", YOverviewItemKind::task, "2024-02-02")});
+    model.setAccount("ann");
+    model.loadIfDue();
+
+    ASSERT_EQ(model.catalog().items().size(), 2);
+    EXPECT_EQ(model.catalog().items().first().id, "standup:2024-01-15");
+    model.setText("stand-up");
+    EXPECT_EQ(titles(), QStringList{"Stand-up"});
+}
+
 TEST_F(SearchModelTest, AnotherAccountNeverSeesTheLastOnesProjects)
 {
     answer({project("Ann's roof")}, {});
@@ -520,6 +593,23 @@ TEST_F(SearchModelTest, FindsWhatARowShowsInTheInterfacesLanguageAndTheEnglishWo
         model.setText(QString::fromUtf8(c.query));
         EXPECT_EQ(titles(), c.titles);
     }
+}
+
+// The language in force when the read starts is the one the worker prepares the shown texts in: nothing is
+// prepared again once the read lands.
+TEST_F(SearchModelTest, AReadPreparesTheShownTextsInTheLanguageInForce)
+{
+    answer({project("Roof", ProjectMode::local, YProjectStatus::inProgress)},
+           {item("t1", YOverviewItemKind::task, "Roof tiles")});
+    model.setLanguageCode("de");
+    model.setAccount("ann");
+    model.loadIfDue();
+    EXPECT_EQ(model.catalog().preparedItems().language, "de");
+    EXPECT_EQ(model.catalog().preparedProjects().language, "de");
+    model.setText("aufgabe");
+    EXPECT_EQ(titles(), (QStringList{"Alle Aufgaben", "Roof tiles"}));
+    model.setText("in arbeit");
+    EXPECT_EQ(titles(), QStringList{"Roof"});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // texts already looked up in the interface language; dates in the person's locale). Colours are palette token
 // names, read from the theme in force when a view draws.
 
+#include <QAbstractListModel>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -107,24 +108,50 @@ public:
     bool operator==(const AgendaItemEntry&) const = default;
 };
 
-// One hour of the timeline with the items placed in it (AgendaItemEntry values).
+// One hour of the timeline with the items placed in it: `items` is the hour's own list of AgendaItemEntry
+// rows, the same object for as long as the hour is shown, so that a change inside the hour patches that list
+// and its views keep their delegates.
 struct AgendaHourEntry {
     Q_GADGET
     QML_VALUE_TYPE(agendaHourEntry)
     Q_PROPERTY(int hour MEMBER hour)
     Q_PROPERTY(QString label MEMBER label)
     Q_PROPERTY(double rowHeight MEMBER rowHeight)
-    Q_PROPERTY(QVariantList items MEMBER items)
+    Q_PROPERTY(int count MEMBER count)
+    Q_PROPERTY(QAbstractListModel* items MEMBER items)
 
 public:
     int hour = 0;
     QString label;
     double rowHeight = 0;
-    QVariantList items;
+    int count = 0;
+    QAbstractListModel* items = nullptr;
     bool operator==(const AgendaHourEntry&) const = default;
 };
 
-// One day card of the list presentation with its rows (AgendaItemEntry values).
+// One line of the timeline as a list makes it, so that only the lines on screen are made: an hour's heading
+// ("hour", `height` leaves room for its items or the empty hour), an item placed in the hour above ("item"),
+// the heading of the untimed items ("anytime", `label` their count) or one of them ("anytimeItem").
+struct AgendaTimelineLine {
+    Q_GADGET
+    QML_VALUE_TYPE(agendaTimelineLine)
+    Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(QString kind MEMBER kind)
+    Q_PROPERTY(QString label MEMBER label)
+    Q_PROPERTY(double lineHeight MEMBER lineHeight)
+    Q_PROPERTY(yorvane::AgendaItemEntry entry MEMBER entry)
+
+public:
+    QString key;
+    QString kind;
+    QString label;
+    double lineHeight = 0;
+    AgendaItemEntry entry;
+    bool operator==(const AgendaTimelineLine&) const = default;
+};
+
+// One day card of the list presentation with its rows: `items` is the day's own list of AgendaItemEntry
+// rows, kept like an hour's.
 struct AgendaGroupEntry {
     Q_GADGET
     QML_VALUE_TYPE(agendaGroupEntry)
@@ -134,7 +161,7 @@ struct AgendaGroupEntry {
     Q_PROPERTY(QString dayShort MEMBER dayShort)
     Q_PROPERTY(int count MEMBER count)
     Q_PROPERTY(bool selectedDay MEMBER selectedDay)
-    Q_PROPERTY(QVariantList items MEMBER items)
+    Q_PROPERTY(QAbstractListModel* items MEMBER items)
 
 public:
     QString date;
@@ -143,7 +170,7 @@ public:
     QString dayShort;
     int count = 0;
     bool selectedDay = false;
-    QVariantList items;
+    QAbstractListModel* items = nullptr;
     bool operator==(const AgendaGroupEntry&) const = default;
 };
 

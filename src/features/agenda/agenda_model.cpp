@@ -10,6 +10,8 @@
 #include "store/task_store.h"
 
 #include <algorithm>
+#include <array>
+#include <set>
 #include <variant>
 
 using namespace Qt::StringLiterals;
@@ -17,6 +19,23 @@ using namespace Qt::StringLiterals;
 namespace yorvane {
 
 Q_LOGGING_CATEGORY(lcAgenda, "yorvane.agenda")
+
+namespace {
+
+// The nested list of `key`, made the first time the key is shown, patched by item id from then on.
+template <typename Key>
+GadgetListModel<AgendaItemEntry>* keptRows(std::map<Key, std::unique_ptr<GadgetListModel<AgendaItemEntry>>>& rows,
+                                           const Key& key, QList<AgendaItemEntry> items, QObject* owner)
+{
+    std::unique_ptr<GadgetListModel<AgendaItemEntry>>& kept = rows[key];
+    if (!kept)
+        kept = std::make_unique<GadgetListModel<AgendaItemEntry>>(owner);
+    kept->setItemsKeepingRows(std::move(items),
+                              [](const AgendaItemEntry& a, const AgendaItemEntry& b) { return a.id == b.id; });
+    return kept.get();
+}
+
+} // namespace
 
 // What views read besides the list models, to tell whether an operation changed any of it.
 struct AgendaModuleModel::Published {
@@ -534,9 +553,7 @@ void AgendaModuleModel::publish()
     years_.setItemsKeepingRows(std::move(years), sameValue);
 
     // The timeline of the selected day.
-    QList<AgendaHourEntry> hours;
-    for (int hour = kStartHour; hour <= kEndHour; ++hour)
-        hours.append({hour, QString::asprintf("%02d:00", hour), kHourHeight, {}});
+    std::array<QList<AgendaItemEntry>, kEndHour - kStartHour + 1> placed;
     QList<AgendaItemEntry> anytime;
     for (const YOverviewItem& item : selectedDayItems()) {
         const std::optional<int> minute = agenda::minuteOfDay(item, zone());
@@ -544,11 +561,36 @@ void AgendaModuleModel::publish()
             anytime.append(entryOf(item, selectedId));
             continue;
         }
-        AgendaHourEntry& row = hours[agenda::hourRowOf(*minute, kStartHour, kEndHour) - kStartHour];
-        row.items.append(QVariant::fromValue(entryOf(item, selectedId)));
+        placed[size_t(agenda::hourRowOf(*minute, kStartHour, kEndHour) - kStartHour)].append(entryOf(item, selectedId));
     }
-    for (AgendaHourEntry& row : hours)
-        row.rowHeight = agenda::hourRowHeight(int(row.items.size()), kHourHeight);
+    // The lines hold what the rows hold; an hour's heading keeps the room its row had above its items.
+    QList<AgendaHourEntry> hours;
+    QList<AgendaTimelineLine> lines;
+    for (int hour = kStartHour; hour <= kEndHour; ++hour) {
+        const QList<AgendaItemEntry>& items = placed[size_t(hour - kStartHour)];
+        AgendaHourEntry row{hour, QString::asprintf("%02d:00", hour),
+                            agenda::hourRowHeight(int(items.size()), kHourHeight), int(items.size()), nullptr};
+        const double itemsHeight = kTimelineItemStep * double(items.size());
+        lines.append({u"hour:"_s + QString::number(hour), u"hour"_s, row.label, row.rowHeight - itemsHeight, {}});
+        for (const AgendaItemEntry& entry : items)
+            lines.append({u"item:"_s + entry.id, u"item"_s, {}, kTimelineItemStep, entry});
+        row.items = keptRows(hourItems_, hour, items, this);
+        hours.append(std::move(row));
+    }
+    // A line draws the part of its kind only, but every part reads the entry: headings carry one that draws.
+    AgendaItemEntry heading;
+    heading.tint = u"textTertiary"_s;
+    heading.kindSymbol = u"clock"_s;
+    for (AgendaTimelineLine& line : lines) {
+        if (line.kind == u"hour"_s)
+            line.entry = heading;
+    }
+    lines.append({u"anytime"_s, u"anytime"_s, QString::number(anytime.size()), 0, heading});
+    for (const AgendaItemEntry& entry : std::as_const(anytime))
+        lines.append({u"anytimeItem:"_s + entry.id, u"anytimeItem"_s, {}, 0, entry});
+    timeline_.setItemsKeepingRows(std::move(lines), [](const AgendaTimelineLine& a, const AgendaTimelineLine& b) {
+        return a.key == b.key;
+    });
     hours_.setItemsKeepingRows(std::move(hours),
                                [](const AgendaHourEntry& a, const AgendaHourEntry& b) { return a.hour == b.hour; });
     anytime_.setItemsKeepingRows(std::move(anytime),
@@ -567,16 +609,31 @@ void AgendaModuleModel::publish()
             entry.dayShort = texts.dayShort(key);
             entry.count = int(group.items.size());
             entry.selectedDay = group.date == day;
+            QList<AgendaItemEntry> items;
+            items.reserve(group.items.size());
             for (const YOverviewItem& item : group.items)
-                entry.items.append(QVariant::fromValue(entryOf(item, selectedId)));
+                items.append(entryOf(item, selectedId));
+            entry.items = keptRows(groupItems_, group.date, std::move(items), this);
             groups.append(std::move(entry));
         }
     } else if (viewMode_ == u"compact") {
         for (const YOverviewItem& item : filteredItems())
             compact.append(entryOf(item, selectedId));
     }
+    std::set<QString> shownDays;
+    for (const AgendaGroupEntry& group : std::as_const(groups))
+        shownDays.insert(group.date);
     groups_.setItemsKeepingRows(std::move(groups),
                                 [](const AgendaGroupEntry& a, const AgendaGroupEntry& b) { return a.date == b.date; });
+    // A day no longer shown lets its rows go once the views holding them have let go of its card.
+    for (auto it = groupItems_.begin(); it != groupItems_.end();) {
+        if (shownDays.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        it->second.release()->deleteLater();
+        it = groupItems_.erase(it);
+    }
     compact_.setItemsKeepingRows(std::move(compact),
                                  [](const AgendaItemEntry& a, const AgendaItemEntry& b) { return a.id == b.id; });
 
@@ -603,6 +660,18 @@ void AgendaModuleModel::publish()
         return;
     *published_ = std::move(now);
     Q_EMIT changed();
+}
+
+const GadgetListModel<AgendaItemEntry>* AgendaModuleModel::hourItemEntries(int hour) const
+{
+    const auto found = hourItems_.find(hour);
+    return found == hourItems_.end() ? nullptr : found->second.get();
+}
+
+const GadgetListModel<AgendaItemEntry>* AgendaModuleModel::groupItemEntries(const QString& date) const
+{
+    const auto found = groupItems_.find(date);
+    return found == groupItems_.end() ? nullptr : found->second.get();
 }
 
 } // namespace yorvane

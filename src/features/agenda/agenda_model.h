@@ -19,6 +19,7 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -78,6 +79,8 @@ class AgendaModuleModel : public QObject {
     Q_PROPERTY(QString cardSubtitle READ cardSubtitle NOTIFY changed)
     Q_PROPERTY(QAbstractListModel* hours READ hourRows CONSTANT)
     Q_PROPERTY(QAbstractListModel* anytime READ anytimeRows CONSTANT)
+    // The hours and the untimed items of the selected day as one list of lines (AgendaTimelineLine).
+    Q_PROPERTY(QAbstractListModel* timeline READ timelineRows CONSTANT)
     Q_PROPERTY(int timedCount READ timedCount NOTIFY changed)
     Q_PROPERTY(int anytimeCount READ anytimeCount NOTIFY changed)
     // The items of the window under the kind filter, which the list and compact presentations show.
@@ -102,6 +105,8 @@ public:
     static constexpr int kStartHour = 7;
     static constexpr int kEndHour = 22;
     static constexpr double kHourHeight = 58;
+    // A timed item's line of the timeline: the item and the gap below it.
+    static constexpr double kTimelineItemStep = 60;
 
     explicit AgendaModuleModel(QObject* parent = nullptr);
     explicit AgendaModuleModel(Stores stores, QObject* parent = nullptr);
@@ -197,6 +202,7 @@ public:
     QAbstractListModel* yearRows() { return &years_; }
     QAbstractListModel* hourRows() { return &hours_; }
     QAbstractListModel* anytimeRows() { return &anytime_; }
+    QAbstractListModel* timelineRows() { return &timeline_; }
     QAbstractListModel* groupRows() { return &groups_; }
     QAbstractListModel* compactRows() { return &compact_; }
     const GadgetListModel<AgendaFilterEntry>& filterEntries() const { return filters_; }
@@ -205,8 +211,12 @@ public:
     const GadgetListModel<AgendaPickerEntry>& yearEntries() const { return years_; }
     const GadgetListModel<AgendaHourEntry>& hourEntries() const { return hours_; }
     const GadgetListModel<AgendaItemEntry>& anytimeEntries() const { return anytime_; }
+    const GadgetListModel<AgendaTimelineLine>& timelineEntries() const { return timeline_; }
     const GadgetListModel<AgendaGroupEntry>& groupEntries() const { return groups_; }
     const GadgetListModel<AgendaItemEntry>& compactEntries() const { return compact_; }
+    // The items of one hour of the timeline, of one day of the list; null for a row not shown.
+    const GadgetListModel<AgendaItemEntry>* hourItemEntries(int hour) const;
+    const GadgetListModel<AgendaItemEntry>* groupItemEntries(const QString& date) const;
 
 Q_SIGNALS:
     void storeChanged();
@@ -262,8 +272,13 @@ private:
     GadgetListModel<AgendaPickerEntry> years_;
     GadgetListModel<AgendaHourEntry> hours_;
     GadgetListModel<AgendaItemEntry> anytime_;
+    GadgetListModel<AgendaTimelineLine> timeline_;
     GadgetListModel<AgendaGroupEntry> groups_;
     GadgetListModel<AgendaItemEntry> compact_;
+    // The nested rows of the hours and of the list's days, one list per key while its row is shown.
+    using ItemRows = GadgetListModel<AgendaItemEntry>;
+    std::map<int, std::unique_ptr<ItemRows>> hourItems_;
+    std::map<QString, std::unique_ptr<ItemRows>> groupItems_;
     std::unique_ptr<Published> published_;
     // The rows of the items of the window held, in the formats in force; made when first shown, dropped with
     // the window or a change of formats.

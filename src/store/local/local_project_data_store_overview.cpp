@@ -287,7 +287,7 @@ YOverviewSnapshot buildOverview(const QString& from, const QString& to, const QS
                   = entry.project == kPersonalTasks ? quint32(gathered.projects.size()) : quint32(entry.project);
               return {entry.day.day >= 0 ? QStringView(window.dayText(entry.day.day)) : QStringView(),
                       entry.day.day >= 0, entry.day.completed, YOverviewItemKind::task,
-                      gathered.tasks[size_t(entry.task)].title, group};
+                      gathered.tasks[size_t(entry.task)].title, group, qint64(entry.task)};
           }, localeId);
     QList<YOverviewItem> items;
     items.reserve(qsizetype(order.size()));

@@ -9,6 +9,7 @@
 #include "platform/in_memory_desktop_notifier.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -249,8 +250,8 @@ TEST_F(AgendaTest, TheTimelinePlacesTimedItemsInTheirHourRowAndTheRestUnderAnyti
     const auto& hours = model->hourEntries();
     const auto titlesIn = [&](int hour) {
         QStringList out;
-        for (const QVariant& entry : hours.at(hour - 7).items)
-            out.append(entry.value<AgendaItemEntry>().title);
+        for (const AgendaItemEntry& entry : model->hourItemEntries(hour)->items())
+            out.append(entry.title);
         return out;
     };
     EXPECT_THAT(titlesIn(7), ElementsAre("early"));
@@ -260,9 +261,24 @@ TEST_F(AgendaTest, TheTimelinePlacesTimedItemsInTheirHourRowAndTheRestUnderAnyti
     EXPECT_EQ(hours.at(10 - 7).rowHeight, 58);
     ASSERT_EQ(model->anytimeEntries().items().size(), 1);
     EXPECT_EQ(model->anytimeEntries().at(0).clockText, u"Anytime"_s);
-    EXPECT_EQ(hours.at(0).items.at(0).value<AgendaItemEntry>().clockText, u"05:40"_s);
-    EXPECT_TRUE(hours.at(0).items.at(0).value<AgendaItemEntry>().selected);
+    EXPECT_EQ(model->hourItemEntries(7)->at(0).clockText, u"05:40"_s);
+    EXPECT_TRUE(model->hourItemEntries(7)->at(0).selected);
+    EXPECT_EQ(hours.at(0).items, model->hourItemEntries(7)) << "the hour's row hands views its own list";
     EXPECT_EQ(model->cardSubtitle(), u"5 items for the selected day."_s);
+
+    // The same day as the timeline's list of lines: each hour's heading with its items under it, then the
+    // untimed ones; an hour's heading and its items take the height its row had.
+    const auto& timeline = model->timelineEntries();
+    QStringList lines;
+    for (const AgendaTimelineLine& line : timeline.items())
+        lines.append(line.kind + u':' + (line.entry.title.isEmpty() ? line.label : line.entry.title));
+    ASSERT_EQ(lines.size(), 16 + 4 + 2);
+    EXPECT_THAT(lines.mid(0, 4), ElementsAre("hour:07:00", "item:early", "hour:08:00", "hour:09:00"));
+    EXPECT_THAT(lines.mid(4, 3), ElementsAre("item:nine", "item:quarter to ten", "hour:10:00"));
+    EXPECT_THAT(lines.mid(19), ElementsAre("item:late", "anytime:1", "anytimeItem:whenever"));
+    EXPECT_EQ(timeline.at(3).lineHeight + timeline.at(4).lineHeight + timeline.at(5).lineHeight,
+              hours.at(9 - 7).rowHeight);
+    EXPECT_EQ(timeline.at(6).lineHeight, hours.at(10 - 7).rowHeight);
 
     model->setViewMode(u"list"_s);
     EXPECT_EQ(model->cardTitle(), u"5 agenda items"_s);
@@ -295,7 +311,8 @@ TEST_F(AgendaTest, RowsFollowTheLanguageAndTheTimeFormat)
     show(marchWindow({I(u"whenever"_s), I(u"late"_s).due(u"2025-03-15T22:10:00Z"_s)}));
     // The rows change in place: views keep their hour rows and chips instead of making them all again.
     QSignalSpy hoursReset(&model->hourEntries(), &QAbstractItemModel::modelReset);
-    QSignalSpy hoursChanged(&model->hourEntries(), &QAbstractItemModel::dataChanged);
+    ASSERT_NE(model->hourItemEntries(22), nullptr);
+    QSignalSpy lateHourChanged(model->hourItemEntries(22), &QAbstractItemModel::dataChanged);
     QSignalSpy filtersReset(&model->filterEntries(), &QAbstractItemModel::modelReset);
     model->setLanguageCode(u"de"_s);
     EXPECT_EQ(hoursReset.count(), 0);
@@ -309,11 +326,71 @@ TEST_F(AgendaTest, RowsFollowTheLanguageAndTheTimeFormat)
     twelveHours.timeFormat = TimeFormatStyle::h12;
     model->setLanguageCode(u"en"_s);
     model->setLocalePreferences(twelveHours);
-    EXPECT_EQ(model->hourEntries().items().last().items.at(0).value<AgendaItemEntry>().clockText, u"11:10 PM"_s);
+    EXPECT_EQ(model->hourItemEntries(22)->at(0).clockText, u"11:10 PM"_s);
     EXPECT_EQ(hoursReset.count(), 0);
-    EXPECT_GE(hoursChanged.count(), 1) << "the hour row holding the late item is told it changed";
+    EXPECT_GE(lateHourChanged.count(), 1) << "the items of the hour holding the late item are told they changed";
     EXPECT_EQ(model->detail().rows.at(1).value<AgendaDetailRow>().value, u"11:10 PM"_s)
         << "the detail card's time follows the same format";
+}
+
+// An hour's and a day's items are a list of their own, kept per hour and per day: a change inside one patches
+// that list row by row, so views keep the delegates of the rest and of every other hour.
+TEST_F(AgendaTest, AChangedHourOrDayPatchesItsOwnItems)
+{
+    const auto day = [](QList<YOverviewItem> items) { return marchWindow(std::move(items)); };
+    const I nine = I(u"nine"_s).due(u"2025-03-15T08:00:00Z"_s);
+    const I ten = I(u"quarter to ten"_s).due(u"2025-03-15T08:45:00Z"_s);
+    const I late = I(u"late"_s).due(u"2025-03-15T22:10:00Z"_s);
+    show(day({nine, ten, late}));
+    model->setViewMode(u"list"_s);
+    const GadgetListModel<AgendaItemEntry>* nineRows = model->hourItemEntries(9);
+    const GadgetListModel<AgendaItemEntry>* lateRows = model->hourItemEntries(22);
+    const GadgetListModel<AgendaItemEntry>* dayRows = model->groupItemEntries(u"2025-03-15"_s);
+    ASSERT_TRUE(nineRows && lateRows && dayRows);
+    ASSERT_EQ(nineRows->count(), 2);
+    ASSERT_EQ(dayRows->count(), 3);
+    EXPECT_EQ(model->groupEntries().at(0).items, dayRows);
+    QAbstractItemModelTester nineTester(const_cast<GadgetListModel<AgendaItemEntry>*>(nineRows),
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy nineReset(nineRows, &QAbstractItemModel::modelReset);
+    QSignalSpy nineChanged(nineRows, &QAbstractItemModel::dataChanged);
+    QSignalSpy lateChanged(lateRows, &QAbstractItemModel::dataChanged);
+    QSignalSpy lateReset(lateRows, &QAbstractItemModel::modelReset);
+    QSignalSpy dayReset(dayRows, &QAbstractItemModel::modelReset);
+    QSignalSpy dayChanged(dayRows, &QAbstractItemModel::dataChanged);
+    QSignalSpy hoursReset(&model->hourEntries(), &QAbstractItemModel::modelReset);
+    QSignalSpy groupsReset(&model->groupEntries(), &QAbstractItemModel::modelReset);
+
+    // One item of nine o'clock gets an amount: its row is told, nothing else is.
+    const I paid = I(ten).amount(1250, u"EUR"_s);
+    show(day({nine, paid, late}));
+    EXPECT_EQ(model->hourItemEntries(9), nineRows) << "the hour keeps its list";
+    EXPECT_EQ(model->groupItemEntries(u"2025-03-15"_s), dayRows) << "the day keeps its list";
+    EXPECT_FALSE(nineRows->at(1).amountText.isEmpty());
+    EXPECT_EQ(nineReset.count(), 0);
+    ASSERT_EQ(nineChanged.count(), 1);
+    EXPECT_EQ(nineChanged.at(0).at(0).toModelIndex().row(), 1);
+    EXPECT_EQ(nineChanged.at(0).at(1).toModelIndex().row(), 1);
+    EXPECT_EQ(lateChanged.count(), 0) << "another hour is left alone";
+    EXPECT_EQ(dayReset.count(), 0);
+    EXPECT_EQ(dayChanged.count(), 1);
+
+    // An item more in the late hour is one inserted row there.
+    QSignalSpy lateInserted(lateRows, &QAbstractItemModel::rowsInserted);
+    show(day({nine, paid, late, I(u"later"_s).due(u"2025-03-15T22:30:00Z"_s)}));
+    EXPECT_EQ(lateInserted.count(), 1);
+    EXPECT_EQ(lateReset.count(), 0);
+    EXPECT_EQ(lateRows->count(), 2);
+    EXPECT_EQ(model->hourEntries().at(22 - 7).count, 2);
+    EXPECT_EQ(hoursReset.count(), 0);
+    EXPECT_EQ(groupsReset.count(), 0);
+
+    // A day that is no longer shown lets its list go.
+    QPointer<const QObject> gone(dayRows);
+    model->setViewMode(u"compact"_s);
+    EXPECT_EQ(model->groupItemEntries(u"2025-03-15"_s), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gone.isNull());
 }
 
 TEST_F(AgendaTest, OneOperationPublishesOnce)

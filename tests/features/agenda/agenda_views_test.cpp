@@ -16,11 +16,14 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QHash>
 #include <QSignalSpy>
 #include <QWheelEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+
+#include <functional>
 
 Q_IMPORT_QML_PLUGIN(Yorvane_AgendaPlugin)
 Q_IMPORT_QML_PLUGIN(Yorvane_KitPlugin)
@@ -244,6 +247,37 @@ TEST_F(AgendaViews, TheDetailCardStandsBesideOrBelowAndHidesAndComesBack)
     const auto target = opened.at(0).at(0).value<AgendaSourceTarget>();
     EXPECT_EQ(target.module, u"projects"_s);
     EXPECT_EQ(target.projectTab, u"tasks"_s);
+}
+
+// The rows of the list's day cards, by the id of the item each shows.
+QHash<QString, QQuickItem*> listRows(QQuickItem* root)
+{
+    QHash<QString, QQuickItem*> rows;
+    const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (QByteArrayView(item->metaObject()->className()).startsWith("AgendaListRow") && item->isVisible())
+            rows.insert(item->property("entry").value<AgendaItemEntry>().id, item);
+        for (QQuickItem* child : item->childItems())
+            walk(child);
+    };
+    walk(root);
+    return rows;
+}
+
+// Picking an item in the list changes one row of its day: the day card keeps the rows it made and the picked
+// one shows the choice.
+TEST_F(AgendaViews, PickingAnItemInTheListKeepsTheDaysRows)
+{
+    model->setViewMode(u"list"_s);
+    Shown shown(model.get(), 1280, 820);
+    const QHash<QString, QQuickItem*> before = listRows(shown.window.contentItem());
+    ASSERT_TRUE(before.contains(u"Call the bank"_s) && before.contains(u"Domain renewal"_s));
+    test::clickCentre(shown.window, *before.value(u"Call the bank"_s));
+    shown.settle();
+    EXPECT_EQ(model->selectedItemId(), u"Call the bank"_s);
+    const QHash<QString, QQuickItem*> after = listRows(shown.window.contentItem());
+    EXPECT_EQ(after, before) << "the same row items, none made again";
+    EXPECT_TRUE(after.value(u"Call the bank"_s)->property("entry").value<AgendaItemEntry>().selected);
+    shown.loader.expectClean();
 }
 
 // Stacked, the details lie below the fold: picking an item scrolls the page until its details are in view.

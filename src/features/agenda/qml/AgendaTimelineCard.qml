@@ -43,73 +43,62 @@ AgendaCard {
     ]
 
     // ---- Timeline ----
-    ColumnLayout {
+    // One list of the day's lines (hour headings, their items, the untimed items), so that a crowded day
+    // makes only the lines on screen and reuses them while it scrolls.
+    ListView {
         id: timeline
         objectName: "agendaTimeline"
         Layout.fillWidth: true
+        Layout.topMargin: 4
+        Layout.preferredHeight: 560
         visible: root.mode === "timeline"
-        spacing: 14
+        clip: true
+        reuseItems: true
+        rightMargin: 2
+        boundsBehavior: Flickable.StopAtBounds
+        model: root.model.timeline
+        ScrollBar.vertical: ScrollBar {}
+        delegate: Item {
+            id: line
+            required property string kind
+            required property string label
+            required property double lineHeight
+            required property agendaItemEntry entry
+            readonly property bool hour: kind === "hour"
+            readonly property bool anytime: kind === "anytime"
+            width: timeline.width - 2
+            height: kind === "anytimeItem" ? compactRow.implicitHeight + 8
+                    : anytime ? anytimeHeading.implicitHeight + 22
+                    : lineHeight
 
-        // Columns hold the hours and their items, which are made anew with every day.
-        Column {
-            id: hourRows
-            Layout.fillWidth: true
-            Layout.topMargin: 4
-            Repeater {
-                model: root.model.hours
-                delegate: RowLayout {
-                    id: hourRow
-                    required property string label
-                    required property double rowHeight
-                    required property var items
-                    width: hourRows.width
-                    height: Math.max(implicitHeight, rowHeight)
-                    spacing: 10
-                    YText {
-                        Layout.preferredWidth: 48
-                        Layout.alignment: Qt.AlignTop
-                        Layout.topMargin: 2
-                        text: hourRow.label
-                        size: 10.5
-                        weight: Font.Medium
-                        color: YTheme.textTertiary
-                    }
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        Layout.alignment: Qt.AlignTop
-                        spacing: 8
-                        Rectangle {
-                            Layout.fillWidth: true
-                            implicitHeight: 1
-                            color: YTheme.opacity(YTheme.divider, 0.54)
-                        }
-                        Column {
-                            id: hourItems
-                            Layout.fillWidth: true
-                            visible: hourItemRepeater.count > 0
-                            spacing: 8
-                            Repeater {
-                                id: hourItemRepeater
-                                model: hourRow.items
-                                delegate: AgendaTimelineItem {
-                                    required property agendaItemEntry modelData
-                                    width: hourItems.width
-                                    entry: modelData
-                                    onClicked: root.choose(modelData.id)
-                                }
-                            }
-                        }
-                    }
-                }
+            YText {
+                visible: line.hour
+                y: 2
+                width: 48
+                text: line.hour ? line.label : ""
+                size: 10.5
+                weight: Font.Medium
+                color: YTheme.textTertiary
             }
-        }
-
-        ColumnLayout {
-            objectName: "agendaAnytime"
-            Layout.fillWidth: true
-            spacing: 8
+            Rectangle {
+                visible: line.hour
+                x: 58
+                width: parent.width - 58
+                height: 1
+                color: YTheme.opacity(YTheme.divider, 0.54)
+            }
+            AgendaTimelineItem {
+                visible: line.kind === "item"
+                x: 58
+                width: parent.width - 58
+                entry: line.entry
+                onClicked: root.choose(line.entry.id)
+            }
             RowLayout {
-                Layout.fillWidth: true
+                id: anytimeHeading
+                visible: line.anytime
+                y: 14
+                width: parent.width
                 YText {
                     text: Loc.t("Anytime")
                     size: 12
@@ -120,38 +109,30 @@ AgendaCard {
                     Layout.fillWidth: true
                 }
                 YText {
-                    text: root.model.anytimeCount
+                    text: line.anytime ? line.label : ""
                     size: 10.5
                     weight: Font.DemiBold
                     color: YTheme.textTertiary
                 }
             }
-            Column {
-                id: anytimeRows
-                Layout.fillWidth: true
-                visible: anytimeRowRepeater.count > 0
-                spacing: 8
-                Repeater {
-                    id: anytimeRowRepeater
-                    model: root.model.anytime
-                    delegate: AgendaCompactRow {
-                        required property agendaItemEntry modelData
-                        width: anytimeRows.width
-                        entry: modelData
-                        onClicked: root.choose(modelData.id)
-                    }
-                }
-            }
-            EmptyState {
-                objectName: "agendaDayEmpty"
-                Layout.fillWidth: true
-                Layout.minimumHeight: 120
-                visible: root.model.anytimeCount === 0 && root.model.timedCount === 0
-                systemImage: "calendar.badge.checkmark"
-                title: "No items for this day"
-                message: "Choose another day or widen the source filters."
+            AgendaCompactRow {
+                id: compactRow
+                visible: line.kind === "anytimeItem"
+                width: parent.width
+                entry: line.entry
+                onClicked: root.choose(line.entry.id)
             }
         }
+    }
+
+    EmptyState {
+        objectName: "agendaDayEmpty"
+        Layout.fillWidth: true
+        Layout.minimumHeight: 120
+        visible: root.mode === "timeline" && root.model.anytimeCount === 0 && root.model.timedCount === 0
+        systemImage: "calendar.badge.checkmark"
+        title: "No items for this day"
+        message: "Choose another day or widen the source filters."
     }
 
     // ---- List ----

@@ -1,0 +1,298 @@
+// A large account on the store of this computer: 10, 50 and 200 projects of 500 tasks each (one in ten
+// repeating weekly, every title its own, as people write them), seeded through the store's own CSV import.
+// Each path beside the raw read of the same rows in the same run:
+//
+//   RawTaskRows      every column of every task row, read as SQLite hands them out: the baseline of the
+//                    overview.
+//   BareSearchRead   loadOverview of the search's window (180 days back, 365 ahead): the local overview, and
+//                    the baseline of the search.
+//   OverviewAfterOneEdit  one task renamed, then the same overview read again: the change path of a list
+//                    that shows the overview.
+//   OverviewOrder    the item order of that read's items alone, their titles new to the process (each run
+//                    renames them all) or as the last read had them: what ordering adds to a first and to a
+//                    repeated read.
+//   SearchCatalogue  what the search field's worker does with it: the same read, one item kept per record
+//                    and their search texts made (the GUI thread only takes the result).
+//   BareAgendaRead   loadAgenda of the Agenda's window: the baseline.
+//   AgendaDayRows    a fresh Agenda model loading that window until the selected day's timeline lines (and
+//                    every other row) are published.
+//   AgendaAfterOneEdit  an open Agenda on the selected day: one of its tasks renamed, then the window read
+//                    again and every row published anew (the rows the edit did not touch are kept).
+//
+// The counters say how many items the search read and how many its catalogue keeps.
+
+#include "bench_ratios.h"
+#include "task_csv_text.h"
+
+#include "app/toolbar_search.h"
+#include "core/async.h"
+#include "core/days.h"
+#include "features/agenda/agenda_model.h"
+#include "store/local/local_project_data_store.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QHash>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <sqlite3.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+using namespace yorvane;
+
+constexpr int kTasksPerProject = 500;
+const QTimeZone kZone(QByteArrayLiteral("Europe/Berlin"));
+// Inside the year the seeded tasks are due in.
+const QDateTime kNow(QDate(2026, 6, 15), QTime(10, 0), kZone);
+
+struct FixedDevice {
+    FixedDevice()
+    {
+        Clock::setCurrent(&clock);
+        DeviceTimeZone::setOverride(kZone);
+    }
+    FixedClock clock{kNow.toUTC()};
+};
+
+struct Account {
+    QTemporaryDir dir;
+    std::shared_ptr<LocalProjectDataStore> store;
+    sqlite3* raw = nullptr;
+    // A task with an occurrence on the selected day of the Agenda, renamed by the change paths.
+    QUuid editedTask;
+    int edits = 0;
+
+    ~Account() { sqlite3_close_v2(raw); }
+};
+
+Account& accountOf(int projects)
+{
+    static std::map<int, std::unique_ptr<Account>> made;
+    std::unique_ptr<Account>& account = made[projects];
+    if (account)
+        return *account;
+    account = std::make_unique<Account>();
+    account->store = std::make_shared<LocalProjectDataStore>(QStringLiteral("bench"),
+                                                             account->dir.filePath(QStringLiteral("store.sqlite")));
+    const QString csv = bench::taskCsv(kTasksPerProject);
+    for (int p = 0; p < projects; ++p) {
+        const QUuid id = account->store
+                             ->createProject(QUuid::createUuid(), QStringLiteral("Project %1").arg(p), ProjectMode::local)
+                             .id;
+        QString titled = csv;
+        titled.replace(QStringLiteral("Task number "), QStringLiteral("Project %1 task ").arg(p));
+        account->store->importTasksCSV(TaskListContext::project(id), titled);
+        if (p == 0) {
+            for (const YTask& task : account->store->listTasks(TaskListContext::project(id))) {
+                // A Monday rule that started before: it has an occurrence on the selected day (a Monday).
+                if (task.isRecurring() && task.dueAt && task.dueAt->toTimeZone(kZone).date() < kNow.date()) {
+                    account->editedTask = task.id;
+                    break;
+                }
+            }
+        }
+    }
+    const QByteArray file = account->dir.filePath(QStringLiteral("store.sqlite")).toUtf8();
+    sqlite3_open_v2(file.constData(), &account->raw, SQLITE_OPEN_READONLY, nullptr);
+    return *account;
+}
+
+QString dayOffset(int days) { return toolbar_search::offsetDay(days, kNow, kZone); }
+
+// Renames the edited task to a title it has not had yet.
+void editOneTask(Account& account)
+{
+    UpdateTaskBody body;
+    body.title = QStringLiteral("Renamed task %1").arg(++account.edits);
+    account.store->updateTask(account.editedTask, body);
+}
+
+void RawTaskRows(benchmark::State& state)
+{
+    Account& account = accountOf(int(state.range(0)));
+    qint64 rows = 0;
+    for (auto _ : state) {
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(account.raw, "SELECT * FROM \"LocalTaskRecord\"", -1, &statement, nullptr);
+        rows = 0;
+        qint64 sink = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            ++rows;
+            const int columns = sqlite3_column_count(statement);
+            for (int c = 0; c < columns; ++c) {
+                if (sqlite3_column_type(statement, c) == SQLITE_INTEGER)
+                    sink += sqlite3_column_int64(statement, c);
+                else
+                    sink += sqlite3_column_bytes(statement, c) + (sqlite3_column_text(statement, c) != nullptr);
+            }
+        }
+        sqlite3_finalize(statement);
+        benchmark::DoNotOptimize(sink);
+    }
+    state.counters["rows"] = double(rows);
+}
+
+void BareSearchRead(benchmark::State& state)
+{
+    FixedDevice device;
+    Account& account = accountOf(int(state.range(0)));
+    qsizetype read = 0;
+    for (auto _ : state) {
+        const QList<YOverviewItem> items = account.store->loadOverview(dayOffset(-180), dayOffset(365)).items;
+        read = items.size();
+        benchmark::DoNotOptimize(read);
+    }
+    state.counters["read"] = double(read);
+}
+
+void SearchCatalogue(benchmark::State& state)
+{
+    FixedDevice device;
+    Account& account = accountOf(int(state.range(0)));
+    qsizetype kept = 0;
+    for (auto _ : state) {
+        const ToolbarSearchItems items(toolbar_search::searchedOccurrences(
+            account.store->loadOverview(dayOffset(-180), dayOffset(365)).items, dayOffset(0)));
+        kept = items.items.size();
+        benchmark::DoNotOptimize(kept);
+    }
+    state.counters["kept"] = double(kept);
+}
+
+void OverviewAfterOneEdit(benchmark::State& state)
+{
+    FixedDevice device;
+    Account& account = accountOf(int(state.range(0)));
+    for (auto _ : state) {
+        editOneTask(account);
+        benchmark::DoNotOptimize(account.store->loadOverview(dayOffset(-180), dayOffset(365)).items.size());
+    }
+}
+
+// The search window's items of an account, read once per size.
+const QList<YOverviewItem>& overviewItemsOf(int projects)
+{
+    static std::map<int, QList<YOverviewItem>> read;
+    QList<YOverviewItem>& items = read[projects];
+    if (items.isEmpty())
+        items = accountOf(projects).store->loadOverview(dayOffset(-180), dayOffset(365)).items;
+    return items;
+}
+
+void orderItems(benchmark::State& state, bool newTitles)
+{
+    FixedDevice device;
+    const QList<YOverviewItem>& items = overviewItemsOf(int(state.range(0)));
+    std::vector<QString> titles(size_t(items.size()));
+    int run = 0;
+    for (auto _ : state) {
+        // The occurrences of one task share its title, as they do when the store makes them.
+        state.PauseTiming();
+        const QString mark = QStringLiteral(" #%1").arg(++run);
+        QHash<QString, QString> renamed;
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const QString& title = items.at(i).title;
+            if (!newTitles) {
+                titles[size_t(i)] = title;
+                continue;
+            }
+            auto found = renamed.find(title);
+            if (found == renamed.end())
+                found = renamed.insert(title, title + mark);
+            titles[size_t(i)] = *found;
+        }
+        state.ResumeTiming();
+        const std::vector<quint32> order = YOverviewSnapshot::itemOrder(
+            items.size(),
+            [&](qsizetype i) {
+                const YOverviewItem& item = items.at(i);
+                return YOverviewSnapshot::SortFields{item.date ? QStringView(*item.date) : QStringView(),
+                                                     bool(item.date), item.completed, item.kind,
+                                                     QStringView(titles[size_t(i)])};
+            },
+            QStringLiteral("en_US"));
+        benchmark::DoNotOptimize(order.data());
+    }
+}
+
+void OverviewOrderNewTitles(benchmark::State& state) { orderItems(state, true); }
+void OverviewOrderKnownTitles(benchmark::State& state) { orderItems(state, false); }
+
+void BareAgendaRead(benchmark::State& state)
+{
+    FixedDevice device;
+    Account& account = accountOf(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(account.store->loadAgenda(dayOffset(-45), dayOffset(90)));
+}
+
+void AgendaDayRows(benchmark::State& state)
+{
+    FixedDevice device;
+    Account& account = accountOf(int(state.range(0)));
+    InlineAsyncScope inlineCalls;
+    qsizetype lines = 0;
+    for (auto _ : state) {
+        AgendaModuleModel model({account.store, account.store, account.store, account.store});
+        model.loadWindow();
+        lines = model.timelineEntries().items().size();
+        benchmark::DoNotOptimize(lines);
+    }
+    state.counters["lines"] = double(lines);
+}
+
+void AgendaAfterOneEdit(benchmark::State& state)
+{
+    FixedDevice device;
+    Account& account = accountOf(int(state.range(0)));
+    InlineAsyncScope inlineCalls;
+    AgendaModuleModel model({account.store, account.store, account.store, account.store});
+    model.loadWindow();
+    for (auto _ : state) {
+        editOneTask(account);
+        model.refresh();
+        benchmark::DoNotOptimize(model.timelineEntries().items().size());
+    }
+}
+
+void sizes(benchmark::internal::Benchmark* bench)
+{
+    bench->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3);
+}
+
+BENCHMARK(RawTaskRows)->Apply(sizes);
+BENCHMARK(BareSearchRead)->Apply(sizes);
+BENCHMARK(OverviewAfterOneEdit)->Apply(sizes);
+BENCHMARK(OverviewOrderNewTitles)->Apply(sizes);
+BENCHMARK(OverviewOrderKnownTitles)->Apply(sizes);
+BENCHMARK(SearchCatalogue)->Apply(sizes);
+BENCHMARK(BareAgendaRead)->Apply(sizes);
+BENCHMARK(AgendaDayRows)->Apply(sizes);
+BENCHMARK(AgendaAfterOneEdit)->Apply(sizes);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    bench::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("BareSearchRead", "RawTaskRows", 0, false);
+    reporter.printRatio("OverviewAfterOneEdit", "RawTaskRows", 0, false);
+    reporter.printRatio("OverviewOrderNewTitles", "RawTaskRows", 0, false);
+    reporter.printRatio("OverviewOrderKnownTitles", "RawTaskRows", 0, false);
+    reporter.printRatio("SearchCatalogue", "BareSearchRead", 0, false);
+    reporter.printRatio("AgendaDayRows", "BareAgendaRead", 0, false);
+    reporter.printRatio("AgendaAfterOneEdit", "BareAgendaRead", 0, false);
+    reporter.printGrowth();
+    benchmark::Shutdown();
+    return 0;
+}
