@@ -44,42 +44,6 @@ template <class F> auto boardRead(F f)
 
 } // namespace
 
-// Publishes once when the outermost operation step ends, whatever it changed.
-class FinanceBoardModel::Publication {
-public:
-    explicit Publication(FinanceBoardModel& model)
-        : model_(model)
-    {
-        ++model_.publishDepth_;
-    }
-    ~Publication()
-    {
-        if (--model_.publishDepth_ == 0)
-            model_.flush();
-    }
-    Publication(const Publication&) = delete;
-    Publication& operator=(const Publication&) = delete;
-
-private:
-    FinanceBoardModel& model_;
-};
-
-void FinanceBoardModel::flush()
-{
-    if (!dirty_)
-        return;
-    dirty_ = false;
-    Q_EMIT changed();
-}
-
-template <class F> auto FinanceBoardModel::once(F f)
-{
-    return [this, f = std::move(f)](auto&&... args) {
-        const Publication publication(*this);
-        f(std::forward<decltype(args)>(args)...);
-    };
-}
-
 QString FinanceBoardModel::noHistoryText() { return u"No value history yet."_s; }
 
 FinanceBoardModel::FinanceBoardModel(QObject* parent)
@@ -161,7 +125,7 @@ void FinanceBoardModel::read(bool everything, std::function<void()> then)
 {
     if (!finance_)
         return;
-    const Publication publication(*this);
+    const Publisher::Scope publication(publisher_);
     touch();
     loading_ = true;
     const Generation::Ticket ticket = recordsGeneration_.next();
@@ -313,7 +277,7 @@ void FinanceBoardModel::applyPreferredCurrencyIfEmpty(const QString& code)
     const QString normalized = FinanceDraftCurrency::normalizedInput(code);
     if (normalized.size() != 3)
         return;
-    const Publication publication(*this);
+    const Publisher::Scope publication(publisher_);
     preferredCurrency_ = normalized;
     if (draftCurrency_.trimmed().isEmpty() || draftCurrency_ == u"USD"_s) {
         if (assign(draftCurrency_, normalized))
@@ -359,7 +323,7 @@ void FinanceBoardModel::applySuggestion(const QString& type, const QString& key,
         return;
     for (const YFinanceCatalogItem& item : recordSuggestionItems(*parsed)) {
         if (item.key == key && item.label == label) {
-            const Publication publication(*this);
+            const Publisher::Scope publication(publisher_);
             setDraftType(*parsed);
             applyCatalogItem(item, true, false);
             return;
@@ -391,7 +355,7 @@ void FinanceBoardModel::applyCatalogItem(const YFinanceCatalogItem& item, bool r
             return;
         }
     }
-    const Publication publication(*this);
+    const Publisher::Scope publication(publisher_);
     touch();
     clearSelectedSavedItem();
     draftTitle_ = item.label;
@@ -408,7 +372,7 @@ void FinanceBoardModel::applyCatalogItem(const YFinanceCatalogItem& item, bool r
 
 void FinanceBoardModel::applySavedItem(const YFinanceSavedItem& item, bool resetDateToNow)
 {
-    const Publication publication(*this);
+    const Publisher::Scope publication(publisher_);
     touch();
     selectedSavedItemId_ = item.id;
     draftType_ = item.type;
@@ -433,7 +397,7 @@ void FinanceBoardModel::applySavedItem(const YFinanceSavedItem& item, bool reset
 
 void FinanceBoardModel::setDraftType(YFinanceRecordType type)
 {
-    const Publication publication(*this);
+    const Publisher::Scope publication(publisher_);
     if (assign(draftType_, type))
         touch();
 }
@@ -444,31 +408,31 @@ void FinanceBoardModel::setDraftTypeText(const QString& type)
 }
 void FinanceBoardModel::setDraftTitle(const QString& value)
 {
-    const Publication publication(*this);
+    const Publisher::Scope publication(publisher_);
     if (assign(draftTitle_, value))
         touch();
 }
 void FinanceBoardModel::setDraftAmount(const QString& value)
 {
-    const Publication publication(*this);
+    const Publisher::Scope publication(publisher_);
     if (assign(draftAmount_, value))
         touch();
 }
 void FinanceBoardModel::setDraftCurrency(const QString& value)
 {
-    const Publication publication(*this);
+    const Publisher::Scope publication(publisher_);
     if (assign(draftCurrency_, value))
         touch();
 }
 void FinanceBoardModel::setDraftDate(const QDateTime& value)
 {
-    const Publication publication(*this);
+    const Publisher::Scope publication(publisher_);
     if (assign(draftDate_, value))
         touch();
 }
 void FinanceBoardModel::setDraftNotes(const QString& value)
 {
-    const Publication publication(*this);
+    const Publisher::Scope publication(publisher_);
     if (assign(draftNotes_, value))
         touch();
 }
@@ -577,7 +541,7 @@ void FinanceBoardModel::saveDraft()
     const std::optional<qint64> amount = FinanceMoney::amountMinor(draftAmount_, code);
     if (!amount)
         return;
-    const Publication publication(*this);
+    const Publisher::Scope publication(publisher_);
     saving_ = true;
     touch();
     resolveSavedItemId(*amount, code, [this, code, amount = *amount](std::optional<QUuid> savedItemId) {
@@ -628,7 +592,7 @@ void FinanceBoardModel::saveDraft()
 
 void FinanceBoardModel::resetDraft()
 {
-    const Publication publication(*this);
+    const Publisher::Scope publication(publisher_);
     touch();
     editingRecordId_.reset();
     draftType_ = YFinanceRecordType::expense;
@@ -642,7 +606,7 @@ void FinanceBoardModel::resetDraft()
 
 void FinanceBoardModel::edit(const YFinanceRecord& record)
 {
-    const Publication publication(*this);
+    const Publisher::Scope publication(publisher_);
     touch();
     editingRecordId_ = record.id;
     draftType_ = record.type;
@@ -700,7 +664,7 @@ void FinanceBoardModel::transferToPersonal(const YFinanceRecord& record)
     const std::optional<QUuid> projectId = context_.projectId();
     if (!projectId || record.type != YFinanceRecordType::income || saving_ || !finance_)
         return;
-    const Publication publication(*this);
+    const Publisher::Scope publication(publisher_);
     saving_ = true;
     touch();
     CreateFinanceIncomeTransferBody body;
@@ -757,7 +721,7 @@ void FinanceBoardModel::importRecordsCSV(const QString& csv)
 // The reason goes to the import report, never to the error line, whose Retry reads the records again.
 void FinanceBoardModel::reportImportFailure(const QString& message)
 {
-    const Publication publication(*this);
+    const Publisher::Scope publication(publisher_);
     if (statusMessage_) {
         statusMessage_.reset();
         touch();

@@ -2,6 +2,7 @@
 
 #include "core/async.h"
 #include "features/finance/finance_import_report.h"
+#include "features/kit/publisher.h"
 #include "model/finance/finance_catalog_item.h"
 #include "model/finance/finance_record.h"
 #include "model/finance/finance_saved_item.h"
@@ -186,11 +187,8 @@ Q_SIGNALS:
     void importReported();
 
 private:
-    class Publication;
-    friend class Publication;
-    void touch() { dirty_ = true; }
-    void flush();
-    template <class F> auto once(F f);
+    void touch() { publisher_.touch(); }
+    template <class F> auto once(F f) { return publisher_.once(std::move(f)); }
 
     void read(bool everything, std::function<void()> then);
     // After a change of records: the records and their totals only.
@@ -239,8 +237,7 @@ private:
 
     Generation recordsGeneration_;
     Generation historyGeneration_;
-    int publishDepth_ = 0;
-    bool dirty_ = false;
+    Publisher publisher_{[this] { Q_EMIT changed(); }};
 };
 
 } // namespace yorvane
