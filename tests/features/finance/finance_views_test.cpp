@@ -176,7 +176,7 @@ TEST_F(FinanceViews, APickKeepsTheTimeOfDayAndClosesTheCalendar)
     QQuickItem* calendar = scene.item("financeCalendar");
     ASSERT_NE(calendar, nullptr);
     EXPECT_TRUE(calendar->isVisible());
-    scene.click("day-20");
+    scene.click("financeCalendarDay20");
     const QDateTime chosen = scene.root->property("chosen").toDateTime().toTimeZone(kBerlin);
     EXPECT_EQ(chosen, QDateTime(QDate(2026, 3, 20), QTime(14, 35, 0), kBerlin)) << chosen.toString(Qt::ISODate).toStdString();
     EXPECT_FALSE(scene.item("field")->property("popup").value<QObject*>()->property("opened").toBool());
