@@ -2,6 +2,7 @@
 
 #include "localization/app_localization.h"
 #include "weather/home_weather_location_text.h"
+#include "weather/open_meteo_weather_client.h"
 
 #include <QLoggingCategory>
 
@@ -15,11 +16,13 @@ Q_LOGGING_CATEGORY(lcWeather, "yorvane.weather-location")
 
 const QString kCityNotFound = u"We could not find that city. Try City, Country."_s;
 
-HomeWeatherForecastPoint demoPoint(const QString& hour, const QString& temperature, const QString& symbol, bool day)
+HomeWeatherForecastPoint demoPoint(const QString& hour, const QString& temperature, const QString& symbol, bool day,
+                                   const QString& localeId, TimeFormatStyle timeFormat)
 {
     HomeWeatherForecastPoint point;
     point.id = u"demo-"_s + hour;
-    point.timeLabel = hour + u":00"_s;
+    // Read on the person's clock, as a real forecast's hours are.
+    point.timeLabel = OpenMeteoWeatherClient::hourLabel(u"T"_s + hour + u":00"_s, localeId, timeFormat);
     point.temperature = temperature;
     point.systemImage = symbol;
     point.visualKind = HomeWeatherVisualKind::partlyCloudy;
@@ -57,7 +60,7 @@ QString HomeWeatherReader::conciseError(const Error& error)
     return message.isEmpty() ? u"Provider did not return weather data."_s : message;
 }
 
-HomeWeatherSnapshot HomeWeatherReader::demoSnapshot() const
+HomeWeatherSnapshot HomeWeatherReader::demoSnapshot(const QString& localeId, TimeFormatStyle timeFormat) const
 {
     const QDateTime now = services_.now();
     HomeWeatherSnapshot snapshot;
@@ -72,9 +75,9 @@ HomeWeatherSnapshot HomeWeatherReader::demoSnapshot() const
     snapshot.updatedAt = now;
     snapshot.visualKind = HomeWeatherVisualKind::partlyCloudy;
     snapshot.isDay = true;
-    snapshot.forecast = {demoPoint(u"17"_s, u"22°C"_s, u"cloud.sun.fill"_s, true),
-                         demoPoint(u"18"_s, u"21°C"_s, u"cloud.sun.fill"_s, true),
-                         demoPoint(u"19"_s, u"20°C"_s, u"cloud.moon.fill"_s, false)};
+    snapshot.forecast = {demoPoint(u"17"_s, u"22°C"_s, u"cloud.sun.fill"_s, true, localeId, timeFormat),
+                         demoPoint(u"18"_s, u"21°C"_s, u"cloud.sun.fill"_s, true, localeId, timeFormat),
+                         demoPoint(u"19"_s, u"20°C"_s, u"cloud.moon.fill"_s, false, localeId, timeFormat)};
     return snapshot;
 }
 
@@ -85,7 +88,7 @@ HomeWeatherSnapshot HomeWeatherReader::load(bool requestsLocationPermission, boo
     const QString localeId =
         AppLocalization::localeIdentifier(languageCode, preferences.countryCode, preferences.timeFormat);
     if (services_.demoMode())
-        return demoSnapshot();
+        return demoSnapshot(localeId, preferences.timeFormat);
     const QString stored = manualLocation();
     if (stored.isEmpty() || ignoresManualLocation)
         return desktopLocationWeather(requestsLocationPermission, languageCode, preferences, localeId, cancel);

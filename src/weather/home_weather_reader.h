@@ -54,7 +54,7 @@ public:
     // The stored city, trimmed; empty when there is none.
     QString manualLocation() const;
 
-    HomeWeatherSnapshot demoSnapshot() const;
+    HomeWeatherSnapshot demoSnapshot(const QString& localeId, TimeFormatStyle timeFormat) const;
     // An error's sentence for a snapshot: its message trimmed, or a fixed sentence when that is empty.
     static QString conciseError(const Error& error);
 

@@ -208,6 +208,14 @@ TEST_F(HomeWeatherReaderTest, TheDemoAnswersAtOnceAndTouchesNothing)
     EXPECT_TRUE(forecaster->calls().isEmpty());
     EXPECT_EQ(defaults->writes(), writes);
     EXPECT_EQ(defaults->text(kKey), std::optional<QString>("Lyon"));
+
+    // Its forecast hours are read on the person's clock.
+    LocalePreferences twelveHours;
+    twelveHours.countryCode = "US";
+    twelveHours.timeFormat = TimeFormatStyle::h12;
+    const HomeWeatherSnapshot american = reader().load(false, false, "en", twelveHours);
+    ASSERT_EQ(american.forecast.size(), 3);
+    EXPECT_EQ(american.forecast[2].timeLabel, "7:00 PM");
 }
 
 TEST_F(HomeWeatherReaderTest, ACitySavedWhileALoadSearchesIsNotOverwritten)
