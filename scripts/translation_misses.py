@@ -76,6 +76,23 @@ def requested_keys(root):
     return plain, counted
 
 
+def twice_written(root, language):
+    """Keys a table of the language holds more than once: the reader keeps one of them, unseen."""
+    found = []
+
+    def pairs(items):
+        seen = set()
+        for key, _ in items:
+            if key in seen:
+                found.append(key)
+            seen.add(key)
+        return dict(items)
+
+    json.loads((root / "src/localization/data" / (language + ".json")).read_text(encoding="utf-8"),
+               object_pairs_hook=pairs)
+    return sorted(set(found))
+
+
 def rows(root, language):
     data = json.loads((root / "src/localization/data" / (language + ".json")).read_text(encoding="utf-8"))
     phrases = set()
@@ -105,17 +122,24 @@ def main(argv):
         print(f"no texts handed to the lookup below {args.root / 'src'}", file=sys.stderr)
         return 2
     total = 0
+    doubled = 0
     for language in args.language or LANGUAGES:
         misses = missing(args.root, language, plain, counted)
+        twice = twice_written(args.root, language)
         total += len(misses)
+        doubled += len(twice)
         if args.summary:
-            print(f"{language}: {len(misses)} of {len(plain) + len(counted)} without a row")
+            print(f"{language}: {len(misses)} of {len(plain) + len(counted)} without a row, {len(twice)} written twice")
             continue
         for key in sorted(misses):
             print(f"{language}\t{json.dumps(key, ensure_ascii=False)}\t{misses[key]}")
+        for key in twice:
+            print(f"{language}\t{json.dumps(key, ensure_ascii=False)}\twritten twice in one table")
     if total and not args.summary:
         print(f"{total} text(s) without a row")
-    return 1 if total else 0
+    if doubled and not args.summary:
+        print(f"{doubled} row(s) written twice")
+    return 1 if total or doubled else 0
 
 
 if __name__ == "__main__":
