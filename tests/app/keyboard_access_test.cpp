@@ -263,6 +263,46 @@ TEST_F(KeyboardAccessTest, EscapeClosesTheProjectSettingsSheetAndGivesFocusBackT
     loader.expectClean();
 }
 
+TEST_F(KeyboardAccessTest, TheMenuKeyAndShiftF10OpenAFocusedProjectCardsActions)
+{
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    app().navigation()->setSelectedModule(QStringLiteral("projects"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(QStringLiteral("listPane")) != nullptr; }, 3000));
+    settle();
+    enableAccessibility();
+    QList<QQuickItem*> rows;
+    everyControl(find(QStringLiteral("listPane")), rows);
+    const auto card = std::find_if(rows.begin(), rows.end(), [&](QQuickItem* item) {
+        return QAccessible::queryAccessibleInterface(item)->text(QAccessible::Name).contains(u"Lumen Mobile Beta");
+    });
+    ASSERT_NE(card, rows.end());
+    // The menu's first entry, on screen.
+    const auto archiveEntry = [&] {
+        QList<QQuickItem*> pending{window()->contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeFirst();
+            if (!item->isVisible())
+                continue;
+            if (item->inherits("QQuickMenuItem") && item->property("text").toString() == u"Archive")
+                return true;
+            pending.append(item->childItems());
+        }
+        return false;
+    };
+    for (const auto& [pressed, modifiers] : {std::pair{Qt::Key_Menu, Qt::NoModifier},
+                                             std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+        SCOPED_TRACE(int(pressed));
+        (*card)->forceActiveFocus(Qt::TabFocusReason);
+        settle();
+        QTest::keyClick(window(), pressed, modifiers);
+        ASSERT_TRUE(QTest::qWaitFor(archiveEntry, 2000));
+        key(Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !archiveEntry(); }, 2000));
+    }
+    loader.expectClean();
+}
+
 TEST_F(KeyboardAccessTest, DownAndUpMoveBetweenTaskRowsPastTheirButtons)
 {
     startDemo();

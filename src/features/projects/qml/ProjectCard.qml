@@ -32,6 +32,12 @@ Item {
     property bool hovered: hover.hovered
     onHoveredChanged: if (hovered) menuButtonLoader.active = true
 
+    // The card's actions for the keyboard: the Menu key or Shift+F10 on the focused card, as on any desktop list.
+    function openMenu() {
+        menuButtonLoader.active = true;
+        menuButtonLoader.item.openMenu();
+    }
+
     implicitHeight: card.implicitHeight + 2 * YTheme.spaceXs
     implicitWidth: card.implicitWidth + 2 * YTheme.spaceL
 
@@ -71,6 +77,12 @@ Item {
             Keys.onSpacePressed: if (root.model) root.model.selectedProjectId = root.projectId
             Keys.onReturnPressed: if (root.model) root.model.selectedProjectId = root.projectId
             Keys.onEnterPressed: if (root.model) root.model.selectedProjectId = root.projectId
+            Keys.onPressed: event => {
+                if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
+                    root.openMenu();
+                    event.accepted = true;
+                }
+            }
             YFocusRing {
                 shown: opener.activeFocus
                 radius: YTheme.spaceL + YTheme.strokeFocusRing
@@ -155,7 +167,8 @@ Item {
             }
         }
 
-        // The menu button shows under the pointer: it is made the first time the pointer comes, and kept.
+        // The menu button shows under the pointer: it is made the first time the pointer comes (or the keyboard asks
+        // for the menu), and kept.
         Loader {
             id: menuButtonLoader
             active: false
@@ -170,6 +183,11 @@ Item {
                 Item {
                     id: menuButton
                     objectName: "cardMenu"
+
+                    function openMenu() {
+                        menu.active = true;
+                        (menu.item as Menu).popup(menuButton, 0, menuButton.height);
+                    }
                     Rectangle {
                         anchors.fill: parent
                         anchors.topMargin: ProjectsMetrics.shadowOffset
@@ -192,10 +210,7 @@ Item {
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: {
-                            menu.active = true;
-                            (menu.item as Menu).popup(menuButton, 0, menuButton.height);
-                        }
+                        onClicked: menuButton.openMenu()
                     }
                     // The menu and the confirmation are made the first time they open: a visit seldom opens either.
                     Loader {
