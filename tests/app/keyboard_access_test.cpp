@@ -303,6 +303,24 @@ TEST_F(KeyboardAccessTest, TheMenuKeyAndShiftF10OpenAFocusedProjectCardsActions)
     loader.expectClean();
 }
 
+TEST_F(KeyboardAccessTest, F10OpensTheFileMenuAndTheArrowsMoveToTheNextMenu)
+{
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    QObject* fileMenu = window()->findChild<QObject*>(QStringLiteral("fileMenu"));
+    QObject* viewMenu = window()->findChild<QObject*>(QStringLiteral("viewMenu"));
+    ASSERT_NE(fileMenu, nullptr);
+    ASSERT_NE(viewMenu, nullptr);
+    key(Qt::Key_F10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fileMenu->property("opened").toBool(); }, 2000));
+    key(Qt::Key_Right);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewMenu->property("opened").toBool(); }, 2000));
+    EXPECT_FALSE(fileMenu->property("visible").toBool());
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !viewMenu->property("visible").toBool(); }, 2000));
+    loader.expectClean();
+}
+
 TEST_F(KeyboardAccessTest, DownAndUpMoveBetweenTaskRowsPastTheirButtons)
 {
     startDemo();

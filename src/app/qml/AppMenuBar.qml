@@ -57,6 +57,16 @@ MenuBar {
         }
     }
 
+    // F10 opens the first menu, as in the desktop's own applications; the arrows then move through the menus.
+    Shortcut {
+        sequence: "F10"
+        onActivated: {
+            const first = bar.itemAt(0) as MenuBarItem;
+            if (first)
+                first.triggered();
+        }
+    }
+
     Menu {
         objectName: "fileMenu"
         title: Loc.t("File")
