@@ -33,9 +33,10 @@ Item {
     onHoveredChanged: if (hovered) menuButtonLoader.active = true
 
     // The card's actions for the keyboard: the Menu key or Shift+F10 on the focused card, as on any desktop list.
+    signal menuRequested()
     function openMenu() {
         menuButtonLoader.active = true;
-        menuButtonLoader.item.openMenu();
+        root.menuRequested();
     }
 
     implicitHeight: card.implicitHeight + 2 * YTheme.spaceXs
@@ -187,6 +188,10 @@ Item {
                     function openMenu() {
                         menu.active = true;
                         (menu.item as Menu).popup(menuButton, 0, menuButton.height);
+                    }
+                    Connections {
+                        target: root
+                        function onMenuRequested() { menuButton.openMenu(); }
                     }
                     Rectangle {
                         anchors.fill: parent
