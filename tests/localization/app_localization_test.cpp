@@ -156,6 +156,12 @@ TEST(AppLocalizationLookup, ChoosesTheFormOfACountByTheLanguagesPluralRules)
         {"phrase row of the English form without a counted row", 3, "%1 item", "%1 items", "de", "3 Einträge"},
         {"no row at all stays English", 4, "%1 gadget", "%1 gadgets", "de", "4 gadgets"},
         {"no row, English one", 1, "%1 gadget", "%1 gadgets", "de", "1 gadget"},
+        // Russian 21 takes the form of 1, Polish 21 that of 5; English keeps its own text for one.
+        {"Russian 21 is one", 21, "Imported 1 row.", "Imported %1 rows.", "ru", "Импортирована 21 строка."},
+        {"Russian few", 3, "Imported 1 row.", "Imported %1 rows.", "ru", "Импортировано 3 строки."},
+        {"Polish 21 is many", 21, "1 row was refused.", "%1 rows were refused.", "pl", "Odrzucono 21 wierszy."},
+        {"Polish few", 22, "1 row was refused.", "%1 rows were refused.", "pl", "Odrzucono 22 wiersze."},
+        {"English one without %1", 1, "Imported 1 row.", "Imported %1 rows.", "en", "Imported 1 row."},
     };
     for (const CountCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -423,15 +423,15 @@ QString AgendaModuleModel::cardTitle() const
     if (viewMode_ == u"timeline")
         return dateTexts().longDisplay(localDay(selectedDate_));
     const qsizetype count = filteredItems().size();
-    return localized(count == 1 ? u"%1 agenda item"_s : u"%1 agenda items"_s).arg(count);
+    return AppLocalization::localizedCount(count, u"%1 agenda item"_s, u"%1 agenda items"_s, languageCode_);
 }
 
 QString AgendaModuleModel::cardSubtitle() const
 {
     if (viewMode_ == u"timeline") {
         const qsizetype count = selectedDayItems().size();
-        return localized(count == 1 ? u"%1 item for the selected day."_s : u"%1 items for the selected day."_s)
-            .arg(count);
+        return AppLocalization::localizedCount(count, u"%1 item for the selected day."_s,
+                                               u"%1 items for the selected day."_s, languageCode_);
     }
     return localized(u"Dated tasks, reminders, renewals, payments, and roadmap targets from the current filters."_s);
 }
@@ -531,13 +531,12 @@ void AgendaModuleModel::publish()
                                  [](const AgendaFilterEntry& a, const AgendaFilterEntry& b) { return a.raw == b.raw; });
 
     QList<AgendaDayChipEntry> chips;
-    const QString oneItem = localized(u"%1 item"_s);
-    const QString items = localized(u"%1 items"_s);
     for (const QDateTime& start : datedDays()) {
         const QString key = agenda::dayKeyOf(start, zone());
         const QDate date = localDay(start);
         chips.append({key, texts.monthShort(key), texts.dayNumber(date), texts.weekday(date),
-                      (count(key) == 1 ? oneItem : items).arg(count(key)), key == day});
+                      AppLocalization::localizedCount(count(key), u"%1 item"_s, u"%1 items"_s, languageCode_),
+                      key == day});
     }
     dayChips_.setItemsKeepingRows(std::move(chips),
                                   [](const AgendaDayChipEntry& a, const AgendaDayChipEntry& b) { return a.key == b.key; });

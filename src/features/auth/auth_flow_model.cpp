@@ -1,6 +1,7 @@
 #include "features/auth/auth_flow_model.h"
 
 #include "core/async.h"
+#include "localization/app_localization.h"
 #include "session/session_service.h"
 #include "session/social_auth_callback.h"
 #include "session/social_auth_coordinator.h"
@@ -140,17 +141,17 @@ void AuthFlowModel::needsVerification(const QString& email)
 {
     setAuthRoute(AuthRoute::emailVerification(email));
     setConnectionState(BackendConnectionState::idle());
-    setLastBackendError(u"Check your email to verify your account, then sign in."_s);
+    setLastBackendError(localized(u"Check your email to verify your account, then sign in."_s));
 }
 
 void AuthFlowModel::signIn(const QString& email, const QString& password)
 {
     const QString address = email.trimmed();
     if (address.isEmpty() || password.isEmpty()) {
-        setLastBackendError(u"Email and password are required."_s);
+        setLastBackendError(localized(u"Email and password are required."_s));
         return;
     }
-    setConnectionState(BackendConnectionState::loading(u"Signing in..."_s));
+    setConnectionState(BackendConnectionState::loading(localized(u"Signing in..."_s)));
     setLastBackendError(std::nullopt);
     runAsync(
         this, [session = session_, address, password] { session->signIn(address, password); },
@@ -162,14 +163,14 @@ void AuthFlowModel::signUp(const QString& name, const QString& email, const QStr
     const QString person = name.trimmed();
     const QString address = email.trimmed();
     if (person.isEmpty() || address.isEmpty() || password.isEmpty()) {
-        setLastBackendError(u"Name, email and password are required."_s);
+        setLastBackendError(localized(u"Name, email and password are required."_s));
         return;
     }
     if (visibleLength(password) < 8) {
-        setLastBackendError(u"Password must be at least 8 characters."_s);
+        setLastBackendError(localized(u"Password must be at least 8 characters."_s));
         return;
     }
-    setConnectionState(BackendConnectionState::loading(u"Creating account..."_s));
+    setConnectionState(BackendConnectionState::loading(localized(u"Creating account..."_s)));
     setLastBackendError(std::nullopt);
     runAsync(
         this, [session = session_, person, address, password] { return session->signUp(person, address, password); },
@@ -194,12 +195,12 @@ void AuthFlowModel::signInWithSocialProvider(const QString& provider)
 {
     const QString normalized = provider.trimmed().toLower();
     if (normalized != u"google"_s && normalized != u"apple"_s) {
-        setLastBackendError(provider + u" sign-in is not supported yet."_s);
+        setLastBackendError(localized(u"%1 sign-in is not supported yet."_s).arg(provider));
         return;
     }
     const QString label = normalized == u"google"_s ? u"Google"_s : u"Apple"_s;
     const Generation::Ticket ticket = socialAttempts_.next();
-    setConnectionState(BackendConnectionState::loading(u"Opening "_s + label + u" sign-in..."_s));
+    setConnectionState(BackendConnectionState::loading(localized(u"Opening %1 sign-in..."_s).arg(label)));
     setLastBackendError(std::nullopt);
     runAsync(
         this, [session = session_, normalized] { return session->socialSignInURL(normalized); },
@@ -249,7 +250,7 @@ void AuthFlowModel::sendMail(const QString& email, const QString& status,
 {
     const QString address = email.trimmed();
     if (address.isEmpty()) {
-        setLastBackendError(u"Email is required."_s);
+        setLastBackendError(localized(u"Email is required."_s));
         return;
     }
     setConnectionState(BackendConnectionState::loading(status));
@@ -266,24 +267,37 @@ void AuthFlowModel::sendMail(const QString& email, const QString& status,
 
 void AuthFlowModel::requestPasswordReset(const QString& email)
 {
-    sendMail(email, u"Sending reset link..."_s,
+    sendMail(email, localized(u"Sending reset link..."_s),
              [](const SessionService& session, const QString& address) { return session.requestPasswordReset(address); });
 }
 
 void AuthFlowModel::resendVerificationEmail(const QString& email)
 {
-    sendMail(email, u"Sending verification email..."_s, [](const SessionService& session, const QString& address) {
-        session.sendVerificationEmail(address);
-        return u"Verification email sent. Check your inbox, then sign in."_s;
-    });
+    const QString sent = localized(u"Verification email sent. Check your inbox, then sign in."_s);
+    sendMail(email, localized(u"Sending verification email..."_s),
+             [sent](const SessionService& session, const QString& address) {
+                 session.sendVerificationEmail(address);
+                 return sent;
+             });
 }
 
 void AuthFlowModel::completeEmailVerification(const QString& email)
 {
     setAuthRoute(AuthRoute::login());
     setConnectionState(BackendConnectionState::idle());
-    setLastBackendError(u"After verifying "_s + email + u", sign in with your email and password."_s);
+    setLastBackendError(localized(u"After verifying %1, sign in with your email and password."_s).arg(email));
 }
+
+void AuthFlowModel::setLanguageCode(const QString& code)
+{
+    const QString resolved = AppLocalization::languageCode(code);
+    if (resolved == languageCode_)
+        return;
+    languageCode_ = resolved;
+    Q_EMIT languageCodeChanged();
+}
+
+QString AuthFlowModel::localized(const QString& text) const { return AppLocalization::localized(text, languageCode_); }
 
 void AuthFlowModel::signOut()
 {

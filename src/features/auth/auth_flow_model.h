@@ -26,6 +26,8 @@ class AuthFlowModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The application makes the sign-in flow.")
+    // The language the flow's own hints and progress texts are written in; a backend's message stays as sent.
+    Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY languageCodeChanged)
     Q_PROPERTY(QString route READ routeName NOTIFY routeChanged)
     Q_PROPERTY(QString routeEmail READ routeEmail NOTIFY routeChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY connectionStateChanged)
@@ -66,6 +68,9 @@ public:
     // and leaves the session kept on this computer alone.
     void setLocalAccount(std::function<bool()> localAccount) { localAccount_ = std::move(localAccount); }
 
+    QString languageCode() const { return languageCode_; }
+    void setLanguageCode(const QString& code);
+
     QString routeName() const;
     QString routeEmail() const { return route_.email; }
     bool isLoading() const { return connection_.isLoading(); }
@@ -89,6 +94,7 @@ public:
     Q_INVOKABLE void signOut();
 
 Q_SIGNALS:
+    void languageCodeChanged();
     void routeChanged();
     void connectionStateChanged();
     void lastBackendErrorChanged();
@@ -98,6 +104,7 @@ Q_SIGNALS:
     void signedOut();
 
 private:
+    QString localized(const QString& text) const;
     void fail(const QString& message);
     void loadAccount(std::function<void(bool signedIn)> done);
     void finishSignIn();
@@ -113,6 +120,7 @@ private:
     std::function<bool()> inviteOpen_;
     std::function<bool()> localAccount_;
 
+    QString languageCode_ = QStringLiteral("en");
     AuthRoute route_;
     bool socialCallbackRefused_ = false;
     BackendConnectionState connection_;

@@ -14,11 +14,6 @@ namespace {
 
 QString tr(const QString& text, const QString& languageCode) { return AppLocalization::localized(text, languageCode); }
 
-QString counted(qint64 n, const QString& one, const QString& many, const QString& languageCode)
-{
-    return n == 1 ? tr(one, languageCode) : tr(many, languageCode).arg(n);
-}
-
 QString joined(const QList<YImportRowIssue>& issues)
 {
     QStringList messages;
@@ -51,12 +46,17 @@ FinanceImportReport FinanceImportReport::of(const YImportApplyResult& result, co
     warned = std::max(warned, result.summary.warningRows);
     const qint64 imported = result.summary.importedRows;
     QStringList parts;
-    parts.append(imported > 0 ? counted(imported, u"Imported 1 row."_s, u"Imported %1 rows."_s, languageCode)
+    parts.append(imported > 0 ? AppLocalization::localizedCount(imported, u"Imported 1 row."_s,
+                                                                u"Imported %1 rows."_s, languageCode)
                               : tr(u"No rows imported."_s, languageCode));
-    if (refused > 0)
-        parts.append(counted(refused, u"1 row was refused."_s, u"%1 rows were refused."_s, languageCode));
-    if (warned > 0)
-        parts.append(counted(warned, u"1 row has a warning."_s, u"%1 rows have warnings."_s, languageCode));
+    if (refused > 0) {
+        parts.append(AppLocalization::localizedCount(refused, u"1 row was refused."_s, u"%1 rows were refused."_s,
+                                                     languageCode));
+    }
+    if (warned > 0) {
+        parts.append(AppLocalization::localizedCount(warned, u"1 row has a warning."_s, u"%1 rows have warnings."_s,
+                                                     languageCode));
+    }
     report.summary = parts.join(u' ');
     report.failed = refused > 0 || imported <= 0;
     return report;

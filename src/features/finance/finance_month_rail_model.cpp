@@ -69,9 +69,8 @@ void FinanceMonthRailModel::refresh()
     for (const FinanceMonthSummary& s : summaries_) {
         const QString label =
             FinanceDateHelper::monthLabel(s.key, FinanceMonthLabelStyle::short_, language, preferences);
-        const QString word = AppLocalization::localized(s.count == 1 ? u"event"_s : u"events"_s, language);
         out.append({s.key, label, MoneyFormat::displayMinor(s.amountMinor, currency_, MoneyFormatSign::none),
-                    s.amountMinor, QString::number(s.count) + u' ' + word, help.arg(label)});
+                    s.amountMinor, AppLocalization::localizedCount(s.count, u"%1 event"_s, u"%1 events"_s, language), help.arg(label)});
     }
     rows_.setItemsKeepingRows(std::move(out), [](const FinanceMonthRailRow& a, const FinanceMonthRailRow& b) {
         return a.key == b.key;

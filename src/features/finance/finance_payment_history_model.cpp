@@ -292,8 +292,7 @@ QString FinancePaymentHistoryModel::headerSubtitle() const
     if (!response_)
         return AppLocalization::localized(u"Search item, provider or note"_s, languageCode_);
     const qsizetype count = response_->rows.size();
-    const QString noun = AppLocalization::localized(count == 1 ? u"payment"_s : u"payments"_s, languageCode_);
-    return QString::number(count) + u" "_s + noun + u" - "_s + AppLocalization::localized(rangeLabel(), languageCode_)
+    return AppLocalization::localizedCount(count, u"%1 payment"_s, u"%1 payments"_s, languageCode_) + u" - "_s + AppLocalization::localized(rangeLabel(), languageCode_)
            + u" - "_s + AppLocalization::localized(typeLabel(), languageCode_);
 }
 

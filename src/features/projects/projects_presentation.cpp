@@ -217,11 +217,10 @@ QString ProjectsPresentation::taskSummary(bool hasProgress, int done, int total,
         return QString(QChar(0x2014));
     if (total <= 0)
         return AppLocalization::localized(QStringLiteral("No tasks yet"), languageCode);
-    const QString text = QString::number(total) + QLatin1Char(' ')
-                         + AppLocalization::localized(total == 1 ? QStringLiteral("task") : QStringLiteral("tasks"), languageCode)
-                         + QStringLiteral(" \u00B7 ") + QString::number(done) + QLatin1Char(' ')
-                         + AppLocalization::localized(QStringLiteral("done"), languageCode);
-    return AppLocalization::localized(text, languageCode);
+    // The count of tasks picks the form; the count done follows it in the same sentence.
+    return AppLocalization::localizedCount(total, QStringLiteral("%1 task \u00B7 %2 done"),
+                                           QStringLiteral("%1 tasks \u00B7 %2 done"), languageCode)
+        .arg(done);
 }
 
 QVariantList ProjectsPresentation::teamSections()

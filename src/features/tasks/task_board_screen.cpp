@@ -319,9 +319,9 @@ QList<TaskTableEntry> TaskBoardScreen::buildEntries() const
         header.bucketLabel = AppLocalization::localized(dayBandLabel(band), formats_.languageCode);
         header.bucketSymbol = dayBandSymbol(band);
         header.bucketTint = dayBandTint(band);
-        header.bucketCountText = u"· "_s + QString::number(tasks.size()) + u' '
-                                 + AppLocalization::localized(tasks.size() == 1 ? u"item"_s : u"items"_s,
-                                                              formats_.languageCode);
+        header.bucketCountText = u"· "_s
+                                 + AppLocalization::localizedCount(tasks.size(), u"%1 item"_s, u"%1 items"_s,
+                                                                   formats_.languageCode);
         header.expanded = !collapsed_.contains(header.bucket);
         header.cardBottom = !header.expanded;
         header.gapAbove = out.isEmpty() ? 0 : cardGap;

@@ -2,6 +2,7 @@
 
 #include "core/days.h"
 #include "features/tasks/task_formats.h"
+#include "localization/app_localization.h"
 #include "localization/localization_environment.h"
 
 #include <QTimeZone>
@@ -89,45 +90,63 @@ void TaskScheduleEditorModel::publish()
     Q_EMIT changed();
 }
 
+QString TaskScheduleEditorModel::localized(const QString& text) const
+{
+    return AppLocalization::localized(text, languageCode_);
+}
+
 QString TaskScheduleEditorModel::reminderSummary() const
 {
     if (!dueEnabled_)
-        return u"Reminder: Off. Set a date to place this task on Agenda."_s;
-    return u"Reminder: "_s + taskformats::weekdayDate(dueDate_, false, languageCode_, preferences_) + u' '
-           + taskformats::time(dueDate_, languageCode_, preferences_) + kSeparator + taskformats::zoneName();
+        return localized(u"Reminder: Off. Set a date to place this task on Agenda."_s);
+    return localized(u"Reminder: %1 %2"_s).arg(taskformats::weekdayDate(dueDate_, false, languageCode_, preferences_),
+                                         taskformats::time(dueDate_, languageCode_, preferences_))
+           + kSeparator + taskformats::zoneName();
 }
 
+// Each rule is one sentence with its count, days and time as placeholders, so that every language orders them
+// as it needs; an interval of 1 reads "daily", "weekly"… rather than "every 1 day".
 QString TaskScheduleEditorModel::repeatSummaryTitle() const
 {
     if (!repeatEnabled_)
-        return u"Does not repeat"_s;
+        return localized(u"Does not repeat"_s);
     const QDateTime timeSource = dueEnabled_ ? dueDate_ : taskformats::defaultDueDate();
-    const QString at = u" at "_s + taskformats::time(timeSource, languageCode_, preferences_);
+    const QString at = taskformats::time(timeSource, languageCode_, preferences_);
     const QDate draftDay = dueDate_.toTimeZone(DeviceTimeZone::current()).date();
-    const bool every = repeatRule_.interval >= 2;
-    const QString n = QString::number(repeatRule_.interval);
+    const int n = repeatRule_.interval;
+    const bool every = n >= 2;
     switch (repeatRule_.frequency) {
     case RecurrenceSpec::Frequency::daily:
-        return (every ? u"Repeats every "_s + n + u" days"_s : u"Repeats daily"_s) + at;
+        return every ? AppLocalization::localizedCount(n, u"Repeats every %1 day at %2"_s,
+                                                       u"Repeats every %1 days at %2"_s, languageCode_)
+                           .arg(at)
+                     : localized(u"Repeats daily at %1"_s).arg(at);
     case RecurrenceSpec::Frequency::weekly: {
         QStringList days;
         for (RecurrenceSpec::Weekday day : repeatRule_.weekdays.toList())
             days.append(taskformats::weekdayLabel(day, languageCode_, preferences_));
         if (days.isEmpty())
             days.append(taskformats::weekdayLabel(taskformats::weekdayOf(dueDate_), languageCode_, preferences_));
-        return (every ? u"Repeats every "_s + n + u" weeks on "_s : u"Repeats weekly on "_s) + days.join(u", "_s)
-               + at;
+        const QString on = days.join(u", "_s);
+        return every ? AppLocalization::localizedCount(n, u"Repeats every %1 week on %2 at %3"_s,
+                                                       u"Repeats every %1 weeks on %2 at %3"_s, languageCode_)
+                           .arg(on, at)
+                     : localized(u"Repeats weekly on %1 at %2"_s).arg(on, at);
     }
     case RecurrenceSpec::Frequency::monthly: {
-        const int d = repeatRule_.monthDay.value_or(draftDay.day());
-        return (every ? u"Repeats every "_s + n + u" months on day "_s : u"Repeats monthly on day "_s)
-               + QString::number(d) + at;
+        const QString day = QString::number(repeatRule_.monthDay.value_or(draftDay.day()));
+        return every ? AppLocalization::localizedCount(n, u"Repeats every %1 month on day %2 at %3"_s,
+                                                       u"Repeats every %1 months on day %2 at %3"_s, languageCode_)
+                           .arg(day, at)
+                     : localized(u"Repeats monthly on day %1 at %2"_s).arg(day, at);
     }
     case RecurrenceSpec::Frequency::yearly: {
-        const int d = repeatRule_.monthDay.value_or(draftDay.day());
+        const QString day = QString::number(repeatRule_.monthDay.value_or(draftDay.day()));
         const QString m = taskformats::monthName(repeatRule_.month.value_or(draftDay.month()), languageCode_, preferences_);
-        return (every ? u"Repeats every "_s + n + u" years on "_s : u"Repeats yearly on "_s) + m + u' '
-               + QString::number(d) + at;
+        return every ? AppLocalization::localizedCount(n, u"Repeats every %1 year on %2 %3 at %4"_s,
+                                                       u"Repeats every %1 years on %2 %3 at %4"_s, languageCode_)
+                           .arg(m, day, at)
+                     : localized(u"Repeats yearly on %1 %2 at %3"_s).arg(m, day, at);
     }
     }
     return {};
@@ -137,35 +156,37 @@ QString TaskScheduleEditorModel::repeatSummarySubtitle() const
 {
     if (repeatEnabled_) {
         if (!nextOccurrenceAt_)
-            return u"Next occurrence will be calculated from the due date in "_s + taskformats::zoneName() + u'.';
+            return localized(u"Next occurrence will be calculated from the due date in %1."_s)
+                .arg(taskformats::zoneName());
         const std::optional<QDate> day = days::parseDayKey(*nextOccurrenceAt_);
         const QString shown = day ? taskformats::weekdayDate(QDateTime(*day, QTime(12, 0), DeviceTimeZone::current()),
                                                              true, languageCode_, preferences_)
                                   : *nextOccurrenceAt_;
-        return u"Next occurrence: "_s + shown + kSeparator + taskformats::zoneName();
+        return localized(u"Next occurrence: %1"_s).arg(shown) + kSeparator + taskformats::zoneName();
     }
-    if (dueEnabled_)
-        return u"One-time task due "_s + taskformats::weekdayDate(dueDate_, false, languageCode_, preferences_)
-               + u" at "_s + taskformats::time(dueDate_, languageCode_, preferences_) + kSeparator
-               + taskformats::zoneName();
-    return u"This task stays open until you complete it manually."_s;
-}
-
-QString TaskScheduleEditorModel::intervalUnitLabel() const
-{
-    const bool one = repeatRule_.interval == 1;
-    switch (repeatRule_.frequency) {
-    case RecurrenceSpec::Frequency::daily: return one ? u"day"_s : u"days"_s;
-    case RecurrenceSpec::Frequency::weekly: return one ? u"week"_s : u"weeks"_s;
-    case RecurrenceSpec::Frequency::monthly: return one ? u"month"_s : u"months"_s;
-    case RecurrenceSpec::Frequency::yearly: return one ? u"year"_s : u"years"_s;
+    if (dueEnabled_) {
+        return localized(u"One-time task due %1 at %2"_s)
+                   .arg(taskformats::weekdayDate(dueDate_, false, languageCode_, preferences_),
+                        taskformats::time(dueDate_, languageCode_, preferences_))
+               + kSeparator + taskformats::zoneName();
     }
-    return {};
+    return localized(u"This task stays open until you complete it manually."_s);
 }
 
 QString TaskScheduleEditorModel::intervalText() const
 {
-    return QString::number(repeatRule_.interval) + u' ' + intervalUnitLabel();
+    const int n = repeatRule_.interval;
+    switch (repeatRule_.frequency) {
+    case RecurrenceSpec::Frequency::daily:
+        return AppLocalization::localizedCount(n, u"%1 day"_s, u"%1 days"_s, languageCode_);
+    case RecurrenceSpec::Frequency::weekly:
+        return AppLocalization::localizedCount(n, u"%1 week"_s, u"%1 weeks"_s, languageCode_);
+    case RecurrenceSpec::Frequency::monthly:
+        return AppLocalization::localizedCount(n, u"%1 month"_s, u"%1 months"_s, languageCode_);
+    case RecurrenceSpec::Frequency::yearly:
+        return AppLocalization::localizedCount(n, u"%1 year"_s, u"%1 years"_s, languageCode_);
+    }
+    return {};
 }
 
 QString TaskScheduleEditorModel::dateValue() const

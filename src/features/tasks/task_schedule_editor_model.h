@@ -92,7 +92,6 @@ public:
     QString reminderSummary() const;
     QString repeatSummaryTitle() const;
     QString repeatSummarySubtitle() const;
-    QString intervalUnitLabel() const;
     QString intervalText() const;
     QString dateValue() const;
     QString timeValue() const;
@@ -119,6 +118,7 @@ Q_SIGNALS:
     void scheduleChanged(const QVariant& dueAt, const QVariant& rule);
 
 private:
+    QString localized(const QString& text) const;
     void commit();
     // The weekday buttons patched to the rule, then changed().
     void publish();

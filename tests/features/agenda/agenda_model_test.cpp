@@ -333,6 +333,45 @@ TEST_F(AgendaTest, RowsFollowTheLanguageAndTheTimeFormat)
         << "the detail card's time follows the same format";
 }
 
+// The card's title and subtitle and the day chip take the form the language gives the count: Russian and
+// Polish have three (21 is "one" in Russian, "many" in Polish), German two.
+TEST_F(AgendaTest, CountTextsTakeTheFormOfTheCountInEachLanguage)
+{
+    struct Case {
+        const char* language;
+        int count;
+        QString title;
+        QString subtitle;
+        QString chip;
+    };
+    const Case cases[] = {
+        {"ru", 1, u"1 элемент повестки"_s, u"1 элемент на выбранный день."_s, u"1 элемент"_s},
+        {"ru", 2, u"2 элемента повестки"_s, u"2 элемента на выбранный день."_s, u"2 элемента"_s},
+        {"ru", 5, u"5 элементов повестки"_s, u"5 элементов на выбранный день."_s, u"5 элементов"_s},
+        {"ru", 21, u"21 элемент повестки"_s, u"21 элемент на выбранный день."_s, u"21 элемент"_s},
+        {"pl", 1, u"1 pozycja agendy"_s, u"1 pozycja w wybranym dniu."_s, u"1 pozycja"_s},
+        {"pl", 2, u"2 pozycje agendy"_s, u"2 pozycje w wybranym dniu."_s, u"2 pozycje"_s},
+        {"pl", 5, u"5 pozycji agendy"_s, u"5 pozycji w wybranym dniu."_s, u"5 pozycji"_s},
+        {"pl", 21, u"21 pozycji agendy"_s, u"21 pozycji w wybranym dniu."_s, u"21 pozycji"_s},
+        {"de", 1, u"1 Agenda-Eintrag"_s, u"1 Eintrag am ausgewählten Tag."_s, u"1 Eintrag"_s},
+        {"de", 2, u"2 Agenda-Einträge"_s, u"2 Einträge am ausgewählten Tag."_s, u"2 Einträge"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.count));
+        QList<YOverviewItem> items;
+        for (int i = 0; i < c.count; ++i)
+            items.append(I(u"item %1"_s.arg(i)));
+        show(marchWindow(items));
+        model->setLanguageCode(QString::fromLatin1(c.language));
+        model->setViewMode(u"timeline"_s);
+        EXPECT_EQ(model->cardSubtitle(), c.subtitle);
+        ASSERT_EQ(model->dayChipEntries().items().size(), 1);
+        EXPECT_EQ(model->dayChipEntries().at(0).countText, c.chip);
+        model->setViewMode(u"list"_s);
+        EXPECT_EQ(model->cardTitle(), c.title);
+    }
+}
+
 // An hour's and a day's items are a list of their own, kept per hour and per day: a change inside one patches
 // that list row by row, so views keep the delegates of the rest and of every other hour.
 TEST_F(AgendaTest, AChangedHourOrDayPatchesItsOwnItems)

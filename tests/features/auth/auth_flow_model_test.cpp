@@ -45,6 +45,35 @@ TEST_F(AuthFlowTest, InputIsCheckedBeforeAnyCall)
     EXPECT_EQ(storedToken(), kToken) << "a refused input leaves the stored token alone";
 }
 
+// The flow's own hints follow the window's language, whole sentences with the name or address put in.
+TEST_F(AuthFlowTest, HintsAreWrittenInThePersonsLanguage)
+{
+    using namespace Qt::StringLiterals;
+    const struct {
+        const char* language;
+        std::function<void(AuthFlowModel&)> act;
+        QString message;
+    } cases[] = {
+        {"de", [](AuthFlowModel& f) { f.signIn("", "secret"); }, u"E-Mail und Passwort sind erforderlich."_s},
+        {"ru", [](AuthFlowModel& f) { f.signUp("Ann", "ann@example.test", "1234567"); },
+         u"Пароль должен содержать не менее 8 символов."_s},
+        {"fr", [](AuthFlowModel& f) { f.signInWithSocialProvider("GitHub"); },
+         u"La connexion avec GitHub n’est pas encore prise en charge."_s},
+        {"de", [](AuthFlowModel& f) { f.completeEmailVerification("ann@example.test"); },
+         u"Melde dich nach der Bestätigung von ann@example.test mit deiner E-Mail-Adresse und deinem Passwort an."_s},
+        {"ja", [](AuthFlowModel& f) { f.requestPasswordReset(" "); }, u"メールアドレスは必須です。"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        flow->setLanguageCode(QString::fromLatin1(c.language));
+        flow->setLastBackendError(std::nullopt);
+        c.act(*flow);
+        EXPECT_EQ(flow->lastBackendError(), c.message);
+    }
+    flow->setLanguageCode(u"Deutsch"_s);
+    EXPECT_EQ(flow->languageCode(), u"de"_s) << "a stored language value is resolved to its code";
+}
+
 TEST_F(AuthFlowTest, SigningInWithEmailLoadsTheAccount)
 {
     acceptSignIn();

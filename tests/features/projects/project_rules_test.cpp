@@ -132,6 +132,8 @@ TEST(ProjectsPresentationRules, TilesSummariesAndTitles)
         {true, 0, 1, "en", "1 task \u00B7 0 done"},
         {true, 2, 5, "en", "5 tasks \u00B7 2 done"},
         {true, 2, 5, "de", "5 Aufgaben \u00B7 2 erledigt"},
+        {true, 3, 21, "ru", "21 задача \u00B7 выполнено: 3"},
+        {true, 3, 22, "ru", "22 задачи \u00B7 выполнено: 3"},
     };
     for (const auto& s : summaries)
         EXPECT_EQ(ProjectsPresentation::taskSummary(s.hasProgress, s.done, s.total, QString::fromLatin1(s.language)), QString::fromUtf8(s.text));

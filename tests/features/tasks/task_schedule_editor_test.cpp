@@ -47,7 +47,7 @@ protected:
     }
 };
 
-TEST_F(TaskScheduleEditor, TextsOfEveryRepeatKindInTwoLanguages)
+TEST_F(TaskScheduleEditor, TextsOfEveryRepeatKindInSeveralLanguages)
 {
     struct Case {
         const char* name;
@@ -69,22 +69,22 @@ TEST_F(TaskScheduleEditor, TextsOfEveryRepeatKindInTwoLanguages)
         {"one-time", at(3, 12, 14, 30), noRule, noRule, u"en"_s, u"Does not repeat"_s,
          u"One-time task due Thu, 12 Mar at 14:30 \u00B7 Europe/Berlin"_s,
          u"Reminder: Thu, 12 Mar 14:30 \u00B7 Europe/Berlin"_s},
-        {"one-time, German", at(3, 12, 14, 30), noRule, noRule, u"de"_s, u"Does not repeat"_s,
-         u"One-time task due Do., 12. März at 14:30 \u00B7 Europe/Berlin"_s,
-         u"Reminder: Do., 12. März 14:30 \u00B7 Europe/Berlin"_s},
+        {"one-time, German", at(3, 12, 14, 30), noRule, noRule, u"de"_s, u"Wiederholt sich nicht"_s,
+         u"Einmalige Aufgabe, fällig am Do., 12. März um 14:30 \u00B7 Europe/Berlin"_s,
+         u"Erinnerung: Do., 12. März 14:30 \u00B7 Europe/Berlin"_s},
         {"daily", at(3, 12, 7), u"FREQ=DAILY"_s, noRule, u"en"_s, u"Repeats daily at 07:00"_s,
          u"Next occurrence will be calculated from the due date in Europe/Berlin."_s,
          u"Reminder: Thu, 12 Mar 07:00 \u00B7 Europe/Berlin"_s},
         {"every 3 days, German", at(3, 12, 7), u"FREQ=DAILY;INTERVAL=3"_s, u"2026-03-15"_s, u"de"_s,
-         u"Repeats every 3 days at 07:00"_s, u"Next occurrence: So., 15. März 2026 \u00B7 Europe/Berlin"_s,
-         u"Reminder: Do., 12. März 07:00 \u00B7 Europe/Berlin"_s},
+         u"Wiederholt sich alle 3 Tage um 07:00"_s, u"Nächstes Vorkommen: So., 15. März 2026 \u00B7 Europe/Berlin"_s,
+         u"Erinnerung: Do., 12. März 07:00 \u00B7 Europe/Berlin"_s},
         {"weekly, days in week order", at(3, 12, 8), u"FREQ=WEEKLY;BYDAY=WE,MO"_s, u"2026-03-16"_s, u"en"_s,
          u"Repeats weekly on Mon, Wed at 08:00"_s, u"Next occurrence: Mon, 16 Mar 2026 \u00B7 Europe/Berlin"_s,
          u"Reminder: Thu, 12 Mar 08:00 \u00B7 Europe/Berlin"_s},
         {"every 2 weeks, German", at(3, 12, 8), u"FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,WE"_s, noRule, u"de"_s,
-         u"Repeats every 2 weeks on Mo, Mi at 08:00"_s,
-         u"Next occurrence will be calculated from the due date in Europe/Berlin."_s,
-         u"Reminder: Do., 12. März 08:00 \u00B7 Europe/Berlin"_s},
+         u"Wiederholt sich alle 2 Wochen am Mo, Mi um 08:00"_s,
+         u"Das nächste Vorkommen wird aus dem Fälligkeitsdatum in Europe/Berlin berechnet."_s,
+         u"Erinnerung: Do., 12. März 08:00 \u00B7 Europe/Berlin"_s},
         {"weekly without days names the due date's", at(3, 12, 8), u"FREQ=WEEKLY"_s, u"not a day"_s, u"en"_s,
          u"Repeats weekly on Thu at 08:00"_s, u"Next occurrence: not a day \u00B7 Europe/Berlin"_s,
          u"Reminder: Thu, 12 Mar 08:00 \u00B7 Europe/Berlin"_s},
@@ -93,17 +93,30 @@ TEST_F(TaskScheduleEditor, TextsOfEveryRepeatKindInTwoLanguages)
          u"Next occurrence will be calculated from the due date in Europe/Berlin."_s,
          u"Reminder: Thu, 12 Mar 08:00 \u00B7 Europe/Berlin"_s},
         {"every 2 months without a day, German", at(3, 12, 8), u"FREQ=MONTHLY;INTERVAL=2"_s, noRule, u"de"_s,
-         u"Repeats every 2 months on day 12 at 08:00"_s,
-         u"Next occurrence will be calculated from the due date in Europe/Berlin."_s,
-         u"Reminder: Do., 12. März 08:00 \u00B7 Europe/Berlin"_s},
+         u"Wiederholt sich alle 2 Monate am 12. um 08:00"_s,
+         u"Das nächste Vorkommen wird aus dem Fälligkeitsdatum in Europe/Berlin berechnet."_s,
+         u"Erinnerung: Do., 12. März 08:00 \u00B7 Europe/Berlin"_s},
         {"yearly", at(3, 12, 8), u"FREQ=YEARLY;BYMONTHDAY=3;BYMONTH=4"_s, noRule, u"en"_s,
          u"Repeats yearly on Apr 3 at 08:00"_s,
          u"Next occurrence will be calculated from the due date in Europe/Berlin."_s,
          u"Reminder: Thu, 12 Mar 08:00 \u00B7 Europe/Berlin"_s},
         {"every 2 years, German", at(3, 12, 8), u"FREQ=YEARLY;INTERVAL=2;BYMONTHDAY=3;BYMONTH=4"_s, noRule, u"de"_s,
-         u"Repeats every 2 years on Apr 3 at 08:00"_s,
-         u"Next occurrence will be calculated from the due date in Europe/Berlin."_s,
-         u"Reminder: Do., 12. März 08:00 \u00B7 Europe/Berlin"_s},
+         u"Wiederholt sich alle 2 Jahre am 3. Apr um 08:00"_s,
+         u"Das nächste Vorkommen wird aus dem Fälligkeitsdatum in Europe/Berlin berechnet."_s,
+         u"Erinnerung: Do., 12. März 08:00 \u00B7 Europe/Berlin"_s},
+        // Russian and Polish take the form of the interval: 21 days is "one" in Russian, "many" in Polish.
+        {"every 21 days, Russian", at(3, 12, 7), u"FREQ=DAILY;INTERVAL=21"_s, noRule, u"ru"_s,
+         u"Повторяется каждый 21 день в 07:00"_s,
+         u"Следующее повторение будет рассчитано от срока в часовом поясе Europe/Berlin."_s,
+         u"Напоминание: чт, 12 мар. 07:00 \u00B7 Europe/Berlin"_s},
+        {"every 3 weeks, Polish", at(3, 12, 8), u"FREQ=WEEKLY;INTERVAL=3;BYDAY=MO"_s, noRule, u"pl"_s,
+         u"Powtarza się co 3 tygodnie: pon., o 08:00"_s,
+         u"Następne wystąpienie zostanie obliczone od terminu w strefie Europe/Berlin."_s,
+         u"Przypomnienie: czw., 12 mar 08:00 \u00B7 Europe/Berlin"_s},
+        {"every 21 days, Polish", at(3, 12, 7), u"FREQ=DAILY;INTERVAL=21"_s, noRule, u"pl"_s,
+         u"Powtarza się co 21 dni o 07:00"_s,
+         u"Następne wystąpienie zostanie obliczone od terminu w strefie Europe/Berlin."_s,
+         u"Przypomnienie: czw., 12 mar 07:00 \u00B7 Europe/Berlin"_s},
         {"repeat without a date takes the proposed time", none, u"FREQ=DAILY"_s, noRule, u"en"_s,
          u"Repeats daily at 09:00"_s, u"Next occurrence will be calculated from the due date in Europe/Berlin."_s,
          u"Reminder: Off. Set a date to place this task on Agenda."_s},
@@ -127,6 +140,14 @@ TEST_F(TaskScheduleEditor, IntervalLineAndTimeFieldTitle)
         const auto model = editor(at(3, 12, 8), QString::fromUtf8(rule));
         EXPECT_EQ(model->intervalText(), QString::fromUtf8(text)) << rule;
         EXPECT_EQ(model->timeFieldTitle(), QString::fromUtf8(title)) << rule;
+    }
+    const std::tuple<const char*, const char*, const char*> counted[] = {
+        {"FREQ=DAILY", "de", "1 Tag"},         {"FREQ=WEEKLY;INTERVAL=2", "de", "2 Wochen"},
+        {"FREQ=DAILY;INTERVAL=21", "ru", "21 день"}, {"FREQ=MONTHLY;INTERVAL=5", "ru", "5 месяцев"},
+        {"FREQ=YEARLY;INTERVAL=2", "pl", "2 lata"},  {"FREQ=WEEKLY;INTERVAL=21", "pl", "21 tygodni"}};
+    for (const auto& [rule, language, text] : counted) {
+        const auto model = editor(at(3, 12, 8), QString::fromUtf8(rule), std::nullopt, QString::fromUtf8(language));
+        EXPECT_EQ(model->intervalText(), QString::fromUtf8(text)) << rule << " " << language;
     }
     EXPECT_EQ(editor(std::nullopt, u"FREQ=DAILY"_s)->timeFieldTitle(), u"Repeat time"_s);
     const auto h12 = editor(at(3, 12, 21, 5), std::nullopt);

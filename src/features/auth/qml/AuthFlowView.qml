@@ -13,6 +13,14 @@ Item {
     // The first-run setup, which the settings module provides; shown for the route "setupWizard".
     property Component setupWizard: null
 
+    // The flow writes its hints in the language the window shows.
+    Binding {
+        target: root.flow
+        property: "languageCode"
+        value: Loc.languageCode
+        when: root.flow !== null
+    }
+
     YPageBackground {
         anchors.fill: parent
         allowsCustomImage: true
