@@ -53,7 +53,13 @@ Item {
             spacing: YTheme.spaceM
 
             AbstractButton {
+                id: previousButton
                 objectName: "previousMonth"
+                Accessible.name: Loc.t("Previous month")
+                focusPolicy: Qt.TabFocus
+                Keys.onReturnPressed: previousButton.clicked()
+                Keys.onEnterPressed: previousButton.clicked()
+                YFocusRing { shown: previousButton.visualFocus; radius: height / 2 + YTheme.strokeFocusRing }
                 implicitWidth: YTheme.navButtonSize
                 implicitHeight: YTheme.navButtonSize
                 onClicked: pickerModel.shiftMonth(-1)
@@ -77,7 +83,13 @@ Item {
                 elide: Text.ElideRight
             }
             AbstractButton {
+                id: nextButton
                 objectName: "nextMonth"
+                Accessible.name: Loc.t("Next month")
+                focusPolicy: Qt.TabFocus
+                Keys.onReturnPressed: nextButton.clicked()
+                Keys.onEnterPressed: nextButton.clicked()
+                YFocusRing { shown: nextButton.visualFocus; radius: height / 2 + YTheme.strokeFocusRing }
                 implicitWidth: YTheme.navButtonSize
                 implicitHeight: YTheme.navButtonSize
                 onClicked: pickerModel.shiftMonth(1)
@@ -91,7 +103,13 @@ Item {
                 }
             }
             AbstractButton {
+                id: closeButton
                 objectName: "closeCalendar"
+                Accessible.name: Loc.t("Close")
+                focusPolicy: Qt.TabFocus
+                Keys.onReturnPressed: closeButton.clicked()
+                Keys.onEnterPressed: closeButton.clicked()
+                YFocusRing { shown: closeButton.visualFocus; radius: height / 2 + YTheme.strokeFocusRing }
                 implicitWidth: YTheme.navButtonSize
                 implicitHeight: YTheme.navButtonSize
                 onClicked: pickerModel.close()
@@ -143,6 +161,15 @@ Item {
                     required property bool isSelected
                     required property bool isToday
                     readonly property bool isDay: day > 0
+                    Accessible.name: cell.isDay ? String(cell.day) : ""
+                    Accessible.selectable: cell.isDay
+                    Accessible.selected: cell.isSelected
+                    // A blank cell before the first day is not a control.
+                    Accessible.ignored: !cell.isDay
+                    focusPolicy: Qt.TabFocus
+                    Keys.onReturnPressed: cell.clicked()
+                    Keys.onEnterPressed: cell.clicked()
+                    YFocusRing { shown: cell.visualFocus; radius: YTheme.radiusDayCell + YTheme.strokeFocusRing }
 
                     objectName: isDay ? "day-" + day : ""
                     width: grid.cellWidth
