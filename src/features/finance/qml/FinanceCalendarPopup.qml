@@ -20,6 +20,7 @@ Popup {
 
     FinanceCalendarPopover {
         objectName: "financeCalendar"
+        focus: true
         selection: popup.selection
         onSelectionEdited: selection => popup.selectionEdited(selection)
         onClosed: popup.close()
