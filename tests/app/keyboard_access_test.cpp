@@ -187,21 +187,41 @@ TEST_F(KeyboardAccessTest, TabWalksTheSidebarAndTheTopBarOnceInReadingOrder)
 }
 
 // Each module's screen, from its first control: Tab reaches every control once, in the order they are laid out.
+// Finance is a tab of Personal; its sections are walked each from its tab, picked with Return.
 TEST_F(KeyboardAccessTest, TabWalksEachModuleOnceInReadingOrder)
 {
     startDemo();
     ASSERT_NE(window(), nullptr);
     NavigationState& navigation = *app().navigation();
-    for (const char* module : {"home", "projects", "allTasks", "agenda"}) {
-        SCOPED_TRACE(module);
-        navigation.setSelectedModule(QString::fromLatin1(module));
-        const QString host = QString::fromLatin1(module) + "Host";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return find(host) != nullptr; }, 3000));
+    struct Screen {
+        const char* module;
+        const char* region;
+        const char* financeSection = nullptr;
+    };
+    for (const Screen& screen : {Screen{"home", "homeHost"}, Screen{"projects", "projectsHost"},
+                                 Screen{"allTasks", "allTasksHost"}, Screen{"agenda", "agendaHost"},
+                                 Screen{"personal", "financeScroll", "overview"},
+                                 Screen{"personal", "financeScroll", "income"},
+                                 Screen{"personal", "financeScroll", "expenses"},
+                                 Screen{"personal", "financeScroll", "subscriptions"}}) {
+        SCOPED_TRACE(screen.financeSection ? screen.financeSection : screen.module);
+        navigation.setSelectedModule(QString::fromLatin1(screen.module));
+        if (screen.financeSection)
+            navigation.setPersonalTargetSection(QStringLiteral("finance"));
+        const QString region = QString::fromLatin1(screen.region);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(region).isEmpty(); }, 3000));
+        if (screen.financeSection) {
+            const QString tab = QStringLiteral("tab-") + QString::fromLatin1(screen.financeSection);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(tab).isEmpty(); }, 3000));
+            shown(tab).first()->forceActiveFocus(Qt::TabFocusReason);
+            settle();
+            key(Qt::Key_Return);
+        }
         QTest::qWait(300);
         settle();
         enableAccessibility();
         QList<QQuickItem*> controls;
-        everyControl(find(host), controls);
+        everyControl(shown(region).first(), controls);
         ASSERT_GE(controls.size(), 3);
 
         controls.first()->forceActiveFocus(Qt::TabFocusReason);
@@ -318,6 +338,49 @@ TEST_F(KeyboardAccessTest, F10OpensTheFileMenuAndTheArrowsMoveToTheNextMenu)
     EXPECT_FALSE(fileMenu->property("visible").toBool());
     key(Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !viewMenu->property("visible").toBool(); }, 2000));
+// The date of the income editor: Space opens its calendar with the keyboard inside it, Return on a day picks it
+// and closes it, Escape closes it without a pick; either way focus is back on the field.
+TEST_F(KeyboardAccessTest, TheFinanceCalendarOpensByKeyboardAndGivesFocusBackWhenItCloses)
+{
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    app().navigation()->setSelectedModule(QStringLiteral("personal"));
+    app().navigation()->setPersonalTargetSection(QStringLiteral("finance"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(QStringLiteral("tab-income")).isEmpty(); }, 3000));
+    shown(QStringLiteral("tab-income")).first()->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(QStringLiteral("dateField")).isEmpty(); }, 3000));
+    settle();
+    QQuickItem* field = shown(QStringLiteral("dateField")).first();
+    const QString before = field->findChild<QQuickItem*>(QStringLiteral("dateText"))->property("text").toString();
+    const auto calendarShown = [&] { return !shown(QStringLiteral("financeCalendar")).isEmpty(); };
+
+    field->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor(calendarShown, 2000));
+    settle();
+    QQuickItem* calendar = shown(QStringLiteral("financeCalendar")).first();
+    EXPECT_NE(owner(focused(), {calendar}), nullptr) << label(focused()).toStdString();
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !calendarShown(); }, 2000));
+    settle();
+    EXPECT_TRUE(field->hasActiveFocus()) << label(focused()).toStdString();
+    EXPECT_EQ(field->findChild<QQuickItem*>(QStringLiteral("dateText"))->property("text").toString(), before);
+
+    key(Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor(calendarShown, 2000));
+    settle();
+    QQuickItem* day = shown(QStringLiteral("financeCalendarDay1")).value(0);
+    ASSERT_NE(day, nullptr);
+    day->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !calendarShown(); }, 2000));
+    settle();
+    EXPECT_TRUE(field->hasActiveFocus()) << label(focused()).toStdString();
+    EXPECT_NE(field->findChild<QQuickItem*>(QStringLiteral("dateText"))->property("text").toString(), before);
     loader.expectClean();
 }
 

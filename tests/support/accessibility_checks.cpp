@@ -91,21 +91,7 @@ bool reachableByKeyboard(QAccessibleInterface* node)
 struct Check {
     bool names = false;
     bool keyboard = false;
-    QStringList modulesLeftOut = {};
 };
-
-bool leftOut(QAccessibleInterface* node, const Check& check)
-{
-    if (check.modulesLeftOut.isEmpty() || !node->object())
-        return false;
-    const QQmlContext* context = qmlContext(node->object());
-    const QString source = context ? context->baseUrl().toString() : QString();
-    for (const QString& module : check.modulesLeftOut) {
-        if (source.contains(u'/' + module + u'/'))
-            return true;
-    }
-    return false;
-}
 
 void walk(QAccessibleInterface* node, QStringList& trail, QStringList& faults, int depth, const Check& check)
 {
@@ -114,7 +100,7 @@ void walk(QAccessibleInterface* node, QStringList& trail, QStringList& faults, i
     const QAccessible::State state = node->state();
     if (state.invisible || state.offscreen)
         return;
-    if (isInteractive(node) && !leftOut(node, check)) {
+    if (isInteractive(node)) {
         if (check.names && nameOf(node).isEmpty())
             faults.append(QStringLiteral("nameless %1: %2").arg(roleName(node->role()), pathOf(trail, node)));
         if (check.keyboard && !reachableByKeyboard(node))
@@ -173,13 +159,12 @@ QStringList accessibilityFaults(QQuickItem* root)
     return faults;
 }
 
-QStringList windowFaults(QQuickWindow* window, const QStringList& modulesLeftOut)
+QStringList windowFaults(QQuickWindow* window)
 {
     enableAccessibility();
     QStringList faults;
     QStringList trail;
-    walk(QAccessible::queryAccessibleInterface(window), trail, faults, 0,
-         Check{.names = true, .keyboard = true, .modulesLeftOut = modulesLeftOut});
+    walk(QAccessible::queryAccessibleInterface(window), trail, faults, 0, Check{.names = true, .keyboard = true});
     return faults;
 }
 

@@ -20,9 +20,8 @@ QStringList accessibilityFaults(QQuickItem* root);
 
 // Both the nameless nodes and those a person with the keyboard cannot reach: enabled controls that Tab passes
 // over. Menu items are not counted (arrows move through a menu once it opens), nor is a control marked as moved
-// to by arrow keys from a field or list that holds the keyboard (the QML property `arrowKeyTarget`). Controls
-// declared in the QML modules named (as "Yorvane/Finance") are left out.
-QStringList windowFaults(QQuickWindow* window, const QStringList& modulesLeftOut);
+// to by arrow keys from a field or list that holds the keyboard (the QML property `arrowKeyTarget`).
+QStringList windowFaults(QQuickWindow* window);
 
 // Whether an accessible role is one a person acts on: buttons, check boxes, radios, combos, tabs, menu
 // items, links, editable text, and a list item with a press action.

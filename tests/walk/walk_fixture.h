@@ -99,10 +99,9 @@ public:
         ASSERT_NE(window, nullptr) << loader->warnings().join(u'\n').toStdString();
         person.emplace(*window, &loader->engine());
         // Every screen the walk reaches names each control it shows and lets Tab reach it; a fault is told
-        // once, with the step that first showed it. The finance views are being moved into folders of their own
-        // and are checked once that lands.
+        // once, with the step that first showed it.
         person->onEveryScreen([this](PersonWindow& person, const QString& step) {
-            for (const QString& fault : windowFaults(&person.window(), {u"Yorvane/Finance"_s})) {
+            for (const QString& fault : windowFaults(&person.window())) {
                 if (!reportedFaults.contains(fault)) {
                     reportedFaults.insert(fault);
                     ADD_FAILURE() << "after " << step.toStdString() << ": " << fault.toStdString();

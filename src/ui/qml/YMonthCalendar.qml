@@ -26,7 +26,12 @@ ColumnLayout {
         spacing: YTheme.spaceM
 
         AbstractButton {
+            id: previousButton
             objectName: root.named("PreviousMonth")
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: previousButton.clicked()
+            Keys.onEnterPressed: previousButton.clicked()
+            YFocusRing { shown: previousButton.visualFocus; radius: height / 2 + YTheme.strokeFocusRing }
             implicitWidth: YTheme.navButtonSize
             implicitHeight: YTheme.navButtonSize
             Accessible.name: Loc.t("Previous month")
@@ -51,7 +56,12 @@ ColumnLayout {
         }
 
         AbstractButton {
+            id: nextButton
             objectName: root.named("NextMonth")
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: nextButton.clicked()
+            Keys.onEnterPressed: nextButton.clicked()
+            YFocusRing { shown: nextButton.visualFocus; radius: height / 2 + YTheme.strokeFocusRing }
             implicitWidth: YTheme.navButtonSize
             implicitHeight: YTheme.navButtonSize
             Accessible.name: Loc.t("Next month")
@@ -65,7 +75,12 @@ ColumnLayout {
         }
 
         AbstractButton {
+            id: closeButton
             objectName: root.named("Close")
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: closeButton.clicked()
+            Keys.onEnterPressed: closeButton.clicked()
+            YFocusRing { shown: closeButton.visualFocus; radius: height / 2 + YTheme.strokeFocusRing }
             implicitWidth: YTheme.navButtonSize
             implicitHeight: YTheme.navButtonSize
             Accessible.name: Loc.t("Close")
@@ -118,8 +133,14 @@ ColumnLayout {
                 required property bool isToday
                 readonly property bool isDay: day > 0
                 Accessible.name: cell.isDay ? String(cell.day) : ""
+                Accessible.selectable: cell.isDay
+                Accessible.selected: cell.isSelected
                 // A blank cell before the first day is not a control.
                 Accessible.ignored: !cell.isDay
+                focusPolicy: Qt.TabFocus
+                Keys.onReturnPressed: cell.clicked()
+                Keys.onEnterPressed: cell.clicked()
+                YFocusRing { shown: cell.visualFocus; radius: YTheme.radiusDayCell + YTheme.strokeFocusRing }
 
                 objectName: isDay ? root.named("Day" + day) : ""
                 width: grid.cellWidth

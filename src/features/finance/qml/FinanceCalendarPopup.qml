@@ -12,12 +12,15 @@ Popup {
     signal selectionEdited(date selection)
 
     padding: 0
+    // The keyboard moves into the calendar, so that Escape closes it and Tab walks its days.
+    focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
     // Nothing shows through the popover.
     background: Rectangle { color: YTheme.popupSurface; radius: YTheme.radiusControl }
 
     FinanceCalendarPopover {
         objectName: "financeCalendar"
+        focus: true
         selection: popup.selection
         onSelectionEdited: selection => popup.selectionEdited(selection)
         onClosed: popup.close()

@@ -47,7 +47,14 @@ Item {
         spacing: 0
 
         AbstractButton {
+            id: currencyButton
             objectName: "currencyButton"
+            Accessible.name: Loc.t("Currency")
+            Accessible.description: FinancePresentation.currencyLabel(root.currency)
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: currencyButton.clicked()
+            Keys.onEnterPressed: currencyButton.clicked()
+            YFocusRing { shown: currencyButton.visualFocus; radius: YTheme.radiusControl + YTheme.strokeFocusRing }
             Layout.preferredWidth: FinanceMetrics.amountMenuWidth
             Layout.fillHeight: true
             hoverEnabled: true
@@ -89,6 +96,7 @@ Item {
         }
         TextField {
             objectName: "amountInput"
+            Accessible.name: Loc.t("Amount")
             Layout.fillWidth: true
             Layout.fillHeight: true
             text: root.amount

@@ -16,6 +16,8 @@ Popup {
     width: FinanceMetrics.currencyMenuWidth
     height: FinanceMetrics.currencyMenuHeight
     padding: YTheme.spaceXs
+    // The keyboard moves into the list: Up and Down go through the codes, Return chooses, Escape closes.
+    focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
     // Nothing shows through the menu.
     background: Rectangle {
@@ -31,10 +33,22 @@ Popup {
         clip: true
         model: popup.opened ? FinancePresentation.currencyCodes() : []
         boundsBehavior: Flickable.StopAtBounds
+        focus: true
+        function chooseCurrent() {
+            if (list.currentIndex < 0)
+                return;
+            popup.chosen(list.model[list.currentIndex]);
+            popup.close();
+        }
+        Keys.onReturnPressed: list.chooseCurrent()
+        Keys.onEnterPressed: list.chooseCurrent()
 
         delegate: AbstractButton {
             id: row
             required property string modelData
+            Accessible.role: Accessible.MenuItem
+            Accessible.name: FinancePresentation.currencyMenuRow(row.modelData, Loc.languageCode)
+            focusPolicy: Qt.NoFocus
             width: list.width
             implicitHeight: FinanceMetrics.currencyRowHeight
             hoverEnabled: true
@@ -44,7 +58,7 @@ Popup {
             }
             background: Rectangle {
                 radius: YTheme.radiusRow
-                color: row.hovered ? YTheme.hover : "transparent"
+                color: row.hovered || (list.activeFocus && row.ListView.isCurrentItem) ? YTheme.hover : "transparent"
             }
             contentItem: YText {
                 leftPadding: YTheme.spaceM

@@ -20,6 +20,12 @@ AbstractButton {
     implicitHeight: FinanceMetrics.fieldHeight
     implicitWidth: row.implicitWidth + 2 * FinanceMetrics.fieldPaddingX
     hoverEnabled: true
+    Accessible.name: root.title
+    Accessible.description: FinancePresentation.dateFieldText(root.selection, Loc.languageCode, Loc.localePreferences)
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+    YFocusRing { shown: root.visualFocus; radius: YTheme.radiusControl + YTheme.strokeFocusRing }
     onClicked: calendarPopup.opened ? calendarPopup.close() : calendarPopup.open()
 
     ToolTip.visible: hovered && !calendarPopup.opened

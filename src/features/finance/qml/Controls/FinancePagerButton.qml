@@ -12,6 +12,10 @@ AbstractButton {
     implicitWidth: FinanceMetrics.pagerButtonWidth
     implicitHeight: FinanceMetrics.pagerButtonHeight
     opacity: enabled ? 1 : 0.45
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
+    YFocusRing { shown: control.visualFocus; radius: FinanceMetrics.pagerButtonRadius + YTheme.strokeFocusRing }
 
     background: YRoundedSurfaceBackground {
         kind: YTheme.Control

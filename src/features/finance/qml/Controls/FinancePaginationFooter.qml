@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Yorvane.UI
+import Yorvane.Localization
 import Yorvane.Finance
 
 // The footer of a paged finance list. A page out of range shows clamped; only the buttons change the page,
@@ -42,6 +43,7 @@ Item {
         Item { Layout.fillWidth: true }
         FinancePagerButton {
             objectName: "previousPage"
+            Accessible.name: Loc.t("Previous page")
             systemImage: "chevron.left"
             enabled: root.state.canGoPrevious
             onClicked: root.pageRequested(root.state.previousPage)
@@ -61,6 +63,7 @@ Item {
         }
         FinancePagerButton {
             objectName: "nextPage"
+            Accessible.name: Loc.t("Next page")
             systemImage: "chevron.right"
             enabled: root.state.canGoNext
             onClicked: root.pageRequested(root.state.nextPage)

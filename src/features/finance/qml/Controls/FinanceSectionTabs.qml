@@ -52,6 +52,14 @@ Item {
                     readonly property bool isSelected: modelData === root.selection
 
                     objectName: "tab-" + modelData
+                    Accessible.role: Accessible.PageTab
+                    Accessible.name: Loc.t(FinancePresentation.sectionTitle(tab.modelData))
+                    Accessible.selectable: true
+                    Accessible.selected: tab.isSelected
+                    focusPolicy: Qt.TabFocus
+                    Keys.onReturnPressed: tab.clicked()
+                    Keys.onEnterPressed: tab.clicked()
+                    YFocusRing { shown: tab.visualFocus; radius: FinanceMetrics.tabRadius + YTheme.strokeFocusRing }
                     implicitHeight: FinanceMetrics.tabHeight
                     implicitWidth: label.implicitWidth + 2 * FinanceMetrics.tabPaddingX
                     onClicked: root.selected(modelData)

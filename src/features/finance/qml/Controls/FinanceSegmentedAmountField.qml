@@ -36,7 +36,14 @@ FinanceSegmentedControlShell {
 
     leading: [
         AbstractButton {
+            id: currencyButton
             objectName: "currencyButton"
+            Accessible.name: Loc.t("Currency")
+            Accessible.description: FinancePresentation.currencyLabel(root.currency)
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: currencyButton.clicked()
+            Keys.onEnterPressed: currencyButton.clicked()
+            YFocusRing { shown: currencyButton.visualFocus; radius: YTheme.radiusControl + YTheme.strokeFocusRing }
             anchors.fill: parent
             hoverEnabled: true
             onClicked: currencyMenu.open()
@@ -74,6 +81,7 @@ FinanceSegmentedControlShell {
     content: [
         TextField {
             objectName: "amountInput"
+            Accessible.name: Loc.t("Amount")
             anchors.fill: parent
             text: root.amount
             placeholderText: Loc.t("0.00")

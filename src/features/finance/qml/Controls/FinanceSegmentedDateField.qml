@@ -19,6 +19,11 @@ AbstractButton {
     implicitHeight: FinanceMetrics.segmentHeight
     hoverEnabled: true
     Accessible.name: title
+    Accessible.description: FinancePresentation.dateFieldText(root.selection, Loc.languageCode, Loc.localePreferences)
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+    YFocusRing { shown: root.visualFocus; radius: FinanceMetrics.segmentRadius + YTheme.strokeFocusRing }
     onClicked: calendarPopup.opened ? calendarPopup.close() : calendarPopup.open()
 
     ToolTip.visible: hovered && !calendarPopup.opened

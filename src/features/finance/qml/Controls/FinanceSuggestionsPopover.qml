@@ -60,6 +60,12 @@ Popup {
 
                 AbstractButton {
                     id: row
+                    Accessible.name: row.label
+                    Accessible.description: Loc.t(row.sourceLine)
+                    focusPolicy: Qt.TabFocus
+                    Keys.onReturnPressed: row.clicked()
+                    Keys.onEnterPressed: row.clicked()
+                    YFocusRing { shown: row.visualFocus; radius: YTheme.radiusControl + YTheme.strokeFocusRing }
                     required property int index
                     required property string label
                     required property string sourceLine

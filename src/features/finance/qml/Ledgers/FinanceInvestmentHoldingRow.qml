@@ -19,6 +19,23 @@ Item {
     signal editRequested()
     signal archiveRequested()
 
+    Accessible.role: Accessible.Button
+    Accessible.name: root.entry.assetName
+    Accessible.description: root.entry.valueText + ", " + root.entry.resultText
+    Accessible.selectable: true
+    Accessible.selected: root.selected
+    Accessible.onPressAction: root.picked()
+    // Reached by Tab and opened by Space or Return, as a click opens it.
+    activeFocusOnTab: true
+    Keys.onSpacePressed: root.picked()
+    Keys.onReturnPressed: root.picked()
+    Keys.onEnterPressed: root.picked()
+    YFocusRing {
+        z: 1
+        shown: root.activeFocus
+        radius: 9 + YTheme.strokeFocusRing
+    }
+
     implicitHeight: row.implicitHeight + 20
 
     Rectangle {
@@ -124,7 +141,13 @@ Item {
             ToolTip.text: Loc.t("Select the holding to update its manual price.")
         }
         ToolButton {
+            id: holdingMenuButton
             objectName: "holdingMenuButton"
+            Accessible.name: Loc.t("More actions")
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: holdingMenuButton.clicked()
+            Keys.onEnterPressed: holdingMenuButton.clicked()
+            YFocusRing { shown: holdingMenuButton.visualFocus; radius: height / 2 + YTheme.strokeFocusRing }
             Layout.preferredWidth: 34
             Layout.minimumWidth: 34
             Layout.maximumWidth: 34

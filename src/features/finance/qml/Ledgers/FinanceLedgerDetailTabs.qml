@@ -30,6 +30,14 @@ Item {
             model: [{ value: "actions", title: "Actions" }, { value: "history", title: "History" }]
             delegate: AbstractButton {
                 id: tabButton
+                Accessible.name: Loc.t(tabButton.modelData.title)
+                Accessible.role: Accessible.PageTab
+                Accessible.selectable: true
+                Accessible.selected: tabButton.chosen
+                focusPolicy: Qt.TabFocus
+                Keys.onReturnPressed: tabButton.clicked()
+                Keys.onEnterPressed: tabButton.clicked()
+                YFocusRing { shown: tabButton.visualFocus; radius: 8 + YTheme.strokeFocusRing }
                 required property var modelData
                 readonly property bool chosen: modelData.value === root.selection
                 objectName: "tab-" + modelData.value

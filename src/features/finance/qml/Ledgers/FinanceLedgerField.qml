@@ -25,6 +25,7 @@ ColumnLayout {
     }
     TextField {
         objectName: "ledgerInput"
+        Accessible.name: Loc.t(root.title)
         Layout.fillWidth: true
         implicitHeight: 34
         text: root.text

@@ -34,6 +34,7 @@ FinanceSegmentedControlShell {
     content: [
         TextField {
             objectName: "ledgerInput"
+            Accessible.name: Loc.t(root.placeholder)
             anchors.fill: parent
             text: root.text
             placeholderText: Loc.t(root.placeholder)

@@ -7,6 +7,13 @@ import Yorvane.Localization
 // again starts its draft afresh.
 AbstractButton {
     id: root
+    Accessible.name: Loc.t(root.title)
+    Accessible.selectable: true
+    Accessible.selected: root.selected
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+    YFocusRing { shown: root.visualFocus; radius: 9 + YTheme.strokeFocusRing }
 
     property string title
     property string systemImage

@@ -6,6 +6,11 @@ import Yorvane.Localization
 // The filled button that sends a composer or a movement; a disabled one sits on the control surface.
 AbstractButton {
     id: root
+    Accessible.name: Loc.t(root.title)
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+    YFocusRing { shown: root.visualFocus; radius: 10 + YTheme.strokeFocusRing }
 
     property string title
     property string systemImage: "plus"

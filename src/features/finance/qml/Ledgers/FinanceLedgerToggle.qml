@@ -6,6 +6,14 @@ import Yorvane.Localization
 // A check mark with its label, drawn with the theme's tokens in every preset.
 AbstractButton {
     id: root
+    Accessible.name: Loc.t(root.title)
+    Accessible.role: Accessible.CheckBox
+    Accessible.checkable: true
+    Accessible.checked: root.checked
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+    YFocusRing { shown: root.visualFocus; radius: 6 }
 
     property string title
 

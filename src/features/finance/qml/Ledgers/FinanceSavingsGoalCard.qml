@@ -20,6 +20,23 @@ Item {
     signal editRequested()
     signal archiveRequested()
 
+    Accessible.role: Accessible.Button
+    Accessible.name: root.entry.name
+    Accessible.description: root.entry.percentText + ", " + root.entry.savedText
+    Accessible.selectable: true
+    Accessible.selected: root.selected
+    Accessible.onPressAction: root.picked()
+    // Reached by Tab and opened by Space or Return, as a click opens it.
+    activeFocusOnTab: true
+    Keys.onSpacePressed: root.picked()
+    Keys.onReturnPressed: root.picked()
+    Keys.onEnterPressed: root.picked()
+    YFocusRing {
+        z: 1
+        shown: root.activeFocus
+        radius: 12 + YTheme.strokeFocusRing
+    }
+
     implicitHeight: column.implicitHeight + 26
     implicitWidth: 240
 
@@ -95,7 +112,13 @@ Item {
                 }
             }
             ToolButton {
+                id: goalMenuButton
                 objectName: "goalMenuButton"
+                Accessible.name: Loc.t("More actions")
+                focusPolicy: Qt.TabFocus
+                Keys.onReturnPressed: goalMenuButton.clicked()
+                Keys.onEnterPressed: goalMenuButton.clicked()
+                YFocusRing { shown: goalMenuButton.visualFocus; radius: height / 2 + YTheme.strokeFocusRing }
                 Layout.alignment: Qt.AlignTop
                 implicitWidth: 26
                 implicitHeight: 26

@@ -157,6 +157,7 @@ Item {
                 content: [
                     TextField {
                         objectName: "ledgerInput"
+                        Accessible.name: Loc.t("Amount")
                         anchors.fill: parent
                         text: root.model.transactionAmount
                         placeholderText: "0.00"

@@ -58,6 +58,13 @@ Item {
                 model: [1, 3, 6, 9, 12]
                 delegate: AbstractButton {
                     id: windowButton
+                    Accessible.name: windowButton.ToolTip.text
+                    Accessible.selectable: true
+                    Accessible.selected: windowButton.chosen
+                    focusPolicy: Qt.TabFocus
+                    Keys.onReturnPressed: windowButton.clicked()
+                    Keys.onEnterPressed: windowButton.clicked()
+                    YFocusRing { shown: windowButton.visualFocus; radius: 7 + YTheme.strokeFocusRing }
                     required property int modelData
                     objectName: "window" + windowButton.modelData
                     readonly property bool chosen: root.selectedMonths === windowButton.modelData

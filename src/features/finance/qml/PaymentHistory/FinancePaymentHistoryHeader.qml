@@ -136,6 +136,7 @@ ColumnLayout {
                         }
                         TextField {
                             objectName: "historySearch"
+                            Accessible.name: placeholderText
                             Layout.fillWidth: true
                             background: null
                             placeholderText: Loc.t("Search item, provider or note")

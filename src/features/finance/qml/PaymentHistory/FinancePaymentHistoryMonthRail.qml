@@ -43,6 +43,10 @@ Item {
             ToolTip.delay: 600
             ToolTip.text: root.open ? Loc.t("Collapse months") : Loc.t("Show months")
             Accessible.name: ToolTip.text
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: toggle.clicked()
+            Keys.onEnterPressed: toggle.clicked()
+            YFocusRing { shown: toggle.visualFocus; radius: 8 + YTheme.strokeFocusRing }
             background: YRoundedSurfaceBackground {
                 kind: YTheme.Control
                 radius: 8
@@ -119,6 +123,14 @@ Item {
                     model: root.model.months
                     delegate: AbstractButton {
                         id: monthButton
+                        Accessible.name: Loc.t(monthButton.modelData.title)
+                        Accessible.description: monthButton.modelData.countText
+                        Accessible.selectable: true
+                        Accessible.selected: monthButton.modelData.selected
+                        focusPolicy: Qt.TabFocus
+                        Keys.onReturnPressed: monthButton.clicked()
+                        Keys.onEnterPressed: monthButton.clicked()
+                        YFocusRing { shown: monthButton.visualFocus; radius: 9 + YTheme.strokeFocusRing }
                         required property financePaymentHistoryMonthEntry modelData
                         objectName: "railMonth"
                         width: monthColumn.width

@@ -6,6 +6,13 @@ import Yorvane.Localization
 // One choice of the payment history filters: the label is looked up, the chosen one is filled.
 AbstractButton {
     id: root
+    Accessible.name: Loc.t(root.label)
+    Accessible.selectable: true
+    Accessible.selected: root.selected
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+    YFocusRing { shown: root.visualFocus; radius: 8 + YTheme.strokeFocusRing }
 
     property string label
     property bool selected: false

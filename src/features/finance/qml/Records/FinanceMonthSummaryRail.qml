@@ -85,6 +85,12 @@ Item {
 
                     AbstractButton {
                         id: monthRow
+                        Accessible.name: monthRow.label
+                        Accessible.description: monthRow.amountText + ", " + monthRow.countText
+                        focusPolicy: Qt.TabFocus
+                        Keys.onReturnPressed: monthRow.clicked()
+                        Keys.onEnterPressed: monthRow.clicked()
+                        YFocusRing { shown: monthRow.visualFocus; radius: FinanceMetrics.periodRadius + YTheme.strokeFocusRing }
                         required property string key
                         required property string label
                         required property string amountText

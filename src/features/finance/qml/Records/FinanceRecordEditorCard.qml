@@ -122,6 +122,11 @@ Item {
                 AbstractButton {
                     id: noteButton
                     objectName: "noteButton"
+                    Accessible.name: noteButton.ToolTip.text
+                    focusPolicy: Qt.TabFocus
+                    Keys.onReturnPressed: noteButton.clicked()
+                    Keys.onEnterPressed: noteButton.clicked()
+                    YFocusRing { shown: noteButton.visualFocus; radius: 10 + YTheme.strokeFocusRing }
                     Layout.preferredWidth: 38
                     Layout.minimumWidth: 38
                     Layout.preferredHeight: 38
@@ -146,6 +151,7 @@ Item {
                     Popup {
                         id: notePopup
                         objectName: "notePopover"
+                        focus: true
                         y: -implicitHeight - YTheme.spaceS
                         x: noteButton.width - width
                         width: 270
@@ -166,6 +172,8 @@ Item {
                             }
                             TextField {
                                 objectName: "noteInput"
+                                Accessible.name: Loc.t("Note")
+                                focus: true
                                 Layout.fillWidth: true
                                 implicitHeight: 34
                                 text: root.board.draftNotes
@@ -184,6 +192,12 @@ Item {
                 AbstractButton {
                     id: saveButton
                     objectName: "saveButton"
+                    Accessible.name: root.editing ? Loc.t("Save") : Loc.t("Add")
+                    Accessible.description: saveButton.ToolTip.text
+                    focusPolicy: Qt.TabFocus
+                    Keys.onReturnPressed: saveButton.clicked()
+                    Keys.onEnterPressed: saveButton.clicked()
+                    YFocusRing { shown: saveButton.visualFocus; radius: 10 + YTheme.strokeFocusRing }
                     enabled: root.board.canSaveDraft && !root.board.isSaving
                     Layout.preferredHeight: 38
                     Layout.minimumWidth: implicitWidth
@@ -228,6 +242,11 @@ Item {
                 AbstractButton {
                     id: cancelButton
                     objectName: "cancelEditButton"
+                    Accessible.name: Loc.t("Cancel edit")
+                    focusPolicy: Qt.TabFocus
+                    Keys.onReturnPressed: cancelButton.clicked()
+                    Keys.onEnterPressed: cancelButton.clicked()
+                    YFocusRing { shown: cancelButton.visualFocus; radius: 10 + YTheme.strokeFocusRing }
                     visible: root.editing
                     Layout.preferredWidth: 38
                     Layout.minimumWidth: 38

@@ -10,6 +10,14 @@ import Yorvane.Finance
 // choice leaves through a signal, the row decides nothing.
 AbstractButton {
     id: root
+    Accessible.name: root.entry.title
+    Accessible.description: typePill.label + " " + root.entry.amountText
+    Accessible.selectable: true
+    Accessible.selected: root.entry.selected
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+    YFocusRing { shown: root.visualFocus; radius: 8 + YTheme.strokeFocusRing }
 
     property financeRecordEntry entry
     // The timeline shows a State column and calls a record "One-time".
@@ -119,6 +127,11 @@ AbstractButton {
         AbstractButton {
             id: actionsButton
             objectName: "actionsButton"
+            Accessible.name: Loc.t("More actions")
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: actionsButton.clicked()
+            Keys.onEnterPressed: actionsButton.clicked()
+            YFocusRing { shown: actionsButton.visualFocus; radius: height / 2 + YTheme.strokeFocusRing }
             Layout.preferredWidth: 26
             Layout.preferredHeight: 26
             onClicked: root.entry.isPayment ? paymentMenu.open() : recordMenu.open()

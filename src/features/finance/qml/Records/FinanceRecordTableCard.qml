@@ -49,6 +49,12 @@ Item {
             AbstractButton {
                 id: periodButton
                 objectName: "periodButton"
+                Accessible.name: periodButton.ToolTip.text
+                Accessible.description: FinancePresentation.filterMenuLabel(root.timeline ? root.screen.expenseFilter : root.screen.incomeFilter, Loc.languageCode, Loc.localePreferences)
+                focusPolicy: Qt.TabFocus
+                Keys.onReturnPressed: periodButton.clicked()
+                Keys.onEnterPressed: periodButton.clicked()
+                YFocusRing { shown: periodButton.visualFocus; radius: YTheme.radiusControl + YTheme.strokeFocusRing }
                 implicitWidth: implicitContentWidth
                 implicitHeight: implicitContentHeight
                 hoverEnabled: true

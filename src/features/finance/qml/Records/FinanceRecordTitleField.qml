@@ -70,11 +70,18 @@ Item {
                 color: YTheme.textPrimary
                 background: Item {}
                 padding: 0
+                Accessible.name: root.titlePlaceholder
                 onTextEdited: root.titleEdited(text)
             }
         }
         AbstractButton {
+            id: suggestionsButton
             objectName: "suggestionsButton"
+            Accessible.name: Loc.t("Show saved suggestions")
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: suggestionsButton.clicked()
+            Keys.onEnterPressed: suggestionsButton.clicked()
+            YFocusRing { shown: suggestionsButton.visualFocus; radius: YTheme.radiusControl + YTheme.strokeFocusRing }
             implicitWidth: FinanceMetrics.titleFieldChevronBox
             implicitHeight: FinanceMetrics.titleFieldChevronBox
             enabled: suggestionsModel.hasItems

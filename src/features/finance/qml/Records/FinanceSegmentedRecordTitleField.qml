@@ -57,7 +57,13 @@ FinanceSegmentedControlShell {
     ]
     trailing: [
         AbstractButton {
+            id: suggestionsButton
             objectName: "suggestionsButton"
+            Accessible.name: Loc.t("Show saved suggestions")
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: suggestionsButton.clicked()
+            Keys.onEnterPressed: suggestionsButton.clicked()
+            YFocusRing { shown: suggestionsButton.visualFocus; radius: YTheme.radiusControl + YTheme.strokeFocusRing }
             implicitWidth: FinanceMetrics.segmentChevronWidth
             implicitHeight: FinanceMetrics.segmentHeight
             enabled: suggestionsModel.hasItems

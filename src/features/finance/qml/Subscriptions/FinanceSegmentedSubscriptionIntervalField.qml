@@ -52,7 +52,14 @@ FinanceSegmentedControlShell {
     ]
     trailing: [
         AbstractButton {
+            id: intervalButton
             objectName: "intervalButton"
+            Accessible.name: Loc.t("Choose billing interval")
+            Accessible.description: Loc.t(root.intervalTitles[root.interval] ?? root.interval)
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: intervalButton.clicked()
+            Keys.onEnterPressed: intervalButton.clicked()
+            YFocusRing { shown: intervalButton.visualFocus; radius: YTheme.radiusControl + YTheme.strokeFocusRing }
             width: FinanceMetrics.intervalMenuWidth
             height: FinanceMetrics.segmentHeight
             hoverEnabled: true

@@ -89,7 +89,13 @@ FinanceSegmentedControlShell {
     ]
     trailing: [
         AbstractButton {
+            id: showProvidersButton
             objectName: "showProvidersButton"
+            Accessible.name: Loc.t("Show providers")
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: showProvidersButton.clicked()
+            Keys.onEnterPressed: showProvidersButton.clicked()
+            YFocusRing { shown: showProvidersButton.visualFocus; radius: YTheme.radiusControl + YTheme.strokeFocusRing }
             implicitWidth: 24
             implicitHeight: 38
             enabled: root.items.length > 0
@@ -109,6 +115,12 @@ FinanceSegmentedControlShell {
 
     component SuggestionRow: AbstractButton {
         id: row
+        Accessible.name: row.title
+        Accessible.description: row.detail
+        focusPolicy: Qt.TabFocus
+        Keys.onReturnPressed: row.clicked()
+        Keys.onEnterPressed: row.clicked()
+        YFocusRing { shown: row.visualFocus; radius: 8 + YTheme.strokeFocusRing }
         property string title
         property string detail
         // The symbol at the row's start, placed in a 24-point slot.
@@ -243,6 +255,11 @@ FinanceSegmentedControlShell {
             }
             AbstractButton {
                 objectName: "addProviderButton"
+                Accessible.name: Loc.t("Add") + " \"" + root.query + "\" " + Loc.t("as provider")
+                focusPolicy: Qt.TabFocus
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                YFocusRing { shown: parent.visualFocus; radius: YTheme.radiusControl + YTheme.strokeFocusRing }
                 visible: root.canCreate
                 Layout.fillWidth: true
                 implicitHeight: 32

@@ -13,6 +13,14 @@ import Yorvane.Finance
 // through a signal, and a busy row (a change of it is running) takes no further payment or status choice.
 AbstractButton {
     id: root
+    Accessible.name: root.subscription ? root.subscription.name : ""
+    Accessible.description: statusPill.label.length > 0 ? Loc.t(statusPill.label) : ""
+    Accessible.selectable: true
+    Accessible.selected: root.selected
+    focusPolicy: Qt.TabFocus
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+    YFocusRing { shown: root.visualFocus; radius: 8 + YTheme.strokeFocusRing }
 
     property var subscription
     // The shown payment occurrence, or null.
@@ -167,6 +175,12 @@ AbstractButton {
                     AbstractButton {
                         id: markPaidButton
                         objectName: "markPaidButton"
+                        Accessible.name: Loc.t("Mark paid")
+                        Accessible.description: markPaidButton.ToolTip.text
+                        focusPolicy: Qt.TabFocus
+                        Keys.onReturnPressed: markPaidButton.clicked()
+                        Keys.onEnterPressed: markPaidButton.clicked()
+                        YFocusRing { shown: markPaidButton.visualFocus; radius: height / 2 + YTheme.strokeFocusRing }
                         visible: root.paymentControl === "markNext" || root.paymentControl === "markOccurrence"
                         enabled: !root.busy
                         height: 26
@@ -215,6 +229,12 @@ AbstractButton {
                     AbstractButton {
                         id: occurrenceButton
                         objectName: "occurrenceStatusButton"
+                        Accessible.name: occurrenceButton.ToolTip.text
+                        Accessible.description: root.occurrence ? Loc.t(FinancePresentation.paymentStatusLabel(root.occurrence.status)) : ""
+                        focusPolicy: Qt.TabFocus
+                        Keys.onReturnPressed: occurrenceButton.clicked()
+                        Keys.onEnterPressed: occurrenceButton.clicked()
+                        YFocusRing { shown: occurrenceButton.visualFocus; radius: height / 2 + YTheme.strokeFocusRing }
                         visible: root.paymentControl === "statusMenu"
                         enabled: !root.busy
                         width: implicitContentWidth
@@ -268,6 +288,11 @@ AbstractButton {
             AbstractButton {
                 id: actionsButton
                 objectName: "actionsButton"
+                Accessible.name: Loc.t("More actions")
+                focusPolicy: Qt.TabFocus
+                Keys.onReturnPressed: actionsButton.clicked()
+                Keys.onEnterPressed: actionsButton.clicked()
+                YFocusRing { shown: actionsButton.visualFocus; radius: height / 2 + YTheme.strokeFocusRing }
                 Layout.preferredWidth: 26
                 Layout.preferredHeight: 26
                 enabled: !root.busy

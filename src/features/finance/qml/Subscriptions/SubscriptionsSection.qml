@@ -122,6 +122,11 @@ ColumnLayout {
                 AbstractButton {
                     id: noteButton
                     objectName: "noteButton"
+                    Accessible.name: noteButton.ToolTip.text
+                    focusPolicy: Qt.TabFocus
+                    Keys.onReturnPressed: noteButton.clicked()
+                    Keys.onEnterPressed: noteButton.clicked()
+                    YFocusRing { shown: noteButton.visualFocus; radius: 10 + YTheme.strokeFocusRing }
                     readonly property bool hasNote: root.board.draftNotes.trim().length > 0
                     Layout.preferredWidth: 38
                     Layout.preferredHeight: 38
@@ -146,6 +151,7 @@ ColumnLayout {
                     Popup {
                         id: notePopup
                         objectName: "notePopover"
+                        focus: true
                         y: -implicitHeight - YTheme.spaceS
                         x: noteButton.width - width
                         width: 270
@@ -168,6 +174,8 @@ ColumnLayout {
                             }
                             TextField {
                                 objectName: "noteInput"
+                                Accessible.name: Loc.t("Note")
+                                focus: true
                                 Layout.fillWidth: true
                                 implicitHeight: 34
                                 text: root.board.draftNotes
@@ -186,6 +194,12 @@ ColumnLayout {
                 AbstractButton {
                     id: addButton
                     objectName: "addButton"
+                    Accessible.name: Loc.t("Add")
+                    Accessible.description: Loc.t("Add Subscription")
+                    focusPolicy: Qt.TabFocus
+                    Keys.onReturnPressed: addButton.clicked()
+                    Keys.onEnterPressed: addButton.clicked()
+                    YFocusRing { shown: addButton.visualFocus; radius: 10 + YTheme.strokeFocusRing }
                     enabled: root.board.canSaveDraft && !root.board.isSaving
                     Layout.preferredHeight: 38
                     implicitWidth: implicitContentWidth + 28
