@@ -40,97 +40,102 @@ HomeCardFrame {
         text: "No roadmap targets in this window"
     }
 
-    // A Column: the rows are made anew with every publish. Never hidden while empty: shown only once its
-    // rows are there, it would leave them all at its top. It sits in the body's own layout, not in one of
-    // its own: a layout within a layout is arranged only while it is shown, and the card is made, and its
-    // rows may change, while Home is hidden.
+    // Shown only with targets, in a Column rather than a layout of its own: a layout within the card's layout is
+    // arranged only while it is shown, and one shown while Home is hidden would leave its rows all at its top
+    // with no width.
     Column {
-        id: roadmapRows
         Layout.fillWidth: true
-        spacing: 9
-        Repeater {
-            id: roadmapRowsRepeater
-            model: card.model.roadmapRows
-            delegate: Item {
-                id: row
-                required property string title
-                required property string meta
-                required property string tint
-                required property bool completed
-                required property bool hasProgress
-                required property real progress
-                required property string percentText
-                readonly property color rowTint: YTheme[row.tint]
-                objectName: "roadmapRow"
-                width: roadmapRows.width
-                implicitHeight: line.implicitHeight + 16
+        visible: card.model.roadmapCount > 0
+        // A Column: the rows are made anew with every publish. Never hidden while empty: shown only once its
+        // rows are there, it would leave them all at its top.
+        Column {
+            id: roadmapRows
+            width: parent.width
+            spacing: 9
+            Repeater {
+                id: roadmapRowsRepeater
+                model: card.model.roadmapRows
+                delegate: Item {
+                    id: row
+                    required property string title
+                    required property string meta
+                    required property string tint
+                    required property bool completed
+                    required property bool hasProgress
+                    required property real progress
+                    required property string percentText
+                    readonly property color rowTint: YTheme[row.tint]
+                    objectName: "roadmapRow"
+                    width: roadmapRows.width
+                    implicitHeight: line.implicitHeight + 16
 
-                YRoundedSurfaceBackground {
-                    anchors.fill: parent
-                    kind: YTheme.Control
-                    radius: 10
-                    stroke: true
-                    lineWidth: 0.6
-                }
-                RowLayout {
-                    id: line
-                    anchors.fill: parent
-                    anchors.leftMargin: 10
-                    anchors.rightMargin: 10
-                    anchors.topMargin: 8
-                    anchors.bottomMargin: 8
-                    spacing: 10
-                    Rectangle {
-                        Layout.alignment: Qt.AlignTop
-                        implicitWidth: 30
-                        implicitHeight: 30
-                        radius: 9
-                        color: Qt.rgba(row.rowTint.r, row.rowTint.g, row.rowTint.b, YTheme.dark ? 0.18 : 0.11)
-                        YIcon {
-                            anchors.centerIn: parent
-                            name: row.completed ? "checkmark.flag.fill" : "flag"
-                            size: 12.5
-                            color: row.rowTint
-                        }
+                    YRoundedSurfaceBackground {
+                        anchors.fill: parent
+                        kind: YTheme.Control
+                        radius: 10
+                        stroke: true
+                        lineWidth: 0.6
                     }
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        Layout.alignment: Qt.AlignTop
-                        spacing: 6
-                        YText {
-                            Layout.fillWidth: true
-                            text: row.title
-                            size: 12.5
-                            weight: Font.DemiBold
-                            maximumLineCount: 1
-                            elide: Text.ElideRight
+                    RowLayout {
+                        id: line
+                        anchors.fill: parent
+                        anchors.leftMargin: 10
+                        anchors.rightMargin: 10
+                        anchors.topMargin: 8
+                        anchors.bottomMargin: 8
+                        spacing: 10
+                        Rectangle {
+                            Layout.alignment: Qt.AlignTop
+                            implicitWidth: 30
+                            implicitHeight: 30
+                            radius: 9
+                            color: Qt.rgba(row.rowTint.r, row.rowTint.g, row.rowTint.b, YTheme.dark ? 0.18 : 0.11)
+                            YIcon {
+                                anchors.centerIn: parent
+                                name: row.completed ? "checkmark.flag.fill" : "flag"
+                                size: 12.5
+                                color: row.rowTint
+                            }
                         }
-                        YText {
-                            objectName: "roadmapMeta"
+                        ColumnLayout {
                             Layout.fillWidth: true
-                            text: row.meta
-                            size: 10.5
-                            color: YTheme.textTertiary
-                            maximumLineCount: 1
-                            elide: Text.ElideRight
-                        }
-                        RowLayout {
-                            Layout.fillWidth: true
-                            visible: row.hasProgress
-                            spacing: 7
-                            YProgressBar {
+                            Layout.alignment: Qt.AlignTop
+                            spacing: 6
+                            YText {
                                 Layout.fillWidth: true
-                                value: row.progress
-                                tint: row.rowTint
-                                barHeight: 4
+                                text: row.title
+                                size: 12.5
+                                weight: Font.DemiBold
+                                maximumLineCount: 1
+                                elide: Text.ElideRight
                             }
                             YText {
-                                Layout.preferredWidth: 30
-                                horizontalAlignment: Text.AlignRight
-                                text: row.percentText
-                                size: 10
-                                weight: Font.DemiBold
-                                color: YTheme.textSecondary
+                                objectName: "roadmapMeta"
+                                Layout.fillWidth: true
+                                text: row.meta
+                                size: 10.5
+                                color: YTheme.textTertiary
+                                maximumLineCount: 1
+                                elide: Text.ElideRight
+                            }
+                            RowLayout {
+                                Layout.fillWidth: true
+                                visible: row.hasProgress
+                                spacing: 7
+                                YProgressBar {
+                                    Layout.fillWidth: true
+                                    value: row.progress
+                                    tint: row.rowTint
+                                    barHeight: 4
+                                }
+                                YText {
+                                    Layout.preferredWidth: 30
+                                    horizontalAlignment: Text.AlignRight
+                                    text: row.percentText
+                                    size: 10
+                                    weight: Font.DemiBold
+                                    color: YTheme.textSecondary
+                                }
                             }
                         }
                     }

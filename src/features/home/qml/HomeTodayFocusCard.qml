@@ -56,7 +56,6 @@ HomeCardFrame {
 
     HomeCardEmptyHint {
         objectName: "focusHint"
-        Layout.topMargin: 2
         visible: rows.count === 0
         systemImage: "checkmark.circle"
         text: card.model.todayCount === 0 ? "Nothing due today"
