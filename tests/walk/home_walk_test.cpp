@@ -64,6 +64,16 @@ TEST_P(HomeWalk, ListsKeepTheirRowsApartAfterComingBack)
                 }
             }
         }
+        // The docs tiles stand in a grid and the status lines side by side: each has its size.
+        for (const char* name : {"docsTile", "statusValue"}) {
+            SCOPED_TRACE(name);
+            const QList<QQuickItem*> items = shownRows(*window, name);
+            ASSERT_GE(items.size(), 2);
+            for (QQuickItem* item : items) {
+                EXPECT_GT(item->width(), 0);
+                EXPECT_GT(item->height(), 0);
+            }
+        }
     };
     ASSERT_TRUE(person->clickNamed(u"module_home"_s, person->named(u"sidebar"_s)));
     ASSERT_TRUE(homeShown());
