@@ -40,15 +40,17 @@ HomeCardFrame {
         text: "No roadmap targets in this window"
     }
 
-    ColumnLayout {
+    // Shown only with targets, in a Column rather than a layout of its own: a layout within the card's layout is
+    // arranged only while it is shown, and one shown while Home is hidden would leave its rows all at its top
+    // with no width.
+    Column {
         Layout.fillWidth: true
         visible: card.model.roadmapCount > 0
-        spacing: 9
         // A Column: the rows are made anew with every publish. Never hidden while empty: shown only once its
         // rows are there, it would leave them all at its top.
         Column {
             id: roadmapRows
-            Layout.fillWidth: true
+            width: parent.width
             spacing: 9
             Repeater {
                 id: roadmapRowsRepeater
