@@ -338,6 +338,9 @@ TEST_F(KeyboardAccessTest, F10OpensTheFileMenuAndTheArrowsMoveToTheNextMenu)
     EXPECT_FALSE(fileMenu->property("visible").toBool());
     key(Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !viewMenu->property("visible").toBool(); }, 2000));
+    loader.expectClean();
+}
+
 // The date of the income editor: Space opens its calendar with the keyboard inside it, Return on a day picks it
 // and closes it, Escape closes it without a pick; either way focus is back on the field.
 TEST_F(KeyboardAccessTest, TheFinanceCalendarOpensByKeyboardAndGivesFocusBackWhenItCloses)
