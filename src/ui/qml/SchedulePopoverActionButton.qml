@@ -11,6 +11,16 @@ AbstractButton {
     implicitWidth: implicitContentWidth + 2 * YTheme.spaceM
     implicitHeight: YTheme.actionButtonHeight
     hoverEnabled: true
+    focusPolicy: Qt.TabFocus
+    Accessible.name: control.text
+    // Return and Enter act as Space does, as on every desktop button.
+    Keys.onReturnPressed: control.clicked()
+    Keys.onEnterPressed: control.clicked()
+
+    YFocusRing {
+        shown: control.visualFocus
+        radius: YTheme.radiusControl + YTheme.strokeFocusRing
+    }
 
     contentItem: YText {
         text: control.text
