@@ -185,4 +185,16 @@ private:
     QList<T> items_;
 };
 
+// Calls `read` on `receiver`'s thread whenever `source`'s rows change in any way: for an owner that follows another
+// owner's row model and reads it whole. The connections are returned so that the follower can let go of a source.
+template <typename Read>
+QList<QMetaObject::Connection> followRows(QAbstractItemModel* source, QObject* receiver, Read read)
+{
+    return {QObject::connect(source, &QAbstractItemModel::modelReset, receiver, read),
+            QObject::connect(source, &QAbstractItemModel::dataChanged, receiver, read),
+            QObject::connect(source, &QAbstractItemModel::rowsInserted, receiver, read),
+            QObject::connect(source, &QAbstractItemModel::rowsRemoved, receiver, read),
+            QObject::connect(source, &QAbstractItemModel::rowsMoved, receiver, read)};
+}
+
 } // namespace yorvane

@@ -100,11 +100,7 @@ void SearchPickerModel::setOptionModel(QAbstractListModel* model)
     source_ = source;
     if (source) {
         const auto read = [this] { readSource(); };
-        sourceConnections_ = {connect(source, &QAbstractItemModel::modelReset, this, read),
-                              connect(source, &QAbstractItemModel::dataChanged, this, read),
-                              connect(source, &QAbstractItemModel::rowsInserted, this, read),
-                              connect(source, &QAbstractItemModel::rowsRemoved, this, read),
-                              connect(source, &QAbstractItemModel::rowsMoved, this, read)};
+        sourceConnections_ = followRows(source, this, read);
     }
     readSource();
     Q_EMIT optionModelChanged();

@@ -51,11 +51,7 @@ void SubSidebarModel::setPageSource(QAbstractListModel* model)
     source_ = source;
     const auto read = [this] { setPages(source_ ? source_->items() : QList<ModuleSubPage>{}); };
     if (source) {
-        sourceConnections_ = {connect(source, &QAbstractItemModel::modelReset, this, read),
-                              connect(source, &QAbstractItemModel::dataChanged, this, read),
-                              connect(source, &QAbstractItemModel::rowsInserted, this, read),
-                              connect(source, &QAbstractItemModel::rowsRemoved, this, read),
-                              connect(source, &QAbstractItemModel::rowsMoved, this, read)};
+        sourceConnections_ = followRows(source, this, read);
     }
     read();
     Q_EMIT pageSourceChanged();
