@@ -9,6 +9,7 @@
 #include "platform/in_memory_user_defaults.h"
 #include "store/local/local_project_data_store.h"
 #include "support/qml_loader.h"
+#include "support/visual_items.h"
 #include "weather/weather_fakes.h"
 
 #include <QQuickItem>
@@ -82,24 +83,7 @@ public:
 
     template <class T = QQuickItem> T* find(const QString& name)
     {
-        if (!window())
-            return nullptr;
-        if (T* found = window()->findChild<T*>(name))
-            return found;
-        return findIn<T>(window()->contentItem(), name);
-    }
-
-    template <class T> static T* findIn(QQuickItem* item, const QString& name)
-    {
-        for (QQuickItem* child : item->childItems()) {
-            if (child->objectName() == name) {
-                if (T* found = qobject_cast<T*>(child))
-                    return found;
-            }
-            if (T* found = findIn<T>(child, name))
-                return found;
-        }
-        return nullptr;
+        return window() ? findInWindow<T>(*window(), name) : nullptr;
     }
 
     std::shared_ptr<LocalProjectDataStore> store;

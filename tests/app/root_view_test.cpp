@@ -40,26 +40,7 @@ public:
     // Items a Repeater made are not QObject children of anything in the window, so the item tree is searched too.
     template <class T = QQuickItem> T* find(const QString& name)
     {
-        if (!window())
-            return nullptr;
-        if (T* found = window()->findChild<T*>(name))
-            return found;
-        return findItem<T>(window()->contentItem(), name);
-    }
-
-    template <class T> static T* findItem(QQuickItem* item, const QString& name)
-    {
-        for (QQuickItem* child : item->childItems()) {
-            if (child->objectName() == name) {
-                if (T* found = qobject_cast<T*>(child))
-                    return found;
-            }
-            if (T* found = findItem<T>(child, name))
-                return found;
-            if (T* found = child->findChild<T*>(name))
-                return found;
-        }
-        return nullptr;
+        return window() ? findInWindow<T>(*window(), name) : nullptr;
     }
 
     // Whether it comes on screen once its entrance has run.
@@ -838,12 +819,12 @@ TEST_F(RootViewTest, TheDrawerListsTheRowsWithTheirAnswersAndTheHeaderCount)
     auto* inviteRow = find("notification_invite");
     ASSERT_NE(workRow, nullptr);
     ASSERT_NE(inviteRow, nullptr);
-    EXPECT_FALSE(findItem<QQuickItem>(workRow, "accept")->isVisible());
-    EXPECT_TRUE(findItem<QQuickItem>(workRow, "open")->isVisible());
-    EXPECT_TRUE(findItem<QQuickItem>(workRow, "markRead")->isVisible());
-    EXPECT_FALSE(findItem<QQuickItem>(inviteRow, "open")->isVisible());
-    EXPECT_TRUE(findItem<QQuickItem>(inviteRow, "accept")->isVisible());
-    EXPECT_TRUE(findItem<QQuickItem>(inviteRow, "decline")->isVisible());
+    EXPECT_FALSE(findVisual(workRow, "accept")->isVisible());
+    EXPECT_TRUE(findVisual(workRow, "open")->isVisible());
+    EXPECT_TRUE(findVisual(workRow, "markRead")->isVisible());
+    EXPECT_FALSE(findVisual(inviteRow, "open")->isVisible());
+    EXPECT_TRUE(findVisual(inviteRow, "accept")->isVisible());
+    EXPECT_TRUE(findVisual(inviteRow, "decline")->isVisible());
     loader.expectClean();
 }
 

@@ -7,6 +7,36 @@
 
 namespace yorvane::test {
 
+namespace {
+
+QObject* findInItems(QQuickItem* item, const QString& name, const QMetaObject& type)
+{
+    for (QQuickItem* child : item->childItems()) {
+        if (child->objectName() == name && type.cast(child))
+            return child;
+        if (QObject* found = findInItems(child, name, type))
+            return found;
+        const QList<QObject*> named = child->findChildren<QObject*>(name);
+        for (QObject* object : named) {
+            if (type.cast(object))
+                return object;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QObject* findInWindow(QQuickWindow& window, const QString& name, const QMetaObject& type)
+{
+    const QList<QObject*> named = window.findChildren<QObject*>(name);
+    for (QObject* object : named) {
+        if (type.cast(object))
+            return object;
+    }
+    return findInItems(window.contentItem(), name, type);
+}
+
 QQuickItem* findVisual(QQuickItem* item, const QString& name)
 {
     if (item->objectName() == name)

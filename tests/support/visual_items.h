@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QList>
+#include <QMetaObject>
 #include <QString>
 
+class QObject;
 class QQuickItem;
 class QQuickWindow;
 
@@ -11,6 +13,13 @@ namespace yorvane::test {
 // Items of a view by object name, through the visual tree: rows a Repeater or a list makes, and what a Loader
 // shows, are visual children of the view, not its object children, so QObject::findChild misses them.
 QQuickItem* findVisual(QQuickItem* item, const QString& name);
+// The first object of that name and class in the window: among its object children, then through the visual tree
+// and the object children of each item there (a Repeater's rows, a control's popup).
+QObject* findInWindow(QQuickWindow& window, const QString& name, const QMetaObject& type);
+template <class T> T* findInWindow(QQuickWindow& window, const QString& name)
+{
+    return static_cast<T*>(findInWindow(window, name, T::staticMetaObject));
+}
 // Every item of that name that is visible, in tree order.
 QList<QQuickItem*> findAllVisible(QQuickItem* item, const QString& name);
 
