@@ -2,6 +2,7 @@
 
 #include "core/icu_locale.h"
 #include "model/locale_preferences.h"
+#include "model/recurrence_spec.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,10 @@ public:
     // where the locale would put the month first ("15 May 2026" in en_US too). With `shortYear` the years
     // have two digits, except in the year-first style.
     static QString datePattern(DateFormatStyle style, const QString& localeId, bool shortYear = false);
+
+    // A repeat rule as one sentence in the language ("Every 2 weeks on Mon, Wed", "Alle 2 Wochen am Mo., Mi."),
+    // the count in the plural form the language wants and the weekday and month names of its locale.
+    static QString repeatRuleText(const RecurrenceSpec& rule, const QString& languageValue);
 };
 
 } // namespace yorvane

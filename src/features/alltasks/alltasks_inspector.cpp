@@ -2,6 +2,7 @@
 
 #include "core/icu_locale.h"
 #include "localization/app_localization.h"
+#include "localization/app_localized_format.h"
 #include "model/finance/money_format.h"
 #include "model/recurrence_spec.h"
 #include "store/overview_item_look.h"
@@ -160,7 +161,7 @@ AllTasksInspectorEntry presentInspector(const std::optional<YOverviewItem>& mayb
     QString repeat = kDash;
     if (const std::optional<QString> rule = trimmedOrNil(item.recurrence)) {
         const std::optional<RecurrenceSpec> parsed = RecurrenceSpec::parse(*rule);
-        repeat = tr(parsed ? parsed->displayText() : u"Repeats"_s);
+        repeat = parsed ? AppLocalizedFormat::repeatRuleText(*parsed, input.languageCode) : tr(u"Repeats"_s);
     }
     e.details.append(field(u"Repeat"_s, repeat, u"repeat"_s));
     const bool namedSource = item.projectName && !item.projectName->isEmpty();

@@ -4,6 +4,7 @@
 #include "core/icu_locale.h"
 #include "features/alltasks/alltasks_rules.h"
 #include "localization/app_localization.h"
+#include "localization/app_localized_format.h"
 
 #include <algorithm>
 
@@ -121,7 +122,7 @@ AllTasksRepeatView AllTasksReminderComposer::repeatView() const
 
 QString AllTasksReminderComposer::repeatText() const
 {
-    return form_.recurrenceEnabled ? form_.repeatRule.displayText() : AppLocalization::localized(u"Repeat"_s, languageCode_);
+    return form_.recurrenceEnabled ? AppLocalizedFormat::repeatRuleText(form_.repeatRule, languageCode_) : AppLocalization::localized(u"Repeat"_s, languageCode_);
 }
 
 QList<YProject> AllTasksReminderComposer::cloudProjects() const

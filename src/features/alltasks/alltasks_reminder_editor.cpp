@@ -5,6 +5,7 @@
 #include "core/json.h"
 #include "features/alltasks/alltasks_rules.h"
 #include "localization/app_localization.h"
+#include "localization/app_localized_format.h"
 #include "model/wire_enum.h"
 
 namespace yorvane {
@@ -115,7 +116,7 @@ QString AllTasksReminderEditor::frequency() const { return QString::fromUtf16(kE
 
 QString AllTasksReminderEditor::repeatText() const
 {
-    return recurrenceEnabled_ ? repeatRule_.displayText() : AppLocalization::localized(u"Does not repeat"_s, languageCode_);
+    return recurrenceEnabled_ ? AppLocalizedFormat::repeatRuleText(repeatRule_, languageCode_) : AppLocalization::localized(u"Does not repeat"_s, languageCode_);
 }
 
 AllTasksRepeatView AllTasksReminderEditor::repeatView() const

@@ -2,6 +2,7 @@
 
 #include "core/icu_locale.h"
 #include "localization/app_localization.h"
+#include "localization/app_localized_format.h"
 #include "model/recurrence_spec.h"
 #include "store/overview_item_look.h"
 #include "ui/category_tint.h"
@@ -71,7 +72,7 @@ DateInfo dateInfo(const YOverviewItem& item, const QString& today, const QString
     const std::optional<QString> line2 = time == u"--" ? std::nullopt : std::optional<QString>(time);
     if (const std::optional<QString> rule = recurrenceText(item)) {
         const std::optional<RecurrenceSpec> parsed = RecurrenceSpec::parse(*rule);
-        return {u"repeat"_s, AppLocalization::localized(parsed ? parsed->displayText() : u"Repeats"_s, languageCode), line2,
+        return {u"repeat"_s, parsed ? AppLocalizedFormat::repeatRuleText(*parsed, languageCode) : AppLocalization::localized(u"Repeats"_s, languageCode), line2,
                 u"info"_s, false};
     }
     DateInfo info;
@@ -166,7 +167,7 @@ AllTasksRowEntry presentRow(const YOverviewItem& item, const RowInput& input)
     e.showsInProgress = inProgress && !item.completed;
     if (rule) {
         const std::optional<RecurrenceSpec> parsed = RecurrenceSpec::parse(*rule);
-        e.repeatText = tr(parsed ? parsed->displayText() : u"Repeats"_s);
+        e.repeatText = parsed ? AppLocalizedFormat::repeatRuleText(*parsed, lang) : tr(u"Repeats"_s);
     }
 
     if (input.tab == Tab::reminders) {

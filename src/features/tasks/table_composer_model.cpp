@@ -4,6 +4,7 @@
 #include "features/tasks/task_formats.h"
 #include "features/kit/view_ids.h"
 #include "localization/app_localization.h"
+#include "localization/app_localized_format.h"
 #include "localization/localization_environment.h"
 
 using namespace Qt::StringLiterals;
@@ -82,7 +83,7 @@ QString TableComposerModel::timeText() const
     return timeActive() ? taskformats::time(dueDate_, languageCode_, preferences_) : u"Time"_s;
 }
 
-QString TableComposerModel::repeatText() const { return repeatEnabled_ ? repeatRule_.displayText() : u"Repeat"_s; }
+QString TableComposerModel::repeatText() const { return repeatEnabled_ ? AppLocalizedFormat::repeatRuleText(repeatRule_, languageCode_) : u"Repeat"_s; }
 
 void TableComposerModel::setChecklistDraft(const QString& text)
 {

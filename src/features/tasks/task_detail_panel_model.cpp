@@ -7,6 +7,7 @@
 #include "features/tasks/task_row_presenter.h"
 #include "features/kit/view_ids.h"
 #include "localization/app_localization.h"
+#include "localization/app_localized_format.h"
 #include "localization/localization_environment.h"
 #include "model/recurrence_spec.h"
 
@@ -26,12 +27,13 @@ QString displayName(const YProjectMember& member)
     return name.isEmpty() ? member.email : name;
 }
 
-std::optional<QString> repeatSummaryText(const YTask& task)
+std::optional<QString> repeatSummaryText(const YTask& task, const QString& languageCode)
 {
     if (!task.recurrence || task.recurrence->isEmpty())
         return std::nullopt;
     const std::optional<RecurrenceSpec> repeatRule = RecurrenceSpec::parse(*task.recurrence);
-    return repeatRule ? repeatRule->displayText() : u"Repeats"_s;
+    return repeatRule ? AppLocalizedFormat::repeatRuleText(*repeatRule, languageCode)
+                      : AppLocalization::localized(u"Repeats"_s, languageCode);
 }
 
 } // namespace
@@ -152,7 +154,7 @@ QString TaskDetailPanelModel::scheduleSummaryTitle() const
     const std::optional<YTask> t = task();
     if (!t)
         return {};
-    const std::optional<QString> repeat = repeatSummaryText(*t);
+    const std::optional<QString> repeat = repeatSummaryText(*t, languageCode_);
     if (!t->dueAt)
         return repeat.value_or(u"Schedule"_s);
     QString text = taskformats::weekdayDate(*t->dueAt, false, languageCode_, preferences_) + u' '

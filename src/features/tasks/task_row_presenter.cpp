@@ -5,6 +5,7 @@
 #include "features/tasks/task_board_lists.h"
 #include "features/tasks/task_formats.h"
 #include "localization/app_localization.h"
+#include "localization/app_localized_format.h"
 #include "model/day_band.h"
 #include "model/local_recurrence_engine.h"
 #include "model/recurrence_spec.h"
@@ -82,7 +83,7 @@ DateCell dateCell(const YTask& task, bool isCompletedNow, const Formats& f)
             return {u"repeat.circle.fill"_s, line1, reopens, u"success"_s, false};
         }
         const std::optional<RecurrenceSpec> repeatRule = RecurrenceSpec::parse(*task.recurrence);
-        const QString rule = repeatRule ? AppLocalization::localized(repeatRule->displayText(), language)
+        const QString rule = repeatRule ? AppLocalizedFormat::repeatRuleText(*repeatRule, language)
                                         : AppLocalization::localized(u"Repeats"_s, language);
         return {u"repeat"_s, rule, timeOf(task, f), u"info"_s, false};
     }

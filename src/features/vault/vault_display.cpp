@@ -132,19 +132,22 @@ QString reminderDateColor(const YVaultRecord& record)
     return u"orange"_s;
 }
 
+QString subscriptionCadencePattern(const YVaultLinkedSubscription& subscription)
+{
+    const bool every = subscription.billingIntervalCount > 1;
+    switch (subscription.billingInterval) {
+    case YSubscriptionBillingInterval::weekly: return every ? u"Every %1 weeks"_s : u"Weekly"_s;
+    case YSubscriptionBillingInterval::monthly: return every ? u"Every %1 months"_s : u"Monthly"_s;
+    case YSubscriptionBillingInterval::yearly: return every ? u"Every %1 years"_s : u"Yearly"_s;
+    case YSubscriptionBillingInterval::custom: return every ? u"Every %1 cycles"_s : u"Custom"_s;
+    }
+    return u"Custom"_s;
+}
+
 QString subscriptionCadence(const YVaultLinkedSubscription& subscription)
 {
-    QString single;
-    QString plural;
-    switch (subscription.billingInterval) {
-    case YSubscriptionBillingInterval::weekly: single = u"Weekly"_s; plural = u"weeks"_s; break;
-    case YSubscriptionBillingInterval::monthly: single = u"Monthly"_s; plural = u"months"_s; break;
-    case YSubscriptionBillingInterval::yearly: single = u"Yearly"_s; plural = u"years"_s; break;
-    case YSubscriptionBillingInterval::custom: single = u"Custom"_s; plural = u"cycles"_s; break;
-    }
-    if (subscription.billingIntervalCount <= 1)
-        return single;
-    return u"Every "_s + QString::number(subscription.billingIntervalCount) + u' ' + plural;
+    const QString pattern = subscriptionCadencePattern(subscription);
+    return subscription.billingIntervalCount > 1 ? pattern.arg(subscription.billingIntervalCount) : pattern;
 }
 
 bool matches(const YVaultRecord& record, const QString& query)

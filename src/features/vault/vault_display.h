@@ -48,6 +48,9 @@ VaultRenewalStatus renewalStatus(const YVaultRecord& record);
 QString renewalDateColor(const YVaultRecord& record);
 QString reminderDateColor(const YVaultRecord& record);
 
+// The cadence as a whole sentence with "%1" for a count above one ("Every %1 months"), so that one table row
+// serves every count.
+QString subscriptionCadencePattern(const YVaultLinkedSubscription& subscription);
 // "Monthly", or "Every 3 months" for a count of 2 or more.
 QString subscriptionCadence(const YVaultLinkedSubscription& subscription);
 

@@ -121,14 +121,7 @@ QString VaultRecordEntry::subscriptionAmount() const
 
 QString VaultRecordEntry::cadencePattern() const
 {
-    if (!subscription)
-        return {};
-    if (subscription->billingIntervalCount <= 1)
-        return VaultDisplay::subscriptionCadence(*subscription);
-    // The count stays out of the pattern, so that one table row serves every count.
-    QString pattern = VaultDisplay::subscriptionCadence(*subscription);
-    pattern.replace(QString::number(subscription->billingIntervalCount), u"%1"_s);
-    return pattern;
+    return subscription ? VaultDisplay::subscriptionCadencePattern(*subscription) : QString();
 }
 
 int VaultRecordEntry::cadenceCount() const { return subscription ? int(subscription->billingIntervalCount) : 0; }

@@ -98,6 +98,8 @@ TEST_F(VaultDisplayTest, SubscriptionCadence)
     EXPECT_EQ(VaultDisplay::subscriptionCadence(linked(u"a"_s, I::yearly, 2)), u"Every 2 years"_s);
     EXPECT_EQ(VaultDisplay::subscriptionCadence(linked(u"a"_s, I::weekly, 1)), u"Weekly"_s);
     EXPECT_EQ(VaultDisplay::subscriptionCadence(linked(u"a"_s, I::custom, 2)), u"Every 2 cycles"_s);
+    EXPECT_EQ(VaultDisplay::subscriptionCadencePattern(linked(u"a"_s, I::monthly, 12)), u"Every %1 months"_s);
+    EXPECT_EQ(VaultDisplay::subscriptionCadencePattern(linked(u"a"_s, I::weekly, 1)), u"Weekly"_s);
 }
 
 TEST_F(VaultDisplayTest, SearchHaystack)
