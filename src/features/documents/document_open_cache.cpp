@@ -2,6 +2,7 @@
 
 #include "core/ids.h"
 #include "features/documents/documents_paths.h"
+#include "features/documents/documents_rules.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -33,7 +34,7 @@ QString accountFolderName(const QString& scope)
 DocumentOpenCacheError failure(const QString& path, const QString& reason)
 {
     qCWarning(lcOpenCache) << "The open cache could not be written:" << path << reason;
-    return DocumentOpenCacheError(u"The document could not be prepared for opening."_s);
+    return DocumentOpenCacheError(DocumentsRules::kOpenCacheFailed);
 }
 
 } // namespace

@@ -462,7 +462,7 @@ void DocumentsBoardModel::upload(const QUrl& file)
             touch();
             reload();
         }),
-        once([this](const QString& message) { setErrorMessage(DocumentsRules::documentActionMessage(message)); }));
+        once([this](const QString& message) { setErrorMessage(DocumentsRules::documentActionMessage(message, languageCode_)); }));
 }
 
 void DocumentsBoardModel::linkFolder(const QUrl& folder)
@@ -541,7 +541,7 @@ void DocumentsBoardModel::saveRename()
         }),
         once([this, id = document.id](const QString& message) {
             busy_.mark(id, false);
-            setErrorMessage(DocumentsRules::documentActionMessage(message));
+            setErrorMessage(DocumentsRules::documentActionMessage(message, languageCode_));
         }));
 }
 
@@ -646,7 +646,7 @@ void DocumentsBoardModel::withDocumentFile(const YDocument& document,
             setErrorMessage(std::nullopt);
             done(located.path, located.origin);
         }),
-        once([this](const QString& message) { setErrorMessage(DocumentsRules::documentActionMessage(message)); }));
+        once([this](const QString& message) { setErrorMessage(DocumentsRules::documentActionMessage(message, languageCode_)); }));
 }
 
 void DocumentsBoardModel::open(const QString& itemId)

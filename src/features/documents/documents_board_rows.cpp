@@ -34,7 +34,7 @@ void DocumentsBoardRows::setLanguageCode(const QString& code)
     if (languageCode_ == code)
         return;
     languageCode_ = code;
-    refreshInspector();
+    refresh();
     Q_EMIT localeChanged();
 }
 
@@ -49,7 +49,7 @@ void DocumentsBoardRows::setLocalePreferences(const LocalePreferences& preferenc
 
 void DocumentsBoardRows::refresh()
 {
-    metricCards_.setItemsKeepingRows(DocumentsPresentation::metricCards(board_),
+    metricCards_.setItemsKeepingRows(DocumentsPresentation::metricCards(board_, languageCode_),
                                      [](const auto& a, const auto& b) { return a.title == b.title; });
     railRows_.setItemsKeepingRows(DocumentsPresentation::railRows(board_),
                                   [](const auto& a, const auto& b) { return a.id == b.id; });

@@ -3,6 +3,7 @@
 #include "features/documents/documents_board_model.h"
 #include "features/documents/documents_file_types.h"
 #include "features/documents/documents_view_state.h"
+#include "localization/app_localization.h"
 #include "platform/folder_bookmark.h"
 
 #include <algorithm>
@@ -55,30 +56,36 @@ DocumentsHeaderText DocumentsPresentation::header(bool localProject)
             u"Upload File"_s};
 }
 
-QList<DocumentsMetricCard> DocumentsPresentation::metricCards(const DocumentsBoardModel* board)
+QList<DocumentsMetricCard> DocumentsPresentation::metricCards(const DocumentsBoardModel* board,
+                                                             const QString& languageCode)
 {
     const DocumentsLists::Counts counts = board ? board->counts() : DocumentsLists::Counts{};
     const std::optional<YDocumentUsage> usage = board ? board->usage() : std::nullopt;
     double progress = -1;
     if (usage && usage->quotaBytes >= 1)
         progress = std::min(1.0, double(usage->usedBytes) / double(usage->quotaBytes));
+    const auto t = [&languageCode](const QString& text) { return AppLocalization::localized(text, languageCode); };
+    // The count stands as the card's value above; the line below it takes the noun's form for that count.
+    const auto counted = [&languageCode](qint64 count, const QString& one, const QString& other) {
+        return AppLocalization::localizedCount(count, one, other, languageCode);
+    };
     const auto card = [](const QString& title, const QString& value, const QString& detail, const QStringList& arguments,
                          const QString& badge, const QString& symbol, const QString& tint, double bar) {
         return DocumentsMetricCard{title, value, detail, arguments, badge, symbol, tint, bar};
     };
     return {
         card(u"Cloud Files"_s, QString::number(counts.cloud),
-             counts.cloud == 1 ? u"uploaded document"_s : u"uploaded documents"_s, {}, u"Cloud"_s, u"doc.fill"_s,
+             counted(counts.cloud, u"uploaded document"_s, u"uploaded documents"_s), {}, u"Cloud"_s, u"doc.fill"_s,
              u"accent"_s, -1),
-        usage ? card(u"Storage"_s, DocumentsFileTypes::byteCount(usage->usedBytes), u"of %1 used"_s,
+        usage ? card(u"Storage"_s, DocumentsFileTypes::byteCount(usage->usedBytes), t(u"of %1 used"_s),
                      {DocumentsFileTypes::byteCount(usage->quotaBytes)}, u"Quota"_s, u"externaldrive.fill"_s,
                      u"info"_s, progress)
-              : card(u"Storage"_s, u"--"_s, u"Usage unavailable"_s, {}, u"Quota"_s, u"externaldrive.fill"_s,
+              : card(u"Storage"_s, u"--"_s, t(u"Usage unavailable"_s), {}, u"Quota"_s, u"externaldrive.fill"_s,
                      u"info"_s, -1),
         card(u"Local Folders"_s, QString::number(counts.local),
-             counts.local == 1 ? u"item on this computer"_s : u"items on this computer"_s, {}, u"Local"_s,
+             counted(counts.local, u"item on this computer"_s, u"items on this computer"_s), {}, u"Local"_s,
              u"folder.fill"_s, u"warning"_s, -1),
-        card(u"Recent"_s, QString::number(counts.recent), u"%1 cloud · %2 local"_s,
+        card(u"Recent"_s, QString::number(counts.recent), t(u"%1 cloud · %2 local"_s),
              {QString::number(counts.recentCloud), QString::number(counts.recentLocal)}, u"7 days"_s,
              u"clock.fill"_s, u"success"_s, -1),
     };

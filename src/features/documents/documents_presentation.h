@@ -29,7 +29,8 @@ public:
 
     Q_INVOKABLE static yorvane::DocumentsHeaderText header(bool localProject);
     // The four cards; a board not there yet counts nothing.
-    static QList<DocumentsMetricCard> metricCards(const DocumentsBoardModel* board);
+    // The cards' detail lines are already looked up for languageCode.
+    static QList<DocumentsMetricCard> metricCards(const DocumentsBoardModel* board, const QString& languageCode);
     // The six fixed rows; none without a board.
     static QList<DocumentsRailRow> railRows(const DocumentsBoardModel* board);
     Q_INVOKABLE static yorvane::DocumentsSourcePill sourcePill(const QString& selectionId);

@@ -1,9 +1,12 @@
 #include "features/documents/documents_rules.h"
 
+#include "localization/app_localization.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QSet>
 #include <QStringList>
 
 #include <fcntl.h>
@@ -36,16 +39,20 @@ QString unrevealedMessage()
     return u"No file manager on this computer could show “%1”. Copy its path to find it yourself."_s;
 }
 
-QString documentActionMessage(const QString& errorMessage)
+QString documentActionMessage(const QString& errorMessage, const QString& languageCode)
 {
     if (errorMessage.contains(u"Cloud storage quota exceeded"_s, Qt::CaseInsensitive))
-        return storageFullMessage();
+        return AppLocalization::localized(storageFullMessage(), languageCode);
+    // This module's own refusals are looked up; what a store or the backend said is shown as it came.
+    static const QSet<QString> ownSentences{kUnreadableFile, kOnlyFiles, kFileTooLarge, kOpenCacheFailed};
+    if (ownSentences.contains(errorMessage))
+        return AppLocalization::localized(errorMessage, languageCode);
     return errorMessage;
 }
 
 ChosenFile readChosenFile(const QString& path)
 {
-    const QString unreadable = u"The file could not be read."_s;
+    const QString unreadable = kUnreadableFile;
     // Non-blocking, so that a FIFO put where a file was chosen can not hold the read up.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -54,11 +61,11 @@ ChosenFile readChosenFile(const QString& path)
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        throw UploadFileError(u"Only files can be uploaded."_s);
+        throw UploadFileError(kOnlyFiles);
     }
     if (qint64(info.st_size) > kMaxUploadBytes) {
         ::close(fd);
-        throw UploadFileError(u"This file is larger than 1 GiB and cannot be uploaded."_s);
+        throw UploadFileError(kFileTooLarge);
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         throw UploadFileError(unreadable);
@@ -67,7 +74,7 @@ ChosenFile readChosenFile(const QString& path)
     if (file.error() != QFileDevice::NoError)
         throw UploadFileError(unreadable);
     if (chosen.data.size() > kMaxUploadBytes)
-        throw UploadFileError(u"This file is larger than 1 GiB and cannot be uploaded."_s);
+        throw UploadFileError(kFileTooLarge);
     chosen.name = QFileInfo(path).fileName();
     static const QMimeDatabase mimes;
     const QMimeType type = mimes.mimeTypeForFileNameAndData(chosen.name, chosen.data);

@@ -28,9 +28,16 @@ QString linkPanelMessage();
 // path instead.
 QString unrevealedMessage();
 
-// The sentence of an upload, rename, open or reveal failure: the storage-full sentence when the store's says
-// the cloud quota was exceeded (any case), else the store's own.
-QString documentActionMessage(const QString& errorMessage);
+// The refusals of reading a chosen file and of preparing a document for opening, in English.
+inline const QString kUnreadableFile = QStringLiteral("The file could not be read.");
+inline const QString kOnlyFiles = QStringLiteral("Only files can be uploaded.");
+inline const QString kFileTooLarge = QStringLiteral("This file is larger than 1 GiB and cannot be uploaded.");
+inline const QString kOpenCacheFailed = QStringLiteral("The document could not be prepared for opening.");
+
+// The sentence of an upload, rename, open or reveal failure, for the language of `languageCode`: the
+// storage-full sentence when the store's says the cloud quota was exceeded (any case), this module's own
+// refusals looked up, else the store's own as it came.
+QString documentActionMessage(const QString& errorMessage, const QString& languageCode);
 
 struct ChosenFile {
     QString name;

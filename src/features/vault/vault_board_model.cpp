@@ -90,7 +90,8 @@ UpdateVaultRecordBody updateBody(const VaultRecordDraft& draft, const std::optio
 // is reported with it.
 VaultSaveOutcome saveRecordWork(const VaultBoardModel::Stores& stores, const VaultPasswordStore& passwords,
                                 const VaultContext& context, const std::optional<QUuid>& editedId,
-                                const VaultRecordDraft& draft, const VaultSaveProgress& progress)
+                                const VaultRecordDraft& draft, const VaultSaveProgress& progress,
+                                const QString& languageCode)
 {
     VaultSaveOutcome outcome{progress, std::nullopt};
     try {
@@ -143,6 +144,9 @@ VaultSaveOutcome saveRecordWork(const VaultBoardModel::Stores& stores, const Vau
             }
             stores.vault->updateVaultRecord(recordId, updateBody(draft, link));
         }
+    } catch (const VaultRecordEditorError& error) {
+        // The draft's own refusals are this module's sentences; the keyring's reason inside one stays as given.
+        outcome.error = AppLocalization::localized(error.message(), languageCode);
     } catch (const Error& error) {
         outcome.error = error.message();
     } catch (...) {
@@ -352,7 +356,7 @@ void VaultBoardModel::reload()
                 subscriptions_ = std::move(*result.subscriptions);
             } else {
                 subscriptions_.clear();
-                costTrackingMessage_ = u"Subscriptions could not be loaded for cost tracking."_s;
+                costTrackingMessage_ = AppLocalization::localized(u"Subscriptions could not be loaded for cost tracking."_s, languageCode_);
             }
             loading_ = false;
             refreshChoices();
@@ -362,7 +366,7 @@ void VaultBoardModel::reload()
             if (!loadGeneration_.isCurrent(ticket))
                 return;
             subscriptions_.clear();
-            errorMessage_ = vault::friendlyVaultError(message);
+            errorMessage_ = vault::friendlyVaultError(message, languageCode_);
             loading_ = false;
             refreshChoices();
             publish();
@@ -435,8 +439,9 @@ void VaultBoardModel::saveRecord(const std::optional<QUuid>& editedId, const Vau
     const QPointer<QObject> guard(receiver);
     runAsync(
         this,
-        [stores = stores_, passwords = passwords_, context = context(), editedId, draft, progress] {
-            return saveRecordWork(stores, passwords, context, editedId, draft, progress);
+        [stores = stores_, passwords = passwords_, context = context(), editedId, draft, progress,
+         languageCode = languageCode_] {
+            return saveRecordWork(stores, passwords, context, editedId, draft, progress, languageCode);
         },
         [this, guard, editedId, done](const VaultSaveOutcome& outcome) {
             if (!outcome.error) {
@@ -490,7 +495,7 @@ void VaultBoardModel::importDomainsFile(const QUrl& file)
         this, [path] { return readUtf8OrLatin1File(path, maxCsvImportFileBytes); },
         [this](const ChosenText& file) { importDomainsCSV(file.text, file.readAsLatin1); },
         [this](const QString& message) {
-            importErrorMessage_ = vault::friendlyVaultError(message);
+            importErrorMessage_ = vault::friendlyVaultError(message, languageCode_);
             publish();
         });
 }
@@ -503,10 +508,10 @@ void VaultBoardModel::importDomainsCSV(const QString& csv, bool readAsLatin1)
         this,
         [store = stores_.vault, context = context(), csv] { return store->importDomainRecordsCSV(context, csv); },
         [this, readAsLatin1](const YImportApplyResult& result) {
-            importMessage_ = vault::domainImportMessage(result);
-            importWarningMessage_ = vault::domainImportWarning(result);
+            importMessage_ = vault::domainImportMessage(result, languageCode_);
+            importWarningMessage_ = vault::domainImportWarning(result, languageCode_);
             if (readAsLatin1) {
-                const QString note = vault::latin1ImportNote();
+                const QString note = vault::latin1ImportNote(languageCode_);
                 importWarningMessage_ = importWarningMessage_ ? note + u' ' + *importWarningMessage_ : note;
             }
             importErrorMessage_.reset();
@@ -516,7 +521,7 @@ void VaultBoardModel::importDomainsCSV(const QString& csv, bool readAsLatin1)
         [this](const QString& message) {
             importMessage_.reset();
             importWarningMessage_.reset();
-            importErrorMessage_ = vault::friendlyVaultError(message);
+            importErrorMessage_ = vault::friendlyVaultError(message, languageCode_);
             publish();
         });
 }
@@ -534,7 +539,7 @@ void VaultBoardModel::deleteRecord(const QUuid& id)
         },
         [this, id](bool passwordRemoved) {
             if (!passwordRemoved)
-                keyringMessage_ = vault::passwordLeftInKeyringMessage();
+                keyringMessage_ = vault::passwordLeftInKeyringMessage(languageCode_);
             if (selectedRecordId_ == id) {
                 selectedRecordId_.reset();
                 inspectorPresented_ = false;
@@ -542,7 +547,7 @@ void VaultBoardModel::deleteRecord(const QUuid& id)
             reload();
         },
         [this](const QString& message) {
-            errorMessage_ = vault::friendlyVaultError(message);
+            errorMessage_ = vault::friendlyVaultError(message, languageCode_);
             publish();
         });
 }
@@ -562,7 +567,8 @@ void VaultBoardModel::markRenewalPaid(const QUuid& id)
     if (!subscriptionId && found->subscription)
         subscriptionId = found->subscription->id;
     if (!subscriptionId) {
-        costTrackingMessage_ = u"Enable cost tracking before marking a Vault renewal paid."_s;
+        costTrackingMessage_
+            = AppLocalization::localized(u"Enable cost tracking before marking a Vault renewal paid."_s, languageCode_);
         publish();
         return;
     }
@@ -586,13 +592,15 @@ void VaultBoardModel::markRenewalPaid(const QUuid& id)
         },
         [this, id](const YSubscriptionPaymentPayResult& result) {
             payingRecordIds_.mark(id, false);
-            importMessage_ = result.createdFinanceRecord ? u"Renewal marked paid and expense recorded."_s
-                                                         : u"Renewal marked paid."_s;
+            importMessage_ = AppLocalization::localized(result.createdFinanceRecord
+                                                            ? u"Renewal marked paid and expense recorded."_s
+                                                            : u"Renewal marked paid."_s,
+                                                        languageCode_);
             reload();
         },
         [this, id](const QString& message) {
             payingRecordIds_.mark(id, false);
-            costTrackingMessage_ = vault::friendlyVaultError(message);
+            costTrackingMessage_ = vault::friendlyVaultError(message, languageCode_);
             publish();
         });
 }

@@ -101,40 +101,48 @@ std::optional<YCompany> companyOf(const YVaultRecord& record, const QList<YCompa
     return std::nullopt;
 }
 
-QString passwordLeftInKeyringMessage()
+QString passwordLeftInKeyringMessage(const QString& languageCode)
 {
-    return u"The record was deleted, but the system keyring is locked, so its password is still stored there. "
-           u"It will be removed once the keyring is unlocked."_s;
+    return AppLocalization::localized(
+        u"The record was deleted, but the system keyring is locked, so its password is still stored there. It will be removed once the keyring is unlocked."_s,
+        languageCode);
 }
 
-QString friendlyVaultError(const QString& message)
+QString friendlyVaultError(const QString& message, const QString& languageCode)
 {
+    const auto t = [&languageCode](const QString& text) { return AppLocalization::localized(text, languageCode); };
     const QString trimmed = message.trimmed();
     const QString key = trimmed.toLower();
     if (key.contains(u"personal vault stays cloud-backed"_s))
-        return u"Personal domain imports require the cloud Vault. Sign in to a cloud workspace and try again."_s;
+        return t(u"Personal domain imports require the cloud Vault. Sign in to a cloud workspace and try again."_s);
     if (key.contains(u"forbidden"_s) || key.contains(u"403"_s))
-        return u"Your project role does not include the Vault."_s;
+        return t(u"Your project role does not include the Vault."_s);
     if (key.contains(u"csv_parse_error"_s) || key.contains(u"could not parse"_s))
-        return u"The CSV file could not be read. Check the header row and file format."_s;
+        return t(u"The CSV file could not be read. Check the header row and file format."_s);
     if (key.contains(u"duplicate_id"_s))
-        return u"One or more imported rows already exist. Remove duplicate ids and try again."_s;
+        return t(u"One or more imported rows already exist. Remove duplicate ids and try again."_s);
+    // Anything else came from the store or the backend as it stands.
     if (!trimmed.isEmpty())
         return trimmed;
-    return u"Vault action failed. Try again."_s;
+    return t(u"Vault action failed. Try again."_s);
 }
 
-QString latin1ImportNote() { return u"The file is not UTF-8 and was read as Latin-1."_s; }
+QString latin1ImportNote(const QString& languageCode)
+{
+    return AppLocalization::localized(u"The file is not UTF-8 and was read as Latin-1."_s, languageCode);
+}
 
-std::optional<QString> domainImportMessage(const YImportApplyResult& result)
+std::optional<QString> domainImportMessage(const YImportApplyResult& result, const QString& languageCode)
 {
     if (!result.applied)
         return std::nullopt;
-    return result.summaryLabel() + u" Domain imports create Vault domain records only."_s;
+    return result.summaryLabel() + u' '
+           + AppLocalization::localized(u"Domain imports create Vault domain records only."_s, languageCode);
 }
 
-std::optional<QString> domainImportWarning(const YImportApplyResult& result)
+std::optional<QString> domainImportWarning(const YImportApplyResult& result, const QString& languageCode)
 {
+    const auto t = [&languageCode](const QString& text) { return AppLocalization::localized(text, languageCode); };
     QString rows;
     int failed = 0;
     for (const YImportRowReport& report : result.rows) {
@@ -146,20 +154,21 @@ std::optional<QString> domainImportWarning(const YImportApplyResult& result)
         QStringList reasons;
         for (const YImportRowIssue& issue : report.errors)
             reasons.append(issue.message);
-        rows += u" Row "_s + QString::number(report.row) + u": "_s + reasons.join(u' ');
+        rows += u' ' + t(u"Row %1"_s).arg(report.row) + u": "_s + reasons.join(u' ');
     }
     if (failed > 0) {
-        const QString prefix
-            = result.applied ? u"Some domain rows need fixes."_s : u"No domain rows were imported."_s;
+        const QString prefix = result.applied ? t(u"Some domain rows need fixes."_s) : t(u"No domain rows were imported."_s);
         if (failed > kDomainImportRowsNamed) {
             const int more = failed - kDomainImportRowsNamed;
-            rows += more == 1 ? u" 1 more row has errors."_s : u" %1 more rows have errors."_s.arg(more);
+            rows += u' '
+                    + AppLocalization::localizedCount(more, u"%1 more row has errors."_s, u"%1 more rows have errors."_s,
+                                                      languageCode);
         }
         return prefix + rows;
     }
     if (result.applied)
         return std::nullopt;
-    return u"No domain records were imported. CSV needs a header row and a name or domain column."_s;
+    return t(u"No domain records were imported. CSV needs a header row and a name or domain column."_s);
 }
 
 QString subscriptionSubtitle(const YSubscription& subscription, const QString& languageCode)

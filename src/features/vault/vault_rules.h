@@ -64,20 +64,21 @@ std::optional<YVaultLinkedSubscription> linkedSubscription(const YVaultRecord& r
                                                            const QList<YSubscription>& subscriptions);
 std::optional<YCompany> companyOf(const YVaultRecord& record, const QList<YCompany>& companies);
 
-// The sentence shown for a failure, from its message.
-QString friendlyVaultError(const QString& message);
+// The sentence shown for a failure, from its message, in the language of `languageCode`; a message this
+// module does not know is shown as it came.
+QString friendlyVaultError(const QString& message, const QString& languageCode);
 // The status line while a deleted record's password waits in the locked keyring.
-QString passwordLeftInKeyringMessage();
+QString passwordLeftInKeyringMessage(const QString& languageCode);
 
 // The status line after a domain import: the result's summary when it wrote rows, else nothing.
-std::optional<QString> domainImportMessage(const YImportApplyResult& result);
+std::optional<QString> domainImportMessage(const YImportApplyResult& result, const QString& languageCode);
 // How many rows with errors the warning line names; the others are counted.
 inline constexpr int kDomainImportRowsNamed = 5;
 // The warning line after a domain import: each row with errors (up to kDomainImportRowsNamed, then how many
 // more) with its errors' messages, or why nothing was imported. Row warnings never make one.
-std::optional<QString> domainImportWarning(const YImportApplyResult& result);
+std::optional<QString> domainImportWarning(const YImportApplyResult& result, const QString& languageCode);
 // Said before the warning line when the file was read as Latin-1.
-QString latin1ImportNote();
+QString latin1ImportNote(const QString& languageCode);
 
 // A subscription as its picker row describes it: the amount without a sign in its own currency, a middle dot
 // and the interval ("Monthly", or "3x monthly" from a count of two on), words in the language.

@@ -9,6 +9,7 @@
 #include "features/documents/documents_board_model.h"
 #include "features/documents/documents_board_rows.h"
 #include "features/documents/documents_presentation.h"
+#include "features/documents/documents_rules.h"
 #include "platform/folder_bookmark.h"
 #include "platform/in_memory_file_manager.h"
 #include "support/file_dialogs.h"
@@ -117,7 +118,7 @@ TEST_F(DocumentsViewsTest, cardsAndRailCountByTheSourceRule)
     board->reload();
     ASSERT_EQ(board->totalCount(), 7);
 
-    const QList<DocumentsMetricCard> cards = DocumentsPresentation::metricCards(board.get());
+    const QList<DocumentsMetricCard> cards = DocumentsPresentation::metricCards(board.get(), u"en"_s);
     ASSERT_EQ(cards.size(), 4);
     EXPECT_EQ(field(cards, &DocumentsMetricCard::title),
               (QStringList{u"Cloud Files"_s, u"Storage"_s, u"Local Folders"_s, u"Recent"_s}));
@@ -141,11 +142,51 @@ TEST_F(DocumentsViewsTest, cardsAndRailCountByTheSourceRule)
     store->usage = std::nullopt;
     store->documents.clear();
     board->reload();
-    const QList<DocumentsMetricCard> bare = DocumentsPresentation::metricCards(board.get());
+    const QList<DocumentsMetricCard> bare = DocumentsPresentation::metricCards(board.get(), u"en"_s);
     EXPECT_EQ(bare[0].detail, u"uploaded documents"_s);
     EXPECT_EQ(bare[1].value, u"--"_s);
     EXPECT_EQ(bare[1].detail, u"Usage unavailable"_s);
     EXPECT_EQ(bare[1].progress, -1);
+}
+
+TEST_F(DocumentsViewsTest, cardsAndRefusalsAreInThePersonsLanguage)
+{
+    fillStore();
+    InlineAsyncScope inlineCalls;
+    auto board = makeBoard();
+    board->reload();
+    const auto details = [&board](const QString& language) {
+        return field(DocumentsPresentation::metricCards(board.get(), language), &DocumentsMetricCard::detail);
+    };
+    const auto action = [](const char* message, const QString& language) {
+        return DocumentsRules::documentActionMessage(QString::fromUtf8(message), language);
+    };
+    struct Case {
+        const char* what;
+        QString shown;
+        QString expected;
+    };
+    // Two cloud files and five items on this computer: Russian takes "few" for the one and "many" for the other.
+    const Case cases[] = {
+        {"de cloud count", details(u"de"_s)[0], u"hochgeladene Dokumente"_s},
+        {"ru cloud count", details(u"ru"_s)[0], u"загруженных документа"_s},
+        {"de local count", details(u"de"_s)[2], u"Elemente auf diesem Computer"_s},
+        {"ru local count", details(u"ru"_s)[2], u"элементов на этом компьютере"_s},
+        {"de storage", details(u"de"_s)[1], u"von %1 belegt"_s},
+        {"de quota", action("HTTP 413: Cloud storage QUOTA exceeded", u"de"_s),
+         u"Der Cloud-Speicher ist voll. Entferne Dokumente, die du nicht mehr brauchst, um Platz zu schaffen, und versuche es dann erneut."_s},
+        {"ru quota", action("Cloud storage quota exceeded", u"ru"_s),
+         u"Облачное хранилище заполнено. Удалите ненужные документы, чтобы освободить место, и повторите попытку."_s},
+        {"de too large", action("This file is larger than 1 GiB and cannot be uploaded.", u"de"_s),
+         u"Diese Datei ist größer als 1 GiB und kann nicht hochgeladen werden."_s},
+        {"ru unreadable", action("The file could not be read.", u"ru"_s), u"Не удалось прочитать файл."_s},
+        {"ru only files", action("Only files can be uploaded.", u"ru"_s), u"Загружать можно только файлы."_s},
+        {"de open cache", action("The document could not be prepared for opening.", u"de"_s),
+         u"Das Dokument konnte nicht zum Öffnen vorbereitet werden."_s},
+        {"ru backend", action("Document is locked by another upload.", u"ru"_s), u"Document is locked by another upload."_s},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.shown, c.expected) << c.what;
 }
 
 // The rows each dataChanged of a spy covered.

@@ -447,13 +447,13 @@ TEST_F(VaultBoardTest, APasswordTheLockedKeyringKeptIsRemovedOnceItOpens)
     EXPECT_CALL(*vault, deleteVaultRecord(Eq(a.id)));
     answerLoad({});
     board->deleteRecord(a.id);
-    EXPECT_EQ(board->keyringMessage(), vault::passwordLeftInKeyringMessage());
+    EXPECT_EQ(board->keyringMessage(), vault::passwordLeftInKeyringMessage(u"en"_s));
     EXPECT_EQ(board->content(), u"ready"_s) << "the board itself did not fail";
 
     // Still locked at the next reload: the message stays.
     answerLoad({});
     board->reload();
-    EXPECT_EQ(board->keyringMessage(), vault::passwordLeftInKeyringMessage());
+    EXPECT_EQ(board->keyringMessage(), vault::passwordLeftInKeyringMessage(u"en"_s));
     secrets->setUnavailable(std::nullopt);
     EXPECT_EQ(secrets->load(keyOf(a.id)), u"pw-a"_s);
 
@@ -467,6 +467,28 @@ TEST_F(VaultBoardTest, APasswordTheLockedKeyringKeptIsRemovedOnceItOpens)
     EXPECT_EQ(secrets->load(otherAccount.key(other.id)), u"pw-other"_s);
     EXPECT_TRUE(defaults->text(VaultPasswordStore::pendingRemovalsKey()).value_or(QString()).contains(ids::lower(other.id)));
     EXPECT_FALSE(defaults->text(VaultPasswordStore::pendingRemovalsKey()).value_or(QString()).contains(ids::lower(a.id)));
+}
+
+TEST_F(VaultBoardTest, TheBoardsOwnNoticesAreInThePersonsLanguage)
+{
+    struct Case {
+        QString language;
+        QString notice;
+    };
+    const Case cases[] = {
+        {u"de"_s, u"Aktiviere die Kostenverfolgung, bevor du eine Tresor-Verlängerung als bezahlt markierst."_s},
+        {u"ru"_s, u"Включите учёт расходов, прежде чем отмечать продление оплаченным."_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language.toStdString());
+        const YVaultRecord unlinked = vaultRecord(u"u"_s);
+        auto board = makeBoard();
+        board->setLanguageCode(c.language);
+        answerLoad({unlinked});
+        board->reload();
+        board->markRenewalPaid(unlinked.id);
+        EXPECT_EQ(board->costTrackingMessage(), c.notice);
+    }
 }
 
 TEST_F(VaultBoardTest, MarkPaid)

@@ -166,7 +166,7 @@ TEST_F(VaultDisplayTest, FriendlyErrors)
         {u" \n"_s, u"Vault action failed. Try again."_s},
     };
     for (const auto& [message, sentence] : cases)
-        EXPECT_EQ(vault::friendlyVaultError(message), sentence) << message.toStdString();
+        EXPECT_EQ(vault::friendlyVaultError(message, u"en"_s), sentence) << message.toStdString();
 }
 
 YImportRowReport importRow(qint64 row, const QStringList& errors, const QStringList& warnings = {})
@@ -211,13 +211,56 @@ TEST_F(VaultDisplayTest, DomainImportLines)
         result.applied = c.applied;
         result.rows = c.rows;
         result.summary.importedRows = c.applied ? 2 : 0;
-        EXPECT_EQ(vault::domainImportWarning(result), c.warning);
+        EXPECT_EQ(vault::domainImportWarning(result, u"en"_s), c.warning);
         if (c.applied)
-            EXPECT_EQ(vault::domainImportMessage(result),
+            EXPECT_EQ(vault::domainImportMessage(result, u"en"_s),
                       result.summaryLabel() + u" Domain imports create Vault domain records only."_s);
         else
-            EXPECT_EQ(vault::domainImportMessage(result), std::nullopt);
+            EXPECT_EQ(vault::domainImportMessage(result, u"en"_s), std::nullopt);
     }
+}
+
+TEST_F(VaultDisplayTest, ErrorsAndImportLinesAreInThePersonsLanguage)
+{
+    YImportApplyResult refused;
+    refused.rows = {importRow(4, {u"Name is required."_s})};
+    YImportApplyResult manyFailed;
+    manyFailed.applied = true;
+    for (qint64 row = 1; row <= vault::kDomainImportRowsNamed + 3; ++row)
+        manyFailed.rows.append(importRow(row, {u"Bad."_s}));
+    const auto warningTail = [](const std::optional<QString>& warning) {
+        return warning ? warning->section(u". "_s, -1) : QString();
+    };
+    struct Case {
+        const char* language;
+        QString shown;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"de", vault::friendlyVaultError(u"HTTP 403 forbidden"_s, u"de"_s), u"Deine Projektrolle umfasst den Tresor nicht."_s},
+        {"ru", vault::friendlyVaultError(u"HTTP 403 forbidden"_s, u"ru"_s), u"Ваша роль в проекте не включает хранилище."_s},
+        {"de", vault::friendlyVaultError(u" "_s, u"de"_s), u"Tresoraktion fehlgeschlagen. Versuche es erneut."_s},
+        {"ru", vault::friendlyVaultError(u" "_s, u"ru"_s), u"Действие с хранилищем не удалось. Повторите попытку."_s},
+        // What the backend said stays as it said it.
+        {"ru", vault::friendlyVaultError(u"Record not found."_s, u"ru"_s), u"Record not found."_s},
+        {"de", vault::latin1ImportNote(u"de"_s), u"Die Datei ist nicht UTF-8 und wurde als Latin-1 gelesen."_s},
+        {"ru", vault::latin1ImportNote(u"ru"_s), u"Файл не в кодировке UTF-8 и был прочитан как Latin-1."_s},
+        {"de", vault::domainImportWarning(refused, u"de"_s).value_or(QString()),
+         u"Es wurden keine Domain-Zeilen importiert. Zeile 4: Name is required."_s},
+        {"ru", vault::domainImportWarning(refused, u"ru"_s).value_or(QString()),
+         u"Ни одна строка доменов не импортирована. Строка 4: Name is required."_s},
+        {"de", warningTail(vault::domainImportWarning(manyFailed, u"de"_s)), u"3 weitere Zeilen haben Fehler."_s},
+        // Three takes Russian's "few" form.
+        {"ru", warningTail(vault::domainImportWarning(manyFailed, u"ru"_s)), u"Ещё 3 строки содержат ошибки."_s},
+        {"ru", vault::domainImportWarning(manyFailed, u"ru"_s).value_or(QString()).section(u'.', 0, 0),
+         u"Некоторые строки доменов нужно исправить"_s},
+        {"de", vault::domainImportMessage(manyFailed, u"de"_s).value_or(QString()).section(u". "_s, -1),
+         u"Beim Domain-Import entstehen nur Domain-Einträge im Tresor."_s},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.shown, c.expected) << c.language;
+    for (const QString& language : {u"de"_s, u"ru"_s})
+        EXPECT_NE(vault::passwordLeftInKeyringMessage(language), vault::passwordLeftInKeyringMessage(u"en"_s));
 }
 
 TEST_F(VaultDisplayTest, PaymentDueDateAndOccurrenceChoice)

@@ -12,7 +12,8 @@ YSurface {
     required property documentsMetricCard card
     readonly property color tint: YTheme[root.card.tint]
     readonly property string detail: {
-        let text = Loc.t(root.card.detail);
+        // Looked up by the board rows already, in the form its count takes.
+        let text = root.card.detail;
         const args = root.card.detailArguments;
         for (let i = 0; i < args.length; ++i)
             text = text.replace("%" + (i + 1), args[i]);
