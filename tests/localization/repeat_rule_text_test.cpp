@@ -15,13 +15,13 @@ using Weekday = RecurrenceSpec::Weekday;
 RecurrenceSpec rule(Frequency frequency, qint64 interval, RecurrenceSpec::WeekdaySet days = {},
                     std::optional<int> monthDay = std::nullopt, std::optional<int> month = std::nullopt)
 {
-    RecurrenceSpec spec;
-    spec.frequency = frequency;
-    spec.interval = interval;
-    spec.weekdays = days;
-    spec.monthDay = monthDay;
-    spec.month = month;
-    return spec;
+    RecurrenceSpec rule;
+    rule.frequency = frequency;
+    rule.interval = interval;
+    rule.weekdays = days;
+    rule.monthDay = monthDay;
+    rule.month = month;
+    return rule;
 }
 
 struct RuleCase {
