@@ -22,6 +22,7 @@
 // The counters say how many items the search read and how many its catalogue keeps.
 
 #include "bench_ratios.h"
+#include "raw_rows.h"
 #include "task_csv_text.h"
 
 #include "app/toolbar_search.h"
@@ -118,22 +119,7 @@ void RawTaskRows(benchmark::State& state)
     Account& account = accountOf(int(state.range(0)));
     qint64 rows = 0;
     for (auto _ : state) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(account.raw, "SELECT * FROM \"LocalTaskRecord\"", -1, &statement, nullptr);
-        rows = 0;
-        qint64 sink = 0;
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            ++rows;
-            const int columns = sqlite3_column_count(statement);
-            for (int c = 0; c < columns; ++c) {
-                if (sqlite3_column_type(statement, c) == SQLITE_INTEGER)
-                    sink += sqlite3_column_int64(statement, c);
-                else
-                    sink += sqlite3_column_bytes(statement, c) + (sqlite3_column_text(statement, c) != nullptr);
-            }
-        }
-        sqlite3_finalize(statement);
-        benchmark::DoNotOptimize(sink);
+        rows = yorvane::bench::readEveryColumn(account.raw, "SELECT * FROM \"LocalTaskRecord\"");
     }
     state.counters["rows"] = double(rows);
 }

@@ -14,6 +14,8 @@
 #include "store/local/local_project_data_store.h"
 #include "store/local/local_records.h"
 
+#include "raw_rows.h"
+
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
@@ -137,24 +139,7 @@ Fixture& fixture(int projects)
 // Every column of every task row of the projects, read as SQLite hands them out; the number of rows.
 qint64 readRawTaskRows(sqlite3* raw)
 {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(raw, "SELECT * FROM \"LocalTaskRecord\" WHERE \"projectId\" IS NOT NULL", -1, &statement,
-                       nullptr);
-    qint64 rows = 0;
-    qint64 sink = 0;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        ++rows;
-        const int columns = sqlite3_column_count(statement);
-        for (int c = 0; c < columns; ++c) {
-            if (sqlite3_column_type(statement, c) == SQLITE_INTEGER)
-                sink += sqlite3_column_int64(statement, c);
-            else
-                sink += sqlite3_column_bytes(statement, c) + (sqlite3_column_text(statement, c) != nullptr);
-        }
-    }
-    sqlite3_finalize(statement);
-    benchmark::DoNotOptimize(sink);
-    return rows;
+    return yorvane::bench::readEveryColumn(raw, "SELECT * FROM \"LocalTaskRecord\" WHERE \"projectId\" IS NOT NULL");
 }
 
 void BM_RawTaskRows(benchmark::State& state)
