@@ -20,7 +20,7 @@ std::optional<ProjectTransferResult> LocalProjectToCloudImportResponseDTO::toRes
     std::optional<YProject> converted = project.toModel();
     if (!converted)
         return std::nullopt;
-    return ProjectTransferResult{std::move(*converted), categoryIdMap, report};
+    return ProjectTransferResult{std::move(*converted), categoryIdMap, report, {}};
 }
 
 } // namespace yorvane

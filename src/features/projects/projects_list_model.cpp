@@ -4,7 +4,9 @@
 #include "core/file_io.h"
 #include "features/kit/chosen_file.h"
 #include "features/kit/view_ids.h"
+#include "features/projects/project_move_texts.h"
 #include "features/projects/project_tab.h"
+#include "localization/app_localization.h"
 
 #include <atomic>
 #include <utility>
@@ -26,22 +28,6 @@ bool keptBy(const QString& filter, const YProject& project)
 }
 
 } // namespace
-
-QString ProjectsListModel::cannotMoveToCloudMessage()
-{
-    return QStringLiteral("This build cannot move local projects to cloud.");
-}
-
-QString ProjectsListModel::cannotMoveToLocalMessage()
-{
-    return QStringLiteral("This build cannot move cloud projects to local.");
-}
-
-QString ProjectsListModel::remappedCategoriesNotice(qsizetype count)
-{
-    return QString::number(count) + (count == 1 ? QStringLiteral(" category id") : QStringLiteral(" category ids"))
-           + QStringLiteral(" remapped during cloud import.");
-}
 
 ProjectsListModel::ProjectsListModel(QObject* parent)
     : QObject(parent)
@@ -164,6 +150,14 @@ void ProjectsListModel::setMoveMessage(const std::optional<QString>& message, co
     moveMessage_ = message;
     moveMessageProjectId_ = about;
     Q_EMIT moveMessageChanged();
+}
+
+void ProjectsListModel::setLanguageCode(const QString& code)
+{
+    if (code == languageCode_)
+        return;
+    languageCode_ = code;
+    Q_EMIT languageCodeChanged();
 }
 
 void ProjectsListModel::dismissMoveMessage() { setMoveMessage(std::nullopt, std::nullopt); }
@@ -448,13 +442,12 @@ void ProjectsListModel::transferLocalToCloud(const YProject& project)
     if (project.mode != ProjectMode::local)
         return;
     if (!canSyncProjects()) {
-        setMoveMessage(cannotMoveToCloudMessage(), project.id);
+        setMoveMessage(project_move::cannotMoveToCloud(languageCode_), project.id);
         return;
     }
-    move(project, [syncing = syncing_, id = project.id] {
-        ProjectTransferResult result = syncing->transferLocalProjectToCloud(id);
-        const qsizetype remapped = result.report.remapped.categories.size();
-        return std::pair{result.project, remapped > 0 ? std::optional(remappedCategoriesNotice(remapped)) : std::nullopt};
+    move(project, [syncing = syncing_, id = project.id, language = languageCode_] {
+        const ProjectTransferResult result = syncing->transferLocalProjectToCloud(id);
+        return std::pair{result.project, project_move::toCloudNotice(result, language)};
     });
 }
 
@@ -463,13 +456,12 @@ void ProjectsListModel::transferCloudToLocal(const YProject& project)
     if (project.mode != ProjectMode::cloud)
         return;
     if (!canSyncProjects()) {
-        setMoveMessage(cannotMoveToLocalMessage(), project.id);
+        setMoveMessage(project_move::cannotMoveToThisComputer(languageCode_), project.id);
         return;
     }
-    move(project, [syncing = syncing_, id = project.id] {
-        CloudProjectToLocalResult result = syncing->transferCloudProjectToLocal(id);
-        return std::pair{result.project, result.warnings.isEmpty() ? std::nullopt
-                                                                    : std::optional(result.warnings.join(u' '))};
+    move(project, [syncing = syncing_, id = project.id, language = languageCode_] {
+        const CloudProjectToLocalResult result = syncing->transferCloudProjectToLocal(id);
+        return std::pair{result.project, project_move::toThisComputerNotice(result, language)};
     });
 }
 
@@ -480,7 +472,15 @@ void ProjectsListModel::move(const YProject& project,
         return;
     setBusyProjectId(project.id);
     runAsync(
-        this, std::move(work),
+        this,
+        [work = std::move(work), language = languageCode_] {
+            try {
+                return work();
+            } catch (const ProjectMoveError& stopped) {
+                // The store says why as values; the person reads it in their language.
+                throw Error(project_move::stopSentence(stopped.stop(), language));
+            }
+        },
         [this, id = project.id](std::pair<YProject, std::optional<QString>> moved) {
             setMoveMessage(moved.second, moved.first.id);
             setSelectedProjectId(moved.first.id);
@@ -491,7 +491,7 @@ void ProjectsListModel::move(const YProject& project,
         },
         [this, id = project.id](const QString& message) {
             endAction(id);
-            setMoveMessage(projectActionMessage(message), id);
+            setMoveMessage(AppLocalization::localized(projectActionMessage(message), languageCode_), id);
             setBusyProjectId(std::nullopt);
         });
 }

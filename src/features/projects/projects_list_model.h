@@ -67,6 +67,8 @@ class ProjectsListModel : public QObject {
     // ProjectListEntry rows of the projects the filter keeps, in list order, with their progress.
     Q_PROPERTY(QAbstractListModel* shownProjects READ shownProjectRows CONSTANT)
     Q_PROPERTY(bool canSyncProjects READ canSyncProjects NOTIFY storeChanged)
+    // The language the notices of moves are worded in.
+    Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY languageCodeChanged)
 
 public:
     struct Stores {
@@ -74,11 +76,6 @@ public:
         std::shared_ptr<TaskStore> tasks;
         std::shared_ptr<ProjectSyncing> syncing;
     };
-
-    static QString cannotMoveToCloudMessage();
-    static QString cannotMoveToLocalMessage();
-    // The notice of a move to the cloud that gave task categories new ids.
-    static QString remappedCategoriesNotice(qsizetype count);
 
     explicit ProjectsListModel(QObject* parent = nullptr);
     explicit ProjectsListModel(Stores stores, QObject* parent = nullptr);
@@ -102,6 +99,8 @@ public:
     const QSet<QUuid>& pendingProjectIds() const { return pending_.ids(); }
     bool isCreating() const { return creating_; }
     bool canSyncProjects() const { return syncing_ && syncing_->movesAvailable(); }
+    const QString& languageCode() const { return languageCode_; }
+    void setLanguageCode(const QString& code);
 
     // ---- Actions ----
 
@@ -171,6 +170,7 @@ Q_SIGNALS:
     void busyProjectIdChanged();
     void errorMessageChanged();
     void moveMessageChanged();
+    void languageCodeChanged();
     void listFilterChanged();
 
 private:
@@ -210,6 +210,7 @@ private:
     std::optional<QUuid> busyProjectId_;
     std::optional<QString> errorMessage_;
     std::optional<QString> moveMessage_;
+    QString languageCode_ = QStringLiteral("en");
     std::optional<QUuid> moveMessageProjectId_;
     BusyIds pending_;
     bool creating_ = false;

@@ -1,6 +1,6 @@
 #include "store/hybrid/hybrid_project_data_store.h"
 
-#include "store/hybrid/project_move_error.h"
+#include "store/project_move_error.h"
 
 #include <QHash>
 #include <QLoggingCategory>
@@ -46,24 +46,45 @@ ProjectExtras readExtras(ProjectDataStore& source, const QUuid& projectId)
     return {source.listRoadmapItems(projectId), source.listDocuments(DocumentContext::project(projectId)).documents};
 }
 
+// Where the project still is while a move stops, for the log's account and for the screen.
+struct Stayed {
+    ProjectMoveStop::Place place;
+    QString sentence;
+};
+
+ProjectMoveError stopAt(const Stayed& stayed, ProjectMoveStop::Step step, const QString& account,
+                         const QString& reason, ProjectMoveStop stop = {})
+{
+    stop.place = stayed.place;
+    stop.step = step;
+    stop.reason = reason;
+    return ProjectMoveError(account, std::move(stop));
+}
+
 // Copies the roadmap items and documents into the project `projectId` of `target`. Throws ProjectMoveError
 // with `stayed` (where the project still is) and what did not arrive.
 void copyExtras(const ProjectExtras& extras, ProjectDataStore& source, ProjectDataStore& target,
-                const QUuid& projectId, const QString& stayed)
+                const QUuid& projectId, const Stayed& stayed)
 {
     try {
         for (const YRoadmapItem& item : extras.roadmapItems)
             target.createRoadmapItem(roadmapBody(item, projectId));
     } catch (const std::exception& error) {
-        throw ProjectMoveError(u"%1 Its roadmap did not move. %2"_s.arg(stayed, messageOf(error)));
+        const QString reason = messageOf(error);
+        throw stopAt(stayed, ProjectMoveStop::Step::roadmap,
+                      u"%1 Its roadmap did not move. %2"_s.arg(stayed.sentence, reason), reason);
     }
     for (const YDocument& document : extras.documents) {
         try {
             target.uploadDocument(document.id, DocumentContext::project(projectId), document.name, document.mimeType,
                                   source.downloadDocument(document.id));
         } catch (const std::exception& error) {
-            throw ProjectMoveError(
-                u"%1 The document “%2” did not move. %3"_s.arg(stayed, document.name, messageOf(error)));
+            const QString reason = messageOf(error);
+            ProjectMoveStop stop;
+            stop.documentName = document.name;
+            throw stopAt(stayed, ProjectMoveStop::Step::document,
+                          u"%1 The document “%2” did not move. %3"_s.arg(stayed.sentence, document.name, reason),
+                          reason, stop);
         }
     }
 }
@@ -83,8 +104,9 @@ void attachAssignees(QList<YTask>& exported, const QList<YTask>& listed)
 
 // What did not arrive, kind by kind: the records sent that the receiving side's report neither created nor,
 // for task categories and companies, found there already. "2 of 5 tasks", in the order of the report.
-QStringList notArrived(const LocalProjectExportSnapshot& sent, const ProjectTransferReport& report)
+QList<ProjectMoveStop::Missing> notArrived(const LocalProjectExportSnapshot& sent, const ProjectTransferReport& report)
 {
+    using R = ProjectMoveStop::Records;
     qsizetype checklistItems = 0;
     qsizetype completions = 0;
     for (const YTask& task : sent.tasks) {
@@ -95,39 +117,79 @@ QStringList notArrived(const LocalProjectExportSnapshot& sent, const ProjectTran
     const struct {
         qsizetype sent;
         qint64 arrived;
-        const char16_t* what;
+        R records;
     } kinds[] = {
-        {sent.categories.size(), created.categories + report.reused.categories, u"task categories"},
-        {sent.tasks.size(), created.tasks, u"tasks"},
-        {checklistItems, created.checklistItems, u"checklist items"},
-        {completions, created.taskCompletions, u"task completions"},
-        {sent.notes.size(), created.notes, u"notes"},
-        {sent.financeRecords.size(), created.financeRecords, u"finance records"},
-        {sent.subscriptions.size(), created.subscriptions, u"subscriptions"},
-        {sent.subscriptionPrices.size(), created.subscriptionPrices, u"subscription prices"},
-        {sent.subscriptionPaymentOccurrences.size(), created.subscriptionPaymentOccurrences,
-         u"subscription payments"},
-        {sent.companies.size(), created.companies + report.reused.companies.value_or(0), u"companies"},
-        {sent.projectCompanies.size(), created.projectCompanies, u"company links"},
-        {sent.vaultRecords.size(), created.vaultRecords, u"vault records"},
+        {sent.categories.size(), created.categories + report.reused.categories, R::taskCategories},
+        {sent.tasks.size(), created.tasks, R::tasks},
+        {checklistItems, created.checklistItems, R::checklistItems},
+        {completions, created.taskCompletions, R::taskCompletions},
+        {sent.notes.size(), created.notes, R::notes},
+        {sent.financeRecords.size(), created.financeRecords, R::financeRecords},
+        {sent.subscriptions.size(), created.subscriptions, R::subscriptions},
+        {sent.subscriptionPrices.size(), created.subscriptionPrices, R::subscriptionPrices},
+        {sent.subscriptionPaymentOccurrences.size(), created.subscriptionPaymentOccurrences, R::subscriptionPayments},
+        {sent.companies.size(), created.companies + report.reused.companies.value_or(0), R::companies},
+        {sent.projectCompanies.size(), created.projectCompanies, R::companyLinks},
+        {sent.vaultRecords.size(), created.vaultRecords, R::vaultRecords},
     };
-    QStringList missing;
+    QList<ProjectMoveStop::Missing> missing;
     for (const auto& kind : kinds) {
-        if (kind.arrived < kind.sent) {
-            const QString what = QString::fromUtf16(kind.what);
-            missing.append(u"%1 of %2 %3"_s.arg(kind.sent - kind.arrived).arg(kind.sent).arg(what));
-        }
+        if (kind.arrived < kind.sent)
+            missing.append({kind.records, kind.sent - kind.arrived, kind.sent});
     }
     return missing;
 }
 
-QString conflictSummary(const ProjectTransferReport& report)
+// "2 of 5 tasks, 1 of 3 notes", for the log's account.
+QString missingAccount(const QList<ProjectMoveStop::Missing>& missing)
 {
-    QString text = report.conflicts.size() == 1 ? u"1 record clashed with one already there."_s
-                                                 : u"%1 records clashed with ones already there."_s.arg(report.conflicts.size());
-    if (!report.conflicts.first().message.isEmpty())
-        text += u" "_s + report.conflicts.first().message;
-    return text;
+    using R = ProjectMoveStop::Records;
+    const auto noun = [](R records) {
+        switch (records) {
+        case R::taskCategories: return u"task categories"_s;
+        case R::tasks: return u"tasks"_s;
+        case R::checklistItems: return u"checklist items"_s;
+        case R::taskCompletions: return u"task completions"_s;
+        case R::notes: return u"notes"_s;
+        case R::financeRecords: return u"finance records"_s;
+        case R::subscriptions: return u"subscriptions"_s;
+        case R::subscriptionPrices: return u"subscription prices"_s;
+        case R::subscriptionPayments: return u"subscription payments"_s;
+        case R::companies: return u"companies"_s;
+        case R::companyLinks: return u"company links"_s;
+        case R::vaultRecords: return u"vault records"_s;
+        }
+        return QString();
+    };
+    QStringList parts;
+    for (const ProjectMoveStop::Missing& kind : missing)
+        parts.append(u"%1 of %2 %3"_s.arg(kind.missing).arg(kind.sent).arg(noun(kind.records)));
+    return parts.join(u", "_s);
+}
+
+// The move stopped because records clashed with ones the receiving side holds.
+ProjectMoveError clashed(const Stayed& stayed, const ProjectTransferReport& report)
+{
+    ProjectMoveStop stop;
+    stop.conflicts = report.conflicts.size();
+    stop.firstConflict = report.conflicts.first().message;
+    QString account = report.conflicts.size() == 1
+                          ? u"1 record clashed with one already there."_s
+                          : u"%1 records clashed with ones already there."_s.arg(report.conflicts.size());
+    if (!stop.firstConflict.isEmpty())
+        account += u" "_s + stop.firstConflict;
+    return stopAt(stayed, ProjectMoveStop::Step::conflicts, u"%1 %2"_s.arg(stayed.sentence, account), {}, stop);
+}
+
+ProjectMoveError notEverythingArrived(const Stayed& stayed, const QList<ProjectMoveStop::Missing>& missing)
+{
+    ProjectMoveStop stop;
+    stop.missing = missing;
+    const QString where = stayed.place == ProjectMoveStop::Place::thisComputer ? u"in the cloud"_s
+                                                                               : u"on this computer"_s;
+    return stopAt(stayed, ProjectMoveStop::Step::notArrived,
+                   u"%1 Not everything arrived %2: %3."_s.arg(stayed.sentence, where, missingAccount(missing)), {},
+                   stop);
 }
 
 // Removes the copy a stopped move to the cloud made there, then throws `stopped`, or says that the copy stayed.
@@ -137,9 +199,12 @@ QString conflictSummary(const ProjectTransferReport& report)
         cloud.store().deleteProject(cloudId);
     } catch (const std::exception& error) {
         qCWarning(lcProjectMoves) << "The cloud copy of a project whose move stopped could not be removed.";
+        ProjectMoveStop stop = stopped.stop();
+        stop.cloudCopyLeft = messageOf(error);
         throw ProjectMoveError(
             u"%1 Its partial copy in the cloud could not be removed, so moving it again may be refused. %2"_s.arg(
-                stopped.message(), messageOf(error)));
+                stopped.message(), *stop.cloudCopyLeft),
+            stop);
     }
     throw stopped;
 }
@@ -160,21 +225,22 @@ ProjectTransferResult HybridProjectDataStore::transferLocalProjectToCloud(const 
     const ProjectExtras extras = readExtras(localStore, id);
     const QList<YLocalFolder> folders = localStore.listLocalFolders(DocumentContext::project(id));
 
-    const QString stayed = u"The project is still on this computer."_s;
+    const Stayed stayed{ProjectMoveStop::Place::thisComputer, u"The project is still on this computer."_s};
     ProjectTransferResult result;
     try {
         result = cloud.importLocalProject(snapshot);
     } catch (const std::exception& error) {
-        throw ProjectMoveError(u"%1 The cloud did not take it. %2"_s.arg(stayed, messageOf(error)));
+        const QString reason = messageOf(error);
+        throw stopAt(stayed, ProjectMoveStop::Step::refusedByCloud,
+                      u"%1 The cloud did not take it. %2"_s.arg(stayed.sentence, reason), reason);
     }
     // From here the cloud holds a copy. A move that stops takes it away again: left there, it would sit hidden
     // behind the project on this computer, and the backend would refuse every later move of the same id.
     try {
         if (!result.report.conflicts.isEmpty())
-            throw ProjectMoveError(u"%1 %2"_s.arg(stayed, conflictSummary(result.report)));
-        if (const QStringList missing = notArrived(snapshot, result.report); !missing.isEmpty())
-            throw ProjectMoveError(
-                u"%1 Not everything arrived in the cloud: %2."_s.arg(stayed, missing.join(u", "_s)));
+            throw clashed(stayed, result.report);
+        if (const QList<ProjectMoveStop::Missing> missing = notArrived(snapshot, result.report); !missing.isEmpty())
+            throw notEverythingArrived(stayed, missing);
         copyExtras(extras, localStore, cloud.store(), result.project.id, stayed);
     } catch (const ProjectMoveError& stopped) {
         discardCloudCopy(cloud, result.project.id, stopped);
@@ -185,17 +251,20 @@ ProjectTransferResult HybridProjectDataStore::transferLocalProjectToCloud(const 
     } catch (const std::exception& error) {
         // The removal is all or nothing, but the cloud copy goes only while the one here is found whole: the
         // project must never end up in neither place.
+        const QString reason = messageOf(error);
         if (!local->contains(RoutedRecord::project, id))
-            throw ProjectMoveError(
-                u"The project is in the cloud now, but its copy on this computer could not be removed. %1"_s.arg(
-                    messageOf(error)));
+            throw stopAt(
+                {ProjectMoveStop::Place::movedToCloud, {}}, ProjectMoveStop::Step::notRemovedHere,
+                u"The project is in the cloud now, but its copy on this computer could not be removed. %1"_s.arg(reason),
+                reason);
         discardCloudCopy(cloud, result.project.id,
-                         ProjectMoveError(u"%1 It could not be removed from here. %2"_s.arg(stayed, messageOf(error))));
+                         stopAt(stayed, ProjectMoveStop::Step::notRemovedHere,
+                                 u"%1 It could not be removed from here. %2"_s.arg(stayed.sentence, reason), reason));
     }
     // Linked folders are links to this computer's files, not data: they stay linked to the project here (the
     // local store keeps them when the project leaves), and the person is told so.
     for (const YLocalFolder& folder : folders)
-        result.report.warnings.append(u"The linked folder “%1” stays on this computer."_s.arg(folder.name));
+        result.foldersLeftHere.append(folder.name);
     return result;
 }
 
@@ -215,14 +284,13 @@ CloudProjectToLocalResult HybridProjectDataStore::transferCloudProjectToLocal(co
     attachAssignees(exported.snapshot.tasks, cloud.store().listTasks(TaskListContext::project(id)));
     const LocalProjectImport imported = local->importCloudProjectSnapshot(exported.snapshot);
 
-    const QString stayed = u"The project is still in the cloud."_s;
+    const Stayed stayed{ProjectMoveStop::Place::cloud, u"The project is still in the cloud."_s};
     try {
-        const QStringList missing = notArrived(exported.snapshot, imported.report);
+        const QList<ProjectMoveStop::Missing> missing = notArrived(exported.snapshot, imported.report);
         if (!imported.report.conflicts.isEmpty())
-            throw ProjectMoveError(u"%1 %2"_s.arg(stayed, conflictSummary(imported.report)));
+            throw clashed(stayed, imported.report);
         if (!missing.isEmpty())
-            throw ProjectMoveError(
-                u"%1 Not everything arrived on this computer: %2."_s.arg(stayed, missing.join(u", "_s)));
+            throw notEverythingArrived(stayed, missing);
         copyExtras(extras, cloud.store(), localStore, imported.project.id, stayed);
         // Only now is the copy here whole. Until this commits, a crash leaves a copy the store lists nowhere
         // and removes at its next opening; after it, and before the backend is told, the copy here is whole
@@ -230,7 +298,9 @@ CloudProjectToLocalResult HybridProjectDataStore::transferCloudProjectToLocal(co
         try {
             local->finishCloudProjectImport(imported.project.id);
         } catch (const std::exception& error) {
-            throw ProjectMoveError(u"%1 %2"_s.arg(stayed, messageOf(error)));
+            const QString reason = messageOf(error);
+            throw stopAt(stayed, ProjectMoveStop::Step::notFinishedHere, u"%1 %2"_s.arg(stayed.sentence, reason),
+                          reason);
         }
     } catch (const ProjectMoveError&) {
         // The cloud copy is whole and stays; the partial copy here would only block the next attempt. The
@@ -247,6 +317,7 @@ CloudProjectToLocalResult HybridProjectDataStore::transferCloudProjectToLocal(co
     result.project = imported.project;
     result.report = imported.report;
     result.warnings = exported.warnings + imported.report.warnings;
+    result.losses = imported.losses;
     result.softDelete = cloud.completeCloudToLocalTransfer(id, imported.project.id);
     return result;
 }

@@ -53,40 +53,17 @@ QString bodyWithTitle(const YNote& note)
     return note.body.isEmpty() ? *note.title : *note.title + u"\n\n"_s + note.body;
 }
 
-// "1 note …" or "3 notes …": the sentence for one record or for `count`.
-QString counted(qsizetype count, const QString& one, const QString& several)
+// What the snapshot holds that this store has no place for: assignees (a local project has no team), and the
+// title, pin and category of notes.
+void countNotKept(const LocalProjectExportSnapshot& snapshot, ProjectMoveLosses& losses)
 {
-    return count == 1 ? one : several.arg(count);
-}
-
-// What the snapshot holds that this store has no place for, each kind said once, so that nothing is lost
-// unseen: assignees (a local project has no team), and the title, pin and category of notes.
-QStringList notKept(const LocalProjectExportSnapshot& snapshot)
-{
-    const qsizetype assigned = std::count_if(snapshot.tasks.cbegin(), snapshot.tasks.cend(),
-                                             [](const YTask& task) { return task.assigneeUserId.has_value(); });
-    qsizetype titled = 0;
-    qsizetype pinned = 0;
-    qsizetype filed = 0;
+    losses.tasksWithoutAssignee = std::count_if(snapshot.tasks.cbegin(), snapshot.tasks.cend(),
+                                                [](const YTask& task) { return task.assigneeUserId.has_value(); });
     for (const YNote& note : snapshot.notes) {
-        titled += bodyWithTitle(note) != note.body ? 1 : 0;
-        pinned += note.pinned ? 1 : 0;
-        filed += note.categoryId.has_value() ? 1 : 0;
+        losses.notesBeginningWithTitle += bodyWithTitle(note) != note.body ? 1 : 0;
+        losses.notesNoLongerPinned += note.pinned ? 1 : 0;
+        losses.notesWithoutCategory += note.categoryId.has_value() ? 1 : 0;
     }
-    QStringList warnings;
-    if (assigned > 0)
-        warnings.append(counted(assigned, u"1 task lost its assignee: tasks on this computer have no assignees."_s,
-                                u"%1 tasks lost their assignees: tasks on this computer have no assignees."_s));
-    if (titled > 0)
-        warnings.append(counted(titled, u"1 note now begins with its title: notes on this computer have no titles."_s,
-                                u"%1 notes now begin with their titles: notes on this computer have no titles."_s));
-    if (pinned > 0)
-        warnings.append(counted(pinned, u"1 note is no longer pinned: notes on this computer cannot be pinned."_s,
-                                u"%1 notes are no longer pinned: notes on this computer cannot be pinned."_s));
-    if (filed > 0)
-        warnings.append(counted(filed, u"1 note lost its category: notes on this computer have no categories."_s,
-                                u"%1 notes lost their categories: notes on this computer have no categories."_s));
-    return warnings;
 }
 
 // A record of the project: project scope and the project's id.
@@ -272,6 +249,7 @@ LocalSnapshotImportResult LocalSnapshotImport::write(const LocalProjectExportSna
     const QUuid projectId = snapshot.project.id;
     ProjectTransferReport report;
     report.reused.companies = 0;
+    ProjectMoveLosses losses;
 
     QHash<QUuid, QUuid> categoryIds;
     for (const YTaskCategory& category : snapshot.categories) {
@@ -293,8 +271,7 @@ LocalSnapshotImportResult LocalSnapshotImport::write(const LocalProjectExportSna
         if (local && !local->deletedAt) {
             ++*report.reused.companies;
             if (local->name != company.name)
-                report.warnings.append(u"Company "_s + company.name + u" reused an existing local id with name "_s
-                                       + local->name + u'.');
+                losses.companiesKeptByLocalName.append({company.name, local->name});
             continue;
         }
         // A deleted company with the id is brought back with the snapshot's values: one row per id.
@@ -339,7 +316,7 @@ LocalSnapshotImportResult LocalSnapshotImport::write(const LocalProjectExportSna
                                    note.createdAt, note.updatedAt});
     }
     report.created.notes = snapshot.notes.size();
-    report.warnings.append(notKept(snapshot));
+    countNotKept(snapshot, losses);
 
     for (const YFinanceRecord& record : snapshot.financeRecords)
         ctx.insert(LocalFinanceRecordRecord{record.id, kProject, projectId, wireString(record.type), record.title,
@@ -396,7 +373,7 @@ LocalSnapshotImportResult LocalSnapshotImport::write(const LocalProjectExportSna
     const std::optional<LocalProjectRecord> written = ctx.fetchById<LocalProjectRecord>(projectId);
     if (!written)
         throw LocalProjectStoreError::notFound(u"Imported project"_s);
-    return {LocalRecordMapper::projectModel(*written), report};
+    return {LocalRecordMapper::projectModel(*written), report, losses};
 }
 
 } // namespace yorvane

@@ -5,19 +5,21 @@
 // refusal, before anything is written), then every record is written as the snapshot has it, with its own
 // times. A category id that this store already uses gets a new id (the tasks follow it); a company that is
 // already here is reused rather than written again. The report says both. What this store has no place for
-// is said in the report's warnings, kind by kind: task assignees, and the pins and categories of notes; a
-// note's title is kept as the first line of its text.
+// is counted in the losses, kind by kind: task assignees, and the pins and categories of notes; a note's title
+// is kept as the first line of its text. A reused company that has another name here is named there too.
 
 #include "model/y_project.h"
 #include "store/local/local_store_context.h"
 #include "store/local_project_export_snapshot.h"
 #include "store/project_transfer_report.h"
+#include "store/project_transfer_result.h"
 
 namespace yorvane {
 
 struct LocalSnapshotImportResult {
     YProject project;
     ProjectTransferReport report;
+    ProjectMoveLosses losses;
     bool operator==(const LocalSnapshotImportResult&) const = default;
 };
 

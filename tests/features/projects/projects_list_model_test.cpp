@@ -4,6 +4,7 @@
 #include "projects_fixture.h"
 
 #include "core/ids.h"
+#include "store/project_move_error.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -313,14 +314,14 @@ TEST_F(ProjectActions, MovesSelectTheMovedProjectReloadAndKeepTheirNotice)
         {"one remapped category gives the singular notice", true, 0, true,
          [&](ProjectActions& t) {
              EXPECT_CALL(*t.syncing, transferLocalProjectToCloud(t.active.id))
-                 .WillOnce(Return(ProjectTransferResult{movedToCloud, {}, remapped(1)}));
+                 .WillOnce(Return(ProjectTransferResult{movedToCloud, {}, remapped(1), {}}));
              EXPECT_CALL(*t.projects, listProjects()).WillOnce(Return(QList<YProject>{movedToCloud, t.other}));
          },
          {"Active", "Other"}, movedToCloud.id, "1 category id remapped during cloud import."},
         {"three remapped categories give the plural", true, 0, true,
          [&](ProjectActions& t) {
              EXPECT_CALL(*t.syncing, transferLocalProjectToCloud(_))
-                 .WillOnce(Return(ProjectTransferResult{movedToCloud, {}, remapped(3)}));
+                 .WillOnce(Return(ProjectTransferResult{movedToCloud, {}, remapped(3), {}}));
              EXPECT_CALL(*t.projects, listProjects()).WillOnce(Return(QList<YProject>{movedToCloud}));
          },
          {"Active"}, movedToCloud.id, "3 category ids remapped during cloud import."},
@@ -386,6 +387,93 @@ TEST_F(ProjectActions, MovesSelectTheMovedProjectReloadAndKeepTheirNotice)
     }
 }
 
+// A move's notice and the reason it stopped read whole in the person's language; names and what the backend
+// sent stay as they came.
+TEST_F(ProjectActions, MoveNoticesAndRefusalsAreInThePersonsLanguage)
+{
+    const YProject movedToCloud = P("Active");
+    const YProject movedHome = P("Other").local();
+    ProjectMoveStop notArrived;
+    notArrived.place = ProjectMoveStop::Place::cloud;
+    notArrived.step = ProjectMoveStop::Step::notArrived;
+    notArrived.missing = {{ProjectMoveStop::Records::tasks, 2, 5}, {ProjectMoveStop::Records::notes, 1, 3}};
+    ProjectMoveStop roadmap;
+    roadmap.step = ProjectMoveStop::Step::roadmap;
+    roadmap.cloudCopyLeft = QString();
+    ProjectMoveStop clashed;
+    clashed.step = ProjectMoveStop::Step::conflicts;
+    clashed.conflicts = 3;
+    clashed.firstConflict = QStringLiteral("Task 7f3a exists.");
+    CloudProjectToLocalResult home;
+    home.project = movedHome;
+    home.losses.tasksWithoutAssignee = 3;
+    home.losses.notesNoLongerPinned = 1;
+    home.losses.companiesKeptByLocalName = {{QStringLiteral("Acme"), QStringLiteral("ACME Ltd")}};
+    ProjectTransferResult toCloud{movedToCloud, {}, remapped(3), {QStringLiteral("Rechnungen")}};
+
+    const struct {
+        const char* language;
+        int projectIndex; // 0 moves to the cloud, 1 home
+        bool canMove;
+        std::function<void(ProjectActions&)> expect;
+        QString expectedMessage;
+    } cases[] = {
+        {"de", 0, false, [](ProjectActions&) {}, QStringLiteral("Diese Version kann lokale Projekte nicht in die Cloud verschieben.")},
+        {"ru", 1, false, [](ProjectActions&) {}, QStringLiteral("Эта сборка не может переносить облачные проекты на компьютер.")},
+        {"ru", 0, true,
+         [&](ProjectActions& t) {
+             EXPECT_CALL(*t.syncing, transferLocalProjectToCloud(_)).WillOnce(Return(toCloud));
+             EXPECT_CALL(*t.projects, listProjects()).WillOnce(Return(QList<YProject>{movedToCloud, t.other}));
+         },
+         QStringLiteral("3 идентификатора категорий переназначены при импорте в облако. "
+                        "Связанная папка «Rechnungen» остаётся на этом компьютере.")},
+        {"de", 1, true,
+         [&](ProjectActions& t) {
+             EXPECT_CALL(*t.syncing, transferCloudProjectToLocal(_)).WillOnce(Return(home));
+             EXPECT_CALL(*t.projects, listProjects()).WillOnce(Return(QList<YProject>{t.active, movedHome}));
+         },
+         QStringLiteral("3 Aufgaben haben ihre Zuständigkeit verloren: Aufgaben auf diesem Computer haben keine "
+                        "Zuständigen. 1 Notiz ist nicht mehr angeheftet: Notizen auf diesem Computer können nicht "
+                        "angeheftet werden. Das Unternehmen „Acme“ ist auf diesem Computer bereits als „ACME Ltd“ "
+                        "vorhanden und behält diesen Namen.")},
+        {"ru", 1, true,
+         [&](ProjectActions& t) {
+             EXPECT_CALL(*t.syncing, transferCloudProjectToLocal(_))
+                 .WillOnce(Throw(ProjectMoveError(QStringLiteral("log"), notArrived)));
+         },
+         QStringLiteral("Проект по-прежнему в облаке. На этот компьютер пришло не всё: задачи: 2 из 5, заметки: 1 из 3.")},
+        {"de", 0, true,
+         [&](ProjectActions& t) {
+             EXPECT_CALL(*t.syncing, transferLocalProjectToCloud(_))
+                 .WillOnce(Throw(ProjectMoveError(QStringLiteral("log"), roadmap)));
+         },
+         QStringLiteral("Das Projekt ist noch auf diesem Computer. Seine Roadmap wurde nicht verschoben. Seine "
+                        "unvollständige Kopie in der Cloud konnte nicht entfernt werden, daher wird ein erneutes "
+                        "Verschieben womöglich abgelehnt.")},
+        // The clash the backend named stays in its words.
+        {"ru", 0, true,
+         [&](ProjectActions& t) {
+             EXPECT_CALL(*t.syncing, transferLocalProjectToCloud(_))
+                 .WillOnce(Throw(ProjectMoveError(QStringLiteral("log"), clashed)));
+         },
+         QStringLiteral("Проект по-прежнему на этом компьютере. 3 записи конфликтуют с уже существующими. Task 7f3a exists.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        loaded({active, other, shelved}, c.canMove);
+        model->setLanguageCode(QString::fromLatin1(c.language));
+        c.expect(*this);
+        const YProject project = model->projects().at(c.projectIndex);
+        if (c.projectIndex == 0)
+            model->transferLocalToCloud(project);
+        else
+            model->transferCloudToLocal(project);
+        EXPECT_EQ(model->moveMessage().value_or(QString()), c.expectedMessage);
+        ::testing::Mock::VerifyAndClearExpectations(projects.get());
+        ::testing::Mock::VerifyAndClearExpectations(syncing.get());
+    }
+}
+
 TEST_F(ProjectActions, AClickRepeatedWhileTheActionRunsIsDropped)
 {
     // Each store call clicks once more while it is still running; the second click must not reach the store.
@@ -427,7 +515,7 @@ TEST_F(ProjectActions, AClickRepeatedWhileTheActionRunsIsDropped)
          [](ProjectActions& t) {
              EXPECT_CALL(*t.syncing, transferLocalProjectToCloud(_)).WillOnce([&t](const QUuid&) {
                  t.model->transferLocalToCloud(t.active);
-                 return ProjectTransferResult{P("Active"), {}, {}};
+                 return ProjectTransferResult{P("Active"), {}, {}, {}};
              });
              EXPECT_CALL(*t.projects, listProjects()).WillOnce(Return(QList<YProject>{}));
          },

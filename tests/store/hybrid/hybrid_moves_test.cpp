@@ -1,5 +1,7 @@
 #include "hybrid_fixture.h"
 
+#include "store/project_move_error.h"
+
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -46,6 +48,7 @@ protected:
         local().imported.project.id = kCloudProject;
         local().imported.report.created.tasks = 2;
         local().imported.report.warnings = {u"Two categories were merged."_s};
+        local().imported.losses.notesNoLongerPinned = 1;
         cloudSide->receipt.cloudProjectId = kCloudProject;
     }
 
@@ -69,7 +72,7 @@ TEST_F(HybridMovesTest, movingToTheCloudTakesEverythingAndThenDeletesTheLocalCop
     EXPECT_EQ(cloud().calls(), (QStringList{u"importLocalProject"_s, u"createRoadmapItem"_s, u"uploadDocument"_s}));
     EXPECT_EQ(local().recorder.calls().last(), u"removeMovedProject"_s);
     EXPECT_EQ(result.project.id, kLocalProject);
-    EXPECT_EQ(result.report.warnings, QStringList{u"The linked folder “Invoices” stays on this computer."_s});
+    EXPECT_EQ(result.foldersLeftHere, QStringList{u"Invoices"_s});
 }
 
 // A move to the cloud that stops keeps the project here; once the cloud has taken it, its copy there is
@@ -116,6 +119,66 @@ TEST_F(HybridMovesTest, aCloudCopyThatCannotBeRemovedIsNamed)
               u"cloud could not be removed, so moving it again may be refused. Step failed."_s);
 }
 
+// What the screen words in the person's language: where the project is, the step that stopped the move and
+// the reasons as they were given.
+TEST_F(HybridMovesTest, aStoppedMoveSaysWhereTheProjectIsAndWhatStoppedItAsValues)
+{
+    using Place = ProjectMoveStop::Place;
+    using Step = ProjectMoveStop::Step;
+    const auto stopOf = [](const std::function<void()>& move) -> std::optional<ProjectMoveStop> {
+        try {
+            move();
+        } catch (const ProjectMoveError& error) {
+            return error.stop();
+        }
+        return std::nullopt;
+    };
+    const auto toCloud = [&] { store->transferLocalProjectToCloud(kLocalProject); };
+    const auto toHere = [&] { store->transferCloudProjectToLocal(kCloudProject); };
+
+    failAt(u"uploadDocument"_s);
+    std::optional<ProjectMoveStop> stop = stopOf(toCloud);
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->place, Place::thisComputer);
+    EXPECT_EQ(stop->step, Step::document);
+    EXPECT_EQ(stop->documentName, u"Contract.pdf"_s);
+    EXPECT_EQ(stop->reason, u"Step failed."_s);
+    EXPECT_EQ(stop->cloudCopyLeft, std::nullopt);
+
+    failAt(u"finishCloudProjectImport"_s);
+    stop = stopOf(toHere);
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->place, Place::cloud);
+    EXPECT_EQ(stop->step, Step::notFinishedHere);
+
+    failAt({});
+    cloud().onCall = [](const QString& called) {
+        if (called == u"createRoadmapItem"_s || called == u"deleteProject"_s)
+            throw Error(called == u"deleteProject"_s ? u"Gone away."_s : u"Step failed."_s);
+    };
+    stop = stopOf(toCloud);
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->step, Step::roadmap);
+    EXPECT_EQ(stop->cloudCopyLeft, u"Gone away."_s);
+
+    failAt({});
+    ProjectTransferReport::Conflict conflict;
+    conflict.message = u"A task with this id exists."_s;
+    cloudSide->importResult.report.conflicts = {conflict, conflict};
+    stop = stopOf(toCloud);
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->step, Step::conflicts);
+    EXPECT_EQ(stop->conflicts, 2);
+    EXPECT_EQ(stop->firstConflict, u"A task with this id exists."_s);
+
+    failAt({});
+    local().imported.report.created.tasks = 1;
+    stop = stopOf(toHere);
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->step, Step::notArrived);
+    EXPECT_EQ(stop->missing, (QList<ProjectMoveStop::Missing>{{ProjectMoveStop::Records::tasks, 1, 2}}));
+}
+
 // The cloud copy goes only while the one here is found: the project never ends up in neither place.
 TEST_F(HybridMovesTest, aRemovalHereThatLeavesNoProjectKeepsTheCloudCopy)
 {
@@ -152,6 +215,7 @@ TEST_F(HybridMovesTest, movingToThisComputerWritesEverythingBeforeTheCloudCopyIs
     EXPECT_EQ(cloud().calls().last(), u"completeCloudToLocalTransfer"_s);
     EXPECT_EQ(result.warnings, (QStringList{u"Note categories stay in the cloud."_s, u"Two categories were merged."_s}));
     EXPECT_EQ(result.report.warnings, QStringList{u"Two categories were merged."_s});
+    EXPECT_EQ(result.losses.notesNoLongerPinned, 1);
     EXPECT_EQ(result.softDelete.cloudProjectId, kCloudProject);
 }
 

@@ -145,7 +145,7 @@ TEST_F(HybridRealMovesTest, aLocalProjectMovesToTheCloudWholeAndItsLinkedFolders
     EXPECT_FALSE(local->contains(RoutedRecord::task, *ids::parse(sent[u"tasks"_s][0][u"id"_s].toString())));
 
     EXPECT_EQ(linkedFolders(id), QStringList{u"Invoices"_s});
-    EXPECT_EQ(result.report.warnings, QStringList{u"The linked folder “Invoices” stays on this computer."_s});
+    EXPECT_EQ(result.foldersLeftHere, QStringList{u"Invoices"_s});
 }
 
 // A cloud project comes here with every record; what this computer has no place for is named before the
@@ -170,12 +170,13 @@ TEST_F(HybridRealMovesTest, aCloudProjectMovesHereAndWhatThisComputerCannotHoldI
     const CloudProjectToLocalResult result = store->transferCloudProjectToLocal(project);
     EXPECT_EQ(result.project.id, project);
     EXPECT_EQ(result.project.mode, ProjectMode::local);
-    EXPECT_EQ(result.warnings,
-              (QStringList{u"Invites stay in the cloud."_s,
-                           u"1 task lost its assignee: tasks on this computer have no assignees."_s,
-                           u"1 note now begins with its title: notes on this computer have no titles."_s,
-                           u"1 note is no longer pinned: notes on this computer cannot be pinned."_s,
-                           u"1 note lost its category: notes on this computer have no categories."_s}));
+    EXPECT_EQ(result.warnings, QStringList{u"Invites stay in the cloud."_s}) << "the backend's, as it sent them";
+    ProjectMoveLosses losses;
+    losses.tasksWithoutAssignee = 1;
+    losses.notesBeginningWithTitle = 1;
+    losses.notesNoLongerPinned = 1;
+    losses.notesWithoutCategory = 1;
+    EXPECT_EQ(result.losses, losses);
     EXPECT_TRUE(result.softDelete.deleted);
     EXPECT_TRUE(transfer.markedDeleted(project));
 

@@ -176,8 +176,9 @@ TEST_F(LocalSnapshotTest, ReusedCompanyWithAnotherNameIsReported)
     seed(target(), LocalCompanyRecord{company_, "company", "ACME Ltd", {}, {}, kBefore, kBefore, {}});
     const LocalSnapshotImportResult imported = target().importCloudProjectSnapshot(exported());
     EXPECT_EQ(imported.report.created.companies, 0);
-    EXPECT_EQ(imported.report.warnings,
-              QStringList({"Company Acme reused an existing local id with name ACME Ltd."}));
+    EXPECT_EQ(imported.losses.companiesKeptByLocalName,
+              (QList<ProjectMoveLosses::RenamedCompany>{{QString("Acme"), QString("ACME Ltd")}}));
+    EXPECT_TRUE(imported.report.warnings.isEmpty());
     EXPECT_EQ(target().listCompanies({}, kP).first().name, QString("ACME Ltd"));
 }
 
@@ -196,7 +197,7 @@ TEST_F(LocalSnapshotTest, ACompanyDeletedHereIsWrittenAgain)
 }
 
 // What a local project has no place for is named, kind by kind, and a note's title is kept in its text.
-TEST_F(LocalSnapshotTest, WhatThisStoreCannotHoldIsNamedInTheWarnings)
+TEST_F(LocalSnapshotTest, WhatThisStoreCannotHoldIsCountedInTheLosses)
 {
     LocalProjectExportSnapshot snapshot = exported();
     for (YTask& task : snapshot.tasks)
@@ -215,11 +216,13 @@ TEST_F(LocalSnapshotTest, WhatThisStoreCannotHoldIsNamedInTheWarnings)
     projectNote->categoryId = QUuid::createUuid();
 
     const LocalSnapshotImportResult imported = target().importCloudProjectSnapshot(snapshot);
-    EXPECT_EQ(imported.report.warnings,
-              QStringList({"2 tasks lost their assignees: tasks on this computer have no assignees.",
-                           "1 note now begins with its title: notes on this computer have no titles.",
-                           "1 note is no longer pinned: notes on this computer cannot be pinned.",
-                           "1 note lost its category: notes on this computer have no categories."}));
+    ProjectMoveLosses expected;
+    expected.tasksWithoutAssignee = 2;
+    expected.notesBeginningWithTitle = 1;
+    expected.notesNoLongerPinned = 1;
+    expected.notesWithoutCategory = 1;
+    EXPECT_EQ(imported.losses, expected);
+    EXPECT_TRUE(imported.report.warnings.isEmpty());
     const QList<YNote> notes = target().listNotes(NoteListContext::project(kP));
     const auto kept = std::find_if(notes.cbegin(), notes.cend(), [&](const YNote& n) { return n.id == noteId; });
     ASSERT_NE(kept, notes.cend());
@@ -243,8 +246,9 @@ TEST_F(LocalSnapshotTest, WhatThisStoreCannotHoldIsNamedInTheWarnings)
     note.pinned = false;
     note.categoryId.reset();
     titleOnly.notes = {note};
-    EXPECT_EQ(target().importCloudProjectSnapshot(titleOnly).report.warnings,
-              QStringList({"1 note now begins with its title: notes on this computer have no titles."}));
+    ProjectMoveLosses titleKept;
+    titleKept.notesBeginningWithTitle = 1;
+    EXPECT_EQ(target().importCloudProjectSnapshot(titleOnly).losses, titleKept);
     EXPECT_EQ(target().listNotes(NoteListContext::project(titleOnly.project.id)).first().body, QString("Plan"));
 }
 

@@ -5,6 +5,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Yorvane.UI
+import Yorvane.Localization
 import Yorvane.Kit
 import Yorvane.Projects
 
@@ -18,7 +19,10 @@ Item {
     // The viewer's company for the share pane; none without one.
     // A ProjectCompanyDirectory; untyped, as the application hands a subclass of its own module.
     property var companyDirectory: null
-    property ProjectsListModel model: ProjectsListModel { store: root.store }
+    property ProjectsListModel model: ProjectsListModel {
+        store: root.store
+        languageCode: Loc.languageCode
+    }
     // Requests of other screens: a project id text and a raw section value; the screen reports each one it
     // applied through navigationTargetIdHandled / navigationTargetTabHandled, and the owner clears it.
     property string navigationTargetId
