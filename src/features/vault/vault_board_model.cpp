@@ -144,8 +144,10 @@ VaultSaveOutcome saveRecordWork(const VaultBoardModel::Stores& stores, const Vau
             }
             stores.vault->updateVaultRecord(recordId, updateBody(draft, link));
         }
+    } catch (const VaultKeyringError& error) {
+        outcome.error = vault::passwordNotSavedMessage(error.reason(), languageCode);
     } catch (const VaultRecordEditorError& error) {
-        // The draft's own refusals are this module's sentences; the keyring's reason inside one stays as given.
+        // The draft's own refusals are this module's sentences.
         outcome.error = AppLocalization::localized(error.message(), languageCode);
     } catch (const Error& error) {
         outcome.error = error.message();

@@ -17,7 +17,8 @@ Q_LOGGING_CATEGORY(lcVaultSecrets, "yorvane.vault.secrets")
 
 [[noreturn]] void failSave(const SecretStoreError& error)
 {
-    throw VaultRecordEditorError(u"Vault password could not be saved to the system keyring: "_s + error.message());
+    throw VaultKeyringError(error.reason(),
+                            u"Vault password could not be saved to the system keyring: "_s + error.message());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/vault/vault_record_draft.h"
 #include "platform/secret_store.h"
 #include "platform/user_defaults.h"
 
@@ -13,6 +14,22 @@
 #include <optional>
 
 namespace yorvane {
+
+// The keyring would not keep a record's password: reason() says why, for the editor to word in the person's
+// language; message() is the English account for logs.
+class VaultKeyringError : public VaultRecordEditorError {
+public:
+    VaultKeyringError(SecretStoreError::Reason reason, QString message)
+        : VaultRecordEditorError(std::move(message))
+        , reason_(reason)
+    {
+    }
+
+    SecretStoreError::Reason reason() const noexcept { return reason_; }
+
+private:
+    SecretStoreError::Reason reason_;
+};
 
 // The passwords of vault records in the keyring: one item per record and signed-in account, under the service
 // "com.yorvane.mac.vault-secrets" and the account "<scope key>.<lower-case record id>", so that two accounts on

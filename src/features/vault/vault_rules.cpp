@@ -108,6 +108,58 @@ QString passwordLeftInKeyringMessage(const QString& languageCode)
         languageCode);
 }
 
+QString passwordNotSavedMessage(SecretStoreError::Reason reason, const QString& languageCode)
+{
+    switch (reason) {
+    case SecretStoreError::Reason::unavailable:
+        return AppLocalization::localized(
+            u"Vault password could not be saved to the system keyring: no keyring service is available."_s,
+            languageCode);
+    case SecretStoreError::Reason::locked:
+        return AppLocalization::localized(
+            u"Vault password could not be saved to the system keyring: the keyring is locked. Unlock it and save again."_s,
+            languageCode);
+    case SecretStoreError::Reason::failed:
+        break;
+    }
+    return AppLocalization::localized(
+        u"Vault password could not be saved to the system keyring: the keyring did not accept it."_s, languageCode);
+}
+
+QString importSummary(const YImportApplyResult& result, const QString& languageCode)
+{
+    const qint64 imported = result.summary.importedRows;
+    const qint64 refused = result.summary.errorRows;
+    const qint64 warned = result.summary.warningRows;
+    QStringList parts;
+    parts.append(imported > 0 ? AppLocalization::localizedCount(imported, u"Imported 1 row."_s,
+                                                                u"Imported %1 rows."_s, languageCode)
+                              : AppLocalization::localized(u"No rows imported."_s, languageCode));
+    if (refused > 0)
+        parts.append(AppLocalization::localizedCount(refused, u"1 row was refused."_s, u"%1 rows were refused."_s,
+                                                     languageCode));
+    if (warned > 0)
+        parts.append(AppLocalization::localizedCount(warned, u"1 row has a warning."_s, u"%1 rows have warnings."_s,
+                                                     languageCode));
+    return parts.join(u' ');
+}
+
+QString importIssueText(const YImportRowIssue& issue, const QString& languageCode)
+{
+    // In English the message stays as the importer or the backend wrote it; another language reads the known
+    // codes in its own words rather than a sentence half in English. The column keeps the name the file gives it.
+    const QString field = issue.field.value_or(QString());
+    if (!field.isEmpty() && AppLocalization::languageCode(languageCode) != u"en") {
+        if (issue.code == u"required")
+            return AppLocalization::localized(u"%1 is required."_s, languageCode).arg(field);
+        if (issue.code == u"invalid_uuid")
+            return AppLocalization::localized(u"%1 must be a UUID."_s, languageCode).arg(field);
+        if (issue.code == u"invalid_date")
+            return AppLocalization::localized(u"%1 must be YYYY-MM-DD."_s, languageCode).arg(field);
+    }
+    return issue.message;
+}
+
 QString friendlyVaultError(const QString& message, const QString& languageCode)
 {
     const auto t = [&languageCode](const QString& text) { return AppLocalization::localized(text, languageCode); };
@@ -136,7 +188,7 @@ std::optional<QString> domainImportMessage(const YImportApplyResult& result, con
 {
     if (!result.applied)
         return std::nullopt;
-    return result.summaryLabel() + u' '
+    return importSummary(result, languageCode) + u' '
            + AppLocalization::localized(u"Domain imports create Vault domain records only."_s, languageCode);
 }
 
@@ -153,7 +205,7 @@ std::optional<QString> domainImportWarning(const YImportApplyResult& result, con
             continue;
         QStringList reasons;
         for (const YImportRowIssue& issue : report.errors)
-            reasons.append(issue.message);
+            reasons.append(importIssueText(issue, languageCode));
         rows += u' ' + t(u"Row %1"_s).arg(report.row) + u": "_s + reasons.join(u' ');
     }
     if (failed > 0) {

@@ -7,6 +7,7 @@
 #include "model/vault/y_vault_linked_subscription.h"
 #include "model/vault/y_vault_record.h"
 #include "model/wire_enum.h"
+#include "platform/secret_store.h"
 
 #include <QList>
 #include <QSet>
@@ -69,6 +70,14 @@ std::optional<YCompany> companyOf(const YVaultRecord& record, const QList<YCompa
 QString friendlyVaultError(const QString& message, const QString& languageCode);
 // The status line while a deleted record's password waits in the locked keyring.
 QString passwordLeftInKeyringMessage(const QString& languageCode);
+// The editor's error when the keyring would not keep a password, by the keyring's reason.
+QString passwordNotSavedMessage(SecretStoreError::Reason reason, const QString& languageCode);
+
+// The counts of an import in one line: how many rows were imported, refused and warned about.
+QString importSummary(const YImportApplyResult& result, const QString& languageCode);
+// A row's problem: in English, or with a code this module does not know, its message as it came; else the
+// importer's known codes in the language of `languageCode`, with the column's name as the file gives it.
+QString importIssueText(const YImportRowIssue& issue, const QString& languageCode);
 
 // The status line after a domain import: the result's summary when it wrote rows, else nothing.
 std::optional<QString> domainImportMessage(const YImportApplyResult& result, const QString& languageCode);

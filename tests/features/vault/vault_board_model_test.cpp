@@ -310,6 +310,22 @@ TEST_F(VaultBoardTest, ALockedKeyringStopsASaveBeforeAnythingIsStored)
     EXPECT_FALSE(outcome->progress.recordId);
 }
 
+TEST_F(VaultBoardTest, TheKeyringsRefusalOfASaveIsInThePersonsLanguage)
+{
+    auto board = makeBoard();
+    board->setLanguageCode(u"de"_s);
+    secrets->setUnavailable(SecretStoreError::Reason::locked);
+    VaultRecordDraft draft;
+    draft.name = u"r"_s;
+    draft.password = u"pw"_s;
+    draft.passwordChanged = true;
+    std::optional<VaultSaveOutcome> outcome;
+    board->saveRecord(std::nullopt, draft, {}, board.get(), [&](const VaultSaveOutcome& o) { outcome = o; });
+    ASSERT_TRUE(outcome && outcome->error);
+    EXPECT_EQ(*outcome->error, u"Das Tresor-Passwort konnte nicht im Schlüsselbund des Systems gespeichert werden: "
+                               u"Der Schlüsselbund ist gesperrt. Entsperre ihn und speichere erneut."_s);
+}
+
 TEST_F(VaultBoardTest, ARetryAfterAPartialSaveUpdatesTheRecordItMadeAndReusesItsSubscription)
 {
     auto board = makeBoard();

@@ -214,7 +214,7 @@ TEST_F(VaultDisplayTest, DomainImportLines)
         EXPECT_EQ(vault::domainImportWarning(result, u"en"_s), c.warning);
         if (c.applied)
             EXPECT_EQ(vault::domainImportMessage(result, u"en"_s),
-                      result.summaryLabel() + u" Domain imports create Vault domain records only."_s);
+                      u"Imported 2 rows. Domain imports create Vault domain records only."_s);
         else
             EXPECT_EQ(vault::domainImportMessage(result, u"en"_s), std::nullopt);
     }
@@ -261,6 +261,61 @@ TEST_F(VaultDisplayTest, ErrorsAndImportLinesAreInThePersonsLanguage)
         EXPECT_EQ(c.shown, c.expected) << c.language;
     for (const QString& language : {u"de"_s, u"ru"_s})
         EXPECT_NE(vault::passwordLeftInKeyringMessage(language), vault::passwordLeftInKeyringMessage(u"en"_s));
+}
+
+// The import's counts, the importer's own row problems and the keyring's refusal read whole in the person's
+// language; a column keeps the name the file gives it.
+TEST_F(VaultDisplayTest, ImportCountsRowProblemsAndKeyringRefusalsAreInThePersonsLanguage)
+{
+    const auto counts = [](qint64 imported, qint64 refused, qint64 warned) {
+        YImportApplyResult result;
+        result.applied = imported > 0;
+        result.summary.importedRows = imported;
+        result.summary.errorRows = refused;
+        result.summary.warningRows = warned;
+        return result;
+    };
+    YImportRowReport coded;
+    coded.row = 2;
+    coded.errors = {{u"name"_s, u"required"_s, u"name is required."_s},
+                    {u"renewsAt"_s, u"invalid_date"_s, u"renewsAt must be YYYY-MM-DD."_s},
+                    {u"id"_s, u"invalid_uuid"_s, u"id must be a UUID."_s}};
+    YImportApplyResult refused;
+    refused.rows = {coded};
+    // In English each message stays as the importer wrote it.
+    using Reason = SecretStoreError::Reason;
+    struct Case {
+        const char* language;
+        QString shown;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"en", vault::importSummary(counts(3, 1, 2), u"en"_s),
+         u"Imported 3 rows. 1 row was refused. 2 rows have warnings."_s},
+        {"de", vault::importSummary(counts(3, 1, 2), u"de"_s),
+         u"3 Zeilen importiert. 1 Zeile wurde abgelehnt. 2 Zeilen haben Warnungen."_s},
+        // Three and two take Russian's "few" forms, one its "one".
+        {"ru", vault::importSummary(counts(3, 1, 2), u"ru"_s),
+         u"Импортировано 3 строки. 1 строка отклонена. В 2 строках есть предупреждения."_s},
+        {"ru", vault::importSummary(counts(0, 0, 0), u"ru"_s), u"Ни одна строка не импортирована."_s},
+        {"en", vault::domainImportWarning(refused, u"en"_s).value_or(QString()),
+         u"No domain rows were imported. Row 2: name is required. renewsAt must be YYYY-MM-DD. id must be a UUID."_s},
+        {"de", vault::domainImportWarning(refused, u"de"_s).value_or(QString()),
+         u"Es wurden keine Domain-Zeilen importiert. Zeile 2: name ist erforderlich. renewsAt muss das Format "
+         u"JJJJ-MM-TT haben. id muss eine UUID sein."_s},
+        {"ru", vault::domainImportWarning(refused, u"ru"_s).value_or(QString()),
+         u"Ни одна строка доменов не импортирована. Строка 2: Поле name обязательно. Поле renewsAt должно быть в "
+         u"формате ГГГГ-ММ-ДД. Поле id должно содержать UUID."_s},
+        {"de", vault::passwordNotSavedMessage(Reason::locked, u"de"_s),
+         u"Das Tresor-Passwort konnte nicht im Schlüsselbund des Systems gespeichert werden: Der Schlüsselbund ist "
+         u"gesperrt. Entsperre ihn und speichere erneut."_s},
+        {"ru", vault::passwordNotSavedMessage(Reason::unavailable, u"ru"_s),
+         u"Не удалось сохранить пароль сейфа в системной связке ключей: служба связки ключей недоступна."_s},
+        {"ru", vault::passwordNotSavedMessage(Reason::failed, u"ru"_s),
+         u"Не удалось сохранить пароль сейфа в системной связке ключей: связка ключей его не приняла."_s},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.shown, c.expected) << c.language;
 }
 
 TEST_F(VaultDisplayTest, PaymentDueDateAndOccurrenceChoice)
