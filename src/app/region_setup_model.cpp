@@ -26,19 +26,26 @@ QString zoneCity(const QString& identifier)
     return pieces.isEmpty() ? identifier : QString(pieces.last()).replace(u'_', u' ');
 }
 
-QVariantMap regionPickerOption(const QString& value, const QString& title, const QString& subtitle)
+PickerOption regionPickerOption(const QString& value, const QString& title, const QString& subtitle, int position)
 {
-    return {{u"value"_s, value}, {u"title"_s, title}, {u"subtitle"_s, subtitle}};
+    PickerOption option;
+    option.value = value;
+    option.title = title;
+    option.subtitle = subtitle;
+    option.position = position;
+    return option;
 }
+
+bool sameOption(const PickerOption& shown, const PickerOption& next) { return shown.value == next.value; }
 
 // The options whose title or subtitle holds the query, ignoring case and accents; all for a blank query. The
 // texts are folded once when the list is made, so a keystroke costs one fold and one pass of plain comparisons.
-QVariantList pickerMatches(const RegionPickerList& list, const QString& query)
+QList<PickerOption> pickerMatches(const RegionPickerList& list, const QString& query)
 {
     const QString needle = icu::fold(query.trimmed());
     if (needle.isEmpty())
         return list.options;
-    QVariantList out;
+    QList<PickerOption> out;
     for (qsizetype i = 0; i < list.options.size(); ++i) {
         if (list.folded.at(i).contains(needle))
             out.append(list.options.at(i));
@@ -48,7 +55,7 @@ QVariantList pickerMatches(const RegionPickerList& list, const QString& query)
 
 void appendOption(RegionPickerList& list, const QString& value, const QString& title, const QString& subtitle)
 {
-    list.options.append(regionPickerOption(value, title, subtitle));
+    list.options.append(regionPickerOption(value, title, subtitle, int(list.options.size())));
     list.folded.append(icu::fold(title + u' ' + subtitle));
 }
 
@@ -70,6 +77,8 @@ RegionSetupModel::RegionSetupModel(PreferencesState* preferences, ComputerRegion
       cityInput_(new WeatherCityInputModel(std::move(weather), std::move(suggestionTimer), this))
 {
     connect(cityInput_, &WeatherCityInputModel::locationAccessChanged, this, &RegionSetupModel::locationAccessChanged);
+    // First, so that the rows are current when a view hears of the selection.
+    connect(this, &RegionSetupModel::selectionChanged, this, &RegionSetupModel::publishOptions);
     propose();
 }
 
@@ -268,15 +277,47 @@ void RegionSetupModel::setTimeFormat(const QString& wireName)
     Q_EMIT selectionChanged();
 }
 
-QVariantList RegionSetupModel::dateFormatOptions() const
+QList<PickerOption> RegionSetupModel::dateFormatOptions() const
 {
     const QString language = preferences_ ? preferences_->user().language : QString();
-    QVariantList out;
-    for (const DateFormatStyle style : kRegionDateFormats) {
-        out.append(QVariantMap{{u"value"_s, wireString(style)},
-                               {u"title"_s, dateSample(style, language, country_.code, timeFormat_)}});
-    }
+    QList<PickerOption> out;
+    for (const DateFormatStyle style : kRegionDateFormats)
+        out.append(regionPickerOption(wireString(style), dateSample(style, language, country_.code, timeFormat_),
+                                      QString(), int(out.size())));
     return out;
+}
+
+QString RegionSetupModel::dateFormatTitle() const
+{
+    for (const PickerOption& option : dateFormatRows_.items())
+        if (option.value == wireString(dateFormat_))
+            return option.title;
+    return {};
+}
+
+void RegionSetupModel::setCountryQuery(const QString& query)
+{
+    if (query == countryQuery_)
+        return;
+    countryQuery_ = query;
+    countryRows_.setItemsKeepingRows(countryOptions(countryQuery_), sameOption);
+    Q_EMIT queriesChanged();
+}
+
+void RegionSetupModel::setTimezoneQuery(const QString& query)
+{
+    if (query == timezoneQuery_)
+        return;
+    timezoneQuery_ = query;
+    timezoneRows_.setItemsKeepingRows(timezoneOptions(timezoneQuery_), sameOption);
+    Q_EMIT queriesChanged();
+}
+
+void RegionSetupModel::publishOptions()
+{
+    dateFormatRows_.setItemsKeepingRows(dateFormatOptions(), sameOption);
+    countryRows_.setItemsKeepingRows(countryOptions(countryQuery_), sameOption);
+    timezoneRows_.setItemsKeepingRows(timezoneOptions(timezoneQuery_), sameOption);
 }
 
 const RegionPickerList& RegionSetupModel::countryList() const
@@ -288,12 +329,12 @@ const RegionPickerList& RegionSetupModel::countryList() const
     return countries_;
 }
 
-QVariantList RegionSetupModel::countryOptions(const QString& query) const
+QList<PickerOption> RegionSetupModel::countryOptions(const QString& query) const
 {
     return pickerMatches(countryList(), query);
 }
 
-QVariantList RegionSetupModel::timezoneOptions(const QString& query) const
+QList<PickerOption> RegionSetupModel::timezoneOptions(const QString& query) const
 {
     static const RegionPickerList options = [] {
         RegionPickerList all;

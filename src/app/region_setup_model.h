@@ -2,19 +2,20 @@
 
 #include "app/state/preferences_state.h"
 #include "core/async.h"
+#include "core/gadget_list_model.h"
 #include "features/weather/debounce_timer.h"
 #include "features/weather/weather_city_input_model.h"
 #include "model/app_country_catalog.h"
 #include "model/locale_preferences.h"
 #include "model/wire_enum.h"
 #include "platform/computer_region.h"
+#include "ui/picker_option.h"
 #include "weather/home_weather_values.h"
 #include "weather/weather_services.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace yorvane {
@@ -32,7 +33,7 @@ template <> struct WireStrings<RegionWeatherChoice> {
 
 // A picker's options with their searchable texts folded once.
 struct RegionPickerList {
-    QVariantList options;
+    QList<PickerOption> options;
     QStringList folded;
 };
 
@@ -52,8 +53,16 @@ class RegionSetupModel : public QObject {
     // Wire names: "dmy", "mdy", "ymd", "longDMY"; "h24", "h12".
     Q_PROPERTY(QString dateFormat READ dateFormat WRITE setDateFormat NOTIFY selectionChanged)
     Q_PROPERTY(QString timeFormat READ timeFormat WRITE setTimeFormat NOTIFY selectionChanged)
-    // The four date formats in menu order, each {value, title}: the sample day written that way.
-    Q_PROPERTY(QVariantList dateFormatOptions READ dateFormatOptions NOTIFY selectionChanged)
+    // The four date formats in menu order (PickerOption rows: value and title, the sample day written that
+    // way), and the chosen one's title.
+    Q_PROPERTY(QAbstractListModel* dateFormatOptions READ dateFormatRows CONSTANT)
+    Q_PROPERTY(QString dateFormatTitle READ dateFormatTitle NOTIFY selectionChanged)
+    // The countries and time zones the pickers list (PickerOption rows, see countryOptions and
+    // timezoneOptions) for the text typed into their search fields.
+    Q_PROPERTY(QAbstractListModel* countryOptions READ countryRows CONSTANT)
+    Q_PROPERTY(QString countryQuery READ countryQuery WRITE setCountryQuery NOTIFY queriesChanged)
+    Q_PROPERTY(QAbstractListModel* timezoneOptions READ timezoneRows CONSTANT)
+    Q_PROPERTY(QString timezoneQuery READ timezoneQuery WRITE setTimezoneQuery NOTIFY queriesChanged)
     Q_PROPERTY(QString computerTimezone READ computerTimezone CONSTANT)
     // The weather's services, set once by the sheet; the stored city is read when they arrive.
     Q_PROPERTY(yorvane::WeatherServices weather READ weather WRITE setWeather NOTIFY weatherServicesChanged)
@@ -96,7 +105,15 @@ public:
     void setDateFormat(const QString& wireName);
     QString timeFormat() const { return wireString(timeFormat_); }
     void setTimeFormat(const QString& wireName);
-    QVariantList dateFormatOptions() const;
+    QList<PickerOption> dateFormatOptions() const;
+    GadgetListModel<PickerOption>* dateFormatRows() { return &dateFormatRows_; }
+    QString dateFormatTitle() const;
+    GadgetListModel<PickerOption>* countryRows() { return &countryRows_; }
+    QString countryQuery() const { return countryQuery_; }
+    void setCountryQuery(const QString& query);
+    GadgetListModel<PickerOption>* timezoneRows() { return &timezoneRows_; }
+    QString timezoneQuery() const { return timezoneQuery_; }
+    void setTimezoneQuery(const QString& query);
     QString computerTimezone() const { return computer_.timezone; }
 
     const WeatherServices& weather() const { return weather_; }
@@ -117,10 +134,10 @@ public:
 
     // The countries whose name or code holds the query, each {value (the code), title (the name), subtitle
     // (the code)}; all of them for a blank query.
-    Q_INVOKABLE QVariantList countryOptions(const QString& query) const;
+    QList<PickerOption> countryOptions(const QString& query) const;
     // The time zones whose identifier, city or offset holds the query, each {value, title (the identifier),
     // subtitle (the city, " · " and the offset from GMT)}; all of them for a blank query.
-    Q_INVOKABLE QVariantList timezoneOptions(const QString& query) const;
+    QList<PickerOption> timezoneOptions(const QString& query) const;
 
     Q_INVOKABLE void selectCountry(const QString& code);
     Q_INVOKABLE void selectTimezone(const QString& identifier);
@@ -153,12 +170,16 @@ public:
 Q_SIGNALS:
     void preferencesChanged();
     void selectionChanged();
+    void queriesChanged();
     void weatherServicesChanged();
     void weatherChanged();
     void locationAccessChanged();
 
 private:
     void propose();
+    // The pickers' rows for the selection and queries as they are now; a row whose text is unchanged keeps its
+    // delegate.
+    void publishOptions();
     QString listLocaleId() const;
     const RegionPickerList& countryList() const;
     // Reads the stored city, else proposes one from the time zone and country.
@@ -178,6 +199,11 @@ private:
     TimeFormatStyle timeFormat_ = TimeFormatStyle::h24;
     // Built once per sheet, in the language of its first list.
     mutable RegionPickerList countries_;
+    QString countryQuery_;
+    QString timezoneQuery_;
+    GadgetListModel<PickerOption> dateFormatRows_;
+    GadgetListModel<PickerOption> countryRows_;
+    GadgetListModel<PickerOption> timezoneRows_;
 
     WeatherServices weather_;
     WeatherCityInputModel* cityInput_;

@@ -2,6 +2,8 @@
 
 #include <QVariantMap>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace yorvane {
@@ -127,7 +129,18 @@ void SearchPickerModel::refilter()
     rows.reserve(matches.size());
     for (int i : matches)
         rows.append(options_.at(i));
-    rows_.setItems(std::move(rows));
+    // The same options in the same places (the owner renamed one): only the changed rows redraw. Any other
+    // list is set whole, since a Menu does not take rows inserted into its Repeater in order.
+    const QList<PickerOption>& shown = rows_.items();
+    const bool samePlaces = shown.size() == rows.size()
+                            && std::equal(shown.cbegin(), shown.cend(), rows.cbegin(),
+                                          [](const PickerOption& a, const PickerOption& b) {
+                                              return a.position == b.position && a.value == b.value;
+                                          });
+    if (samePlaces)
+        rows_.setItemsKeepingRows(std::move(rows), [](const PickerOption&, const PickerOption&) { return true; });
+    else
+        rows_.setItems(std::move(rows));
 }
 
 } // namespace yorvane

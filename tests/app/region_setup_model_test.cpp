@@ -4,20 +4,25 @@
 #include "model/app_timezone_catalog.h"
 #include "support/printers.h"
 #include "support/qml_loader.h"
+#include "support/visual_items.h"
 
+#include <QHash>
 #include <QJsonObject>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
+#include <string_view>
+
 namespace yorvane::test {
 namespace {
 
-QStringList values(const QVariantList& options)
+QStringList values(const QList<PickerOption>& options)
 {
     QStringList out;
-    for (const QVariant& option : options)
-        out.append(option.toMap().value("value").toString());
+    for (const PickerOption& option : options)
+        out.append(option.value);
     return out;
 }
 
@@ -116,11 +121,68 @@ TEST(RegionPickerSearch, MatchesTitleOrSubtitleIgnoringCaseAndAccents)
     EXPECT_TRUE(values(model.countryOptions("sao tome")).contains("ST"));
     EXPECT_TRUE(model.countryOptions("zzqx").isEmpty());
 
-    const QVariantList buenosAires = model.timezoneOptions("buenos");
+    const QList<PickerOption> buenosAires = model.timezoneOptions("buenos");
     ASSERT_EQ(values(buenosAires), QStringList{"America/Argentina/Buenos_Aires"});
-    EXPECT_EQ(buenosAires.first().toMap().value("subtitle").toString(), QString::fromUtf8("Buenos Aires · GMT-03:00"));
+    EXPECT_EQ(buenosAires.first().subtitle, QString::fromUtf8("Buenos Aires · GMT-03:00"));
     EXPECT_TRUE(values(model.timezoneOptions("gmt+05:30")).contains("Asia/Kolkata"));
     EXPECT_EQ(model.timezoneOptions({}).size(), commonTimezones().size());
+}
+
+// The pickers' lists as a person sees them: a keystroke or a choice elsewhere tells the list only the rows it
+// changed, so the options that stay keep their delegates.
+TEST(RegionPickerViews, OptionsThatStayKeepTheirDelegates)
+{
+    RegionSetupModel model(nullptr, {"en_US", "America/New_York", "US"});
+    QmlLoader loader;
+    loader.setInitialProperties({{"setup", QVariant::fromValue(static_cast<QObject*>(&model))}});
+    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.App\n"
+        "Window {\n width: 1280; height: 820; visible: true\n required property QtObject setup\n"
+        " Column { y: 20; spacing: 480\n"
+        "  RegionSetupPicker { objectName: \"zones\"; id: zones; selectedValue: setup.timezone;"
+        " options: setup.timezoneOptions; onQueryChanged: setup.timezoneQuery = zones.query }\n"
+        "  RegionSetupPicker { objectName: \"formats\"; searchable: false; selectedValue: setup.dateFormat;"
+        " options: setup.dateFormatOptions }\n }\n}\n"));
+    ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+    settleWindow(*window);
+    const auto open = [&](const char* picker) {
+        QQuickItem* button = findVisual(window->findChild<QQuickItem*>(picker), "pickerButton");
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        settleWindow(*window);
+    };
+    const auto shown = [&] {
+        QHash<QString, QPointer<QQuickItem>> out;
+        for (QQuickItem* option : findAllVisible(window->contentItem(), "pickerOption"))
+            out.insert(option->property("value").toString(), option);
+        return out;
+    };
+
+    open("zones");
+    for (const char key : std::string_view("europe/b"))
+        QTest::keyClick(window, key);
+    settleWindow(*window);
+    const QHash<QString, QPointer<QQuickItem>> europe = shown();
+    ASSERT_EQ(europe.size(), 7) << "the zones of Europe whose city starts with B";
+    QTest::keyClick(window, 'u');
+    settleWindow(*window);
+    const QHash<QString, QPointer<QQuickItem>> narrowed = shown();
+    ASSERT_EQ(narrowed.size(), 3) << "Bucharest, Budapest and Busingen";
+    for (auto it = narrowed.cbegin(); it != narrowed.cend(); ++it) {
+        EXPECT_TRUE(it.key().startsWith("Europe/Bu")) << it.key().toStdString();
+        EXPECT_EQ(it.value(), europe.value(it.key())) << it.key().toStdString() << " is the delegate it was";
+    }
+    QTest::keyClick(window, Qt::Key_Escape);
+    settleWindow(*window);
+
+    open("formats");
+    const QHash<QString, QPointer<QQuickItem>> formats = shown();
+    ASSERT_EQ(formats.size(), 4);
+    model.selectTimezone("Asia/Tokyo");
+    model.selectCountry("FR");
+    settleWindow(*window);
+    EXPECT_EQ(shown(), formats) << "a choice that leaves the samples as they were makes no row anew";
+    loader.expectClean();
 }
 
 class RegionSetupTest : public AppStateTest {

@@ -8,14 +8,14 @@ import Yorvane.Localization
 import Yorvane.App
 
 // A button naming the chosen option that opens the list of options under it, with a search field over the
-// list when `searchable`. The owner gives the options ({value, title, subtitle}) that match `query`.
+// list when `searchable`. The owner gives the options (a model of PickerOption rows) that match `query`.
 Item {
     id: root
 
     property string selectedValue
     property string selectedTitle
     property bool searchable: true
-    property var options: []
+    property var options: null
     readonly property string query: search.text
     property real minWidth: RegionSetupMetrics.pickerMinWidth
     property real maxWidth: RegionSetupMetrics.countryPickerMaxWidth
@@ -149,7 +149,7 @@ Item {
 
                 function selectedIndex() {
                     for (let i = 0; i < count; ++i) {
-                        if (model[i].value === root.selectedValue)
+                        if (root.options.get(i).value === root.selectedValue)
                             return i;
                     }
                     return -1;
@@ -157,15 +157,18 @@ Item {
 
                 delegate: ItemDelegate {
                     id: option
-                    required property var modelData
-                    readonly property bool selected: modelData.value === root.selectedValue
+                    objectName: "pickerOption"
+                    required property string value
+                    required property string title
+                    required property string subtitle
+                    readonly property bool selected: value === root.selectedValue
                     width: ListView.view.width
                     leftPadding: YTheme.spaceM
                     rightPadding: YTheme.spaceM
                     topPadding: YTheme.spaceS
                     bottomPadding: YTheme.spaceS
                     hoverEnabled: true
-                    onClicked: root.choose(modelData.value)
+                    onClicked: root.choose(option.value)
                     background: Rectangle {
                         radius: YTheme.radiusRow
                         color: option.selected ? YTheme.accentSoft : (option.hovered ? YTheme.hover : "transparent")
@@ -177,7 +180,7 @@ Item {
                             spacing: YTheme.spaceXxs
                             YText {
                                 Layout.fillWidth: true
-                                text: option.modelData.title
+                                text: option.title
                                 size: YTheme.textSubtitle
                                 weight: option.selected ? Font.DemiBold : Font.Normal
                                 color: option.selected ? YTheme.accent : YTheme.textPrimary
@@ -185,8 +188,8 @@ Item {
                             }
                             YText {
                                 Layout.fillWidth: true
-                                visible: (option.modelData.subtitle || "").length > 0
-                                text: option.modelData.subtitle || ""
+                                visible: option.subtitle.length > 0
+                                text: option.subtitle
                                 size: YTheme.textCaption
                                 color: YTheme.textTertiary
                                 elide: Text.ElideRight

@@ -180,7 +180,8 @@ Popup {
                                 // A computer that names no country gets none proposed: the person picks one.
                                 selectedTitle: sheet.setup.countryCode !== "" ? sheet.setup.countryName
                                                                               : Loc.t("Choose a country from the list.")
-                                options: sheet.setup.countryOptions(countryPicker.query)
+                                options: sheet.setup.countryOptions
+                                onQueryChanged: sheet.setup.countryQuery = countryPicker.query
                                 maxWidth: RegionSetupMetrics.countryPickerMaxWidth
                                 onPicked: value => sheet.setup.selectCountry(value)
                             }
@@ -202,7 +203,8 @@ Popup {
                                 objectName: "timezonePicker"
                                 selectedValue: sheet.setup.timezone
                                 selectedTitle: sheet.setup.timezone
-                                options: sheet.setup.timezoneOptions(timezonePicker.query)
+                                options: sheet.setup.timezoneOptions
+                                onQueryChanged: sheet.setup.timezoneQuery = timezonePicker.query
                                 maxWidth: RegionSetupMetrics.timezonePickerMaxWidth
                                 onPicked: value => sheet.setup.selectTimezone(value)
                             }
@@ -261,14 +263,7 @@ Popup {
                                 objectName: "dateFormatPicker"
                                 searchable: false
                                 selectedValue: sheet.setup.dateFormat
-                                selectedTitle: {
-                                    const options = sheet.setup.dateFormatOptions;
-                                    for (let i = 0; i < options.length; ++i) {
-                                        if (options[i].value === sheet.setup.dateFormat)
-                                            return options[i].title;
-                                    }
-                                    return "";
-                                }
+                                selectedTitle: sheet.setup.dateFormatTitle
                                 options: sheet.setup.dateFormatOptions
                                 minWidth: 0
                                 popoverWidth: RegionSetupMetrics.pickerMinWidth

@@ -30,6 +30,8 @@ void FinanceSavingsModel::publishOwnRows()
 {
     goalRows_.setItemsKeepingRows(FinanceLedgerRules::goalEntries(summary_.goals, localeId_, preferences_.dateFormat),
                                   sameGoalRow);
+    contributionTargetRows_.setItemsKeepingRows(
+        contributionTargets(), [](const PickerOption& a, const PickerOption& b) { return a.value == b.value; });
 }
 
 QList<FinanceLedgerMovementEntry> FinanceSavingsModel::historyEntries(const QUuid& id) const
@@ -42,6 +44,8 @@ FinanceSavingsModel::FinanceSavingsModel(QObject* parent)
     , draftTargetDate_(FinanceDateHelper::todayField())
     , contributionDate_(FinanceDateHelper::todayField())
 {
+    // Unlinked cash is a target before any goal is loaded.
+    contributionTargetRows_.setItems(contributionTargets());
 }
 
 FinanceSavingsModel::FinanceSavingsModel(const FinanceContext& context, std::shared_ptr<FinanceStore> finance,
@@ -404,14 +408,6 @@ QList<PickerOption> FinanceSavingsModel::contributionTargets() const
         option.position = int(out.size());
         out.append(option);
     }
-    return out;
-}
-
-QVariantList FinanceSavingsModel::contributionTargetValues() const
-{
-    QVariantList out;
-    for (const PickerOption& option : contributionTargets())
-        out.append(QVariant::fromValue(option));
     return out;
 }
 

@@ -13,7 +13,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
 #include <QUuid>
 #include <QtQml/qqmlregistration.h>
 
@@ -54,7 +53,7 @@ class FinanceSavingsModel : public yorvane::FinanceLedgerModel {
     Q_PROPERTY(QDateTime contributionDate READ contributionDate WRITE setContributionDate NOTIFY changed)
     Q_PROPERTY(bool canCreateContribution READ canCreateContribution NOTIFY changed)
     // The contribution's targets as the picker lists them: unlinked cash (an empty id) first, then the goals.
-    Q_PROPERTY(QVariantList contributionTargets READ contributionTargetValues NOTIFY changed)
+    Q_PROPERTY(QAbstractListModel* contributionTargets READ contributionTargetModel CONSTANT)
     // The chosen target's title: a goal's name, or "Unlinked cash".
     Q_PROPERTY(QString contributionTargetTitle READ contributionTargetTitle NOTIFY changed)
 
@@ -154,7 +153,7 @@ public:
     QString contributionGoalIdText() const;
     QList<PickerOption> contributionTargets() const;
     // PickerOption values, as the menu picker takes them.
-    QVariantList contributionTargetValues() const;
+    GadgetListModel<PickerOption>* contributionTargetModel() { return &contributionTargetRows_; }
     QString contributionTargetTitle() const;
     QString selectedGoalIdText() const;
     bool hasSelection() const { return selectedGoal().has_value(); }
@@ -200,6 +199,7 @@ private:
     QString transactionAmount_;
 
     GadgetListModel<FinanceGoalEntry> goalRows_;
+    GadgetListModel<PickerOption> contributionTargetRows_;
 };
 
 } // namespace yorvane

@@ -90,6 +90,13 @@ SubscriptionBoardModel::SubscriptionBoardModel(QObject* parent)
     iconSearchTimer_.setSingleShot(true);
     iconSearchTimer_.setInterval(kIconSearchDelayMs);
     connect(&iconSearchTimer_, &QTimer::timeout, this, [this] { runIconSearch(pendingIconQuery_); });
+    // The suggestions follow the provider text; the empty strip's zero is in the draft's currency.
+    connect(this, &SubscriptionBoardModel::draftChanged, this, [this] {
+        publishSuggestions();
+        publishTotalCards();
+    });
+    publishCatalog();
+    publishTotalCards();
 }
 
 SubscriptionBoardModel::SubscriptionBoardModel(const FinanceContext& context,
@@ -135,59 +142,76 @@ void SubscriptionBoardModel::setProjectIdText(const QString& projectId)
     Q_EMIT contextChanged();
 }
 
-QVariantList SubscriptionBoardModel::subscriptionValues() const
-{
-    QVariantList out;
-    out.reserve(subscriptions_.size());
-    for (const YSubscription& s : subscriptions_)
-        out.append(QVariant::fromValue(s));
-    return out;
-}
-
-QVariantList SubscriptionBoardModel::rowValues() const
-{
-    QVariantList out;
-    out.reserve(subscriptions_.size());
-    for (const YSubscription& s : subscriptions_) {
-        const auto shown = displayIndex_.constFind(s.id);
-        out.append(QVariantMap{
-            {u"id"_s, viewIdText(s.id)},
-            {u"subscription"_s, QVariant::fromValue(s)},
-            {u"occurrence"_s, shown == displayIndex_.cend() ? QVariant() : QVariant::fromValue(*shown)},
-            {u"occurrenceId"_s, shown == displayIndex_.cend() ? QString() : viewIdText(shown->id)},
-        });
-    }
-    return out;
-}
-
-QVariantList SubscriptionBoardModel::monthlyTotalValues() const
-{
-    QVariantList out;
-    for (const YSubscriptionMonthlyTotal& t : monthlyTotals_)
-        out.append(QVariant::fromValue(t));
-    return out;
-}
-
 int SubscriptionBoardModel::activeCount() const
 {
     return int(std::count_if(subscriptions_.cbegin(), subscriptions_.cend(),
                              [](const YSubscription& s) { return s.status == YSubscriptionStatus::active; }));
 }
 
-QVariantList SubscriptionBoardModel::providerCatalogValues() const
+void SubscriptionBoardModel::setTotalsCurrency(const QString& code)
 {
-    QVariantList out;
-    for (const YFinanceCatalogItem& item : providerCatalogItems_)
-        out.append(QVariant::fromValue(item));
-    return out;
+    if (!assign(totalsCurrency_, code))
+        return;
+    Q_EMIT totalsCurrencyChanged();
+    publishTotalCards();
 }
 
-QVariantList SubscriptionBoardModel::providerIconValues() const
+void SubscriptionBoardModel::publishRows()
 {
-    QVariantList out;
-    for (const YFinanceProviderIconSearchResult& hit : iconResults_)
-        out.append(QVariant::fromValue(hit));
-    return out;
+    QList<SubscriptionTableRow> rows;
+    rows.reserve(subscriptions_.size());
+    for (const YSubscription& s : subscriptions_) {
+        SubscriptionTableRow row;
+        row.subscriptionId = viewIdText(s.id);
+        row.subscription = s;
+        if (const auto shown = displayIndex_.constFind(s.id); shown != displayIndex_.cend()) {
+            row.occurrence = *shown;
+            row.occurrenceId = viewIdText(shown->id);
+        }
+        rows.append(std::move(row));
+    }
+    rowModel_.setItemsKeepingRows(std::move(rows), [](const SubscriptionTableRow& a, const SubscriptionTableRow& b) {
+        return a.subscriptionId == b.subscriptionId;
+    });
+}
+
+void SubscriptionBoardModel::publishTotalCards()
+{
+    totalCardModel_.setItemsKeepingRows(
+        SubscriptionRowTexts::totalCards(monthlyTotals_, activeCount(), loading_, draftCurrency_, totalsCurrency_),
+        [](const SubscriptionTotalCard& a, const SubscriptionTotalCard& b) { return a.slot == b.slot; });
+}
+
+void SubscriptionBoardModel::publishCatalog()
+{
+    catalogModel_.setItemsKeepingRows(providerCatalogItems_, [](const YFinanceCatalogItem& a, const YFinanceCatalogItem& b) {
+        return a.id == b.id && a.key == b.key;
+    });
+    publishSuggestions();
+}
+
+QVariant SubscriptionBoardModel::selectedProviderValue() const
+{
+    return selectedProvider_ ? QVariant::fromValue(*selectedProvider_) : QVariant();
+}
+
+// What the identity field offers for the draft's provider text, worked out when the text or the catalog changes.
+void SubscriptionBoardModel::publishSuggestions()
+{
+    const QString query = SubscriptionRowTexts::identityQuery(draftProviderName_, draftName_);
+    QList<SubscriptionProviderSuggestion> suggestions;
+    for (int index : SubscriptionRowTexts::identitySuggestions(providerCatalogItems_, query))
+        suggestions.append(SubscriptionProviderSuggestion{index, providerCatalogItems_.at(index)});
+    suggestionModel_.setItemsKeepingRows(
+        std::move(suggestions), [](const SubscriptionProviderSuggestion& a, const SubscriptionProviderSuggestion& b) {
+            return a.item.id == b.item.id && a.item.key == b.item.key;
+        });
+    const int selected = SubscriptionRowTexts::selectedProviderIndex(providerCatalogItems_, draftProviderName_);
+    const bool changed =
+        assign(selectedProvider_, selected < 0 ? std::nullopt : std::optional(providerCatalogItems_.at(selected)))
+        | assign(canCreateProvider_, SubscriptionRowTexts::canCreateProvider(providerCatalogItems_, query));
+    if (changed)
+        Q_EMIT providerSuggestionsChanged();
 }
 
 QString SubscriptionBoardModel::selectedSubscriptionIdText() const { return viewIdText(selectedId_); }
@@ -221,6 +245,8 @@ void SubscriptionBoardModel::setSubscriptions(QList<YSubscription> subscriptions
 {
     const bool changed = assign(subscriptions_, subscriptions) | assign(monthlyTotals_, totals);
     if (changed) {
+        publishRows();
+        publishTotalCards();
         Q_EMIT subscriptionsChanged();
         Q_EMIT rowsChanged();
     }
@@ -246,8 +272,10 @@ void SubscriptionBoardModel::setStatusMessage(const std::optional<QString>& mess
 
 void SubscriptionBoardModel::setLoading(bool loading)
 {
-    if (assign(loading_, loading))
-        Q_EMIT isLoadingChanged();
+    if (!assign(loading_, loading))
+        return;
+    publishTotalCards();
+    Q_EMIT isLoadingChanged();
 }
 
 void SubscriptionBoardModel::setSaving(bool saving)
@@ -259,8 +287,11 @@ void SubscriptionBoardModel::setSaving(bool saving)
 void SubscriptionBoardModel::setIconResults(QList<YFinanceProviderIconSearchResult> results, bool searching)
 {
     const bool changed = assign(iconResults_, results) | assign(searchingIcons_, searching);
-    if (changed)
-        Q_EMIT providerIconSearchResultsChanged();
+    if (!changed)
+        return;
+    iconModel_.setItemsKeepingRows(iconResults_, [](const YFinanceProviderIconSearchResult& a,
+                                                    const YFinanceProviderIconSearchResult& b) { return a.key == b.key; });
+    Q_EMIT providerIconSearchResultsChanged();
 }
 
 // ---- Loading ----
@@ -424,14 +455,17 @@ void SubscriptionBoardModel::applyOccurrences(QList<YSubscriptionPaymentOccurren
 {
     allOccurrences_ = std::move(occurrences);
     rebuildDisplayIndex();
+    publishRows();
     Q_EMIT rowsChanged();
 }
 
 void SubscriptionBoardModel::applyCatalog(QList<YFinanceCatalogItem> items)
 {
     QList<YFinanceCatalogItem> chosen = items.isEmpty() ? builtInProviders() : std::move(items);
-    if (assign(providerCatalogItems_, chosen))
-        Q_EMIT providerCatalogItemsChanged();
+    if (!assign(providerCatalogItems_, chosen))
+        return;
+    publishCatalog();
+    Q_EMIT providerCatalogItemsChanged();
 }
 
 void SubscriptionBoardModel::rebuildDisplayIndex()
@@ -642,6 +676,7 @@ void SubscriptionBoardModel::addCatalogItem(const YFinanceCatalogItem& item)
     providerCatalogItems_.append(item);
     std::stable_sort(providerCatalogItems_.begin(), providerCatalogItems_.end(),
                      [](const auto& a, const auto& b) { return a.label < b.label; });
+    publishCatalog();
     Q_EMIT providerCatalogItemsChanged();
 }
 

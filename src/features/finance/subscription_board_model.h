@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/async.h"
+#include "core/gadget_list_model.h"
 #include "features/finance/finance_import_report.h"
+#include "features/finance/subscription_entries.h"
 #include "features/kit/busy_ids.h"
 #include "model/finance/finance_catalog_item.h"
 #include "model/finance/finance_provider_icon_search_result.h"
@@ -43,14 +45,21 @@ class SubscriptionBoardModel : public QObject {
     Q_PROPERTY(yorvane::DataStoreHandle store READ store WRITE setStore NOTIFY storeChanged)
     Q_PROPERTY(QString projectId READ projectIdText WRITE setProjectIdText NOTIFY contextChanged)
 
-    // YSubscription values in store order, and rows of {id, subscription, occurrence (or null), occurrenceId}
-    // for the table.
-    Q_PROPERTY(QVariantList subscriptions READ subscriptionValues NOTIFY subscriptionsChanged)
-    Q_PROPERTY(QVariantList rows READ rowValues NOTIFY rowsChanged)
-    Q_PROPERTY(QVariantList monthlyTotals READ monthlyTotalValues NOTIFY subscriptionsChanged)
+    // The table's rows (SubscriptionTableRow) in store order, one per subscription.
+    Q_PROPERTY(QAbstractListModel* rows READ rowModel CONSTANT)
     Q_PROPERTY(int activeCount READ activeCount NOTIFY subscriptionsChanged)
-    Q_PROPERTY(QVariantList providerCatalogItems READ providerCatalogValues NOTIFY providerCatalogItemsChanged)
-    Q_PROPERTY(QVariantList providerIconSearchResults READ providerIconValues NOTIFY providerIconSearchResultsChanged)
+    // The totals strip (SubscriptionTotalCard); its currency cards put totalsCurrency first, the person's own.
+    Q_PROPERTY(QAbstractListModel* totalCards READ totalCardModel CONSTANT)
+    Q_PROPERTY(QString totalsCurrency READ totalsCurrency WRITE setTotalsCurrency NOTIFY totalsCurrencyChanged)
+    // The provider catalog (YFinanceCatalogItem), the rows of it the identity field suggests for the draft's
+    // provider text (SubscriptionProviderSuggestion), the catalog row the text names (null for none) and whether
+    // the text may be added as a new provider.
+    Q_PROPERTY(QAbstractListModel* providerCatalogItems READ providerCatalogModel CONSTANT)
+    Q_PROPERTY(QAbstractListModel* providerSuggestions READ providerSuggestionModel CONSTANT)
+    Q_PROPERTY(QVariant selectedProvider READ selectedProviderValue NOTIFY providerSuggestionsChanged)
+    Q_PROPERTY(bool canCreateProvider READ canCreateProvider NOTIFY providerSuggestionsChanged)
+    // YFinanceProviderIconSearchResult values.
+    Q_PROPERTY(QAbstractListModel* providerIconSearchResults READ providerIconModel CONSTANT)
     Q_PROPERTY(bool isSearchingProviderIcons READ isSearchingProviderIcons NOTIFY providerIconSearchResultsChanged)
     // Id text; empty for none.
     Q_PROPERTY(QString selectedSubscriptionId READ selectedSubscriptionIdText NOTIFY selectedSubscriptionIdChanged)
@@ -196,12 +205,20 @@ public:
     void setStore(const DataStoreHandle& handle);
     QString projectIdText() const;
     void setProjectIdText(const QString& projectId);
-    QVariantList subscriptionValues() const;
-    QVariantList rowValues() const;
-    QVariantList monthlyTotalValues() const;
+    GadgetListModelBase* rowModel() { return &rowModel_; }
+    const QList<SubscriptionTableRow>& rows() const { return rowModel_.items(); }
     int activeCount() const;
-    QVariantList providerCatalogValues() const;
-    QVariantList providerIconValues() const;
+    GadgetListModelBase* totalCardModel() { return &totalCardModel_; }
+    const QList<SubscriptionTotalCard>& totalCards() const { return totalCardModel_.items(); }
+    QString totalsCurrency() const { return totalsCurrency_; }
+    void setTotalsCurrency(const QString& code);
+    GadgetListModelBase* providerCatalogModel() { return &catalogModel_; }
+    GadgetListModelBase* providerSuggestionModel() { return &suggestionModel_; }
+    const QList<SubscriptionProviderSuggestion>& providerSuggestions() const { return suggestionModel_.items(); }
+    const std::optional<YFinanceCatalogItem>& selectedProvider() const { return selectedProvider_; }
+    QVariant selectedProviderValue() const;
+    bool canCreateProvider() const { return canCreateProvider_; }
+    GadgetListModelBase* providerIconModel() { return &iconModel_; }
     QString selectedSubscriptionIdText() const;
     QString errorMessageText() const { return errorMessage_.value_or(QString()); }
     QString statusMessageText() const { return statusMessage_.value_or(QString()); }
@@ -217,7 +234,9 @@ Q_SIGNALS:
     void subscriptionsChanged();
     void rowsChanged();
     void providerCatalogItemsChanged();
+    void providerSuggestionsChanged();
     void providerIconSearchResultsChanged();
+    void totalsCurrencyChanged();
     void selectedSubscriptionIdChanged();
     void messagesChanged();
     void isLoadingChanged();
@@ -239,6 +258,10 @@ private:
     void applyOccurrences(QList<YSubscriptionPaymentOccurrence> occurrences);
     void applyCatalog(QList<YFinanceCatalogItem> items);
     void rebuildDisplayIndex();
+    void publishRows();
+    void publishTotalCards();
+    void publishCatalog();
+    void publishSuggestions();
 
     void payOccurrence(const YSubscriptionPaymentOccurrence& occurrence);
     // The subscriptions (their next billing days) and then their payments, read again after a payment.
@@ -270,6 +293,14 @@ private:
     QHash<QUuid, YSubscriptionPaymentOccurrence> displayIndex_;
     QList<YFinanceCatalogItem> providerCatalogItems_;
     QList<YFinanceProviderIconSearchResult> iconResults_;
+    GadgetListModel<SubscriptionTableRow> rowModel_;
+    GadgetListModel<SubscriptionTotalCard> totalCardModel_;
+    QString totalsCurrency_;
+    GadgetListModel<YFinanceCatalogItem> catalogModel_;
+    GadgetListModel<SubscriptionProviderSuggestion> suggestionModel_;
+    std::optional<YFinanceCatalogItem> selectedProvider_;
+    bool canCreateProvider_ = false;
+    GadgetListModel<YFinanceProviderIconSearchResult> iconModel_;
     bool searchingIcons_ = false;
     std::optional<QUuid> selectedId_;
     std::optional<QString> errorMessage_;

@@ -111,50 +111,53 @@ bool canCreateProvider(const QList<YFinanceCatalogItem>& items, const QString& q
     return std::none_of(items.cbegin(), items.cend(), [&](const auto& item) { return folded(item.label) == term; });
 }
 
+int selectedProviderIndex(const QList<YFinanceCatalogItem>& items, const QString& providerName)
+{
+    const QString key = folded(providerName);
+    for (int i = 0; i < items.size(); ++i)
+        if (folded(items.at(i).label) == key)
+            return i;
+    return -1;
+}
+
+QList<SubscriptionTotalCard> totalCards(const QList<YSubscriptionMonthlyTotal>& monthlyTotals, int activeCount,
+                                        bool loading, const QString& draftCurrency, const QString& preferredCurrency)
+{
+    QList<SubscriptionTotalCard> cards;
+    auto card = [&](const QString& title, const QString& value, const QString& symbol, const QString& tint) {
+        cards.append(SubscriptionTotalCard{int(cards.size()), title, value, symbol, tint});
+    };
+    auto amount = [](qint64 minor, const QString& currency) {
+        return MoneyFormat::displayMinor(minor, currency, MoneyFormatSign::none);
+    };
+    // The person's own currency comes first, with nothing when no subscription is in it, then the others as
+    // listed; three in all.
+    QList<YSubscriptionMonthlyTotal> totals = monthlyTotals;
+    const QString preferred = preferredCurrency.trimmed().toUpper();
+    if (!preferred.isEmpty() && !totals.isEmpty()) {
+        const auto own = std::find_if(totals.begin(), totals.end(), [&](const YSubscriptionMonthlyTotal& t) {
+            return t.currency.toUpper() == preferred;
+        });
+        YSubscriptionMonthlyTotal first = own == totals.end() ? YSubscriptionMonthlyTotal{preferred, 0} : *own;
+        if (own != totals.end())
+            totals.erase(own);
+        totals.prepend(first);
+    }
+    for (const YSubscriptionMonthlyTotal& total : totals.mid(0, 3))
+        card(total.currency + u" Monthly"_s, amount(total.monthlyExpenseMinor, total.currency), u"repeat.circle"_s,
+             u"accent"_s);
+    if (cards.isEmpty())
+        card(u"Monthly Run Rate"_s, loading ? u"Loading"_s : amount(0, FinanceDraftCurrency::labelCode(draftCurrency)),
+             u"repeat.circle"_s, u"accent"_s);
+    card(u"Active"_s, QString::number(activeCount), u"checkmark.circle"_s, u"success"_s);
+    return cards;
+}
+
 } // namespace SubscriptionRowTexts
-
-namespace {
-
-QList<YFinanceCatalogItem> catalogOf(const QVariantList& values)
-{
-    QList<YFinanceCatalogItem> out;
-    out.reserve(values.size());
-    for (const QVariant& v : values)
-        out.append(v.value<YFinanceCatalogItem>());
-    return out;
-}
-
-} // namespace
-
-QVariantList SubscriptionRowPresentation::identitySuggestions(const QVariantList& items, const QString& providerName,
-                                                              const QString& name) const
-{
-    QVariantList out;
-    for (int index : SubscriptionRowTexts::identitySuggestions(catalogOf(items),
-                                                               SubscriptionRowTexts::identityQuery(providerName, name)))
-        out.append(QVariantMap{{u"index"_s, index}, {u"item"_s, items.at(index)}});
-    return out;
-}
-
-bool SubscriptionRowPresentation::canCreateProvider(const QVariantList& items, const QString& providerName,
-                                                    const QString& name) const
-{
-    return SubscriptionRowTexts::canCreateProvider(catalogOf(items),
-                                                   SubscriptionRowTexts::identityQuery(providerName, name));
-}
 
 QString SubscriptionRowPresentation::identityQuery(const QString& providerName, const QString& name) const
 {
     return SubscriptionRowTexts::identityQuery(providerName, name);
-}
-
-int SubscriptionRowPresentation::selectedProviderIndex(const QVariantList& items, const QString& providerName) const
-{
-    const QString key = SubscriptionRowTexts::folded(providerName);
-    for (int i = 0; i < items.size(); ++i)
-        if (SubscriptionRowTexts::folded(items.at(i).value<YFinanceCatalogItem>().label) == key)
-            return i;
-    return -1;
 }
 
 SubscriptionRowPresentation::SubscriptionRowPresentation(QObject* parent)
@@ -204,40 +207,6 @@ QString SubscriptionRowPresentation::monthlyAmount(const YSubscription& subscrip
     if (!subscription.monthlyEquivalentMinor)
         return u"Custom"_s;
     return amount(*subscription.monthlyEquivalentMinor, subscription.currency);
-}
-
-QVariantList SubscriptionRowPresentation::totalCards(const QVariantList& monthlyTotals, int activeCount, bool loading,
-                                                     const QString& draftCurrency,
-                                                     const QString& preferredCurrency) const
-{
-    QVariantList cards;
-    auto card = [](const QString& title, const QString& value, const QString& symbol, const QString& tint) {
-        return QVariantMap{{u"title"_s, title}, {u"value"_s, value}, {u"symbol"_s, symbol}, {u"tint"_s, tint}};
-    };
-    // The person's own currency comes first, with nothing when no subscription is in it, then the others as
-    // listed; three in all.
-    QList<YSubscriptionMonthlyTotal> totals;
-    for (const QVariant& value : monthlyTotals)
-        totals.append(value.value<YSubscriptionMonthlyTotal>());
-    const QString preferred = preferredCurrency.trimmed().toUpper();
-    if (!preferred.isEmpty() && !totals.isEmpty()) {
-        const auto own = std::find_if(totals.begin(), totals.end(), [&](const YSubscriptionMonthlyTotal& t) {
-            return t.currency.toUpper() == preferred;
-        });
-        YSubscriptionMonthlyTotal first = own == totals.end() ? YSubscriptionMonthlyTotal{preferred, 0} : *own;
-        if (own != totals.end())
-            totals.erase(own);
-        totals.prepend(first);
-    }
-    for (const YSubscriptionMonthlyTotal& total : totals.mid(0, 3))
-        cards.append(card(total.currency + u" Monthly"_s, amount(total.monthlyExpenseMinor, total.currency),
-                          u"repeat.circle"_s, u"accent"_s));
-    if (cards.isEmpty())
-        cards.append(card(u"Monthly Run Rate"_s,
-                          loading ? u"Loading"_s : amount(0, FinanceDraftCurrency::labelCode(draftCurrency)),
-                          u"repeat.circle"_s, u"accent"_s));
-    cards.append(card(u"Active"_s, QString::number(activeCount), u"checkmark.circle"_s, u"success"_s));
-    return cards;
 }
 
 } // namespace yorvane

@@ -4,14 +4,15 @@
 // passes. Texts come back in English; the view looks up the ones that are keys (interval labels, "No bill
 // date") and shows day texts as stored.
 
+#include "features/finance/subscription_entries.h"
 #include "model/finance/finance_catalog_item.h"
 #include "model/finance/subscription.h"
+#include "model/finance/subscription_list.h"
 #include "model/finance/subscription_payment_occurrence.h"
 
 #include <QObject>
 #include <QString>
 #include <QVariant>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -47,6 +48,14 @@ QString identityQuery(const QString& providerName, const QString& name);
 QList<int> identitySuggestions(const QList<YFinanceCatalogItem>& items, const QString& query);
 // Whether the query may be added as a provider: not empty and no label is the same name.
 bool canCreateProvider(const QList<YFinanceCatalogItem>& items, const QString& query);
+// The catalog row whose label names the provider text as typed; -1 for none.
+int selectedProviderIndex(const QList<YFinanceCatalogItem>& items, const QString& providerName);
+// The cards of the totals strip. At most three currencies, the preferred one first (zero when no subscription
+// is in it), else one run-rate card ("Loading" while loading, else zero in the draft currency); then the count
+// of active subscriptions. Titles are lookup keys except the currency code in front.
+QList<SubscriptionTotalCard> totalCards(const QList<YSubscriptionMonthlyTotal>& monthlyTotals, int activeCount,
+                                        bool loading, const QString& draftCurrency,
+                                        const QString& preferredCurrency = {});
 
 } // namespace SubscriptionRowTexts
 
@@ -68,19 +77,7 @@ public:
     Q_INVOKABLE QString amount(qint64 amountMinor, const QString& currency) const;
     // The monthly equivalent, or "Custom" when the store gave none.
     Q_INVOKABLE QString monthlyAmount(const yorvane::YSubscription& subscription) const;
-    // The cards of the totals strip: {title, value, symbol, tint ("accent" or "success")}. At most three
-    // currencies, else one run-rate card ("Loading" while loading, else zero in the draft currency); then
-    // the count of active subscriptions. Titles are lookup keys except the currency code in front.
-    // The identity field's suggestions: {index, item} of the catalog rows to list (items is the model's list).
-    Q_INVOKABLE QVariantList identitySuggestions(const QVariantList& items, const QString& providerName,
-                                                 const QString& name) const;
-    Q_INVOKABLE bool canCreateProvider(const QVariantList& items, const QString& providerName,
-                                       const QString& name) const;
     Q_INVOKABLE QString identityQuery(const QString& providerName, const QString& name) const;
-    // The catalog row whose label names the provider text as typed; -1 for none.
-    Q_INVOKABLE int selectedProviderIndex(const QVariantList& items, const QString& providerName) const;
-    Q_INVOKABLE QVariantList totalCards(const QVariantList& monthlyTotals, int activeCount, bool loading,
-                                        const QString& draftCurrency, const QString& preferredCurrency = {}) const;
 };
 
 } // namespace yorvane

@@ -22,6 +22,7 @@
 
 #include <QDir>
 #include <QJsonArray>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -242,6 +243,44 @@ TEST_F(LedgerViews, GoalsShowTheirDaysAndFacts)
     savings->setTransactionAmount(u"1"_s);
     settle();
     EXPECT_FALSE(shown(u"spendTooLarge"_s));
+    loader.expectClean();
+}
+
+TEST_F(LedgerViews, ARenamedGoalRedrawsItsContributionTargetAlone)
+{
+    ASSERT_NE(show(), nullptr) << loader.warnings().join(u'\n').toStdString();
+    panel->setProperty("subsection", u"savings"_s);
+    panel->setProperty("savingsContributionExpanded", true);
+    settle();
+    click(item(u"contributionTarget"_s));
+    settle();
+    const auto targets = [&] {
+        QList<QPointer<QQuickItem>> out;
+        for (QQuickItem* entry : allItems(window->contentItem(), u"menuPickerItem"_s))
+            out.append(entry);
+        return out;
+    };
+    const QList<QPointer<QQuickItem>> before = targets();
+    ASSERT_EQ(before.size(), 3) << "unlinked cash and the two goals";
+
+    const QUuid rainy = savings->summary().goals.value(1).id;
+    backend.on(u"GET"_s, u"finance/savings/summary"_s,
+               ScriptedReply::envelope(QJsonObject{
+                   {u"cash_savings_total"_s, u"2100"_s},
+                   {u"investment_savings_total"_s, u"3600"_s},
+                   {u"total_savings"_s, u"5700"_s},
+                   {u"goals"_s, QJsonArray{goalJson(kGoal, u"Emergency fund"_s, u"1"_s, u"8"_s),
+                                           goalJson(rainy, u"Rainy season"_s, u"2099"_s, QJsonValue())}}}));
+    savings->load();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return savings->summary().goals.value(1).name == u"Rainy season"_s; }, 5000));
+    settle();
+
+    const QList<QPointer<QQuickItem>> after = targets();
+    EXPECT_EQ(after, before) << "the same menu entries, none made anew";
+    for (const QPointer<QQuickItem>& kept : before)
+        EXPECT_FALSE(kept.isNull());
+    ASSERT_EQ(after.size(), 3);
+    EXPECT_EQ(after[2]->property("text").toString(), u"Rainy season"_s);
     loader.expectClean();
 }
 

@@ -408,6 +408,43 @@ TEST_F(SubscriptionBoard, CreatingAProviderTakesAMatchingCatalogEntryWithoutASto
     EXPECT_EQ(board().draftName(), u"Abc"_s);
 }
 
+TEST_F(SubscriptionBoard, TheProviderTextPicksTheSuggestionsTheNamedEntryAndWhetherItMayBeAdded)
+{
+    serve({});
+    const QList<YFinanceCatalogItem> catalog{
+        catalogItem(u"cafe_plus"_s, u"Café Plus"_s, YFinanceCatalogKind::subscriptionProvider),
+        catalogItem(u"music"_s, u"Music"_s, YFinanceCatalogKind::subscriptionProvider)};
+    ON_CALL(*finance, listFinanceCatalogItems(_)).WillByDefault(Return(catalog));
+    board().load();
+    struct Case {
+        const char* provider;
+        const char* name;
+        QList<int> suggested; // catalog indexes
+        std::optional<int> named;
+        bool canCreate;
+    };
+    const Case cases[] = {
+        {"", "", {0, 1}, std::nullopt, false},
+        {"CAFE", "", {0}, std::nullopt, true},
+        {"café plus", "", {0}, 0, false},
+        {"", "Mus", {1}, std::nullopt, true}, // the name searches while no provider is typed
+        {"Radio", "", {}, std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.provider) + "/" + c.name);
+        board().setDraftProviderName(QString::fromUtf8(c.provider));
+        board().setDraftName(QString::fromUtf8(c.name));
+        QList<int> suggested;
+        for (const SubscriptionProviderSuggestion& suggestion : board().providerSuggestions()) {
+            suggested.append(suggestion.catalogIndex);
+            EXPECT_EQ(suggestion.item, catalog.at(suggestion.catalogIndex));
+        }
+        EXPECT_EQ(suggested, c.suggested);
+        EXPECT_EQ(board().selectedProvider(), c.named ? std::optional(catalog.at(*c.named)) : std::nullopt);
+        EXPECT_EQ(board().canCreateProvider(), c.canCreate);
+    }
+}
+
 // ---- Icon search ----
 
 TEST_F(SubscriptionBoard, TypingSearchesOnceForTheTextAfterThePause)

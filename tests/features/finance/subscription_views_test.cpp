@@ -18,6 +18,7 @@
 #include "ui/y_theme.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -25,6 +26,8 @@
 #include <QTest>
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using ::testing::_;
@@ -100,32 +103,31 @@ TEST(SubscriptionRowTexts, ThePaymentControlAndDatesFollowTheShownOccurrence)
 
 TEST(SubscriptionRowTexts, TheTotalsStripShowsThreeCurrenciesAtMostThenTheActiveCount)
 {
-    const SubscriptionRowPresentation presentation;
-    auto titles = [](const QVariantList& cards) {
+    auto titles = [](const QList<SubscriptionTotalCard>& cards) {
         QStringList out;
-        for (const QVariant& card : cards)
-            out.append(card.toMap().value(u"title"_s).toString() + u'=' + card.toMap().value(u"value"_s).toString());
+        for (const SubscriptionTotalCard& card : cards)
+            out.append(card.title + u'=' + card.value);
         return out;
     };
-    const QVariantList four{QVariant::fromValue(runRate(u"USD"_s, 100)), QVariant::fromValue(runRate(u"EUR"_s, 200)),
-                            QVariant::fromValue(runRate(u"GBP"_s, 300)), QVariant::fromValue(runRate(u"JPY"_s, 400))};
-    const QStringList cards = titles(presentation.totalCards(four, 2, false, u"USD"_s));
+    using SubscriptionRowTexts::totalCards;
+    const QList<YSubscriptionMonthlyTotal> four{runRate(u"USD"_s, 100), runRate(u"EUR"_s, 200),
+                                                runRate(u"GBP"_s, 300), runRate(u"JPY"_s, 400)};
+    const QStringList cards = titles(totalCards(four, 2, false, u"USD"_s));
     ASSERT_EQ(cards.size(), 4);
     EXPECT_TRUE(cards[0].startsWith(u"USD Monthly="_s));
     EXPECT_TRUE(cards[2].startsWith(u"GBP Monthly="_s));
     EXPECT_EQ(cards[3], u"Active=2"_s);
     // The person's own currency always shows, first, even with no subscription of its own.
-    const QVariantList others{QVariant::fromValue(runRate(u"EUR"_s, 200)), QVariant::fromValue(runRate(u"GBP"_s, 300)),
-                              QVariant::fromValue(runRate(u"JPY"_s, 400)), QVariant::fromValue(runRate(u"USD"_s, 100))};
-    QStringList mine = titles(presentation.totalCards(others, 4, false, u"EUR"_s, u"usd"_s));
+    const QList<YSubscriptionMonthlyTotal> others{runRate(u"EUR"_s, 200), runRate(u"GBP"_s, 300),
+                                                  runRate(u"JPY"_s, 400), runRate(u"USD"_s, 100)};
+    QStringList mine = titles(totalCards(others, 4, false, u"EUR"_s, u"usd"_s));
     ASSERT_EQ(mine.size(), 4);
     EXPECT_EQ(mine[0], u"USD Monthly="_s + MoneyFormat::displayMinor(100, u"USD"_s, MoneyFormatSign::none));
     EXPECT_TRUE(mine[1].startsWith(u"EUR Monthly="_s));
     EXPECT_TRUE(mine[2].startsWith(u"GBP Monthly="_s));
-    mine = titles(presentation.totalCards(others.mid(0, 3), 3, false, u"EUR"_s, u"CHF"_s));
+    mine = titles(totalCards(others.mid(0, 3), 3, false, u"EUR"_s, u"CHF"_s));
     EXPECT_EQ(mine[0], u"CHF Monthly="_s + MoneyFormat::displayMinor(0, u"CHF"_s, MoneyFormatSign::none));
-    EXPECT_EQ(titles(presentation.totalCards({}, 0, true, u"eur"_s)),
-              (QStringList{u"Monthly Run Rate=Loading"_s, u"Active=0"_s}));
+    EXPECT_EQ(titles(totalCards({}, 0, true, u"eur"_s)), (QStringList{u"Monthly Run Rate=Loading"_s, u"Active=0"_s}));
 }
 
 TEST(SubscriptionRowTexts, IdentitySuggestionsFilterByLabelOrKeyAndOfferAddingANewName)
@@ -256,6 +258,100 @@ TEST_F(SubscriptionViews, RowsShowTheirPaymentControlAndTheTotalsStripItsCards)
                       button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
     settle();
     EXPECT_EQ(board->statusMessage(), SubscriptionBoardModel::paidMessage());
+    loader.expectClean();
+}
+
+// Each list of the section tells a change of one row as that row: the delegates of the others stay, and the
+// changed one shows its new value.
+TEST_F(SubscriptionViews, AChangeOfOneRowKeepsTheOtherDelegates)
+{
+    add(u"Cloud backup"_s, u"USD"_s, 999, YSubscriptionStatus::active, u"2025-04-01"_s);
+    add(u"Music"_s, u"EUR"_s, 1099, YSubscriptionStatus::active, u"2025-04-02"_s);
+    add(u"News"_s, u"GBP"_s, 500, YSubscriptionStatus::active, u"2025-04-03"_s);
+    serve({runRate(u"USD"_s, 999), runRate(u"EUR"_s, 1099)});
+    QList<YFinanceCatalogItem> catalog;
+    for (const char* label : {"Netflix Plus", "News Daily", "Newsletter"})
+        catalog.append(catalogItem(QString::fromUtf8(label).toLower(), QString::fromUtf8(label),
+                                   YFinanceCatalogKind::subscriptionProvider));
+    ON_CALL(*finance, listFinanceCatalogItems(_)).WillByDefault(Return(catalog));
+    QList<YFinanceProviderIconSearchResult> hits;
+    for (const char* label : {"Nebula", "Nextcloud", "Newsy"}) {
+        YFinanceProviderIconSearchResult hit;
+        hit.key = QString::fromUtf8(label).toLower();
+        hit.label = QString::fromUtf8(label);
+        hits.append(hit);
+    }
+    ON_CALL(*finance, searchFinanceProviderIcons(_, _, _)).WillByDefault(Invoke([&](auto&&...) { return hits; }));
+    ASSERT_NE(show(), nullptr) << loader.warnings().join(u'\n').toStdString();
+    board->setDraftProviderName(u"Ne"_s);
+    board->queueProviderIconSearch(u"Ne"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board->providerIconSearchResults().size() == 3; }, 5000));
+    findItem(root, u"identityField"_s)->setProperty("showsSuggestions", true);
+    settle();
+
+    struct Case {
+        const char* name;
+        const char* delegate;
+        int count;
+        const char* textItem; // below the changed delegate; "" for the delegate's own "title"
+        std::function<void()> change;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a subscription renamed", "subscriptionRow", 3, "nameText",
+         [&] {
+             listed[1].name = u"Music Family"_s;
+             serve({runRate(u"USD"_s, 999), runRate(u"EUR"_s, 1099)});
+             board->load();
+         },
+         "Music Family"},
+        {"a currency's total changed", "totalCard", 3, "",
+         [&] {
+             serve({runRate(u"USD"_s, 999), runRate(u"EUR"_s, 2199)});
+             board->load();
+         },
+         "EUR Monthly"},
+        {"a suggested provider renamed", "catalogRow", 3, "",
+         [&] {
+             catalog[1].label = u"News Weekly"_s;
+             ON_CALL(*finance, listFinanceCatalogItems(_)).WillByDefault(Return(catalog));
+             board->load();
+         },
+         "News Weekly"},
+        {"an icon hit renamed", "iconRow", 3, "",
+         [&] {
+             hits[1].label = u"Nextcloud Hub"_s;
+             board->queueProviderIconSearch(u"Nex"_s);
+             EXPECT_TRUE(QTest::qWaitFor(
+                 [&] { return board->providerIconSearchResults().value(1).label == hits[1].label; }, 5000));
+         },
+         "Nextcloud Hub"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto shownNow = [&] {
+            QList<QPointer<QQuickItem>> out;
+            for (QQuickItem* item : visibleItems(window.contentItem(), QString::fromUtf8(c.delegate)))
+                out.append(item);
+            return out;
+        };
+        const QList<QPointer<QQuickItem>> before = shownNow();
+        ASSERT_EQ(before.size(), c.count);
+        c.change();
+        settle();
+        const QList<QPointer<QQuickItem>> after = shownNow();
+        EXPECT_EQ(after, before) << "the same delegates, none made anew";
+        for (const QPointer<QQuickItem>& kept : before)
+            EXPECT_FALSE(kept.isNull());
+        ASSERT_EQ(after.size(), c.count);
+        QQuickItem* changed = after[1];
+        const QString text = QByteArray(c.textItem).isEmpty()
+                                 ? changed->property("title").toString()
+                                 : findItem(changed, QString::fromUtf8(c.textItem))->property("text").toString();
+        EXPECT_EQ(text, QString::fromUtf8(c.shown));
+    }
+    EXPECT_EQ(visibleItems(root, u"totalCard"_s)[1]->property("value").toString(),
+              MoneyFormat::displayMinor(2199, u"EUR"_s, MoneyFormatSign::none));
     loader.expectClean();
 }
 

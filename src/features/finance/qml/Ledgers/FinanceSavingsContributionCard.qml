@@ -55,7 +55,7 @@ Item {
                     implicitHeight: 34
                     selectedValue: root.model.contributionGoalId
                     title: root.model.contributionTargetTitle
-                    options: root.model.contributionTargets
+                    optionModel: root.model.contributionTargets
                     onPicked: value => root.model.contributionGoalId = value
                 }
             }

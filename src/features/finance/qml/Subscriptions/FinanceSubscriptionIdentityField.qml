@@ -16,9 +16,15 @@ FinanceSegmentedControlShell {
 
     property string name
     property string providerName
-    // YFinanceCatalogItem and YFinanceProviderIconSearchResult values, in the model's order.
-    property var items: []
-    property var iconResults: []
+    // Row models of the board: the provider catalog (YFinanceCatalogItem), the catalog rows suggested for the
+    // typed text (SubscriptionProviderSuggestion) and the icon search's hits (YFinanceProviderIconSearchResult).
+    property var items: null
+    property var suggestions: null
+    property var iconResults: null
+    // The catalog row (YFinanceCatalogItem) the provider text names, or null; whether the text may be added as
+    // a provider.
+    property var selectedItem: null
+    property bool canCreate: false
     property bool isIconSearchLoading: false
     property bool showsSuggestions: false
 
@@ -30,10 +36,9 @@ FinanceSegmentedControlShell {
     signal iconSearchRequested(string text)
 
     readonly property string query: SubscriptionRowPresentation.identityQuery(providerName, name)
-    readonly property int selectedIndex: SubscriptionRowPresentation.selectedProviderIndex(items, providerName)
-    readonly property var suggestions: SubscriptionRowPresentation.identitySuggestions(items, providerName, name)
-    readonly property bool canCreate: SubscriptionRowPresentation.canCreateProvider(items, providerName, name)
-    readonly property var selectedItem: selectedIndex >= 0 ? items[selectedIndex] : null
+    readonly property int itemCount: items ? items.count : 0
+    readonly property int suggestionCount: suggestions ? suggestions.count : 0
+    readonly property int iconResultCount: iconResults ? iconResults.count : 0
 
     tint: selectedItem && selectedItem.color ? selectedItem.color : YTheme.accent
     leadingWidth: 42
@@ -51,7 +56,7 @@ FinanceSegmentedControlShell {
             if (ownName.length === 0 || ownName === root.previousProvider.trim())
                 root.nameEdited(root.providerName)
             root.previousProvider = root.providerName
-            if (providerInput.activeFocus && root.items.length > 0)
+            if (providerInput.activeFocus && root.itemCount > 0)
                 root.showsSuggestions = true
             root.iconSearchRequested(root.providerName)
         }
@@ -83,7 +88,7 @@ FinanceSegmentedControlShell {
             rightPadding: 0
             Accessible.name: Loc.t("Subscription")
             onTextEdited: root.providerEdited(text)
-            onActiveFocusChanged: if (activeFocus && root.items.length > 0) root.showsSuggestions = true
+            onActiveFocusChanged: if (activeFocus && root.itemCount > 0) root.showsSuggestions = true
             onAccepted: if (root.canCreate) root.createRequested(root.query)
         }
     ]
@@ -98,7 +103,7 @@ FinanceSegmentedControlShell {
             YFocusRing { shown: showProvidersButton.visualFocus; radius: YTheme.radiusControl + YTheme.strokeFocusRing }
             implicitWidth: 24
             implicitHeight: 38
-            enabled: root.items.length > 0
+            enabled: root.itemCount > 0
             hoverEnabled: true
             ToolTip.visible: hovered
             ToolTip.delay: 600
@@ -171,7 +176,7 @@ FinanceSegmentedControlShell {
             YText { text: Loc.t("Provider"); size: 12.5; weight: Font.DemiBold; color: YTheme.textPrimary }
             Column {
                 Layout.fillWidth: true
-                visible: root.suggestions.length > 0
+                visible: root.suggestionCount > 0
                 spacing: 8
                 Repeater {
                     model: root.suggestions
@@ -187,14 +192,14 @@ FinanceSegmentedControlShell {
                                                                     modelData.item.label, modelData.item.key, "building.2")
                         }
                         onClicked: {
-                            root.itemChosen(modelData.index)
+                            root.itemChosen(modelData.catalogIndex)
                             root.showsSuggestions = false
                         }
                     }
                 }
             }
             YText {
-                visible: root.suggestions.length === 0 && !root.canCreate
+                visible: root.suggestionCount === 0 && !root.canCreate
                 Layout.fillWidth: true
                 topPadding: 4
                 bottomPadding: 4
@@ -211,20 +216,20 @@ FinanceSegmentedControlShell {
                 YText { text: Loc.t("Searching icons"); size: 11.5; weight: Font.Medium; color: YTheme.textTertiary }
             }
             YText {
-                visible: !root.isIconSearchLoading && root.iconResults.length > 0
+                visible: !root.isIconSearchLoading && root.iconResultCount > 0
                 topPadding: 4
                 text: Loc.t("Brand icons")
                 size: 11.2
                 weight: Font.DemiBold
                 color: YTheme.textTertiary
             }
-            // Columns: the hits are made anew with every search.
+            // A Column: a hit comes or goes with a search; the hits of the last search stay hidden while one runs.
             Column {
                 Layout.fillWidth: true
-                visible: !root.isIconSearchLoading && root.iconResults.length > 0
+                visible: !root.isIconSearchLoading && root.iconResultCount > 0
                 spacing: 8
                 Repeater {
-                    model: root.isIconSearchLoading ? [] : root.iconResults
+                    model: root.iconResults
                     delegate: SuggestionRow {
                         required property var modelData
                         required property int index

@@ -42,16 +42,22 @@ ColumnLayout {
         }
     }
 
-    // A Row, not a layout: the cards are made anew whenever the totals change.
+    // The person's own currency leads the totals strip.
+    Binding {
+        target: root.board
+        property: "totalsCurrency"
+        value: Loc.localePreferences.currency.rawValue
+    }
+
+    // A Row, not a layout: a card comes or goes with a currency.
     Row {
         objectName: "totalsStrip"
         spacing: 10
         Repeater {
-            model: SubscriptionRowPresentation.totalCards(root.board.monthlyTotals, root.board.activeCount,
-                                                          root.board.isLoading, root.board.draftCurrency,
-                                                          Loc.localePreferences.currency.rawValue)
+            model: root.board.totalCards
             delegate: FinanceTotalCard {
-                required property var modelData
+                // The card's own title, value and tint are the shown ones: the row is read whole.
+                required property subscriptionTotalCard modelData
                 objectName: "totalCard"
                 title: Loc.t(modelData.title)
                 value: modelData.value === "Loading" ? Loc.t(modelData.value) : modelData.value
@@ -84,6 +90,9 @@ ColumnLayout {
                     name: root.board.draftName
                     providerName: root.board.draftProviderName
                     items: root.board.providerCatalogItems
+                    suggestions: root.board.providerSuggestions
+                    selectedItem: root.board.selectedProvider
+                    canCreate: root.board.canCreateProvider
                     iconResults: root.board.providerIconSearchResults
                     isIconSearchLoading: root.board.isSearchingProviderIcons
                     onNameEdited: text => root.board.draftName = text
@@ -273,7 +282,7 @@ ColumnLayout {
 
                     ColumnLayout {
                         objectName: "loadingState"
-                        visible: root.board.isLoading && root.board.subscriptions.length === 0
+                        visible: root.board.isLoading && subscriptionRowsRepeater.count === 0
                         Layout.fillWidth: true
                         Layout.minimumHeight: 160
                         spacing: 10
@@ -282,7 +291,7 @@ ColumnLayout {
                     }
                     EmptyState {
                         objectName: "errorState"
-                        visible: !root.board.isLoading && root.board.errorMessage.length > 0 && root.board.subscriptions.length === 0
+                        visible: !root.board.isLoading && root.board.errorMessage.length > 0 && subscriptionRowsRepeater.count === 0
                         Layout.fillWidth: true
                         Layout.minimumHeight: 220
                         systemImage: "exclamationmark.triangle"
@@ -293,14 +302,14 @@ ColumnLayout {
                     }
                     EmptyState {
                         objectName: "emptyState"
-                        visible: !root.board.isLoading && root.board.errorMessage.length === 0 && root.board.subscriptions.length === 0
+                        visible: !root.board.isLoading && root.board.errorMessage.length === 0 && subscriptionRowsRepeater.count === 0
                         Layout.fillWidth: true
                         Layout.minimumHeight: 220
                         systemImage: "repeat"
                         title: Loc.t("No subscriptions yet")
                         message: Loc.t("Add a recurring service above.")
                     }
-                    // A Column: the rows are made anew with every publish.
+                    // A Column: a row comes or goes with its subscription.
                     Column {
                         id: subscriptionRows
                         Layout.fillWidth: true
@@ -309,27 +318,31 @@ ColumnLayout {
                             id: subscriptionRowsRepeater
                             model: root.board.rows
                             delegate: ColumnLayout {
-                                required property var modelData
+                                id: tableRow
+                                required property string subscriptionId
+                                required property var subscription
+                                required property var occurrence
+                                required property string occurrenceId
                                 width: subscriptionRows.width
                                 spacing: 0
                                 SubscriptionRow {
                                     objectName: "subscriptionRow"
                                     Layout.fillWidth: true
-                                    subscription: modelData.subscription
-                                    occurrence: modelData.occurrence ?? null
-                                    selected: root.board.selectedSubscriptionId === modelData.id
-                                    busy: root.board.busySubscriptionIds.indexOf(modelData.id) >= 0
-                                    onSelectRequested: root.board.select(modelData.id)
-                                    onStatusRequested: status => root.board.setStatus(modelData.id, status)
+                                    subscription: tableRow.subscription
+                                    occurrence: tableRow.occurrenceId.length > 0 ? tableRow.occurrence : null
+                                    selected: root.board.selectedSubscriptionId === tableRow.subscriptionId
+                                    busy: root.board.busySubscriptionIds.indexOf(tableRow.subscriptionId) >= 0
+                                    onSelectRequested: root.board.select(tableRow.subscriptionId)
+                                    onStatusRequested: status => root.board.setStatus(tableRow.subscriptionId, status)
                                     onOccurrenceStatusRequested: (occurrence, status) => {
-                                        root.board.setOccurrenceStatus(modelData.occurrenceId, status)
+                                        root.board.setOccurrenceStatus(tableRow.occurrenceId, status)
                                         root.paymentChanged()
                                     }
                                     onMarkNextPaymentPaidRequested: {
-                                        root.board.markNextPaymentPaid(modelData.id)
+                                        root.board.markNextPaymentPaid(tableRow.subscriptionId)
                                         root.paymentChanged()
                                     }
-                                    onDeleteRequested: root.deleteRequested(modelData.subscription)
+                                    onDeleteRequested: root.deleteRequested(tableRow.subscription)
                                 }
                                 Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: YTheme.divider }
                             }
