@@ -329,6 +329,27 @@ class FinanceMetrics : public QObject {
     Q_PROPERTY(double searchMaxWidth MEMBER searchMaxWidth CONSTANT)
     Q_PROPERTY(double yearFieldWidth MEMBER yearFieldWidth CONSTANT)
 
+    // Subscriptions
+    Q_PROPERTY(double subscriptionEditorMinWidth MEMBER subscriptionEditorMinWidth CONSTANT)
+    Q_PROPERTY(double subscriptionTableMinWidth MEMBER subscriptionTableMinWidth CONSTANT)
+    Q_PROPERTY(double subscriptionNameWidth MEMBER subscriptionNameWidth CONSTANT)
+    Q_PROPERTY(double subscriptionAmountWidth MEMBER subscriptionAmountWidth CONSTANT)
+    Q_PROPERTY(double subscriptionIntervalWidth MEMBER subscriptionIntervalWidth CONSTANT)
+    Q_PROPERTY(double subscriptionDateWidth MEMBER subscriptionDateWidth CONSTANT)
+    Q_PROPERTY(double subscriptionStatusWidth MEMBER subscriptionStatusWidth CONSTANT)
+    Q_PROPERTY(double subscriptionAmountColumn MEMBER subscriptionAmountColumn CONSTANT)
+    Q_PROPERTY(double subscriptionPaymentWidth MEMBER subscriptionPaymentWidth CONSTANT)
+    Q_PROPERTY(double payButtonHeight MEMBER payButtonHeight CONSTANT)
+    Q_PROPERTY(double payButtonPaddingX MEMBER payButtonPaddingX CONSTANT)
+    Q_PROPERTY(double statusDot MEMBER statusDot CONSTANT)
+    Q_PROPERTY(double textMeta MEMBER textMeta CONSTANT)
+    Q_PROPERTY(double iconMeta MEMBER iconMeta CONSTANT)
+    Q_PROPERTY(double providerSuggestionsWidth MEMBER providerSuggestionsWidth CONSTANT)
+    Q_PROPERTY(double searchStatusHeight MEMBER searchStatusHeight CONSTANT)
+    Q_PROPERTY(double inlineSpinnerSize MEMBER inlineSpinnerSize CONSTANT)
+    Q_PROPERTY(double createRowHeight MEMBER createRowHeight CONSTANT)
+    Q_PROPERTY(double createRowInset MEMBER createRowInset CONSTANT)
+
 public:
     explicit FinanceMetrics(QObject* parent = nullptr)
         : QObject(parent)
@@ -651,6 +672,27 @@ public:
     double searchMinWidth = 230;
     double searchMaxWidth = 320;
     double yearFieldWidth = 76;
+
+    // Subscriptions
+    double subscriptionEditorMinWidth = 935; // below it the editor scrolls sideways
+    double subscriptionTableMinWidth = 780; // below it the table scrolls sideways
+    double subscriptionNameWidth = 240;
+    double subscriptionAmountWidth = 190;
+    double subscriptionIntervalWidth = 220;
+    double subscriptionDateWidth = 164;
+    double subscriptionStatusWidth = 92;
+    double subscriptionAmountColumn = 120; // the amount and monthly columns
+    double subscriptionPaymentWidth = 174;
+    double payButtonHeight = 26;
+    double payButtonPaddingX = 9;
+    double statusDot = 6;
+    double textMeta = 10.7;
+    double iconMeta = 9.5;
+    double providerSuggestionsWidth = 280;
+    double searchStatusHeight = 28;
+    double inlineSpinnerSize = 14;
+    double createRowHeight = 32;
+    double createRowInset = 9;
 };
 
 } // namespace yorvane
