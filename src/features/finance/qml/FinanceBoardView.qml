@@ -22,7 +22,7 @@ Item {
     property string projectId
     // The project's mode ("local", "cloud"); empty for personal finance.
     property string projectMode
-    property real contentPadding: 24
+    property real contentPadding: FinanceMetrics.pagePaddingX
     readonly property alias screen: screenModel
 
     FinanceBoardScreen {
@@ -72,7 +72,8 @@ Item {
         objectName: "financeScroll"
         anchors.fill: parent
         contentWidth: width
-        contentHeight: column.implicitHeight + 34
+        // The column's offset above it and the page's padding below it.
+        contentHeight: column.implicitHeight + column.y + root.contentPadding
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
@@ -80,27 +81,27 @@ Item {
         ColumnLayout {
             id: column
             x: root.contentPadding
-            y: 10
+            y: YTheme.spaceL
             width: page.width - 2 * root.contentPadding
-            spacing: 14
+            spacing: FinanceMetrics.cardGap
 
             Item {
                 objectName: "sectionPicker"
                 Layout.fillWidth: true
-                readonly property bool wide: tabs.implicitWidth + actionBar.implicitWidth + 24 <= width
-                implicitHeight: pickerLayout.implicitHeight + 12
+                readonly property bool wide: tabs.implicitWidth + actionBar.implicitWidth + 2 * YTheme.spaceXl <= width
+                implicitHeight: pickerLayout.implicitHeight + 2 * YTheme.spaceS
                 YSurface {
                     anchors.fill: parent
                     kind: YTheme.Card
-                    radius: 14
+                    radius: YTheme.radiusCard
                 }
                 GridLayout {
                     id: pickerLayout
                     anchors.fill: parent
-                    anchors.margins: 6
+                    anchors.margins: YTheme.spaceS
                     columns: parent.wide ? 2 : 1
-                    columnSpacing: 12
-                    rowSpacing: 10
+                    columnSpacing: YTheme.spaceXl
+                    rowSpacing: YTheme.spaceL
                     FinanceSectionTabs {
                         id: tabs
                         objectName: "sectionTabs"
@@ -202,7 +203,7 @@ Item {
                 Row {
                     id: statsRow
                     width: parent.width
-                    spacing: 10
+                    spacing: YTheme.spaceL
                     Repeater {
                         id: statTiles
                         model: statsStrip.income ? screenModel.incomeStats : screenModel.expenseStats
@@ -241,19 +242,19 @@ Item {
                 objectName: "historyWithRail"
                 readonly property bool income: screenModel.section === "income"
                 readonly property bool hasRail: (income ? screenModel.incomeSummaries : screenModel.expenseSummaries).length > 0
-                readonly property bool wide: width >= 520 + 14 + 270
+                readonly property bool wide: width >= FinanceMetrics.historyCardMinWidth + FinanceMetrics.cardGap + FinanceMetrics.monthRailWidth
                 visible: income || screenModel.section === "expenses"
                 Layout.fillWidth: true
                 implicitHeight: !hasRail ? historyCard.implicitHeight
                                 : wide ? Math.max(historyCard.implicitHeight, rail.implicitHeight)
-                                : rail.implicitHeight + 14 + historyCard.implicitHeight
+                                : rail.implicitHeight + FinanceMetrics.cardGap + historyCard.implicitHeight
 
                 FinanceMonthSummaryRail {
                     id: rail
                     objectName: "monthRail"
                     visible: history.hasRail
                     x: history.wide ? history.width - width : 0
-                    width: history.wide ? 270 : Math.max(history.width, 270)
+                    width: history.wide ? FinanceMetrics.monthRailWidth : Math.max(history.width, FinanceMetrics.monthRailWidth)
                     height: implicitHeight
                     title: history.income ? Loc.t("Past income") : Loc.t("Past expenses")
                     currency: history.income ? screenModel.incomeCurrency : screenModel.expenseCurrency
@@ -267,8 +268,8 @@ Item {
                 FinanceRecordTableCard {
                     id: historyCard
                     objectName: "historyCard"
-                    y: history.hasRail && !history.wide ? rail.height + 14 : 0
-                    width: history.hasRail && history.wide ? history.width - 270 - 14 : history.width
+                    y: history.hasRail && !history.wide ? rail.height + FinanceMetrics.cardGap : 0
+                    width: history.hasRail && history.wide ? history.width - FinanceMetrics.monthRailWidth - FinanceMetrics.cardGap : history.width
                     height: implicitHeight
                     screen: screenModel
                     type: history.income ? "income" : "expense"
@@ -352,16 +353,16 @@ Item {
         parent: T.Overlay.overlay
         anchors.centerIn: parent
         modal: true
-        width: 360
-        padding: 20
-        background: YRoundedSurfaceBackground { kind: YTheme.Card; radius: 14; fill: YTheme.popupSurface; fillOpacity: 1; stroke: true; shadow: true }
+        width: FinanceMetrics.confirmDialogWidth
+        padding: FinanceMetrics.dialogPadding
+        background: YRoundedSurfaceBackground { kind: YTheme.Card; radius: YTheme.radiusCard; fill: YTheme.popupSurface; fillOpacity: 1; stroke: true; shadow: true }
         T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, YTheme.dark ? 0.45 : 0.25) }
         contentItem: ColumnLayout {
-            spacing: 14
-            YText { text: dialog.title; size: 14; weight: Font.DemiBold }
+            spacing: FinanceMetrics.cardGap
+            YText { text: dialog.title; size: FinanceMetrics.textPanelTitle; weight: Font.DemiBold }
             RowLayout {
                 Layout.alignment: Qt.AlignRight
-                spacing: 8
+                spacing: YTheme.spaceM
                 YButton {
                     objectName: "cancelDelete"
                     text: Loc.t("Cancel")

@@ -31,7 +31,7 @@ Item {
         }
     }
 
-    implicitWidth: 228
+    implicitWidth: FinanceMetrics.amountFieldWidth
     implicitHeight: FinanceMetrics.amountFieldHeight
 
     YSurface {

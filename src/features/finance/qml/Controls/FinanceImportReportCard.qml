@@ -74,7 +74,7 @@ Item {
             objectName: "importLines"
             Layout.fillWidth: true
             visible: root.expanded
-            spacing: 4
+            spacing: YTheme.spaceXs
 
             Repeater {
                 model: root.expanded ? root.report.lines : []
@@ -83,7 +83,7 @@ Item {
                     required property financeImportLine modelData
                     objectName: "importLine"
                     width: parent ? parent.width : 0
-                    spacing: 8
+                    spacing: YTheme.spaceM
 
                     YText {
                         text: line.modelData.rowText

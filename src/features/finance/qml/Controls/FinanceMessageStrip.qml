@@ -13,7 +13,7 @@ ColumnLayout {
 
     signal retry()
 
-    spacing: 10
+    spacing: YTheme.spaceL
     visible: status.length > 0 || error.length > 0
 
     FinanceStatusBanner {

@@ -32,7 +32,7 @@ FinanceSegmentedControlShell {
     }
 
     leadingWidth: FinanceMetrics.amountLeadingWidth
-    implicitWidth: 202
+    implicitWidth: FinanceMetrics.editorAmountWidth
 
     leading: [
         AbstractButton {

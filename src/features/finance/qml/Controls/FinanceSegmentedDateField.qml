@@ -15,7 +15,7 @@ AbstractButton {
 
     signal selectionEdited(date selection)
 
-    implicitWidth: 176
+    implicitWidth: FinanceMetrics.editorDateWidth
     implicitHeight: FinanceMetrics.segmentHeight
     hoverEnabled: true
     Accessible.name: title

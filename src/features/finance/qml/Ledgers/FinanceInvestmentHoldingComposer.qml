@@ -18,28 +18,28 @@ Item {
     signal openRequested()
     signal closeRequested()
 
-    implicitHeight: column.implicitHeight + 28
+    implicitHeight: column.implicitHeight + 2 * FinanceMetrics.cardPadding
 
     YSurface {
         anchors.fill: parent
         kind: YTheme.Card
-        radius: 14
+        radius: YTheme.radiusCard
     }
 
     ColumnLayout {
         id: column
         anchors.fill: parent
-        anchors.margins: 14
-        spacing: 12
+        anchors.margins: FinanceMetrics.cardPadding
+        spacing: YTheme.spaceXl
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 10
-            YIcon { name: "chart.line.uptrend.xyaxis"; size: 14; color: YTheme.accent }
+            spacing: YTheme.spaceL
+            YIcon { name: "chart.line.uptrend.xyaxis"; size: YTheme.iconTile; color: YTheme.accent }
             YText {
                 Layout.fillWidth: true
                 text: root.editing ? Loc.t("Edit holding") : Loc.t("New holding")
-                size: 13.5
+                size: YTheme.textPopoverTitle
                 weight: Font.DemiBold
             }
             YButton {
@@ -56,38 +56,38 @@ Item {
             objectName: "composerFields"
             visible: root.open
             Layout.fillWidth: true
-            spacing: 10
+            spacing: YTheme.spaceL
 
             FinanceLedgerField {
                 id: assetInput
                 objectName: "assetField"
-                width: 200
+                width: FinanceMetrics.ledgerFieldWide
                 title: "Asset"
                 placeholder: "Asset name"
                 text: root.model.draftAssetName
                 onEdited: text => root.model.draftAssetName = text
             }
             FinanceLedgerField {
-                width: 96
+                width: FinanceMetrics.ledgerFieldNumber
                 title: "Symbol"
                 placeholder: "AAPL"
                 text: root.model.draftAssetSymbol
                 onEdited: text => root.model.draftAssetSymbol = text
             }
             FinanceLedgerField {
-                width: 140
+                width: FinanceMetrics.ledgerFieldTicker
                 title: "TradingView"
                 placeholder: "NASDAQ:AAPL"
                 text: root.model.draftTradingViewSymbol
                 onEdited: text => root.model.draftTradingViewSymbol = text
             }
             ColumnLayout {
-                spacing: 4
-                YText { text: Loc.t("Class"); size: 11; weight: Font.Medium; color: YTheme.textTertiary }
+                spacing: YTheme.spaceXs
+                YText { text: Loc.t("Class"); size: FinanceMetrics.textDetail; weight: Font.Medium; color: YTheme.textTertiary }
                 STMenuPicker {
                     id: classPicker
                     objectName: "assetClassPicker"
-                    implicitHeight: 34
+                    implicitHeight: FinanceMetrics.fieldHeight
                     selectedValue: root.model.draftAssetClass
                     title: ({ stock: "Stock", crypto: "Crypto", fund: "Fund", commodity: "Commodity", fx: "FX",
                               other: "Other" })[root.model.draftAssetClass] ?? "Other"
@@ -98,14 +98,14 @@ Item {
                 }
             }
             FinanceLedgerField {
-                width: 70
+                width: FinanceMetrics.ledgerFieldCurrency
                 title: "Currency"
                 text: root.model.draftCurrency
                 onEdited: text => root.model.draftCurrency = text
             }
             FinanceLedgerField {
                 objectName: "quantityField"
-                width: 96
+                width: FinanceMetrics.ledgerFieldNumber
                 title: "Quantity"
                 placeholder: "0"
                 text: root.model.draftQuantity
@@ -113,21 +113,21 @@ Item {
             }
             FinanceLedgerField {
                 objectName: "buyPriceField"
-                width: 110
+                width: FinanceMetrics.ledgerFieldAmount
                 title: "Buy price"
                 placeholder: "0.00"
                 text: root.model.draftBuyPrice
                 onEdited: text => root.model.draftBuyPrice = text
             }
             FinanceLedgerField {
-                width: 110
+                width: FinanceMetrics.ledgerFieldAmount
                 title: "Current price"
                 placeholder: "Optional"
                 text: root.model.draftCurrentPrice
                 onEdited: text => root.model.draftCurrentPrice = text
             }
             FinanceLedgerField {
-                width: 90
+                width: FinanceMetrics.ledgerFieldFee
                 title: "Fees"
                 placeholder: "Optional"
                 text: root.model.draftFees
@@ -139,7 +139,7 @@ Item {
                 onSelectionEdited: selection => root.model.draftPurchaseDate = selection
             }
             FinanceLedgerField {
-                width: 200
+                width: FinanceMetrics.ledgerFieldWide
                 title: "Notes"
                 placeholder: "Optional notes"
                 text: root.model.draftNotes

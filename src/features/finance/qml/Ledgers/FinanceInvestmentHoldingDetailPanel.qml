@@ -21,47 +21,47 @@ Item {
     signal closeRequested()
     signal tabPicked(string tab)
 
-    implicitHeight: column.implicitHeight + 28
+    implicitHeight: column.implicitHeight + 2 * FinanceMetrics.cardPadding
 
     YSurface {
         anchors.fill: parent
         kind: YTheme.Card
-        radius: 14
+        radius: YTheme.radiusCard
     }
 
     ColumnLayout {
         id: column
         anchors.fill: parent
-        anchors.margins: 14
-        spacing: 12
+        anchors.margins: FinanceMetrics.cardPadding
+        spacing: YTheme.spaceXl
 
         // ---- Header ----
         RowLayout {
             Layout.fillWidth: true
-            spacing: 10
+            spacing: YTheme.spaceL
             Item {
                 Layout.alignment: Qt.AlignTop
-                implicitWidth: 32
-                implicitHeight: 32
+                implicitWidth: FinanceMetrics.panelIconBox
+                implicitHeight: FinanceMetrics.panelIconBox
                 YRoundedSurfaceBackground {
                     anchors.fill: parent
                     kind: YTheme.Control
-                    radius: 9
+                    radius: FinanceMetrics.tileRadius
                     fill: YTheme.accent
                     fillOpacity: 0.12
                     stroke: true
-                    lineWidth: 0.6
+                    lineWidth: YTheme.strokeControl
                     shadow: false
                 }
-                YIcon { anchors.centerIn: parent; name: root.entry.classSymbol; size: 14; color: YTheme.accent }
+                YIcon { anchors.centerIn: parent; name: root.entry.classSymbol; size: YTheme.iconTile; color: YTheme.accent }
             }
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: 3
+                spacing: FinanceMetrics.titleSpacing
                 YText {
                     Layout.fillWidth: true
                     text: root.entry.assetName
-                    size: 14
+                    size: FinanceMetrics.textPanelTitle
                     weight: Font.DemiBold
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -70,7 +70,7 @@ Item {
                     objectName: "holdingSubtitle"
                     Layout.fillWidth: true
                     text: (root.entry.ticker.length > 0 ? root.entry.ticker + " · " : "") + Loc.t(root.entry.classLabel)
-                    size: 11
+                    size: FinanceMetrics.textDetail
                     weight: Font.Medium
                     color: YTheme.textTertiary
                     elide: Text.ElideRight
@@ -89,8 +89,8 @@ Item {
             objectName: "holdingFigures"
             Layout.fillWidth: true
             columns: 2
-            rowSpacing: 8
-            columnSpacing: 8
+            rowSpacing: YTheme.spaceM
+            columnSpacing: YTheme.spaceM
             FinanceLedgerMetricPill { title: "Quantity"; value: root.entry.quantityText }
             FinanceLedgerMetricPill { title: "Avg buy"; value: root.entry.avgBuyText }
             FinanceLedgerMetricPill { title: "Value"; value: root.entry.valueText; tint: YTheme.accent }
@@ -114,34 +114,34 @@ Item {
             objectName: "holdingActions"
             visible: root.tab === "actions"
             Layout.fillWidth: true
-            spacing: 10
+            spacing: YTheme.spaceL
 
             FinanceLedgerBlock {
                 Layout.fillWidth: true
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: 9
+                    spacing: FinanceMetrics.factGroupSpacing
                     RowLayout {
                         Layout.fillWidth: true
-                        spacing: 8
-                        YText { text: Loc.t("Price update"); size: 12.5; weight: Font.DemiBold }
+                        spacing: YTheme.spaceM
+                        YText { text: Loc.t("Price update"); size: FinanceMetrics.textRow; weight: Font.DemiBold }
                         Item { Layout.fillWidth: true }
                         YText {
                             objectName: "priceUpdated"
                             text: root.entry.priceUpdatedDay.length > 0
                                 ? Loc.t("Updated %1").arg(root.entry.priceUpdatedDay) : Loc.t("No price")
-                            size: 10.5
+                            size: YTheme.textSectionTitle
                             weight: Font.DemiBold
                             color: YTheme.textTertiary
                             maximumLineCount: 1
                         }
                     }
                     RowLayout {
-                        spacing: 5
-                        YIcon { name: "sum"; size: 10.5; color: YTheme.textTertiary }
+                        spacing: FinanceMetrics.factSpacing
+                        YIcon { name: "sum"; size: FinanceMetrics.iconTag; color: YTheme.textTertiary }
                         YText {
                             text: Loc.t("Market price (%1)").arg(root.model.selectedCurrency.toUpperCase())
-                            size: 10.5
+                            size: YTheme.textSectionTitle
                             weight: Font.DemiBold
                             color: YTheme.textTertiary
                         }
@@ -171,22 +171,22 @@ Item {
                 Layout.fillWidth: true
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: 8
+                    spacing: YTheme.spaceM
                     RowLayout {
                         Layout.fillWidth: true
-                        spacing: 8
-                        YText { text: Loc.t("Movement"); size: 12.5; weight: Font.DemiBold }
+                        spacing: YTheme.spaceM
+                        YText { text: Loc.t("Movement"); size: FinanceMetrics.textRow; weight: Font.DemiBold }
                         Item { Layout.fillWidth: true }
                         YText {
                             text: Loc.t("%1 held").arg(root.entry.quantityText)
-                            size: 10.5
+                            size: YTheme.textSectionTitle
                             weight: Font.DemiBold
                             color: YTheme.textTertiary
                         }
                     }
                     RowLayout {
                         Layout.fillWidth: true
-                        spacing: 8
+                        spacing: YTheme.spaceM
                         FinanceLedgerModeButton {
                             objectName: "buyMode"
                             Layout.fillWidth: true
@@ -208,7 +208,7 @@ Item {
                     }
                     RowLayout {
                         Layout.fillWidth: true
-                        spacing: 8
+                        spacing: YTheme.spaceM
                         FinanceLedgerIconTextField {
                             objectName: "movementQuantity"
                             systemImage: "number.square"
@@ -249,7 +249,7 @@ Item {
                         objectName: "salePreview"
                         visible: root.selling && root.model.hasSalePreview
                         Layout.fillWidth: true
-                        spacing: 8
+                        spacing: YTheme.spaceM
                         FinanceLedgerMetricPill { title: "Proceeds"; value: root.model.previewProceedsText }
                         FinanceLedgerMetricPill { title: "Cost basis"; value: root.model.previewCostBasisText }
                         FinanceLedgerMetricPill {
@@ -291,7 +291,7 @@ Item {
         FinanceLedgerBlock {
             objectName: "holdingHistory"
             visible: root.tab === "history"
-            radius: 12
+            radius: YTheme.radiusSurface
             padding: 0
             columnSpacing: 0
 
@@ -325,7 +325,7 @@ Item {
                 visible: !root.model.isLoadingTransactions && !root.hasHistory
                          && root.model.transactionErrorMessage.length === 0
                 Layout.fillWidth: true
-                Layout.minimumHeight: 180
+                Layout.minimumHeight: FinanceMetrics.stateMinHeight
                 systemImage: "clock.arrow.circlepath"
                 title: "No buy or sell movements"
                 message: "Buy and sell records created from this panel will appear here."

@@ -33,18 +33,18 @@ Item {
     YFocusRing {
         z: 1
         shown: root.activeFocus
-        radius: 9 + YTheme.strokeFocusRing
+        radius: FinanceMetrics.tileRadius + YTheme.strokeFocusRing
     }
 
-    implicitHeight: row.implicitHeight + 20
+    implicitHeight: row.implicitHeight + 2 * FinanceMetrics.rowPaddingY
 
     Rectangle {
         anchors.fill: parent
-        anchors.leftMargin: 6
-        anchors.rightMargin: 6
-        anchors.topMargin: 3
-        anchors.bottomMargin: 3
-        radius: 9
+        anchors.leftMargin: YTheme.spaceS
+        anchors.rightMargin: YTheme.spaceS
+        anchors.topMargin: FinanceMetrics.rowPlateInsetY
+        anchors.bottomMargin: FinanceMetrics.rowPlateInsetY
+        radius: FinanceMetrics.tileRadius
         visible: root.selected
         color: YTheme.opacity(YTheme.accentSoft, YTheme.dark ? 0.42 : 0.32)
     }
@@ -55,19 +55,19 @@ Item {
     RowLayout {
         id: row
         anchors.fill: parent
-        anchors.leftMargin: 14
-        anchors.rightMargin: 14
-        spacing: 12
+        anchors.leftMargin: FinanceMetrics.cardPadding
+        anchors.rightMargin: FinanceMetrics.cardPadding
+        spacing: YTheme.spaceXl
 
         ColumnLayout {
             Layout.fillWidth: true
             Layout.preferredWidth: 0
             Layout.minimumWidth: 0
-            spacing: 2
+            spacing: YTheme.spaceXxs
             YText {
                 Layout.fillWidth: true
                 text: root.entry.assetName
-                size: 13
+                size: YTheme.textBody
                 weight: Font.DemiBold
                 elide: Text.ElideRight
             }
@@ -75,41 +75,41 @@ Item {
                 Layout.fillWidth: true
                 text: Loc.t(root.entry.classLabel) + (root.entry.symbols.length > 0 ? "  " + root.entry.symbols : "")
                     + (root.entry.inSavings ? "  " + Loc.t("Savings") : "")
-                size: 10.8
+                size: YTheme.textLabel
                 weight: Font.Medium
                 color: YTheme.textTertiary
                 elide: Text.ElideRight
             }
         }
         YText {
-            Layout.preferredWidth: 86
-            Layout.minimumWidth: 86
-            Layout.maximumWidth: 86
+            Layout.preferredWidth: FinanceMetrics.holdingQuantityWidth
+            Layout.minimumWidth: FinanceMetrics.holdingQuantityWidth
+            Layout.maximumWidth: FinanceMetrics.holdingQuantityWidth
             horizontalAlignment: Text.AlignRight
             text: root.entry.quantityText
             weight: Font.DemiBold
             color: YTheme.textSecondary
         }
         YText {
-            Layout.preferredWidth: 120
-            Layout.minimumWidth: 120
-            Layout.maximumWidth: 120
+            Layout.preferredWidth: FinanceMetrics.holdingFigureWidth
+            Layout.minimumWidth: FinanceMetrics.holdingFigureWidth
+            Layout.maximumWidth: FinanceMetrics.holdingFigureWidth
             horizontalAlignment: Text.AlignRight
             text: root.entry.costText
             color: YTheme.textSecondary
         }
         YText {
-            Layout.preferredWidth: 120
-            Layout.minimumWidth: 120
-            Layout.maximumWidth: 120
+            Layout.preferredWidth: FinanceMetrics.holdingFigureWidth
+            Layout.minimumWidth: FinanceMetrics.holdingFigureWidth
+            Layout.maximumWidth: FinanceMetrics.holdingFigureWidth
             horizontalAlignment: Text.AlignRight
             text: root.entry.valueText
         }
         ColumnLayout {
-            Layout.preferredWidth: 120
-            Layout.minimumWidth: 120
-            Layout.maximumWidth: 120
-            spacing: 2
+            Layout.preferredWidth: FinanceMetrics.holdingFigureWidth
+            Layout.minimumWidth: FinanceMetrics.holdingFigureWidth
+            Layout.maximumWidth: FinanceMetrics.holdingFigureWidth
+            spacing: YTheme.spaceXxs
             YText {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignRight
@@ -122,15 +122,15 @@ Item {
                 visible: root.entry.percentText.length > 0
                 horizontalAlignment: Text.AlignRight
                 text: root.entry.percentText
-                size: 10.5
+                size: YTheme.textSectionTitle
                 weight: Font.DemiBold
                 color: root.entry.isLoss ? YTheme.warning : YTheme.success
             }
         }
         YText {
-            Layout.preferredWidth: 112
-            Layout.minimumWidth: 112
-            Layout.maximumWidth: 112
+            Layout.preferredWidth: FinanceMetrics.holdingPriceWidth
+            Layout.minimumWidth: FinanceMetrics.holdingPriceWidth
+            Layout.maximumWidth: FinanceMetrics.holdingPriceWidth
             horizontalAlignment: Text.AlignRight
             text: root.entry.priceText
             weight: Font.DemiBold
@@ -148,12 +148,12 @@ Item {
             Keys.onReturnPressed: holdingMenuButton.clicked()
             Keys.onEnterPressed: holdingMenuButton.clicked()
             YFocusRing { shown: holdingMenuButton.visualFocus; radius: height / 2 + YTheme.strokeFocusRing }
-            Layout.preferredWidth: 34
-            Layout.minimumWidth: 34
-            Layout.maximumWidth: 34
-            implicitHeight: 26
+            Layout.preferredWidth: FinanceMetrics.rowMenuWidth
+            Layout.minimumWidth: FinanceMetrics.rowMenuWidth
+            Layout.maximumWidth: FinanceMetrics.rowMenuWidth
+            implicitHeight: FinanceMetrics.rowButtonSize
             onClicked: menu.open()
-            contentItem: YIcon { name: "ellipsis"; size: 12; color: YTheme.textTertiary }
+            contentItem: YIcon { name: "ellipsis"; size: FinanceMetrics.iconButton; color: YTheme.textTertiary }
             background: Item {}
             Menu {
                 id: menu

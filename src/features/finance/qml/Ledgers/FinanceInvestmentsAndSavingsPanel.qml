@@ -30,14 +30,14 @@ ColumnLayout {
     readonly property bool savingsActionsInline: !savingsGoalComposerExpanded && savingsModel.editingGoalId.length === 0
         && !savingsContributionExpanded
 
-    spacing: 14
+    spacing: FinanceMetrics.cardGap
 
     component Head: YText {
         property real span: -1
         Layout.preferredWidth: span
         Layout.minimumWidth: span < 0 ? 0 : span
         Layout.maximumWidth: span < 0 ? 100000 : span
-        size: 11
+        size: FinanceMetrics.textDetail
         weight: Font.Medium
         color: YTheme.textTertiary
         horizontalAlignment: Text.AlignRight
@@ -116,17 +116,17 @@ ColumnLayout {
         objectName: "portfolioLayout"
         visible: root.subsection === "portfolio"
         Layout.fillWidth: true
-        spacing: 14
+        spacing: FinanceMetrics.cardGap
 
         ColumnLayout {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
-            spacing: 14
+            spacing: FinanceMetrics.cardGap
 
             RowLayout {
                 objectName: "investmentSummaryStrip"
                 Layout.fillWidth: true
-                spacing: 10
+                spacing: YTheme.spaceL
                 FinanceTotalCard {
                     Layout.fillWidth: true
                     title: Loc.t("Current Value")
@@ -182,7 +182,7 @@ ColumnLayout {
                 YSurface {
                     anchors.fill: parent
                     kind: YTheme.Card
-                    radius: 14
+                    radius: YTheme.radiusCard
                 }
                 ColumnLayout {
                     id: holdingsColumn
@@ -196,33 +196,33 @@ ColumnLayout {
                     Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: YTheme.divider }
                     RowLayout {
                         Layout.fillWidth: true
-                        Layout.leftMargin: 14
-                        Layout.rightMargin: 14
-                        Layout.topMargin: 10
-                        Layout.bottomMargin: 10
-                        spacing: 12
+                        Layout.leftMargin: FinanceMetrics.cardPadding
+                        Layout.rightMargin: FinanceMetrics.cardPadding
+                        Layout.topMargin: YTheme.spaceL
+                        Layout.bottomMargin: YTheme.spaceL
+                        spacing: YTheme.spaceXl
                         Head { Layout.fillWidth: true; Layout.preferredWidth: 0; horizontalAlignment: Text.AlignLeft; text: Loc.t("Asset") }
-                        Head { span: 86; text: Loc.t("Qty") }
-                        Head { span: 120; text: Loc.t("Cost") }
-                        Head { span: 120; text: Loc.t("Value") }
-                        Head { span: 120; text: Loc.t("P/L") }
-                        Head { span: 112; text: Loc.t("Current price") }
-                        Item { Layout.preferredWidth: 34; Layout.minimumWidth: 34 }
+                        Head { span: FinanceMetrics.holdingQuantityWidth; text: Loc.t("Qty") }
+                        Head { span: FinanceMetrics.holdingFigureWidth; text: Loc.t("Cost") }
+                        Head { span: FinanceMetrics.holdingFigureWidth; text: Loc.t("Value") }
+                        Head { span: FinanceMetrics.holdingFigureWidth; text: Loc.t("P/L") }
+                        Head { span: FinanceMetrics.holdingPriceWidth; text: Loc.t("Current price") }
+                        Item { Layout.preferredWidth: FinanceMetrics.rowMenuWidth; Layout.minimumWidth: FinanceMetrics.rowMenuWidth }
                     }
                     Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: YTheme.divider }
                     ColumnLayout {
                         visible: investmentsModel.isLoading && investmentsModel.holdingCount === 0
                         Layout.fillWidth: true
-                        Layout.minimumHeight: 180
-                        BusyIndicator { Layout.alignment: Qt.AlignHCenter; implicitWidth: 24; implicitHeight: 24 }
-                        YText { Layout.alignment: Qt.AlignHCenter; text: Loc.t("Loading investments"); size: 12; weight: Font.Medium; color: YTheme.textSecondary }
+                        Layout.minimumHeight: FinanceMetrics.stateMinHeight
+                        BusyIndicator { Layout.alignment: Qt.AlignHCenter; implicitWidth: FinanceMetrics.spinnerSize; implicitHeight: FinanceMetrics.spinnerSize }
+                        YText { Layout.alignment: Qt.AlignHCenter; text: Loc.t("Loading investments"); size: YTheme.textSubtitle; weight: Font.Medium; color: YTheme.textSecondary }
                     }
                     EmptyState {
                         objectName: "holdingsError"
                         visible: !investmentsModel.isLoading && investmentsModel.holdingCount === 0
                             && investmentsModel.errorMessage.length > 0
                         Layout.fillWidth: true
-                        Layout.minimumHeight: 220
+                        Layout.minimumHeight: FinanceMetrics.listMinHeight
                         systemImage: "exclamationmark.triangle"
                         title: Loc.t("Could not load investments")
                         message: Loc.t(investmentsModel.errorMessage)
@@ -236,7 +236,7 @@ ColumnLayout {
                         visible: !investmentsModel.isLoading && investmentsModel.holdingCount === 0
                             && investmentsModel.errorMessage.length === 0
                         Layout.fillWidth: true
-                        Layout.minimumHeight: 220
+                        Layout.minimumHeight: FinanceMetrics.listMinHeight
                         systemImage: "chart.xyaxis.line"
                         title: Loc.t("No manual investments")
                         message: Loc.t("Add a holding above. Prices are manual until a provider is added.")
@@ -271,7 +271,7 @@ ColumnLayout {
         FinanceInvestmentHoldingDetailPanel {
             objectName: "holdingDetail"
             visible: investmentsModel.hasSelection
-            Layout.preferredWidth: 352
+            Layout.preferredWidth: FinanceMetrics.ledgerDetailWidth
             Layout.alignment: Qt.AlignTop
             model: investmentsModel
             tab: root.investmentDetailTab
@@ -285,17 +285,17 @@ ColumnLayout {
         objectName: "savingsLayout"
         visible: root.subsection === "savings"
         Layout.fillWidth: true
-        spacing: 14
+        spacing: FinanceMetrics.cardGap
 
         ColumnLayout {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
-            spacing: 14
+            spacing: FinanceMetrics.cardGap
 
             RowLayout {
                 objectName: "savingsSummaryStrip"
                 Layout.fillWidth: true
-                spacing: 10
+                spacing: YTheme.spaceL
                 FinanceTotalCard {
                     Layout.fillWidth: true
                     title: Loc.t("Total Savings")
@@ -323,8 +323,8 @@ ColumnLayout {
                 visible: savingsModel.cloudAvailable
                 Layout.fillWidth: true
                 columns: root.savingsActionsInline && width >= 720 ? 2 : 1
-                columnSpacing: 10
-                rowSpacing: 14
+                columnSpacing: YTheme.spaceL
+                rowSpacing: FinanceMetrics.cardGap
                 FinanceSavingsGoalComposer {
                     objectName: "goalComposer"
                     Layout.fillWidth: true
@@ -369,7 +369,7 @@ ColumnLayout {
                 YSurface {
                     anchors.fill: parent
                     kind: YTheme.Card
-                    radius: 14
+                    radius: YTheme.radiusCard
                 }
                 ColumnLayout {
                     id: goalsColumn
@@ -384,16 +384,16 @@ ColumnLayout {
                     ColumnLayout {
                         visible: savingsModel.isLoading && savingsModel.goalCount === 0
                         Layout.fillWidth: true
-                        Layout.minimumHeight: 180
-                        BusyIndicator { Layout.alignment: Qt.AlignHCenter; implicitWidth: 24; implicitHeight: 24 }
-                        YText { Layout.alignment: Qt.AlignHCenter; text: Loc.t("Loading savings"); size: 12; weight: Font.Medium; color: YTheme.textSecondary }
+                        Layout.minimumHeight: FinanceMetrics.stateMinHeight
+                        BusyIndicator { Layout.alignment: Qt.AlignHCenter; implicitWidth: FinanceMetrics.spinnerSize; implicitHeight: FinanceMetrics.spinnerSize }
+                        YText { Layout.alignment: Qt.AlignHCenter; text: Loc.t("Loading savings"); size: YTheme.textSubtitle; weight: Font.Medium; color: YTheme.textSecondary }
                     }
                     EmptyState {
                         objectName: "goalsError"
                         visible: !savingsModel.isLoading && savingsModel.goalCount === 0
                             && savingsModel.errorMessage.length > 0
                         Layout.fillWidth: true
-                        Layout.minimumHeight: 220
+                        Layout.minimumHeight: FinanceMetrics.listMinHeight
                         systemImage: "exclamationmark.triangle"
                         title: Loc.t("Could not load savings")
                         message: Loc.t(savingsModel.errorMessage)
@@ -407,7 +407,7 @@ ColumnLayout {
                         visible: !savingsModel.isLoading && savingsModel.goalCount === 0
                             && savingsModel.errorMessage.length === 0
                         Layout.fillWidth: true
-                        Layout.minimumHeight: 220
+                        Layout.minimumHeight: FinanceMetrics.listMinHeight
                         systemImage: "tray.and.arrow.down"
                         title: Loc.t("No savings goals")
                         message: Loc.t("Create a cash savings goal above.")
@@ -416,10 +416,10 @@ ColumnLayout {
                         objectName: "goalGrid"
                         visible: savingsModel.goalCount > 0
                         Layout.fillWidth: true
-                        Layout.margins: 14
+                        Layout.margins: FinanceMetrics.cardPadding
                         columns: Math.max(1, Math.floor((width + 10) / 250))
-                        columnSpacing: 10
-                        rowSpacing: 10
+                        columnSpacing: YTheme.spaceL
+                        rowSpacing: YTheme.spaceL
                         Repeater {
                             model: savingsModel.goalRows
                             delegate: FinanceSavingsGoalCard {
@@ -446,7 +446,7 @@ ColumnLayout {
         FinanceSavingsGoalDetailPanel {
             objectName: "goalDetail"
             visible: savingsModel.hasSelection
-            Layout.preferredWidth: 352
+            Layout.preferredWidth: FinanceMetrics.ledgerDetailWidth
             Layout.alignment: Qt.AlignTop
             model: savingsModel
             tab: root.savingsDetailTab
@@ -464,23 +464,23 @@ ColumnLayout {
         parent: T.Overlay.overlay
         anchors.centerIn: parent
         modal: true
-        width: 380
-        padding: 20
-        background: YRoundedSurfaceBackground { kind: YTheme.Card; radius: 14; fill: YTheme.popupSurface; fillOpacity: 1; stroke: true; shadow: true }
+        width: FinanceMetrics.ledgerDialogWidth
+        padding: FinanceMetrics.dialogPadding
+        background: YRoundedSurfaceBackground { kind: YTheme.Card; radius: YTheme.radiusCard; fill: YTheme.popupSurface; fillOpacity: 1; stroke: true; shadow: true }
         T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, YTheme.dark ? 0.45 : 0.25) }
         contentItem: ColumnLayout {
-            spacing: 14
-            YText { Layout.fillWidth: true; text: archiveDialog.title; size: 14; weight: Font.DemiBold; wrapMode: Text.Wrap }
+            spacing: FinanceMetrics.cardGap
+            YText { Layout.fillWidth: true; text: archiveDialog.title; size: FinanceMetrics.textPanelTitle; weight: Font.DemiBold; wrapMode: Text.Wrap }
             YText {
                 Layout.fillWidth: true
                 text: Loc.t("An archived item cannot be brought back.")
-                size: 12
+                size: YTheme.textSubtitle
                 color: YTheme.textSecondary
                 wrapMode: Text.Wrap
             }
             RowLayout {
                 Layout.alignment: Qt.AlignRight
-                spacing: 8
+                spacing: YTheme.spaceM
                 YButton {
                     objectName: "cancelArchive"
                     text: Loc.t("Cancel")

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Yorvane.UI
+import Yorvane.Finance
 
 // An outlined block of a detail panel (the price update, the movement, the history list); what it holds is
 // laid out in one column.
@@ -8,9 +9,9 @@ Item {
     id: root
 
     default property alias content: column.data
-    property real radius: 10
-    property real padding: 10
-    property real columnSpacing: 8
+    property real radius: FinanceMetrics.controlRadius
+    property real padding: YTheme.spaceL
+    property real columnSpacing: YTheme.spaceM
 
     Layout.fillWidth: true
     implicitWidth: column.implicitWidth + 2 * padding
@@ -22,7 +23,7 @@ Item {
         kind: YTheme.Control
         radius: root.radius
         stroke: true
-        lineWidth: 0.6
+        lineWidth: YTheme.strokeControl
         shadow: false
     }
     ColumnLayout {

@@ -4,6 +4,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
+import Yorvane.Finance
 
 // The Actions and History tabs of a holding's or a goal's detail panel, each an equal share of the width.
 Item {
@@ -15,17 +16,17 @@ Item {
     signal picked(string value)
 
     Layout.fillWidth: true
-    implicitHeight: 40
+    implicitHeight: FinanceMetrics.chipHeight + 2 * FinanceMetrics.detailTabsInset
 
     YSurface {
         anchors.fill: parent
         kind: YTheme.Card
-        radius: 10
+        radius: FinanceMetrics.controlRadius
     }
     RowLayout {
         anchors.fill: parent
-        anchors.margins: 5
-        spacing: 6
+        anchors.margins: FinanceMetrics.detailTabsInset
+        spacing: YTheme.spaceS
         Repeater {
             model: [{ value: "actions", title: "Actions" }, { value: "history", title: "History" }]
             delegate: AbstractButton {
@@ -37,29 +38,29 @@ Item {
                 focusPolicy: Qt.TabFocus
                 Keys.onReturnPressed: tabButton.clicked()
                 Keys.onEnterPressed: tabButton.clicked()
-                YFocusRing { shown: tabButton.visualFocus; radius: 8 + YTheme.strokeFocusRing }
+                YFocusRing { shown: tabButton.visualFocus; radius: YTheme.radiusControl + YTheme.strokeFocusRing }
                 required property var modelData
                 readonly property bool chosen: modelData.value === root.selection
                 objectName: "tab-" + modelData.value
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                implicitHeight: 30
+                implicitHeight: FinanceMetrics.chipHeight
                 onClicked: root.picked(modelData.value)
                 // An unchosen tab sits on the strip itself: on a dark preset the control surface would read as
                 // the chosen one.
                 background: YRoundedSurfaceBackground {
                     visible: tabButton.chosen
                     kind: YTheme.Control
-                    radius: 8
+                    radius: YTheme.radiusControl
                     fill: root.tint
                     fillOpacity: 0.11
                     stroke: true
-                    lineWidth: 0.6
+                    lineWidth: YTheme.strokeControl
                     shadow: false
                 }
                 contentItem: YText {
                     text: Loc.t(tabButton.modelData.title)
-                    size: 11.8
+                    size: FinanceMetrics.textChip
                     weight: Font.DemiBold
                     color: tabButton.chosen ? root.tint : YTheme.textSecondary
                     horizontalAlignment: Text.AlignHCenter

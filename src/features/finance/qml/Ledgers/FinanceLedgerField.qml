@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
+import Yorvane.Finance
 
 // A titled one-line input of the investment and savings composers: the small caption above, the text below.
 // The text goes back to the model through `edited`; the field never holds a value of its own.
@@ -15,11 +16,11 @@ ColumnLayout {
 
     signal edited(string text)
 
-    spacing: 4
+    spacing: YTheme.spaceXs
 
     YText {
         text: Loc.t(root.title)
-        size: 11
+        size: FinanceMetrics.textDetail
         weight: Font.Medium
         color: YTheme.textTertiary
     }
@@ -27,15 +28,15 @@ ColumnLayout {
         objectName: "ledgerInput"
         Accessible.name: Loc.t(root.title)
         Layout.fillWidth: true
-        implicitHeight: 34
+        implicitHeight: FinanceMetrics.fieldHeight
         text: root.text
         placeholderText: Loc.t(root.placeholder)
         placeholderTextColor: YTheme.textTertiary
-        font: YTheme.font(12.5, Font.Medium)
+        font: YTheme.font(FinanceMetrics.textRow, Font.Medium)
         color: YTheme.textPrimary
-        leftPadding: 10
-        rightPadding: 10
+        leftPadding: YTheme.spaceL
+        rightPadding: YTheme.spaceL
         onTextEdited: root.edited(text)
-        background: YSurface { kind: YTheme.Control; radius: 9 }
+        background: YSurface { kind: YTheme.Control; radius: FinanceMetrics.tileRadius }
     }
 }

@@ -21,13 +21,13 @@ FinanceSegmentedControlShell {
     signal edited(string text)
 
     Layout.fillWidth: true
-    leadingWidth: 42
+    leadingWidth: FinanceMetrics.titleLeadingWidth
 
     leading: [
         YIcon {
             anchors.centerIn: parent
             name: root.systemImage
-            size: 13
+            size: YTheme.iconM
             color: root.tint
         }
     ]
@@ -40,7 +40,7 @@ FinanceSegmentedControlShell {
             placeholderText: Loc.t(root.placeholder)
             placeholderTextColor: YTheme.textTertiary
             horizontalAlignment: root.note ? Text.AlignLeft : root.alignment
-            font: YTheme.font(root.note ? 13 : 13.2, root.note ? Font.Medium : Font.DemiBold)
+            font: YTheme.font(root.note ? YTheme.textBody : FinanceMetrics.segmentText, root.note ? Font.Medium : Font.DemiBold)
             color: YTheme.textPrimary
             background: Item {}
             leftPadding: 0

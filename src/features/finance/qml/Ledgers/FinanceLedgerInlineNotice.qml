@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
+import Yorvane.Finance
 
 // A short notice inside a detail panel, in its tint; it wraps onto as many lines as it needs.
 Item {
@@ -11,33 +12,33 @@ Item {
     property color tint: YTheme.warning
 
     Layout.fillWidth: true
-    implicitHeight: row.implicitHeight + 18
+    implicitHeight: row.implicitHeight + 2 * FinanceMetrics.noticePadding
 
     YRoundedSurfaceBackground {
         anchors.fill: parent
         kind: YTheme.Control
-        radius: 9
+        radius: FinanceMetrics.tileRadius
         fill: root.tint
         fillOpacity: 0.08
         stroke: true
-        lineWidth: 0.6
+        lineWidth: YTheme.strokeControl
         shadow: false
     }
     RowLayout {
         id: row
         anchors.fill: parent
-        anchors.margins: 9
-        spacing: 7
+        anchors.margins: FinanceMetrics.noticePadding
+        spacing: FinanceMetrics.iconTextSpacing
         YIcon {
             Layout.alignment: Qt.AlignTop
             name: "info.circle"
-            size: 11
+            size: FinanceMetrics.iconInline
             color: root.tint
         }
         YText {
             Layout.fillWidth: true
             text: Loc.t(root.message)
-            size: 11.2
+            size: YTheme.textAction
             weight: Font.Medium
             color: root.tint
             wrapMode: Text.Wrap

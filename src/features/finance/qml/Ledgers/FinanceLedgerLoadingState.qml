@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
+import Yorvane.Finance
 
 // A history that is being read and has nothing to show yet.
 Item {
@@ -11,22 +12,22 @@ Item {
     property string title
 
     Layout.fillWidth: true
-    implicitHeight: Math.max(180, column.implicitHeight)
+    implicitHeight: Math.max(FinanceMetrics.stateMinHeight, column.implicitHeight)
 
     ColumnLayout {
         id: column
         anchors.centerIn: parent
-        spacing: 10
+        spacing: YTheme.spaceL
         BusyIndicator {
             Layout.alignment: Qt.AlignHCenter
-            implicitWidth: 22
-            implicitHeight: 22
+            implicitWidth: YTheme.iconFrameSize
+            implicitHeight: YTheme.iconFrameSize
             running: root.visible
         }
         YText {
             Layout.alignment: Qt.AlignHCenter
             text: Loc.t(root.title)
-            size: 12
+            size: YTheme.textSubtitle
             weight: Font.Medium
             color: YTheme.textSecondary
         }

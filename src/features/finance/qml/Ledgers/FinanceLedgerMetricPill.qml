@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Yorvane.UI
 import Yorvane.Localization
+import Yorvane.Finance
 
 // A small figure tile of the ledgers: a caption over one value in the value's tint. The value shrinks a little
 // before it is cut.
@@ -15,29 +16,29 @@ Item {
     property bool compact: false
 
     Layout.fillWidth: true
-    implicitWidth: column.implicitWidth + 18
-    implicitHeight: column.implicitHeight + 14
+    implicitWidth: column.implicitWidth + 2 * FinanceMetrics.pillPaddingX
+    implicitHeight: column.implicitHeight + 2 * FinanceMetrics.pillPaddingY
 
     YRoundedSurfaceBackground {
         anchors.fill: parent
         kind: YTheme.Control
-        radius: 9
+        radius: FinanceMetrics.tileRadius
         stroke: !root.compact
-        lineWidth: 0.6
+        lineWidth: YTheme.strokeControl
         shadow: false
     }
     ColumnLayout {
         id: column
         anchors.fill: parent
-        anchors.leftMargin: 9
-        anchors.rightMargin: 9
-        anchors.topMargin: 7
-        anchors.bottomMargin: 7
-        spacing: 2
+        anchors.leftMargin: FinanceMetrics.pillPaddingX
+        anchors.rightMargin: FinanceMetrics.pillPaddingX
+        anchors.topMargin: FinanceMetrics.pillPaddingY
+        anchors.bottomMargin: FinanceMetrics.pillPaddingY
+        spacing: YTheme.spaceXxs
         YText {
             Layout.fillWidth: true
             text: Loc.t(root.title)
-            size: 10.5
+            size: YTheme.textSectionTitle
             weight: Font.DemiBold
             color: YTheme.textTertiary
             elide: Text.ElideRight
@@ -46,12 +47,12 @@ Item {
             objectName: "pillValue"
             Layout.fillWidth: true
             text: root.value
-            size: root.compact ? 12 : 12.2
+            size: root.compact ? YTheme.textSubtitle : FinanceMetrics.textPillValue
             weight: root.compact ? Font.DemiBold : Font.Bold
             color: root.tint
             maximumLineCount: 1
             fontSizeMode: Text.HorizontalFit
-            minimumPointSize: Math.round((root.compact ? 12 : 12.2) * (root.compact ? 0.82 : 0.72))
+            minimumPointSize: Math.round((root.compact ? YTheme.textSubtitle : FinanceMetrics.textPillValue) * (root.compact ? 0.82 : 0.72))
             elide: Text.ElideRight
         }
     }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Yorvane.UI
 import Yorvane.Localization
+import Yorvane.Finance
 
 // One of the two movement kinds of a detail panel (buy or sell, add money or spend). Pressing the chosen one
 // again starts its draft afresh.
@@ -13,21 +14,21 @@ AbstractButton {
     focusPolicy: Qt.TabFocus
     Keys.onReturnPressed: root.clicked()
     Keys.onEnterPressed: root.clicked()
-    YFocusRing { shown: root.visualFocus; radius: 9 + YTheme.strokeFocusRing }
+    YFocusRing { shown: root.visualFocus; radius: FinanceMetrics.tileRadius + YTheme.strokeFocusRing }
 
     property string title
     property string systemImage
     property color tint: YTheme.accent
     property bool selected: false
 
-    implicitHeight: 32
-    implicitWidth: implicitContentWidth + 24
+    implicitHeight: FinanceMetrics.modeButtonHeight
+    implicitWidth: implicitContentWidth + 2 * YTheme.spaceXl
     hoverEnabled: true
 
     background: YRoundedSurfaceBackground {
         kind: YTheme.Control
-        radius: 9
-        lineWidth: 0.6
+        radius: FinanceMetrics.tileRadius
+        lineWidth: YTheme.strokeControl
         shadow: false
         stroke: root.selected
         fill: root.selected ? root.tint : undefined
@@ -37,17 +38,17 @@ AbstractButton {
         implicitWidth: children[0].implicitWidth
         Row {
             anchors.centerIn: parent
-            spacing: 6
+            spacing: YTheme.spaceS
             YIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 name: root.systemImage
-                size: 12
+                size: FinanceMetrics.iconButton
                 color: root.selected ? root.tint : YTheme.textSecondary
             }
             YText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: Loc.t(root.title)
-                size: 12
+                size: YTheme.textSubtitle
                 weight: Font.DemiBold
                 color: root.selected ? root.tint : YTheme.textSecondary
             }

@@ -19,48 +19,48 @@ ColumnLayout {
 
     RowLayout {
         Layout.fillWidth: true
-        Layout.leftMargin: 11
-        Layout.rightMargin: 11
-        Layout.topMargin: 9
-        Layout.bottomMargin: 9
-        spacing: 10
+        Layout.leftMargin: FinanceMetrics.movementPaddingX
+        Layout.rightMargin: FinanceMetrics.movementPaddingX
+        Layout.topMargin: FinanceMetrics.listRowPaddingY
+        Layout.bottomMargin: FinanceMetrics.listRowPaddingY
+        spacing: YTheme.spaceL
 
         Item {
-            implicitWidth: 26
-            implicitHeight: 26
+            implicitWidth: FinanceMetrics.rowButtonSize
+            implicitHeight: FinanceMetrics.rowButtonSize
             YCircleSurfaceBackground {
                 anchors.fill: parent
                 kind: YTheme.Control
                 stroke: true
-                lineWidth: 0.6
+                lineWidth: YTheme.strokeControl
                 shadow: false
             }
             YIcon {
                 anchors.centerIn: parent
                 name: root.moneyIn ? "plus.circle.fill" : "minus.circle.fill"
-                size: 14
+                size: YTheme.iconTile
                 color: root.tint
             }
         }
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 2
+            spacing: YTheme.spaceXxs
             YText {
                 Layout.fillWidth: true
                 text: root.modelData.note.length > 0 ? root.modelData.note : Loc.t(root.modelData.title)
-                size: 12.5
+                size: FinanceMetrics.textRow
                 weight: Font.DemiBold
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
-            YText { text: root.modelData.dayLabel; size: 10.8; weight: Font.Medium; color: YTheme.textTertiary }
+            YText { text: root.modelData.dayLabel; size: YTheme.textLabel; weight: Font.Medium; color: YTheme.textTertiary }
         }
         ColumnLayout {
-            spacing: 2
+            spacing: YTheme.spaceXxs
             YText {
                 Layout.alignment: Qt.AlignRight
                 text: root.modelData.amountText
-                size: 12.5
+                size: FinanceMetrics.textRow
                 weight: Font.Bold
                 color: root.tint
                 maximumLineCount: 1
@@ -69,7 +69,7 @@ ColumnLayout {
                 Layout.alignment: Qt.AlignRight
                 visible: root.modelData.detail.length > 0
                 text: root.modelData.detail
-                size: 10.5
+                size: YTheme.textSectionTitle
                 weight: Font.Medium
                 color: YTheme.textTertiary
                 maximumLineCount: 1
@@ -78,7 +78,7 @@ ColumnLayout {
                 Layout.alignment: Qt.AlignRight
                 visible: root.modelData.realizedText.length > 0
                 text: root.modelData.realizedText
-                size: 10.5
+                size: YTheme.textSectionTitle
                 weight: Font.DemiBold
                 color: root.modelData.isLoss ? YTheme.warning : YTheme.success
             }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Yorvane.UI
 import Yorvane.Localization
+import Yorvane.Finance
 
 // A check mark with its label, drawn with the theme's tokens in every preset.
 AbstractButton {
@@ -13,25 +14,25 @@ AbstractButton {
     focusPolicy: Qt.TabFocus
     Keys.onReturnPressed: root.clicked()
     Keys.onEnterPressed: root.clicked()
-    YFocusRing { shown: root.visualFocus; radius: 6 }
+    YFocusRing { shown: root.visualFocus; radius: YTheme.radiusStepper + YTheme.strokeFocusRing }
 
     property string title
 
     checkable: true
-    implicitHeight: 34
-    implicitWidth: implicitContentWidth + 4
+    implicitHeight: FinanceMetrics.fieldHeight
+    implicitWidth: implicitContentWidth + YTheme.spaceXs
     hoverEnabled: true
 
     contentItem: Item {
         implicitWidth: children[0].implicitWidth
         Row {
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 7
+            spacing: FinanceMetrics.iconTextSpacing
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
-                width: 16
-                height: 16
-                radius: 4
+                width: FinanceMetrics.checkboxSize
+                height: FinanceMetrics.checkboxSize
+                radius: YTheme.radiusStepper
                 color: root.checked ? YTheme.accent : YTheme.controlSurface
                 border.width: root.checked ? 0 : 1
                 border.color: YTheme.borderStrong
@@ -39,14 +40,14 @@ AbstractButton {
                     anchors.centerIn: parent
                     visible: root.checked
                     name: "checkmark"
-                    size: 10
+                    size: YTheme.iconS
                     color: "white"
                 }
             }
             YText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: Loc.t(root.title)
-                size: 12.5
+                size: FinanceMetrics.textRow
                 weight: Font.Medium
                 color: YTheme.textPrimary
             }

@@ -14,25 +14,25 @@ Item {
     signal openRequested()
     signal closeRequested()
 
-    implicitHeight: column.implicitHeight + 28
+    implicitHeight: column.implicitHeight + 2 * FinanceMetrics.cardPadding
 
     YSurface {
         anchors.fill: parent
         kind: YTheme.Card
-        radius: 14
+        radius: YTheme.radiusCard
     }
 
     ColumnLayout {
         id: column
         anchors.fill: parent
-        anchors.margins: 14
-        spacing: 12
+        anchors.margins: FinanceMetrics.cardPadding
+        spacing: YTheme.spaceXl
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 10
-            YIcon { name: "plus.circle"; size: 14; color: YTheme.success }
-            YText { Layout.fillWidth: true; text: Loc.t("Add contribution"); size: 13.5; weight: Font.DemiBold }
+            spacing: YTheme.spaceL
+            YIcon { name: "plus.circle"; size: YTheme.iconTile; color: YTheme.success }
+            YText { Layout.fillWidth: true; text: Loc.t("Add contribution"); size: YTheme.textPopoverTitle; weight: Font.DemiBold }
             YButton {
                 objectName: "contributionToggle"
                 text: root.expanded ? Loc.t("Close") : Loc.t("Add contribution")
@@ -45,14 +45,14 @@ Item {
             objectName: "contributionFields"
             visible: root.expanded
             Layout.fillWidth: true
-            spacing: 10
+            spacing: YTheme.spaceL
 
             ColumnLayout {
-                spacing: 4
-                YText { text: Loc.t("Goal"); size: 11; weight: Font.Medium; color: YTheme.textTertiary }
+                spacing: YTheme.spaceXs
+                YText { text: Loc.t("Goal"); size: FinanceMetrics.textDetail; weight: Font.Medium; color: YTheme.textTertiary }
                 STMenuPicker {
                     objectName: "contributionTarget"
-                    implicitHeight: 34
+                    implicitHeight: FinanceMetrics.fieldHeight
                     selectedValue: root.model.contributionGoalId
                     title: root.model.contributionTargetTitle
                     optionModel: root.model.contributionTargets
@@ -61,14 +61,14 @@ Item {
             }
             FinanceLedgerField {
                 objectName: "contributionAmount"
-                width: 110
+                width: FinanceMetrics.ledgerFieldAmount
                 title: "Amount"
                 placeholder: "0.00"
                 text: root.model.contributionAmount
                 onEdited: text => root.model.contributionAmount = text
             }
             FinanceLedgerField {
-                width: 70
+                width: FinanceMetrics.ledgerFieldCurrency
                 title: "Currency"
                 text: root.model.contributionCurrency
                 onEdited: text => root.model.contributionCurrency = text

@@ -34,21 +34,21 @@ Item {
     YFocusRing {
         z: 1
         shown: root.activeFocus
-        radius: 12 + YTheme.strokeFocusRing
+        radius: YTheme.radiusSurface + YTheme.strokeFocusRing
     }
 
-    implicitHeight: column.implicitHeight + 26
-    implicitWidth: 240
+    implicitHeight: column.implicitHeight + 2 * FinanceMetrics.goalCardPadding
+    implicitWidth: FinanceMetrics.goalCardWidth
 
     YRoundedSurfaceBackground {
         anchors.fill: parent
         kind: YTheme.Control
-        radius: 12
+        radius: YTheme.radiusSurface
         fill: root.selected ? YTheme.success : YTheme.controlSurface
         fillOpacity: root.selected ? (YTheme.dark ? 0.13 : 0.09) : (YTheme.dark ? 0.86 : 0.98)
         stroke: true
         strokeColor: root.selected ? YTheme.opacity(YTheme.success, 0.46) : YTheme.opacity(YTheme.border, 0.75)
-        lineWidth: root.selected ? 1.1 : 0.7
+        lineWidth: root.selected ? FinanceMetrics.goalCardSelectedStroke : FinanceMetrics.goalCardStroke
         shadow: false
     }
     TapHandler {
@@ -58,35 +58,35 @@ Item {
     ColumnLayout {
         id: column
         anchors.fill: parent
-        anchors.margins: 13
-        spacing: 12
+        anchors.margins: FinanceMetrics.goalCardPadding
+        spacing: YTheme.spaceXl
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 10
+            spacing: YTheme.spaceL
             Item {
                 Layout.alignment: Qt.AlignTop
-                implicitWidth: 30
-                implicitHeight: 30
+                implicitWidth: FinanceMetrics.periodIconBox
+                implicitHeight: FinanceMetrics.periodIconBox
                 YRoundedSurfaceBackground {
                     anchors.fill: parent
                     kind: YTheme.Control
-                    radius: 9
+                    radius: FinanceMetrics.tileRadius
                     fill: YTheme.success
                     fillOpacity: 0.12
                     stroke: true
-                    lineWidth: 0.6
+                    lineWidth: YTheme.strokeControl
                     shadow: false
                 }
-                YIcon { anchors.centerIn: parent; name: "target"; size: 13; color: YTheme.success }
+                YIcon { anchors.centerIn: parent; name: "target"; size: YTheme.iconM; color: YTheme.success }
             }
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: 3
+                spacing: FinanceMetrics.titleSpacing
                 YText {
                     Layout.fillWidth: true
                     text: root.entry.name
-                    size: 13.5
+                    size: YTheme.textPopoverTitle
                     weight: Font.DemiBold
                     elide: Text.ElideRight
                     maximumLineCount: 1
@@ -95,7 +95,7 @@ Item {
                     objectName: "goalDue"
                     Layout.fillWidth: true
                     text: root.entry.dueDay.length > 0 ? Loc.t("Due %1").arg(root.entry.dueDay) : Loc.t("No due date")
-                    size: 11
+                    size: FinanceMetrics.textDetail
                     weight: Font.Medium
                     color: YTheme.textTertiary
                     elide: Text.ElideRight
@@ -104,7 +104,7 @@ Item {
                 YText {
                     Layout.fillWidth: true
                     text: Loc.t("Added %1").arg(root.entry.addedDay)
-                    size: 10.5
+                    size: YTheme.textSectionTitle
                     weight: Font.Medium
                     color: YTheme.textTertiary
                     elide: Text.ElideRight
@@ -120,10 +120,10 @@ Item {
                 Keys.onEnterPressed: goalMenuButton.clicked()
                 YFocusRing { shown: goalMenuButton.visualFocus; radius: height / 2 + YTheme.strokeFocusRing }
                 Layout.alignment: Qt.AlignTop
-                implicitWidth: 26
-                implicitHeight: 26
+                implicitWidth: FinanceMetrics.rowButtonSize
+                implicitHeight: FinanceMetrics.rowButtonSize
                 onClicked: menu.open()
-                contentItem: YIcon { name: "ellipsis"; size: 12; color: YTheme.textTertiary }
+                contentItem: YIcon { name: "ellipsis"; size: FinanceMetrics.iconButton; color: YTheme.textTertiary }
                 background: Item {}
                 Menu {
                     id: menu
@@ -135,23 +135,23 @@ Item {
 
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 7
+            spacing: FinanceMetrics.iconTextSpacing
             RowLayout {
                 Layout.fillWidth: true
                 YText {
                     objectName: "goalPercent"
                     text: root.hasTarget ? root.entry.percentText + "%" : Loc.t("No target")
-                    size: 12
+                    size: YTheme.textSubtitle
                     weight: Font.Bold
                     color: YTheme.success
                 }
                 Item { Layout.fillWidth: true }
-                YText { text: root.entry.savedText; size: 12.5; weight: Font.Bold }
+                YText { text: root.entry.savedText; size: FinanceMetrics.textRow; weight: Font.Bold }
             }
             FinanceSavingsGoalProgressBar {
                 Layout.fillWidth: true
                 progress: root.entry.progress
-                barHeight: 8
+                barHeight: FinanceMetrics.goalBarHeight
             }
         }
 
@@ -159,8 +159,8 @@ Item {
             objectName: "goalFacts"
             Layout.fillWidth: true
             columns: 2
-            rowSpacing: 8
-            columnSpacing: 8
+            rowSpacing: YTheme.spaceM
+            columnSpacing: YTheme.spaceM
             FinanceLedgerMetricPill {
                 compact: true
                 title: "Target"

@@ -17,28 +17,28 @@ Item {
     signal openRequested()
     signal closeRequested()
 
-    implicitHeight: column.implicitHeight + 28
+    implicitHeight: column.implicitHeight + 2 * FinanceMetrics.cardPadding
 
     YSurface {
         anchors.fill: parent
         kind: YTheme.Card
-        radius: 14
+        radius: YTheme.radiusCard
     }
 
     ColumnLayout {
         id: column
         anchors.fill: parent
-        anchors.margins: 14
-        spacing: 12
+        anchors.margins: FinanceMetrics.cardPadding
+        spacing: YTheme.spaceXl
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 10
-            YIcon { name: "target"; size: 14; color: YTheme.accent }
+            spacing: YTheme.spaceL
+            YIcon { name: "target"; size: YTheme.iconTile; color: YTheme.accent }
             YText {
                 Layout.fillWidth: true
                 text: root.editing ? Loc.t("Edit savings goal") : Loc.t("New savings goal")
-                size: 13.5
+                size: YTheme.textPopoverTitle
                 weight: Font.DemiBold
             }
             YButton {
@@ -53,41 +53,41 @@ Item {
             objectName: "goalFields"
             visible: root.open
             Layout.fillWidth: true
-            spacing: 10
+            spacing: YTheme.spaceL
 
             FinanceLedgerField {
                 objectName: "goalNameField"
-                width: 180
+                width: FinanceMetrics.ledgerFieldName
                 title: "Name"
                 placeholder: "Goal name"
                 text: root.model.draftName
                 onEdited: text => root.model.draftName = text
             }
             FinanceLedgerField {
-                width: 110
+                width: FinanceMetrics.ledgerFieldAmount
                 title: "Target"
                 placeholder: "Optional"
                 text: root.model.draftTargetAmount
                 onEdited: text => root.model.draftTargetAmount = text
             }
             FinanceLedgerField {
-                width: 110
+                width: FinanceMetrics.ledgerFieldAmount
                 title: "Saved so far"
                 placeholder: "Optional"
                 text: root.model.draftCurrentAmount
                 onEdited: text => root.model.draftCurrentAmount = text
             }
             FinanceLedgerField {
-                width: 70
+                width: FinanceMetrics.ledgerFieldCurrency
                 title: "Currency"
                 text: root.model.draftCurrency
                 onEdited: text => root.model.draftCurrency = text
             }
             ColumnLayout {
-                spacing: 4
-                YText { text: Loc.t("Target date"); size: 11; weight: Font.Medium; color: YTheme.textTertiary }
+                spacing: YTheme.spaceXs
+                YText { text: Loc.t("Target date"); size: FinanceMetrics.textDetail; weight: Font.Medium; color: YTheme.textTertiary }
                 RowLayout {
-                    spacing: 6
+                    spacing: YTheme.spaceS
                     FinanceLedgerToggle {
                         objectName: "targetDateSwitch"
                         title: root.model.draftHasTargetDate ? "" : "Off"

@@ -22,52 +22,52 @@ Item {
     signal closeRequested()
     signal tabPicked(string tab)
 
-    implicitHeight: column.implicitHeight + 28
+    implicitHeight: column.implicitHeight + 2 * FinanceMetrics.cardPadding
 
     YSurface {
         anchors.fill: parent
         kind: YTheme.Card
-        radius: 14
+        radius: YTheme.radiusCard
     }
 
     ColumnLayout {
         id: column
         anchors.fill: parent
-        anchors.margins: 14
-        spacing: 12
+        anchors.margins: FinanceMetrics.cardPadding
+        spacing: YTheme.spaceXl
 
         // ---- Header ----
         RowLayout {
             Layout.fillWidth: true
-            spacing: 10
+            spacing: YTheme.spaceL
             Item {
                 Layout.alignment: Qt.AlignTop
-                implicitWidth: 32
-                implicitHeight: 32
+                implicitWidth: FinanceMetrics.panelIconBox
+                implicitHeight: FinanceMetrics.panelIconBox
                 YRoundedSurfaceBackground {
                     anchors.fill: parent
                     kind: YTheme.Control
-                    radius: 9
+                    radius: FinanceMetrics.tileRadius
                     fill: YTheme.success
                     fillOpacity: 0.12
                     stroke: true
-                    lineWidth: 0.6
+                    lineWidth: YTheme.strokeControl
                     shadow: false
                 }
-                YIcon { anchors.centerIn: parent; name: "target"; size: 14; color: YTheme.success }
+                YIcon { anchors.centerIn: parent; name: "target"; size: YTheme.iconTile; color: YTheme.success }
             }
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: 3
+                spacing: FinanceMetrics.titleSpacing
                 YText {
                     Layout.fillWidth: true
                     text: root.entry.name
-                    size: 14
+                    size: FinanceMetrics.textPanelTitle
                     weight: Font.DemiBold
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
-                YText { text: Loc.t("Savings ledger"); size: 11; weight: Font.Medium; color: YTheme.textTertiary }
+                YText { text: Loc.t("Savings ledger"); size: FinanceMetrics.textDetail; weight: Font.Medium; color: YTheme.textTertiary }
             }
             CornerIconButton {
                 objectName: "closeGoalDetail"
@@ -79,10 +79,10 @@ Item {
         }
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 8
+            spacing: YTheme.spaceM
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 8
+                spacing: YTheme.spaceM
                 FinanceLedgerMetricPill { title: "Saved"; value: root.entry.savedText; tint: YTheme.success }
                 FinanceLedgerMetricPill {
                     objectName: "goalTargetPill"
@@ -93,14 +93,14 @@ Item {
             FinanceSavingsGoalProgressBar {
                 Layout.fillWidth: true
                 progress: root.entry.progress
-                barHeight: 7
+                barHeight: FinanceMetrics.goalDetailBarHeight
             }
             RowLayout {
                 objectName: "goalDueLine"
                 visible: root.entry.dueDay.length > 0
-                spacing: 5
-                YIcon { name: "calendar"; size: 11; color: YTheme.textTertiary }
-                YText { text: root.entry.dueDay; size: 11; weight: Font.Medium; color: YTheme.textTertiary }
+                spacing: FinanceMetrics.factSpacing
+                YIcon { name: "calendar"; size: FinanceMetrics.iconInline; color: YTheme.textTertiary }
+                YText { text: root.entry.dueDay; size: FinanceMetrics.textDetail; weight: Font.Medium; color: YTheme.textTertiary }
             }
         }
 
@@ -116,11 +116,11 @@ Item {
             objectName: "goalActions"
             visible: root.tab === "actions"
             Layout.fillWidth: true
-            spacing: 10
+            spacing: YTheme.spaceL
 
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 8
+                spacing: YTheme.spaceM
                 FinanceLedgerModeButton {
                     objectName: "depositMode"
                     Layout.fillWidth: true
@@ -144,12 +144,12 @@ Item {
                 objectName: "savingsAmount"
                 Layout.fillWidth: true
                 tint: root.spending ? YTheme.warning : YTheme.success
-                leadingWidth: 76
+                leadingWidth: FinanceMetrics.amountLeadingWidth
                 leading: [
                     YText {
                         anchors.centerIn: parent
                         text: root.entry.currency.toUpperCase()
-                        size: 11.7
+                        size: FinanceMetrics.textGoalNote
                         weight: Font.Bold
                         color: root.spending ? YTheme.warning : YTheme.success
                     }
@@ -163,7 +163,7 @@ Item {
                         placeholderText: "0.00"
                         placeholderTextColor: YTheme.textTertiary
                         horizontalAlignment: Text.AlignRight
-                        font: YTheme.font(13.2, Font.DemiBold)
+                        font: YTheme.font(FinanceMetrics.segmentText, Font.DemiBold)
                         color: YTheme.textPrimary
                         background: Item {}
                         leftPadding: 0
@@ -215,7 +215,7 @@ Item {
         FinanceLedgerBlock {
             objectName: "goalHistory"
             visible: root.tab === "history"
-            radius: 12
+            radius: YTheme.radiusSurface
             padding: 0
             columnSpacing: 0
 
@@ -249,7 +249,7 @@ Item {
                 visible: !root.model.isLoadingTransactions && !root.hasHistory
                          && root.model.transactionErrorMessage.length === 0
                 Layout.fillWidth: true
-                Layout.minimumHeight: 180
+                Layout.minimumHeight: FinanceMetrics.stateMinHeight
                 systemImage: "clock.arrow.circlepath"
                 title: "No money movements"
                 message: "Deposits and spends recorded from this panel will appear here."

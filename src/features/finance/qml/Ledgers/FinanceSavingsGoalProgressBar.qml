@@ -1,5 +1,6 @@
 import QtQuick
 import Yorvane.UI
+import Yorvane.Finance
 
 // How much of a goal is saved. The fill keeps a short stub even at 0 %, so an empty goal still shows a bar.
 Item {
@@ -7,7 +8,7 @@ Item {
 
     // 0…1.
     property real progress: 0
-    property real barHeight: 8
+    property real barHeight: FinanceMetrics.goalBarHeight
 
     implicitHeight: barHeight
     height: barHeight

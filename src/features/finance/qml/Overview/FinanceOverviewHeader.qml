@@ -17,27 +17,27 @@ Item {
     property bool isLoading: false
     signal monthsSelected(int months)
 
-    implicitWidth: row.implicitWidth + 28
-    implicitHeight: row.implicitHeight + 24
+    implicitWidth: row.implicitWidth + 2 * FinanceMetrics.cardPadding
+    implicitHeight: row.implicitHeight + 2 * YTheme.spaceXl
 
     YSurface {
         anchors.fill: parent
         kind: YTheme.Card
-        radius: 14
+        radius: YTheme.radiusCard
     }
     RowLayout {
         id: row
         anchors.fill: parent
-        anchors.margins: 14
-        anchors.topMargin: 12
-        anchors.bottomMargin: 12
-        spacing: 12
+        anchors.margins: FinanceMetrics.cardPadding
+        anchors.topMargin: YTheme.spaceXl
+        anchors.bottomMargin: YTheme.spaceXl
+        spacing: YTheme.spaceXl
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 3
+            spacing: FinanceMetrics.titleSpacing
             YText {
                 text: Loc.t("Finance overview")
-                size: 15
+                size: YTheme.textCardTitle
                 weight: Font.DemiBold
                 color: YTheme.textPrimary
             }
@@ -45,7 +45,7 @@ Item {
                 objectName: "overviewSubtitle"
                 Layout.fillWidth: true
                 text: root.subtitle
-                size: 11.5
+                size: YTheme.textCaption
                 weight: Font.Medium
                 color: YTheme.textTertiary
                 maximumLineCount: 1
@@ -53,7 +53,7 @@ Item {
             }
         }
         Row {
-            spacing: 4
+            spacing: YTheme.spaceXs
             Repeater {
                 model: [1, 3, 6, 9, 12]
                 delegate: AbstractButton {
@@ -64,12 +64,12 @@ Item {
                     focusPolicy: Qt.TabFocus
                     Keys.onReturnPressed: windowButton.clicked()
                     Keys.onEnterPressed: windowButton.clicked()
-                    YFocusRing { shown: windowButton.visualFocus; radius: 7 + YTheme.strokeFocusRing }
+                    YFocusRing { shown: windowButton.visualFocus; radius: FinanceMetrics.chipRadius + YTheme.strokeFocusRing }
                     required property int modelData
                     objectName: "window" + windowButton.modelData
                     readonly property bool chosen: root.selectedMonths === windowButton.modelData
-                    width: 34
-                    height: 24
+                    width: FinanceMetrics.windowButtonWidth
+                    height: FinanceMetrics.windowButtonHeight
                     enabled: !root.isLoading
                     hoverEnabled: true
                     ToolTip.visible: hovered
@@ -77,7 +77,7 @@ Item {
                     ToolTip.text: Loc.t("Show %1 month overview").arg(windowButton.modelData)
                     background: YRoundedSurfaceBackground {
                         kind: YTheme.Control
-                        radius: 7
+                        radius: FinanceMetrics.chipRadius
                         fill: windowButton.chosen ? YTheme.accent : YTheme.controlSurface
                         fillOpacity: windowButton.chosen ? 0.14 : 1
                         stroke: windowButton.chosen
@@ -85,7 +85,7 @@ Item {
                     }
                     contentItem: YText {
                         text: windowButton.modelData + "M"
-                        size: 11
+                        size: FinanceMetrics.textDetail
                         weight: Font.DemiBold
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
@@ -98,8 +98,8 @@ Item {
         }
         Item {
             objectName: "currencyBadge"
-            implicitWidth: badgeRow.implicitWidth + 20
-            implicitHeight: 28
+            implicitWidth: badgeRow.implicitWidth + 2 * YTheme.spaceL
+            implicitHeight: FinanceMetrics.currencyBadgeHeight
             YCapsuleSurfaceBackground {
                 anchors.fill: parent
                 kind: YTheme.Control
@@ -110,15 +110,15 @@ Item {
             RowLayout {
                 id: badgeRow
                 anchors.centerIn: parent
-                spacing: 5
+                spacing: FinanceMetrics.factSpacing
                 YIcon {
                     name: "banknote"
-                    size: 12
+                    size: FinanceMetrics.iconButton
                     color: YTheme.accent
                 }
                 YText {
                     text: root.currencyBadge
-                    size: 11.5
+                    size: YTheme.textCaption
                     weight: Font.DemiBold
                     color: YTheme.accent
                 }

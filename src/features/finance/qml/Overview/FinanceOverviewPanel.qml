@@ -13,7 +13,7 @@ ColumnLayout {
     required property FinanceBoardScreen screen
     readonly property alias panel: panelModel
 
-    spacing: 14
+    spacing: FinanceMetrics.cardGap
 
     FinanceOverviewPanelModel {
         id: panelModel
@@ -39,10 +39,10 @@ ColumnLayout {
         readonly property int count: panelModel.tiles.length
         Layout.fillWidth: true
         // Every tile in one row while each keeps 140; else as many columns of 168 as fit.
-        columns: width >= count * 140 + (count - 1) * 10 ? Math.max(count, 1)
-                                                         : Math.max(1, Math.floor((width + 10) / (168 + 10)))
-        columnSpacing: 10
-        rowSpacing: 10
+        columns: width >= count * FinanceMetrics.tileMinWidth + (count - 1) * columnSpacing ? Math.max(count, 1)
+                                                         : Math.max(1, Math.floor((width + columnSpacing) / (FinanceMetrics.tileColumnWidth + columnSpacing)))
+        columnSpacing: YTheme.spaceL
+        rowSpacing: YTheme.spaceL
         Repeater {
             model: panelModel.tiles
             delegate: FinanceMetricTile {
@@ -62,11 +62,11 @@ ColumnLayout {
     GridLayout {
         id: primaryCards
         // Side by side only while the cash flow keeps all it needs beside the ranked expenses.
-        readonly property bool sideBySide: width >= trendCard.implicitWidth + 14 + 330
+        readonly property bool sideBySide: width >= trendCard.implicitWidth + FinanceMetrics.cardGap + FinanceMetrics.sideCardWidth
         Layout.fillWidth: true
         columns: sideBySide ? 2 : 1
-        columnSpacing: 14
-        rowSpacing: 14
+        columnSpacing: FinanceMetrics.cardGap
+        rowSpacing: FinanceMetrics.cardGap
         FinanceTrendCard {
             id: trendCard
             objectName: "trendCard"
@@ -87,9 +87,9 @@ ColumnLayout {
             id: topItemsCard
             objectName: "topItemsCard"
             Layout.fillWidth: !primaryCards.sideBySide
-            Layout.preferredWidth: primaryCards.sideBySide ? 330 : -1
-            Layout.preferredHeight: primaryCards.sideBySide ? Math.max(318, implicitHeight, trendCard.implicitHeight)
-                                                            : Math.max(318, implicitHeight)
+            Layout.preferredWidth: primaryCards.sideBySide ? FinanceMetrics.sideCardWidth : -1
+            Layout.preferredHeight: primaryCards.sideBySide ? Math.max(FinanceMetrics.primaryCardMinHeight, implicitHeight, trendCard.implicitHeight)
+                                                            : Math.max(FinanceMetrics.primaryCardMinHeight, implicitHeight)
             items: panelModel.topItems
             currency: panelModel.currency
         }
@@ -97,11 +97,11 @@ ColumnLayout {
 
     GridLayout {
         id: secondaryCards
-        readonly property bool sideBySide: width >= 2 * 320 + 14
+        readonly property bool sideBySide: width >= 2 * FinanceMetrics.listCardWidth + FinanceMetrics.cardGap
         Layout.fillWidth: true
         columns: sideBySide ? 2 : 1
-        columnSpacing: 14
-        rowSpacing: 14
+        columnSpacing: FinanceMetrics.cardGap
+        rowSpacing: FinanceMetrics.cardGap
         FinanceUpcomingSubscriptionsCard {
             objectName: "upcomingCard"
             Layout.fillWidth: true

@@ -11,13 +11,13 @@ Item {
 
     property list<financeRecentExpenseRow> rows
 
-    implicitWidth: 320
+    implicitWidth: FinanceMetrics.listCardWidth
     implicitHeight: column.implicitHeight
 
     YSurface {
         anchors.fill: parent
         kind: YTheme.Card
-        radius: 14
+        radius: YTheme.radiusCard
     }
     ColumnLayout {
         id: column
@@ -38,7 +38,7 @@ Item {
             objectName: "recentEmpty"
             visible: root.rows.length === 0
             Layout.fillWidth: true
-            Layout.minimumHeight: 156
+            Layout.minimumHeight: FinanceMetrics.recentStateMinHeight
             systemImage: "creditcard"
             title: "No recent expenses"
             message: "Add an expense to start the timeline."
@@ -59,28 +59,28 @@ Item {
                     spacing: 0
                     RowLayout {
                         Layout.fillWidth: true
-                        Layout.leftMargin: 14
-                        Layout.rightMargin: 14
-                        Layout.topMargin: 9
-                        Layout.bottomMargin: 9
-                        spacing: 12
+                        Layout.leftMargin: FinanceMetrics.cardPadding
+                        Layout.rightMargin: FinanceMetrics.cardPadding
+                        Layout.topMargin: FinanceMetrics.listRowPaddingY
+                        Layout.bottomMargin: FinanceMetrics.listRowPaddingY
+                        spacing: YTheme.spaceXl
                         Item {
-                            implicitWidth: 58
-                            implicitHeight: 30
+                            implicitWidth: FinanceMetrics.dayBadgeWidth
+                            implicitHeight: FinanceMetrics.chipHeight
                             YRoundedSurfaceBackground {
                                 anchors.fill: parent
                                 kind: YTheme.Control
-                                radius: 8
+                                radius: YTheme.radiusControl
                                 fill: YTheme.warning
                                 fillOpacity: 0.1
                                 stroke: true
-                                lineWidth: 0.6
+                                lineWidth: YTheme.strokeControl
                             }
                             YText {
                                 anchors.fill: parent
-                                anchors.margins: 3
+                                anchors.margins: FinanceMetrics.dayBadgeInset
                                 text: recentRow.modelData.badge
-                                size: 10.5
+                                size: YTheme.textSectionTitle
                                 weight: Font.Bold
                                 color: YTheme.warning
                                 horizontalAlignment: Text.AlignHCenter
@@ -94,16 +94,16 @@ Item {
                         YText {
                             Layout.fillWidth: true
                             text: recentRow.modelData.title
-                            size: 13
+                            size: YTheme.textBody
                             weight: Font.DemiBold
                             color: YTheme.textSecondary
                             maximumLineCount: 1
                             elide: Text.ElideRight
                         }
                         YText {
-                            Layout.leftMargin: 10
+                            Layout.leftMargin: YTheme.spaceL
                             text: recentRow.modelData.amountText
-                            size: 13
+                            size: YTheme.textBody
                             weight: Font.Bold
                             color: YTheme.warning
                         }

@@ -12,19 +12,19 @@ Item {
     property list<financeTopItem> items
     property string currency
 
-    implicitWidth: 330
+    implicitWidth: FinanceMetrics.sideCardWidth
     implicitHeight: column.implicitHeight
 
     YSurface {
         anchors.fill: parent
         kind: YTheme.Card
-        radius: 14
+        radius: YTheme.radiusCard
     }
     ColumnLayout {
         id: column
         anchors.left: parent.left
         anchors.right: parent.right
-        spacing: 10
+        spacing: YTheme.spaceL
         FinanceCardHeader {
             Layout.fillWidth: true
             title: Loc.t("Top expenses")
@@ -34,7 +34,7 @@ Item {
             objectName: "topItemsEmpty"
             visible: root.items.length === 0
             Layout.fillWidth: true
-            Layout.minimumHeight: 120
+            Layout.minimumHeight: FinanceMetrics.cardStateMinHeight
             systemImage: "cart"
             title: "No expenses"
             message: "Expenses will rank here."
@@ -43,10 +43,10 @@ Item {
         Column {
             id: topItems
             Layout.fillWidth: true
-            Layout.leftMargin: 14
-            Layout.rightMargin: 14
+            Layout.leftMargin: FinanceMetrics.cardPadding
+            Layout.rightMargin: FinanceMetrics.cardPadding
             visible: topItemsRepeater.count > 0
-            spacing: 10
+            spacing: YTheme.spaceL
             Repeater {
                 id: topItemsRepeater
                 model: root.items
@@ -56,36 +56,36 @@ Item {
                     objectName: "topItem"
                     readonly property bool first: modelData.rank === 1
                     width: topItems.width
-                    implicitHeight: itemColumn.implicitHeight + 20
+                    implicitHeight: itemColumn.implicitHeight + 2 * YTheme.spaceL
                     YRoundedSurfaceBackground {
                         anchors.fill: parent
                         kind: YTheme.Control
-                        radius: 9
-                        lineWidth: 0.6
+                        radius: FinanceMetrics.tileRadius
+                        lineWidth: YTheme.strokeControl
                     }
                     ColumnLayout {
                         id: itemColumn
                         anchors.fill: parent
-                        anchors.margins: 10
-                        spacing: 8
+                        anchors.margins: YTheme.spaceL
+                        spacing: YTheme.spaceM
                         RowLayout {
                             Layout.fillWidth: true
-                            spacing: 10
+                            spacing: YTheme.spaceL
                             Item {
-                                implicitWidth: 24
-                                implicitHeight: 24
+                                implicitWidth: FinanceMetrics.rankTile
+                                implicitHeight: FinanceMetrics.rankTile
                                 YRoundedSurfaceBackground {
                                     anchors.fill: parent
                                     kind: YTheme.Control
-                                    radius: 7
+                                    radius: FinanceMetrics.chipRadius
                                     fill: itemRow.first ? YTheme.warning : YTheme.textTertiary
                                     fillOpacity: itemRow.first ? 0.16 : 0.08
-                                    lineWidth: 0.6
+                                    lineWidth: YTheme.strokeControl
                                 }
                                 YText {
                                     anchors.centerIn: parent
                                     text: String(itemRow.modelData.rank)
-                                    size: 10.5
+                                    size: YTheme.textSectionTitle
                                     weight: Font.Bold
                                     color: itemRow.first ? YTheme.warning : YTheme.textSecondary
                                 }
@@ -93,7 +93,7 @@ Item {
                             YText {
                                 Layout.fillWidth: true
                                 text: itemRow.modelData.title
-                                size: 12.5
+                                size: FinanceMetrics.textRow
                                 weight: Font.DemiBold
                                 color: YTheme.textSecondary
                                 maximumLineCount: 1
@@ -101,26 +101,26 @@ Item {
                             }
                             YText {
                                 text: itemRow.modelData.amountText
-                                size: 12.5
+                                size: FinanceMetrics.textRow
                                 weight: Font.DemiBold
                                 color: YTheme.textPrimary
                             }
                         }
                         Item {
                             Layout.fillWidth: true
-                            implicitHeight: 4
+                            implicitHeight: FinanceMetrics.topItemBarHeight
                             Rectangle {
-                                width: Math.min(248, parent.width)
-                                height: 4
-                                radius: 2
+                                width: Math.min(FinanceMetrics.topItemTrack, parent.width)
+                                height: FinanceMetrics.topItemBarHeight
+                                radius: height / 2
                                 color: YTheme.divider
                                 opacity: 0.38
                             }
                             Rectangle {
                                 objectName: "topItemBar"
                                 width: Math.min(itemRow.modelData.barWidth, parent.width)
-                                height: 4
-                                radius: 2
+                                height: FinanceMetrics.topItemBarHeight
+                                radius: height / 2
                                 color: YTheme.warning
                                 opacity: itemRow.first ? 0.72 : 0.48
                             }
@@ -129,6 +129,6 @@ Item {
                 }
             }
         }
-        Item { Layout.preferredHeight: 4 }
+        Item { Layout.preferredHeight: YTheme.spaceXs }
     }
 }

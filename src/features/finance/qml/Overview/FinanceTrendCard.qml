@@ -19,31 +19,31 @@ Item {
     property string periodLabel
 
     // At least the card's usual size, more when the header or the chart need it (a long net, the narrow form).
-    implicitWidth: Math.max(430, trendContent.implicitWidth + 28)
-    implicitHeight: Math.max(318, trendContent.implicitHeight + 28)
+    implicitWidth: Math.max(FinanceMetrics.trendCardMinWidth, trendContent.implicitWidth + 2 * FinanceMetrics.cardPadding)
+    implicitHeight: Math.max(FinanceMetrics.primaryCardMinHeight, trendContent.implicitHeight + 2 * FinanceMetrics.cardPadding)
 
     YSurface {
         anchors.fill: parent
         kind: YTheme.Card
-        radius: 14
+        radius: YTheme.radiusCard
     }
     ColumnLayout {
         id: trendContent
         anchors.fill: parent
-        anchors.margins: 14
-        spacing: 14
+        anchors.margins: FinanceMetrics.cardPadding
+        spacing: FinanceMetrics.cardGap
         RowLayout {
             Layout.fillWidth: true
-            spacing: 10
+            spacing: YTheme.spaceL
             YText {
                 text: Loc.t("Cashflow")
-                size: 14.5
+                size: FinanceMetrics.textTrendTitle
                 weight: Font.DemiBold
                 color: YTheme.textPrimary
             }
             YText {
                 text: Loc.t("Income and spending") + " · " + root.currency
-                size: 11.5
+                size: YTheme.textCaption
                 weight: Font.Medium
                 color: YTheme.textTertiary
             }
@@ -51,7 +51,7 @@ Item {
             YText {
                 objectName: "trendNet"
                 text: root.netText + " " + Loc.t("net")
-                size: 11.5
+                size: YTheme.textCaption
                 weight: Font.DemiBold
                 color: root.netNegative ? YTheme.warning : YTheme.success
                 maximumLineCount: 1
@@ -59,23 +59,23 @@ Item {
         }
         GridLayout {
             id: chartArea
-            readonly property bool wide: width >= 190 + 15 + 1 + 15 + 330
+            readonly property bool wide: width >= FinanceMetrics.trendSummaryWidth + 2 * FinanceMetrics.trendColumnGap + 1 + FinanceMetrics.chartMinWidth
             Layout.fillWidth: true
             Layout.fillHeight: true
             columns: wide ? 3 : 1
-            columnSpacing: 15
-            rowSpacing: 12
+            columnSpacing: FinanceMetrics.trendColumnGap
+            rowSpacing: YTheme.spaceXl
             ColumnLayout {
-                Layout.preferredWidth: chartArea.wide ? 190 : -1
+                Layout.preferredWidth: chartArea.wide ? FinanceMetrics.trendSummaryWidth : -1
                 Layout.fillWidth: !chartArea.wide
                 Layout.alignment: Qt.AlignBottom
-                spacing: 12
+                spacing: YTheme.spaceXl
                 // A Column: the rows are made anew with every publish.
                 Column {
                     id: summaryRows
                     Layout.fillWidth: true
                     visible: summaryRowsRepeater.count > 0
-                    spacing: 12
+                    spacing: YTheme.spaceXl
                     Repeater {
                         id: summaryRowsRepeater
                         model: root.rows
@@ -85,20 +85,20 @@ Item {
                             objectName: "summaryRow"
                             readonly property color tone: summaryRow.modelData.isNegative ? YTheme.warning : YTheme.success
                             width: summaryRows.width
-                            spacing: 6
+                            spacing: YTheme.spaceS
                             RowLayout {
                                 Layout.fillWidth: true
-                                spacing: 8
+                                spacing: YTheme.spaceM
                                 YText {
                                     text: summaryRow.modelData.label
-                                    size: 11.5
+                                    size: YTheme.textCaption
                                     weight: Font.Medium
                                     color: YTheme.textTertiary
                                 }
-                                Item { Layout.fillWidth: true; Layout.minimumWidth: 8 }
+                                Item { Layout.fillWidth: true; Layout.minimumWidth: YTheme.spaceM }
                                 YText {
                                     text: summaryRow.modelData.amountText
-                                    size: 12
+                                    size: YTheme.textSubtitle
                                     weight: Font.DemiBold
                                     color: summaryRow.tone
                                     maximumLineCount: 1
@@ -106,18 +106,18 @@ Item {
                             }
                             Item {
                                 Layout.fillWidth: true
-                                implicitHeight: 7
+                                implicitHeight: FinanceMetrics.meterHeight
                                 Rectangle {
-                                    width: 174
-                                    height: 7
-                                    radius: 3.5
+                                    width: FinanceMetrics.summaryTrack
+                                    height: FinanceMetrics.meterHeight
+                                    radius: height / 2
                                     color: YTheme.divider
                                     opacity: 0.3
                                 }
                                 Rectangle {
                                     width: summaryRow.modelData.barWidth
-                                    height: 7
-                                    radius: 3.5
+                                    height: FinanceMetrics.meterHeight
+                                    radius: height / 2
                                     color: summaryRow.tone
                                     opacity: 0.72
                                 }
@@ -129,7 +129,7 @@ Item {
             Rectangle {
                 visible: chartArea.wide
                 Layout.preferredWidth: 1
-                Layout.preferredHeight: 190
+                Layout.preferredHeight: FinanceMetrics.chartMinHeightWide
                 Layout.alignment: Qt.AlignBottom
                 color: YTheme.divider
                 opacity: 0.45
@@ -141,16 +141,16 @@ Item {
                 Accessible.name: Loc.t("Cashflow chart")
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.minimumWidth: 330
-                Layout.minimumHeight: chartArea.wide ? 190 : 210
-                readonly property real plot: Math.max(height - 8 - 28, 1)
+                Layout.minimumWidth: FinanceMetrics.chartMinWidth
+                Layout.minimumHeight: chartArea.wide ? FinanceMetrics.chartMinHeightWide : FinanceMetrics.chartMinHeightNarrow
+                readonly property real plot: Math.max(height - FinanceMetrics.chartInset - FinanceMetrics.chartLabelBand, 1)
                 readonly property real slot: root.buckets.length > 0 ? width / root.buckets.length : width
                 Repeater {
                     model: 4
                     delegate: Rectangle {
                         required property int index
                         x: 0
-                        y: 8 + index * chart.plot / 3
+                        y: FinanceMetrics.chartInset + index * chart.plot / 3
                         width: chart.width
                         height: 1
                         color: YTheme.divider
@@ -173,14 +173,14 @@ Item {
                             property real value
                             property color tint
                             x: 0
-                            y: 8
-                            width: 15
+                            y: FinanceMetrics.chartInset
+                            width: FinanceMetrics.chartBarWidth
                             height: chart.plot
                             readonly property real barHeight: value !== 0
-                                ? Math.max(value * (chart.plot - 6) / root.maxValue, 12) : 5
+                                ? Math.max(value * (chart.plot - FinanceMetrics.chartBarHeadroom) / root.maxValue, FinanceMetrics.chartBarMinHeight) : FinanceMetrics.chartBarEmptyHeight
                             Rectangle {
                                 anchors.fill: parent
-                                radius: 5
+                                radius: FinanceMetrics.chartBarRadius
                                 color: YTheme.divider
                                 opacity: 0.26
                             }
@@ -188,27 +188,27 @@ Item {
                                 y: parent.height - bar.barHeight
                                 width: parent.width
                                 height: bar.barHeight
-                                radius: 5
+                                radius: FinanceMetrics.chartBarRadius
                                 color: Qt.rgba(bar.tint.r, bar.tint.g, bar.tint.b, bar.value !== 0 ? 0.82 : 0.16)
                                 border.width: slot.modelData.current ? 1 : 0
                                 border.color: Qt.rgba(bar.tint.r, bar.tint.g, bar.tint.b, 0.72)
                             }
                         }
                         Bar {
-                            x: slot.centre - 15 - 2.5
+                            x: slot.centre - FinanceMetrics.chartBarWidth - FinanceMetrics.chartBarGap / 2
                             value: slot.modelData.incomeMinor
                             tint: YTheme.success
                         }
                         Bar {
-                            x: slot.centre + 2.5
+                            x: slot.centre + FinanceMetrics.chartBarGap / 2
                             value: slot.modelData.expenseMinor
                             tint: YTheme.warning
                         }
                         YText {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            y: chart.height - 8 - height / 2
+                            y: chart.height - FinanceMetrics.chartInset - height / 2
                             text: slot.modelData.label
-                            size: 10.5
+                            size: YTheme.textSectionTitle
                             weight: Font.DemiBold
                             color: slot.modelData.current ? YTheme.accent
                                    : (slot.modelData.incomeMinor <= 0 && slot.modelData.expenseMinor <= 0)
@@ -220,20 +220,20 @@ Item {
         }
         RowLayout {
             Layout.fillWidth: true
-            spacing: 12
+            spacing: YTheme.spaceXl
             component LegendDot: RowLayout {
                 property alias label: legendText.text
                 property color tint
-                spacing: 6
+                spacing: YTheme.spaceS
                 Rectangle {
-                    implicitWidth: 7
-                    implicitHeight: 7
-                    radius: 3.5
+                    implicitWidth: FinanceMetrics.legendDot
+                    implicitHeight: FinanceMetrics.legendDot
+                    radius: width / 2
                     color: parent.tint
                 }
                 YText {
                     id: legendText
-                    size: 11.5
+                    size: YTheme.textCaption
                     weight: Font.Medium
                     color: YTheme.textTertiary
                 }
@@ -250,7 +250,7 @@ Item {
             YText {
                 objectName: "trendPeriod"
                 text: root.periodLabel
-                size: 11
+                size: FinanceMetrics.textDetail
                 weight: Font.Medium
                 color: YTheme.textTertiary
             }

@@ -11,19 +11,19 @@ Item {
 
     property list<financeUpcomingRow> rows
 
-    implicitWidth: 320
-    implicitHeight: column.implicitHeight + 14
+    implicitWidth: FinanceMetrics.listCardWidth
+    implicitHeight: column.implicitHeight + FinanceMetrics.cardPadding
 
     YSurface {
         anchors.fill: parent
         kind: YTheme.Card
-        radius: 14
+        radius: YTheme.radiusCard
     }
     ColumnLayout {
         id: column
         anchors.left: parent.left
         anchors.right: parent.right
-        spacing: 10
+        spacing: YTheme.spaceL
         FinanceCardHeader {
             Layout.fillWidth: true
             title: Loc.t("Upcoming")
@@ -33,7 +33,7 @@ Item {
             objectName: "upcomingEmpty"
             visible: root.rows.length === 0
             Layout.fillWidth: true
-            Layout.minimumHeight: 120
+            Layout.minimumHeight: FinanceMetrics.cardStateMinHeight
             systemImage: "repeat.circle"
             title: "No upcoming bills"
             message: "Active subscriptions with dates will appear here."
@@ -42,10 +42,10 @@ Item {
         Column {
             id: upcomingRows
             Layout.fillWidth: true
-            Layout.leftMargin: 14
-            Layout.rightMargin: 14
+            Layout.leftMargin: FinanceMetrics.cardPadding
+            Layout.rightMargin: FinanceMetrics.cardPadding
             visible: upcomingRowsRepeater.count > 0
-            spacing: 10
+            spacing: YTheme.spaceL
             Repeater {
                 id: upcomingRowsRepeater
                 model: root.rows
@@ -54,29 +54,29 @@ Item {
                     required property financeUpcomingRow modelData
                     objectName: "upcomingRow"
                     width: upcomingRows.width
-                    implicitHeight: rowLayout.implicitHeight + 20
+                    implicitHeight: rowLayout.implicitHeight + 2 * YTheme.spaceL
                     YRoundedSurfaceBackground {
                         anchors.fill: parent
                         kind: YTheme.Control
-                        radius: 9
-                        lineWidth: 0.6
+                        radius: FinanceMetrics.tileRadius
+                        lineWidth: YTheme.strokeControl
                     }
                     RowLayout {
                         id: rowLayout
                         anchors.fill: parent
-                        anchors.margins: 10
-                        spacing: 10
+                        anchors.margins: YTheme.spaceL
+                        spacing: YTheme.spaceL
                         Item {
-                            implicitWidth: 38
-                            implicitHeight: 38
+                            implicitWidth: FinanceMetrics.logoTile
+                            implicitHeight: FinanceMetrics.logoTile
                             YRoundedSurfaceBackground {
                                 anchors.fill: parent
                                 kind: YTheme.Control
-                                radius: 9
+                                radius: FinanceMetrics.tileRadius
                                 fill: YTheme.accent
                                 fillOpacity: 0.1
                                 stroke: true
-                                lineWidth: 0.6
+                                lineWidth: YTheme.strokeControl
                             }
                             Column {
                                 anchors.centerIn: parent
@@ -84,14 +84,14 @@ Item {
                                 YText {
                                     anchors.horizontalCenter: parent.horizontalCenter
                                     text: upcomingRow.modelData.day
-                                    size: 13
+                                    size: YTheme.textBody
                                     weight: Font.Bold
                                     color: YTheme.textPrimary
                                 }
                                 YText {
                                     anchors.horizontalCenter: parent.horizontalCenter
                                     text: upcomingRow.modelData.month
-                                    size: 9.5
+                                    size: YTheme.textBadge
                                     weight: Font.Bold
                                     color: YTheme.textTertiary
                                 }
@@ -99,11 +99,11 @@ Item {
                         }
                         ColumnLayout {
                             Layout.fillWidth: true
-                            spacing: 3
+                            spacing: FinanceMetrics.titleSpacing
                             YText {
                                 Layout.fillWidth: true
                                 text: upcomingRow.modelData.name
-                                size: 12.5
+                                size: FinanceMetrics.textRow
                                 weight: Font.DemiBold
                                 color: YTheme.textSecondary
                                 maximumLineCount: 1
@@ -112,7 +112,7 @@ Item {
                             YText {
                                 Layout.fillWidth: true
                                 text: upcomingRow.modelData.detail
-                                size: 10.8
+                                size: YTheme.textLabel
                                 weight: Font.Medium
                                 color: YTheme.textTertiary
                                 maximumLineCount: 1
@@ -120,21 +120,21 @@ Item {
                             }
                         }
                         Item {
-                            implicitWidth: amount.implicitWidth + 16
-                            implicitHeight: 26
+                            implicitWidth: amount.implicitWidth + 2 * YTheme.spaceM
+                            implicitHeight: FinanceMetrics.amountChipHeight
                             YRoundedSurfaceBackground {
                                 anchors.fill: parent
                                 kind: YTheme.Control
-                                radius: 8
+                                radius: YTheme.radiusControl
                                 fill: YTheme.accent
                                 fillOpacity: 0.1
-                                lineWidth: 0.6
+                                lineWidth: YTheme.strokeControl
                             }
                             YText {
                                 id: amount
                                 anchors.centerIn: parent
                                 text: upcomingRow.modelData.amountText
-                                size: 11.8
+                                size: FinanceMetrics.textChip
                                 weight: Font.Bold
                                 color: YTheme.textPrimary
                             }

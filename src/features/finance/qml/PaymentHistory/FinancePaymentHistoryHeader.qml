@@ -15,44 +15,44 @@ ColumnLayout {
     // The person asks to choose other comparison currencies.
     signal changeCurrencies()
 
-    spacing: 14
+    spacing: FinanceMetrics.cardGap
 
     Item {
         Layout.fillWidth: true
-        implicitHeight: titleRow.implicitHeight + 28
+        implicitHeight: titleRow.implicitHeight + 2 * FinanceMetrics.cardPadding
         YSurface {
             anchors.fill: parent
             kind: YTheme.Card
-            radius: 14
+            radius: YTheme.radiusCard
         }
         RowLayout {
             id: titleRow
             anchors.fill: parent
-            anchors.margins: 14
-            spacing: 14
+            anchors.margins: FinanceMetrics.cardPadding
+            spacing: FinanceMetrics.cardGap
             Item {
-                implicitWidth: 42
-                implicitHeight: 42
+                implicitWidth: FinanceMetrics.headerIconTile
+                implicitHeight: FinanceMetrics.headerIconTile
                 YRoundedSurfaceBackground {
                     anchors.fill: parent
                     kind: YTheme.Control
-                    radius: 10
+                    radius: FinanceMetrics.controlRadius
                     fill: YTheme.accent
                     fillOpacity: 0.12
                 }
                 YIcon {
                     anchors.centerIn: parent
                     name: "clock.arrow.circlepath"
-                    size: 18
+                    size: FinanceMetrics.headerIcon
                     color: YTheme.accent
                 }
             }
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: 4
+                spacing: YTheme.spaceXs
                 YText {
                     text: Loc.t("Payment History")
-                    size: 15
+                    size: YTheme.textCardTitle
                     weight: Font.DemiBold
                     color: YTheme.textPrimary
                 }
@@ -60,7 +60,7 @@ ColumnLayout {
                     objectName: "historySubtitle"
                     Layout.fillWidth: true
                     text: root.model.headerSubtitle
-                    size: 11.5
+                    size: YTheme.textCaption
                     weight: Font.Medium
                     color: YTheme.textTertiary
                     maximumLineCount: 1
@@ -68,12 +68,12 @@ ColumnLayout {
                 }
             }
             Item {
-                implicitWidth: chipText.implicitWidth + 20
-                implicitHeight: 30
+                implicitWidth: chipText.implicitWidth + 2 * YTheme.spaceL
+                implicitHeight: FinanceMetrics.chipHeight
                 YRoundedSurfaceBackground {
                     anchors.fill: parent
                     kind: YTheme.Control
-                    radius: 8
+                    radius: YTheme.radiusControl
                     stroke: true
                     lineWidth: YTheme.strokeControl
                 }
@@ -81,14 +81,14 @@ ColumnLayout {
                     id: chipText
                     anchors.centerIn: parent
                     text: Loc.t("Currencies") + " " + root.model.displayCurrenciesText
-                    size: 11.5
+                    size: YTheme.textCaption
                     weight: Font.DemiBold
                     color: YTheme.textSecondary
                 }
             }
             FinanceActionButton {
                 objectName: "changeCurrencies"
-                implicitHeight: 30
+                implicitHeight: FinanceMetrics.chipHeight
                 text: Loc.t("Change")
                 systemImage: "slider.horizontal.3"
                 onClicked: root.changeCurrencies()
@@ -98,40 +98,40 @@ ColumnLayout {
 
     Item {
         Layout.fillWidth: true
-        implicitHeight: filters.implicitHeight + 24
+        implicitHeight: filters.implicitHeight + 2 * YTheme.spaceXl
         YSurface {
             anchors.fill: parent
             kind: YTheme.Card
-            radius: 14
+            radius: YTheme.radiusCard
         }
         ColumnLayout {
             id: filters
             anchors.fill: parent
-            anchors.margins: 12
-            spacing: 10
+            anchors.margins: YTheme.spaceXl
+            spacing: YTheme.spaceL
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 10
+                spacing: YTheme.spaceL
                 Item {
-                    Layout.preferredWidth: 280
-                    Layout.minimumWidth: 230
-                    Layout.maximumWidth: 320
-                    implicitHeight: 34
+                    Layout.preferredWidth: FinanceMetrics.searchWidth
+                    Layout.minimumWidth: FinanceMetrics.searchMinWidth
+                    Layout.maximumWidth: FinanceMetrics.searchMaxWidth
+                    implicitHeight: FinanceMetrics.fieldHeight
                     YRoundedSurfaceBackground {
                         anchors.fill: parent
                         kind: YTheme.Control
-                        radius: 9
+                        radius: FinanceMetrics.tileRadius
                         stroke: true
                         lineWidth: YTheme.strokeControl
                     }
                     RowLayout {
                         anchors.fill: parent
-                        anchors.leftMargin: 10
-                        anchors.rightMargin: 10
-                        spacing: 6
+                        anchors.leftMargin: YTheme.spaceL
+                        anchors.rightMargin: YTheme.spaceL
+                        spacing: YTheme.spaceS
                         YIcon {
                             name: "magnifyingglass"
-                            size: 12
+                            size: FinanceMetrics.iconButton
                             color: YTheme.textTertiary
                         }
                         TextField {
@@ -142,7 +142,7 @@ ColumnLayout {
                             placeholderText: Loc.t("Search item, provider or note")
                             placeholderTextColor: YTheme.textTertiary
                             color: YTheme.textPrimary
-                            font.pixelSize: 13
+                            font.pixelSize: YTheme.textBody
                             text: root.model.searchText
                             onTextEdited: root.model.updateSearchText(text)
                         }
@@ -150,14 +150,14 @@ ColumnLayout {
                 }
                 Flickable {
                     Layout.fillWidth: true
-                    implicitHeight: 30
+                    implicitHeight: FinanceMetrics.chipHeight
                     contentWidth: kinds.implicitWidth
                     flickableDirection: Flickable.HorizontalFlick
                     boundsBehavior: Flickable.StopAtBounds
                     clip: true
                     Row {
                         id: kinds
-                        spacing: 6
+                        spacing: YTheme.spaceS
                         Repeater {
                             model: [["all", "All"], ["income", "Income"], ["expense", "Expenses"], ["subscription", "Subscriptions"]]
                             delegate: FinancePaymentHistorySegment {
@@ -173,18 +173,18 @@ ColumnLayout {
             }
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 8
+                spacing: YTheme.spaceM
                 Flickable {
                     Layout.fillWidth: true
                     Layout.maximumWidth: periods.implicitWidth
-                    implicitHeight: 30
+                    implicitHeight: FinanceMetrics.chipHeight
                     contentWidth: periods.implicitWidth
                     flickableDirection: Flickable.HorizontalFlick
                     boundsBehavior: Flickable.StopAtBounds
                     clip: true
                     Row {
                         id: periods
-                        spacing: 6
+                        spacing: YTheme.spaceS
                         Repeater {
                             model: [["1m", "1M"], ["3m", "3M"], ["6m", "6M"], ["9m", "9M"], ["12m", "12M"], ["ytd", "YTD"],
                                     ["year", "Year"], ["all", "All"]]
@@ -201,17 +201,17 @@ ColumnLayout {
                 TextField {
                     objectName: "historyYear"
                     visible: root.model.period === "year"
-                    Layout.preferredWidth: 76
-                    Layout.preferredHeight: 32
+                    Layout.preferredWidth: FinanceMetrics.yearFieldWidth
+                    Layout.preferredHeight: FinanceMetrics.modeButtonHeight
                     horizontalAlignment: Text.AlignHCenter
                     color: YTheme.textPrimary
-                    font.pixelSize: 13
+                    font.pixelSize: YTheme.textBody
                     text: String(root.model.selectedYear)
                     validator: IntValidator { bottom: 2000; top: 2100 }
                     Accessible.name: Loc.t("Year")
                     background: YRoundedSurfaceBackground {
                         kind: YTheme.Control
-                        radius: 8
+                        radius: YTheme.radiusControl
                         stroke: true
                         lineWidth: YTheme.strokeControl
                     }

@@ -12,8 +12,8 @@ Item {
     id: root
 
     required property FinancePaymentHistoryModel model
-    readonly property real tableWidth: 880
-    readonly property real rowHeight: 52
+    readonly property real tableWidth: FinanceMetrics.historyTableWidth
+    readonly property real rowHeight: FinanceMetrics.historyRowHeight
     readonly property int count: model.paymentCount
 
     implicitHeight: column.implicitHeight
@@ -27,7 +27,7 @@ Item {
     YSurface {
         anchors.fill: parent
         kind: YTheme.Card
-        radius: 14
+        radius: YTheme.radiusCard
     }
     ColumnLayout {
         id: column
@@ -48,8 +48,8 @@ Item {
         Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: YTheme.divider }
         RowLayout {
             Layout.fillWidth: true
-            Layout.margins: 12
-            spacing: 10
+            Layout.margins: YTheme.spaceXl
+            spacing: YTheme.spaceL
             component StatTile: Item {
                 id: tile
                 property string title
@@ -57,43 +57,43 @@ Item {
                 property string symbol
                 property color tint
                 Layout.fillWidth: true
-                implicitHeight: Math.max(56, tileRow.implicitHeight + 20)
+                implicitHeight: Math.max(FinanceMetrics.historyTileMinHeight, tileRow.implicitHeight + 2 * YTheme.spaceL)
                 YRoundedSurfaceBackground {
                     anchors.fill: parent
                     kind: YTheme.Control
-                    radius: 10
+                    radius: FinanceMetrics.controlRadius
                     stroke: true
                     lineWidth: YTheme.strokeControl
                 }
                 RowLayout {
                     id: tileRow
                     anchors.fill: parent
-                    anchors.margins: 10
-                    spacing: 9
+                    anchors.margins: YTheme.spaceL
+                    spacing: FinanceMetrics.historyTileSpacing
                     Item {
-                        implicitWidth: 26
-                        implicitHeight: 26
+                        implicitWidth: FinanceMetrics.rowButtonSize
+                        implicitHeight: FinanceMetrics.rowButtonSize
                         YRoundedSurfaceBackground {
                             anchors.fill: parent
                             kind: YTheme.Control
-                            radius: 8
+                            radius: YTheme.radiusControl
                             fill: tile.tint
                             fillOpacity: 0.12
                         }
                         YIcon {
                             anchors.centerIn: parent
                             name: tile.symbol
-                            size: 12
+                            size: FinanceMetrics.iconButton
                             color: tile.tint
                         }
                     }
                     ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: 2
+                        spacing: YTheme.spaceXxs
                         YText {
                             Layout.fillWidth: true
                             text: tile.title
-                            size: 10.5
+                            size: YTheme.textSectionTitle
                             weight: Font.Medium
                             color: YTheme.textTertiary
                             maximumLineCount: 1
@@ -102,7 +102,7 @@ Item {
                         YText {
                             Layout.fillWidth: true
                             text: tile.value
-                            size: 13
+                            size: YTheme.textBody
                             weight: Font.DemiBold
                             color: YTheme.textPrimary
                             maximumLineCount: 1
@@ -159,34 +159,34 @@ Item {
                 width: Math.max(sideways.width, root.tableWidth)
                 spacing: 0
                 component Columns: RowLayout {
-                    spacing: 12
+                    spacing: YTheme.spaceXl
                     Layout.fillWidth: true
-                    Layout.leftMargin: 14
-                    Layout.rightMargin: 14
+                    Layout.leftMargin: FinanceMetrics.cardPadding
+                    Layout.rightMargin: FinanceMetrics.cardPadding
                 }
                 component Heading: YText {
-                    size: 11
+                    size: FinanceMetrics.textDetail
                     weight: Font.Medium
                     color: YTheme.textTertiary
                     maximumLineCount: 1
                 }
                 Columns {
-                    Layout.topMargin: 10
-                    Layout.bottomMargin: 10
-                    Heading { Layout.preferredWidth: 92; text: Loc.t("Date") }
-                    Heading { Layout.fillWidth: true; Layout.minimumWidth: 160; text: Loc.t("Item") }
-                    Heading { Layout.preferredWidth: 108; text: Loc.t("Type") }
-                    Heading { Layout.preferredWidth: 132; text: Loc.t("Original"); horizontalAlignment: Text.AlignRight }
-                    Heading { Layout.preferredWidth: 240; text: Loc.t("Selected currencies") }
-                    Heading { Layout.preferredWidth: 104; text: Loc.t("Status") }
+                    Layout.topMargin: YTheme.spaceL
+                    Layout.bottomMargin: YTheme.spaceL
+                    Heading { Layout.preferredWidth: FinanceMetrics.historyDateWidth; text: Loc.t("Date") }
+                    Heading { Layout.fillWidth: true; Layout.minimumWidth: FinanceMetrics.historyItemMinWidth; text: Loc.t("Item") }
+                    Heading { Layout.preferredWidth: FinanceMetrics.historyTypeWidth; text: Loc.t("Type") }
+                    Heading { Layout.preferredWidth: FinanceMetrics.historyOriginalWidth; text: Loc.t("Original"); horizontalAlignment: Text.AlignRight }
+                    Heading { Layout.preferredWidth: FinanceMetrics.historyConvertedWidth; text: Loc.t("Selected currencies") }
+                    Heading { Layout.preferredWidth: FinanceMetrics.historyStatusWidth; text: Loc.t("Status") }
                 }
                 Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: YTheme.divider }
 
                 ColumnLayout {
                     visible: root.model.isLoading && !root.model.hasResponse
                     Layout.fillWidth: true
-                    Layout.minimumHeight: 180
-                    spacing: 10
+                    Layout.minimumHeight: FinanceMetrics.stateMinHeight
+                    spacing: YTheme.spaceL
                     Item { Layout.fillHeight: true }
                     BusyIndicator {
                         Layout.alignment: Qt.AlignHCenter
@@ -195,7 +195,7 @@ Item {
                     YText {
                         Layout.alignment: Qt.AlignHCenter
                         text: Loc.t("Loading payment history")
-                        size: 12
+                        size: YTheme.textSubtitle
                         color: YTheme.textTertiary
                     }
                     Item { Layout.fillHeight: true }
@@ -204,7 +204,7 @@ Item {
                     objectName: "historyNotLoaded"
                     visible: !root.model.isLoading && !root.model.hasResponse
                     Layout.preferredWidth: sideways.width
-                    Layout.minimumHeight: 220
+                    Layout.minimumHeight: FinanceMetrics.listMinHeight
                     systemImage: "clock.arrow.circlepath"
                     title: "Payment history is not loaded"
                     message: "Load the backend payment history for this finance scope."
@@ -215,7 +215,7 @@ Item {
                     objectName: "noPayments"
                     visible: root.model.hasResponse && root.count === 0
                     Layout.preferredWidth: sideways.width
-                    Layout.minimumHeight: 220
+                    Layout.minimumHeight: FinanceMetrics.listMinHeight
                     systemImage: "tray"
                     title: root.model.emptyTitle
                     message: root.model.emptyMessage
@@ -239,13 +239,13 @@ Item {
                         height: root.rowHeight
                         RowLayout {
                             anchors.fill: parent
-                            anchors.leftMargin: 14
-                            anchors.rightMargin: 14
-                            spacing: 12
+                            anchors.leftMargin: FinanceMetrics.cardPadding
+                            anchors.rightMargin: FinanceMetrics.cardPadding
+                            spacing: YTheme.spaceXl
                             YText {
-                                Layout.preferredWidth: 92
+                                Layout.preferredWidth: FinanceMetrics.historyDateWidth
                                 text: row.modelData.dateLabel
-                                size: 11.5
+                                size: YTheme.textCaption
                                 weight: Font.Medium
                                 color: YTheme.textSecondary
                                 maximumLineCount: 1
@@ -253,12 +253,12 @@ Item {
                             }
                             ColumnLayout {
                                 Layout.fillWidth: true
-                                Layout.minimumWidth: 160
-                                spacing: 2
+                                Layout.minimumWidth: FinanceMetrics.historyItemMinWidth
+                                spacing: YTheme.spaceXxs
                                 YText {
                                     Layout.fillWidth: true
                                     text: row.modelData.itemTitle
-                                    size: 12.5
+                                    size: FinanceMetrics.textRow
                                     weight: Font.DemiBold
                                     color: YTheme.textPrimary
                                     maximumLineCount: 1
@@ -267,7 +267,7 @@ Item {
                                 YText {
                                     Layout.fillWidth: true
                                     text: row.modelData.itemDetail
-                                    size: 10.5
+                                    size: YTheme.textSectionTitle
                                     weight: Font.Medium
                                     color: YTheme.textTertiary
                                     maximumLineCount: 1
@@ -275,7 +275,7 @@ Item {
                                 }
                             }
                             Item {
-                                Layout.preferredWidth: 108
+                                Layout.preferredWidth: FinanceMetrics.historyTypeWidth
                                 implicitHeight: kindPill.implicitHeight
                                 StatusPill {
                                     id: kindPill
@@ -284,17 +284,17 @@ Item {
                                 }
                             }
                             YText {
-                                Layout.preferredWidth: 132
+                                Layout.preferredWidth: FinanceMetrics.historyOriginalWidth
                                 horizontalAlignment: Text.AlignRight
                                 text: row.modelData.originalAmount
-                                size: 12
+                                size: YTheme.textSubtitle
                                 weight: Font.DemiBold
                                 color: row.modelData.income ? YTheme.success : YTheme.warning
                                 maximumLineCount: 1
                             }
                             Row {
-                                Layout.preferredWidth: 240
-                                spacing: 5
+                                Layout.preferredWidth: FinanceMetrics.historyConvertedWidth
+                                spacing: FinanceMetrics.factSpacing
                                 clip: true
                                 Repeater {
                                     model: row.modelData.chips
@@ -302,20 +302,20 @@ Item {
                                         id: chip
                                         required property financePaymentHistoryChip modelData
                                         objectName: "referenceChip"
-                                        width: chipText.implicitWidth + 12
-                                        height: 22
+                                        width: chipText.implicitWidth + 2 * YTheme.spaceS
+                                        height: FinanceMetrics.smallChipHeight
                                         YRoundedSurfaceBackground {
                                             anchors.fill: parent
                                             kind: YTheme.Control
-                                            radius: 7
+                                            radius: FinanceMetrics.chipRadius
                                             stroke: true
-                                            lineWidth: 0.6
+                                            lineWidth: YTheme.strokeControl
                                         }
                                         YText {
                                             id: chipText
                                             anchors.centerIn: parent
                                             text: chip.modelData.text
-                                            size: 10.5
+                                            size: YTheme.textSectionTitle
                                             weight: Font.DemiBold
                                             color: chip.modelData.missingRate ? YTheme.warning : YTheme.textSecondary
                                         }
@@ -323,7 +323,7 @@ Item {
                                 }
                             }
                             Item {
-                                Layout.preferredWidth: 104
+                                Layout.preferredWidth: FinanceMetrics.historyStatusWidth
                                 implicitHeight: statusPill.implicitHeight
                                 StatusPill {
                                     id: statusPill

@@ -14,13 +14,13 @@ Item {
     readonly property bool open: model.isMonthRailOpen
     readonly property bool firstLoad: model.isLoading && !model.hasResponse
 
-    implicitWidth: open ? 156 : 50
+    implicitWidth: open ? FinanceMetrics.historyRailOpenWidth : FinanceMetrics.historyRailClosedWidth
     implicitHeight: column.implicitHeight + 2 * column.anchors.margins
 
     YSurface {
         anchors.fill: parent
         kind: YTheme.Card
-        radius: 14
+        radius: YTheme.radiusCard
         shadow: false
     }
     ColumnLayout {
@@ -28,16 +28,16 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: root.open ? 12 : 8
-        spacing: 10
+        anchors.margins: root.open ? YTheme.spaceXl : YTheme.spaceM
+        spacing: YTheme.spaceL
 
         AbstractButton {
             id: toggle
             objectName: "railToggle"
             Layout.fillWidth: root.open
-            Layout.preferredWidth: root.open ? -1 : 34
+            Layout.preferredWidth: root.open ? -1 : FinanceMetrics.fieldHeight
             Layout.alignment: Qt.AlignHCenter
-            implicitHeight: 34
+            implicitHeight: FinanceMetrics.fieldHeight
             hoverEnabled: true
             ToolTip.visible: hovered
             ToolTip.delay: 600
@@ -46,36 +46,36 @@ Item {
             focusPolicy: Qt.TabFocus
             Keys.onReturnPressed: toggle.clicked()
             Keys.onEnterPressed: toggle.clicked()
-            YFocusRing { shown: toggle.visualFocus; radius: 8 + YTheme.strokeFocusRing }
+            YFocusRing { shown: toggle.visualFocus; radius: YTheme.radiusControl + YTheme.strokeFocusRing }
             background: YRoundedSurfaceBackground {
                 kind: YTheme.Control
-                radius: 8
+                radius: YTheme.radiusControl
                 stroke: true
-                lineWidth: 0.6
+                lineWidth: YTheme.strokeControl
             }
             contentItem: RowLayout {
-                spacing: 8
+                spacing: YTheme.spaceM
                 YIcon {
-                    Layout.leftMargin: root.open ? 10 : 0
+                    Layout.leftMargin: root.open ? YTheme.spaceL : 0
                     Layout.alignment: Qt.AlignHCenter
                     Layout.fillWidth: !root.open
                     name: "calendar"
-                    size: 12.5
+                    size: FinanceMetrics.iconRail
                     color: YTheme.textSecondary
                 }
                 YText {
                     visible: root.open
                     text: Loc.t("Months")
-                    size: 12.5
+                    size: FinanceMetrics.textRow
                     weight: Font.DemiBold
                     color: YTheme.textPrimary
                 }
                 Item { visible: root.open; Layout.fillWidth: true }
                 YIcon {
                     visible: root.open
-                    Layout.rightMargin: 10
+                    Layout.rightMargin: YTheme.spaceL
                     name: "chevron.left"
-                    size: 10.5
+                    size: FinanceMetrics.iconTag
                     color: YTheme.textTertiary
                 }
             }
@@ -85,40 +85,40 @@ Item {
             objectName: "railIndicator"
             visible: !root.open && root.model.selectedMonth.length > 0
             Layout.alignment: Qt.AlignHCenter
-            implicitWidth: 22
-            implicitHeight: 3
-            radius: 1.5
+            implicitWidth: YTheme.iconFrameSize
+            implicitHeight: FinanceMetrics.railMarkHeight
+            radius: height / 2
             color: YTheme.accent
         }
         ColumnLayout {
             visible: root.open && root.firstLoad
             Layout.fillWidth: true
-            Layout.minimumHeight: 120
-            spacing: 8
+            Layout.minimumHeight: FinanceMetrics.cardStateMinHeight
+            spacing: YTheme.spaceM
             BusyIndicator {
                 Layout.alignment: Qt.AlignHCenter
-                implicitWidth: 20
-                implicitHeight: 20
+                implicitWidth: FinanceMetrics.railSpinnerSize
+                implicitHeight: FinanceMetrics.railSpinnerSize
                 running: parent.visible
             }
             YText {
                 Layout.alignment: Qt.AlignHCenter
                 text: Loc.t("Loading months")
-                size: 11.5
+                size: YTheme.textCaption
                 color: YTheme.textTertiary
             }
         }
         Flickable {
             visible: root.open && !root.firstLoad
             Layout.fillWidth: true
-            implicitHeight: Math.min(monthColumn.implicitHeight, 300)
+            implicitHeight: Math.min(monthColumn.implicitHeight, FinanceMetrics.historyRailMaxHeight)
             contentHeight: monthColumn.implicitHeight
             boundsBehavior: Flickable.StopAtBounds
             clip: true
             Column {
                 id: monthColumn
                 width: parent.width
-                spacing: 6
+                spacing: YTheme.spaceS
                 Repeater {
                     model: root.model.months
                     delegate: AbstractButton {
@@ -130,46 +130,46 @@ Item {
                         focusPolicy: Qt.TabFocus
                         Keys.onReturnPressed: monthButton.clicked()
                         Keys.onEnterPressed: monthButton.clicked()
-                        YFocusRing { shown: monthButton.visualFocus; radius: 9 + YTheme.strokeFocusRing }
+                        YFocusRing { shown: monthButton.visualFocus; radius: FinanceMetrics.tileRadius + YTheme.strokeFocusRing }
                         required property financePaymentHistoryMonthEntry modelData
                         objectName: "railMonth"
                         width: monthColumn.width
-                        height: 34
+                        height: FinanceMetrics.fieldHeight
                         background: YRoundedSurfaceBackground {
                             kind: YTheme.Control
-                            radius: 9
+                            radius: FinanceMetrics.tileRadius
                             fill: monthButton.modelData.selected ? YTheme.accentSoft : YTheme.controlSurface
                             fillOpacity: monthButton.modelData.selected ? 0.68 : 1
                             stroke: true
-                            lineWidth: 0.6
+                            lineWidth: YTheme.strokeControl
                         }
                         contentItem: RowLayout {
-                            spacing: 8
+                            spacing: YTheme.spaceM
                             YText {
-                                Layout.leftMargin: 10
+                                Layout.leftMargin: YTheme.spaceL
                                 Layout.fillWidth: true
                                 text: Loc.t(monthButton.modelData.title)
-                                size: 11.5
+                                size: YTheme.textCaption
                                 weight: Font.DemiBold
                                 color: monthButton.modelData.selected ? YTheme.textPrimary : YTheme.textSecondary
                                 maximumLineCount: 1
                                 elide: Text.ElideRight
                             }
                             YText {
-                                Layout.rightMargin: 10
-                                leftPadding: 6
-                                rightPadding: 6
-                                topPadding: 3
-                                bottomPadding: 3
+                                Layout.rightMargin: YTheme.spaceL
+                                leftPadding: YTheme.spaceS
+                                rightPadding: YTheme.spaceS
+                                topPadding: FinanceMetrics.rowPlateInsetY
+                                bottomPadding: FinanceMetrics.rowPlateInsetY
                                 text: monthButton.modelData.countText
-                                size: 10.5
+                                size: YTheme.textSectionTitle
                                 weight: Font.DemiBold
                                 color: monthButton.modelData.selected ? YTheme.textPrimary : YTheme.textTertiary
                                 YRoundedSurfaceBackground {
                                     anchors.fill: parent
                                     z: -1
                                     kind: YTheme.Control
-                                    radius: 6
+                                    radius: FinanceMetrics.tagRadius
                                 }
                             }
                         }

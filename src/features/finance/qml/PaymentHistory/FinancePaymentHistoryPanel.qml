@@ -20,7 +20,7 @@ ColumnLayout {
 
     signal changeCurrenciesRequested()
 
-    spacing: 14
+    spacing: FinanceMetrics.cardGap
 
     FinancePaymentHistoryModel {
         id: historyModel
@@ -46,7 +46,7 @@ ColumnLayout {
     }
     RowLayout {
         Layout.fillWidth: true
-        spacing: 14
+        spacing: FinanceMetrics.cardGap
         FinancePaymentHistoryMonthRail {
             objectName: "historyRail"
             Layout.alignment: Qt.AlignTop

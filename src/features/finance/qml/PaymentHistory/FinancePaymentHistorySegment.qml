@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Yorvane.UI
 import Yorvane.Localization
+import Yorvane.Finance
 
 // One choice of the payment history filters: the label is looked up, the chosen one is filled.
 AbstractButton {
@@ -12,16 +13,16 @@ AbstractButton {
     focusPolicy: Qt.TabFocus
     Keys.onReturnPressed: root.clicked()
     Keys.onEnterPressed: root.clicked()
-    YFocusRing { shown: root.visualFocus; radius: 8 + YTheme.strokeFocusRing }
+    YFocusRing { shown: root.visualFocus; radius: YTheme.radiusControl + YTheme.strokeFocusRing }
 
     property string label
     property bool selected: false
 
-    implicitWidth: implicitContentWidth + 20
-    implicitHeight: 30
+    implicitWidth: implicitContentWidth + 2 * YTheme.spaceL
+    implicitHeight: FinanceMetrics.chipHeight
     background: YRoundedSurfaceBackground {
         kind: YTheme.Control
-        radius: 8
+        radius: YTheme.radiusControl
         fill: root.selected ? YTheme.accentSoft : YTheme.controlSurface
         fillOpacity: root.selected ? 0.72 : 1
         stroke: root.selected
@@ -29,7 +30,7 @@ AbstractButton {
     }
     contentItem: YText {
         text: Loc.t(root.label)
-        size: 12
+        size: YTheme.textSubtitle
         weight: Font.DemiBold
         color: root.selected ? YTheme.textPrimary : YTheme.textSecondary
         horizontalAlignment: Text.AlignHCenter

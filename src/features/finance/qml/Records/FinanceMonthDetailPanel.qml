@@ -16,59 +16,59 @@ ScrollView {
 
     readonly property bool income: screen.monthDetailType === "income"
 
-    implicitWidth: 760
-    implicitHeight: 620
+    implicitWidth: FinanceMetrics.monthSheetWidth
+    implicitHeight: FinanceMetrics.monthSheetHeight
     contentWidth: availableWidth
     clip: true
     ScrollBar.vertical.policy: ScrollBar.AlwaysOn
-    background: YSurface { kind: YTheme.Card; radius: 14; shadow: false }
+    background: YSurface { kind: YTheme.Card; radius: YTheme.radiusCard; shadow: false }
 
     ColumnLayout {
         width: root.availableWidth
-        spacing: 14
+        spacing: FinanceMetrics.cardGap
 
-        Item { implicitHeight: 4 }
+        Item { implicitHeight: YTheme.spaceXs }
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: 18
-            Layout.rightMargin: 18
-            spacing: 12
+            Layout.leftMargin: YTheme.cardPadding
+            Layout.rightMargin: YTheme.cardPadding
+            spacing: YTheme.spaceXl
             Item {
                 Layout.alignment: Qt.AlignTop
-                implicitWidth: 36
-                implicitHeight: 36
+                implicitWidth: FinanceMetrics.sheetIconTile
+                implicitHeight: FinanceMetrics.sheetIconTile
                 YRoundedSurfaceBackground {
                     anchors.fill: parent
                     kind: YTheme.Control
-                    radius: 10
+                    radius: FinanceMetrics.controlRadius
                     fill: root.income ? YTheme.success : YTheme.warning
                     fillOpacity: 0.12
                     stroke: true
-                    lineWidth: 0.6
+                    lineWidth: YTheme.strokeControl
                 }
                 YIcon {
                     objectName: "monthIcon"
                     anchors.centerIn: parent
                     name: root.income ? "arrow.down.left.circle" : "cart"
-                    size: 16
+                    size: FinanceMetrics.sheetIcon
                     color: root.income ? YTheme.success : YTheme.warning
                 }
             }
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: 3
+                spacing: FinanceMetrics.titleSpacing
                 YText {
                     objectName: "monthTitle"
                     Layout.fillWidth: true
                     text: root.screen.monthDetailTitle
-                    size: 18
+                    size: FinanceMetrics.textSheetTitle
                     weight: Font.DemiBold
                 }
                 YText {
                     Layout.fillWidth: true
                     text: Loc.t("Records, subscription payments and investment movements of this month.")
-                    size: 12
+                    size: YTheme.textSubtitle
                     weight: Font.Medium
                     color: YTheme.textTertiary
                     wrapMode: Text.Wrap
@@ -78,7 +78,7 @@ ScrollView {
                     Layout.fillWidth: true
                     text: Loc.t("Totals use %1; rows in other currencies stay visible as their own real amounts.")
                               .arg(root.screen.monthDetailCurrency)
-                    size: 11.3
+                    size: FinanceMetrics.textSheetNote
                     weight: Font.Medium
                     color: YTheme.textTertiary
                     wrapMode: Text.Wrap
@@ -88,9 +88,9 @@ ScrollView {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: 18
-            Layout.rightMargin: 18
-            spacing: 10
+            Layout.leftMargin: YTheme.cardPadding
+            Layout.rightMargin: YTheme.cardPadding
+            spacing: YTheme.spaceL
             FinanceTotalCard {
                 objectName: "monthIncome"
                 Layout.fillWidth: true
@@ -166,15 +166,15 @@ ScrollView {
             objectName: "monthLedgerBox"
             visible: root.screen.isPersonal
             Layout.fillWidth: true
-            Layout.leftMargin: 18
-            Layout.rightMargin: 18
-            implicitHeight: ledger.implicitHeight + 24
-            YSurface { anchors.fill: parent; kind: YTheme.Card; radius: 10; shadow: false }
+            Layout.leftMargin: YTheme.cardPadding
+            Layout.rightMargin: YTheme.cardPadding
+            implicitHeight: ledger.implicitHeight + 2 * YTheme.spaceXl
+            YSurface { anchors.fill: parent; kind: YTheme.Card; radius: FinanceMetrics.controlRadius; shadow: false }
             ColumnLayout {
                 id: ledger
                 anchors.fill: parent
-                anchors.margins: 12
-                spacing: 8
+                anchors.margins: YTheme.spaceXl
+                spacing: YTheme.spaceM
                 FinanceContractGapRow {
                     Layout.fillWidth: true
                     title: Loc.t("Savings movements")
@@ -188,7 +188,7 @@ ScrollView {
             }
         }
 
-        Item { implicitHeight: 4 }
+        Item { implicitHeight: YTheme.spaceXs }
     }
 
     // A card of one kind of row: header with the row count, the rows each over a divider, or its empty state.
@@ -205,11 +205,11 @@ ScrollView {
         property string emptyMessage
 
         Layout.fillWidth: true
-        Layout.leftMargin: 18
-        Layout.rightMargin: 18
+        Layout.leftMargin: YTheme.cardPadding
+        Layout.rightMargin: YTheme.cardPadding
         implicitHeight: column.implicitHeight
 
-        YSurface { anchors.fill: parent; kind: YTheme.Card; radius: 14 }
+        YSurface { anchors.fill: parent; kind: YTheme.Card; radius: YTheme.radiusCard }
         ColumnLayout {
             id: column
             anchors.left: parent.left
@@ -249,7 +249,7 @@ ScrollView {
                 objectName: "sectionEmpty"
                 visible: rows.count === 0
                 Layout.fillWidth: true
-                Layout.minimumHeight: 120
+                Layout.minimumHeight: FinanceMetrics.cardStateMinHeight
                 systemImage: section.emptyImage
                 title: section.emptyTitle
                 message: section.emptyMessage

@@ -14,10 +14,12 @@ Popup {
     anchors.centerIn: parent
     modal: true
     focus: true
-    width: Math.max(Math.min(760, (parent ? parent.width : 760) - 48), Math.min(720, parent ? parent.width : 720))
-    height: Math.max(Math.min(620, (parent ? parent.height : 620) - 48), Math.min(560, parent ? parent.height : 560))
+    width: Math.max(Math.min(FinanceMetrics.monthSheetWidth, (parent ? parent.width : FinanceMetrics.monthSheetWidth) - 2 * FinanceMetrics.sheetMargin),
+                    Math.min(FinanceMetrics.monthSheetMinWidth, parent ? parent.width : FinanceMetrics.monthSheetMinWidth))
+    height: Math.max(Math.min(FinanceMetrics.monthSheetHeight, (parent ? parent.height : FinanceMetrics.monthSheetHeight) - 2 * FinanceMetrics.sheetMargin),
+                     Math.min(FinanceMetrics.monthSheetMinHeight, parent ? parent.height : FinanceMetrics.monthSheetMinHeight))
     padding: 0
-    background: YRoundedSurfaceBackground { kind: YTheme.Card; radius: 14; fill: YTheme.popupSurface; fillOpacity: 1; stroke: true; shadow: true }
+    background: YRoundedSurfaceBackground { kind: YTheme.Card; radius: YTheme.radiusCard; fill: YTheme.popupSurface; fillOpacity: 1; stroke: true; shadow: true }
     T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, YTheme.dark ? 0.45 : 0.25) }
 
     contentItem: FinanceMonthDetailPanel {

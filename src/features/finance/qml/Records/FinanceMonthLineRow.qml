@@ -11,27 +11,27 @@ Item {
 
     required property financeMonthLine line
 
-    implicitHeight: row.implicitHeight + 20
+    implicitHeight: row.implicitHeight + 2 * YTheme.spaceL
 
     RowLayout {
         id: row
         anchors.fill: parent
-        anchors.leftMargin: 14
-        anchors.rightMargin: 14
-        anchors.topMargin: 10
-        anchors.bottomMargin: 10
-        spacing: 12
+        anchors.leftMargin: FinanceMetrics.cardPadding
+        anchors.rightMargin: FinanceMetrics.cardPadding
+        anchors.topMargin: YTheme.spaceL
+        anchors.bottomMargin: YTheme.spaceL
+        spacing: YTheme.spaceXl
 
         YText {
             objectName: "lineDay"
-            Layout.preferredWidth: 96
+            Layout.preferredWidth: FinanceMetrics.monthLineDayWidth
             text: root.line.day
-            size: 12
+            size: YTheme.textSubtitle
             weight: Font.Medium
             color: YTheme.textSecondary
         }
         Item {
-            Layout.preferredWidth: 82
+            Layout.preferredWidth: FinanceMetrics.recordDayWidthTimeline
             implicitHeight: pill.implicitHeight
             StatusPill {
                 id: pill
@@ -44,12 +44,12 @@ Item {
         }
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 2
+            spacing: YTheme.spaceXxs
             YText {
                 objectName: "lineTitle"
                 Layout.fillWidth: true
                 text: root.line.title
-                size: 13
+                size: YTheme.textBody
                 weight: Font.DemiBold
                 maximumLineCount: 1
                 elide: Text.ElideRight
@@ -59,7 +59,7 @@ Item {
                 Layout.fillWidth: true
                 visible: text.length > 0
                 text: root.line.detail
-                size: 11
+                size: FinanceMetrics.textDetail
                 weight: Font.Medium
                 color: YTheme.textTertiary
                 maximumLineCount: root.line.detailWraps ? 100 : 1
@@ -70,7 +70,7 @@ Item {
         YTabularText {
             objectName: "lineAmount"
             text: root.line.amountText
-            size: 13
+            size: YTheme.textBody
             weight: Font.DemiBold
             color: YTheme[root.line.amountTint]
         }

@@ -58,7 +58,7 @@ Item {
             Layout.minimumHeight: FinanceMetrics.railLoadingHeight
             spacing: YTheme.spaceM
             Item { Layout.fillWidth: true }
-            BusyIndicator { running: root.isLoading; implicitWidth: 18; implicitHeight: 18 }
+            BusyIndicator { running: root.isLoading; implicitWidth: FinanceMetrics.summarySpinnerSize; implicitHeight: FinanceMetrics.summarySpinnerSize }
             YText {
                 text: Loc.t("Loading months")
                 size: FinanceMetrics.railText

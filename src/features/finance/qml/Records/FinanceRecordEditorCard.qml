@@ -36,12 +36,12 @@ Item {
         onTriggered: root.followSection()
     }
 
-    implicitHeight: scroll.implicitHeight + 28
+    implicitHeight: scroll.implicitHeight + 2 * FinanceMetrics.cardPadding
 
     YSurface {
         anchors.fill: parent
         kind: YTheme.Card
-        radius: 14
+        radius: YTheme.radiusCard
     }
 
     // The title gives way first, so that the add button stays in view beside a project list; only below the
@@ -55,7 +55,7 @@ Item {
                                               + (cancelButton.visible ? cancelButton.Layout.minimumWidth : 0)
                                               + editorRow.spacing * (cancelButton.visible ? 5 : 4)
         anchors.fill: parent
-        anchors.margins: 14
+        anchors.margins: FinanceMetrics.cardPadding
         implicitHeight: content.implicitHeight
         contentWidth: Math.max(width, leastRowWidth)
         contentHeight: height
@@ -68,19 +68,19 @@ Item {
         ColumnLayout {
             id: content
             width: scroll.contentWidth
-            spacing: 8
+            spacing: YTheme.spaceM
 
             RowLayout {
                 id: editorRow
-                spacing: 10
+                spacing: YTheme.spaceL
 
                 FinanceSegmentedRecordTitleField {
                     id: titleField
                     objectName: "titleField"
                     Layout.fillWidth: true
-                    Layout.minimumWidth: 120
-                    Layout.maximumWidth: 228
-                    Layout.preferredWidth: 228
+                    Layout.minimumWidth: FinanceMetrics.editorTitleMinWidth
+                    Layout.maximumWidth: FinanceMetrics.editorTitleWidth
+                    Layout.preferredWidth: FinanceMetrics.editorTitleWidth
                     title: root.board.draftTitle
                     titlePlaceholder: root.income ? Loc.t("Income source") : Loc.t("Expense title")
                     fallbackSystemImage: root.income ? "tray.and.arrow.down" : "cart"
@@ -101,8 +101,8 @@ Item {
                 FinanceSegmentedAmountField {
                     id: amountField
                     objectName: "amountField"
-                    Layout.preferredWidth: 202
-                    Layout.minimumWidth: 202
+                    Layout.preferredWidth: FinanceMetrics.editorAmountWidth
+                    Layout.minimumWidth: FinanceMetrics.editorAmountWidth
                     amount: root.board.draftAmount
                     currency: root.board.draftCurrency
                     tint: root.tint
@@ -112,8 +112,8 @@ Item {
                 FinanceSegmentedDateField {
                     id: dateField
                     objectName: "dateField"
-                    Layout.preferredWidth: 176
-                    Layout.minimumWidth: 160
+                    Layout.preferredWidth: FinanceMetrics.editorDateWidth
+                    Layout.minimumWidth: FinanceMetrics.editorDateMinWidth
                     title: Loc.t("Date")
                     selection: root.board.draftDate
                     helpText: Loc.t("A record keeps its day, not a time of day.")
@@ -126,10 +126,10 @@ Item {
                     focusPolicy: Qt.TabFocus
                     Keys.onReturnPressed: noteButton.clicked()
                     Keys.onEnterPressed: noteButton.clicked()
-                    YFocusRing { shown: noteButton.visualFocus; radius: 10 + YTheme.strokeFocusRing }
-                    Layout.preferredWidth: 38
-                    Layout.minimumWidth: 38
-                    Layout.preferredHeight: 38
+                    YFocusRing { shown: noteButton.visualFocus; radius: FinanceMetrics.controlRadius + YTheme.strokeFocusRing }
+                    Layout.preferredWidth: FinanceMetrics.segmentHeight
+                    Layout.minimumWidth: FinanceMetrics.segmentHeight
+                    Layout.preferredHeight: FinanceMetrics.segmentHeight
                     hoverEnabled: true
                     ToolTip.visible: hovered && !notePopup.opened
                     ToolTip.delay: 600
@@ -137,15 +137,15 @@ Item {
                     onClicked: notePopup.opened ? notePopup.close() : notePopup.open()
                     background: YRoundedSurfaceBackground {
                         kind: YTheme.Control
-                        radius: 10
+                        radius: FinanceMetrics.controlRadius
                         fill: root.hasNote ? root.tint : undefined
                         fillOpacity: root.hasNote ? 0.12 : undefined
                         stroke: true
-                        lineWidth: 0.6
+                        lineWidth: YTheme.strokeControl
                     }
                     contentItem: YIcon {
                         name: "note.text"
-                        size: 13
+                        size: YTheme.iconM
                         color: root.hasNote ? root.tint : YTheme.textTertiary
                     }
                     Popup {
@@ -154,8 +154,8 @@ Item {
                         focus: true
                         y: -implicitHeight - YTheme.spaceS
                         x: noteButton.width - width
-                        width: 270
-                        padding: 12
+                        width: FinanceMetrics.notePopoverWidth
+                        padding: YTheme.spaceXl
                         background: Rectangle {
                             color: YTheme.popupSurface
                             radius: YTheme.radiusControl
@@ -163,11 +163,11 @@ Item {
                             border.color: YTheme.border
                         }
                         contentItem: ColumnLayout {
-                            spacing: 10
+                            spacing: YTheme.spaceL
                             RowLayout {
-                                spacing: 8
-                                YIcon { name: "note.text"; size: 12; color: root.tint }
-                                YText { text: Loc.t("Note"); size: 12.5; weight: Font.DemiBold; color: YTheme.textPrimary }
+                                spacing: YTheme.spaceM
+                                YIcon { name: "note.text"; size: FinanceMetrics.iconButton; color: root.tint }
+                                YText { text: Loc.t("Note"); size: FinanceMetrics.textRow; weight: Font.DemiBold; color: YTheme.textPrimary }
                                 Item { Layout.fillWidth: true }
                             }
                             TextField {
@@ -175,16 +175,16 @@ Item {
                                 Accessible.name: Loc.t("Note")
                                 focus: true
                                 Layout.fillWidth: true
-                                implicitHeight: 34
+                                implicitHeight: FinanceMetrics.fieldHeight
                                 text: root.board.draftNotes
                                 placeholderText: Loc.t("Only if needed")
                                 placeholderTextColor: YTheme.textTertiary
-                                font: YTheme.font(12.5, Font.Medium)
+                                font: YTheme.font(FinanceMetrics.textRow, Font.Medium)
                                 color: YTheme.textPrimary
-                                leftPadding: 10
-                                rightPadding: 10
+                                leftPadding: YTheme.spaceL
+                                rightPadding: YTheme.spaceL
                                 onTextEdited: root.board.draftNotes = text
-                                background: YSurface { kind: YTheme.Control; radius: 9 }
+                                background: YSurface { kind: YTheme.Control; radius: FinanceMetrics.tileRadius }
                             }
                         }
                     }
@@ -197,11 +197,11 @@ Item {
                     focusPolicy: Qt.TabFocus
                     Keys.onReturnPressed: saveButton.clicked()
                     Keys.onEnterPressed: saveButton.clicked()
-                    YFocusRing { shown: saveButton.visualFocus; radius: 10 + YTheme.strokeFocusRing }
+                    YFocusRing { shown: saveButton.visualFocus; radius: FinanceMetrics.controlRadius + YTheme.strokeFocusRing }
                     enabled: root.board.canSaveDraft && !root.board.isSaving
-                    Layout.preferredHeight: 38
+                    Layout.preferredHeight: FinanceMetrics.segmentHeight
                     Layout.minimumWidth: implicitWidth
-                    implicitWidth: implicitContentWidth + 28
+                    implicitWidth: implicitContentWidth + 2 * FinanceMetrics.cardPadding
                     hoverEnabled: true
                     ToolTip.visible: hovered
                     ToolTip.delay: 600
@@ -213,26 +213,26 @@ Item {
                     }
                     background: Rectangle {
                         readonly property color fill: root.income ? "#197A52" : "#86520B"
-                        radius: 10
+                        radius: FinanceMetrics.controlRadius
                         color: saveButton.enabled ? fill : YTheme.controlSurface
-                        border.width: 0.65
+                        border.width: FinanceMetrics.buttonStroke
                         border.color: saveButton.enabled ? YTheme.opacity(fill, 0.82) : YTheme.border
                     }
                     contentItem: Item {
                         implicitWidth: children[0].implicitWidth
                         Row {
                             anchors.centerIn: parent
-                            spacing: 6
+                            spacing: YTheme.spaceS
                             YIcon {
                                 anchors.verticalCenter: parent.verticalCenter
                                 name: root.editing ? "checkmark" : "plus"
-                                size: 12
+                                size: FinanceMetrics.iconButton
                                 color: saveButton.enabled ? "white" : YTheme.textTertiary
                             }
                             YText {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: root.editing ? Loc.t("Save") : Loc.t("Add")
-                                size: 12
+                                size: YTheme.textSubtitle
                                 weight: Font.DemiBold
                                 color: saveButton.enabled ? "white" : YTheme.textTertiary
                             }
@@ -246,11 +246,11 @@ Item {
                     focusPolicy: Qt.TabFocus
                     Keys.onReturnPressed: cancelButton.clicked()
                     Keys.onEnterPressed: cancelButton.clicked()
-                    YFocusRing { shown: cancelButton.visualFocus; radius: 10 + YTheme.strokeFocusRing }
+                    YFocusRing { shown: cancelButton.visualFocus; radius: FinanceMetrics.controlRadius + YTheme.strokeFocusRing }
                     visible: root.editing
-                    Layout.preferredWidth: 38
-                    Layout.minimumWidth: 38
-                    Layout.preferredHeight: 38
+                    Layout.preferredWidth: FinanceMetrics.segmentHeight
+                    Layout.minimumWidth: FinanceMetrics.segmentHeight
+                    Layout.preferredHeight: FinanceMetrics.segmentHeight
                     hoverEnabled: true
                     ToolTip.visible: hovered
                     ToolTip.delay: 600
@@ -258,11 +258,11 @@ Item {
                     onClicked: root.board.resetDraft()
                     background: YRoundedSurfaceBackground {
                         kind: YTheme.Control
-                        radius: 10
+                        radius: FinanceMetrics.controlRadius
                         stroke: true
-                        lineWidth: 0.6
+                        lineWidth: YTheme.strokeControl
                     }
-                    contentItem: YIcon { name: "xmark"; size: 11; color: YTheme.textSecondary }
+                    contentItem: YIcon { name: "xmark"; size: FinanceMetrics.iconInline; color: YTheme.textSecondary }
                 }
                 Item { Layout.fillWidth: true }
             }
@@ -270,24 +270,24 @@ Item {
             YText {
                 objectName: "amountProblemText"
                 visible: text.length > 0
-                Layout.leftMargin: titleField.width + 4
-                Layout.maximumWidth: 520
+                Layout.leftMargin: titleField.width + YTheme.spaceXs
+                Layout.maximumWidth: FinanceMetrics.editorNoteMaxWidth
                 text: root.board.draftAmountProblem
-                size: 11
+                size: FinanceMetrics.textDetail
                 color: YTheme.warning
                 wrapMode: Text.Wrap
             }
             RowLayout {
                 objectName: "historyHint"
                 visible: root.board.savedItemHistorySummary.length > 0
-                Layout.leftMargin: 4
-                Layout.rightMargin: 4
-                spacing: 7
-                YIcon { name: "clock.arrow.circlepath"; size: 10.5; color: root.tint }
+                Layout.leftMargin: YTheme.spaceXs
+                Layout.rightMargin: YTheme.spaceXs
+                spacing: FinanceMetrics.iconTextSpacing
+                YIcon { name: "clock.arrow.circlepath"; size: FinanceMetrics.iconTag; color: root.tint }
                 YText {
                     Layout.fillWidth: true
                     text: root.board.savedItemHistorySummary
-                    size: 11
+                    size: FinanceMetrics.textDetail
                     weight: Font.Medium
                     color: YTheme.textTertiary
                     elide: Text.ElideMiddle

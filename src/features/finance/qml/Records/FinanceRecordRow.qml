@@ -17,7 +17,7 @@ AbstractButton {
     focusPolicy: Qt.TabFocus
     Keys.onReturnPressed: root.clicked()
     Keys.onEnterPressed: root.clicked()
-    YFocusRing { shown: root.visualFocus; radius: 8 + YTheme.strokeFocusRing }
+    YFocusRing { shown: root.visualFocus; radius: YTheme.radiusControl + YTheme.strokeFocusRing }
 
     property financeRecordEntry entry
     // The timeline shows a State column and calls a record "One-time".
@@ -30,7 +30,7 @@ AbstractButton {
 
     readonly property bool income: entry.type === "income"
 
-    implicitHeight: Math.max(columns.implicitHeight, 26) + 20
+    implicitHeight: Math.max(columns.implicitHeight, FinanceMetrics.rowButtonSize) + 2 * FinanceMetrics.rowPaddingY
     hoverEnabled: true
     onClicked: {
         if (!root.entry.isPayment)
@@ -41,11 +41,11 @@ AbstractButton {
         Rectangle {
             visible: root.entry.selected
             anchors.fill: parent
-            anchors.leftMargin: 6
-            anchors.rightMargin: 6
-            anchors.topMargin: 3
-            anchors.bottomMargin: 3
-            radius: 8
+            anchors.leftMargin: YTheme.spaceS
+            anchors.rightMargin: YTheme.spaceS
+            anchors.topMargin: FinanceMetrics.rowPlateInsetY
+            anchors.bottomMargin: FinanceMetrics.rowPlateInsetY
+            radius: YTheme.radiusControl
             color: YTheme.opacity(YTheme.accentSoft, 0.58)
         }
     }
@@ -54,19 +54,19 @@ AbstractButton {
     RowLayout {
         id: columns
         anchors.fill: parent
-        anchors.leftMargin: root.timeline ? 12 : 14
-        anchors.rightMargin: root.timeline ? 12 : 14
-        spacing: root.timeline ? 8 : 12
+        anchors.leftMargin: root.timeline ? YTheme.spaceXl : FinanceMetrics.cardPadding
+        anchors.rightMargin: root.timeline ? YTheme.spaceXl : FinanceMetrics.cardPadding
+        spacing: root.timeline ? YTheme.spaceM : YTheme.spaceXl
 
         YText {
             objectName: "dayText"
-            Layout.preferredWidth: root.timeline ? 82 : 92
+            Layout.preferredWidth: root.timeline ? FinanceMetrics.recordDayWidthTimeline : FinanceMetrics.recordDayWidth
             text: root.entry.day
-            size: 12
+            size: YTheme.textSubtitle
             color: YTheme.textSecondary
         }
         Item {
-            Layout.preferredWidth: root.timeline ? 90 : 78
+            Layout.preferredWidth: root.timeline ? FinanceMetrics.recordTypeWidthTimeline : FinanceMetrics.recordTypeWidth
             implicitHeight: typePill.implicitHeight
             StatusPill {
                 id: typePill
@@ -81,12 +81,12 @@ AbstractButton {
         }
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: 2
+            spacing: YTheme.spaceXxs
             YText {
                 objectName: "titleText"
                 Layout.fillWidth: true
                 text: root.entry.title
-                size: 13
+                size: YTheme.textBody
                 weight: root.timeline ? Font.DemiBold : Font.Medium
                 color: YTheme.textPrimary
                 elide: Text.ElideRight
@@ -97,7 +97,7 @@ AbstractButton {
                 visible: root.entry.detail.length > 0
                 Layout.fillWidth: true
                 text: root.entry.isPayment ? Loc.t(root.entry.detail) : root.entry.detail
-                size: 11
+                size: FinanceMetrics.textDetail
                 color: YTheme.textTertiary
                 elide: Text.ElideRight
                 maximumLineCount: 1
@@ -105,16 +105,16 @@ AbstractButton {
         }
         YText {
             objectName: "amountText"
-            Layout.preferredWidth: root.timeline ? 112 : 150
+            Layout.preferredWidth: root.timeline ? FinanceMetrics.recordAmountWidthTimeline : FinanceMetrics.recordAmountWidth
             horizontalAlignment: Text.AlignRight
             text: root.entry.amountText
-            size: 13
+            size: YTheme.textBody
             weight: Font.DemiBold
             color: root.income ? YTheme.success : YTheme.warning
         }
         Item {
             visible: root.timeline
-            Layout.preferredWidth: 82
+            Layout.preferredWidth: FinanceMetrics.recordStateWidth
             implicitHeight: statePill.implicitHeight
             StatusPill {
                 id: statePill
@@ -132,13 +132,13 @@ AbstractButton {
             Keys.onReturnPressed: actionsButton.clicked()
             Keys.onEnterPressed: actionsButton.clicked()
             YFocusRing { shown: actionsButton.visualFocus; radius: height / 2 + YTheme.strokeFocusRing }
-            Layout.preferredWidth: 26
-            Layout.preferredHeight: 26
+            Layout.preferredWidth: FinanceMetrics.rowButtonSize
+            Layout.preferredHeight: FinanceMetrics.rowButtonSize
             onClicked: root.entry.isPayment ? paymentMenu.open() : recordMenu.open()
             background: Item {}
             contentItem: YIcon {
                 name: "ellipsis"
-                size: 12
+                size: FinanceMetrics.iconButton
                 color: YTheme.textTertiary
             }
             Menu {

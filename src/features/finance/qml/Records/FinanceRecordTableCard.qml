@@ -30,7 +30,7 @@ Item {
     YSurface {
         anchors.fill: parent
         kind: YTheme.Card
-        radius: 14
+        radius: YTheme.radiusCard
     }
 
     ColumnLayout {
@@ -89,17 +89,17 @@ Item {
         RowLayout {
             objectName: "tableHeader"
             Layout.fillWidth: true
-            Layout.leftMargin: root.timeline ? 12 : 14
-            Layout.rightMargin: root.timeline ? 12 : 14
-            Layout.topMargin: 10
-            Layout.bottomMargin: 10
-            spacing: root.timeline ? 8 : 12
-            YText { Layout.preferredWidth: root.timeline ? 82 : 92; text: Loc.t("Date"); size: 11; weight: Font.Medium; color: YTheme.textTertiary }
-            YText { Layout.preferredWidth: root.timeline ? 90 : 78; text: Loc.t("Type"); size: 11; weight: Font.Medium; color: YTheme.textTertiary }
-            YText { Layout.fillWidth: true; text: root.timeline ? Loc.t("Expense") : Loc.t("Title"); size: 11; weight: Font.Medium; color: YTheme.textTertiary }
-            YText { Layout.preferredWidth: root.timeline ? 112 : 150; horizontalAlignment: Text.AlignRight; text: Loc.t("Amount"); size: 11; weight: Font.Medium; color: YTheme.textTertiary }
-            YText { visible: root.timeline; Layout.preferredWidth: 82; text: Loc.t("State"); size: 11; weight: Font.Medium; color: YTheme.textTertiary }
-            Item { Layout.preferredWidth: root.timeline ? 26 : 34; Layout.preferredHeight: 1 }
+            Layout.leftMargin: root.timeline ? YTheme.spaceXl : FinanceMetrics.cardPadding
+            Layout.rightMargin: root.timeline ? YTheme.spaceXl : FinanceMetrics.cardPadding
+            Layout.topMargin: YTheme.spaceL
+            Layout.bottomMargin: YTheme.spaceL
+            spacing: root.timeline ? YTheme.spaceM : YTheme.spaceXl
+            YText { Layout.preferredWidth: root.timeline ? FinanceMetrics.recordDayWidthTimeline : FinanceMetrics.recordDayWidth; text: Loc.t("Date"); size: FinanceMetrics.textDetail; weight: Font.Medium; color: YTheme.textTertiary }
+            YText { Layout.preferredWidth: root.timeline ? FinanceMetrics.recordTypeWidthTimeline : FinanceMetrics.recordTypeWidth; text: Loc.t("Type"); size: FinanceMetrics.textDetail; weight: Font.Medium; color: YTheme.textTertiary }
+            YText { Layout.fillWidth: true; text: root.timeline ? Loc.t("Expense") : Loc.t("Title"); size: FinanceMetrics.textDetail; weight: Font.Medium; color: YTheme.textTertiary }
+            YText { Layout.preferredWidth: root.timeline ? FinanceMetrics.recordAmountWidthTimeline : FinanceMetrics.recordAmountWidth; horizontalAlignment: Text.AlignRight; text: Loc.t("Amount"); size: FinanceMetrics.textDetail; weight: Font.Medium; color: YTheme.textTertiary }
+            YText { visible: root.timeline; Layout.preferredWidth: FinanceMetrics.recordStateWidth; text: Loc.t("State"); size: FinanceMetrics.textDetail; weight: Font.Medium; color: YTheme.textTertiary }
+            Item { Layout.preferredWidth: root.timeline ? FinanceMetrics.rowButtonSize : FinanceMetrics.rowMenuWidth; Layout.preferredHeight: 1 }
         }
         Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: YTheme.divider }
 
@@ -107,13 +107,13 @@ Item {
             objectName: "loadingState"
             visible: root.loading && root.totalCount === 0
             Layout.fillWidth: true
-            Layout.minimumHeight: root.timeline ? 180 : 160
-            spacing: 10
+            Layout.minimumHeight: root.timeline ? FinanceMetrics.stateMinHeight : FinanceMetrics.tableLoadingMinHeight
+            spacing: YTheme.spaceL
             BusyIndicator { Layout.alignment: Qt.AlignHCenter; running: parent.visible }
             YText {
                 Layout.alignment: Qt.AlignHCenter
                 text: root.timeline ? Loc.t("Loading expenses") : Loc.t("Loading finance records")
-                size: 12
+                size: YTheme.textSubtitle
                 color: YTheme.textTertiary
             }
         }
@@ -121,7 +121,7 @@ Item {
             objectName: "errorState"
             visible: !root.timeline && !root.loading && root.totalCount === 0 && root.screen.board.errorMessage.length > 0
             Layout.fillWidth: true
-            Layout.minimumHeight: 220
+            Layout.minimumHeight: FinanceMetrics.listMinHeight
             systemImage: "exclamationmark.triangle"
             title: Loc.t("Could not load finance")
             message: Loc.t(root.screen.board.errorMessage)
@@ -132,7 +132,7 @@ Item {
             objectName: "emptyState"
             visible: !root.loading && root.totalCount === 0 && (root.timeline || root.screen.board.errorMessage.length === 0)
             Layout.fillWidth: true
-            Layout.minimumHeight: 220
+            Layout.minimumHeight: FinanceMetrics.listMinHeight
             systemImage: root.timeline ? "cart" : "creditcard"
             title: root.timeline ? Loc.t("No expenses for this period") : Loc.t("No income records for this period")
             message: root.timeline ? Loc.t("Choose another month or add an expense above.")

@@ -20,8 +20,8 @@ Item {
 
     signal titleEdited(string text)
 
-    implicitWidth: 230
-    implicitHeight: 42
+    implicitWidth: FinanceMetrics.recordTitleFieldWidth
+    implicitHeight: FinanceMetrics.recordTitleFieldHeight
 
     FinanceTitleSuggestionsModel {
         id: suggestionsModel
@@ -51,7 +51,7 @@ Item {
         }
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: root.showsFieldLabel ? 2 : 0
+            spacing: root.showsFieldLabel ? YTheme.spaceXxs : 0
             YText {
                 visible: root.showsFieldLabel
                 text: root.fieldLabel

@@ -28,7 +28,7 @@ FinanceSegmentedControlShell {
 
     tint: suggestionsModel.tint
     leadingWidth: FinanceMetrics.titleLeadingWidth
-    implicitWidth: 228
+    implicitWidth: FinanceMetrics.editorTitleWidth
 
     leading: [
         FinanceSegmentedCatalogGlyph {

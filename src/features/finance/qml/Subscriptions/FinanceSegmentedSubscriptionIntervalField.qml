@@ -20,7 +20,7 @@ FinanceSegmentedControlShell {
     readonly property var intervalTitles: ({ weekly: "Weekly", monthly: "Monthly", yearly: "Yearly", custom: "Custom" })
 
     leadingWidth: FinanceMetrics.intervalLeadingWidth
-    implicitWidth: 220
+    implicitWidth: FinanceMetrics.subscriptionIntervalWidth
 
     leading: [
         YIcon {

@@ -41,8 +41,8 @@ FinanceSegmentedControlShell {
     readonly property int iconResultCount: iconResults ? iconResults.count : 0
 
     tint: selectedItem && selectedItem.color ? selectedItem.color : YTheme.accent
-    leadingWidth: 42
-    implicitWidth: 240
+    leadingWidth: FinanceMetrics.titleLeadingWidth
+    implicitWidth: FinanceMetrics.subscriptionNameWidth
 
     // The name follows the provider until the person types a name of their own. Handled once the change has
     // settled, so that the owner writing the name back is no loop of the provider's binding.
@@ -81,7 +81,7 @@ FinanceSegmentedControlShell {
             placeholderText: Loc.t("Search or add service")
             placeholderTextColor: YTheme.textTertiary
             verticalAlignment: TextInput.AlignVCenter
-            font: YTheme.font(13, Font.DemiBold)
+            font: YTheme.font(YTheme.textBody, Font.DemiBold)
             color: YTheme.textPrimary
             background: Item {}
             leftPadding: 0
@@ -101,8 +101,8 @@ FinanceSegmentedControlShell {
             Keys.onReturnPressed: showProvidersButton.clicked()
             Keys.onEnterPressed: showProvidersButton.clicked()
             YFocusRing { shown: showProvidersButton.visualFocus; radius: YTheme.radiusControl + YTheme.strokeFocusRing }
-            implicitWidth: 24
-            implicitHeight: 38
+            implicitWidth: FinanceMetrics.segmentChevronWidth
+            implicitHeight: FinanceMetrics.segmentHeight
             enabled: root.itemCount > 0
             hoverEnabled: true
             ToolTip.visible: hovered
@@ -112,7 +112,7 @@ FinanceSegmentedControlShell {
             background: Item {}
             contentItem: YIcon {
                 name: "chevron.down"
-                size: 9.5
+                size: FinanceMetrics.segmentChevron
                 color: YTheme.textTertiary
             }
         }
@@ -125,32 +125,32 @@ FinanceSegmentedControlShell {
         focusPolicy: Qt.TabFocus
         Keys.onReturnPressed: row.clicked()
         Keys.onEnterPressed: row.clicked()
-        YFocusRing { shown: row.visualFocus; radius: 8 + YTheme.strokeFocusRing }
+        YFocusRing { shown: row.visualFocus; radius: YTheme.radiusControl + YTheme.strokeFocusRing }
         property string title
         property string detail
         // The symbol at the row's start, placed in a 24-point slot.
         property Item glyph
         Layout.fillWidth: true
-        implicitHeight: 34
+        implicitHeight: FinanceMetrics.suggestionRowHeight
         background: YRoundedSurfaceBackground {
             kind: YTheme.Control
-            radius: 8
+            radius: YTheme.radiusControl
             stroke: true
-            lineWidth: 0.6
+            lineWidth: YTheme.strokeControl
         }
         contentItem: RowLayout {
-            spacing: 9
+            spacing: FinanceMetrics.suggestionRowSpacing
             Item {
-                Layout.leftMargin: 8
-                Layout.preferredWidth: 24
-                Layout.preferredHeight: 24
+                Layout.leftMargin: YTheme.spaceM
+                Layout.preferredWidth: FinanceMetrics.suggestionIcon
+                Layout.preferredHeight: FinanceMetrics.suggestionIcon
                 data: row.glyph ? [row.glyph] : []
             }
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 1
-                YText { text: row.title; size: 12.2; weight: Font.DemiBold; color: YTheme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
-                YText { text: row.detail; size: 10.5; weight: Font.Medium; color: YTheme.textTertiary; elide: Text.ElideRight; Layout.fillWidth: true }
+                YText { text: row.title; size: FinanceMetrics.suggestionLabel; weight: Font.DemiBold; color: YTheme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
+                YText { text: row.detail; size: YTheme.textSectionTitle; weight: Font.Medium; color: YTheme.textTertiary; elide: Text.ElideRight; Layout.fillWidth: true }
             }
         }
     }
@@ -159,8 +159,8 @@ FinanceSegmentedControlShell {
         id: popover
         objectName: "providerSuggestions"
         y: root.height + YTheme.spaceS
-        width: 280
-        padding: 12
+        width: FinanceMetrics.providerSuggestionsWidth
+        padding: YTheme.spaceXl
         visible: root.showsSuggestions
         onClosed: root.showsSuggestions = false
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
@@ -172,12 +172,12 @@ FinanceSegmentedControlShell {
         }
 
         contentItem: ColumnLayout {
-            spacing: 8
-            YText { text: Loc.t("Provider"); size: 12.5; weight: Font.DemiBold; color: YTheme.textPrimary }
+            spacing: YTheme.spaceM
+            YText { text: Loc.t("Provider"); size: FinanceMetrics.textRow; weight: Font.DemiBold; color: YTheme.textPrimary }
             Column {
                 Layout.fillWidth: true
                 visible: root.suggestionCount > 0
-                spacing: 8
+                spacing: YTheme.spaceM
                 Repeater {
                     model: root.suggestions
                     delegate: SuggestionRow {
@@ -201,25 +201,25 @@ FinanceSegmentedControlShell {
             YText {
                 visible: root.suggestionCount === 0 && !root.canCreate
                 Layout.fillWidth: true
-                topPadding: 4
-                bottomPadding: 4
+                topPadding: YTheme.spaceXs
+                bottomPadding: YTheme.spaceXs
                 text: Loc.t("No provider suggestions")
-                size: 11.5
+                size: YTheme.textCaption
                 weight: Font.Medium
                 color: YTheme.textTertiary
             }
             RowLayout {
                 visible: root.isIconSearchLoading
-                spacing: 7
-                Layout.preferredHeight: 28
-                BusyIndicator { implicitWidth: 14; implicitHeight: 14; running: root.isIconSearchLoading }
-                YText { text: Loc.t("Searching icons"); size: 11.5; weight: Font.Medium; color: YTheme.textTertiary }
+                spacing: FinanceMetrics.iconTextSpacing
+                Layout.preferredHeight: FinanceMetrics.searchStatusHeight
+                BusyIndicator { implicitWidth: FinanceMetrics.inlineSpinnerSize; implicitHeight: FinanceMetrics.inlineSpinnerSize; running: root.isIconSearchLoading }
+                YText { text: Loc.t("Searching icons"); size: YTheme.textCaption; weight: Font.Medium; color: YTheme.textTertiary }
             }
             YText {
                 visible: !root.isIconSearchLoading && root.iconResultCount > 0
-                topPadding: 4
+                topPadding: YTheme.spaceXs
                 text: Loc.t("Brand icons")
-                size: 11.2
+                size: YTheme.textAction
                 weight: Font.DemiBold
                 color: YTheme.textTertiary
             }
@@ -227,7 +227,7 @@ FinanceSegmentedControlShell {
             Column {
                 Layout.fillWidth: true
                 visible: !root.isIconSearchLoading && root.iconResultCount > 0
-                spacing: 8
+                spacing: YTheme.spaceM
                 Repeater {
                     model: root.iconResults
                     delegate: SuggestionRow {
@@ -239,14 +239,14 @@ FinanceSegmentedControlShell {
                         detail: modelData.source && modelData.source.trim().length > 0 ? modelData.source.trim() : Loc.t("Brand icons")
                         glyph: Rectangle {
                             anchors.centerIn: parent
-                            width: 24
-                            height: 24
-                            radius: 6
+                            width: FinanceMetrics.suggestionIcon
+                            height: FinanceMetrics.suggestionIcon
+                            radius: FinanceMetrics.tagRadius
                             color: YTheme.opacity(modelData.color ? "#" + modelData.color.replace("#", "") : YTheme.accent, 0.16)
                             YText {
                                 anchors.centerIn: parent
                                 text: modelData.label.length > 0 ? modelData.label.charAt(0).toUpperCase() : "?"
-                                size: 12
+                                size: YTheme.textSubtitle
                                 weight: Font.Bold
                                 color: modelData.color ? "#" + modelData.color.replace("#", "") : YTheme.accent
                             }
@@ -267,16 +267,16 @@ FinanceSegmentedControlShell {
                 YFocusRing { shown: parent.visualFocus; radius: YTheme.radiusControl + YTheme.strokeFocusRing }
                 visible: root.canCreate
                 Layout.fillWidth: true
-                implicitHeight: 32
+                implicitHeight: FinanceMetrics.createRowHeight
                 onClicked: root.createRequested(root.query)
                 background: Item {}
                 contentItem: RowLayout {
-                    spacing: 8
-                    YIcon { Layout.leftMargin: 9; name: "plus.circle"; size: 12; color: YTheme.accent }
+                    spacing: YTheme.spaceM
+                    YIcon { Layout.leftMargin: FinanceMetrics.createRowInset; name: "plus.circle"; size: FinanceMetrics.iconButton; color: YTheme.accent }
                     YText {
                         Layout.fillWidth: true
                         text: Loc.t("Add") + " \"" + root.query + "\" " + Loc.t("as provider")
-                        size: 12
+                        size: YTheme.textSubtitle
                         weight: Font.DemiBold
                         color: YTheme.accent
                         elide: Text.ElideRight

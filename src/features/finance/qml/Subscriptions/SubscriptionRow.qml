@@ -20,7 +20,7 @@ AbstractButton {
     focusPolicy: Qt.TabFocus
     Keys.onReturnPressed: root.clicked()
     Keys.onEnterPressed: root.clicked()
-    YFocusRing { shown: root.visualFocus; radius: 8 + YTheme.strokeFocusRing }
+    YFocusRing { shown: root.visualFocus; radius: YTheme.radiusControl + YTheme.strokeFocusRing }
 
     property var subscription
     // The shown payment occurrence, or null.
@@ -37,7 +37,7 @@ AbstractButton {
     readonly property string paymentControl: subscription ? SubscriptionRowPresentation.paymentControl(subscription, occurrence) : "noBillDate"
     readonly property string displayDate: subscription ? SubscriptionRowPresentation.displayDate(subscription, occurrence) : ""
 
-    implicitHeight: body.implicitHeight + 20
+    implicitHeight: body.implicitHeight + 2 * FinanceMetrics.rowPaddingY
     hoverEnabled: true
     onClicked: root.selectRequested()
 
@@ -45,11 +45,11 @@ AbstractButton {
         Rectangle {
             visible: root.selected
             anchors.fill: parent
-            anchors.leftMargin: 6
-            anchors.rightMargin: 6
-            anchors.topMargin: 3
-            anchors.bottomMargin: 3
-            radius: 8
+            anchors.leftMargin: YTheme.spaceS
+            anchors.rightMargin: YTheme.spaceS
+            anchors.topMargin: FinanceMetrics.rowPlateInsetY
+            anchors.bottomMargin: FinanceMetrics.rowPlateInsetY
+            radius: YTheme.radiusControl
             color: YTheme.opacity(YTheme.accentSoft, 0.58)
         }
     }
@@ -61,12 +61,12 @@ AbstractButton {
         implicitHeight: children[0].implicitHeight
         RowLayout {
             anchors.fill: parent
-            anchors.leftMargin: 14
-            anchors.rightMargin: 14
-            spacing: 12
+            anchors.leftMargin: FinanceMetrics.cardPadding
+            anchors.rightMargin: FinanceMetrics.cardPadding
+            spacing: YTheme.spaceXl
 
             Item {
-                Layout.preferredWidth: 92
+                Layout.preferredWidth: FinanceMetrics.subscriptionStatusWidth
                 Layout.preferredHeight: statusPill.implicitHeight
                 SubscriptionStatusPill {
                     id: statusPill
@@ -78,18 +78,18 @@ AbstractButton {
 
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 9
+                spacing: FinanceMetrics.suggestionRowSpacing
                 FinanceProviderLogoView {
                     providerName: root.subscription ? (root.subscription.providerName ?? root.subscription.name) : ""
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: 2
+                    spacing: YTheme.spaceXxs
                     YText {
                         objectName: "nameText"
                         Layout.fillWidth: true
                         text: root.subscription ? root.subscription.name : ""
-                        size: 13
+                        size: YTheme.textBody
                         weight: Font.Medium
                         color: YTheme.textPrimary
                         elide: Text.ElideRight
@@ -100,17 +100,17 @@ AbstractButton {
                         Layout.fillWidth: true
                         text: root.subscription && root.subscription.providerName !== null && root.subscription.providerName !== undefined
                               ? Loc.t(root.subscription.providerName) : Loc.t("No provider")
-                        size: 11
+                        size: FinanceMetrics.textDetail
                         color: YTheme.textTertiary
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }
                     Row {
-                        spacing: 5
+                        spacing: FinanceMetrics.factSpacing
                         YIcon {
                             anchors.verticalCenter: parent.verticalCenter
                             name: "calendar"
-                            size: 9.5
+                            size: FinanceMetrics.iconMeta
                             color: YTheme.accent
                         }
                         YText {
@@ -120,7 +120,7 @@ AbstractButton {
                                   ? (root.displayDate === "No bill date" ? Loc.t(root.displayDate) : Loc.t("Next") + " " + root.displayDate)
                                     + " \u00b7 " + SubscriptionRowPresentation.intervalLabel(root.subscription, Loc.languageCode)
                                   : ""
-                            size: 10.7
+                            size: FinanceMetrics.textMeta
                             weight: Font.Medium
                             color: YTheme.textTertiary
                             maximumLineCount: 1
@@ -131,27 +131,27 @@ AbstractButton {
 
             YText {
                 objectName: "amountText"
-                Layout.preferredWidth: 120
+                Layout.preferredWidth: FinanceMetrics.subscriptionAmountColumn
                 horizontalAlignment: Text.AlignRight
                 text: root.subscription ? SubscriptionRowPresentation.amount(root.subscription.currentAmountMinor, root.subscription.currency) : ""
-                size: 13
+                size: YTheme.textBody
                 weight: Font.DemiBold
                 color: YTheme.textPrimary
                 elide: Text.ElideLeft
             }
             YText {
                 objectName: "monthlyText"
-                Layout.preferredWidth: 120
+                Layout.preferredWidth: FinanceMetrics.subscriptionAmountColumn
                 horizontalAlignment: Text.AlignRight
                 text: root.subscription ? SubscriptionRowPresentation.monthlyAmount(root.subscription) : ""
-                size: 13
+                size: YTheme.textBody
                 weight: Font.DemiBold
                 color: YTheme.accent
                 elide: Text.ElideLeft
             }
 
             Item {
-                Layout.preferredWidth: 174
+                Layout.preferredWidth: FinanceMetrics.subscriptionPaymentWidth
                 Layout.preferredHeight: paymentColumn.implicitHeight
 
                 YText {
@@ -159,7 +159,7 @@ AbstractButton {
                     visible: root.paymentControl === "noBillDate"
                     anchors.verticalCenter: parent.verticalCenter
                     text: Loc.t("No bill date")
-                    size: 11.5
+                    size: YTheme.textCaption
                     weight: Font.Medium
                     color: YTheme.textTertiary
                     HoverHandler { id: noDateHover }
@@ -170,7 +170,7 @@ AbstractButton {
                 Column {
                     id: paymentColumn
                     visible: root.paymentControl !== "noBillDate"
-                    spacing: 4
+                    spacing: YTheme.spaceXs
 
                     AbstractButton {
                         id: markPaidButton
@@ -183,8 +183,8 @@ AbstractButton {
                         YFocusRing { shown: markPaidButton.visualFocus; radius: height / 2 + YTheme.strokeFocusRing }
                         visible: root.paymentControl === "markNext" || root.paymentControl === "markOccurrence"
                         enabled: !root.busy
-                        height: 26
-                        width: implicitContentWidth + 18
+                        height: FinanceMetrics.payButtonHeight
+                        width: implicitContentWidth + 2 * FinanceMetrics.payButtonPaddingX
                         hoverEnabled: true
                         ToolTip.visible: hovered
                         ToolTip.delay: 600
@@ -200,25 +200,25 @@ AbstractButton {
                             fill: YTheme.success
                             fillOpacity: 0.1
                             stroke: true
-                            lineWidth: 0.6
+                            lineWidth: YTheme.strokeControl
                             shadow: false
                         }
                         contentItem: Item {
                             implicitWidth: children[0].implicitWidth
                             Row {
                                 anchors.centerIn: parent
-                                spacing: 5
+                                spacing: FinanceMetrics.factSpacing
                                 opacity: markPaidButton.enabled ? 1 : 0.5
                                 YIcon {
                                     anchors.verticalCenter: parent.verticalCenter
                                     name: "checkmark"
-                                    size: 10
+                                    size: YTheme.iconS
                                     color: YTheme.success
                                 }
                                 YText {
                                     anchors.verticalCenter: parent.verticalCenter
                                     text: Loc.t("Mark paid")
-                                    size: 11.5
+                                    size: YTheme.textCaption
                                     weight: Font.Bold
                                     color: YTheme.success
                                 }
@@ -277,7 +277,7 @@ AbstractButton {
                         text: root.paymentControl === "statusMenu"
                               ? SubscriptionRowPresentation.paymentDateLabel(root.occurrence)
                               : Loc.t("Due") + " " + root.displayDate
-                        size: 10.5
+                        size: YTheme.textSectionTitle
                         weight: Font.Medium
                         color: YTheme.textTertiary
                         maximumLineCount: 1
@@ -293,14 +293,14 @@ AbstractButton {
                 Keys.onReturnPressed: actionsButton.clicked()
                 Keys.onEnterPressed: actionsButton.clicked()
                 YFocusRing { shown: actionsButton.visualFocus; radius: height / 2 + YTheme.strokeFocusRing }
-                Layout.preferredWidth: 26
-                Layout.preferredHeight: 26
+                Layout.preferredWidth: FinanceMetrics.rowButtonSize
+                Layout.preferredHeight: FinanceMetrics.rowButtonSize
                 enabled: !root.busy
                 onClicked: actionsMenu.open()
                 background: Item {}
                 contentItem: YIcon {
                     name: "ellipsis"
-                    size: 12
+                    size: FinanceMetrics.iconButton
                     color: YTheme.textTertiary
                 }
                 Menu {

@@ -1,6 +1,7 @@
 import QtQuick
 import Yorvane.UI
 import Yorvane.Localization
+import Yorvane.Finance
 
 // A status with its dot on a soft tint: the subscription's or a payment's.
 Rectangle {
@@ -10,25 +11,25 @@ Rectangle {
     property color tint: YTheme.accent
 
     implicitWidth: row.implicitWidth + 2 * YTheme.spaceS
-    implicitHeight: 22
+    implicitHeight: FinanceMetrics.smallChipHeight
     radius: height / 2
     color: YTheme.opacity(root.tint, 0.12)
 
     Row {
         id: row
         anchors.centerIn: parent
-        spacing: 5
+        spacing: FinanceMetrics.factSpacing
         Rectangle {
             anchors.verticalCenter: parent.verticalCenter
-            width: 6
-            height: 6
-            radius: 3
+            width: FinanceMetrics.statusDot
+            height: FinanceMetrics.statusDot
+            radius: width / 2
             color: root.tint
         }
         YText {
             anchors.verticalCenter: parent.verticalCenter
             text: Loc.t(root.label)
-            size: 11
+            size: FinanceMetrics.textDetail
             weight: Font.DemiBold
             color: root.tint
         }

@@ -52,7 +52,7 @@ ColumnLayout {
     // A Row, not a layout: a card comes or goes with a currency.
     Row {
         objectName: "totalsStrip"
-        spacing: 10
+        spacing: YTheme.spaceL
         Repeater {
             model: root.board.totalCards
             delegate: FinanceTotalCard {
@@ -69,24 +69,24 @@ ColumnLayout {
 
     HorizontalFallback {
         objectName: "editorScroll"
-        minimumWidth: 935
+        minimumWidth: FinanceMetrics.subscriptionEditorMinWidth
         Item {
             width: parent.width
-            height: editorRow.implicitHeight + 28
+            height: editorRow.implicitHeight + 2 * FinanceMetrics.cardPadding
             YSurface {
                 anchors.fill: parent
                 kind: YTheme.Card
-                radius: 14
+                radius: YTheme.radiusCard
             }
             RowLayout {
                 id: editorRow
                 anchors.fill: parent
-                anchors.margins: 14
-                spacing: 10
+                anchors.margins: FinanceMetrics.cardPadding
+                spacing: YTheme.spaceL
 
                 FinanceSubscriptionIdentityField {
                     objectName: "identityField"
-                    Layout.preferredWidth: 240
+                    Layout.preferredWidth: FinanceMetrics.subscriptionNameWidth
                     name: root.board.draftName
                     providerName: root.board.draftProviderName
                     items: root.board.providerCatalogItems
@@ -104,7 +104,7 @@ ColumnLayout {
                 }
                 FinanceSegmentedAmountField {
                     objectName: "amountField"
-                    Layout.preferredWidth: 190
+                    Layout.preferredWidth: FinanceMetrics.subscriptionAmountWidth
                     amount: root.board.draftAmount
                     currency: root.board.draftCurrency
                     tint: YTheme.accent
@@ -113,7 +113,7 @@ ColumnLayout {
                 }
                 FinanceSegmentedSubscriptionIntervalField {
                     objectName: "intervalField"
-                    Layout.preferredWidth: 220
+                    Layout.preferredWidth: FinanceMetrics.subscriptionIntervalWidth
                     interval: root.board.draftInterval
                     count: root.board.draftIntervalCount
                     tint: YTheme.accent
@@ -122,7 +122,7 @@ ColumnLayout {
                 }
                 FinanceSegmentedDateField {
                     objectName: "nextBillField"
-                    Layout.preferredWidth: 164
+                    Layout.preferredWidth: FinanceMetrics.subscriptionDateWidth
                     title: Loc.t("Next bill")
                     selection: root.board.draftNextBillingDate
                     helpText: Loc.t("Subscriptions currently save the next billing date without a persistent time field.")
@@ -135,10 +135,10 @@ ColumnLayout {
                     focusPolicy: Qt.TabFocus
                     Keys.onReturnPressed: noteButton.clicked()
                     Keys.onEnterPressed: noteButton.clicked()
-                    YFocusRing { shown: noteButton.visualFocus; radius: 10 + YTheme.strokeFocusRing }
+                    YFocusRing { shown: noteButton.visualFocus; radius: FinanceMetrics.controlRadius + YTheme.strokeFocusRing }
                     readonly property bool hasNote: root.board.draftNotes.trim().length > 0
-                    Layout.preferredWidth: 38
-                    Layout.preferredHeight: 38
+                    Layout.preferredWidth: FinanceMetrics.segmentHeight
+                    Layout.preferredHeight: FinanceMetrics.segmentHeight
                     hoverEnabled: true
                     ToolTip.visible: hovered && !notePopup.opened
                     ToolTip.delay: 600
@@ -146,15 +146,15 @@ ColumnLayout {
                     onClicked: root.showsNote = !root.showsNote
                     background: YRoundedSurfaceBackground {
                         kind: YTheme.Control
-                        radius: 10
+                        radius: FinanceMetrics.controlRadius
                         fill: noteButton.hasNote ? YTheme.accent : undefined
                         fillOpacity: noteButton.hasNote ? 0.12 : undefined
                         stroke: true
-                        lineWidth: 0.6
+                        lineWidth: YTheme.strokeControl
                     }
                     contentItem: YIcon {
                         name: "note.text"
-                        size: 13
+                        size: YTheme.iconM
                         color: noteButton.hasNote ? YTheme.accent : YTheme.textTertiary
                     }
                     Popup {
@@ -163,8 +163,8 @@ ColumnLayout {
                         focus: true
                         y: -implicitHeight - YTheme.spaceS
                         x: noteButton.width - width
-                        width: 270
-                        padding: 12
+                        width: FinanceMetrics.notePopoverWidth
+                        padding: YTheme.spaceXl
                         visible: root.showsNote
                         onClosed: root.showsNote = false
                         background: Rectangle {
@@ -174,11 +174,11 @@ ColumnLayout {
             border.color: YTheme.border
         }
                         contentItem: ColumnLayout {
-                            spacing: 10
+                            spacing: YTheme.spaceL
                             RowLayout {
-                                spacing: 8
-                                YIcon { name: "note.text"; size: 12; color: YTheme.accent }
-                                YText { text: Loc.t("Note"); size: 12.5; weight: Font.DemiBold; color: YTheme.textPrimary }
+                                spacing: YTheme.spaceM
+                                YIcon { name: "note.text"; size: FinanceMetrics.iconButton; color: YTheme.accent }
+                                YText { text: Loc.t("Note"); size: FinanceMetrics.textRow; weight: Font.DemiBold; color: YTheme.textPrimary }
                                 Item { Layout.fillWidth: true }
                             }
                             TextField {
@@ -186,16 +186,16 @@ ColumnLayout {
                                 Accessible.name: Loc.t("Note")
                                 focus: true
                                 Layout.fillWidth: true
-                                implicitHeight: 34
+                                implicitHeight: FinanceMetrics.fieldHeight
                                 text: root.board.draftNotes
                                 placeholderText: Loc.t("Only if needed")
                                 placeholderTextColor: YTheme.textTertiary
-                                font: YTheme.font(12.5, Font.Medium)
+                                font: YTheme.font(FinanceMetrics.textRow, Font.Medium)
                                 color: YTheme.textPrimary
-                                leftPadding: 10
-                                rightPadding: 10
+                                leftPadding: YTheme.spaceL
+                                rightPadding: YTheme.spaceL
                                 onTextEdited: root.board.draftNotes = text
-                                background: YSurface { kind: YTheme.Control; radius: 9 }
+                                background: YSurface { kind: YTheme.Control; radius: FinanceMetrics.tileRadius }
                             }
                         }
                     }
@@ -208,28 +208,28 @@ ColumnLayout {
                     focusPolicy: Qt.TabFocus
                     Keys.onReturnPressed: addButton.clicked()
                     Keys.onEnterPressed: addButton.clicked()
-                    YFocusRing { shown: addButton.visualFocus; radius: 10 + YTheme.strokeFocusRing }
+                    YFocusRing { shown: addButton.visualFocus; radius: FinanceMetrics.controlRadius + YTheme.strokeFocusRing }
                     enabled: root.board.canSaveDraft && !root.board.isSaving
-                    Layout.preferredHeight: 38
-                    implicitWidth: implicitContentWidth + 28
+                    Layout.preferredHeight: FinanceMetrics.segmentHeight
+                    implicitWidth: implicitContentWidth + 2 * FinanceMetrics.cardPadding
                     hoverEnabled: true
                     ToolTip.visible: hovered
                     ToolTip.delay: 600
                     ToolTip.text: Loc.t("Add Subscription")
                     onClicked: root.board.saveDraft()
                     background: Rectangle {
-                        radius: 10
+                        radius: FinanceMetrics.controlRadius
                         color: addButton.enabled ? YTheme.primaryAction : YTheme.controlSurface
-                        border.width: 0.65
+                        border.width: FinanceMetrics.buttonStroke
                         border.color: addButton.enabled ? YTheme.opacity(YTheme.primaryAction, 0.82) : YTheme.border
                     }
                     contentItem: Item {
                         implicitWidth: children[0].implicitWidth
                         Row {
                             anchors.centerIn: parent
-                            spacing: 6
-                            YIcon { anchors.verticalCenter: parent.verticalCenter; name: "plus"; size: 12; color: addButton.enabled ? "white" : YTheme.textTertiary }
-                            YText { anchors.verticalCenter: parent.verticalCenter; text: Loc.t("Add"); size: 12; weight: Font.DemiBold; color: addButton.enabled ? "white" : YTheme.textTertiary }
+                            spacing: YTheme.spaceS
+                            YIcon { anchors.verticalCenter: parent.verticalCenter; name: "plus"; size: FinanceMetrics.iconButton; color: addButton.enabled ? "white" : YTheme.textTertiary }
+                            YText { anchors.verticalCenter: parent.verticalCenter; text: Loc.t("Add"); size: YTheme.textSubtitle; weight: Font.DemiBold; color: addButton.enabled ? "white" : YTheme.textTertiary }
                         }
                     }
                 }
@@ -245,7 +245,7 @@ ColumnLayout {
         YSurface {
             anchors.fill: parent
             kind: YTheme.Card
-            radius: 14
+            radius: YTheme.radiusCard
         }
         ColumnLayout {
             id: card
@@ -259,24 +259,24 @@ ColumnLayout {
             }
             HorizontalFallback {
                 objectName: "tableScroll"
-                minimumWidth: 780
+                minimumWidth: FinanceMetrics.subscriptionTableMinWidth
                 ColumnLayout {
                     width: parent.width
                     spacing: 0
                     RowLayout {
                         objectName: "tableHeader"
                         Layout.fillWidth: true
-                        Layout.leftMargin: 14
-                        Layout.rightMargin: 14
-                        Layout.topMargin: 10
-                        Layout.bottomMargin: 10
-                        spacing: 12
-                        YText { Layout.preferredWidth: 92; text: Loc.t("Status"); size: 11; weight: Font.Medium; color: YTheme.textTertiary }
-                        YText { Layout.fillWidth: true; text: Loc.t("Subscription"); size: 11; weight: Font.Medium; color: YTheme.textTertiary }
-                        YText { Layout.preferredWidth: 120; horizontalAlignment: Text.AlignRight; text: Loc.t("Amount"); size: 11; weight: Font.Medium; color: YTheme.textTertiary }
-                        YText { Layout.preferredWidth: 120; horizontalAlignment: Text.AlignRight; text: Loc.t("Monthly"); size: 11; weight: Font.Medium; color: YTheme.textTertiary }
-                        YText { Layout.preferredWidth: 174; text: Loc.t("Payment"); size: 11; weight: Font.Medium; color: YTheme.textTertiary }
-                        Item { Layout.preferredWidth: 26; Layout.preferredHeight: 1 }
+                        Layout.leftMargin: FinanceMetrics.cardPadding
+                        Layout.rightMargin: FinanceMetrics.cardPadding
+                        Layout.topMargin: YTheme.spaceL
+                        Layout.bottomMargin: YTheme.spaceL
+                        spacing: YTheme.spaceXl
+                        YText { Layout.preferredWidth: FinanceMetrics.subscriptionStatusWidth; text: Loc.t("Status"); size: FinanceMetrics.textDetail; weight: Font.Medium; color: YTheme.textTertiary }
+                        YText { Layout.fillWidth: true; text: Loc.t("Subscription"); size: FinanceMetrics.textDetail; weight: Font.Medium; color: YTheme.textTertiary }
+                        YText { Layout.preferredWidth: FinanceMetrics.subscriptionAmountColumn; horizontalAlignment: Text.AlignRight; text: Loc.t("Amount"); size: FinanceMetrics.textDetail; weight: Font.Medium; color: YTheme.textTertiary }
+                        YText { Layout.preferredWidth: FinanceMetrics.subscriptionAmountColumn; horizontalAlignment: Text.AlignRight; text: Loc.t("Monthly"); size: FinanceMetrics.textDetail; weight: Font.Medium; color: YTheme.textTertiary }
+                        YText { Layout.preferredWidth: FinanceMetrics.subscriptionPaymentWidth; text: Loc.t("Payment"); size: FinanceMetrics.textDetail; weight: Font.Medium; color: YTheme.textTertiary }
+                        Item { Layout.preferredWidth: FinanceMetrics.rowButtonSize; Layout.preferredHeight: 1 }
                     }
                     Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: YTheme.divider }
 
@@ -284,16 +284,16 @@ ColumnLayout {
                         objectName: "loadingState"
                         visible: root.board.isLoading && subscriptionRowsRepeater.count === 0
                         Layout.fillWidth: true
-                        Layout.minimumHeight: 160
-                        spacing: 10
+                        Layout.minimumHeight: FinanceMetrics.tableLoadingMinHeight
+                        spacing: YTheme.spaceL
                         BusyIndicator { Layout.alignment: Qt.AlignHCenter; running: parent.visible }
-                        YText { Layout.alignment: Qt.AlignHCenter; text: Loc.t("Loading subscriptions"); size: 12; color: YTheme.textTertiary }
+                        YText { Layout.alignment: Qt.AlignHCenter; text: Loc.t("Loading subscriptions"); size: YTheme.textSubtitle; color: YTheme.textTertiary }
                     }
                     EmptyState {
                         objectName: "errorState"
                         visible: !root.board.isLoading && root.board.errorMessage.length > 0 && subscriptionRowsRepeater.count === 0
                         Layout.fillWidth: true
-                        Layout.minimumHeight: 220
+                        Layout.minimumHeight: FinanceMetrics.listMinHeight
                         systemImage: "exclamationmark.triangle"
                         title: Loc.t("Could not load subscriptions")
                         message: Loc.t(root.board.errorMessage)
@@ -304,7 +304,7 @@ ColumnLayout {
                         objectName: "emptyState"
                         visible: !root.board.isLoading && root.board.errorMessage.length === 0 && subscriptionRowsRepeater.count === 0
                         Layout.fillWidth: true
-                        Layout.minimumHeight: 220
+                        Layout.minimumHeight: FinanceMetrics.listMinHeight
                         systemImage: "repeat"
                         title: Loc.t("No subscriptions yet")
                         message: Loc.t("Add a recurring service above.")
