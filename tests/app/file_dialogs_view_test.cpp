@@ -1,8 +1,10 @@
 // Every file and folder dialog of the application really opens and closes on the offscreen platform, where
 // Qt shows its own QML dialogs: a QML module that those need and the machine lacks fails here, not in a
-// person's hands. Pictures of the open dialogs go to YORVANE_UI_RENDER_DIR when it is set.
+// person's hands. Each opens in the person's Documents folder (else home), never in the folder the program was
+// started from. Pictures of the open dialogs go to YORVANE_UI_RENDER_DIR when it is set.
 
 #include "app/qml_plugins.h"
+#include "features/kit/dialog_folders.h"
 #include "support/file_dialogs.h"
 #include "support/qml_loader.h"
 
@@ -16,7 +18,9 @@
 #include <QRegularExpression>
 #include <QSGRendererInterface>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <vector>
 
@@ -94,10 +98,51 @@ QObject* named(const QList<QObject*>& dialogs, const char* name)
     return nullptr;
 }
 
+// A home of the test's own, with or without a Documents folder, for as long as it lives; without a
+// user-dirs file, so that the Documents folder is the one under that home.
+class OwnHome {
+public:
+    explicit OwnHome(bool withDocuments)
+        : savedHome_(qgetenv("HOME"))
+        , savedConfig_(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("HOME", dir_.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", dir_.filePath(QStringLiteral(".config")).toUtf8());
+        if (withDocuments)
+            QDir(dir_.path()).mkdir(QStringLiteral("Documents"));
+    }
+    ~OwnHome()
+    {
+        qputenv("HOME", savedHome_);
+        qputenv("XDG_CONFIG_HOME", savedConfig_);
+    }
+    OwnHome(const OwnHome&) = delete;
+    OwnHome& operator=(const OwnHome&) = delete;
+
+    QString path(const QString& relative = {}) const { return relative.isEmpty() ? dir_.path() : dir_.filePath(relative); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray savedHome_;
+    QByteArray savedConfig_;
+};
+
 class FileDialogs : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
 };
+
+TEST_F(FileDialogs, StartInTheDocumentsFolderElseHome)
+{
+    {
+        OwnHome home(true);
+        EXPECT_EQ(dialogStartFolder(), QUrl::fromLocalFile(home.path(QStringLiteral("Documents"))));
+    }
+    {
+        OwnHome home(false);
+        EXPECT_EQ(dialogStartFolder(), QUrl::fromLocalFile(home.path())) << "no Documents folder: home";
+    }
+}
 
 TEST_F(FileDialogs, EveryDialogFileIsCoveredHere)
 {
@@ -116,6 +161,8 @@ TEST_F(FileDialogs, EachDialogOpensInTheWindowAndClosesWithoutAWarning)
         return type != QtDebugMsg && type != QtInfoMsg && QByteArray(category).startsWith("qt.quick.dialogs");
     });
     const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+    OwnHome home(true);
+    const QUrl documents = QUrl::fromLocalFile(home.path(QStringLiteral("Documents")));
     QSet<QString> opened;
     for (const DialogCase& c : kCases) {
         for (const Opening& opening : c.openings)
@@ -151,6 +198,12 @@ TEST_F(FileDialogs, EachDialogOpensInTheWindowAndClosesWithoutAWarning)
             EXPECT_TRUE(QTest::qWaitFor([&] { return file_dialogs::shownList(window) != nullptr; }, 2000))
                 << "the dialog shows its list of files";
             EXPECT_TRUE(dialog->property("visible").toBool());
+            EXPECT_EQ(dialog->property("currentFolder").toUrl().toString(), documents.toString()) << "it opens in the Documents folder";
+            if (QQuickItem* list = file_dialogs::shownList(window)) {
+                const auto* folders = list->property("model").value<QObject*>();
+                ASSERT_NE(folders, nullptr);
+                EXPECT_EQ(folders->property("folder").toUrl().toString(), documents.toString()) << "and lists what is there";
+            }
             if (!dir.isEmpty()) {
                 QDir().mkpath(dir);
                 window->grabWindow().save(dir + QStringLiteral("/file-dialog-") + QLatin1String(opening.dialog)

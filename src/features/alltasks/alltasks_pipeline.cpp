@@ -115,6 +115,17 @@ QList<YOverviewItem> displayItems(Tab tab, const QList<YOverviewItem>& tabItems,
     return collapseTaskOccurrences(kept, filter, localeId);
 }
 
+QList<YOverviewItem> openDisplayItems(const QList<YOverviewItem>& tabItems, const QString& localeId)
+{
+    QList<YOverviewItem> open;
+    for (const YOverviewItem& item : tabItems) {
+        if (!item.completed)
+            open.append(item);
+    }
+    // The earliest open occurrence speaks for its task, an overdue one before any upcoming.
+    return collapseTaskOccurrences(open, StatusFilter::upcoming, localeId);
+}
+
 StatusCounts tabCounts(Tab tab, const QList<YOverviewItem>& tabItems, const QString& today, const QString& localeId)
 {
     if (tab == Tab::reminders)
@@ -294,7 +305,7 @@ QList<WorkColumn> workColumns(bool compact)
 QList<YOverviewItem> groupedBySection(const QList<YOverviewItem>& items, Tab tab, const QString& localeId)
 {
     QList<YOverviewItem> ordered = sorted(items, localeId);
-    if (tab == Tab::work) {
+    if (tab == Tab::work || tab == Tab::personal) {
         std::stable_sort(ordered.begin(), ordered.end(), [](const YOverviewItem& a, const YOverviewItem& b) {
             return int(rhythmBucket(a)) < int(rhythmBucket(b));
         });

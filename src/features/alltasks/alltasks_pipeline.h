@@ -35,6 +35,8 @@ QList<YOverviewItem> collapseTaskOccurrences(const QList<YOverviewItem>& items, 
 // The rows of one status: collapsed per task on the task tabs, every row on the reminders tab; ordered.
 QList<YOverviewItem> displayItems(Tab tab, const QList<YOverviewItem>& tabItems, const QString& today,
                                   StatusFilter filter, const QString& localeId);
+// The open rows of a task tab, upcoming and overdue alike: one per task (its earliest open occurrence), ordered.
+QList<YOverviewItem> openDisplayItems(const QList<YOverviewItem>& tabItems, const QString& localeId);
 // On the task tabs a repeating task counts once per status it has an occurrence in.
 StatusCounts tabCounts(Tab tab, const QList<YOverviewItem>& tabItems, const QString& today, const QString& localeId);
 
@@ -97,7 +99,7 @@ struct WorkColumn {
 // list keeps a text for the date only ("Date").
 QList<WorkColumn> workColumns(bool compact);
 // The rows grouped by their section, the groups in order (days ascending, undated last; morning, noon,
-// evening, any time), each group in the one row order.
+// evening, any time, on both task tabs), each group in the one row order.
 QList<YOverviewItem> groupedBySection(const QList<YOverviewItem>& items, Tab tab, const QString& localeId);
 
 // The same set of task rows gives the same key whatever their order; empty without task rows.

@@ -1,6 +1,7 @@
 #include "features/alltasks/alltasks_rows.h"
 
 #include "core/days.h"
+#include "features/kit/view_ids.h"
 #include "localization/app_localization.h"
 
 #include <QHash>
@@ -43,6 +44,7 @@ void AllTasksRows::setSelectedItemId(const QString& id) { setInput(selectedItemI
 void AllTasksRows::setStatusFilter(const QString& filter) { setInput(statusFilter_, filter); }
 void AllTasksRows::setCategoryFilter(const QString& label) { setInput(categoryFilter_, label); }
 void AllTasksRows::setWorkProjectId(const QString& id) { setInput(workProjectId_, id); }
+void AllTasksRows::setPersonalShowsCompleted(bool shows) { setInput(personalShowsCompleted_, shows); }
 
 void AllTasksRows::setCurrentUser(const UserProfile& user)
 {
@@ -59,6 +61,15 @@ QString AllTasksRows::emptyTitle() const
     const alltasks::StatusFilter filter =
         alltasks::statusFilterFromRawValue(statusFilter_).value_or(alltasks::StatusFilter::upcoming);
     return AppLocalization::localized(alltasks::emptyTitle(tab, filter), languageCode_);
+}
+
+QString AllTasksRows::taskIdOf(const QString& itemId) const
+{
+    for (const YOverviewItem& item : visibleItems_) {
+        if (item.id == itemId && item.kind == YOverviewItemKind::task)
+            return viewIdText(idFromView(item.sourceId));
+    }
+    return {};
 }
 
 std::optional<QString> AllTasksRows::visibleCategoryLabel(const YOverviewItem& item) const
@@ -98,7 +109,10 @@ void AllTasksRows::rebuild()
                 tabItems.append(item);
         }
     }
-    const QList<YOverviewItem> statusItems = displayItems(tab, tabItems, today, filter, localeId);
+    const QList<YOverviewItem> statusItems =
+        tab != Tab::personal       ? displayItems(tab, tabItems, today, filter, localeId)
+        : personalShowsCompleted_ ? displayItems(tab, tabItems, today, StatusFilter::completed, localeId)
+                                  : openDisplayItems(tabItems, localeId);
     std::optional<QUuid> projectId;
     if (tab == Tab::work && !QUuid::fromString(workProjectId_).isNull())
         projectId = QUuid::fromString(workProjectId_);
@@ -113,16 +127,13 @@ void AllTasksRows::rebuild()
             labels.append(category.label);
     }
     QList<YOverviewItem> visible = categoryFiltered(projectItems, trimmedOrNil(QStringView(categoryFilter_)), visibleLabel);
-    if (tab != Tab::personal)
-        visible = groupedBySection(visible, tab, localeId);
+    visible = groupedBySection(visible, tab, localeId);
     // Each row carries its group's header; the view draws the header above the group's first row.
     QList<SectionHeader> headers;
     QHash<QString, int> sectionCounts;
     headers.reserve(visible.size());
     for (const YOverviewItem& item : std::as_const(visible)) {
-        SectionHeader header = tab == Tab::reminders ? daySection(item, today, localeId)
-                               : tab == Tab::work    ? rhythmSection(item)
-                                                     : SectionHeader();
+        SectionHeader header = tab == Tab::reminders ? daySection(item, today, localeId) : rhythmSection(item);
         const auto tr = [&](const QString& text) { return AppLocalization::localized(text, languageCode_); };
         header.title = tr(header.title);
         header.subtitle = tr(header.subtitle);
@@ -141,8 +152,12 @@ void AllTasksRows::rebuild()
     input.twelveHour = twelveHour_;
     QList<AllTasksRowEntry> rows;
     rows.reserve(visible.size());
+    int positionInSection = 0;
     for (const YOverviewItem& item : std::as_const(visible)) {
-        input.rowIndex = int(rows.size()) + 1;
+        const bool sectionStart = rows.isEmpty() || rows.back().sectionKey != headers[rows.size()].key;
+        positionInSection = sectionStart ? 1 : positionInSection + 1;
+        // The personal table counts its rows within each part of the day.
+        input.rowIndex = tab == Tab::personal ? positionInSection : int(rows.size()) + 1;
         input.selected = item.id == selectedItemId_;
         input.mutating = model_ && model_->mutatingItemId() == item.id;
         input.taskDetail = model_->cachedTaskDetail(item);
@@ -162,9 +177,22 @@ void AllTasksRows::rebuild()
                                           + AppLocalization::localizedCount(entry.sectionCount, u"%1 item"_s,
                                                                             u"%1 items"_s, languageCode_)
                                     : header.subtitle;
-        entry.sectionStart = rows.isEmpty() || rows.back().sectionKey != header.key;
+        entry.sectionStart = sectionStart;
         rows.append(std::move(entry));
     }
+    QList<AllTasksRhythmCardEntry> cards;
+    if (tab == Tab::personal) {
+        // A card's hours are its rows' section subtitle.
+        for (const AllTasksRowEntry& row : std::as_const(rows)) {
+            if (!row.sectionStart)
+                continue;
+            cards.append({row.sectionKey, row.sectionTitle, row.sectionSymbol, row.sectionTint, row.sectionSubtitle,
+                          AppLocalization::localizedCount(row.sectionCount, u"%1 item"_s, u"%1 items"_s, languageCode_),
+                          row.sectionCount});
+        }
+    }
+    rhythmCards_.setItemsKeepingRows(std::move(cards), [](const AllTasksRhythmCardEntry& a,
+                                                          const AllTasksRhythmCardEntry& b) { return a.key == b.key; });
     rows_.setItemsKeepingRows(std::move(rows),
                               [](const AllTasksRowEntry& a, const AllTasksRowEntry& b) { return a.itemId == b.itemId; });
 

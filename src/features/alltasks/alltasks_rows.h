@@ -54,6 +54,30 @@ public:
     bool operator==(const AllTasksWorkColumnEntry&) const = default;
 };
 
+// One card of the personal tab's rhythm table, translated: the part of the day (its key is the rows'
+// sectionKey), its hours and how many rows it holds.
+struct AllTasksRhythmCardEntry {
+    Q_GADGET
+    Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(QString tint MEMBER tint)
+    Q_PROPERTY(QString timeRange MEMBER timeRange)
+    Q_PROPERTY(QString countText MEMBER countText)
+    Q_PROPERTY(int count MEMBER count)
+
+public:
+    QString key;
+    QString title;
+    QString symbol;
+    QString tint;
+    QString timeRange;
+    QString countText;
+    int count = 0;
+
+    bool operator==(const AllTasksRhythmCardEntry&) const = default;
+};
+
 // The rows of one All Tasks tab as the screen lists them: the tab's rows of the chosen status (one per task on
 // the task tabs), then the work project and the category filters, in the one row order; beside them the
 // counts of the whole tab, the open and completed summary, the work tab's project filter and the category
@@ -77,6 +101,9 @@ class AllTasksRows : public QObject {
     Q_PROPERTY(QString categoryFilter READ categoryFilter WRITE setCategoryFilter NOTIFY inputsChanged)
     // The chosen project of the work tab (an id without braces); empty for all projects.
     Q_PROPERTY(QString workProjectId READ workProjectId WRITE setWorkProjectId NOTIFY inputsChanged)
+    // The personal tab lists what is done when true, else the open work (upcoming and overdue alike), as the
+    // personal board beside it shows; the status filter is not offered there.
+    Q_PROPERTY(bool personalShowsCompleted READ personalShowsCompleted WRITE setPersonalShowsCompleted NOTIFY inputsChanged)
 
     // AllTasksRowEntry rows.
     Q_PROPERTY(QAbstractListModel* rows READ rowList CONSTANT)
@@ -84,6 +111,8 @@ class AllTasksRows : public QObject {
     Q_PROPERTY(QAbstractListModel* projectOptions READ projectOptionList CONSTANT)
     // AllTasksWorkColumnEntry rows: the column titles of the work tab's group headers, compact or not.
     Q_PROPERTY(QAbstractListModel* workColumns READ workColumnList CONSTANT)
+    // AllTasksRhythmCardEntry rows: the personal tab's parts of the day that hold rows, in the order of the day.
+    Q_PROPERTY(QAbstractListModel* rhythmCards READ rhythmCardList CONSTANT)
     Q_PROPERTY(int itemCount READ itemCount NOTIFY published)
     Q_PROPERTY(QList<QString> categoryLabels READ categoryLabels NOTIFY published)
     Q_PROPERTY(int upcomingCount READ upcomingCount NOTIFY published)
@@ -124,6 +153,8 @@ public:
     void setCategoryFilter(const QString& label);
     const QString& workProjectId() const { return workProjectId_; }
     void setWorkProjectId(const QString& id);
+    bool personalShowsCompleted() const { return personalShowsCompleted_; }
+    void setPersonalShowsCompleted(bool shows);
 
     QAbstractListModel* rowList() { return &rows_; }
     const QList<AllTasksRowEntry>& rows() const { return rows_.items(); }
@@ -131,6 +162,8 @@ public:
     const QList<AllTasksProjectOptionEntry>& projectOptions() const { return projectOptions_.items(); }
     QAbstractListModel* workColumnList() { return &workColumns_; }
     const QList<AllTasksWorkColumnEntry>& workColumns() const { return workColumns_.items(); }
+    QAbstractListModel* rhythmCardList() { return &rhythmCards_; }
+    const QList<AllTasksRhythmCardEntry>& rhythmCards() const { return rhythmCards_.items(); }
     int itemCount() const { return int(rows_.items().size()); }
     const QStringList& categoryLabels() const { return categoryLabels_; }
     int upcomingCount() const { return counts_.upcoming; }
@@ -151,6 +184,8 @@ public:
     QString localeId() const;
     // The loaded window's today, else the clock's.
     QString today() const;
+    // The id of the task a listed row stands for, as views write task ids; empty for another row or none.
+    Q_INVOKABLE QString taskIdOf(const QString& itemId) const;
     // The category a row shows: none for what is not a task and for work assigned from someone else's list.
     std::optional<QString> visibleCategoryLabel(const YOverviewItem& item) const;
 
@@ -173,10 +208,12 @@ private:
     QString statusFilter_ = QStringLiteral("upcoming");
     QString categoryFilter_;
     QString workProjectId_;
+    bool personalShowsCompleted_ = false;
 
     GadgetListModel<AllTasksRowEntry> rows_;
     GadgetListModel<AllTasksProjectOptionEntry> projectOptions_;
     GadgetListModel<AllTasksWorkColumnEntry> workColumns_;
+    GadgetListModel<AllTasksRhythmCardEntry> rhythmCards_;
     QStringList categoryLabels_;
     alltasks::StatusCounts counts_;
     QList<YOverviewItem> tabItems_;

@@ -67,6 +67,8 @@ TEST(AllTasksPipeline, ARepeatingTaskIsOneRowPerStatusThroughItsFittingOccurrenc
         SCOPED_TRACE(c.name);
         EXPECT_EQ(idsOf(displayItems(Tab::personal, items, kToday, c.filter, kLocale)), c.ids);
     }
+    // The open work of the personal table, overdue and upcoming alike: the earliest open occurrence.
+    EXPECT_EQ(idsOf(openDisplayItems(items, kLocale)), (QStringList{QStringLiteral("past-1"), items[5].id}));
     EXPECT_EQ(tabCounts(Tab::personal, items, kToday, kLocale), (StatusCounts{2, 1, 1}));
     // The reminders tab never collapses: its counts are those of its rows.
     EXPECT_EQ(tabCounts(Tab::reminders, items, kToday, kLocale), (StatusCounts{3, 2, 1}));

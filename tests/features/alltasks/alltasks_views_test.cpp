@@ -6,6 +6,7 @@
 #include "features/alltasks/alltasks_reminder_composer.h"
 #include "features/alltasks/alltasks_rows.h"
 #include "features/alltasks/alltasks_screen.h"
+#include "store/local/local_demo_access.h"
 #include "store/local/local_project_data_store.h"
 #include "support/person_window.h"
 #include "support/qml_loader.h"
@@ -676,6 +677,129 @@ TEST_F(AllTasksPooledView, LoadNextThirtyDaysExplainsItselfAndSpinsWhileItLoads)
     EXPECT_EQ(screen->model()->futureWindowDays(), days + 30);
     EXPECT_TRUE(button->isEnabled());
     root->setParentItem(nullptr);
+    loader.expectClean();
+}
+
+// The personal tab lists the window's open personal tasks by the time of day: one card for each part of the day
+// that holds any, in the order of the day, each headed by its name, hours and count above the titles of the
+// row's columns. A click on a header folds its rows away and back; a row opens its task and ticks it done.
+TEST_F(AllTasksScreenView, ThePersonalTabGroupsItsTasksByTheTimeOfDay)
+{
+    QTemporaryDir dir;
+    auto local = std::make_shared<LocalProjectDataStore>(QStringLiteral("alltasks-rhythm"),
+                                                         dir.filePath(QStringLiteral("store.sqlite")));
+    const QUuid project = local->createProject(QUuid::createUuid(), QStringLiteral("Launch"), ProjectMode::local).id;
+    const auto addTask = [&](const TaskListContext& context, const QString& title, int day, int hour) {
+        CreateTaskBody body;
+        body.id = QUuid::createUuid();
+        body.context = context;
+        body.title = title;
+        body.dueAt = QDateTime(QDate(2026, 3, day), QTime(hour, 30), kBerlin);
+        local->createTask(body);
+    };
+    addTask(TaskListContext::personal(), QStringLiteral("Call the bank"), 11, 8);
+    addTask(TaskListContext::personal(), QStringLiteral("Water the plants"), 10, 7);
+    addTask(TaskListContext::personal(), QStringLiteral("Read a chapter"), 12, 19);
+    addTask(TaskListContext::personal(), QStringLiteral("Sort the receipts"), 12, 23);
+    // Work is listed on its own tab: no noon card here.
+    addTask(TaskListContext::project(project), QStringLiteral("Draft the press kit"), 10, 13);
+    // The store of this computer reads personal tasks into the window for the demo's account only.
+    LocalDemoAccess::setDemoProjectIds({project});
+    const auto demoEnds = qScopeGuard([] { LocalDemoAccess::clear(); });
+
+    QmlLoader loader;
+    loader.setInitialProperties({{"handle", QVariant::fromValue(DataStoreHandle(local))}});
+    auto* root = qobject_cast<QQuickItem*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Kit\nimport Yorvane.AllTasks\n"
+        "Item { width: 1280; height: 820; property dataStoreHandle handle\n"
+        " YPageBackground { anchors.fill: parent }\n"
+        " AllTasksModuleView { objectName: \"screen\"; anchors.fill: parent; store: parent.handle } }\n"));
+    ASSERT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
+    QQuickWindow window;
+    root->setParentItem(window.contentItem());
+    const auto detach = qScopeGuard([&] { root->setParentItem(nullptr); });
+    PersonWindow person(window, &loader.engine());
+    person.show(PersonWindow::compact);
+    auto* screen = root->findChild<QObject*>(QStringLiteral("screen"))->property("screen").value<AllTasksScreen*>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->model()->hasSnapshot(); }, 5000));
+    ASSERT_TRUE(person.clickNamed(QStringLiteral("tab-work")));
+    ASSERT_TRUE(person.clickNamed(QStringLiteral("tab-personal")));
+    ASSERT_TRUE(person.waitForNamed(QStringLiteral("personalRhythmTable")));
+    QQuickItem* table = person.named(QStringLiteral("personalRhythmTable"));
+
+    struct CardCase {
+        const char* key;
+        const char* title;
+        const char* hours;
+        const char* count;
+        QStringList rows; // in the order shown
+    };
+    const CardCase cards[] = {
+        {"morning", "Morning", "06:00 - 11:59", "2 items", {u"Water the plants"_s, u"Call the bank"_s}},
+        {"evening", "Evening", "16:00 - 21:59", "1 item", {u"Read a chapter"_s}},
+        {"anytime", "Anytime", "Any time", "1 item", {u"Sort the receipts"_s}},
+    };
+    EXPECT_EQ(findAllVisible(table, u"rhythmCard-noon"_s).size(), 0) << "a part of the day without rows has no card";
+    EXPECT_FALSE(person.showsText(u"No items"_s, table));
+    qreal cardTop = -1;
+    for (const CardCase& c : cards) {
+        SCOPED_TRACE(c.key);
+        QQuickItem* card = person.named(u"rhythmCard-"_s + QLatin1String(c.key), table);
+        ASSERT_NE(card, nullptr);
+        const qreal top = card->mapToScene(QPointF()).y();
+        EXPECT_GT(top, cardTop) << "the cards follow the order of the day";
+        cardTop = top;
+        for (const QString& text : {u"Task"_s, QString::fromLatin1(c.title), QString::fromLatin1(c.hours),
+                                    QString::fromLatin1(c.count), u"Checklist"_s, u"Progress"_s, u"Date & Time"_s})
+            EXPECT_TRUE(person.showsText(text, card)) << text.toStdString();
+        const QList<QQuickItem*> titles = findAllVisible(card, u"rowTitle"_s);
+        QStringList shown;
+        for (QQuickItem* title : titles)
+            shown.append(title->property("text").toString());
+        EXPECT_EQ(shown, c.rows);
+    }
+
+    // A row's cells: its number within the card, its title, no checklist and its day and time.
+    QQuickItem* morning = person.named(u"rhythmCard-morning"_s, table);
+    QQuickItem* row = person.withText(u"Call the bank"_s, morning);
+    while (row && !findVisual(row, u"dateCell"_s))
+        row = row->parentItem();
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(person.showsText(u"2"_s, findVisual(row, u"rowNumber"_s)));
+    EXPECT_TRUE(person.showsText(u"--"_s, findVisual(row, u"checklistCell"_s)));
+    EXPECT_TRUE(person.showsText(u"08:30"_s, findVisual(row, u"dateCell"_s)));
+    QQuickItem* header = person.named(u"rhythmHeader-morning"_s, morning);
+    ASSERT_NE(header, nullptr);
+    const qreal headerBottom = header->mapToScene(QPointF(0, header->height())).y();
+    EXPECT_GE(row->mapToScene(QPointF()).y(), headerBottom - 1) << "the rows stand under their header";
+
+    ASSERT_TRUE(person.click(header));
+    EXPECT_FALSE(person.showsText(u"Call the bank"_s, table)) << "the card's rows fold away";
+    EXPECT_TRUE(person.showsText(u"2 items"_s, morning)) << "its header still counts them";
+    EXPECT_TRUE(person.showsText(u"Read a chapter"_s, table)) << "the other cards keep theirs";
+    ASSERT_TRUE(person.click(header));
+    EXPECT_TRUE(person.waitForText(u"Call the bank"_s));
+
+    ASSERT_TRUE(person.clickText(u"Read a chapter"_s, table));
+    EXPECT_TRUE(person.waitForText(u"Add an item"_s)) << "the row opens its task";
+
+    // Ticked done, the task leaves the open list, and its card with it.
+    QQuickItem* evening = person.named(u"rhythmCard-evening"_s, table);
+    ASSERT_NE(evening, nullptr);
+    const QList<QQuickItem*> checks = findAllVisible(evening, u"rowCheck"_s);
+    ASSERT_EQ(checks.size(), 1);
+    QQuickItem* check = checks.front();
+    // The click's own answer takes the row away, so it is not asked about afterwards.
+    clickCentre(window, *check);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        settleWindow(window);
+        return findAllVisible(table, u"rhythmCard-evening"_s).isEmpty();
+    }, 5000));
+    EXPECT_TRUE(person.showsText(u"Sort the receipts"_s, table));
+    const QString renders = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+    if (!renders.isEmpty() && QDir().mkpath(renders))
+        window.grabWindow().save(renders + u"/screen-personal-rhythm.png"_s);
     loader.expectClean();
 }
 

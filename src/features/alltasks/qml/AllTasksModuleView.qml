@@ -36,9 +36,15 @@ Item {
     readonly property AllTasksRows rows: screenModel.rows
     // The rhythm groups folded away on the work tab, by key.
     property var collapsedSections: ({})
+    // The parts of the day folded away in the personal tab's table, by key.
+    property var collapsedPersonalBuckets: ({})
     property bool showsFeedbackNotice: false
-    // The personal tab's board, once made: its progress is the header's summary there.
+    // The personal tab's board, once made: its progress is the header's summary there, and what it changes
+    // is read again into the personal table.
     property var personalTaskBoard: null
+    property var personalBoardScreen: null
+    // True for the turn in which the board's load ends: the list that load brings is no change of its own.
+    property bool personalBoardLoadEnding_: false
     property bool firstLoadEnded: false
 
     // The waiting target was applied; the host clears both.
@@ -67,6 +73,11 @@ Item {
     Binding { target: screenModel.rows; property: "languageCode"; value: Loc.languageCode }
     Binding { target: screenModel.rows; property: "twelveHour"; value: Loc.localePreferences.timeFormat === "h12" }
     Binding { target: screenModel.rows; property: "currentUser"; value: root.currentUser }
+    Binding {
+        target: screenModel.rows
+        property: "personalShowsCompleted"
+        value: root.personalBoardScreen !== null && root.personalBoardScreen.showCompleted
+    }
     // Delayed: the rows it changes are read by the layout's own inputs.
     Binding { target: screenModel.rows; property: "compact"; value: root.layout.listWidth < 900; delayed: true }
 
@@ -98,6 +109,21 @@ Item {
             next[key] = true;
         collapsedSections = next;
     }
+    function togglePersonalBucket(key: string) {
+        const next = Object.assign({}, collapsedPersonalBuckets);
+        if (next[key])
+            delete next[key];
+        else
+            next[key] = true;
+        collapsedPersonalBuckets = next;
+    }
+    // A row of the personal table opens its task in the board's panel; a second click closes it.
+    function openPersonalTask(itemId: string) {
+        const taskId = root.rows.taskIdOf(itemId);
+        if (!root.personalTaskBoard || taskId.length === 0)
+            return;
+        root.personalTaskBoard.selectedTaskId = root.personalTaskBoard.selectedTaskId === taskId ? "" : taskId;
+    }
 
     Component.onCompleted: loadWhenReady()
     onNavigationTargetIdChanged: applyNavigationTarget()
@@ -116,6 +142,25 @@ Item {
         id: reminderTitleAsk
         interval: 0
         onTriggered: ++root.reminderTitleRequests_
+    }
+    // A task the board added, changed, ticked or deleted is read again with the whole window.
+    Connections {
+        target: root.personalTaskBoard
+        function onIsLoadingChanged() {
+            if (root.personalTaskBoard.isLoading)
+                return;
+            root.personalBoardLoadEnding_ = true;
+            personalBoardLoadEnded.restart();
+        }
+        function onTasksChanged() {
+            if (!root.personalBoardLoadEnding_ && overviewModel.hasSnapshot)
+                overviewModel.load();
+        }
+    }
+    Timer {
+        id: personalBoardLoadEnded
+        interval: 0
+        onTriggered: root.personalBoardLoadEnding_ = false
     }
     Connections {
         target: overviewModel
@@ -291,8 +336,29 @@ Item {
                     insetTrailing: 0
                     insetBottom: 18
                     onBoardChanged: root.personalTaskBoard = board
-                    Component.onCompleted: root.personalTaskBoard = board
-                    Component.onDestruction: root.personalTaskBoard = null
+                    Component.onCompleted: {
+                        root.personalTaskBoard = board;
+                        root.personalBoardScreen = screen;
+                    }
+                    Component.onDestruction: {
+                        root.personalTaskBoard = null;
+                        root.personalBoardScreen = null;
+                    }
+                    // The personal tasks of the window by the time of day, under the board's composer.
+                    rowsReplacement: Component {
+                        AllTasksPersonalRhythmTable {
+                            objectName: "personalRhythmTable"
+                            rows: root.rows
+                            collapsedKeys: root.collapsedPersonalBuckets
+                            onToggleRequested: key => root.togglePersonalBucket(key)
+                            onSelectRequested: itemId => root.openPersonalTask(itemId)
+                            onToggleTaskRequested: itemId => {
+                                const taskId = root.rows.taskIdOf(itemId);
+                                if (root.personalTaskBoard && taskId.length > 0)
+                                    root.personalTaskBoard.toggleCompletion(taskId);
+                            }
+                        }
+                    }
                 }
             }
         }

@@ -15,6 +15,8 @@ Item {
     id: row
 
     property allTasksRowEntry entry
+    // The hairline under a task row; the rows of a rhythm table card go without.
+    property bool divided: true
 
     signal selectRequested()
     signal openProjectRequested(string projectId)
@@ -67,7 +69,7 @@ Item {
         color: YTheme.opacity(YTheme.accent, 0.28)
     }
     Rectangle {
-        visible: row.taskTab || row.entry.selected
+        visible: (row.taskTab && row.divided) || row.entry.selected
         anchors.bottom: parent.bottom
         width: parent.width
         height: row.taskTab ? 0.7 : 0.8

@@ -389,6 +389,7 @@ PageScroll {
     FileDialog {
         id: fileDialog
         objectName: "calendarFileDialog"
+        currentFolder: DialogFolders.start
         title: Loc.t("Choose Calendar Files")
         fileMode: FileDialog.OpenFiles
         nameFilters: [Loc.t("Calendar files") + " (*.ics)"]
@@ -397,6 +398,7 @@ PageScroll {
     FolderDialog {
         id: folderDialog
         objectName: "calendarFolderDialog"
+        currentFolder: DialogFolders.start
         title: Loc.t("Choose a Calendar Folder")
         onAccepted: calendar.chooseCalendarFolder(selectedFolder)
     }

@@ -256,6 +256,7 @@ Item {
     FileDialog {
         id: uploadDialog
         objectName: "uploadDialog"
+        currentFolder: DialogFolders.start
         // The sentence says where the file goes: copied into this computer's project storage or uploaded.
         title: root.board.uploadPanelMessage
         fileMode: FileDialog.OpenFile
@@ -264,6 +265,7 @@ Item {
     FolderDialog {
         id: folderDialog
         objectName: "folderDialog"
+        currentFolder: DialogFolders.start
         title: root.board.linkPanelMessage
         onAccepted: root.board.linkFolder(selectedFolder)
     }

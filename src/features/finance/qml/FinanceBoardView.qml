@@ -415,6 +415,7 @@ Item {
     FileDialog {
         id: exportDialog
         objectName: "financeJsonExportDialog"
+        currentFolder: DialogFolders.start
         // A window title: short enough for the dialog's header.
         title: Loc.t("Export JSON")
         fileMode: FileDialog.SaveFile
@@ -427,6 +428,7 @@ Item {
     FileDialog {
         id: importDialog
         objectName: "financeCsvImportDialog"
+        currentFolder: DialogFolders.start
         title: Loc.t("Import CSV")
         fileMode: FileDialog.OpenFile
         nameFilters: [Loc.t("CSV files") + " (*.csv)", Loc.t("Text files") + " (*.txt)"]

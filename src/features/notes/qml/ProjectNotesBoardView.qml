@@ -435,6 +435,7 @@ Item {
     FileDialog {
         id: exportDialog
         objectName: "markdownExportDialog"
+        currentFolder: DialogFolders.start
         title: Loc.t("Export this note as Markdown.")
         fileMode: FileDialog.SaveFile
         // Qt's own dialog names its button "Open" in every mode.

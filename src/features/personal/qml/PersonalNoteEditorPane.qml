@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Dialogs
 import QtQuick.Layouts
+import Yorvane.Kit
 import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.Personal
@@ -276,6 +277,7 @@ Item {
     FileDialog {
         id: exportDialog
         objectName: "personalMarkdownExportDialog"
+        currentFolder: DialogFolders.start
         title: Loc.t("Export this personal note as Markdown.")
         fileMode: FileDialog.SaveFile
         acceptLabel: Loc.t("Save")

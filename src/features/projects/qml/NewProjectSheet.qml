@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import QtQuick.Dialogs
 import QtQuick.Layouts
+import Yorvane.Kit
 import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.Projects
@@ -49,6 +50,7 @@ Popup {
     FileDialog {
         id: picker
         objectName: "projectIconPicker"
+        currentFolder: DialogFolders.start
         title: root.sheet ? root.sheet.pickerMessage(root.sheet.mode, Loc.languageCode) : ""
         fileMode: FileDialog.OpenFile
         nameFilters: [Loc.t("PNG images") + " (*.png)"]

@@ -529,6 +529,7 @@ Item {
     FileDialog {
         id: exportDialog
         objectName: "projectJsonExportDialog"
+        currentFolder: DialogFolders.start
         function openFor() {
             selectedFile = currentFolder + "/" + root.listModel.exportFileName(root.projectId);
             open();

@@ -31,6 +31,7 @@ Item {
     FileDialog {
         id: picker
         objectName: "iconFileDialog"
+        currentFolder: DialogFolders.start
         title: root.cloud ? Loc.t("Choose a PNG icon. Cloud icons are compressed to 512x512 and 512 KB.")
                           : Loc.t("Choose a PNG icon. Local icons stay on this computer.")
         fileMode: FileDialog.OpenFile

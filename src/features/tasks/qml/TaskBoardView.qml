@@ -42,6 +42,9 @@ Item {
     property string taskNavigationTargetId
     // The URL of the notes panel the task detail panel shows, from the host.
     property string notesPanelSource
+    // A host's own list of the tasks, shown under the composer in place of the board's rows; the rail, the
+    // composer and the inspector stay the board's.
+    property Component rowsReplacement: null
 
     readonly property alias screen: screenModel
     // The composer inside the table's header, once the header exists.
@@ -159,7 +162,7 @@ Item {
             clip: true
             reuseItems: true
             boundsBehavior: Flickable.StopAtBounds
-            model: screenModel.entries
+            model: root.rowsReplacement ? null : screenModel.entries
             ScrollBar.vertical: ScrollBar {}
 
             header: Column {
@@ -231,6 +234,13 @@ Item {
                         size: TaskBoardMetrics.textCell
                         color: YTheme.textSecondary
                     }
+                }
+                Loader {
+                    objectName: "hostRows"
+                    active: root.rowsReplacement !== null
+                    visible: active
+                    width: parent.width
+                    sourceComponent: root.rowsReplacement
                 }
             }
 

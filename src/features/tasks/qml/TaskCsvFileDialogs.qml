@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Dialogs
+import Yorvane.Kit
 import Yorvane.Localization
 import Yorvane.Tasks
 
@@ -21,6 +22,7 @@ Item {
     FileDialog {
         id: importDialog
         objectName: "taskCsvImportDialog"
+        currentFolder: DialogFolders.start
         title: Loc.t("Import CSV")
         fileMode: FileDialog.OpenFile
         nameFilters: [Loc.t("CSV files") + " (*.csv *.txt)"]
@@ -30,6 +32,7 @@ Item {
     FileDialog {
         id: exportDialog
         objectName: "taskCsvExportDialog"
+        currentFolder: DialogFolders.start
         title: Loc.t("Export CSV")
         fileMode: FileDialog.SaveFile
         // Qt's own dialog names its button "Open" in every mode.

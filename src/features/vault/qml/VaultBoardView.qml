@@ -62,6 +62,7 @@ Item {
     FileDialog {
         id: domainImportDialog
         objectName: "vaultDomainImportDialog"
+        currentFolder: DialogFolders.start
         title: Loc.t("Import Domains")
         fileMode: FileDialog.OpenFile
         nameFilters: [Loc.t("CSV files") + " (*.csv *.txt)"]

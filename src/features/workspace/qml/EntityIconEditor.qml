@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Dialogs
 import QtQuick.Layouts
+import Yorvane.Kit
 import Yorvane.UI
 import Yorvane.Localization
 import Yorvane.Workspace
@@ -187,6 +188,7 @@ Rectangle {
     FileDialog {
         id: fileDialog
         objectName: "pngDialog"
+        currentFolder: DialogFolders.start
         title: Loc.t("Upload PNG")
         fileMode: FileDialog.OpenFile
         nameFilters: [Loc.t("PNG images") + " (*.png)"]

@@ -1,0 +1,206 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Yorvane.UI
+import Yorvane.Localization
+import Yorvane.AllTasks
+
+// The personal tab's rows by the time of day they fall due: one card for each part of the day that holds
+// any, opened by a header row that names the part, its hours and its count and titles the row's columns
+// above them; a click on the header folds the card's rows away. Without any row it says so. It keeps no
+// state: the host says which parts are folded and hears every click.
+Column {
+    id: root
+
+    required property AllTasksRows rows
+    // The keys of the parts of the day folded away.
+    property var collapsedKeys: ({})
+
+    signal toggleRequested(string key)
+    signal selectRequested(string itemId)
+    signal toggleTaskRequested(string itemId)
+
+    spacing: 8
+
+    component ColumnTitle: YText {
+        objectName: "rhythmColumn"
+        size: 11
+        weight: Font.Medium
+        color: YTheme.textTertiary
+        elide: Text.ElideRight
+        maximumLineCount: 1
+    }
+
+    // Without a row in any part of the day.
+    Item {
+        objectName: "rhythmEmpty"
+        visible: cards.count === 0
+        width: root.width
+        implicitHeight: Math.max(44, emptyText.implicitHeight + 24)
+        YSurface {
+            anchors.fill: parent
+            kind: YTheme.Card
+            radius: 14
+            stroke: true
+            shadow: false
+        }
+        YText {
+            id: emptyText
+            anchors.centerIn: parent
+            text: Loc.t("No items")
+            size: 12
+            weight: Font.Medium
+            color: YTheme.textSecondary
+        }
+    }
+
+    Repeater {
+        id: cards
+        model: root.rows.rhythmCards
+        delegate: Item {
+            id: card
+            required property string key
+            required property string title
+            required property string symbol
+            required property string tint
+            required property string timeRange
+            required property string countText
+            readonly property bool collapsed: root.collapsedKeys[key] === true
+
+            objectName: "rhythmCard-" + key
+            width: root.width
+            implicitHeight: cardColumn.implicitHeight
+            clip: true
+
+            YSurface {
+                anchors.fill: parent
+                kind: YTheme.Card
+                radius: 14
+                stroke: true
+                shadow: false
+            }
+
+            Column {
+                id: cardColumn
+                width: parent.width
+
+                AbstractButton {
+                    id: header
+                    objectName: "rhythmHeader-" + card.key
+                    // What the header does, for its tooltip and a screen reader.
+                    readonly property string toggleLabel: (card.collapsed ? Loc.t("Expand") : Loc.t("Collapse")) + " " + card.title
+                    width: parent.width
+                    height: headerLine.implicitHeight + 20
+                    focusPolicy: Qt.TabFocus
+                    hoverEnabled: true
+                    Accessible.name: toggleLabel
+                    ToolTip.visible: hovered
+                    ToolTip.delay: 600
+                    ToolTip.text: toggleLabel
+                    Keys.onReturnPressed: header.clicked()
+                    Keys.onEnterPressed: header.clicked()
+                    onClicked: root.toggleRequested(card.key)
+                    background: Item {}
+                    YFocusRing { shown: header.visualFocus; radius: 14 }
+
+                    RowLayout {
+                        id: headerLine
+                        anchors.fill: parent
+                        anchors.leftMargin: 12
+                        anchors.rightMargin: 12
+                        anchors.topMargin: 10
+                        anchors.bottomMargin: 10
+                        spacing: 8
+                        Item { implicitWidth: 22; implicitHeight: 1 }
+                        Item { implicitWidth: 20; implicitHeight: 1 }
+                        RowLayout {
+                            Layout.fillWidth: true
+                            Layout.minimumWidth: 60
+                            spacing: 6
+                            YText {
+                                text: Loc.t("Task")
+                                size: 11
+                                weight: Font.Medium
+                                color: YTheme.textTertiary
+                            }
+                            YText {
+                                text: "·"
+                                size: 11
+                                weight: Font.Medium
+                                color: YTheme.opacity(YTheme.textTertiary, 0.72)
+                            }
+                            YIcon {
+                                Layout.preferredWidth: 13
+                                name: card.symbol
+                                size: 10.5
+                                color: card.tint.length > 0 ? YTheme[card.tint] : YTheme.textSecondary
+                            }
+                            YText {
+                                objectName: "rhythmTitle"
+                                text: card.title
+                                size: 11.5
+                                weight: Font.Bold
+                                color: YTheme.opacity(YTheme.textPrimary, YTheme.dark ? 0.88 : 0.96)
+                            }
+                            YText {
+                                objectName: "rhythmTimeRange"
+                                text: card.timeRange
+                                size: 10.5
+                                weight: Font.Medium
+                                color: YTheme.textTertiary
+                            }
+                            YText {
+                                objectName: "rhythmCount"
+                                Layout.fillWidth: true
+                                text: card.countText
+                                size: 10.5
+                                weight: Font.Medium
+                                color: YTheme.textTertiary
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                            }
+                        }
+                        // The titles of the personal row's checklist, progress and date cells, at their widths.
+                        ColumnTitle { text: Loc.t("Checklist"); Layout.preferredWidth: 50 }
+                        ColumnTitle { text: Loc.t("Progress"); Layout.preferredWidth: 78 }
+                        ColumnTitle { text: Loc.t("Date & Time"); Layout.preferredWidth: 96 }
+                        Item { Layout.preferredWidth: 12; implicitHeight: 1 }
+                        Item {
+                            Layout.preferredWidth: 22
+                            implicitHeight: 12
+                            YIcon {
+                                objectName: "rhythmChevron"
+                                anchors.centerIn: parent
+                                name: card.collapsed ? "chevron.down" : "chevron.up"
+                                size: 9.5
+                                color: YTheme.textTertiary
+                            }
+                        }
+                    }
+                }
+                // Under the header even while the card is folded.
+                Rectangle {
+                    width: parent.width
+                    height: 0.7
+                    color: YTheme.opacity(YTheme.border, YTheme.dark ? 0.42 : 0.34)
+                }
+                // Every row of the tab, each shown in its own part's card only.
+                Repeater {
+                    model: card.collapsed ? null : root.rows.rows
+                    delegate: AllTasksOverviewRow {
+                        id: rowView
+                        required property allTasksRowEntry modelData
+                        visible: modelData.sectionKey === card.key
+                        width: cardColumn.width
+                        entry: modelData
+                        divided: false
+                        onSelectRequested: root.selectRequested(rowView.modelData.itemId)
+                        onToggleTaskRequested: root.toggleTaskRequested(rowView.modelData.itemId)
+                    }
+                }
+            }
+        }
+    }
+}
