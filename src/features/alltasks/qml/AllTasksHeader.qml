@@ -85,7 +85,7 @@ YSurface {
         spacing: 6
         YText {
             anchors.verticalCenter: parent.verticalCenter
-            text: Loc.t("%1 items").arg(header.visibleCount)
+            text: Loc.count(header.visibleCount, "%1 item", "%1 items")
             size: 11.5
             weight: Font.Medium
             color: YTheme.textTertiary
