@@ -9,6 +9,12 @@ Dialog {
     anchors.centerIn: parent
     modal: true
     title: Loc.t("About Yorvane")
-    standardButtons: Dialog.Ok
     YorvaneLogo {}
+    // A button of its own rather than a standard one, whose text Qt would leave in English.
+    footer: DialogButtonBox {
+        Button {
+            text: Loc.t("OK")
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        }
+    }
 }

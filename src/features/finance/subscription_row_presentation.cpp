@@ -229,9 +229,14 @@ QVariantList SubscriptionRowPresentation::totalCards(const QVariantList& monthly
             totals.erase(own);
         totals.prepend(first);
     }
-    for (const YSubscriptionMonthlyTotal& total : totals.mid(0, 3))
-        cards.append(card(total.currency + u" Monthly"_s, amount(total.monthlyExpenseMinor, total.currency),
-                          u"repeat.circle"_s, u"accent"_s));
+    for (const YSubscriptionMonthlyTotal& total : totals.mid(0, 3)) {
+        QVariantMap monthly = card(total.currency + u" Monthly"_s, amount(total.monthlyExpenseMinor, total.currency),
+                                   u"repeat.circle"_s, u"accent"_s);
+        // The view looks the title up by its pattern, the currency code filled in after.
+        monthly.insert(u"titlePattern"_s, u"%1 Monthly"_s);
+        monthly.insert(u"titleArgument"_s, total.currency);
+        cards.append(monthly);
+    }
     if (cards.isEmpty())
         cards.append(card(u"Monthly Run Rate"_s,
                           loading ? u"Loading"_s : amount(0, FinanceDraftCurrency::labelCode(draftCurrency)),

@@ -53,7 +53,8 @@ ColumnLayout {
             delegate: FinanceTotalCard {
                 required property var modelData
                 objectName: "totalCard"
-                title: Loc.t(modelData.title)
+                title: modelData.titlePattern ? Loc.t(modelData.titlePattern).arg(modelData.titleArgument)
+                                              : Loc.t(modelData.title)
                 value: modelData.value === "Loading" ? Loc.t(modelData.value) : modelData.value
                 systemImage: modelData.symbol
                 tint: modelData.tint === "success" ? YTheme.success : YTheme.accent
