@@ -5,6 +5,7 @@ import Yorvane.Localization
 
 // The About dialog, made from its file the first time it is asked for.
 Dialog {
+    id: about
     objectName: "about"
     anchors.centerIn: parent
     modal: true
@@ -14,7 +15,7 @@ Dialog {
     footer: DialogButtonBox {
         Button {
             text: Loc.t("OK")
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            onClicked: about.accept()
         }
     }
 }

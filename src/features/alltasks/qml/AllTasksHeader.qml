@@ -200,8 +200,10 @@ YSurface {
                 size: 11.5
                 weight: Font.DemiBold
                 color: YTheme.textTertiary
+                // Longer languages take a second line.
+                wrapMode: Text.WordWrap
                 elide: Text.ElideRight
-                maximumLineCount: 1
+                maximumLineCount: 2
             }
 
             AllTasksStatusSummary {
