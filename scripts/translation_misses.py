@@ -3,7 +3,7 @@
 
     scripts/translation_misses.py [--root DIR] [--language CODE ...] [--summary]
 
-Reads the literal keys of `Loc.t("…")` in QML and of `localized(u"…"_s, …)`,
+Reads the literal keys of `Loc.t("…")` and `Loc.count(n, "…", "…")` in QML and of `localized(u"…"_s, …)`,
 `localizedInContext(u"…"_s, u"…"_s, …)` and `localizedCount(n, u"…"_s, u"…"_s, …)` in C++ below <root>/src, the literal texts QML hands to the display
 properties of its components (`title: "Currency"`, which the component looks up), and the tables of
 <root>/src/localization/data/<code>.json. A key has a row in a language when one of its phrase tables holds
@@ -28,6 +28,9 @@ LANGUAGES = ["fr", "it", "de", "es", "ja", "zh", "pl", "sv", "ru", "pt", "ko", "
 _STRING = r'"((?:\\.|[^"\\])*)"'
 _PREFIX = r'(?:u8?|QStringLiteral\(|QString::fromUtf8\()?'
 QML_CALL = re.compile(r"""\bLoc\.t\(\s*(["'])((?:\\.|(?!\1).)*)\1\s*\)""")
+_QML_STRING = r"""(["'])((?:\\.|(?!\{0}).)*)\{0}"""
+QML_COUNTED = re.compile(r"\bLoc\.count\([^,()]*(?:\([^()]*\))?[^,()]*,\s*" + _QML_STRING.format(1) + r"\s*,\s*"
+                         + _QML_STRING.format(3))
 CPP_CALL = re.compile(r"\blocalized\(\s*" + _PREFIX + _STRING)
 # A word looked up in a context of its own ("weather", "Clear") has the row "weather|Clear".
 CPP_IN_CONTEXT = re.compile(r"\blocalizedInContext\(\s*" + _PREFIX + _STRING + r"(?:_s|\))?\s*,\s*" + _PREFIX + _STRING)
@@ -62,6 +65,8 @@ def requested_keys(root):
         if path.suffix == ".qml":
             for match in QML_CALL.finditer(source):
                 plain.setdefault(unescape(match.group(2)), where)
+            for match in QML_COUNTED.finditer(source):
+                counted.setdefault(unescape(match.group(4)), where)
             for match in QML_PROPERTY.finditer(source):
                 text = unescape(match.group(1))
                 if LETTER.search(text):

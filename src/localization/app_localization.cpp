@@ -4,6 +4,8 @@
 #include "localization/translation_tables.h"
 #include "model/app_language_catalog.h"
 
+#include <algorithm>
+#include <atomic>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -14,6 +16,19 @@ namespace {
 using Table = TranslationTables::Table;
 
 constexpr int kEnglish = 0; // index of "en" in supportedLanguageCodes()
+
+std::atomic<AppLocalization::MissObserver> missObserver{nullptr};
+
+void tellMiss(const QString& key, const QString& code)
+{
+    const AppLocalization::MissObserver observer = missObserver.load(std::memory_order_acquire);
+    if (!observer)
+        return;
+    // "0.00" or "—" reads the same in every language.
+    const bool hasLetter = std::any_of(key.cbegin(), key.cend(), [](QChar c) { return c.isLetter(); });
+    if (hasLetter)
+        observer(key, code);
+}
 
 // The word table's text for a text that is one of its words standing alone ("Members" as a column heading).
 // A word inside a longer text is never replaced: a sentence without a row of its own is shown whole in
@@ -45,9 +60,15 @@ QString AppLocalization::languageCode(const std::optional<QString>& value)
     return AppLanguageCatalog::supportedCode(raw);
 }
 
+void AppLocalization::setMissObserver(MissObserver observer)
+{
+    missObserver.store(observer, std::memory_order_release);
+}
+
 QString AppLocalization::localized(const QString& text, const QString& languageValue)
 {
-    const int language = TranslationTables::languageIndex(languageCode(languageValue));
+    const QString code = languageCode(languageValue);
+    const int language = TranslationTables::languageIndex(code);
     for (const Table table : TranslationTables::lookupOrder) {
         if (const TranslationTables::Phrases* phrases = TranslationTables::phrases(table, language)) {
             const auto it = phrases->constFind(text);
@@ -58,6 +79,7 @@ QString AppLocalization::localized(const QString& text, const QString& languageV
     if (language != kEnglish) {
         if (std::optional<QString> word = singleWord(text, language))
             return *std::move(word);
+        tellMiss(text, code);
     }
     return text;
 }

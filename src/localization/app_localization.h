@@ -42,6 +42,13 @@ public:
     static QString localizedCount(qint64 count, const QString& one, const QString& other,
                                   const QString& languageValue);
 
+    // Told of each text a lookup found no row for in a language other than English (the key, "<context>|<text>"
+    // for a word in a context, and the language code), so that a test can list what a screen leaves English.
+    // Texts without a letter are not told. Called on the thread of the lookup; unset (the default), a lookup
+    // pays one pointer read for it.
+    using MissObserver = void (*)(const QString& key, const QString& languageCode);
+    static void setMissObserver(MissObserver observer);
+
     // The ICU locale id that dates, times and numbers are formatted with: the language with the given
     // two-letter country ("de_CH"), else the language's default region, and the hour cycle when one is given
     // ("de_CH@hours=h23"). It never follows the machine's own region settings.

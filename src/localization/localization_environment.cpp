@@ -41,6 +41,16 @@ void LocalizationEnvironment::setLocalePreferences(const LocalePreferences& pref
 
 QString LocalizationEnvironment::t(const QString& text) const
 {
+    return AppLocalization::localized(text, boundLanguage());
+}
+
+QString LocalizationEnvironment::count(qint64 n, const QString& one, const QString& other) const
+{
+    return AppLocalization::localizedCount(n, one, other, boundLanguage());
+}
+
+QString LocalizationEnvironment::boundLanguage() const
+{
     QString language = languageCode_;
     if (QJSEngine* engine = qjsEngine(this)) {
         // Reading the property through the engine is what records it as a dependency of a binding that is
@@ -48,7 +58,7 @@ QString LocalizationEnvironment::t(const QString& text) const
         const QJSValue self = engine->toScriptValue(const_cast<LocalizationEnvironment*>(this));
         language = self.property(u"languageCode"_s).toString();
     }
-    return AppLocalization::localized(text, language);
+    return language;
 }
 
 } // namespace yorvane

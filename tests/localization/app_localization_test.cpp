@@ -169,6 +169,28 @@ TEST(AppLocalizationLookup, ChoosesTheFormOfACountByTheLanguagesPluralRules)
     }
 }
 
+QStringList toldMisses;
+void recordMiss(const QString& key, const QString& language) { toldMisses.append(language + u':' + key); }
+
+// The observer hears of each text a lookup leaves English, in the form its row would be keyed, and of nothing
+// else: not of a found row, a word of the word table, English, or a text without a letter.
+TEST(AppLocalizationLookup, TellsTheMissObserverOfEachTextLeftInEnglish)
+{
+    toldMisses.clear();
+    AppLocalization::setMissObserver(&recordMiss);
+    AppLocalization::localized("Settings", "de");
+    AppLocalization::localized("Calendar", "de");
+    AppLocalization::localized("Quarterly report", "Deutsch");
+    AppLocalization::localized("Quarterly report", "en");
+    AppLocalization::localized("12.50 —", "de");
+    AppLocalization::localizedInContext("weather", "Hail", "ru");
+    AppLocalization::localizedCount(4, "%1 gadget", "%1 gadgets", "pl");
+    AppLocalization::localizedCount(4, "%1 item", "%1 items", "pl");
+    AppLocalization::setMissObserver(nullptr);
+    AppLocalization::localized("Quarterly summary", "de");
+    EXPECT_EQ(toldMisses, QStringList({"de:Quarterly report", "ru:weather|Hail", "pl:%1 gadgets"}));
+}
+
 TEST(AppLocalizationLookup, GivesTheSameTextsFromManyThreadsAtOnce)
 {
     const QStringList texts = {"Settings", "Leave project", "Company Name", "Project Members", "Quarterly report",

@@ -84,6 +84,43 @@ TEST(LocalizationEnvironment, BindingsFollowTheLanguageLive)
     loader.expectClean();
 }
 
+// A count beside a noun takes the form its language gives that count, and follows the language like Loc.t().
+TEST(LocalizationEnvironment, QmlCountsTakeTheLanguagesPluralForm)
+{
+    test::QmlLoader loader;
+    QObject* root = loader.loadInline(R"(
+        import QtQuick
+        import Yorvane.Localization
+
+        Item {
+            property int count: 1
+            property string records: Loc.count(count, "%1 record", "%1 records")
+        }
+    )");
+    ASSERT_NE(root, nullptr);
+    LocalizationEnvironment* loc = singletonOf(loader.engine());
+    ASSERT_NE(loc, nullptr);
+    struct Case {
+        const char* language;
+        int count;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"en", 1, "1 record"},      {"en", 2, "2 records"},     {"en", 21, "21 records"},
+        {"ru", 1, "1 запись"},      {"ru", 2, "2 записи"},      {"ru", 5, "5 записей"},
+        {"ru", 21, "21 запись"},    {"pl", 1, "1 wpis"},        {"pl", 2, "2 wpisy"},
+        {"pl", 5, "5 wpisów"},      {"pl", 21, "21 wpisów"},    {"de", 1, "1 Eintrag"},
+        {"de", 5, "5 Einträge"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.count));
+        loc->setLanguageCode(QString::fromLatin1(c.language));
+        root->setProperty("count", c.count);
+        EXPECT_EQ(root->property("records").toString(), QString::fromUtf8(c.shown));
+    }
+    loader.expectClean();
+}
+
 TEST(LocalizationEnvironment, QmlSetsTheLanguageAndReadsThePreferences)
 {
     test::QmlLoader loader;

@@ -119,7 +119,8 @@ QQuickItem* PersonWindow::withText(const QString& text, QQuickItem* scope) const
 bool PersonWindow::inView(const QQuickItem& item) const
 {
     const QPointF middle = middleInScene(item);
-    if (!QRectF(QPointF(0, 0), QSizeF(window_.size())).contains(middle))
+    // The window's last row and column of pixels end before its width and height: a click there misses it.
+    if (middle.x() < 0 || middle.y() < 0 || middle.x() >= window_.width() || middle.y() >= window_.height())
         return false;
     for (const QQuickItem* view = scrollingParent(item); view; view = scrollingParent(*view)) {
         if (!view->mapRectToScene(view->boundingRect()).contains(middle))
@@ -150,8 +151,8 @@ void PersonWindow::scrollIntoView(const QQuickItem& target)
         const QPointF middle = middleInScene(target);
         const QRectF sight =
             view->mapRectToScene(view->boundingRect()).intersected(QRectF(QPointF(0, 0), QSizeF(window_.size())));
-        const QPoint delta(middle.x() < sight.left() ? 120 : middle.x() > sight.right() ? -120 : 0,
-                           middle.y() < sight.top() ? 120 : middle.y() > sight.bottom() ? -120 : 0);
+        const QPoint delta(middle.x() < sight.left() ? 120 : middle.x() >= sight.right() ? -120 : 0,
+                           middle.y() < sight.top() ? 120 : middle.y() >= sight.bottom() ? -120 : 0);
         if (delta.isNull())
             view = scrollingParent(*view);
         if (!view)

@@ -7,6 +7,8 @@ namespace {
 
 using ProfileWalk = WalkTest;
 using SettingsWalk = WalkTest;
+using ProfileLanguageWalk = WalkTest;
+using SettingsLanguageWalk = WalkTest;
 
 const std::vector<Path> kProfilePaths = {
     {"every page",
@@ -30,9 +32,13 @@ const std::vector<Path> kSettingsPaths = {
 
 TEST_P(ProfileWalk, OpensAndClosesWhatThePersonReaches) { walk(u"profile"_s, kProfilePaths); }
 TEST_P(SettingsWalk, OpensAndClosesWhatThePersonReaches) { walk(u"settings"_s, kSettingsPaths); }
+TEST_P(ProfileLanguageWalk, OpensAndClosesWhatThePersonReaches) { walk(u"profile"_s, kProfilePaths); }
+TEST_P(SettingsLanguageWalk, OpensAndClosesWhatThePersonReaches) { walk(u"settings"_s, kSettingsPaths); }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ProfileWalk, ::testing::ValuesIn(kLooks), lookName);
 INSTANTIATE_TEST_SUITE_P(Looks, SettingsWalk, ::testing::ValuesIn(kLooks), lookName);
+INSTANTIATE_TEST_SUITE_P(Languages, ProfileLanguageWalk, ::testing::ValuesIn(kLanguageLooks), lookName);
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsLanguageWalk, ::testing::ValuesIn(kLanguageLooks), lookName);
 
 } // namespace
 } // namespace yorvane::test

@@ -6,6 +6,7 @@ namespace yorvane::test {
 namespace {
 
 using AgendaWalk = WalkTest;
+using AgendaLanguageWalk = WalkTest;
 
 const std::vector<Path> kAgendaPaths = {
     {"every filter",
@@ -19,8 +20,10 @@ const std::vector<Path> kAgendaPaths = {
 };
 
 TEST_P(AgendaWalk, OpensAndClosesWhatThePersonReaches) { walk(u"agenda"_s, kAgendaPaths); }
+TEST_P(AgendaLanguageWalk, OpensAndClosesWhatThePersonReaches) { walk(u"agenda"_s, kAgendaPaths); }
 
 INSTANTIATE_TEST_SUITE_P(Looks, AgendaWalk, ::testing::ValuesIn(kLooks), lookName);
+INSTANTIATE_TEST_SUITE_P(Languages, AgendaLanguageWalk, ::testing::ValuesIn(kLanguageLooks), lookName);
 
 } // namespace
 } // namespace yorvane::test

@@ -9,6 +9,7 @@ namespace yorvane::test {
 namespace {
 
 using AllTasksWalk = WalkTest;
+using AllTasksLanguageWalk = WalkTest;
 
 const QString kWorkTask = u"Close pilot invoicing"_s;
 
@@ -35,6 +36,7 @@ const std::vector<Path> kAllTasksPaths = {
 };
 
 TEST_P(AllTasksWalk, OpensAndClosesWhatThePersonReaches) { walk(u"allTasks"_s, kAllTasksPaths); }
+TEST_P(AllTasksLanguageWalk, OpensAndClosesWhatThePersonReaches) { walk(u"allTasks"_s, kAllTasksPaths); }
 
 // The work list's time-of-day groups: each header says its hours and how many rows it holds and titles the
 // row's columns; a click on it folds its rows away and a second one brings them back.
@@ -77,6 +79,7 @@ TEST_P(AllTasksWalk, WorkGroupsSayTheirHoursAndFoldAway)
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, AllTasksWalk, ::testing::ValuesIn(kLooks), lookName);
+INSTANTIATE_TEST_SUITE_P(Languages, AllTasksLanguageWalk, ::testing::ValuesIn(kLanguageLooks), lookName);
 
 } // namespace
 } // namespace yorvane::test

@@ -8,6 +8,7 @@ namespace yorvane::test {
 namespace {
 
 using HomeWalk = WalkTest;
+using HomeLanguageWalk = WalkTest;
 
 const std::vector<Path> kHomePaths = {
     {"the finance card's scopes", {clickNamed("financeScopePersonal"), clickNamed("financeScopeProject"), sees("Finance Snapshot")}},
@@ -20,6 +21,7 @@ const std::vector<Path> kHomePaths = {
 };
 
 TEST_P(HomeWalk, OpensAndClosesWhatThePersonReaches) { walk(u"home"_s, kHomePaths); }
+TEST_P(HomeLanguageWalk, OpensAndClosesWhatThePersonReaches) { walk(u"home"_s, kHomePaths); }
 
 // The visible items of that name in the window, top to bottom.
 QList<QQuickItem*> shownRows(QQuickWindow& window, const char* name)
@@ -100,6 +102,7 @@ TEST_P(HomeWalk, ListsKeepTheirRowsApartAfterComingBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, HomeWalk, ::testing::ValuesIn(kLooks), lookName);
+INSTANTIATE_TEST_SUITE_P(Languages, HomeLanguageWalk, ::testing::ValuesIn(kLanguageLooks), lookName);
 
 } // namespace
 } // namespace yorvane::test

@@ -6,6 +6,7 @@ namespace yorvane::test {
 namespace {
 
 using PersonalWalk = WalkTest;
+using PersonalLanguageWalk = WalkTest;
 
 const std::vector<Path> kPersonalPaths = {
     {"every tab",
@@ -45,8 +46,10 @@ const std::vector<Path> kPersonalPaths = {
 };
 
 TEST_P(PersonalWalk, OpensAndClosesWhatThePersonReaches) { walk(u"personal"_s, kPersonalPaths); }
+TEST_P(PersonalLanguageWalk, OpensAndClosesWhatThePersonReaches) { walk(u"personal"_s, kPersonalPaths); }
 
 INSTANTIATE_TEST_SUITE_P(Looks, PersonalWalk, ::testing::ValuesIn(kLooks), lookName);
+INSTANTIATE_TEST_SUITE_P(Languages, PersonalLanguageWalk, ::testing::ValuesIn(kLanguageLooks), lookName);
 
 } // namespace
 } // namespace yorvane::test

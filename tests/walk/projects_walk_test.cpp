@@ -6,6 +6,7 @@ namespace yorvane::test {
 namespace {
 
 using ProjectsWalk = WalkTest;
+using ProjectsLanguageWalk = WalkTest;
 
 const std::vector<Path> kProjectsPaths = {
     {"the list's filters", {click("Active", "listPane"), click("Archived", "listPane"), click("All", "listPane"),
@@ -39,8 +40,10 @@ const std::vector<Path> kProjectsPaths = {
 };
 
 TEST_P(ProjectsWalk, OpensAndClosesWhatThePersonReaches) { walk(u"projects"_s, kProjectsPaths); }
+TEST_P(ProjectsLanguageWalk, OpensAndClosesWhatThePersonReaches) { walk(u"projects"_s, kProjectsPaths); }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ProjectsWalk, ::testing::ValuesIn(kLooks), lookName);
+INSTANTIATE_TEST_SUITE_P(Languages, ProjectsLanguageWalk, ::testing::ValuesIn(kLanguageLooks), lookName);
 
 } // namespace
 } // namespace yorvane::test

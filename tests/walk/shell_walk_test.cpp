@@ -10,6 +10,7 @@ namespace yorvane::test {
 namespace {
 
 using ShellWalk = WalkTest;
+using ShellLanguageWalk = WalkTest;
 
 const std::vector<Path> kShellPaths = {
     {"every page of the sidebar",
@@ -35,7 +36,7 @@ const std::vector<Path> kShellPaths = {
     {"the account menu, and a page chosen from it",
      {click("Corin"), sees("Sign Out"), press(Qt::Key_Escape), misses("Sign Out"), click("Corin"),
       click("Settings"), seesNamed("settingsModule")}},
-    {"the sync pill's menu", {click("Cloud", "topBar"), seesNamed("syncDetail"), press(Qt::Key_Escape), missesNamed("syncDetail")}},
+    {"the sync pill's menu", {clickNamed("syncPill", "topBar"), seesNamed("syncDetail"), press(Qt::Key_Escape), missesNamed("syncDetail")}},
     {"the notification drawer, closed by its button and by a second click on the bell",
      {clickNamed("notificationButton"), seesNamed("notificationDrawer"), click("Invites", "notificationDrawer"),
       click("Notifications", "notificationDrawer"), click("Read", "notificationDrawer"), clickNamed("closeDrawer"),
@@ -47,6 +48,7 @@ const std::vector<Path> kShellPaths = {
 };
 
 TEST_P(ShellWalk, OpensAndClosesWhatThePersonReaches) { walk(u"home"_s, kShellPaths); }
+TEST_P(ShellLanguageWalk, OpensAndClosesWhatThePersonReaches) { walk(u"home"_s, kShellPaths); }
 
 // A task found by the search opens with the keyboard alone: Down to its row, Return, and its project's board
 // shows that task's panel.
@@ -77,6 +79,7 @@ TEST_P(ShellWalk, ATaskFoundBySearchOpensWithTheKeyboard)
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ShellWalk, ::testing::ValuesIn(kLooks), lookName);
+INSTANTIATE_TEST_SUITE_P(Languages, ShellLanguageWalk, ::testing::ValuesIn(kLanguageLooks), lookName);
 
 } // namespace
 } // namespace yorvane::test

@@ -10,6 +10,7 @@
 #include "support/person_window.h"
 #include "support/qml_loader.h"
 #include "support/visual_items.h"
+#include "walk_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -60,10 +61,17 @@ struct Look {
     const char* name;
     const char* preset;
     QSize size;
+    const char* language = "en";
 };
 inline const Look kLooks[] = {
     {"glass", "yorvaneDarkGlassy", PersonWindow::compact},
     {"light", "lightCalm", PersonWindow::roomy},
+};
+// The walk again in two languages with long words, at the smallest window: every text has its row, and every
+// label fits.
+inline const Look kLanguageLooks[] = {
+    {"de", "yorvaneDarkGlassy", PersonWindow::compact, "de"},
+    {"ru", "lightCalm", PersonWindow::compact, "ru"},
 };
 
 // The application as it runs on the demo workspace: the production state, seeded into a throwaway data folder,
@@ -93,6 +101,8 @@ public:
         ASSERT_TRUE(QTest::qWaitFor([&] { return state->screen() == QStringLiteral("shell"); }, 10000))
             << state->screen().toStdString();
         state->preferences()->updateThemePreset(QString::fromLatin1(GetParam().preset));
+        if (language() != u"en"_s)
+            state->preferences()->updateLocale(language(), {}, {});
 
         loader->setInitialProperties({{QStringLiteral("appState"), QVariant::fromValue(&*state)}});
         window = qobject_cast<QQuickWindow*>(loader->load(QUrl(QString::fromLatin1(mainWindowUrl))));
@@ -108,12 +118,27 @@ public:
                 }
             }
         });
+        if (language() != u"en"_s) {
+            person->onEveryScreen([this](PersonWindow& person, const QString& step) {
+                QStringList faults = clippedLabels(person.window(), language());
+                for (const QString& miss : lookupMisses.takeFaults())
+                    faults.append(u"no row: "_s + miss);
+                for (const QString& fault : faults) {
+                    if (!reportedFaults.contains(fault)) {
+                        reportedFaults.insert(fault);
+                        ADD_FAILURE() << "after " << step.toStdString() << ": " << fault.toStdString();
+                    }
+                }
+            });
+        }
         person->show(GetParam().size);
         ASSERT_TRUE(person->waitForNamed(QStringLiteral("mainShell")));
     }
 
     void TearDown() override
     {
+        for (const QString& miss : lookupMisses.takeFaults())
+            ADD_FAILURE() << "no row: " << miss.toStdString();
         person.reset();
         if (window)
             window->close();
@@ -128,6 +153,19 @@ public:
             else
                 qputenv(variable, value);
         }
+    }
+
+    QString language() const { return QString::fromLatin1(GetParam().language); }
+
+    // A step's text as the window shows it in the walk's language. A heading the view writes in capitals
+    // ("GO TO") has the row of its sentence form ("Go to").
+    QString shown(const QString& text) const
+    {
+        const LookupMisses::Quiet walkersOwn;
+        const QString found = AppLocalization::localized(text, language());
+        if (found != text || text.toUpper() != text || text.size() < 2)
+            return found;
+        return AppLocalization::localized(text.left(1) + text.mid(1).toLower(), language()).toUpper();
     }
 
     QQuickItem* scopeItem(const QString& name)
@@ -182,11 +220,12 @@ public:
         // The scope is looked up afresh each time: a step may replace it.
         const auto scope = [&] { return scopeItem(step.scope); };
         const auto inScope = [&](const auto& find) { return step.scope.isEmpty() || scope() ? find() : nullptr; };
-        const auto textShown = [&] { return inScope([&] { return person->withText(step.target, scope()); }); };
+        const QString text = shown(step.target);
+        const auto textShown = [&] { return inScope([&] { return person->withText(text, scope()); }); };
         const auto nameShown = [&] { return inScope([&] { return person->named(step.target, scope()); }); };
         switch (step.kind) {
         case Step::Kind::clickText:
-            return waitUntil(textShown) && person->clickText(step.target, scope());
+            return waitUntil(textShown) && person->clickText(text, scope());
         case Step::Kind::clickNamed:
             return waitUntil(nameShown) && person->clickNamed(step.target, scope());
         case Step::Kind::key:
@@ -204,6 +243,7 @@ public:
         return false;
     }
 
+    LookupMisses lookupMisses;
     QTemporaryDir home;
     std::vector<std::pair<const char*, QByteArray>> saved;
     std::optional<AppState> state;

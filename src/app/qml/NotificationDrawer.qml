@@ -117,7 +117,8 @@ Item {
                     size: YTheme.textAction
                     weight: Font.Medium
                     color: YTheme.textTertiary
-                    elide: Text.ElideRight
+                    // Longer languages take a second line.
+                    wrapMode: Text.WordWrap
                 }
             }
             UnreadBadge {

@@ -52,6 +52,9 @@ struct SubscriptionTotalCard {
     Q_PROPERTY(QString symbol MEMBER symbol CONSTANT)
     // "accent" or "success".
     Q_PROPERTY(QString tint MEMBER tint CONSTANT)
+    // A currency's card: the lookup key with the code to fill in; empty on the other cards.
+    Q_PROPERTY(QString titlePattern MEMBER titlePattern CONSTANT)
+    Q_PROPERTY(QString titleArgument MEMBER titleArgument CONSTANT)
 
 public:
     int slot = 0;
@@ -59,6 +62,8 @@ public:
     QString value;
     QString symbol;
     QString tint;
+    QString titlePattern;
+    QString titleArgument;
 
     bool operator==(const SubscriptionTotalCard&) const = default;
 };

@@ -143,9 +143,12 @@ QList<SubscriptionTotalCard> totalCards(const QList<YSubscriptionMonthlyTotal>& 
             totals.erase(own);
         totals.prepend(first);
     }
-    for (const YSubscriptionMonthlyTotal& total : totals.mid(0, 3))
+    for (const YSubscriptionMonthlyTotal& total : totals.mid(0, 3)) {
         card(total.currency + u" Monthly"_s, amount(total.monthlyExpenseMinor, total.currency), u"repeat.circle"_s,
              u"accent"_s);
+        cards.last().titlePattern = u"%1 Monthly"_s;
+        cards.last().titleArgument = total.currency;
+    }
     if (cards.isEmpty())
         card(u"Monthly Run Rate"_s, loading ? u"Loading"_s : amount(0, FinanceDraftCurrency::labelCode(draftCurrency)),
              u"repeat.circle"_s, u"accent"_s);

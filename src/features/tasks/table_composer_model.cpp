@@ -83,7 +83,7 @@ QString TableComposerModel::timeText() const
     return timeActive() ? taskformats::time(dueDate_, languageCode_, preferences_) : u"Time"_s;
 }
 
-QString TableComposerModel::repeatText() const { return repeatEnabled_ ? AppLocalizedFormat::repeatRuleText(repeatRule_, languageCode_) : u"Repeat"_s; }
+QString TableComposerModel::repeatText() const { return repeatEnabled_ ? AppLocalizedFormat::repeatRuleText(repeatRule_, languageCode_) : AppLocalization::localized(u"Repeat"_s, languageCode_); }
 
 void TableComposerModel::setChecklistDraft(const QString& text)
 {

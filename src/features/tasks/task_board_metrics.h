@@ -154,7 +154,7 @@ public:
     double checkMinBox = 26;
     double checkSize = 18;
     double checkStroke = 1.4;
-    double checklistColumn = 54;
+    double checklistColumn = 62;
     double composerButtonPaddingX = 14;
     double composerCircle = 20;
     double composerPaddingY = 11;

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Yorvane.UI
+import Yorvane.Localization
 
 // The small button that collapses or expands a sidebar. It asks its owner to flip `collapsed` (`toggled`);
 // the owner animates the change.
@@ -17,7 +18,7 @@ AbstractButton {
     implicitWidth: YTheme.toggleWidth
     implicitHeight: YTheme.toggleHeight
     hoverEnabled: true
-    text: collapsed ? "Expand sidebar" : helpText
+    text: collapsed ? Loc.t("Expand sidebar") : helpText
     // Return and Enter act as Space does, as on every desktop button.
     Keys.onReturnPressed: control.clicked()
     Keys.onEnterPressed: control.clicked()

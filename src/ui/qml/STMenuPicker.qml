@@ -21,6 +21,9 @@ Item {
     property string title
     property string icon
     property bool showsIcons: false
+    // The option titles are names already given in the person's language (languages, weekdays): shown as they
+    // are, not looked up again.
+    property bool titlesLocalized: false
     property color tint: YTheme.textPrimary
 
     signal picked(string value)
@@ -73,7 +76,7 @@ Item {
         YText {
             id: pickerTitle
             objectName: "pickerTitle"
-            text: Loc.t(root.title)
+            text: root.titlesLocalized ? root.title : Loc.t(root.title)
             size: SettingsControlMetrics.pickerText
             weight: Font.Medium
             color: root.tint
@@ -120,7 +123,7 @@ Item {
                 readonly property bool selected: value === root.selectedValue
                 readonly property string mark: selected ? "checkmark" : (root.showsIcons ? symbol : "")
                 objectName: "menuPickerItem"
-                text: Loc.t(item.title)
+                text: root.titlesLocalized ? item.title : Loc.t(item.title)
                 Accessible.checkable: true
                 Accessible.checked: item.selected
                 leftPadding: YTheme.spaceM
@@ -151,7 +154,7 @@ Item {
                         objectName: "menuPickerItemText"
                         Layout.fillWidth: true
                         horizontalAlignment: Text.AlignLeft
-                        text: Loc.t(item.title)
+                        text: root.titlesLocalized ? item.title : Loc.t(item.title)
                         size: SettingsControlMetrics.pickerText
                         color: YTheme.textPrimary
                         elide: Text.ElideRight

@@ -8,7 +8,8 @@ import Yorvane.Localization
 
 // A picker whose button names the chosen option and opens a popover with a search field over the list of
 // options. `options` are PickerOption values or objects with their keys (value, title, subtitle,
-// searchText); `title` is the selection's title, given by the owner. Each opening starts with an empty field
+// searchText); `title` is the selection's title, given by the owner. The options are names (countries, time
+// zones, currencies) the owner gives in the person's language: shown as they are. Each opening starts with an empty field
 // and the whole list; choosing a row reports its value and closes the popover; Escape or a click outside
 // closes it without a choice. The list is built lazily, so thousands of options cost only the rows in view.
 Item {
@@ -64,7 +65,7 @@ Item {
         YText {
             objectName: "pickerTitle"
             Layout.fillWidth: true
-            text: Loc.t(root.title)
+            text: root.title
             size: SettingsControlMetrics.pickerText
             weight: Font.Medium
             color: root.tint
@@ -90,7 +91,7 @@ Item {
         // A pop-up button to the keyboard and to a screen reader, named by the choice it shows.
         activeFocusOnTab: true
         Accessible.role: Accessible.ComboBox
-        Accessible.name: Loc.t(root.title)
+        Accessible.name: root.title
         Accessible.onPressAction: root.open()
         Keys.onSpacePressed: root.open()
         Keys.onReturnPressed: root.open()
@@ -208,7 +209,7 @@ Item {
                             spacing: SettingsControlMetrics.rowTextSpacing
                             YText {
                                 Layout.fillWidth: true
-                                text: Loc.t(row.title)
+                                text: row.title
                                 size: SettingsControlMetrics.pickerText
                                 weight: Font.Medium
                                 color: YTheme.textPrimary
@@ -218,7 +219,7 @@ Item {
                             YText {
                                 Layout.fillWidth: true
                                 visible: row.subtitle.length > 0
-                                text: Loc.t(row.subtitle)
+                                text: row.subtitle
                                 size: SettingsControlMetrics.optionSubtitle
                                 color: YTheme.textTertiary
                                 elide: Text.ElideMiddle

@@ -85,7 +85,7 @@ YSurface {
         spacing: 6
         YText {
             anchors.verticalCenter: parent.verticalCenter
-            text: Loc.t("%1 items").arg(header.visibleCount)
+            text: Loc.count(header.visibleCount, "%1 item", "%1 items")
             size: 11.5
             weight: Font.Medium
             color: YTheme.textTertiary
@@ -200,8 +200,10 @@ YSurface {
                 size: 11.5
                 weight: Font.DemiBold
                 color: YTheme.textTertiary
+                // Longer languages take a second line.
+                wrapMode: Text.WordWrap
                 elide: Text.ElideRight
-                maximumLineCount: 1
+                maximumLineCount: 2
             }
 
             AllTasksStatusSummary {

@@ -107,7 +107,7 @@ YSurface {
                 text: root.detail
                 size: 11.2
                 color: YTheme.textTertiary
-                elide: Text.ElideRight
+                wrapMode: Text.WordWrap
             }
             Item {
                 Layout.fillWidth: true

@@ -50,6 +50,7 @@ PageScroll {
                 STMenuPicker {
                     objectName: "languagePicker"
                     optionModel: presenter.languageOptions
+                    titlesLocalized: true
                     selectedValue: presenter.languageTitle
                     title: presenter.languageTitle
                     onPicked: value => root.profileLocaleEdited(value, "", "")
@@ -186,6 +187,7 @@ PageScroll {
                 STMenuPicker {
                     objectName: "weekStartPicker"
                     optionModel: presenter.weekStartOptions
+                    titlesLocalized: true
                     selectedValue: presenter.weekStart
                     title: presenter.weekStartTitle
                     onPicked: value => root.localeEdited(presenter.withWeekStart(value))

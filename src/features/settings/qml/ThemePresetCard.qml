@@ -159,8 +159,7 @@ Item {
                 text: Loc.t(root.subtitle)
                 size: SettingsMetrics.captionSubtitle
                 color: YTheme.textTertiary
-                elide: Text.ElideRight
-                maximumLineCount: 1
+                wrapMode: Text.WordWrap
             }
         }
     }

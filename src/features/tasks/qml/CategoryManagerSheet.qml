@@ -98,14 +98,14 @@ Item {
 
                 CategoryManagerInputField {
                     Layout.fillWidth: true
-                    placeholder: "New category"
+                    placeholder: Loc.t("New category")
                     text: sheet.newLabel
                     disabled: sheet.limitReached
                     onEdited: text => sheet.newLabel = text
                     onSubmitted: sheet.submitNewCategory()
                 }
                 CategoryManagerActionButton {
-                    text: "Add"
+                    text: Loc.t("Add")
                     systemImage: "plus"
                     tint: YTheme.primaryAction
                     disabled: sheet.addDisabled

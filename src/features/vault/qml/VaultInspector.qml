@@ -183,7 +183,7 @@ Item {
                     title: "Cost Link"
                     value: root.entry.hasSubscription
                            ? root.entry.subscriptionName + " · " + root.entry.subscriptionAmount + " · "
-                             + (root.entry.cadencePattern.indexOf("%1") >= 0 ? Loc.t(root.entry.cadencePattern).arg(root.entry.cadenceCount)
+                             + (root.entry.cadencePattern.indexOf("%1") >= 0 ? Loc.count(root.entry.cadenceCount, root.entry.cadencePattern, root.entry.cadencePattern)
                                                                              : Loc.t(root.entry.cadencePattern))
                            : Loc.t(root.entry.isCostLinked ? "Linked to Finance subscription" : "Not linked to Finance")
                 }

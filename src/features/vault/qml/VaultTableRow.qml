@@ -46,7 +46,7 @@ Item {
     signal copyPasswordRequested(string recordId)
 
     readonly property string cadenceText: cadencePattern.indexOf("%1") >= 0
-                                          ? Loc.t(cadencePattern).arg(cadenceCount) : Loc.t(cadencePattern)
+                                          ? Loc.count(cadenceCount, cadencePattern, cadencePattern) : Loc.t(cadencePattern)
 
     implicitHeight: 58
     implicitWidth: VaultMetrics.tableWidth

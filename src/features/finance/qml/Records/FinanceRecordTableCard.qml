@@ -44,7 +44,7 @@ Item {
             title: root.timeline ? Loc.t("Expense timeline") : Loc.t("Income records")
             subtitle: root.timeline
                       ? Loc.t("%1 one-time · %2 subscriptions").arg(root.screen.timelineRecordCount).arg(root.screen.timelinePaymentCount)
-                      : Loc.t("%1 records").arg(root.screen.incomeCount)
+                      : Loc.count(root.screen.incomeCount, "%1 record", "%1 records")
 
             AbstractButton {
                 id: periodButton

@@ -59,7 +59,8 @@ ColumnLayout {
                 // The card's own title, value and tint are the shown ones: the row is read whole.
                 required property subscriptionTotalCard modelData
                 objectName: "totalCard"
-                title: Loc.t(modelData.title)
+                title: modelData.titlePattern ? Loc.t(modelData.titlePattern).arg(modelData.titleArgument)
+                                              : Loc.t(modelData.title)
                 value: modelData.value === "Loading" ? Loc.t(modelData.value) : modelData.value
                 systemImage: modelData.symbol
                 tint: modelData.tint === "success" ? YTheme.success : YTheme.accent

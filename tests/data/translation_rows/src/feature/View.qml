@@ -12,4 +12,6 @@ Column {
     // Built at run time: not seen.
     YText { text: Loc.t(root.title) }
     YText { text: Loc.t("Members") }
+    // A counted text: the form for many is the key of its row.
+    YText { text: Loc.count(Math.max(root.notes.length, 1), "%1 note", "%1 notes") }
 }

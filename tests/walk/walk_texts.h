@@ -1,0 +1,193 @@
+#pragma once
+
+// What a walk in another language checks of the texts a screen shows: that every text the screen looks up has a
+// row in that language, and that every label fits its box.
+
+#include "localization/app_localization.h"
+#include "localization/translation_tables.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+
+#include <algorithm>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane::test {
+
+// Every text of the language's tables: a text looked up a second time after its first lookup translated it.
+inline const QSet<QString>& textsOfLanguage(const QString& language)
+{
+    static QMutex mutex;
+    static QHash<QString, QSet<QString>> texts;
+    const QMutexLocker lock(&mutex);
+    if (!texts.contains(language)) {
+        QSet<QString>& all = texts[language];
+        const int index = TranslationTables::languageIndex(language);
+        for (const TranslationTables::Table table : TranslationTables::lookupOrder) {
+            if (const TranslationTables::Phrases* phrases = TranslationTables::phrases(table, index)) {
+                for (const QString& text : *phrases)
+                    all.insert(text);
+            }
+        }
+        for (const auto& [word, text] : TranslationTables::tokens(index))
+            all.insert(text);
+        if (const TranslationTables::Plurals* plurals = TranslationTables::plurals(index)) {
+            for (const auto& forms : *plurals) {
+                for (const QString& text : forms)
+                    all.insert(text);
+            }
+        }
+    }
+    return texts[language];
+}
+
+// The person's own texts on the demo workspace (project and task names, notes): shown as they were written.
+inline const QSet<QString>& demoWorkspaceTexts()
+{
+    static const QSet<QString> texts = [] {
+        QSet<QString> all;
+        QFile file(u":/yorvane/demo/demo_texts.json"_s);
+        if (!file.open(QIODevice::ReadOnly))
+            return all;
+        std::function<void(const QJsonValue&)> collect = [&](const QJsonValue& value) {
+            if (value.isString())
+                all.insert(value.toString());
+            for (const QJsonValue& item : value.toArray())
+                collect(item);
+            const QJsonObject object = value.toObject();
+            for (auto it = object.begin(); it != object.end(); ++it)
+                collect(it.value());
+        };
+        collect(QJsonDocument::fromJson(file.readAll()).object());
+        return all;
+    }();
+    return texts;
+}
+
+// The fixed texts lookups left in English while one of these lives, from any thread. Not counted: a text already
+// in the language (looked up twice), the person's own texts, and a text with a digit in it (a date, an amount or a
+// count filled in: a row is keyed by its pattern, never by one value of it). The walk's own lookups (the text a
+// step looks for) happen inside a `Quiet` and are not the screen's misses either.
+class LookupMisses {
+public:
+    LookupMisses()
+    {
+        const QMutexLocker lock(&mutex());
+        found().clear();
+        AppLocalization::setMissObserver(&LookupMisses::record);
+    }
+    ~LookupMisses() { AppLocalization::setMissObserver(nullptr); }
+    LookupMisses(const LookupMisses&) = delete;
+    LookupMisses& operator=(const LookupMisses&) = delete;
+
+    struct Quiet {
+        Quiet() { quiet() = true; }
+        ~Quiet() { quiet() = false; }
+        Quiet(const Quiet&) = delete;
+        Quiet& operator=(const Quiet&) = delete;
+    };
+
+    // "<language>: <key>" for each miss not allowed since the last call, sorted.
+    QStringList takeFaults()
+    {
+        const QMutexLocker lock(&mutex());
+        QStringList out(found().cbegin(), found().cend());
+        found().clear();
+        out.sort();
+        return out;
+    }
+
+    // Names, shown as written in every language and so needing no row: the product's and its services' names,
+    // file formats, the languages' own names for themselves, currency codes and ticker symbols, and time zone ids.
+    static bool allowed(const QString& key)
+    {
+        static const QSet<QString> names = {
+            u"Yorvane"_s,  u"Yorvane Cloud"_s, u"Yorvane Dark Glassy"_s, u"Yorvane Light Glassy"_s,
+            u"TradingView"_s, u".md"_s,        u"YAML"_s,               u"https://example.com"_s,
+            u"English"_s,  u"Deutsch"_s,       u"Français"_s,           u"Italiano"_s,
+            u"Español"_s,  u"日本語"_s,        u"中文"_s,               u"简体中文"_s,
+            u"Polski"_s,   u"Svenska"_s,       u"Русский"_s,            u"Português"_s,
+            u"한국어"_s,   u"Türkçe"_s};
+        static const QRegularExpression code(u"^([A-Z]{2,6}:)?[A-Z]{3,5}$"_s);
+        static const QRegularExpression zone(u"^(Etc|[A-Z][a-z]+)/[A-Za-z_/+-]+$"_s);
+        return names.contains(key) || code.match(key).hasMatch() || zone.match(key).hasMatch();
+    }
+
+private:
+    static QMutex& mutex()
+    {
+        static QMutex m;
+        return m;
+    }
+    static QSet<QString>& found()
+    {
+        static QSet<QString> misses;
+        return misses;
+    }
+    static bool& quiet()
+    {
+        thread_local bool on = false;
+        return on;
+    }
+    static void record(const QString& key, const QString& language)
+    {
+        static const QRegularExpression digit(u"\\d"_s);
+        if (quiet() || allowed(key) || digit.match(key).hasMatch() || demoWorkspaceTexts().contains(key)
+            || textsOfLanguage(language).contains(key))
+            return;
+        const QMutexLocker lock(&mutex());
+        found().insert(language + u": "_s + key);
+    }
+};
+
+// The visible labels of the window that do not fit: a text wider than its box with no elide rule (it runs over
+// its neighbours or is cut off), and a fixed text of the language's tables that wraps yet is still cut short (a
+// label a person cannot read whole; a text of the person's own, a note's preview, may be). Each names the text and
+// its item's path.
+inline QStringList clippedLabels(QQuickWindow& window, const QString& language)
+{
+    const QSet<QString>& fixed = textsOfLanguage(language);
+    QStringList faults;
+    const auto pathOf = [](QQuickItem* item) {
+        QStringList names;
+        for (QQuickItem* at = item; at; at = at->parentItem()) {
+            if (!at->objectName().isEmpty())
+                names.prepend(at->objectName());
+        }
+        return names.join(u'/');
+    };
+    std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+        if (!item->isVisible() || item->opacity() <= 0.0)
+            return;
+        if (item->inherits("QQuickText") && item->width() > 0) {
+            const QString text = item->property("text").toString();
+            const double contentWidth = item->property("contentWidth").toDouble();
+            const bool elides = item->property("elide").toInt() != Qt::ElideNone;
+            const QString where = u"\""_s + text + u"\" in "_s + pathOf(item);
+            if (!text.isEmpty() && !elides && contentWidth > item->width() + 1.0)
+                faults.append(u"wider than its box (%1 > %2): "_s.arg(qRound(contentWidth)).arg(qRound(item->width()))
+                              + where);
+            else if (item->property("truncated").toBool() && item->property("wrapMode").toInt() != 0 /* Text.NoWrap */
+                     && fixed.contains(text))
+                faults.append(u"cut short though it wraps: "_s + where);
+        }
+        for (QQuickItem* child : item->childItems())
+            visit(child);
+    };
+    visit(window.contentItem());
+    return faults;
+}
+
+} // namespace yorvane::test

@@ -1,0 +1,63 @@
+// The walks' text checks on a window made for them: what they count as a clipped label, and what not.
+
+#include "walk_texts.h"
+
+#include "support/qml_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <QQuickWindow>
+#include <QTest>
+
+namespace yorvane::test {
+namespace {
+
+TEST(WalkTexts, FindsLabelsThatDoNotFitAndLetsElidedNamesPass)
+{
+    QmlLoader loader;
+    // "Einstellungen" and the sentence are texts of the German tables; "Lumen Mobile Beta" is a name of the
+    // person's own.
+    auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(R"(
+        import QtQuick
+        Window {
+            width: 400; height: 300; visible: true
+            Column {
+                Text { objectName: "runsOver"; width: 20; text: "Einstellungen" }
+                Text { objectName: "fits"; text: "Einstellungen" }
+                Text { objectName: "elidedName"; width: 20; elide: Text.ElideRight; text: "Lumen Mobile Beta" }
+                Text {
+                    objectName: "cutThoughItWraps"; width: 80; wrapMode: Text.WordWrap; maximumLineCount: 1
+                    elide: Text.ElideRight; text: "So erscheinen Beträge mit deinen Einstellungen."
+                }
+                Text { objectName: "hidden"; visible: false; width: 20; text: "Einstellungen" }
+            }
+        }
+    )"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QStringList faults = clippedLabels(*window, u"de"_s);
+    ASSERT_EQ(faults.size(), 2) << faults.join(u'\n').toStdString();
+    EXPECT_TRUE(faults[0].startsWith(u"wider than its box"_s) && faults[0].endsWith(u"runsOver"_s))
+        << faults[0].toStdString();
+    EXPECT_TRUE(faults[1].startsWith(u"cut short though it wraps"_s) && faults[1].endsWith(u"cutThoughItWraps"_s))
+        << faults[1].toStdString();
+}
+
+// A lookup the screen leaves English is a fault; a name, a value filled in, a text the tables already gave and
+// the walk's own lookups are not.
+TEST(WalkTexts, RecordsOnlyFixedTextsLeftInEnglish)
+{
+    LookupMisses misses;
+    for (const char* text : {"Quarterly report", "Yorvane", "EUR", "Europe/Berlin", "15 May 2026", "Einstellungen",
+                             "Settings"})
+        AppLocalization::localized(QString::fromUtf8(text), u"de"_s);
+    {
+        const LookupMisses::Quiet walkersOwn;
+        AppLocalization::localized(u"Another report"_s, u"de"_s);
+    }
+    EXPECT_EQ(misses.takeFaults(), QStringList({u"de: Quarterly report"_s}));
+    EXPECT_TRUE(misses.takeFaults().isEmpty()) << "each miss is told once";
+}
+
+} // namespace
+} // namespace yorvane::test
