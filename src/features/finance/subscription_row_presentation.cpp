@@ -125,7 +125,7 @@ QList<SubscriptionTotalCard> totalCards(const QList<YSubscriptionMonthlyTotal>& 
 {
     QList<SubscriptionTotalCard> cards;
     auto card = [&](const QString& title, const QString& value, const QString& symbol, const QString& tint) {
-        cards.append(SubscriptionTotalCard{int(cards.size()), title, value, symbol, tint});
+        cards.append(SubscriptionTotalCard{int(cards.size()), title, value, symbol, tint, {}, {}});
     };
     auto amount = [](qint64 minor, const QString& currency) {
         return MoneyFormat::displayMinor(minor, currency, MoneyFormatSign::none);
