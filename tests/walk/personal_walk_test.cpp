@@ -42,6 +42,11 @@ const std::vector<Path> kPersonalPaths = {
       seesNamed("vaultName"), seesNamed("vaultPassword"), press(Qt::Key_Escape), missesNamed("vaultName"),
       sees("Personal Vault")}},
     {"the docs' sources", {clickNamed("tab-docs"), click("Cloud Documents"), click("Personal Library"), sees("Sources")}},
+    {"a vault record's inspector",
+     {clickNamed("tab-vault"), click("hello@lumenworks.example"), sees("Maildrift"), sees("Personal Vault")}},
+    {"a document chosen and its menu",
+     {clickNamed("tab-docs"), click("Personal finance export.csv"), clickNamed("itemMenuButton"), seesNamed("menuOpen"),
+      press(Qt::Key_Escape), missesNamed("menuOpen")}},
 };
 
 TEST_P(PersonalWalk, OpensAndClosesWhatThePersonReaches) { walk(u"personal"_s, kPersonalPaths); }

@@ -360,6 +360,8 @@ Item {
                     Popup {
                         id: datePopup
                         objectName: "scheduleDatePopup"
+                        // Holds the keyboard while open, so that Escape closes it.
+                        focus: true
                         x: dateField.width - width
                         y: dateField.height + YTheme.spaceS
                         padding: 0
@@ -383,6 +385,8 @@ Item {
                     Popup {
                         id: timePopup
                         objectName: "scheduleTimePopup"
+                        // Holds the keyboard while open, so that Escape closes it.
+                        focus: true
                         x: timeField.width - width
                         y: timeField.height + YTheme.spaceS
                         padding: 0
