@@ -368,6 +368,7 @@ Item {
                         // Nothing shows through the popover.
                         background: Rectangle { color: YTheme.popupSurface }
                         ScheduleDatePopover {
+                            objectName: "scheduleDatePicker"
                             selection: root.editor ? root.editor.dueDate : new Date()
                             onSelectionEdited: selection => root.editor.setDueDate(selection)
                             onCleared: root.editor.clearDueDate()
