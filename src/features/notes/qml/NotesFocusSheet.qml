@@ -89,6 +89,7 @@ Popup {
             TextArea {
                 id: editor
                 objectName: "editor"
+                Accessible.name: Loc.t("Markdown")
                 text: root.board.draftBody
                 onTextChanged: if (text !== root.board.draftBody) root.board.draftBody = text
                 wrapMode: TextEdit.Wrap
