@@ -9,10 +9,14 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QQmlEngine>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace yorvane::test {
 namespace {
@@ -128,6 +132,69 @@ public:
         if (!item)
             return QStringLiteral("<outside>");
         return item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className()) : item->objectName();
+    }
+
+    // The entry of an open menu that shows this text.
+    QQuickItem* menuEntry(const QString& text)
+    {
+        QList<QQuickItem*> pending{window()->contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeFirst();
+            if (!item->isVisible())
+                continue;
+            if (item->inherits("QQuickMenuItem") && item->property("text").toString() == text)
+                return item;
+            pending.append(item->childItems());
+        }
+        return nullptr;
+    }
+
+    // The entry of an open menu the keyboard marks.
+    QQuickItem* highlightedEntry()
+    {
+        QList<QQuickItem*> pending{window()->contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeFirst();
+            if (!item->isVisible())
+                continue;
+            if (item->inherits("QQuickMenuItem") && item->property("highlighted").toBool())
+                return item;
+            pending.append(item->childItems());
+        }
+        return nullptr;
+    }
+
+    // The round check button inside a row.
+    static QQuickItem* checkButtonOf(QQuickItem* row)
+    {
+        QList<QQuickItem*> pending{row};
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeFirst();
+            if (item->isVisible() && item->metaObject()->indexOfProperty("isRecurring") >= 0)
+                return item;
+            pending.append(item->childItems());
+        }
+        return nullptr;
+    }
+
+    // The first row of that name whose task is open and does not repeat: one a tick marks done for good.
+    QQuickItem* openTaskRow(const QString& rowName)
+    {
+        for (QQuickItem* row : shown(rowName)) {
+            QQuickItem* check = checkButtonOf(row);
+            if (check && !check->property("isOn").toBool() && !check->property("isRecurring").toBool())
+                return row;
+        }
+        return nullptr;
+    }
+
+    QQuickItem* rowTitled(const QString& rowName, const QString& title)
+    {
+        for (QQuickItem* row : shown(rowName)) {
+            if (QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name) == title)
+                return row;
+        }
+        return nullptr;
     }
 };
 
@@ -524,6 +591,253 @@ TEST_F(KeyboardAccessTest, TheMenusShowTheirShortcutsAndTheyWork)
         ASSERT_NE(item, nullptr);
         EXPECT_FALSE(item->property("shortcutText").toString().isEmpty());
     }
+    loader.expectClean();
+}
+
+// A project's task row by keyboard alone: the Menu key or Shift+F10 opens the menu its right-click gives with the
+// first entry marked, the arrows move through it, Return acts, Escape closes it, and each time focus is back on
+// the row.
+TEST_F(KeyboardAccessTest, TheMenuKeyOpensAProjectTaskRowsMenuAndFocusReturnsToTheRow)
+{
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(openProject(QStringLiteral("Lumen Mobile Beta")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openTaskRow(QStringLiteral("taskRow")) != nullptr; }, 3000));
+    settle();
+    QQuickItem* row = openTaskRow(QStringLiteral("taskRow"));
+    const QString title = QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name);
+    const auto focusOnRow = [&] {
+        QQuickItem* now = rowTitled(QStringLiteral("taskRow"), title);
+        return now && now->hasActiveFocus();
+    };
+    const auto reopen = [&](Qt::Key pressed, Qt::KeyboardModifiers modifiers, const QString& first) {
+        rowTitled(QStringLiteral("taskRow"), title)->forceActiveFocus(Qt::TabFocusReason);
+        settle();
+        QTest::keyClick(window(), pressed, modifiers);
+        return QTest::qWaitFor([&] { return menuEntry(first) != nullptr; }, 2000);
+    };
+
+    ASSERT_TRUE(reopen(Qt::Key_Menu, Qt::NoModifier, QStringLiteral("Mark as Done")));
+    settle();
+    EXPECT_TRUE(menuEntry(QStringLiteral("Mark as Done"))->property("highlighted").toBool());
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menuEntry(QStringLiteral("Mark as Done")); }, 2000));
+    EXPECT_TRUE(focusOnRow()) << label(focused()).toStdString();
+
+    // Down to the second entry, which moves the task between to do and in progress, and Return: the menu then
+    // offers the way back.
+    ASSERT_TRUE(reopen(Qt::Key_F10, Qt::ShiftModifier, QStringLiteral("Mark as Done")));
+    settle();
+    key(Qt::Key_Down);
+    QQuickItem* second = highlightedEntry();
+    ASSERT_NE(second, nullptr);
+    const QString status = second->property("text").toString();
+    const QStringList statuses{QStringLiteral("Mark In Progress"), QStringLiteral("Mark as To Do")};
+    ASSERT_TRUE(statuses.contains(status)) << status.toStdString();
+    key(Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menuEntry(status); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor(focusOnRow, 2000)) << label(focused()).toStdString();
+    const QString back = statuses.value(1 - statuses.indexOf(status));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reopen(Qt::Key_Menu, Qt::NoModifier, back); }, 3000));
+    key(Qt::Key_Escape);
+
+    // Return on the first entry does what a click on it does: the row asks for its task to be ticked.
+    ASSERT_TRUE(reopen(Qt::Key_Menu, Qt::NoModifier, QStringLiteral("Mark as Done")));
+    settle();
+    QSignalSpy ticks(rowTitled(QStringLiteral("taskRow"), title), SIGNAL(toggle()));
+    key(Qt::Key_Return);
+    EXPECT_EQ(ticks.count(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menuEntry(QStringLiteral("Mark as Done")); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor(focusOnRow, 2000)) << label(focused()).toStdString();
+    loader.expectClean();
+}
+
+// An All Tasks row of the work list is reached by Tab like a project's, and its menu offers what its cells do on
+// a click.
+TEST_F(KeyboardAccessTest, TheMenuKeyOpensAnAllTasksRowsMenuAndFocusReturnsToTheRow)
+{
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    app().navigation()->setAllTasksTargetTab(QStringLiteral("work"));
+    app().navigation()->setSelectedModule(QStringLiteral("allTasks"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(QStringLiteral("allTasksHost")) != nullptr; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return openTaskRow(QStringLiteral("allTasksRow")) != nullptr; }, 3000));
+    settle();
+    QQuickItem* row = openTaskRow(QStringLiteral("allTasksRow"));
+    EXPECT_TRUE(row->activeFocusOnTab());
+    const QString title = QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name);
+    ASSERT_FALSE(title.isEmpty());
+    const auto focusOnRow = [&] {
+        QQuickItem* now = rowTitled(QStringLiteral("allTasksRow"), title);
+        return now && now->hasActiveFocus();
+    };
+    const auto reopen = [&](Qt::Key pressed, Qt::KeyboardModifiers modifiers) {
+        rowTitled(QStringLiteral("allTasksRow"), title)->forceActiveFocus(Qt::TabFocusReason);
+        settle();
+        QTest::keyClick(window(), pressed, modifiers);
+        return QTest::qWaitFor([&] { return menuEntry(QStringLiteral("Open details")) != nullptr; }, 2000);
+    };
+
+    ASSERT_TRUE(reopen(Qt::Key_Menu, Qt::NoModifier));
+    settle();
+    EXPECT_TRUE(menuEntry(QStringLiteral("Open details"))->property("highlighted").toBool());
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menuEntry(QStringLiteral("Open details")); }, 2000));
+    EXPECT_TRUE(focusOnRow()) << label(focused()).toStdString();
+
+    // Each entry, reached with Down and picked with Return, asks for what a click on its cell asks for. Opening
+    // the project would leave the screen, and a ticked task moves in the list, so those go last and focus is
+    // checked after the details alone.
+    struct Pick {
+        const char* entry;
+        int downs;
+        const char* signal;
+    };
+    for (const Pick& pick : {Pick{"Open details", 0, SIGNAL(selectRequested())},
+                             Pick{"Open project", 2, SIGNAL(openProjectRequested(QString))},
+                             Pick{"Mark as done", 1, SIGNAL(toggleTaskRequested())}}) {
+        SCOPED_TRACE(pick.entry);
+        if (app().navigation()->selectedModule() != u"allTasks") {
+            app().navigation()->setAllTasksTargetTab(QStringLiteral("work"));
+            app().navigation()->setSelectedModule(QStringLiteral("allTasks"));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rowTitled(QStringLiteral("allTasksRow"), title) != nullptr; }, 3000));
+        ASSERT_TRUE(reopen(pick.downs == 1 ? Qt::Key_F10 : Qt::Key_Menu, pick.downs == 1 ? Qt::ShiftModifier : Qt::NoModifier));
+        settle();
+        for (int step = 0; step < pick.downs; ++step)
+            key(Qt::Key_Down);
+        QQuickItem* marked = highlightedEntry();
+        ASSERT_NE(marked, nullptr);
+        EXPECT_EQ(marked->property("text").toString(), QString::fromLatin1(pick.entry));
+        QSignalSpy asked(rowTitled(QStringLiteral("allTasksRow"), title), pick.signal);
+        key(Qt::Key_Return);
+        EXPECT_EQ(asked.count(), 1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !menuEntry(QStringLiteral("Open details")); }, 2000));
+        if (pick.downs == 0) {
+            EXPECT_TRUE(QTest::qWaitFor(focusOnRow, 2000)) << label(focused()).toStdString();
+        }
+    }
+    loader.expectClean();
+}
+
+// Each menu of the menu bar, opened by F10 and the arrows: the entries that have keys show them, and each shown
+// key does what its entry does with the menu closed.
+struct ShownShortcut {
+    const char* action;
+    const char* keys;
+    std::function<void(KeyboardAccessTest&)> before;
+    std::function<bool(KeyboardAccessTest&)> done;
+};
+struct MenuShortcuts {
+    const char* menu;
+    int position;
+    std::vector<ShownShortcut> shortcuts;
+};
+void PrintTo(const MenuShortcuts& menu, std::ostream* out) { *out << menu.menu; }
+
+class MenuShortcutTest : public KeyboardAccessTest, public ::testing::WithParamInterface<MenuShortcuts> {
+public:
+    std::unique_ptr<QSignalSpy> quits;
+    double wideSidebar = 0;
+};
+
+const auto module = [](const char* name) {
+    return [name](KeyboardAccessTest& test) { return test.app().navigation()->selectedModule() == QLatin1String(name); };
+};
+const auto fromAgenda = [](KeyboardAccessTest& test) {
+    test.app().navigation()->setSelectedModule(QStringLiteral("agenda"));
+};
+
+TEST_P(MenuShortcutTest, TheMenuShowsEachKeyAndTheKeyDoesWhatItsEntryDoes)
+{
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    settle();
+    const MenuShortcuts& menu = GetParam();
+    QObject* opened = window()->findChild<QObject*>(QString::fromLatin1(menu.menu));
+    ASSERT_NE(opened, nullptr);
+    key(Qt::Key_F10);
+    for (int step = 0; step < menu.position; ++step)
+        key(Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened->property("opened").toBool(); }, 2000));
+    settle();
+    for (const ShownShortcut& shortcut : menu.shortcuts) {
+        SCOPED_TRACE(shortcut.action);
+        auto* entry = window()->findChild<QQuickItem*>(QStringLiteral("menuItem_") + QString::fromLatin1(shortcut.action));
+        ASSERT_NE(entry, nullptr);
+        ASSERT_TRUE(entry->isVisible());
+        auto* text = entry->findChild<QQuickItem*>(QStringLiteral("shortcutText"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->isVisible());
+        EXPECT_EQ(QKeySequence(text->property("text").toString()), QKeySequence(QString::fromLatin1(shortcut.keys)));
+    }
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened->property("visible").toBool(); }, 2000));
+
+    quits = std::make_unique<QSignalSpy>(&loader.engine(), &QQmlEngine::quit);
+    wideSidebar = find(QStringLiteral("sidebar"))->width();
+    for (const ShownShortcut& shortcut : menu.shortcuts) {
+        SCOPED_TRACE(shortcut.action);
+        if (shortcut.before)
+            shortcut.before(*this);
+        settle();
+        EXPECT_FALSE(shortcut.done(*this));
+        QTest::keySequence(window(), QKeySequence(QString::fromLatin1(shortcut.keys)));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shortcut.done(*this); }, 2000));
+    }
+    loader.expectClean();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menus, MenuShortcutTest,
+    ::testing::Values(
+        MenuShortcuts{"fileMenu", 0,
+                      {{"quit", "Ctrl+Q", {}, [](KeyboardAccessTest& test) {
+                            return static_cast<MenuShortcutTest&>(test).quits->count() == 1;
+                        }}}},
+        MenuShortcuts{"viewMenu", 1,
+                      {{"toggleSidebar", "F9", {}, [](KeyboardAccessTest& test) {
+                            auto& self = static_cast<MenuShortcutTest&>(test);
+                            return self.find(QStringLiteral("sidebar"))->width() < self.wideSidebar;
+                        }}}},
+        MenuShortcuts{"navigateMenu", 2,
+                      {{"navigateHome", "Ctrl+1", fromAgenda, module("home")},
+                       {"navigateProfile", "Ctrl+2", fromAgenda, module("profile")},
+                       {"navigateSettings", "Ctrl+,", fromAgenda, module("settings")}}}),
+    [](const ::testing::TestParamInfo<MenuShortcuts>& info) { return std::string(info.param.menu); });
+
+// The Appearance menu has no keys of its own: none is shown, and its themes are picked with the arrows and Return.
+TEST_F(KeyboardAccessTest, TheAppearanceMenuShowsNoKeysAndItsThemesArePickedWithTheArrows)
+{
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    settle();
+    QObject* appearance = window()->findChild<QObject*>(QStringLiteral("appearanceMenu"));
+    QObject* themes = window()->findChild<QObject*>(QStringLiteral("themeMenu"));
+    ASSERT_NE(appearance, nullptr);
+    ASSERT_NE(themes, nullptr);
+    const auto before = app().preferences()->user().themePreset;
+    key(Qt::Key_F10);
+    for (int step = 0; step < 3; ++step)
+        key(Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return appearance->property("opened").toBool(); }, 2000));
+    settle();
+    key(Qt::Key_Down);
+    key(Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return themes->property("opened").toBool(); }, 2000));
+    settle();
+    QStringList withKeys;
+    for (auto* text : window()->findChildren<QQuickItem*>(QStringLiteral("shortcutText"))) {
+        if (text->isVisible() && text->parentItem() && text->parentItem()->isVisible())
+            withKeys.append(text->property("text").toString());
+    }
+    EXPECT_TRUE(withKeys.isEmpty()) << withKeys.join(u' ').toStdString();
+    // The submenu opens on its first preset that can be picked; Down moves on past the one in use.
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app().preferences()->user().themePreset != before; }, 2000));
+    EXPECT_FALSE(themes->property("visible").toBool());
+    EXPECT_FALSE(appearance->property("visible").toBool());
     loader.expectClean();
 }
 

@@ -43,6 +43,17 @@ const std::vector<Path> kPersonalPaths = {
       seesNamed("vaultName"), seesNamed("vaultPassword"), press(Qt::Key_Escape), missesNamed("vaultName"),
       sees("Personal Vault")}},
     {"the docs' sources", {clickNamed("tab-docs"), click("Cloud Documents"), click("Personal Library"), sees("Sources")}},
+    {"a task panel's due date and its calendar, closed by Escape",
+     {clickNamed("tab-tasks"), click("Plan the week's priorities"), click("Schedule", "detailPanelLoader"), sees("Due date & time"),
+      click("Set date", "detailPanelLoader"), click("Date", "detailPanelLoader"), seesNamed("scheduleDatePicker"),
+      press(Qt::Key_Escape), missesNamed("scheduleDatePicker")}},
+    {"a vault record's inspector and its delete dialog, left by Escape",
+     {clickNamed("tab-vault"), click("hello@lumenworks.example"), sees("Maildrift"), clickNamed("vaultDelete"),
+      seesNamed("vaultConfirm"), press(Qt::Key_Escape), missesNamed("vaultConfirm"), clickNamed("vaultInspectorClose"),
+      sees("Personal Vault")}},
+    {"a document chosen and its menu",
+     {clickNamed("tab-docs"), click("Personal finance export.csv"), clickNamed("itemMenuButton"), seesNamed("menuOpen"),
+      press(Qt::Key_Escape), missesNamed("menuOpen")}},
 };
 
 TEST_P(PersonalWalk, OpensAndClosesWhatThePersonReaches) { walk(u"personal"_s, kPersonalPaths); }

@@ -37,6 +37,20 @@ const std::vector<Path> kProjectsPaths = {
       misses("Where does this project live?")}},
     {"the new project sheet, closed by its Cancel",
      {click("New Project", "listPane"), click("Local"), click("Cancel"), misses("Where does this project live?")}},
+    {"the settings sheet, every tab, and the delete dialog left by its Cancel",
+     {click("Lumen Mobile Beta", "listPane"), clickNamed("settingsButton"), seesNamed("tabContent"),
+      clickNamed("tab_transfer"), clickNamed("tab_appearance"), clickNamed("tab_data"), clickNamed("tab_danger"),
+      clickNamed("rowButton", "deleteRow"), seesNamed("confirm"), clickNamed("cancel"), missesNamed("confirm")}},
+    {"the settings sheet, closed by Escape",
+     {click("Lumen Mobile Beta", "listPane"), clickNamed("settingsButton"), seesNamed("tabContent"),
+      press(Qt::Key_Escape), missesNamed("tabContent")}},
+    {"the task composer's date and repeat, each closed by Escape",
+     {click("Lumen Mobile Beta", "listPane"), clickNamed("tab-tasks"), click("Add Task"), click("Date", "composerForm"),
+      sees("Next week"), press(Qt::Key_Escape), misses("Next week"), click("Repeat", "composerForm"), sees("Daily"),
+      press(Qt::Key_Escape), misses("Daily")}},
+    {"the task import, closed by Escape",
+     {click("Lumen Mobile Beta", "listPane"), clickNamed("tab-tasks"), click("Import CSV"), sees("Choose CSV"),
+      press(Qt::Key_Escape), misses("Choose CSV")}},
 };
 
 TEST_P(ProjectsWalk, OpensAndClosesWhatThePersonReaches) { walk(u"projects"_s, kProjectsPaths); }

@@ -45,6 +45,11 @@ const std::vector<Path> kShellPaths = {
     {"the search field's results, left by Escape and by choosing one",
      {click("Search Yorvane..."), sees("GO TO"), press(Qt::Key_Escape), misses("GO TO"), click("Search Yorvane..."),
       click("Agenda", "searchResults"), seesNamed("agendaModule")}},
+    {"the region sheet from the weather pill, closed by Escape",
+     {clickNamed("weather"), sees("Region & Weather Setup"), press(Qt::Key_Escape), misses("Region & Weather Setup")}},
+    {"the new project sheet from Quick Add, closed by Escape",
+     {click("Quick Add"), click("Project"), sees("Where does this project live?"), press(Qt::Key_Escape),
+      misses("Where does this project live?")}},
 };
 
 TEST_P(ShellWalk, OpensAndClosesWhatThePersonReaches) { walk(u"home"_s, kShellPaths); }

@@ -30,6 +30,9 @@ MenuBar {
         readonly property string shortcutText: entry.action && entry.action.shortcut ? String(entry.action.shortcut) : ""
         objectName: entry.action && entry.action.objectName.length > 0 ? "menuItem_" + entry.action.objectName : ""
         readonly property color labelColor: entry.highlighted ? entry.palette.highlightedText : entry.palette.windowText
+        // Return and Enter pick the marked entry, as Space does.
+        Keys.onReturnPressed: if (entry.enabled) entry.clicked()
+        Keys.onEnterPressed: if (entry.enabled) entry.clicked()
 
         contentItem: RowLayout {
             spacing: 24
@@ -129,7 +132,10 @@ MenuBar {
                 active: themeMenu.everOpened
                 model: ThemeMenu.presets
                 delegate: MenuItem {
+                    id: preset
                     required property var modelData
+                    Keys.onReturnPressed: if (preset.enabled) preset.clicked()
+                    Keys.onEnterPressed: if (preset.enabled) preset.clicked()
                     objectName: "theme_" + modelData.value
                     text: modelData.label
                     // The preset in use is marked, and choosing it again would change nothing.

@@ -12,6 +12,7 @@
 #include "features/documents/documents_rules.h"
 #include "platform/folder_bookmark.h"
 #include "platform/in_memory_file_manager.h"
+#include "support/accessibility_checks.h"
 #include "support/file_dialogs.h"
 #include "support/qml_loader.h"
 #include "support/visual_items.h"
@@ -777,6 +778,50 @@ TEST_F(DocumentsScreenTest, theRenameSheetTakesTheKeyboardAndTheDialogsSayWhereA
     QTest::keyClick(window, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return store->documents[0].name == u"Signed contract.pdf"_s; }, 3000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return item(window, u"renameField"_s) == nullptr; }, 2000));
+    loader.expectClean();
+}
+
+// Each arrangement of the library with the inspector on each tab, and the rename and delete sheets, as a screen
+// reader and the keyboard meet them: every control has a name and Tab reaches it.
+TEST_F(DocumentsScreenTest, eachLayoutAndSheetHasNamedControlsThatTabReaches)
+{
+    fillStore();
+    auto board = makeBoard();
+    QmlLoader loader;
+    auto* window = loadScreen(loader, board.get());
+    ASSERT_NE(window, nullptr) << loader.warnings().join(u'\n').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board->totalCount() == 7; }, 5000));
+    const auto expectNoFaults = [&] {
+        settleWindow(*window);
+        const QStringList faults = windowFaults(window);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    };
+    board->select(DocumentsBrowserItem::documentItemId(store->documents[0].id));
+    for (const char* mode : {"grid", "list", "gallery"}) {
+        for (const char* tab : {"details", "preview", "linked"}) {
+            SCOPED_TRACE(std::string(mode) + " with the inspector on " + tab);
+            board->setViewModeText(QLatin1String(mode));
+            board->setInspectorVisible(true);
+            board->setInspectorTabText(QLatin1String(tab));
+            QTest::qWait(100);
+            expectNoFaults();
+        }
+    }
+    {
+        SCOPED_TRACE("rename sheet");
+        board->beginRename(DocumentsBrowserItem::documentItemId(store->documents[0].id));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item(window, u"renameField"_s) != nullptr; }, 2000));
+        expectNoFaults();
+        QTest::keyClick(window, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item(window, u"renameField"_s) == nullptr; }, 2000));
+    }
+    {
+        SCOPED_TRACE("delete sheet");
+        board->requestDelete(DocumentsBrowserItem::documentItemId(store->documents[0].id));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item(window, u"deleteConfirm"_s) != nullptr; }, 2000));
+        expectNoFaults();
+        board->cancelDelete();
+    }
     loader.expectClean();
 }
 

@@ -4,6 +4,7 @@
 
 #include "fake_enterprise_source.h"
 
+#include "support/accessibility_checks.h"
 #include "support/backend/loopback_backend.h"
 #include "support/qml_loader.h"
 #include "support/visual_items.h"
@@ -173,6 +174,25 @@ TEST_F(EnterpriseViews, EveryTabLoadsCleanInALightAndADarkPreset)
             save(show(1280, 820, tab), tab + u"-readonly-"_s + wireString(preset));
         SetUp();
         YTheme::setCurrentPreset(previous);
+    }
+}
+
+// Each tab as a screen reader and the keyboard meet it, editable and read-only: every control has a name and Tab
+// reaches it.
+TEST_F(EnterpriseViews, EveryControlOfEachTabHasANameAndTabReachesIt)
+{
+    for (const bool readOnly : {false, true}) {
+        if (readOnly) {
+            source.accountValue->role = u"member"_s;
+            source.accountValue->canUpdateProfile = false;
+        }
+        for (const QString& tab : {u"overview"_s, u"members"_s, u"access"_s, u"profile"_s}) {
+            SCOPED_TRACE((tab + (readOnly ? u" read-only"_s : QString())).toStdString());
+            show(1280, 820, tab, [&](QQuickItem*, QQuickWindow& window) {
+                const QStringList faults = test::windowFaults(&window);
+                EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+            });
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "features/notes/markdown_preview.h"
 #include "model/theme_preset.h"
 #include "model/wire_enum.h"
+#include "support/accessibility_checks.h"
 #include "support/qml_loader.h"
 #include "support/visual_items.h"
 #include "ui/y_theme.h"
@@ -164,6 +165,20 @@ TEST_F(NotesViews, TheTabAndThePanelLoadCleanAndRenderInALightAndADarkPreset)
     const qsizetype cloudLoads = store->calls().filter(QStringLiteral("loadProjectNotes")).size();
     render(kScenes[8]); // locked
     EXPECT_EQ(store->calls().filter(QStringLiteral("loadProjectNotes")).size(), cloudLoads) << "no load without access";
+}
+
+// Every scene of the tab and the task panel, the reading sheet and the category tools too, as a screen reader
+// and the keyboard meet it: every control has a name and Tab reaches it.
+TEST_F(NotesViews, EachSceneHasNamedControlsThatTabReaches)
+{
+    for (const Scene& scene : kScenes) {
+        SCOPED_TRACE(scene.name);
+        render(scene, [&](QQuickItem* root) {
+            QTest::qWait(50);
+            const QStringList faults = windowFaults(root->window());
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+        });
+    }
 }
 
 // A task note's trash stands at its card's trailing edge, whether or not the card has an edited-by line.

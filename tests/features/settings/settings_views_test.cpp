@@ -4,6 +4,7 @@
 
 #include "features/settings/settings_rules.h"
 #include "model/user_profile.h"
+#include "support/accessibility_checks.h"
 #include "support/printers.h"
 #include "support/qml_loader.h"
 #include "ui/y_theme.h"
@@ -196,6 +197,38 @@ TEST_F(SettingsViews, EveryPageLoadsCleanAndRendersInALightAndADarkPreset)
         save(open, u"locale-timezone-open-"_s + wireString(preset));
         YTheme::setCurrentPreset(previous);
     }
+}
+
+// Every page, and each of its pickers with its list open, as a screen reader and the keyboard meet them: every
+// control has a name and Tab reaches it.
+TEST_F(SettingsViews, EachPageAndPickerHasNamedControlsThatTabReaches)
+{
+    qsizetype opened = 0;
+    for (const Scene& scene : kScenes) {
+        SCOPED_TRACE(scene.name);
+        show(scene.body, 1280, 820, scene.page, [&](QQuickItem* root, QQuickWindow& window) {
+            QTest::qWait(50);
+            QStringList faults = test::windowFaults(&window);
+            QList<QQuickItem*> pickers = findAll(root, u"menuPickerButton"_s) + findAll(root, u"searchPickerButton"_s);
+            opened += pickers.size();
+            for (QQuickItem* picker : pickers) {
+                for (QQuickItem* page = picker->parentItem(); page; page = page->parentItem()) {
+                    if (page->inherits("QQuickFlickable")) {
+                        reveal(page, picker);
+                        break;
+                    }
+                }
+                click(window, picker);
+                QTest::qWait(50);
+                faults += test::windowFaults(&window);
+                QTest::keyClick(&window, Qt::Key_Escape);
+                QTest::qWait(50);
+            }
+            faults.removeDuplicates();
+            EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+        });
+    }
+    EXPECT_GE(opened, 4) << "the language, region, format and currency pickers";
 }
 
 TEST_F(SettingsViews, TheLocalePageSaysWhenTheProfileDidNotTakeAChoice)

@@ -9,6 +9,7 @@
 #include "model/wire_enum.h"
 #include "store/data_store_handle.h"
 #include "store/local/local_project_data_store.h"
+#include "support/accessibility_checks.h"
 #include "support/qml_loader.h"
 #include "support/visual_items.h"
 #include "support/temp_dir.h"
@@ -378,6 +379,37 @@ TEST_F(VaultViews, ANewRecordAndACompanyAreSavedFromTheirSheets)
     waitForBoard(shown, [&] { return shown.board()->totalCount() == 4; });
     EXPECT_EQ(shown.board()->totalCount(), 4);
     EXPECT_FALSE(shown.board()->isInspectorPresented());
+    shown.loader.expectClean();
+}
+
+// The board with its inspector, the record editor with a picker's list open, the company editor and the delete
+// dialog, as a screen reader and the keyboard meet them: every control has a name and Tab reaches it.
+TEST_F(VaultViews, EachSheetAndPickerHasNamedControlsThatTabReaches)
+{
+    Shown shown(handle(), keyring(), ids::lower(project), 1280, 820);
+    waitForBoard(shown, [&] { return shown.board()->content() == u"ready"_s; });
+    const auto expectNoFaults = [&](const char* screen) {
+        SCOPED_TRACE(screen);
+        shown.settle();
+        const QStringList faults = test::windowFaults(&shown.window);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    };
+    shown.board()->select(ids::lower(first));
+    ASSERT_NE(shown.item("vaultInspectorCard"), nullptr);
+    expectNoFaults("board and inspector");
+    ASSERT_NE(shown.openRecordEditor(ids::lower(first)), nullptr);
+    waitForBoard(shown, [&] { return shown.item("vaultPassword") && shown.item("vaultPassword")->isEnabled(); });
+    expectNoFaults("record editor");
+    ASSERT_NE(shown.optionRow("vaultCompany", 0), nullptr);
+    expectNoFaults("company picker");
+    QTest::keyClick(&shown.window, Qt::Key_Escape);
+    shown.settle();
+    QTest::keyClick(&shown.window, Qt::Key_Escape);
+    shown.settle();
+    ASSERT_EQ(shown.item("vaultSave"), nullptr);
+    shown.click(shown.item("vaultAddCompany"));
+    ASSERT_NE(shown.item("vaultCompanySave"), nullptr);
+    expectNoFaults("company editor");
     shown.loader.expectClean();
 }
 

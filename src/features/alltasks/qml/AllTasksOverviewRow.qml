@@ -45,6 +45,83 @@ Item {
     implicitHeight: Math.max(content.implicitHeight, taskTab ? 22 : 30) + 2 * (taskTab ? 9 : 7)
     implicitWidth: 640
 
+    // To the keyboard and a screen reader the row is one button that opens its details; Up and Down move to the
+    // row above or below, and the Menu key or Shift+F10 lists what its cells do on a click.
+    objectName: "allTasksRow"
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: row.entry.title
+    Accessible.description: Loc.t("Open details")
+    Accessible.onPressAction: row.selectRequested()
+    Keys.onSpacePressed: row.selectRequested()
+    Keys.onReturnPressed: row.selectRequested()
+    Keys.onEnterPressed: row.selectRequested()
+    Keys.onUpPressed: row.focusNeighbour(false)
+    Keys.onDownPressed: row.focusNeighbour(true)
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
+            if (!row.menu)
+                row.menu = rowMenu.createObject(row) as Menu;
+            const menu = row.menu;
+            menu.popup(row, row.width - menu.width - 12, row.height);
+            menu.currentIndex = 0;
+            event.accepted = true;
+        }
+    }
+    function focusNeighbour(forward: bool) {
+        let next = row.nextItemInFocusChain(forward);
+        for (let step = 0; next && next !== row && step < 64; ++step) {
+            if (next.objectName === "allTasksRow") {
+                next.forceActiveFocus(Qt.TabFocusReason);
+                return;
+            }
+            next = next.nextItemInFocusChain(forward);
+        }
+    }
+    YFocusRing {
+        z: 1
+        shown: row.activeFocus
+    }
+
+    // Made the first time it opens: a menu for every row would cost more than the rows.
+    property Menu menu: null
+    Component {
+        id: rowMenu
+        Menu {
+            id: menuRoot
+            objectName: "allTasksRowMenu"
+            readonly property bool checks: row.entry.leading !== "icon"
+            onClosed: row.forceActiveFocus(Qt.PopupFocusReason)
+            MenuItem {
+                id: openEntry
+                Keys.onReturnPressed: openEntry.clicked()
+                Keys.onEnterPressed: openEntry.clicked()
+                text: Loc.t("Open details")
+                onTriggered: row.selectRequested()
+            }
+            MenuItem {
+                id: checkEntry
+                Keys.onReturnPressed: if (checkEntry.enabled) checkEntry.clicked()
+                Keys.onEnterPressed: if (checkEntry.enabled) checkEntry.clicked()
+                visible: menuRoot.checks
+                height: visible ? implicitHeight : 0
+                enabled: !row.entry.mutating
+                text: row.entry.recurring ? Loc.t("Complete next occurrence")
+                                          : (row.entry.completed ? Loc.t("Mark as not done") : Loc.t("Mark as done"))
+                onTriggered: row.entry.leading === "check" ? row.toggleTaskRequested() : row.toggleReminderRequested()
+            }
+            MenuItem {
+                id: projectEntry
+                Keys.onReturnPressed: projectEntry.clicked()
+                Keys.onEnterPressed: projectEntry.clicked()
+                visible: row.workTab && row.entry.canOpenProject
+                height: visible ? implicitHeight : 0
+                text: Loc.t("Open project")
+                onTriggered: row.openProjectRequested(row.entry.projectId)
+            }
+        }
+    }
+
     HoverHandler { id: hover }
 
     // Selection and hover fill, the accent bar and the dividers.

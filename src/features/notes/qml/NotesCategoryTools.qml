@@ -119,6 +119,7 @@ Item {
                 SymbolButton {
                     objectName: "addCategory"
                     systemImage: "plus"
+                    help: "Add category"
                     enabled: root.board.canSubmitCategoryDraft
                     onClicked: root.board.submitCategoryDraft()
                 }
@@ -136,6 +137,7 @@ Item {
                 SymbolButton {
                     objectName: "renameCategory"
                     systemImage: "checkmark"
+                    help: "Rename category"
                     enabled: root.board.canSubmitRenameDraft
                     onClicked: root.board.submitRenameDraft()
                 }

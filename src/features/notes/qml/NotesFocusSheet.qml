@@ -18,6 +18,8 @@ Popup {
 
     parent: T.Overlay.overlay
     modal: true
+    // Holds the keyboard while open, read-only too, so that Escape closes it.
+    focus: true
     anchors.centerIn: parent
     width: Math.min(NotesMetrics.focusWidth, (parent ? parent.width : NotesMetrics.focusWidth) - 40)
     height: Math.min(NotesMetrics.focusHeight, (parent ? parent.height : NotesMetrics.focusHeight) - 40)
@@ -87,6 +89,7 @@ Popup {
             TextArea {
                 id: editor
                 objectName: "editor"
+                Accessible.name: Loc.t("Markdown")
                 text: root.board.draftBody
                 onTextChanged: if (text !== root.board.draftBody) root.board.draftBody = text
                 wrapMode: TextEdit.Wrap

@@ -216,6 +216,7 @@ ColumnLayout {
                 TextArea {
                     id: composer
                     objectName: "composer"
+                    Accessible.name: Loc.t("Write a note…")
                     text: root.panel.draft
                     onTextChanged: if (text !== root.panel.draft) root.panel.draft = text
                     wrapMode: TextEdit.Wrap

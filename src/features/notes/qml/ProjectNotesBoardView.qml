@@ -388,6 +388,8 @@ Item {
     Popup {
         id: deleteDialog
         objectName: "deleteDialog"
+        // Holds the keyboard while open, so that Escape closes it.
+        focus: true
         parent: T.Overlay.overlay
         anchors.centerIn: parent
         modal: true

@@ -143,6 +143,8 @@ ColumnLayout {
             Popup {
                 id: datePopup
                 objectName: "composerDatePopup"
+                // Holds the keyboard while open, so that Escape closes it.
+                focus: true
                 property bool made: false
                 y: dateButton.height + YTheme.spaceS
                 padding: 0
@@ -172,6 +174,8 @@ ColumnLayout {
             Popup {
                 id: timePopup
                 objectName: "composerTimePopup"
+                // Holds the keyboard while open, so that Escape closes it.
+                focus: true
                 property bool made: false
                 y: timeButton.height + YTheme.spaceS
                 padding: 0

@@ -339,6 +339,8 @@ Item {
                         Popup {
                             id: importPopup
                             objectName: "importPopup"
+                            // Holds the keyboard while open, so that Escape closes it.
+                            focus: true
                             y: projectImport.height + YTheme.spaceS
                             x: projectImport.width - width
                             padding: 0

@@ -427,6 +427,8 @@ Item {
                     Popup {
                         id: assigneePopup
                         objectName: "assigneePopup"
+                        // Holds the keyboard while open, so that Escape closes it.
+                        focus: true
                         // Kept inside the window: near its bottom the picker opens upwards rather than off screen.
                         margins: YTheme.spaceM
                         x: assigneeButton.width - width

@@ -360,12 +360,15 @@ Item {
                     Popup {
                         id: datePopup
                         objectName: "scheduleDatePopup"
+                        // Holds the keyboard while open, so that Escape closes it.
+                        focus: true
                         x: dateField.width - width
                         y: dateField.height + YTheme.spaceS
                         padding: 0
                         // Nothing shows through the popover.
                         background: Rectangle { color: YTheme.popupSurface }
                         ScheduleDatePopover {
+                            objectName: "scheduleDatePicker"
                             selection: root.editor ? root.editor.dueDate : new Date()
                             onSelectionEdited: selection => root.editor.setDueDate(selection)
                             onCleared: root.editor.clearDueDate()
@@ -383,6 +386,8 @@ Item {
                     Popup {
                         id: timePopup
                         objectName: "scheduleTimePopup"
+                        // Holds the keyboard while open, so that Escape closes it.
+                        focus: true
                         x: timeField.width - width
                         y: timeField.height + YTheme.spaceS
                         padding: 0

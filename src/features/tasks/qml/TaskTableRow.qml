@@ -52,6 +52,29 @@ Item {
     }
     Keys.onUpPressed: root.focusNeighbour(false)
     Keys.onDownPressed: root.focusNeighbour(true)
+    // The Menu key or Shift+F10 opens the row's menu, as a right-click does, with its first entry marked.
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
+            if (!root.busy)
+                root.openMenu(menuButton, root);
+            event.accepted = true;
+        }
+    }
+
+    // Opens the row menu below `anchor` (at the pointer when null); when the keyboard opened it, focus goes back
+    // to `focusBack` once it closes.
+    property Item menuFocusBack: null
+    function openMenu(anchor: Item, focusBack: Item) {
+        menu.active = true;
+        const rowMenu = menu.item as Menu;
+        root.menuFocusBack = focusBack;
+        if (anchor)
+            rowMenu.popup(anchor, 0, anchor.height);
+        else
+            rowMenu.popup();
+        if (focusBack)
+            rowMenu.currentIndex = 0;
+    }
     YFocusRing {
         z: 1
         shown: root.activeFocus
@@ -100,7 +123,7 @@ Item {
         acceptedButtons: Qt.LeftButton | Qt.RightButton
         onClicked: mouse => {
             if (mouse.button === Qt.RightButton)
-                menu.popup();
+                root.openMenu(null, null);
             else
                 root.select();
         }
@@ -350,11 +373,15 @@ Item {
                 color: YTheme.textTertiary
             }
             background: Item {}
-            onClicked: {
-                menu.active = true;
-                (menu.item as Menu).popup(menuButton, 0, menuButton.height);
-            }
+            onClicked: root.openMenu(menuButton, menuButton.activeFocus ? menuButton : null)
         }
+    }
+
+    // A row menu entry that Return and Enter pick too, as Space does.
+    component RowMenuItem: MenuItem {
+        id: entry
+        Keys.onReturnPressed: if (entry.enabled) entry.clicked()
+        Keys.onEnterPressed: if (entry.enabled) entry.clicked()
     }
 
     component EmptyCellDash: YText {
@@ -371,12 +398,17 @@ Item {
         sourceComponent: Menu {
             id: rowMenu
             readonly property var items: root.entry ? root.entry.menuItems : []
+            onClosed: {
+                if (root.menuFocusBack)
+                    root.menuFocusBack.forceActiveFocus(Qt.PopupFocusReason);
+                root.menuFocusBack = null;
+            }
 
-            MenuItem {
+            RowMenuItem {
                 text: rowMenu.items.length > 0 ? rowMenu.items[0].text : ""
                 onTriggered: root.toggle()
             }
-            MenuItem {
+            RowMenuItem {
                 readonly property bool present: rowMenu.items.length > 3
                 visible: present
                 height: present ? implicitHeight : 0
@@ -384,7 +416,7 @@ Item {
                 onTriggered: root.setStatus(rowMenu.items[1].action)
             }
             MenuSeparator {}
-            MenuItem {
+            RowMenuItem {
                 text: rowMenu.items.length > 0 ? rowMenu.items[rowMenu.items.length - 1].text : ""
                 palette.windowText: YTheme.danger
                 onTriggered: root.remove()

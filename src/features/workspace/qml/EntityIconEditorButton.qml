@@ -74,6 +74,8 @@ AbstractButton {
     Popup {
         id: popover
         objectName: "iconEditorPopover"
+        // Holds the keyboard while open, so that Escape closes it.
+        focus: true
         y: root.height + 8
         x: root.width - popover.width
         width: 340
