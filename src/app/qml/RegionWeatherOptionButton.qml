@@ -50,14 +50,15 @@ T.AbstractButton {
                 text: Loc.t(tile.title)
                 size: 12.5
                 weight: Font.DemiBold
-                wrapMode: Text.WordWrap
+                // A word longer than the tile (Russian's "местоположение") breaks rather than runs out of it.
+                wrapMode: Text.Wrap
             }
             YText {
                 Layout.fillWidth: true
                 text: Loc.t(tile.subtitle)
                 size: 11
                 color: YTheme.textTertiary
-                wrapMode: Text.WordWrap
+                wrapMode: Text.Wrap
             }
         }
         YIcon {

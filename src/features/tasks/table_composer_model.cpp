@@ -75,12 +75,12 @@ QString TableComposerModel::categoryText() const
 
 QString TableComposerModel::dateText() const
 {
-    return dueEnabled_ ? taskformats::compactDate(dueDate_, languageCode_, preferences_) : u"Date"_s;
+    return dueEnabled_ ? taskformats::compactDate(dueDate_, languageCode_, preferences_) : AppLocalization::localized(u"Date"_s, languageCode_);
 }
 
 QString TableComposerModel::timeText() const
 {
-    return timeActive() ? taskformats::time(dueDate_, languageCode_, preferences_) : u"Time"_s;
+    return timeActive() ? taskformats::time(dueDate_, languageCode_, preferences_) : AppLocalization::localized(u"Time"_s, languageCode_);
 }
 
 QString TableComposerModel::repeatText() const { return repeatEnabled_ ? AppLocalizedFormat::repeatRuleText(repeatRule_, languageCode_) : AppLocalization::localized(u"Repeat"_s, languageCode_); }
