@@ -233,6 +233,10 @@ BENCHMARK_CAPTURE(BM_OpenModuleAfterStart, agenda, "agenda")->Apply(opens);
 BENCHMARK_CAPTURE(BM_OpenModuleAfterStart, personal, "personal")->Apply(opens);
 BENCHMARK_CAPTURE(BM_OpenModuleAfterStart, projects, "projects")->Apply(opens);
 BENCHMARK_CAPTURE(BM_OpenModuleAfterStart, settings, "settings")->Apply(opens);
+// Every module once, in the sidebar's order, and Home again: its peak memory is the memory after visiting
+// everything (the time is coming back to Home).
+BENCHMARK_CAPTURE(BM_OpenModuleAfterStart, everyModule, "allTasks,personal,projects,agenda,profile,settings,home")
+    ->Apply(opens);
 
 // The console's table, and the median of every benchmark kept for the ratios after it.
 class MedianReporter : public benchmark::ConsoleReporter {
@@ -327,8 +331,8 @@ int main(int argc, char** argv)
     std::printf("\nOpening a module after the start, GUI thread (medians, goal <= 100 ms):\n");
     for (const auto& [name, median] : reporter.medians) {
         if (name.starts_with(opening))
-            std::printf("  %-12s %7.1f ms  %s\n", name.substr(opening.size()).c_str(), median.milliseconds,
-                        median.milliseconds <= 100 ? "met" : "missed");
+            std::printf("  %-12s %7.1f ms  %s  (peak %.0f MiB)\n", name.substr(opening.size()).c_str(),
+                        median.milliseconds, median.milliseconds <= 100 ? "met" : "missed", median.peakMiB);
     }
     return 0;
 }

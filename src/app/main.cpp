@@ -109,12 +109,15 @@ private:
     // The module is chosen as a click in the sidebar chooses it; its screen has settled once its loader holds
     // it and the GUI thread has been idle for a tenth of a second. The first screen settles before anything is
     // chosen, so that what it still loads is not counted as the module's. The module on screen already is left
-    // for Profile first, and measured coming back to it.
+    // for Profile first, and measured coming back to it. Several modules, separated by commas, are opened
+    // one after the other, each once it settled; the figure is the last one's (what all of them hold shows
+    // in the process's memory).
     void openModule()
     {
-        if (state_.navigation()->selectedModule() == openModule_)
+        const QStringList modules = openModule_.split(u',', Qt::SkipEmptyParts);
+        if (!modules.isEmpty() && state_.navigation()->selectedModule() == modules.first())
             steps_.append(u"profile"_s);
-        steps_.append(openModule_);
+        steps_.append(modules);
         choose(QString());
         connect(&polling_, &QTimer::timeout, this, [this] {
             const double now = threadMilliseconds();
