@@ -5,7 +5,9 @@
 // the account built, the shell shown on the Home dashboard with its data) or bench_demo_start_probe (a bare
 // Qt Quick window, a bare Qt Quick Controls window with a menu bar, or the seeding alone before the bare
 // window). Reported per start: the time, the peak memory (the child's maximum resident set) and the shared
-// libraries mapped at the first frame. Ten starts make a round, three rounds make the figures; after them the
+// libraries mapped at the first frame, when its window was mapped and how long the mapped window stood
+// without a picture. Each program starts in the backend Qt (and the application) choose and with the software
+// and the OpenGL backend forced; under X, run it with QT_QPA_PLATFORM=xcb (offscreen otherwise). Ten starts make a round, three rounds make the figures; after them the
 // medians are set against each other. Goals: the demo start within 2x of the bare Qt Quick window in time and
 // memory, and within 1.2x of the Controls window in time.
 
@@ -30,8 +32,11 @@ namespace {
 // What the started program prints once its first frame is drawn, then the libraries it has mapped.
 const std::string kFirstFrame = "first frame";
 const std::string kLibraries = "libraries ";
-// What it prints once a module it was asked to open has settled: the GUI thread's milliseconds of work, then
-// those it spent drawing frames ("opened 41.20 drawing 230.10").
+// Then when its window was first mapped, on the monotonic clock ("mapped 81234.567", or "mapped never").
+const std::string kMapped = "mapped ";
+// What it prints once a module it was asked to open has settled: the GUI thread's milliseconds of work, those
+// it spent drawing frames, and the longest it was busy at a stretch ("opened 41.20 drawing 230.10 longest
+// 12.40").
 const std::string kOpened = "opened ";
 
 // The next line of what the program writes to `fd`; what came before the end when it wrote no full line.
@@ -49,15 +54,23 @@ std::filesystem::path buildFolder()
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
 }
 
+// The Qt Quick backend a start is made with: Qt's (and the application's) own choice, or one forced as a
+// person forces it.
+enum class Backend { chosen, software, opengl };
+
 // Starts `program` with `first` and `second` once per iteration. The time of an iteration is the time to the
 // first frame, or, when `opened` is set, the GUI thread's processor time that the program says opening a
-// module took after its first frame.
+// module took after its first frame. The time to the window's mapping is a counter beside it, and so is how
+// long the mapped window stood without its first picture.
 void runProgram(benchmark::State& state, const std::string& program, const char* first, const char* second,
-                bool opened = false)
+                bool opened = false, Backend backend = Backend::chosen)
 {
     double peakKiB = 0;
     double libraries = 0;
     double drawingMs = 0;
+    double longestMs = 0;
+    std::vector<double> mappedMs;
+    std::vector<double> blankMs;
     for (auto _ : state) {
         // A first start: nothing of an earlier one is found.
         char folder[] = "/tmp/yorvane-demo-start-XXXXXX";
@@ -77,7 +90,19 @@ void runProgram(benchmark::State& state, const std::string& program, const char*
             setenv("XDG_CONFIG_HOME", folder, 1);
             setenv("XDG_CACHE_HOME", folder, 1);
             setenv("XDG_RUNTIME_DIR", folder, 1);
+            // Offscreen unless the run says otherwise (QT_QPA_PLATFORM=xcb under Xvfb or a desktop).
             setenv("QT_QPA_PLATFORM", "offscreen", 0);
+            switch (backend) {
+            case Backend::chosen:
+                break;
+            case Backend::software:
+                setenv("QT_QUICK_BACKEND", "software", 1);
+                break;
+            case Backend::opengl:
+                unsetenv("QT_QUICK_BACKEND");
+                setenv("QSG_RHI_BACKEND", "opengl", 1);
+                break;
+            }
             execl(program.c_str(), program.c_str(), first, second, static_cast<char*>(nullptr));
             _exit(127);
         }
@@ -86,6 +111,7 @@ void runProgram(benchmark::State& state, const std::string& program, const char*
         const bool drawn = readLine(said[0]) == kFirstFrame;
         const auto end = std::chrono::steady_clock::now();
         const std::string counted = readLine(said[0]);
+        const std::string mappedLine = readLine(said[0]);
         const std::string openedLine = opened ? readLine(said[0]) : std::string();
         close(said[0]);
         int status = 0;
@@ -101,41 +127,64 @@ void runProgram(benchmark::State& state, const std::string& program, const char*
         if (opened) {
             double work = 0;
             double drawing = 0;
-            std::sscanf(openedLine.c_str(), "opened %lf drawing %lf", &work, &drawing);
+            double longest = 0;
+            std::sscanf(openedLine.c_str(), "opened %lf drawing %lf longest %lf", &work, &drawing, &longest);
             state.SetIterationTime(work / 1000.0);
             drawingMs += drawing;
+            longestMs = std::max(longestMs, longest);
         }
         else
             state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        // The child's monotonic clock is this one's: steady_clock is CLOCK_MONOTONIC here.
+        if (mappedLine.starts_with(kMapped) && mappedLine != "mapped never") {
+            const double at = std::atof(mappedLine.c_str() + kMapped.size());
+            const auto ms = [](std::chrono::steady_clock::time_point t) {
+                return std::chrono::duration<double, std::milli>(t.time_since_epoch()).count();
+            };
+            mappedMs.push_back(at - ms(start));
+            blankMs.push_back(std::max(0.0, ms(end) - at));
+        }
         peakKiB = std::max(peakKiB, double(usage.ru_maxrss));
         if (counted.starts_with(kLibraries))
             libraries = std::max(libraries, std::atof(counted.c_str() + kLibraries.size()));
     }
+    // The median start's: the counters of a round are set against each other's medians after the rounds.
+    const auto median = [](std::vector<double> values) {
+        if (values.empty())
+            return 0.0;
+        std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
+        return values[values.size() / 2];
+    };
+    state.counters["mapped_ms"] = median(mappedMs);
+    state.counters["blank_ms"] = median(blankMs);
     state.counters["peak_MiB"] = peakKiB / 1024.0;
     state.counters["libraries"] = libraries;
-    if (opened)
+    if (opened) {
         state.counters["drawing_ms"] = drawingMs / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+        state.counters["longest_ms"] = longestMs;
+    }
 }
 
-void runProbe(benchmark::State& state, const char* argument)
+void runProbe(benchmark::State& state, const char* argument, Backend backend = Backend::chosen)
 {
-    runProgram(state, (buildFolder() / "bench" / "bench_demo_start_probe").string(), argument, nullptr);
+    runProgram(state, (buildFolder() / "bench" / "bench_demo_start_probe").string(), argument, nullptr, false,
+               backend);
 }
 
-void BM_FirstFrameBareWindow(benchmark::State& state)
+void BM_FirstFrameBareWindow(benchmark::State& state, Backend backend)
 {
-    runProbe(state, nullptr);
+    runProbe(state, nullptr, backend);
 }
 
-void BM_FirstFrameControlsMenuBar(benchmark::State& state)
+void BM_FirstFrameControlsMenuBar(benchmark::State& state, Backend backend)
 {
-    runProbe(state, "--controls-menu-bar");
+    runProbe(state, "--controls-menu-bar", backend);
 }
 
-void BM_FirstFrameDemoShell(benchmark::State& state)
+void BM_FirstFrameDemoShell(benchmark::State& state, Backend backend)
 {
     runProgram(state, (buildFolder() / "src" / "app" / "yorvane").string(), "--marketing-demo",
-               "--first-frame-exit");
+               "--first-frame-exit", false, backend);
 }
 
 // The seeding alone, before a bare window.
@@ -162,9 +211,16 @@ void starts(benchmark::internal::Benchmark* b)
 {
     b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 }
-BENCHMARK(BM_FirstFrameBareWindow)->Apply(starts);
-BENCHMARK(BM_FirstFrameControlsMenuBar)->Apply(starts);
-BENCHMARK(BM_FirstFrameDemoShell)->Apply(starts);
+// Each program in the backend Qt (and the application) choose, and with each backend forced.
+BENCHMARK_CAPTURE(BM_FirstFrameBareWindow, chosen, Backend::chosen)->Apply(starts);
+BENCHMARK_CAPTURE(BM_FirstFrameControlsMenuBar, chosen, Backend::chosen)->Apply(starts);
+BENCHMARK_CAPTURE(BM_FirstFrameDemoShell, chosen, Backend::chosen)->Apply(starts);
+BENCHMARK_CAPTURE(BM_FirstFrameBareWindow, software, Backend::software)->Apply(starts);
+BENCHMARK_CAPTURE(BM_FirstFrameControlsMenuBar, software, Backend::software)->Apply(starts);
+BENCHMARK_CAPTURE(BM_FirstFrameDemoShell, software, Backend::software)->Apply(starts);
+BENCHMARK_CAPTURE(BM_FirstFrameBareWindow, opengl, Backend::opengl)->Apply(starts);
+BENCHMARK_CAPTURE(BM_FirstFrameControlsMenuBar, opengl, Backend::opengl)->Apply(starts);
+BENCHMARK_CAPTURE(BM_FirstFrameDemoShell, opengl, Backend::opengl)->Apply(starts);
 BENCHMARK(BM_FirstFrameSeedingOnly)->Apply(starts);
 
 void opens(benchmark::internal::Benchmark* b)
@@ -177,6 +233,10 @@ BENCHMARK_CAPTURE(BM_OpenModuleAfterStart, agenda, "agenda")->Apply(opens);
 BENCHMARK_CAPTURE(BM_OpenModuleAfterStart, personal, "personal")->Apply(opens);
 BENCHMARK_CAPTURE(BM_OpenModuleAfterStart, projects, "projects")->Apply(opens);
 BENCHMARK_CAPTURE(BM_OpenModuleAfterStart, settings, "settings")->Apply(opens);
+// Every module once, in the sidebar's order, and Home again: its peak memory is the memory after visiting
+// everything (the time is coming back to Home).
+BENCHMARK_CAPTURE(BM_OpenModuleAfterStart, everyModule, "allTasks,personal,projects,agenda,profile,settings,home")
+    ->Apply(opens);
 
 // The console's table, and the median of every benchmark kept for the ratios after it.
 class MedianReporter : public benchmark::ConsoleReporter {
@@ -185,6 +245,8 @@ public:
         double milliseconds = 0;
         double peakMiB = 0;
         double libraries = 0;
+        double mappedMs = 0;
+        double blankMs = 0;
     };
     std::map<std::string, Median> medians;
 
@@ -199,6 +261,10 @@ public:
                 median.peakMiB = peak->second.value;
             if (const auto libraries = run.counters.find("libraries"); libraries != run.counters.end())
                 median.libraries = libraries->second.value;
+            if (const auto mapped = run.counters.find("mapped_ms"); mapped != run.counters.end())
+                median.mappedMs = mapped->second.value;
+            if (const auto blank = run.counters.find("blank_ms"); blank != run.counters.end())
+                median.blankMs = blank->second.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -239,14 +305,21 @@ int main(int argc, char** argv)
         const auto it = reporter.medians.find(name);
         return it == reporter.medians.end() ? MedianReporter::Median{} : it->second;
     };
-    const auto bare = found("BM_FirstFrameBareWindow");
-    const auto controls = found("BM_FirstFrameControlsMenuBar");
-    const auto demo = found("BM_FirstFrameDemoShell");
-    if (demo.milliseconds > 0) {
-        std::printf("\nDemo start against the bare windows (medians):\n");
+    for (const char* backend : {"chosen", "software", "opengl"}) {
+        const std::string suffix = std::string("/") + backend;
+        const auto bare = found(("BM_FirstFrameBareWindow" + suffix).c_str());
+        const auto controls = found(("BM_FirstFrameControlsMenuBar" + suffix).c_str());
+        const auto demo = found(("BM_FirstFrameDemoShell" + suffix).c_str());
+        if (demo.milliseconds <= 0)
+            continue;
+        std::printf("\nDemo start against the bare windows, backend %s (medians):\n", backend);
         printRatio("first frame / bare Qt Quick window", demo.milliseconds, bare.milliseconds, 2.0);
         printRatio("first frame / bare Controls window with menu bar", demo.milliseconds, controls.milliseconds, 1.2);
+        printRatio("mapped window / bare Qt Quick window", demo.mappedMs, bare.mappedMs, 2.0);
+        printRatio("mapped window / bare Controls window with menu bar", demo.mappedMs, controls.mappedMs, 1.2);
         printRatio("peak memory / bare Qt Quick window", demo.peakMiB, bare.peakMiB, 2.0);
+        std::printf("%-52s  %.0f ms (bare Qt Quick %.0f, Controls with menu bar %.0f)\n",
+                    "mapped window without a picture", demo.blankMs, bare.blankMs, controls.blankMs);
         std::printf("%-52s  %.0f (bare Qt Quick %.0f, Controls with menu bar %.0f)\n",
                     "shared libraries at first frame", demo.libraries, bare.libraries, controls.libraries);
     }
@@ -258,8 +331,8 @@ int main(int argc, char** argv)
     std::printf("\nOpening a module after the start, GUI thread (medians, goal <= 100 ms):\n");
     for (const auto& [name, median] : reporter.medians) {
         if (name.starts_with(opening))
-            std::printf("  %-12s %7.1f ms  %s\n", name.substr(opening.size()).c_str(), median.milliseconds,
-                        median.milliseconds <= 100 ? "met" : "missed");
+            std::printf("  %-12s %7.1f ms  %s  (peak %.0f MiB)\n", name.substr(opening.size()).c_str(),
+                        median.milliseconds, median.milliseconds <= 100 ? "met" : "missed", median.peakMiB);
     }
     return 0;
 }

@@ -67,9 +67,17 @@ int main(int argc, char* argv[])
     auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     if (!window)
         return 2;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&ready, window] {
+    // Its mapping is seen from here: the window was made visible, and is mapped on a later turn.
+    const yorvane::MappingClock mapping(window);
+    // Said once: a threaded render loop may swap another frame before the event loop ends, and a second
+    // report would be written to a pipe the measurement has closed.
+    bool reported = false;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&ready, &reported, &mapping, window] {
+        if (reported)
+            return;
         if (ready) {
-            yorvane::reportFirstFrame();
+            reported = true;
+            yorvane::reportFirstFrame(mapping);
             QCoreApplication::exit(0);
         }
         else

@@ -1,10 +1,17 @@
 #pragma once
 
 // What a start measured from outside says at its first frame: "first frame" on a line of its own (the moment
-// the measurement stops its clock), then how many shared libraries the process has mapped by then. Used by
-// the application's --first-frame-exit and by the bare windows the start is compared with.
+// the measurement stops its clock), then how many shared libraries the process has mapped by then, then when
+// the window was first mapped on the screen ("mapped <ms>", on the monotonic clock; "mapped never" when it
+// was not), so that the time a mapped window stood without a picture shows. Used by the application's
+// --first-frame-exit and by the bare windows the start is compared with.
+
+#include <QEvent>
+#include <QObject>
+#include <QWindow>
 
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <set>
 #include <string>
@@ -31,11 +38,44 @@ inline int mappedLibraryCount()
     return int(files.size());
 }
 
-inline void reportFirstFrame()
+// The moment a window is first exposed on the screen, on the monotonic clock (the clock a measurement from
+// outside reads).
+class MappingClock : public QObject {
+public:
+    explicit MappingClock(QWindow* window)
+        : window_(window)
+    {
+        window->installEventFilter(this);
+    }
+
+    // Milliseconds, or a negative value while it has not been mapped.
+    double mappedAt() const { return mappedAt_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (mappedAt_ < 0 && watched == window_ && event->type() == QEvent::Expose && window_->isExposed()) {
+            timespec now {};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            mappedAt_ = double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+        }
+        return false;
+    }
+
+private:
+    QWindow* window_;
+    double mappedAt_ = -1;
+};
+
+inline void reportFirstFrame(const MappingClock& mapping)
 {
     std::fputs("first frame\n", stdout);
     std::fflush(stdout);
     std::fprintf(stdout, "libraries %d\n", mappedLibraryCount());
+    if (mapping.mappedAt() < 0)
+        std::fputs("mapped never\n", stdout);
+    else
+        std::fprintf(stdout, "mapped %.3f\n", mapping.mappedAt());
     std::fflush(stdout);
 }
 

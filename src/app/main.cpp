@@ -26,6 +26,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -58,7 +59,7 @@ double threadMilliseconds()
 // it says so and quits ("first frame"), or opens one module and says how much processor time the GUI thread
 // spent until that module's screen settled, apart from drawing frames ("opened <ms> drawing <ms>": on the
 // software renderer of a measurement the frames are drawn on the GUI thread, on a desktop with a graphics
-// card on a thread of their own), or, while recording, it saves the window every
+// card on a thread of their own) and the longest it was held busy at a stretch ("longest <ms>"), or, while recording, it saves the window every
 // 16 ms from its creation until a little after that frame, to look at what a person sees of the start.
 class StartMeasurement : public QObject {
 public:
@@ -67,6 +68,7 @@ public:
         , state_(state)
         , openModule_(std::move(openModule))
         , framesFolder_(std::move(framesFolder))
+        , mapping_(window)
     {
         connect(window_, &QQuickWindow::frameSwapped, this, &StartMeasurement::frameDrawn);
         connect(window_, &QQuickWindow::beforeRendering, this, [this] { drawingFrom_ = threadMilliseconds(); },
@@ -95,7 +97,7 @@ private:
         if (shown_ || !yorvane::FirstScreenGate::firstScreenReady(window_, state_))
             return;
         shown_ = true;
-        yorvane::reportFirstFrame();
+        yorvane::reportFirstFrame(mapping_);
         if (!framesFolder_.isEmpty())
             QTimer::singleShot(400, this, [] { QCoreApplication::exit(0); });
         else if (!openModule_.isEmpty())
@@ -107,17 +109,24 @@ private:
     // The module is chosen as a click in the sidebar chooses it; its screen has settled once its loader holds
     // it and the GUI thread has been idle for a tenth of a second. The first screen settles before anything is
     // chosen, so that what it still loads is not counted as the module's. The module on screen already is left
-    // for Profile first, and measured coming back to it.
+    // for Profile first, and measured coming back to it. Several modules, separated by commas, are opened
+    // one after the other, each once it settled; the figure is the last one's (what all of them hold shows
+    // in the process's memory).
     void openModule()
     {
-        if (state_.navigation()->selectedModule() == openModule_)
+        const QStringList modules = openModule_.split(u',', Qt::SkipEmptyParts);
+        if (!modules.isEmpty() && state_.navigation()->selectedModule() == modules.first())
             steps_.append(u"profile"_s);
-        steps_.append(openModule_);
+        steps_.append(modules);
         choose(QString());
         connect(&polling_, &QTimer::timeout, this, [this] {
             const double now = threadMilliseconds();
             const double used = now - lastPoll_;
             lastPoll_ = now;
+            // The poll cannot run while the thread is busy: what one interval used, apart from drawing, is
+            // about the longest the window was held still.
+            longest_ = std::max(longest_, used - (drawing_ - drawingAtPoll_));
+            drawingAtPoll_ = drawing_;
             // Looked up once per step: a walk of the whole item tree on every poll would be counted as the
             // module's work.
             if (chosen_ && !host_)
@@ -135,8 +144,8 @@ private:
             }
             polling_.stop();
             const double drawn = drawing_ - drawingAtOpening_;
-            std::fprintf(stdout, "opened %.2f drawing %.2f%s\n", now - opening_ - drawn, drawn,
-                         unsettled_ ? " unsettled" : "");
+            std::fprintf(stdout, "opened %.2f drawing %.2f longest %.2f%s\n", now - opening_ - drawn, drawn,
+                         longest_, unsettled_ ? " unsettled" : "");
             std::fflush(stdout);
             QCoreApplication::exit(0);
         });
@@ -150,6 +159,8 @@ private:
         opening_ = threadMilliseconds();
         drawingAtOpening_ = drawing_;
         lastPoll_ = opening_;
+        drawingAtPoll_ = drawing_;
+        longest_ = 0;
         chosen_ = !module.isEmpty();
         host_ = nullptr;
         if (!chosen_)
@@ -176,6 +187,7 @@ private:
     yorvane::AppState& state_;
     const QString openModule_;
     const QString framesFolder_;
+    yorvane::MappingClock mapping_;
     bool shown_ = false;
     // Modules still to choose, in order, before the figure is printed.
     QStringList steps_;
@@ -191,6 +203,9 @@ private:
     double drawingFrom_ = 0;
     double drawingAtOpening_ = 0;
     double lastPoll_ = 0;
+    double drawingAtPoll_ = 0;
+    // The most processor time the GUI thread spent between two polls, apart from drawing.
+    double longest_ = 0;
     int quietPolls_ = 0;
     int polls_ = 0;
     QTimer recording_;
@@ -225,9 +240,10 @@ int main(int argc, char* argv[])
     }
 
     // Where OpenGL itself draws on the processor, Qt Quick's software backend has the first picture up sooner
-    // and with less memory. A backend the person chose stays theirs.
+    // and with less memory. A backend the person chose stays theirs, a graphics interface they chose for Qt
+    // Quick's default backend too.
     const QString forcedBackend = qEnvironmentVariable("QT_QUICK_BACKEND");
-    if (forcedBackend.trimmed().isEmpty()
+    if (forcedBackend.trimmed().isEmpty() && qEnvironmentVariable("QSG_RHI_BACKEND").trimmed().isEmpty()
         && yorvane::graphics_renderer::prefersSoftwareQuick(forcedBackend, yorvane::graphics_renderer::probeRenderer()))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
