@@ -3,6 +3,7 @@
 #include "core/days.h"
 #include "features/kit/view_ids.h"
 #include "localization/app_localization.h"
+#include "model/current_locale.h"
 
 #include <QHash>
 
@@ -83,8 +84,15 @@ std::optional<QString> AllTasksRows::visibleCategoryLabel(const YOverviewItem& i
 
 QString AllTasksRows::localeId() const
 {
-    return model_ && !model_->localeId().isEmpty() ? model_->localeId()
-                                                   : AppLocalization::defaultLocaleIdentifier(languageCode_);
+    if (model_ && !model_->localeId().isEmpty())
+        return model_->localeId();
+    // The person's own region and clock ("10:00 AM" in the United States) whenever the rows speak their language,
+    // as every other screen reads its dates.
+    const QString person = currentLocaleId();
+    const QString personLanguage = person.section(u'@', 0, 0).section(u'_', 0, 0);
+    if (AppLocalization::languageCode(personLanguage) == AppLocalization::languageCode(languageCode_))
+        return person;
+    return AppLocalization::defaultLocaleIdentifier(languageCode_);
 }
 
 // The window's own today, so that rows and counts agree with the day the window was read for.

@@ -488,6 +488,8 @@ Item {
             objectName: "dateCell"
             Layout.preferredWidth: row.dateWidth
             Layout.fillHeight: true
+            // Its two lines stand taller than a one-line title: the row grows to hold them.
+            implicitHeight: dateRow.implicitHeight
             clip: true
             Accessible.name: row.entry.dateHelp
             ToolTip.visible: dateHover.hovered
@@ -498,6 +500,7 @@ Item {
             readonly property color lineColor: row.entry.dateUrgent ? YTheme.danger
                                                                      : YTheme.opacity(YTheme.textSecondary, YTheme.dark ? 0.72 : 0.92)
             Row {
+                id: dateRow
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width
                 spacing: row.cellsCompact ? 4 : 6
