@@ -63,11 +63,11 @@ QString TaskBoardModel::importSummaryMessage(const YImportApplyResult& result, c
                + AppLocalization::localizedCount(errors, u"%1 row needs fixes."_s, u"%1 rows need fixes."_s,
                                                  languageCode);
     // Both counts stand even at zero, so that a clean import says so.
+    const QString warned = AppLocalization::localizedCount(warnings, u"%1 warning"_s, u"%1 warnings"_s, languageCode);
     return AppLocalization::localizedCount(imported, u"Imported 1 row."_s, u"Imported %1 rows."_s, languageCode)
            + u' '
-           + AppLocalization::localized(u"%1, %2."_s, languageCode)
-                 .arg(AppLocalization::localizedCount(errors, u"%1 error"_s, u"%1 errors"_s, languageCode),
-                      AppLocalization::localizedCount(warnings, u"%1 warning"_s, u"%1 warnings"_s, languageCode));
+           + AppLocalization::localizedCount(errors, u"%1 error, %2."_s, u"%1 errors, %2."_s, languageCode)
+                 .arg(warned);
 }
 
 std::optional<QString> TaskBoardModel::importRowErrorsMessage(const YImportApplyResult& result,
