@@ -7,7 +7,7 @@ The order: core <- model <- localization <- ui, and model <- store/wire <- store
 {store/local, backend} <- store/cloud <- store/hybrid <- session <- features <- app; platform sits above core
 and below the stores that use it; weather sees localization and platform and is seen by features and app. Feature code receives a data store (and the sign-in screens the session's
 front), so it never sees the stores' own layers or the backend, and no feature sees another; every feature
-sees features/kit, what they all share, which sees only the store and below. A file belongs to
+sees features/kit, what they all share, which sees only the store, the lookup and below. A file belongs to
 the longest folder of the table that holds it (src/model/finance/ is model).
 A new folder of src/ fails the check until it is placed in the table.
 
@@ -41,7 +41,7 @@ MAY_INCLUDE = {
                 "store/cloud", "store/hybrid", "platform"],
     "weather": ["core", "model", "localization", "platform"],
     "notifications": ["core", "model", "store/wire", "store", "platform"],
-    "features/kit": ["core", "model", "store/wire", "store", "notifications"],
+    "features/kit": ["core", "model", "localization", "store/wire", "store", "notifications"],
     "features": ["core", "model", "localization", "ui", "store/wire", "store", "session", "platform", "weather",
                  "notifications", "features/kit"],
     "demo": ["core", "model", "localization", "store/wire", "store", "store/csv", "store/local", "backend", "platform"],

@@ -1,5 +1,6 @@
 #include "features/finance/finance_import_report.h"
 
+#include "features/kit/import_wording.h"
 #include "localization/app_localization.h"
 
 #include <QStringList>
@@ -14,11 +15,11 @@ namespace {
 
 QString tr(const QString& text, const QString& languageCode) { return AppLocalization::localized(text, languageCode); }
 
-QString joined(const QList<YImportRowIssue>& issues)
+QString joined(const QList<YImportRowIssue>& issues, const QString& languageCode)
 {
     QStringList messages;
     for (const YImportRowIssue& issue : issues)
-        messages.append(issue.message);
+        messages.append(importwording::issueText(issue, languageCode));
     return messages.join(u' ');
 }
 
@@ -34,10 +35,10 @@ FinanceImportReport FinanceImportReport::of(const YImportApplyResult& result, co
         const QString rowText = tr(u"Row %1"_s, languageCode).arg(row.row);
         if (!row.errors.isEmpty()) {
             ++refused;
-            report.lines.append({rowText, u"error"_s, joined(row.errors)});
+            report.lines.append({rowText, u"error"_s, joined(row.errors, languageCode)});
         } else if (!row.warnings.isEmpty()) {
             ++warned;
-            warnings.append({rowText, u"warning"_s, joined(row.warnings)});
+            warnings.append({rowText, u"warning"_s, joined(row.warnings, languageCode)});
         }
     }
     report.lines.append(warnings);
@@ -45,19 +46,7 @@ FinanceImportReport FinanceImportReport::of(const YImportApplyResult& result, co
     refused = std::max(refused, result.summary.errorRows);
     warned = std::max(warned, result.summary.warningRows);
     const qint64 imported = result.summary.importedRows;
-    QStringList parts;
-    parts.append(imported > 0 ? AppLocalization::localizedCount(imported, u"Imported 1 row."_s,
-                                                                u"Imported %1 rows."_s, languageCode)
-                              : tr(u"No rows imported."_s, languageCode));
-    if (refused > 0) {
-        parts.append(AppLocalization::localizedCount(refused, u"1 row was refused."_s, u"%1 rows were refused."_s,
-                                                     languageCode));
-    }
-    if (warned > 0) {
-        parts.append(AppLocalization::localizedCount(warned, u"1 row has a warning."_s, u"%1 rows have warnings."_s,
-                                                     languageCode));
-    }
-    report.summary = parts.join(u' ');
+    report.summary = importwording::summary(imported, refused, warned, languageCode);
     report.failed = refused > 0 || imported <= 0;
     return report;
 }

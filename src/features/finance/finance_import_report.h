@@ -2,7 +2,7 @@
 
 // What a CSV import of records or subscriptions tells the person: one summary line with counts in plural
 // forms, then each refused row with its number and reasons, then each row imported with warnings. The rows
-// come in the file's order; the texts are in the application language (the store's reasons as it wrote them).
+// come in the file's order; the texts are in the application language.
 
 #include "model/imports/y_import_apply_result.h"
 

@@ -2,7 +2,9 @@
 
 #include "core/days.h"
 #include "features/kit/assign.h"
+#include "features/kit/import_wording.h"
 #include "features/kit/view_ids.h"
+#include "localization/app_localization.h"
 #include "model/task_category_policy.h"
 
 #include <QElapsedTimer>
@@ -48,7 +50,28 @@ QString TaskBoardModel::assigneeNotKeptMessage()
     return u"Tasks kept on this computer have no assignee, so the choice was not saved."_s;
 }
 
-std::optional<QString> TaskBoardModel::importRowErrorsMessage(const YImportApplyResult& result)
+QString TaskBoardModel::importSummaryMessage(const YImportApplyResult& result, const QString& languageCode)
+{
+    const qint64 imported = result.summary.importedRows;
+    const qint64 errors = result.summary.errorRows;
+    const qint64 warnings = result.summary.warningRows;
+    const QString none = AppLocalization::localized(u"No rows imported."_s, languageCode);
+    if (imported <= 0 && errors <= 0)
+        return none;
+    if (imported <= 0)
+        return none + u' '
+               + AppLocalization::localizedCount(errors, u"%1 row needs fixes."_s, u"%1 rows need fixes."_s,
+                                                 languageCode);
+    // Both counts stand even at zero, so that a clean import says so.
+    const QString warned = AppLocalization::localizedCount(warnings, u"%1 warning"_s, u"%1 warnings"_s, languageCode);
+    return AppLocalization::localizedCount(imported, u"Imported 1 row."_s, u"Imported %1 rows."_s, languageCode)
+           + u' '
+           + AppLocalization::localizedCount(errors, u"%1 error, %2."_s, u"%1 errors, %2."_s, languageCode)
+                 .arg(warned);
+}
+
+std::optional<QString> TaskBoardModel::importRowErrorsMessage(const YImportApplyResult& result,
+                                                               const QString& languageCode)
 {
     constexpr qsizetype shownRows = 3;
     QStringList rows;
@@ -60,17 +83,18 @@ std::optional<QString> TaskBoardModel::importRowErrorsMessage(const YImportApply
             continue;
         QStringList problems;
         for (const YImportRowIssue& issue : row.errors)
-            problems.append(issue.message.trimmed());
-        rows.append(u"Row %1: %2"_s.arg(row.row).arg(problems.join(u' ')));
+            problems.append(importwording::issueText(issue, languageCode).trimmed());
+        rows.append(AppLocalization::localized(u"Row %1"_s, languageCode).arg(row.row) + u": "_s
+                    + problems.join(u' '));
     }
     if (rows.isEmpty())
         return std::nullopt;
     QString text = rows.join(u' ');
     const qsizetype more = failed - shownRows;
-    if (more == 1)
-        text += u" 1 more row needs fixes."_s;
-    else if (more > 1)
-        text += u" %1 more rows need fixes."_s.arg(more);
+    if (more > 0)
+        text += u' '
+                + AppLocalization::localizedCount(more, u"%1 more row needs fixes."_s, u"%1 more rows need fixes."_s,
+                                                  languageCode);
     return text;
 }
 
@@ -247,6 +271,8 @@ void TaskBoardModel::setCategoryErrorMessage(const std::optional<QString>& messa
     if (assign(categoryErrorMessage_, message))
         Q_EMIT categoryErrorMessageChanged();
 }
+
+void TaskBoardModel::setLanguageCode(const QString& code) { languageCode_ = code; }
 
 void TaskBoardModel::setImportMessage(const std::optional<QString>& message)
 {

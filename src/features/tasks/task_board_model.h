@@ -89,9 +89,12 @@ public:
     static QString duplicateCategoryMessage();
     // The refusal of an assignee that the task's store does not keep (tasks kept on this computer).
     static QString assigneeNotKeptMessage();
+    // The line shown after an import, from the imported, error and warning counts, in the given language.
+    static QString importSummaryMessage(const YImportApplyResult& result, const QString& languageCode);
     // The rows of an import that need fixes, for the error banner (the first few rows, each with its
     // problems, then how many more); none when every row went in.
-    static std::optional<QString> importRowErrorsMessage(const YImportApplyResult& result);
+    static std::optional<QString> importRowErrorsMessage(const YImportApplyResult& result,
+                                                         const QString& languageCode);
 
     explicit TaskBoardModel(QObject* parent = nullptr);
     TaskBoardModel(const TaskListContext& context, std::shared_ptr<TaskStore> tasks, std::shared_ptr<TeamStore> team,
@@ -110,6 +113,8 @@ public:
     // The category manager's own limit guard writes it too.
     void setCategoryErrorMessage(const std::optional<QString>& message);
     const std::optional<QString>& importMessage() const { return importMessage_; }
+    // The language the import and export lines are worded in; the screen showing the board sets it.
+    void setLanguageCode(const QString& code);
     const std::optional<QUuid>& selectedTaskId() const { return selectedTaskId_; }
     void setSelectedTaskId(const std::optional<QUuid>& id);
     const std::optional<QUuid>& categoryFilter() const { return categoryFilter_; }
@@ -337,6 +342,7 @@ private:
     std::optional<QString> errorMessage_;
     std::optional<QString> categoryErrorMessage_;
     std::optional<QString> importMessage_;
+    QString languageCode_ = QStringLiteral("en");
     std::optional<QUuid> selectedTaskId_;
     std::optional<QUuid> categoryFilter_;
     BusyIds mutatingTaskIds_;

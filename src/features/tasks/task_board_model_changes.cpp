@@ -7,6 +7,7 @@
 #include "core/file_io.h"
 #include "features/kit/chosen_file.h"
 #include "features/tasks/task_csv.h"
+#include "localization/app_localization.h"
 #include "store/csv_import_limits.h"
 
 #include <QHash>
@@ -606,10 +607,10 @@ void TaskBoardModel::importTasksCSV(const QString& csv)
     run(
         [store = taskStore_, context = context_, csv] { return store->importTasksCSV(context, csv); },
         [this](const YImportApplyResult& result) {
-            setImportMessage(result.summaryLabel());
+            setImportMessage(importSummaryMessage(result, languageCode_));
             // Created tasks and categories show whatever the counts say; the rows that need fixes stay in the
             // error banner through that reload.
-            const std::optional<QString> rowErrors = importRowErrorsMessage(result);
+            const std::optional<QString> rowErrors = importRowErrorsMessage(result, languageCode_);
             setErrorMessage(rowErrors);
             startLoad(rowErrors.has_value());
         },
@@ -637,7 +638,7 @@ void TaskBoardModel::exportTasksCSVFile(const QUrl& file)
     run(
         [path = chosenFilePath(file), bytes = exportTasksCSV().toUtf8()] { writeFileAtomically(path, bytes); },
         [this] {
-            setImportMessage(u"Tasks CSV exported."_s);
+            setImportMessage(AppLocalization::localized(u"Tasks CSV exported."_s, languageCode_));
             setErrorMessage(std::nullopt);
         },
         [this](const QString& message) { setErrorMessage(message); });

@@ -47,6 +47,7 @@ void TaskBoardScreen::setBoard(TaskBoardModel* board)
         disconnect(board_, nullptr, this, nullptr);
     board_ = board;
     if (board_) {
+        board_->setLanguageCode(formats_.languageCode);
         // A new selection only changes the look of two lines; anything else the board publishes once.
         connect(board_, &TaskBoardModel::selectedTaskIdChanged, this, &TaskBoardScreen::refreshSelection);
         connect(board_, &TaskBoardModel::changed, this, &TaskBoardScreen::refresh);
@@ -90,6 +91,8 @@ void TaskBoardScreen::setLanguageCode(const QString& code)
     if (code == formats_.languageCode)
         return;
     formats_.languageCode = code;
+    if (board_)
+        board_->setLanguageCode(code);
     Q_EMIT optionsChanged();
     refresh();
 }

@@ -1,6 +1,7 @@
 #include "features/vault/vault_rules.h"
 
 #include "core/days.h"
+#include "features/kit/import_wording.h"
 #include "features/vault/vault_display.h"
 #include "localization/app_localization.h"
 #include "model/finance/money_format.h"
@@ -128,36 +129,8 @@ QString passwordNotSavedMessage(SecretStoreError::Reason reason, const QString& 
 
 QString importSummary(const YImportApplyResult& result, const QString& languageCode)
 {
-    const qint64 imported = result.summary.importedRows;
-    const qint64 refused = result.summary.errorRows;
-    const qint64 warned = result.summary.warningRows;
-    QStringList parts;
-    parts.append(imported > 0 ? AppLocalization::localizedCount(imported, u"Imported 1 row."_s,
-                                                                u"Imported %1 rows."_s, languageCode)
-                              : AppLocalization::localized(u"No rows imported."_s, languageCode));
-    if (refused > 0)
-        parts.append(AppLocalization::localizedCount(refused, u"1 row was refused."_s, u"%1 rows were refused."_s,
-                                                     languageCode));
-    if (warned > 0)
-        parts.append(AppLocalization::localizedCount(warned, u"1 row has a warning."_s, u"%1 rows have warnings."_s,
-                                                     languageCode));
-    return parts.join(u' ');
-}
-
-QString importIssueText(const YImportRowIssue& issue, const QString& languageCode)
-{
-    // In English the message stays as the importer or the backend wrote it; another language reads the known
-    // codes in its own words rather than a sentence half in English. The column keeps the name the file gives it.
-    const QString field = issue.field.value_or(QString());
-    if (!field.isEmpty() && AppLocalization::languageCode(languageCode) != u"en") {
-        if (issue.code == u"required")
-            return AppLocalization::localized(u"%1 is required."_s, languageCode).arg(field);
-        if (issue.code == u"invalid_uuid")
-            return AppLocalization::localized(u"%1 must be a UUID."_s, languageCode).arg(field);
-        if (issue.code == u"invalid_date")
-            return AppLocalization::localized(u"%1 must be YYYY-MM-DD."_s, languageCode).arg(field);
-    }
-    return issue.message;
+    return importwording::summary(result.summary.importedRows, result.summary.errorRows, result.summary.warningRows,
+                                  languageCode);
 }
 
 QString friendlyVaultError(const QString& message, const QString& languageCode)
@@ -205,7 +178,7 @@ std::optional<QString> domainImportWarning(const YImportApplyResult& result, con
             continue;
         QStringList reasons;
         for (const YImportRowIssue& issue : report.errors)
-            reasons.append(importIssueText(issue, languageCode));
+            reasons.append(importwording::issueText(issue, languageCode));
         rows += u' ' + t(u"Row %1"_s).arg(report.row) + u": "_s + reasons.join(u' ');
     }
     if (failed > 0) {

@@ -75,9 +75,6 @@ QString passwordNotSavedMessage(SecretStoreError::Reason reason, const QString& 
 
 // The counts of an import in one line: how many rows were imported, refused and warned about.
 QString importSummary(const YImportApplyResult& result, const QString& languageCode);
-// A row's problem: in English, or with a code this module does not know, its message as it came; else the
-// importer's known codes in the language of `languageCode`, with the column's name as the file gives it.
-QString importIssueText(const YImportRowIssue& issue, const QString& languageCode);
 
 // The status line after a domain import: the result's summary when it wrote rows, else nothing.
 std::optional<QString> domainImportMessage(const YImportApplyResult& result, const QString& languageCode);

@@ -36,8 +36,8 @@ public:
     // summaryLabel is computed and never written.
     QJsonObject toJson() const;
 
-    // The one line shown after an import, built from the imported, error and warning counts only. Always
-    // English: screens show it as it is.
+    // The counts of an import in one English line, built from the imported, error and warning counts only;
+    // screens word the counts themselves in the person's language.
     QString summaryLabel() const;
 };
 

@@ -13,6 +13,8 @@ YImportRowIssue YImportRowIssue::fromJson(const QJsonObject& object)
     issue.field = json::optional<QString>(object, u"field"_s);
     issue.code = json::required<QString>(object, u"code"_s);
     issue.message = json::required<QString>(object, u"message"_s);
+    issue.limit = json::optional<qint64>(object, u"limit"_s);
+    issue.line = json::optional<qint64>(object, u"line"_s);
     return issue;
 }
 
@@ -20,6 +22,8 @@ QJsonObject YImportRowIssue::toJson() const
 {
     QJsonObject object{{u"code"_s, code}, {u"message"_s, message}};
     json::putOptional(object, u"field"_s, field);
+    json::putOptional(object, u"limit"_s, limit);
+    json::putOptional(object, u"line"_s, line);
     return object;
 }
 

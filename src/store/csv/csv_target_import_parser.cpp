@@ -46,7 +46,8 @@ void checkSize(QStringView text)
 class RecordReader {
 public:
     explicit RecordReader(QStringView text)
-        : cursor_(text.data())
+        : begin_(text.data())
+        , cursor_(text.data())
         , end_(text.data() + text.size())
     {
     }
@@ -59,6 +60,7 @@ public:
             return false;
         QString field;
         bool quoted = false;
+        const QChar* quoteStart = nullptr;
         const QChar* p = cursor_;
         while (p < end_) {
             const char16_t c = p->unicode();
@@ -85,8 +87,9 @@ public:
             switch (c) {
             case u'"':
                 if (!field.isEmpty())
-                    throw ParserError(u"Unexpected quote in unquoted CSV field."_s);
+                    throw ParserError(u"Unexpected quote in unquoted CSV field."_s, lineAt(p));
                 quoted = true;
+                quoteStart = p;
                 ++p;
                 break;
             case u',':
@@ -113,19 +116,24 @@ public:
         }
         finished_ = true;
         cursor_ = end_;
+        // The line where the quote opened is the one to fix, however far the field ran on.
         if (quoted)
-            throw ParserError(u"Unclosed quoted CSV field."_s);
+            throw ParserError(u"Unclosed quoted CSV field."_s, lineAt(quoteStart));
         record.append(std::move(field));
         // A final line end leaves one empty field behind; it is no record.
         return !(record.size() == 1 && record.first().trimmed().isEmpty());
     }
 
 private:
+    // Only a failure asks, so counting from the start costs nothing on the way through.
+    qint64 lineAt(const QChar* at) const { return QStringView(begin_, at).count(u'\n') + 1; }
+
     static bool isSpecial(char16_t c)
     {
         return c == u'"' || c == u',' || c == u'\n' || c == u'\r' || c == kByteOrderMark;
     }
 
+    const QChar* begin_;
     const QChar* cursor_;
     const QChar* end_;
     bool finished_ = false;
@@ -137,15 +145,15 @@ std::shared_ptr<const CsvHeader> readHeader(const QStringList& record)
     for (const QString& field : record)
         blank = blank && field.trimmed().isEmpty();
     if (blank)
-        throw ParserError(u"CSV header row is required."_s);
+        throw ParserError(u"CSV header row is required."_s, 1);
     auto header = std::make_shared<CsvHeader>();
     header->names.reserve(record.size());
     for (const QString& field : record) {
         const QString name = normalizedHeaderName(field);
         if (name.isEmpty())
-            throw ParserError(u"CSV header names cannot be empty."_s);
+            throw ParserError(u"CSV header names cannot be empty."_s, 1);
         if (header->columns.contains(name))
-            throw ParserError(u"Duplicate CSV header: "_s + name + u'.');
+            throw ParserError(u"Duplicate CSV header: "_s + name + u'.', 1);
         header->columns.insert(name, header->names.size());
         header->names.append(name);
     }
@@ -227,7 +235,7 @@ void readRows(QStringView text, const std::function<void(ParsedGenericCSVRow&&)>
     RecordReader reader(text);
     QStringList record;
     if (!reader.next(record))
-        throw ParserError(u"CSV header row is required."_s);
+        throw ParserError(u"CSV header row is required."_s, 1);
     const std::shared_ptr<const CsvHeader> header = readHeader(record);
     const qsizetype width = header->names.size();
     qint64 row = 1;
@@ -464,8 +472,10 @@ QString requiredName(const CsvRowValues& values, const Aliases& aliases, const Q
     if (name.isEmpty())
         issues.error(field, u"required"_s, field + u" is required."_s);
     // Characters as a person counts them; a text can have no more of them than UTF-16 units.
-    else if (name.size() > maxNameLength && icu::graphemeCount(name) > maxNameLength)
+    else if (name.size() > maxNameLength && icu::graphemeCount(name) > maxNameLength) {
         issues.error(field, u"too_long"_s, field + u" must be %1 characters or fewer."_s.arg(maxNameLength));
+        issues.errors.last().limit = maxNameLength;
+    }
     return name;
 }
 
@@ -507,6 +517,7 @@ YImportRowReport fileErrorReport(const ParserError& error)
     report.row = 1;
     report.status = YImportRowStatus::error;
     report.errors.append(issue(std::nullopt, u"csv_parse_error"_s, error.message()));
+    report.errors.last().line = error.line();
     return report;
 }
 

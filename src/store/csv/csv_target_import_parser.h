@@ -36,7 +36,17 @@ namespace yorvane::CSVTargetImportParser {
 // A failure of the text as a whole; the message is the sentence the person sees.
 class ParserError : public Error {
 public:
-    using Error::Error;
+    explicit ParserError(QString message, std::optional<qint64> line = std::nullopt)
+        : Error(std::move(message))
+        , line_(line)
+    {
+    }
+
+    // The line of the file (from 1) where reading stopped; none when the whole file is at fault.
+    std::optional<qint64> line() const noexcept { return line_; }
+
+private:
+    std::optional<qint64> line_;
 };
 
 // The largest CSV file read, in bytes of its UTF-8 form. Beyond it the file is refused before any parsing.

@@ -17,6 +17,7 @@
 #include "core/error.h"
 #include "core/ids.h"
 #include "store/cloud/cloud_project_data_store.h"
+#include "store/csv/finance_record_csv_import_parser.h"
 #include "model/finance/money_format.h"
 #include "store/local/local_project_data_store.h"
 
@@ -606,6 +607,41 @@ TEST_F(FinanceScreenCloud, RecordsAreReadAndAddedThroughTheBackend)
     EXPECT_EQ(sent.value(u"occurredOn"_s).toString(), u"2025-03-14"_s);
     EXPECT_FALSE(sent.contains(u"savedItemId"_s));
     EXPECT_EQ(backend.requests(u"GET"_s, u"/api/v1/finance/records"_s).size(), 2) << "read again after the save";
+}
+
+
+TEST(FinanceImportReport, SummaryAndRowProblemsReadWhollyInThePersonsLanguage)
+{
+    // The problems as the importer writes them: a title above the limit, and one missing.
+    YImportApplyResult result;
+    result.applied = true;
+    result.summary.importedRows = 1;
+    result.rows = FinanceRecordCSVImportParser::parse(u"title,type,amount,currency,date\n"_s + QString(301, u'x')
+                                                      + u",expense,1,USD,2025-03-06\n,expense,1,USD,2025-03-07\n"
+                                                        u"Ok,expense,1,USD,2025-03-07\n"_s)
+                      .reports;
+    struct Case {
+        const char* language;
+        QString summary;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"en", u"Imported 1 row. 2 rows were refused."_s,
+         {u"Row 2: title must be 300 characters or fewer."_s, u"Row 3: title is required."_s}},
+        {"de", u"1 Zeile importiert. 2 Zeilen wurden abgelehnt."_s,
+         {u"Zeile 2: title darf höchstens 300 Zeichen lang sein."_s, u"Zeile 3: title ist erforderlich."_s}},
+        {"ru", u"Импортирована 1 строка. 2 строки отклонены."_s,
+         {u"Строка 2: Поле title может содержать не более 300 символов."_s, u"Строка 3: Поле title обязательно."_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        const FinanceImportReport report = FinanceImportReport::of(result, QString::fromUtf8(c.language));
+        EXPECT_EQ(report.summary, c.summary);
+        QStringList lines;
+        for (const FinanceImportLine& line : report.lines)
+            lines.append(line.rowText + u": "_s + line.message);
+        EXPECT_EQ(lines, c.lines);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "task_board_fixture.h"
 
 #include "core/ids.h"
+#include "features/tasks/task_board_screen.h"
 #include "features/tasks/task_csv.h"
 #include "store/csv/task_csv_import_parser.h"
 #include "support/temp_dir.h"
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+
+using namespace Qt::StringLiterals;
 
 namespace yorvane::test {
 namespace {
@@ -202,6 +205,51 @@ TEST_F(TaskBoardTest, AnImportShowsTheStoresSummaryAndReloads)
     EXPECT_EQ(model->importMessage(), "No rows imported.") << "the last summary stays";
     EXPECT_EQ(model->errorMessage(), "Personal tasks stay cloud-backed.");
     EXPECT_EQ(store->calls(), QStringList{"importTasksCSV x"}) << "no reload";
+}
+
+TEST_F(TaskBoardTest, AnImportReadsWhollyInTheLanguageOfTheScreenShowingIt)
+{
+    // The problems as the importer writes them: five rows without a title, and a file it could not read.
+    const auto parsed = [](const char* csv) { return TaskCSVImportParser::parse(QString::fromUtf8(csv)).reports; };
+    const QList<YImportRowReport> untitled = parsed("title,status\n,todo\n,todo\n,todo\n,todo\n,todo\n");
+    const QList<YImportRowReport> unreadable = parsed("title\nfine\n\"open\nmore");
+    struct Case {
+        const char* language;
+        int imported, errors, warnings;
+        QList<YImportRowReport> rows;
+        QString message;
+        std::optional<QString> banner;
+    };
+    const Case cases[] = {
+        {"de", 1, 0, 0, {}, u"1 Zeile importiert. 0 Fehler, 0 Warnungen."_s, std::nullopt},
+        {"de", 0, 1, 0, unreadable, u"Keine Zeilen importiert. 1 Zeile muss korrigiert werden."_s,
+         u"Zeile 1: Die CSV-Datei konnte nicht gelesen werden: Zeile 3 ist kein gültiges CSV."_s},
+        // Three, five and two take Russian's "few", "many" and "few" forms; two more rows, "few" again.
+        {"ru", 3, 5, 2, untitled, u"Импортировано 3 строки. 5 ошибок, 2 предупреждения."_s,
+         u"Строка 2: Поле title обязательно. Строка 3: Поле title обязательно. Строка 4: Поле title обязательно. "
+         u"Ещё 2 строки нужно исправить."_s},
+        {"ru", 0, 5, 0, untitled, u"Ни одна строка не импортирована. 5 строк нужно исправить."_s,
+         u"Строка 2: Поле title обязательно. Строка 3: Поле title обязательно. Строка 4: Поле title обязательно. "
+         u"Ещё 2 строки нужно исправить."_s},
+        // English keeps the importer's sentences.
+        {"en", 0, 1, 0, unreadable, u"No rows imported. 1 row needs fixes."_s,
+         u"Row 1: Unclosed quoted CSV field."_s},
+    };
+    TaskBoardModel& b = board();
+    TaskBoardScreen screen;
+    screen.setBoard(&b);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        // The screen hands its language on to the board it shows.
+        screen.setLanguageCode(QString::fromUtf8(c.language));
+        store->importResult.summary.importedRows = c.imported;
+        store->importResult.summary.errorRows = c.errors;
+        store->importResult.summary.warningRows = c.warnings;
+        store->importResult.rows = c.rows;
+        b.importTasksCSV("title\nImported\n");
+        EXPECT_EQ(b.importMessage(), c.message);
+        EXPECT_EQ(b.errorMessage(), c.banner);
+    }
 }
 
 class TaskCsvFileTest : public TaskBoardTest {

@@ -282,6 +282,19 @@ TEST_F(VaultDisplayTest, ImportCountsRowProblemsAndKeyringRefusalsAreInThePerson
                     {u"id"_s, u"invalid_uuid"_s, u"id must be a UUID."_s}};
     YImportApplyResult refused;
     refused.rows = {coded};
+    // The importer gives the limit of a name too long, and the line where it stopped reading a file.
+    YImportRowReport longName;
+    longName.row = 3;
+    longName.errors = {{u"name"_s, u"too_long"_s, u"name must be 300 characters or fewer."_s}};
+    longName.errors[0].limit = 300;
+    YImportRowReport unreadable;
+    unreadable.row = 1;
+    unreadable.errors = {{std::nullopt, u"csv_parse_error"_s, u"Unclosed quoted CSV field."_s}};
+    unreadable.errors[0].line = 4;
+    YImportApplyResult tooLong;
+    tooLong.rows = {longName};
+    YImportApplyResult unread;
+    unread.rows = {unreadable};
     // In English each message stays as the importer wrote it.
     using Reason = SecretStoreError::Reason;
     struct Case {
@@ -306,6 +319,17 @@ TEST_F(VaultDisplayTest, ImportCountsRowProblemsAndKeyringRefusalsAreInThePerson
         {"ru", vault::domainImportWarning(refused, u"ru"_s).value_or(QString()),
          u"Ни одна строка доменов не импортирована. Строка 2: Поле name обязательно. Поле renewsAt должно быть в "
          u"формате ГГГГ-ММ-ДД. Поле id должно содержать UUID."_s},
+        {"en", vault::domainImportWarning(tooLong, u"en"_s).value_or(QString()),
+         u"No domain rows were imported. Row 3: name must be 300 characters or fewer."_s},
+        {"de", vault::domainImportWarning(tooLong, u"de"_s).value_or(QString()),
+         u"Es wurden keine Domain-Zeilen importiert. Zeile 3: name darf höchstens 300 Zeichen lang sein."_s},
+        {"ru", vault::domainImportWarning(tooLong, u"ru"_s).value_or(QString()),
+         u"Ни одна строка доменов не импортирована. Строка 3: Поле name может содержать не более 300 символов."_s},
+        {"en", vault::domainImportWarning(unread, u"en"_s).value_or(QString()),
+         u"No domain rows were imported. Row 1: Unclosed quoted CSV field."_s},
+        {"de", vault::domainImportWarning(unread, u"de"_s).value_or(QString()),
+         u"Es wurden keine Domain-Zeilen importiert. Zeile 1: Die CSV-Datei konnte nicht gelesen werden: Zeile 4 ist "
+         u"kein gültiges CSV."_s},
         {"de", vault::passwordNotSavedMessage(Reason::locked, u"de"_s),
          u"Das Tresor-Passwort konnte nicht im Schlüsselbund des Systems gespeichert werden: Der Schlüsselbund ist "
          u"gesperrt. Entsperre ihn und speichere erneut."_s},

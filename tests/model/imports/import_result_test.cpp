@@ -71,7 +71,14 @@ YImportApplyResult fullResult()
     failed.row = 4'294'967'296;
     failed.status = YImportRowStatus::error;
     failed.errors.append({std::nullopt, "duplicate_id", "This row repeats row 2."});
-    result.rows = {imported, failed};
+    failed.errors.append({QString("name"), "too_long", "name must be 300 characters or fewer."});
+    failed.errors.last().limit = 300;
+    YImportRowReport unread;
+    unread.row = 1;
+    unread.status = YImportRowStatus::error;
+    unread.errors.append({std::nullopt, "csv_parse_error", "Unclosed quoted CSV field."});
+    unread.errors.last().line = 7;
+    result.rows = {imported, failed, unread};
     result.assumptions = {"Amounts are read in the project currency."};
     return result;
 }
@@ -84,6 +91,8 @@ TEST(ImportResult, JsonRoundTripLeavesOutAbsentFields)
     const QJsonObject failedRow = json.value("rows").toArray().at(1).toObject();
     EXPECT_FALSE(failedRow.contains("entityId"));
     EXPECT_FALSE(failedRow.value("errors").toArray().at(0).toObject().contains("field"));
+    EXPECT_FALSE(failedRow.value("errors").toArray().at(0).toObject().contains("limit"));
+    EXPECT_FALSE(failedRow.value("errors").toArray().at(0).toObject().contains("line"));
     EXPECT_EQ(YImportApplyResult::fromJson(json), result);
 }
 

@@ -177,6 +177,8 @@ TEST(FinanceRecordCsvImportParser, TitleLengthAndIds)
     const auto result = FinanceRecordCSVImportParser::parse(text);
     EXPECT_EQ(test::reportText(result.reports), "2 valid; 3 error too_long@title; 4 valid");
     EXPECT_EQ(test::reportMessages(result.reports), QStringList{"title must be 300 characters or fewer."});
+    ASSERT_EQ(result.reports[1].errors.size(), 1);
+    EXPECT_EQ(result.reports[1].errors[0].limit, 300) << "a screen words the limit itself";
     ASSERT_EQ(result.drafts.size(), 2);
     EXPECT_EQ(result.drafts[0].id, QUuid::fromString(QString("0f8fad5b-d9cb-469f-a165-70867728950e")));
     EXPECT_FALSE(result.drafts[1].id.isNull());

@@ -314,6 +314,32 @@ TEST(CsvReading, RefusesFilesAbove64MegabytesBeforeParsing)
     const auto result = DomainCSVImportParser::parse(text);
     EXPECT_EQ(test::reportText(result.reports), "1 error csv_parse_error");
     EXPECT_EQ(test::reportMessages(result.reports), QStringList{tooLarge});
+    EXPECT_EQ(result.reports[0].errors[0].line, std::nullopt) << "the whole file is at fault, no line";
+}
+
+TEST(CsvReading, AFileErrorNamesTheLineToFix)
+{
+    struct Case {
+        const char16_t* text;
+        const char* message;
+        std::optional<qint64> line;
+    };
+    const Case cases[] = {
+        {u"name\na\n\nb\n\"c", "Unclosed quoted CSV field.", 5},
+        // A quoted field that runs on over line ends is at fault where its quote opened.
+        {u"name\n\"a\r\nb\nc", "Unclosed quoted CSV field.", 2},
+        {u"name\r\na\r\nb\"c\r\n", "Unexpected quote in unquoted CSV field.", 3},
+        {u"name,Name\na", "Duplicate CSV header: name.", 1},
+        {u"", "CSV header row is required.", 1},
+    };
+    for (const Case& c : cases) {
+        const auto result = DomainCSVImportParser::parse(QString::fromUtf16(c.text));
+        ASSERT_EQ(test::reportText(result.reports), "1 error csv_parse_error") << c.message;
+        const YImportRowIssue& issue = result.reports[0].errors[0];
+        EXPECT_EQ(issue.message, QString::fromUtf8(c.message));
+        EXPECT_EQ(issue.line, c.line) << c.message;
+        EXPECT_EQ(issue.limit, std::nullopt) << c.message;
+    }
 }
 
 TEST(CsvReading, DriverReportsFileErrorsOnceAndKeepsRowOrder)

@@ -1,0 +1,20 @@
+#pragma once
+
+// How the outcome of a CSV import reads, shared by every feature that imports: the counts in one line and each
+// row problem, in the person's language.
+
+#include "model/imports/y_import_row_issue.h"
+
+#include <QString>
+
+namespace yorvane::importwording {
+
+// "Imported 3 rows. 1 row was refused. 2 rows have warnings.": the rows written, refused and imported with a
+// remark, the last two only when there are any.
+QString summary(qint64 imported, qint64 refused, qint64 warned, const QString& languageCode);
+
+// A row's problem: in English, or with a code the importer does not write, its message as it came; else the
+// importer's codes in the language of `languageCode`, with the column's name as the file gives it.
+QString issueText(const YImportRowIssue& issue, const QString& languageCode);
+
+} // namespace yorvane::importwording
