@@ -531,9 +531,9 @@ FinanceTrend trend(const FinanceOverviewInputs& in, const QString& currency)
 QString headerSubtitle(const FinanceOverviewInputs& in, const QString& currency)
 {
     const QString& lang = in.languageCode;
-    return tr(u"Primary currency"_s, lang) + u": "_s + currency + u" · "_s + QString::number(in.records.size())
-           + u" "_s + tr(u"records"_s, lang) + u" · "_s + QString::number(subscriptionCount(in)) + u" "_s
-           + tr(u"subscriptions"_s, lang);
+    return tr(u"Primary currency"_s, lang) + u": "_s + currency + u" · "_s
+           + AppLocalization::localizedCount(in.records.size(), u"%1 record"_s, u"%1 records"_s, lang) + u" · "_s
+           + AppLocalization::localizedCount(subscriptionCount(in), u"%1 subscription"_s, u"%1 subscriptions"_s, lang);
 }
 
 QString currencyBadge(const QString& currency)

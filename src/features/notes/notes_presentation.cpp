@@ -53,8 +53,9 @@ bool NotesPresentation::filtersOnOneLine(double width, bool hasCategoryControls)
 
 QString NotesPresentation::countLine(int projectNotes, int taskNotes, const QString& languageCode)
 {
-    return QString::number(projectNotes) + u' ' + AppLocalization::localized(u"project notes"_s, languageCode)
-           + u" · "_s + QString::number(taskNotes) + u' ' + AppLocalization::localized(u"task notes"_s, languageCode);
+    return AppLocalization::localizedCount(projectNotes, u"%1 project note"_s, u"%1 project notes"_s, languageCode)
+           + u" · "_s
+           + AppLocalization::localizedCount(taskNotes, u"%1 task note"_s, u"%1 task notes"_s, languageCode);
 }
 
 QString NotesPresentation::pageLabel(int currentPage, int pageCount)

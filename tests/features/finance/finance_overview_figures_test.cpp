@@ -217,7 +217,10 @@ TEST_F(OverviewFigures, WithoutActiveSubscriptionsTheHeaderCountsThoseOfTheUpcom
     EXPECT_EQ(F::subscriptionCount(in), 2);
     in.subscriptions.append(subscription(100, u"USD"_s));
     EXPECT_EQ(F::subscriptionCount(in), 1);
-    EXPECT_EQ(F::headerSubtitle(in, u"TRY"_s), u"Primary currency: TRY · 0 records · 1 subscriptions"_s);
+    EXPECT_EQ(F::headerSubtitle(in, u"TRY"_s), u"Primary currency: TRY · 0 records · 1 subscription"_s);
+    in.languageCode = u"ru"_s;
+    in.subscriptions.append(subscription(100, u"USD"_s));
+    EXPECT_EQ(F::headerSubtitle(in, u"TRY"_s), u"Основная валюта: TRY · 0 записей · 2 подписки"_s);
     EXPECT_EQ(F::currencyBadge(u"try"_s), u"TL"_s);
 }
 

@@ -3,6 +3,7 @@
 
 #include "notes_fixture.h"
 
+#include "features/notes/notes_presentation.h"
 #include "features/notes/notes_rules.h"
 
 namespace yorvane::test {
@@ -131,6 +132,25 @@ TEST(NotePages, CountAndClamp)
         EXPECT_EQ(notes::pageCount(c.notes, 5), c.pages);
         EXPECT_EQ(notes::clampedPage(c.stored, c.notes, 5), c.current);
     }
+}
+
+TEST(NotePages, TheCountLineTakesEachCountsForm)
+{
+    const struct {
+        int project;
+        int task;
+        const char* language;
+        const char* line;
+    } cases[] = {
+        {1, 0, "en", "1 project note · 0 task notes"},
+        {2, 1, "en", "2 project notes · 1 task note"},
+        {1, 3, "de", "1 Projektnotiz · 3 Aufgabennotizen"},
+        {21, 5, "ru", "21 заметка проекта · 5 заметок задач"},
+        {2, 22, "pl", "2 notatki projektu · 22 notatki zadań"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NotesPresentation::countLine(c.project, c.task, QString::fromLatin1(c.language)),
+                  QString::fromUtf8(c.line));
 }
 
 TEST(NoteCategories, BoardOrderIsPositionThenNameIgnoringCaseAndStable)

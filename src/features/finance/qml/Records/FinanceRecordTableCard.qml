@@ -43,7 +43,8 @@ Item {
             Layout.fillWidth: true
             title: root.timeline ? Loc.t("Expense timeline") : Loc.t("Income records")
             subtitle: root.timeline
-                      ? Loc.t("%1 one-time · %2 subscriptions").arg(root.screen.timelineRecordCount).arg(root.screen.timelinePaymentCount)
+                      ? Loc.count(root.screen.timelineRecordCount, "%1 one-time", "%1 one-time") + " · "
+                        + Loc.count(root.screen.timelinePaymentCount, "%1 subscription", "%1 subscriptions")
                       : Loc.count(root.screen.incomeCount, "%1 record", "%1 records")
 
             AbstractButton {
