@@ -4,6 +4,7 @@
 #include "walk_fixture.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 namespace yorvane::test {
 namespace {
@@ -72,6 +73,19 @@ TEST_P(AllTasksWalk, WorkGroupsSayTheirHoursAndFoldAway)
     ASSERT_NE(firstRow, nullptr);
     EXPECT_GE(firstRow->mapToScene(QPointF()).y(), header->mapToScene(QPointF(0, header->height())).y() - 1)
         << "the row stands under its header";
+    // Rows in "In Progress" and in "Pending" alike: every state cell stands in one column, under the last title.
+    const QList<QQuickItem*> stateCells = findAllVisible(list, u"stateCell"_s);
+    const QList<QQuickItem*> columns = findAllVisible(header, u"workColumn"_s);
+    ASSERT_FALSE(columns.isEmpty());
+    QSet<QString> states;
+    for (QQuickItem* label : findAllVisible(list, u"stateLabel"_s))
+        states.insert(label->property("text").toString());
+    EXPECT_GE(states.size(), 2) << "the demo's work rows show more than one state";
+    const double columnX = columns.last()->mapToScene(QPointF()).x();
+    for (QQuickItem* cell : stateCells) {
+        EXPECT_NEAR(cell->mapToScene(QPointF()).x(), columnX, 0.5);
+        EXPECT_NEAR(cell->width(), stateCells.first()->width(), 0.5);
+    }
     ASSERT_TRUE(person->click(header));
     EXPECT_FALSE(firstRow->isVisible()) << "the group's rows fold away";
     ASSERT_TRUE(person->click(header));

@@ -199,6 +199,12 @@ void AllTasksRows::rebuild()
                           row.sectionCount});
         }
     }
+    QStringList stateTexts;
+    for (const AllTasksRowEntry& row : std::as_const(rows)) {
+        if (!row.stateText.isEmpty() && !stateTexts.contains(row.stateText))
+            stateTexts.append(row.stateText);
+    }
+    stateTexts_ = std::move(stateTexts);
     rhythmCards_.setItemsKeepingRows(std::move(cards), [](const AllTasksRhythmCardEntry& a,
                                                           const AllTasksRhythmCardEntry& b) { return a.key == b.key; });
     rows_.setItemsKeepingRows(std::move(rows),

@@ -115,6 +115,9 @@ class AllTasksRows : public QObject {
     Q_PROPERTY(QAbstractListModel* rhythmCards READ rhythmCardList CONSTANT)
     Q_PROPERTY(int itemCount READ itemCount NOTIFY published)
     Q_PROPERTY(QList<QString> categoryLabels READ categoryLabels NOTIFY published)
+    // The state words the rows show, each once: the state column is as wide as the widest of them, so that every
+    // row's cells stand under the same titles.
+    Q_PROPERTY(QList<QString> stateTexts READ stateTexts NOTIFY published)
     Q_PROPERTY(int upcomingCount READ upcomingCount NOTIFY published)
     Q_PROPERTY(int overdueCount READ overdueCount NOTIFY published)
     Q_PROPERTY(int completedCount READ completedCount NOTIFY published)
@@ -166,6 +169,7 @@ public:
     const QList<AllTasksRhythmCardEntry>& rhythmCards() const { return rhythmCards_.items(); }
     int itemCount() const { return int(rows_.items().size()); }
     const QStringList& categoryLabels() const { return categoryLabels_; }
+    const QStringList& stateTexts() const { return stateTexts_; }
     int upcomingCount() const { return counts_.upcoming; }
     int overdueCount() const { return counts_.overdue; }
     int completedCount() const { return counts_.completed; }
@@ -215,6 +219,7 @@ private:
     GadgetListModel<AllTasksWorkColumnEntry> workColumns_;
     GadgetListModel<AllTasksRhythmCardEntry> rhythmCards_;
     QStringList categoryLabels_;
+    QStringList stateTexts_;
     alltasks::StatusCounts counts_;
     QList<YOverviewItem> tabItems_;
     QList<YOverviewItem> preloadItems_;

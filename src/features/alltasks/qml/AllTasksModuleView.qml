@@ -34,6 +34,18 @@ Item {
     readonly property AllTasksScreen screen: screenModel
     readonly property AllTasksReminderComposer composer: composerModel
     readonly property AllTasksRows rows: screenModel.rows
+    // The widest state pill the rows show: every row's state cell and the Status title take it, so the columns of
+    // all rows stay in line whatever each row's state word.
+    readonly property real stateColumnWidth: {
+        let widest = 0
+        for (const text of root.rows.stateTexts)
+            widest = Math.max(widest, stateFont.advanceWidth(text))
+        return Math.max(66, Math.ceil(widest) + 14)
+    }
+    FontMetrics {
+        id: stateFont
+        font: YTheme.font(10.5, Font.Bold)
+    }
     // The rhythm groups folded away on the work tab, by key.
     property var collapsedSections: ({})
     // The parts of the day folded away in the personal tab's table, by key.
@@ -691,8 +703,12 @@ Item {
                                                     required property string shown
                                                     required property string symbol
                                                     required property real columnWidth
+                                                    required property int index
                                                     objectName: "workColumn"
-                                                    width: column.columnWidth
+                                                    // The last column is the state's, as wide as its widest pill.
+                                                    width: index === root.rows.workColumns.count - 1 && !root.rows.compact
+                                                           ? Math.max(column.columnWidth, root.stateColumnWidth)
+                                                           : column.columnWidth
                                                     height: columnLabel.implicitHeight
                                                     Accessible.name: column.title
                                                     ToolTip.visible: columnHover.hovered
@@ -746,6 +762,7 @@ Item {
                             AllTasksOverviewRow {
                                 visible: !rowItem.collapsed
                                 width: parent.width
+                                stateColumnWidth: root.stateColumnWidth
                                 height: visible ? implicitHeight : 0
                                 entry: rowItem.modelData
                                 onSelectRequested: screenModel.selectItem(rowItem.modelData.itemId)

@@ -35,6 +35,8 @@ Item {
     readonly property real progressWidth: workTab && entry.compact ? 50 : 78
     readonly property real dateWidth: workTab && entry.compact ? 68 : 96
     readonly property real stateWidth: workTab && entry.compact ? 34 : 66
+    // The list's widest state pill; a row alone keeps its own pill whole.
+    property real stateColumnWidth: 0
     readonly property bool cellsCompact: workTab && entry.compact
 
     // A theme colour by its token name; text secondary where the entry names none.
@@ -553,7 +555,9 @@ Item {
             objectName: "stateCell"
             visible: row.entry.tab !== "personal"
             // The pill keeps its whole word: a longer state widens the cell, taken from the title's share.
-            Layout.preferredWidth: statePill.visible ? Math.max(row.stateWidth, statePill.width) : row.stateWidth
+            Layout.preferredWidth: row.cellsCompact ? row.stateWidth
+                                                    : Math.max(row.stateWidth, row.stateColumnWidth,
+                                                               statePill.visible ? statePill.width : 0)
             Layout.fillHeight: true
             ToolTip.visible: stateHover.hovered && row.cellsCompact && row.entry.stateText.length > 0
             ToolTip.delay: 600
