@@ -93,7 +93,8 @@ FinanceSegmentedControlShell {
             // A hint the field cuts short is told whole on hover.
             TextMetrics { id: providerHint; font: providerInput.font; text: providerInput.placeholderText }
             ToolTip.visible: hovered && providerInput.length === 0
-                             && providerHint.advanceWidth > providerInput.availableWidth
+                             && providerHint.advanceWidth
+                                > providerInput.width - providerInput.leftPadding - providerInput.rightPadding
             ToolTip.delay: 600
             ToolTip.text: providerInput.placeholderText
         }
