@@ -152,10 +152,24 @@ private:
     }
 };
 
+// Whether a tip tells the whole of `text` when the item is hovered: a tool tip of the item or of a control it sits
+// in (the attached `ToolTip.text` or a tip item of its own) whose text holds it.
+inline bool hasTipWith(QQuickItem* item, const QString& text)
+{
+    for (QQuickItem* at = item; at; at = at->parentItem()) {
+        for (QObject* child : at->children()) {
+            if ((child->inherits("QQuickToolTip") || child->inherits("QQuickToolTipAttached"))
+                && child->property("text").toString().contains(text))
+                return true;
+        }
+    }
+    return false;
+}
+
 // The visible labels of the window that do not fit: a text wider than its box with no elide rule (it runs over
-// its neighbours or is cut off), and a fixed text of the language's tables that wraps yet is still cut short (a
-// label a person cannot read whole; a text of the person's own, a note's preview, may be). Each names the text and
-// its item's path.
+// its neighbours or is cut off), a fixed text of the language's tables that wraps yet is still cut short, and a
+// fixed text on one line elided with no tip that tells it whole (each a label a person cannot read; a text of the
+// person's own, a note's preview, may be cut). Each names the text and its item's path.
 inline QStringList clippedLabels(QQuickWindow& window, const QString& language)
 {
     const QSet<QString>& fixed = textsOfLanguage(language);
@@ -182,6 +196,10 @@ inline QStringList clippedLabels(QQuickWindow& window, const QString& language)
             else if (item->property("truncated").toBool() && item->property("wrapMode").toInt() != 0 /* Text.NoWrap */
                      && fixed.contains(text))
                 faults.append(u"cut short though it wraps: "_s + where);
+            else if (item->property("truncated").toBool() && fixed.contains(text) && !hasTipWith(item, text))
+                faults.append(u"elided with no tip (%1 > %2): "_s.arg(qRound(item->implicitWidth()))
+                                  .arg(qRound(item->width()))
+                              + where);
         }
         for (QQuickItem* child : item->childItems())
             visit(child);

@@ -12,13 +12,14 @@
 namespace yorvane::test {
 namespace {
 
-TEST(WalkTexts, FindsLabelsThatDoNotFitAndLetsElidedNamesPass)
+TEST(WalkTexts, FindsLabelsThatDoNotFitAndLetsElidedNamesAndTippedLabelsPass)
 {
     QmlLoader loader;
     // "Einstellungen" and the sentence are texts of the German tables; "Lumen Mobile Beta" is a name of the
     // person's own.
     auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(R"(
         import QtQuick
+        import QtQuick.Controls.Basic
         Window {
             width: 400; height: 300; visible: true
             Column {
@@ -30,17 +31,37 @@ TEST(WalkTexts, FindsLabelsThatDoNotFitAndLetsElidedNamesPass)
                     elide: Text.ElideRight; text: "So erscheinen Beträge mit deinen Einstellungen."
                 }
                 Text { objectName: "hidden"; visible: false; width: 20; text: "Einstellungen" }
+                Text { objectName: "elidedFixed"; width: 20; elide: Text.ElideRight; text: "Einstellungen" }
+                Text {
+                    objectName: "elidedWithTip"; width: 20; elide: Text.ElideRight; text: "Einstellungen"
+                    ToolTip { text: parent.text }
+                }
+                Control {
+                    objectName: "tipOfItsControl"; width: 20; height: 20
+                    ToolTip.text: "Einstellungen"
+                    contentItem: Text { elide: Text.ElideRight; text: "Einstellungen" }
+                }
+                Text {
+                    objectName: "tipOfAnotherText"; width: 20; elide: Text.ElideRight; text: "Einstellungen"
+                    ToolTip { text: "Einstell" }
+                }
             }
         }
     )"));
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     const QStringList faults = clippedLabels(*window, u"de"_s);
-    ASSERT_EQ(faults.size(), 2) << faults.join(u'\n').toStdString();
-    EXPECT_TRUE(faults[0].startsWith(u"wider than its box"_s) && faults[0].endsWith(u"runsOver"_s))
-        << faults[0].toStdString();
-    EXPECT_TRUE(faults[1].startsWith(u"cut short though it wraps"_s) && faults[1].endsWith(u"cutThoughItWraps"_s))
-        << faults[1].toStdString();
+    ASSERT_EQ(faults.size(), 4) << faults.join(u'\n').toStdString();
+    const std::pair<QString, QString> expected[] = {
+        {u"wider than its box"_s, u"runsOver"_s},
+        {u"cut short though it wraps"_s, u"cutThoughItWraps"_s},
+        {u"elided with no tip"_s, u"elidedFixed"_s},
+        {u"elided with no tip"_s, u"tipOfAnotherText"_s},
+    };
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(faults[i].startsWith(expected[i].first) && faults[i].endsWith(expected[i].second))
+            << faults[i].toStdString();
+    }
 }
 
 // A lookup the screen leaves English is a fault; a name, a value filled in, a text the tables already gave and

@@ -60,6 +60,20 @@ MenuBar {
         }
     }
 
+    // A menu as wide as its widest entry, so that no entry is cut short in a longer language.
+    component WideMenu: Menu {
+        id: menu
+        width: {
+            let widest = menu.implicitWidth;
+            for (let i = 0; i < menu.count; ++i) {
+                const item = menu.itemAt(i);
+                if (item)
+                    widest = Math.max(widest, item.implicitWidth);
+            }
+            return widest;
+        }
+    }
+
     // F10 opens the first menu, as in the desktop's own applications; the arrows then move through the menus.
     Shortcut {
         sequence: "F10"
@@ -70,7 +84,7 @@ MenuBar {
         }
     }
 
-    Menu {
+    WideMenu {
         objectName: "fileMenu"
         title: Loc.t("File")
         delegate: ShortcutMenuItem {}
@@ -81,7 +95,7 @@ MenuBar {
             onTriggered: bar.quitRequested()
         }
     }
-    Menu {
+    WideMenu {
         objectName: "viewMenu"
         title: Loc.t("View")
         delegate: ShortcutMenuItem {}
@@ -94,7 +108,7 @@ MenuBar {
             onTriggered: bar.sidebarToggleRequested()
         }
     }
-    Menu {
+    WideMenu {
         objectName: "navigateMenu"
         title: Loc.t("Navigate")
         delegate: ShortcutMenuItem {}
@@ -118,7 +132,7 @@ MenuBar {
             onTriggered: bar.select("settings")
         }
     }
-    Menu {
+    WideMenu {
         objectName: "appearanceMenu"
         title: Loc.t("Appearance")
         Menu {
@@ -152,7 +166,7 @@ MenuBar {
             }
         }
     }
-    Menu {
+    WideMenu {
         objectName: "helpMenu"
         title: Loc.t("Help")
         Action {

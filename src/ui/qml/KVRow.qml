@@ -40,7 +40,7 @@ RowLayout {
         text: Loc.t(root.label)
         size: SettingsControlMetrics.kvText
         color: YTheme.textSecondary
-        elide: Text.ElideRight
+        wrapMode: Text.WordWrap
     }
     Item { Layout.fillWidth: true }
     RowLayout {

@@ -54,35 +54,35 @@ Item {
             model: pickerModel
         }
 
-        // Quick actions.
+        // Quick actions, each as wide as its word needs and the rest shared out.
         RowLayout {
             Layout.fillWidth: true
             spacing: YTheme.spaceS
 
             SchedulePopoverActionButton {
                 Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                Layout.preferredWidth: implicitWidth
                 text: Loc.t("Today")
                 tint: YTheme.accent
                 onClicked: pickerModel.setDateOffset(0)
             }
             SchedulePopoverActionButton {
                 Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                Layout.preferredWidth: implicitWidth
                 text: Loc.t("Tomorrow")
                 tint: YTheme.accent
                 onClicked: pickerModel.setDateOffset(1)
             }
             SchedulePopoverActionButton {
                 Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                Layout.preferredWidth: implicitWidth
                 text: Loc.t("Next week")
                 tint: YTheme.accent
                 onClicked: pickerModel.setDateOffset(7)
             }
             SchedulePopoverActionButton {
                 Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                Layout.preferredWidth: implicitWidth
                 text: Loc.t("Off")
                 tint: YTheme.textTertiary
                 onClicked: pickerModel.clear()

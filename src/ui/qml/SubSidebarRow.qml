@@ -33,6 +33,11 @@ AbstractButton {
 
     contentItem: Item {}
 
+    // The sidebar stays narrow: a title it cuts short is told whole on hover.
+    ToolTip.visible: control.hovered && rowTitle.truncated
+    ToolTip.delay: 600
+    ToolTip.text: rowTitle.text
+
     RowLayout {
         anchors.fill: parent
         anchors.leftMargin: YTheme.spaceL
@@ -53,6 +58,7 @@ AbstractButton {
         }
 
         YText {
+            id: rowTitle
             Layout.fillWidth: true
             text: Loc.t(control.title)
             size: YTheme.textBody

@@ -24,13 +24,20 @@ Column {
 
     spacing: 8
 
+    // A title as narrow as the cells below it; one cut short tells itself whole on hover.
     component ColumnTitle: YText {
+        id: columnTitle
         objectName: "rhythmColumn"
         size: 11
         weight: Font.Medium
         color: YTheme.textTertiary
         elide: Text.ElideRight
         maximumLineCount: 1
+        HoverHandler { id: columnTitleHover }
+        YTextTip {
+            shown: columnTitle.truncated && columnTitleHover.hovered
+            text: columnTitle.text
+        }
     }
 
     // Without a row in any part of the day.

@@ -65,7 +65,18 @@ Item {
     Component {
         id: menuMaker
         Menu {
+            id: itemMenu
             objectName: "itemMenu"
+            // As wide as its widest entry, so that none is cut short in a longer language.
+            width: {
+                let widest = itemMenu.implicitWidth;
+                for (let i = 0; i < itemMenu.count; ++i) {
+                    const item = itemMenu.itemAt(i);
+                    if (item)
+                        widest = Math.max(widest, item.implicitWidth);
+                }
+                return widest;
+            }
             MenuItem {
                 objectName: "menuOpen"
                 text: Loc.t("Preview")

@@ -61,7 +61,7 @@ Item {
             SchedulePopoverActionButton {
                 objectName: "pickToday"
                 Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                Layout.preferredWidth: implicitWidth
                 text: Loc.t("Today")
                 tint: YTheme.accent
                 onClicked: pickerModel.setDateOffset(0)
@@ -69,7 +69,7 @@ Item {
             SchedulePopoverActionButton {
                 objectName: "pickTomorrow"
                 Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                Layout.preferredWidth: implicitWidth
                 text: Loc.t("Tomorrow")
                 tint: YTheme.accent
                 onClicked: pickerModel.setDateOffset(1)
@@ -77,7 +77,7 @@ Item {
             SchedulePopoverActionButton {
                 objectName: "pickNextWeek"
                 Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                Layout.preferredWidth: implicitWidth
                 text: Loc.t("Next week")
                 tint: YTheme.accent
                 onClicked: pickerModel.setDateOffset(7)

@@ -52,13 +52,20 @@ Item {
                     size: YTheme.iconCard
                     color: frame.iconTint
                 }
-                // The title takes the free width and gives way (elided) before the accessory does.
+                // The title takes the free width and gives way (elided) before the accessory does; cut short,
+                // it tells itself whole on hover.
                 YText {
+                    id: headerTitle
                     Layout.fillWidth: true
                     text: Loc.t(frame.title)
                     size: YTheme.textCardTitle
                     weight: Font.DemiBold
                     elide: Text.ElideRight
+                    HoverHandler { id: headerTitleHover }
+                    YTextTip {
+                        shown: headerTitle.truncated && headerTitleHover.hovered
+                        text: headerTitle.text
+                    }
                 }
                 Row {
                     id: accessoryBox

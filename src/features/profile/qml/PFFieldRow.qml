@@ -5,7 +5,7 @@ import Yorvane.Localization
 import Yorvane.Profile
 
 // A label and its value on one line; the labels of stacked rows share one width so the values line up. The
-// label is looked up, the value is shown as it is, cut short when it does not fit.
+// label is looked up and takes a second line when long; the value is shown as it is, cut short when it does not fit.
 RowLayout {
     id: root
 
@@ -23,7 +23,7 @@ RowLayout {
         text: Loc.t(root.label)
         size: ProfileMetrics.fieldLabelSize
         color: YTheme.textTertiary
-        elide: Text.ElideRight
+        wrapMode: Text.WordWrap
     }
     YText {
         objectName: "fieldValue"

@@ -14,18 +14,19 @@ Row {
     width: parent ? parent.width : 300
     spacing: 12
 
+    // A long title takes a second line rather than lose its end.
     YText {
-        width: 112
+        width: 124
         text: Loc.t(root.title)
         size: 12
         color: YTheme.textSecondary
-        elide: Text.ElideRight
+        wrapMode: Text.WordWrap
     }
     // At most two lines; the whole value shows while the pointer rests on it.
     YText {
         id: value
         objectName: "vaultDetailValue"
-        width: root.width - 124
+        width: root.width - 136
         text: root.translateValue ? Loc.t(root.value) : root.value
         size: 12
         weight: Font.Medium

@@ -50,14 +50,14 @@ Item {
             SchedulePopoverActionButton {
                 objectName: "vaultRenewalToday"
                 Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                Layout.preferredWidth: implicitWidth
                 text: Loc.t("Today")
                 tint: YTheme.accent
                 onClicked: root.model.pickDayOffset(0)
             }
             SchedulePopoverActionButton {
                 Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                Layout.preferredWidth: implicitWidth
                 text: Loc.t("Tomorrow")
                 tint: YTheme.accent
                 onClicked: root.model.pickDayOffset(1)
@@ -65,7 +65,7 @@ Item {
             SchedulePopoverActionButton {
                 objectName: "vaultRenewalNextWeek"
                 Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                Layout.preferredWidth: implicitWidth
                 text: Loc.t("Next week")
                 tint: YTheme.accent
                 onClicked: root.model.pickDayOffset(7)
@@ -73,7 +73,7 @@ Item {
             SchedulePopoverActionButton {
                 objectName: "vaultRenewalClear"
                 Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                Layout.preferredWidth: implicitWidth
                 text: Loc.t("Clear")
                 tint: YTheme.textTertiary
                 enabled: root.model.hasValue

@@ -112,8 +112,13 @@ ColumnLayout {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: YTheme.spaceL
+                // Wide enough for the whole hint, up to the widest the row gives a search.
                 Item {
-                    Layout.preferredWidth: FinanceMetrics.searchWidth
+                    Layout.preferredWidth: Math.min(FinanceMetrics.searchMaxWidth,
+                                                    Math.max(FinanceMetrics.searchWidth,
+                                                             Math.ceil(searchHint.advanceWidth) + historySearch.leftPadding
+                                                             + historySearch.rightPadding + searchIcon.width
+                                                             + searchRow.spacing + 2 * YTheme.spaceL))
                     Layout.minimumWidth: FinanceMetrics.searchMinWidth
                     Layout.maximumWidth: FinanceMetrics.searchMaxWidth
                     implicitHeight: FinanceMetrics.fieldHeight
@@ -125,16 +130,19 @@ ColumnLayout {
                         lineWidth: YTheme.strokeControl
                     }
                     RowLayout {
+                        id: searchRow
                         anchors.fill: parent
                         anchors.leftMargin: YTheme.spaceL
                         anchors.rightMargin: YTheme.spaceL
                         spacing: YTheme.spaceS
                         YIcon {
+                            id: searchIcon
                             name: "magnifyingglass"
                             size: FinanceMetrics.iconButton
                             color: YTheme.textTertiary
                         }
                         TextField {
+                            id: historySearch
                             objectName: "historySearch"
                             Accessible.name: placeholderText
                             Layout.fillWidth: true
@@ -145,6 +153,7 @@ ColumnLayout {
                             font.pixelSize: YTheme.textBody
                             text: root.model.searchText
                             onTextEdited: root.model.updateSearchText(text)
+                            TextMetrics { id: searchHint; font: historySearch.font; text: historySearch.placeholderText }
                         }
                     }
                 }

@@ -53,6 +53,12 @@ FinanceSegmentedControlShell {
             rightPadding: 0
             Accessible.name: root.titlePlaceholder
             onTextEdited: root.titleEdited(text)
+            // The title gives way first in a narrow row: a hint it cuts short is told whole on hover.
+            TextMetrics { id: titleHint; font: titleInput.font; text: titleInput.placeholderText }
+            ToolTip.visible: hovered && titleInput.length === 0
+                             && titleHint.advanceWidth > titleInput.width - titleInput.leftPadding - titleInput.rightPadding
+            ToolTip.delay: 600
+            ToolTip.text: titleInput.placeholderText
         }
     ]
     trailing: [

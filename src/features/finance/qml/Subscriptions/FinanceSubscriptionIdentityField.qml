@@ -90,6 +90,13 @@ FinanceSegmentedControlShell {
             onTextEdited: root.providerEdited(text)
             onActiveFocusChanged: if (activeFocus && root.itemCount > 0) root.showsSuggestions = true
             onAccepted: if (root.canCreate) root.createRequested(root.query)
+            // A hint the field cuts short is told whole on hover.
+            TextMetrics { id: providerHint; font: providerInput.font; text: providerInput.placeholderText }
+            ToolTip.visible: hovered && providerInput.length === 0
+                             && providerHint.advanceWidth
+                                > providerInput.width - providerInput.leftPadding - providerInput.rightPadding
+            ToolTip.delay: 600
+            ToolTip.text: providerInput.placeholderText
         }
     ]
     trailing: [
