@@ -720,6 +720,51 @@ TEST_F(KeyboardAccessTest, TheMenuKeyOpensAnAllTasksRowsMenuAndFocusReturnsToThe
     loader.expectClean();
 }
 
+// A personal task ticked done from its row's menu leaves the All Tasks personal table; the keyboard goes on to the
+// row that followed it, and to the row before when it was the last.
+TEST_F(KeyboardAccessTest, TickingAPersonalRowFromItsMenuPutsFocusOnTheNextRow)
+{
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    app().navigation()->setAllTasksTargetTab(QStringLiteral("personal"));
+    app().navigation()->setSelectedModule(QStringLiteral("allTasks"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(QStringLiteral("personalRhythmTable")) != nullptr; }, 3000));
+    const auto titleOf = [](QQuickItem* row) { return QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name); };
+    for (const bool last : {false, true}) {
+        SCOPED_TRACE(last ? "the last row" : "a row with one after it");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown(QStringLiteral("allTasksRow")).size() >= 2; }, 3000));
+        settle();
+        const QList<QQuickItem*> rows = shown(QStringLiteral("allTasksRow"));
+        // The open row to tick, and the one the keyboard should reach then.
+        qsizetype picked = -1;
+        for (qsizetype i = last ? rows.size() - 1 : 0; i >= 0 && i < rows.size(); i += last ? -1 : 1) {
+            QQuickItem* check = checkButtonOf(rows[i]);
+            if (check && !check->property("isOn").toBool() && !check->property("isRecurring").toBool()) {
+                picked = i;
+                break;
+            }
+        }
+        ASSERT_GE(picked, 0);
+        ASSERT_TRUE(last ? picked == rows.size() - 1 : picked + 1 < rows.size()) << "the demo has such a row";
+        const QString title = titleOf(rows[picked]);
+        const QString heir = titleOf(rows[last ? picked - 1 : picked + 1]);
+        rows[picked]->forceActiveFocus(Qt::TabFocusReason);
+        settle();
+        key(Qt::Key_Menu);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menuEntry(QStringLiteral("Mark as done")) != nullptr; }, 2000));
+        key(Qt::Key_Down);
+        ASSERT_EQ(highlightedEntry(), menuEntry(QStringLiteral("Mark as done")));
+        key(Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !rowTitled(QStringLiteral("allTasksRow"), title); }, 3000))
+            << "the done task leaves the open list";
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            QQuickItem* next = rowTitled(QStringLiteral("allTasksRow"), heir);
+            return next && next->hasActiveFocus();
+        }, 2000)) << label(focused()).toStdString();
+    }
+    loader.expectClean();
+}
+
 // Each menu of the menu bar, opened by F10 and the arrows: the entries that have keys show them, and each shown
 // key does what its entry does with the menu closed.
 struct ShownShortcut {
