@@ -798,6 +798,9 @@ TEST_F(AllTasksScreenView, ThePersonalTabGroupsItsTasksByTheTimeOfDay)
     ASSERT_TRUE(person.clickText(u"Water the plants"_s, table));
     EXPECT_TRUE(QTest::qWaitFor([&] { return selectedTitles() == QStringList{u"Water the plants"_s}; }, 2000))
         << selectedTitles().join(u',').toStdString();
+    const QString renders = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+    if (!renders.isEmpty() && QDir().mkpath(renders))
+        window.grabWindow().save(renders + u"/screen-personal-rhythm-selected.png"_s);
     ASSERT_TRUE(person.clickNamed(u"detailPanelCloseButton"_s));
     EXPECT_TRUE(person.waitForText(u"Add an item"_s, false)) << "the panel closes";
     EXPECT_TRUE(selectedTitles().isEmpty()) << selectedTitles().join(u',').toStdString();
@@ -817,7 +820,6 @@ TEST_F(AllTasksScreenView, ThePersonalTabGroupsItsTasksByTheTimeOfDay)
         return findAllVisible(table, u"rhythmCard-evening"_s).isEmpty();
     }, 5000));
     EXPECT_TRUE(person.showsText(u"Sort the receipts"_s, table));
-    const QString renders = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
     if (!renders.isEmpty() && QDir().mkpath(renders))
         window.grabWindow().save(renders + u"/screen-personal-rhythm.png"_s);
     loader.expectClean();
