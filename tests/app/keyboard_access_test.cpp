@@ -63,6 +63,22 @@ public:
             everyControl(child, found);
     }
 
+    // A row a list that reuses its rows has let go: it waits in the list's pool, hidden from view but still
+    // visible to the item tree, with the entry it showed last. Only the rows the list lays out count.
+    static bool pooled(QQuickItem* item)
+    {
+        QQuickItem* content = item->parentItem();
+        QQuickItem* view = content ? content->parentItem() : nullptr;
+        if (!view || !view->inherits("QQuickItemView") || view->property("contentItem").value<QQuickItem*>() != content
+            || item->width() <= 0 || item->height() <= 0 || item == view->property("headerItem").value<QQuickItem*>()
+            || item == view->property("footerItem").value<QQuickItem*>())
+            return false;
+        QQuickItem* laidOut = nullptr;
+        QMetaObject::invokeMethod(view, "itemAt", Q_RETURN_ARG(QQuickItem*, laidOut),
+                                  Q_ARG(qreal, item->x() + item->width() / 2), Q_ARG(qreal, item->y() + item->height() / 2));
+        return laidOut != item;
+    }
+
     // The visible items of that object name, in tree order.
     QList<QQuickItem*> shown(const QString& name)
     {
@@ -70,7 +86,7 @@ public:
         QList<QQuickItem*> pending{window()->contentItem()};
         while (!pending.isEmpty()) {
             QQuickItem* item = pending.takeFirst();
-            if (!item->isVisible())
+            if (!item->isVisible() || pooled(item))
                 continue;
             if (item->objectName() == name)
                 found.append(item);
@@ -595,8 +611,8 @@ TEST_F(KeyboardAccessTest, TheMenusShowTheirShortcutsAndTheyWork)
 }
 
 // A project's task row by keyboard alone: the Menu key or Shift+F10 opens the menu its right-click gives with the
-// first entry marked, the arrows move through it, Return acts, Escape closes it, and each time focus is back on
-// the row.
+// first entry marked, the arrows move through it, Return acts, Escape closes it, and focus is back on the row
+// while the row stays in the list; a tick marks the task done for good.
 TEST_F(KeyboardAccessTest, TheMenuKeyOpensAProjectTaskRowsMenuAndFocusReturnsToTheRow)
 {
     startDemo();
@@ -641,14 +657,57 @@ TEST_F(KeyboardAccessTest, TheMenuKeyOpensAProjectTaskRowsMenuAndFocusReturnsToT
     EXPECT_TRUE(QTest::qWaitFor([&] { return reopen(Qt::Key_Menu, Qt::NoModifier, back); }, 3000));
     key(Qt::Key_Escape);
 
-    // Return on the first entry does what a click on it does: the row asks for its task to be ticked.
+    // Return on the first entry does what a click on it does: the task is ticked done in the store, its row moves
+    // from the open list to the Completed one, and it stays done after a visit to another module.
     ASSERT_TRUE(reopen(Qt::Key_Menu, Qt::NoModifier, QStringLiteral("Mark as Done")));
     settle();
     QSignalSpy ticks(rowTitled(QStringLiteral("taskRow"), title), SIGNAL(toggle()));
     key(Qt::Key_Return);
     EXPECT_EQ(ticks.count(), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !menuEntry(QStringLiteral("Mark as Done")); }, 2000));
-    EXPECT_TRUE(QTest::qWaitFor(focusOnRow, 2000)) << label(focused()).toStdString();
+    const auto storedStatus = [&] {
+        for (const YProject& project : store->listProjects()) {
+            if (project.name != u"Lumen Mobile Beta")
+                continue;
+            for (const YTask& task : store->listTasks(TaskListContext::project(project.id))) {
+                if (task.title == title)
+                    return task.status;
+            }
+        }
+        return YTaskStatus::todo;
+    };
+    // A done task leaves the open work for the Completed filter, picked with the keyboard.
+    const auto showCompleted = [&] {
+        QList<QQuickItem*> controls;
+        everyControl(window()->contentItem(), controls);
+        const auto chip = std::find_if(controls.begin(), controls.end(), [](QQuickItem* item) {
+            return QAccessible::queryAccessibleInterface(item)->text(QAccessible::Name) == u"Completed";
+        });
+        if (chip == controls.end())
+            return false;
+        (*chip)->forceActiveFocus(Qt::TabFocusReason);
+        settle();
+        key(Qt::Key_Space);
+        return true;
+    };
+    const auto rowDone = [&] {
+        QQuickItem* now = rowTitled(QStringLiteral("taskRow"), title);
+        QQuickItem* check = now ? checkButtonOf(now) : nullptr;
+        return check && check->property("isOn").toBool();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return storedStatus() == YTaskStatus::done; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !rowTitled(QStringLiteral("taskRow"), title); }, 3000))
+        << "the done task leaves the open list";
+    ASSERT_TRUE(showCompleted());
+    EXPECT_TRUE(QTest::qWaitFor(rowDone, 3000)) << "it is listed done";
+    app().navigation()->setSelectedModule(QStringLiteral("home"));
+    settle();
+    ASSERT_NO_FATAL_FAILURE(openProject(QStringLiteral("Lumen Mobile Beta")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(QStringLiteral("taskRow")).isEmpty(); }, 3000));
+    EXPECT_FALSE(rowTitled(QStringLiteral("taskRow"), title) && !rowDone()) << "it is not open again";
+    ASSERT_TRUE(showCompleted());
+    EXPECT_TRUE(QTest::qWaitFor(rowDone, 3000)) << "the tick is kept";
+    EXPECT_EQ(storedStatus(), YTaskStatus::done);
     loader.expectClean();
 }
 
@@ -716,6 +775,51 @@ TEST_F(KeyboardAccessTest, TheMenuKeyOpensAnAllTasksRowsMenuAndFocusReturnsToThe
         if (pick.downs == 0) {
             EXPECT_TRUE(QTest::qWaitFor(focusOnRow, 2000)) << label(focused()).toStdString();
         }
+    }
+    loader.expectClean();
+}
+
+// A personal task ticked done from its row's menu leaves the All Tasks personal table; the keyboard goes on to the
+// row that followed it, and to the row before when it was the last.
+TEST_F(KeyboardAccessTest, TickingAPersonalRowFromItsMenuPutsFocusOnTheNextRow)
+{
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    app().navigation()->setAllTasksTargetTab(QStringLiteral("personal"));
+    app().navigation()->setSelectedModule(QStringLiteral("allTasks"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(QStringLiteral("personalRhythmTable")) != nullptr; }, 3000));
+    const auto titleOf = [](QQuickItem* row) { return QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name); };
+    for (const bool last : {false, true}) {
+        SCOPED_TRACE(last ? "the last row" : "a row with one after it");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown(QStringLiteral("allTasksRow")).size() >= 2; }, 3000));
+        settle();
+        const QList<QQuickItem*> rows = shown(QStringLiteral("allTasksRow"));
+        // The open row to tick, and the one the keyboard should reach then.
+        qsizetype picked = -1;
+        for (qsizetype i = last ? rows.size() - 1 : 0; i >= 0 && i < rows.size(); i += last ? -1 : 1) {
+            QQuickItem* check = checkButtonOf(rows[i]);
+            if (check && !check->property("isOn").toBool() && !check->property("isRecurring").toBool()) {
+                picked = i;
+                break;
+            }
+        }
+        ASSERT_GE(picked, 0);
+        ASSERT_TRUE(last ? picked == rows.size() - 1 : picked + 1 < rows.size()) << "the demo has such a row";
+        const QString title = titleOf(rows[picked]);
+        const QString heir = titleOf(rows[last ? picked - 1 : picked + 1]);
+        rows[picked]->forceActiveFocus(Qt::TabFocusReason);
+        settle();
+        key(Qt::Key_Menu);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return menuEntry(QStringLiteral("Mark as done")) != nullptr; }, 2000));
+        key(Qt::Key_Down);
+        ASSERT_EQ(highlightedEntry(), menuEntry(QStringLiteral("Mark as done")));
+        key(Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !rowTitled(QStringLiteral("allTasksRow"), title); }, 3000))
+            << "the done task leaves the open list";
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            QQuickItem* next = rowTitled(QStringLiteral("allTasksRow"), heir);
+            return next && next->hasActiveFocus();
+        }, 2000)) << label(focused()).toStdString();
     }
     loader.expectClean();
 }

@@ -7,6 +7,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <iterator>
+
 namespace yorvane {
 
 using namespace Qt::StringLiterals;
@@ -46,6 +49,24 @@ void AllTasksRows::setStatusFilter(const QString& filter) { setInput(statusFilte
 void AllTasksRows::setCategoryFilter(const QString& label) { setInput(categoryFilter_, label); }
 void AllTasksRows::setWorkProjectId(const QString& id) { setInput(workProjectId_, id); }
 void AllTasksRows::setPersonalShowsCompleted(bool shows) { setInput(personalShowsCompleted_, shows); }
+void AllTasksRows::setPersonalSelectedTaskId(const QString& id)
+{
+    setInput(personalSelectedTaskId_, viewIdText(idFromView(id)));
+}
+
+void AllTasksRows::setPersonalBusyTaskIds(const QStringList& given)
+{
+    QStringList ids;
+    for (const QString& id : given)
+        ids.append(viewIdText(idFromView(id)));
+    if (model_ && model_->isLoading()) {
+        for (const QString& id : std::as_const(personalBusyTaskIds_)) {
+            if (!ids.contains(id))
+                settlingTaskIds_.insert(id);
+        }
+    }
+    setInput(personalBusyTaskIds_, ids);
+}
 
 void AllTasksRows::setCurrentUser(const UserProfile& user)
 {
@@ -71,6 +92,19 @@ QString AllTasksRows::taskIdOf(const QString& itemId) const
             return viewIdText(idFromView(item.sourceId));
     }
     return {};
+}
+
+QStringList AllTasksRows::rowsBeside(const QString& itemId, const QStringList& hiddenSectionKeys) const
+{
+    const QList<AllTasksRowEntry>& listed = rows_.items();
+    const auto at = std::find_if(listed.begin(), listed.end(),
+                                 [&](const AllTasksRowEntry& row) { return row.itemId == itemId; });
+    if (at == listed.end())
+        return {QString(), QString()};
+    const auto shown = [&](const AllTasksRowEntry& row) { return !hiddenSectionKeys.contains(row.sectionKey); };
+    const auto next = std::find_if(std::next(at), listed.end(), shown);
+    const auto before = std::find_if(std::make_reverse_iterator(at), listed.rend(), shown);
+    return {next != listed.end() ? next->itemId : QString(), before != listed.rend() ? before->itemId : QString()};
 }
 
 std::optional<QString> AllTasksRows::visibleCategoryLabel(const YOverviewItem& item) const
@@ -158,6 +192,8 @@ void AllTasksRows::rebuild()
     input.languageCode = languageCode_;
     input.localeId = localeId;
     input.twelveHour = twelveHour_;
+    if (!model_ || !model_->isLoading())
+        settlingTaskIds_.clear();
     QList<AllTasksRowEntry> rows;
     rows.reserve(visible.size());
     int positionInSection = 0;
@@ -166,8 +202,14 @@ void AllTasksRows::rebuild()
         positionInSection = sectionStart ? 1 : positionInSection + 1;
         // The personal table counts its rows within each part of the day.
         input.rowIndex = tab == Tab::personal ? positionInSection : int(rows.size()) + 1;
-        input.selected = item.id == selectedItemId_;
-        input.mutating = model_ && model_->mutatingItemId() == item.id;
+        const QString personalTaskId = tab == Tab::personal && item.kind == YOverviewItemKind::task
+                                           ? viewIdText(idFromView(item.sourceId))
+                                           : QString();
+        input.selected = item.id == selectedItemId_
+                         || (!personalTaskId.isEmpty() && personalTaskId == personalSelectedTaskId_);
+        input.mutating = (model_ && model_->mutatingItemId() == item.id)
+                         || (!personalTaskId.isEmpty()
+                             && (personalBusyTaskIds_.contains(personalTaskId) || settlingTaskIds_.contains(personalTaskId)));
         input.taskDetail = model_->cachedTaskDetail(item);
         input.categoryLabel = visibleCategoryLabel(item);
         input.assigneeLabel = model_->assigneeDisplayName(item, currentUser_);

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -104,6 +105,10 @@ class AllTasksRows : public QObject {
     // The personal tab lists what is done when true, else the open work (upcoming and overdue alike), as the
     // personal board beside it shows; the status filter is not offered there.
     Q_PROPERTY(bool personalShowsCompleted READ personalShowsCompleted WRITE setPersonalShowsCompleted NOTIFY inputsChanged)
+    // The personal tab's rows open in the personal board and are ticked there: the task its panel shows (an id
+    // text, empty for none) is the selected row, and the tasks it is changing are the busy rows.
+    Q_PROPERTY(QString personalSelectedTaskId READ personalSelectedTaskId WRITE setPersonalSelectedTaskId NOTIFY inputsChanged)
+    Q_PROPERTY(QStringList personalBusyTaskIds READ personalBusyTaskIds WRITE setPersonalBusyTaskIds NOTIFY inputsChanged)
 
     // AllTasksRowEntry rows.
     Q_PROPERTY(QAbstractListModel* rows READ rowList CONSTANT)
@@ -158,6 +163,10 @@ public:
     void setWorkProjectId(const QString& id);
     bool personalShowsCompleted() const { return personalShowsCompleted_; }
     void setPersonalShowsCompleted(bool shows);
+    const QString& personalSelectedTaskId() const { return personalSelectedTaskId_; }
+    void setPersonalSelectedTaskId(const QString& id);
+    const QStringList& personalBusyTaskIds() const { return personalBusyTaskIds_; }
+    void setPersonalBusyTaskIds(const QStringList& ids);
 
     QAbstractListModel* rowList() { return &rows_; }
     const QList<AllTasksRowEntry>& rows() const { return rows_.items(); }
@@ -190,6 +199,9 @@ public:
     QString today() const;
     // The id of the task a listed row stands for, as views write task ids; empty for another row or none.
     Q_INVOKABLE QString taskIdOf(const QString& itemId) const;
+    // The listed rows on either side of a row, the rows of the hidden sections passed over: the next one and
+    // the one before (each empty where there is none).
+    Q_INVOKABLE QStringList rowsBeside(const QString& itemId, const QStringList& hiddenSectionKeys) const;
     // The category a row shows: none for what is not a task and for work assigned from someone else's list.
     std::optional<QString> visibleCategoryLabel(const YOverviewItem& item) const;
 
@@ -213,6 +225,11 @@ private:
     QString categoryFilter_;
     QString workProjectId_;
     bool personalShowsCompleted_ = false;
+    QString personalSelectedTaskId_;
+    QStringList personalBusyTaskIds_;
+    // Tasks the board let go while the overview was being read again: their rows still show the state from
+    // before the change until that read lands, so they stay busy until then.
+    QSet<QString> settlingTaskIds_;
 
     GadgetListModel<AllTasksRowEntry> rows_;
     GadgetListModel<AllTasksProjectOptionEntry> projectOptions_;

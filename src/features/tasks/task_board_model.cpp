@@ -163,6 +163,15 @@ void TaskBoardModel::setSelectedTaskIdText(const QString& id) { setSelectedTaskI
 QString TaskBoardModel::categoryFilterText() const { return viewIdText(categoryFilter_); }
 void TaskBoardModel::setCategoryFilterText(const QString& id) { setCategoryFilter(idFromView(id)); }
 
+QStringList TaskBoardModel::mutatingTaskIdTexts() const
+{
+    QStringList ids;
+    for (const QUuid& id : mutatingTaskIds_.ids())
+        ids.append(viewIdText(id));
+    ids.sort();
+    return ids;
+}
+
 QAbstractListModel* TaskBoardModel::categoryRows()
 {
     categoryRowsInUse_ = true;

@@ -66,6 +66,8 @@ class TaskBoardModel : public QObject {
     // Id texts; empty for none.
     Q_PROPERTY(QString selectedTaskId READ selectedTaskIdText WRITE setSelectedTaskIdText NOTIFY selectedTaskIdChanged)
     Q_PROPERTY(QString categoryFilter READ categoryFilterText WRITE setCategoryFilterText NOTIFY categoryFilterChanged)
+    // The tasks a change runs on, as id texts, for a host's own list of them.
+    Q_PROPERTY(QStringList mutatingTaskIdTexts READ mutatingTaskIdTexts NOTIFY changed)
 
     // YTaskCategory rows: the list's categories, and the same without label duplicates.
     Q_PROPERTY(QAbstractListModel* categories READ categoryRows CONSTANT)
@@ -249,6 +251,7 @@ public:
     void setSelectedTaskIdText(const QString& id);
     QString categoryFilterText() const;
     void setCategoryFilterText(const QString& id);
+    QStringList mutatingTaskIdTexts() const;
     QAbstractListModel* categoryRows();
     QAbstractListModel* displayCategoryRows();
     QAbstractListModel* openTaskRows();

@@ -295,6 +295,75 @@ TEST_F(AllTasksRowTest, TheRowsOfATabFollowTheModel)
     EXPECT_TRUE(rows.rows().isEmpty());
 }
 
+// The personal rows open and tick in the personal board: the row of the board's selected task is the selected
+// one, those of the tasks it changes are busy, on the personal tab only; the rows beside a row skip the parts
+// of the day folded away.
+TEST_F(AllTasksRowTest, PersonalRowsFollowTheBoardsSelectionAndBusyTasksAndKnowTheirNeighbours)
+{
+    const auto at = [](const char* title, const char* due) {
+        return YOverviewItem(I(QString::fromLatin1(title)).date(kToday).due(QString::fromLatin1(due)));
+    };
+    // Berlin is an hour ahead of UTC in March.
+    const QList<YOverviewItem> items{at("Stretch", "2026-03-10T06:00:00Z"), at("Call the bank", "2026-03-10T08:00:00Z"),
+                                     at("Read", "2026-03-10T18:00:00Z"),
+                                     YOverviewItem(I(QStringLiteral("Sort receipts")).date(kToday))};
+    AllTasksModel& m = loaded(items);
+    AllTasksRows rows;
+    QAbstractItemModelTester tester(rows.rowList(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    rows.setModel(&m);
+    const auto marks = [&] {
+        QStringList out;
+        for (const AllTasksRowEntry& row : rows.rows())
+            out.append(row.title + (row.selected ? u" selected"_s : QString()) + (row.mutating ? u" busy"_s : QString()));
+        return out;
+    };
+    const QString bank = items[1].sourceId;
+    rows.setPersonalSelectedTaskId(u'{' + bank.toUpper() + u'}');
+    rows.setPersonalBusyTaskIds({items[2].sourceId});
+    EXPECT_EQ(marks(), (QStringList{u"Stretch"_s, u"Call the bank selected"_s, u"Read busy"_s, u"Sort receipts"_s}));
+    rows.setPersonalSelectedTaskId({});
+    rows.setPersonalBusyTaskIds({});
+    EXPECT_EQ(marks(), (QStringList{u"Stretch"_s, u"Call the bank"_s, u"Read"_s, u"Sort receipts"_s}))
+        << "a closed panel leaves no row selected";
+
+    const auto title = [&](const QString& itemId) {
+        for (const YOverviewItem& item : items) {
+            if (item.id == itemId)
+                return item.title;
+        }
+        return itemId.isEmpty() ? u"-"_s : u"?"_s;
+    };
+    struct Case {
+        const char* name;
+        int row;
+        QStringList hidden;
+        QString next, before;
+    };
+    const Case cases[] = {
+        {"within a part", 0, {}, u"Call the bank"_s, u"-"_s},
+        {"into the next part", 1, {}, u"Read"_s, u"Stretch"_s},
+        {"the last row", 3, {}, u"-"_s, u"Read"_s},
+        {"past a folded part", 1, {u"evening"_s}, u"Sort receipts"_s, u"Stretch"_s},
+        {"a row no longer listed", -1, {}, u"-"_s, u"-"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList beside = rows.rowsBeside(c.row >= 0 ? items[c.row].id : QUuid::createUuid().toString(), c.hidden);
+        ASSERT_EQ(beside.size(), 2);
+        EXPECT_EQ(title(beside[0]), c.next);
+        EXPECT_EQ(title(beside[1]), c.before);
+    }
+
+    // The work tab has its own selection and no board.
+    const QUuid project = QUuid::createUuid();
+    store->setItems({I(QStringLiteral("Work")).project(project).date(kToday).source(QUuid::fromString(bank))});
+    m.load();
+    rows.setTab(QStringLiteral("work"));
+    rows.setPersonalSelectedTaskId(bank);
+    rows.setPersonalBusyTaskIds({bank});
+    EXPECT_EQ(marks(), QStringList{u"Work"_s});
+}
+
 // A work group's header says its hours and how many rows it holds, in the person's language, and carries the
 // titles of the row's columns at the row's widths; a compact list keeps a text for the date only.
 TEST_F(AllTasksRowTest, WorkGroupsSayTheirHoursAndCountAndTitleTheColumns)

@@ -781,8 +781,31 @@ TEST_F(AllTasksScreenView, ThePersonalTabGroupsItsTasksByTheTimeOfDay)
     ASSERT_TRUE(person.click(header));
     EXPECT_TRUE(person.waitForText(u"Call the bank"_s));
 
+    // The open row is marked as the other lists mark theirs, and only while its panel is open.
+    const auto selectedTitles = [&] {
+        QStringList out;
+        for (QQuickItem* bar : findAllVisible(table, u"rowSelectionBar"_s)) {
+            QQuickItem* selected = bar->parentItem();
+            if (QQuickItem* title = findVisual(selected, u"rowTitle"_s))
+                out.append(title->property("text").toString());
+        }
+        return out;
+    };
+    EXPECT_TRUE(selectedTitles().isEmpty());
     ASSERT_TRUE(person.clickText(u"Read a chapter"_s, table));
     EXPECT_TRUE(person.waitForText(u"Add an item"_s)) << "the row opens its task";
+    EXPECT_EQ(selectedTitles(), QStringList{u"Read a chapter"_s});
+    ASSERT_TRUE(person.clickText(u"Water the plants"_s, table));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return selectedTitles() == QStringList{u"Water the plants"_s}; }, 2000))
+        << selectedTitles().join(u',').toStdString();
+    const QString renders = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
+    if (!renders.isEmpty() && QDir().mkpath(renders))
+        window.grabWindow().save(renders + u"/screen-personal-rhythm-selected.png"_s);
+    ASSERT_TRUE(person.clickNamed(u"detailPanelCloseButton"_s));
+    EXPECT_TRUE(person.waitForText(u"Add an item"_s, false)) << "the panel closes";
+    EXPECT_TRUE(selectedTitles().isEmpty()) << selectedTitles().join(u',').toStdString();
+    ASSERT_TRUE(person.clickText(u"Read a chapter"_s, table));
+    EXPECT_TRUE(person.waitForText(u"Add an item"_s));
 
     // Ticked done, the task leaves the open list, and its card with it.
     QQuickItem* evening = person.named(u"rhythmCard-evening"_s, table);
@@ -797,9 +820,107 @@ TEST_F(AllTasksScreenView, ThePersonalTabGroupsItsTasksByTheTimeOfDay)
         return findAllVisible(table, u"rhythmCard-evening"_s).isEmpty();
     }, 5000));
     EXPECT_TRUE(person.showsText(u"Sort the receipts"_s, table));
-    const QString renders = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
     if (!renders.isEmpty() && QDir().mkpath(renders))
         window.grabWindow().save(renders + u"/screen-personal-rhythm.png"_s);
+    loader.expectClean();
+}
+
+// The store of this computer, whose task changes and overview reads can each be held until the test lets
+// them go.
+class HeldTaskStore : public HeldOverviewStore {
+public:
+    using HeldOverviewStore::HeldOverviewStore;
+    YTask updateTask(const QUuid& id, const UpdateTaskBody& body) override
+    {
+        ++updates;
+        if (updateHeld)
+            updateReleased.acquire();
+        return HeldOverviewStore::updateTask(id, body);
+    }
+    std::atomic<int> updates{0};
+    std::atomic<bool> updateHeld{false};
+    QSemaphore updateReleased;
+};
+
+// A personal row ticked from the table spins where its check was while the change runs and until the list read
+// after it lands, and takes no second tick meanwhile; then it leaves the open list.
+TEST_F(AllTasksPooledView, APersonalRowTickedFromTheTableIsBusyUntilTheListHasReadItsChange)
+{
+    QTemporaryDir dir;
+    auto local = std::make_shared<HeldTaskStore>(QStringLiteral("alltasks-tick"), dir.filePath(QStringLiteral("store.sqlite")));
+    const QUuid project = local->createProject(QUuid::createUuid(), QStringLiteral("Launch"), ProjectMode::local).id;
+    for (const QString& title : {u"Call the bank"_s, u"Water the plants"_s}) {
+        CreateTaskBody body;
+        body.id = QUuid::createUuid();
+        body.context = TaskListContext::personal();
+        body.title = title;
+        body.dueAt = QDateTime::currentDateTime().addSecs(3600);
+        local->createTask(body);
+    }
+    LocalDemoAccess::setDemoProjectIds({project});
+    const auto demoEnds = qScopeGuard([] { LocalDemoAccess::clear(); });
+    const auto letGo = qScopeGuard([&] {
+        if (local->updateHeld.exchange(false))
+            local->updateReleased.release();
+        if (local->held.exchange(false))
+            local->released.release();
+    });
+    QmlLoader loader;
+    loader.setInitialProperties({{"handle", QVariant::fromValue(DataStoreHandle(local))}});
+    auto* root = qobject_cast<QQuickItem*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Kit\nimport Yorvane.AllTasks\n"
+        "Item { width: 1280; height: 820; property dataStoreHandle handle\n"
+        " YPageBackground { anchors.fill: parent }\n"
+        " AllTasksModuleView { objectName: \"screen\"; anchors.fill: parent; store: parent.handle } }\n"));
+    ASSERT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
+    QQuickWindow window;
+    root->setParentItem(window.contentItem());
+    const auto detach = qScopeGuard([&] { root->setParentItem(nullptr); });
+    PersonWindow person(window, &loader.engine());
+    person.show(PersonWindow::compact);
+    auto* screen = root->findChild<QObject*>(QStringLiteral("screen"))->property("screen").value<AllTasksScreen*>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->model()->hasSnapshot(); }, 5000));
+    ASSERT_TRUE(person.waitForText(u"Call the bank"_s, true, 5000));
+    QQuickItem* table = person.named(QStringLiteral("personalRhythmTable"));
+    ASSERT_NE(table, nullptr);
+    QQuickItem* row = person.withText(u"Call the bank"_s, table);
+    while (row && row->objectName() != u"allTasksRow")
+        row = row->parentItem();
+    ASSERT_NE(row, nullptr);
+    QQuickItem* check = findVisual(row, u"rowCheck"_s);
+    ASSERT_NE(check, nullptr);
+    const QPoint checkCentre = check->mapToScene(QPointF(check->width() / 2, check->height() / 2)).toPoint();
+
+    local->updateHeld = true;
+    local->held = true;
+    ASSERT_TRUE(person.click(check));
+    EXPECT_TRUE(person.showsNamed(u"rowBusy"_s, row)) << "the change runs";
+    EXPECT_FALSE(person.showsNamed(u"rowCheck"_s, row));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, checkCentre);
+    settleWindow(window);
+    EXPECT_EQ(local->updates.load(), 1) << "a second tick would undo the first";
+
+    // The change is stored; the list's read of it is still held.
+    if (local->updateHeld.exchange(false))
+        local->updateReleased.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        settleWindow(window);
+        return screen->model()->isLoading();
+    }, 5000));
+    EXPECT_TRUE(person.showsNamed(u"rowBusy"_s, row)) << "the row still shows the state before the change";
+    QTest::mouseClick(&window, Qt::LeftButton, {}, checkCentre);
+    settleWindow(window);
+    EXPECT_EQ(local->updates.load(), 1);
+
+    if (local->held.exchange(false))
+        local->released.release();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        settleWindow(window);
+        return !person.showsText(u"Call the bank"_s, table);
+    }, 5000)) << "the done task leaves the open list";
+    EXPECT_TRUE(person.showsText(u"Water the plants"_s, table));
+    EXPECT_TRUE(findAllVisible(table, u"rowBusy"_s).isEmpty());
     loader.expectClean();
 }
 

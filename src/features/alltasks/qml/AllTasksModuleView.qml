@@ -90,6 +90,18 @@ Item {
         property: "personalShowsCompleted"
         value: root.personalBoardScreen !== null && root.personalBoardScreen.showCompleted
     }
+    // The personal table's rows open and tick in the personal board: its panel's task is the selected row, and
+    // what it is changing the busy rows.
+    Binding {
+        target: screenModel.rows
+        property: "personalSelectedTaskId"
+        value: root.personalTaskBoard ? root.personalTaskBoard.selectedTaskId : ""
+    }
+    Binding {
+        target: screenModel.rows
+        property: "personalBusyTaskIds"
+        value: root.personalTaskBoard ? root.personalTaskBoard.mutatingTaskIdTexts : []
+    }
     // Delayed: the rows it changes are read by the layout's own inputs.
     Binding { target: screenModel.rows; property: "compact"; value: root.layout.listWidth < 900; delayed: true }
 

@@ -136,6 +136,7 @@ Item {
         Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.OutCubic } }
     }
     Rectangle {
+        objectName: "rowSelectionBar"
         visible: row.entry.selected
         width: 2.5
         height: parent.height

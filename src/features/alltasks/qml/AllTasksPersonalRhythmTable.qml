@@ -9,8 +9,9 @@ import Yorvane.AllTasks
 
 // The personal tab's rows by the time of day they fall due: one card for each part of the day that holds
 // any, opened by a header row that names the part, its hours and its count and titles the row's columns
-// above them; a click on the header folds the card's rows away. Without any row it says so. It keeps no
-// state: the host says which parts are folded and hears every click.
+// above them; a click on the header folds the card's rows away. Without any row it says so. The host says
+// which parts are folded and hears every click; the table keeps only where the keyboard goes when a row it
+// was on is ticked away.
 Column {
     id: root
 
@@ -21,8 +22,39 @@ Column {
     signal toggleRequested(string key)
     signal selectRequested(string itemId)
     signal toggleTaskRequested(string itemId)
+    // Asks the shown row of that id to take the keyboard.
+    signal focusRowRequested(string itemId)
 
     spacing: 8
+
+    // The row ticked while the keyboard was on it, and the rows after and before it then: when the tick takes
+    // the row out of the list, the keyboard goes to the next row, else to the one before.
+    property string keyboardTickId_: ""
+    property var focusHeirs_: []
+    function noteKeyboardTick(itemId: string) {
+        root.keyboardTickId_ = itemId;
+        root.focusHeirs_ = root.rows.rowsBeside(itemId, Object.keys(root.collapsedKeys));
+    }
+    function rowLeft(itemId: string) {
+        if (itemId.length > 0 && itemId === root.keyboardTickId_) {
+            root.keyboardTickId_ = "";
+            focusHandOver.restart();
+        }
+    }
+    // After the list settles: the row after may be made again in the same change.
+    Timer {
+        id: focusHandOver
+        interval: 0
+        onTriggered: {
+            for (const heir of root.focusHeirs_) {
+                if (heir.length > 0 && root.rows.taskIdOf(heir).length > 0) {
+                    root.focusRowRequested(heir);
+                    break;
+                }
+            }
+            root.focusHeirs_ = [];
+        }
+    }
 
     // A title as narrow as the cells below it; one cut short tells itself whole on hover.
     component ColumnTitle: YText {
@@ -199,12 +231,29 @@ Column {
                     delegate: AllTasksOverviewRow {
                         id: rowView
                         required property allTasksRowEntry modelData
+                        readonly property string itemId: modelData.itemId
+                        readonly property bool busy: modelData.mutating
                         visible: modelData.sectionKey === card.key
                         width: cardColumn.width
                         entry: modelData
                         divided: false
-                        onSelectRequested: root.selectRequested(rowView.modelData.itemId)
-                        onToggleTaskRequested: root.toggleTaskRequested(rowView.modelData.itemId)
+                        onSelectRequested: root.selectRequested(rowView.itemId)
+                        onToggleTaskRequested: {
+                            if (rowView.activeFocus || (rowView.menu !== null && rowView.menu.visible))
+                                root.noteKeyboardTick(rowView.itemId);
+                            root.toggleTaskRequested(rowView.itemId);
+                        }
+                        // A tick that leaves the row in the list (a repeating task's next occurrence) keeps
+                        // the keyboard on it.
+                        onBusyChanged: if (!rowView.busy && root.keyboardTickId_ === rowView.itemId) root.keyboardTickId_ = ""
+                        Component.onDestruction: root.rowLeft(rowView.itemId)
+                        Connections {
+                            target: root
+                            function onFocusRowRequested(itemId: string) {
+                                if (itemId === rowView.itemId && rowView.visible)
+                                    rowView.forceActiveFocus(Qt.TabFocusReason);
+                            }
+                        }
                     }
                 }
             }

@@ -128,6 +128,7 @@ Item {
             spacing: YTheme.spaceXl
 
             CircleButton {
+                objectName: "detailPanelCloseButton"
                 Layout.alignment: Qt.AlignTop
                 systemImage: "xmark"
                 help: Loc.t("Close")
