@@ -203,7 +203,7 @@ Item {
                         onClicked: statusMenu.popup(statusButton, content.wideHeader ? statusButton.width - statusMenu.width : 0,
                                                     statusButton.height + YTheme.spaceXs)
                         background: Rectangle {
-                            radius: RoadmapMetrics.menuRadius
+                            radius: YTheme.radiusControl
                             color: YTheme.opacity(root.tint, RoadmapMetrics.menuFillOpacity)
                             border.width: RoadmapMetrics.controlStroke
                             border.color: YTheme.opacity(root.tint, 0.3)
@@ -239,7 +239,7 @@ Item {
                             background: Rectangle {
                                 implicitWidth: RoadmapMetrics.menuWidth
                                 color: YTheme.popupSurface
-                                radius: RoadmapMetrics.menuRadius
+                                radius: YTheme.radiusControl
                                 border.width: RoadmapMetrics.controlStroke
                                 border.color: YTheme.border
                             }
@@ -291,7 +291,7 @@ Item {
                         Accessible.name: Loc.t("Delete roadmap item")
                         onClicked: root.deleteRequested(root.itemId)
                         background: Rectangle {
-                            radius: RoadmapMetrics.menuRadius
+                            radius: YTheme.radiusControl
                             color: YTheme.opacity(YTheme.danger, RoadmapMetrics.deleteFillOpacity)
                             border.width: RoadmapMetrics.controlStroke
                             border.color: YTheme.opacity(YTheme.danger, 0.25)
