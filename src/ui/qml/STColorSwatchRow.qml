@@ -24,7 +24,7 @@ RowLayout {
     }
 
     Layout.fillWidth: true
-    spacing: SettingsControlMetrics.rowSpacing
+    spacing: YTheme.spaceXl
 
     YText {
         Layout.topMargin: SettingsControlMetrics.rowPaddingY
