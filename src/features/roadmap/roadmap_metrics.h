@@ -114,7 +114,6 @@ class RoadmapMetrics : public QObject {
     Q_PROPERTY(double cardStroke MEMBER cardStroke CONSTANT)
     Q_PROPERTY(double itemTitle MEMBER itemTitle CONSTANT)
     Q_PROPERTY(double titleBlockSpacing MEMBER titleBlockSpacing CONSTANT)
-    Q_PROPERTY(double headerMinSpacer MEMBER headerMinSpacer CONSTANT)
     Q_PROPERTY(double description MEMBER description CONSTANT)
 
     // Status menu and delete
@@ -262,7 +261,6 @@ public:
     double cardStroke = 0.6;
     double itemTitle = 14.2;
     double titleBlockSpacing = 7;
-    double headerMinSpacer = 12;
     double description = 12;
 
     // Status menu and delete

@@ -125,7 +125,7 @@ Item {
             // Decided from the row's width and the natural widths of those pieces alone, none of which the
             // header's own arrangement changes: a width taken from the laid-out header would feed back into it.
             readonly property real wideHeaderWidth: Math.max(pillsWidth, Math.min(titleMetrics.advanceWidth, RoadmapMetrics.barMax))
-                                                    + RoadmapMetrics.headerMinSpacer + statusButton.implicitWidth
+                                                    + YTheme.spaceXl + statusButton.implicitWidth
                                                     + YTheme.spaceL + RoadmapMetrics.deleteSize
             readonly property real pillsWidth: kindPill.implicitWidth
                                                + (root.rangeText.length > 0 ? YTheme.spaceS + datePill.implicitWidth : 0)
@@ -140,7 +140,7 @@ Item {
             GridLayout {
                 Layout.fillWidth: true
                 columns: content.wideHeader ? 2 : 1
-                columnSpacing: RoadmapMetrics.headerMinSpacer
+                columnSpacing: YTheme.spaceXl
                 rowSpacing: YTheme.spaceM
 
                 ColumnLayout {
