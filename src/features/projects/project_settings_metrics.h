@@ -18,7 +18,6 @@ class ProjectSettingsMetrics : public QObject {
     Q_PROPERTY(double railTitle MEMBER railTitle CONSTANT)
     Q_PROPERTY(double railSubtitle MEMBER railSubtitle CONSTANT)
     Q_PROPERTY(double railTitleSpacing MEMBER railTitleSpacing CONSTANT)
-    Q_PROPERTY(double railTitleBottom MEMBER railTitleBottom CONSTANT)
     Q_PROPERTY(double tabHeight MEMBER tabHeight CONSTANT)
     Q_PROPERTY(double tabIcon MEMBER tabIcon CONSTANT)
     Q_PROPERTY(double tabIconFrame MEMBER tabIconFrame CONSTANT)
@@ -82,7 +81,6 @@ public:
     double railTitle = 16;
     double railSubtitle = 11;
     double railTitleSpacing = 5;
-    double railTitleBottom = 6;
     // Tab buttons of the rail.
     double tabHeight = 34;
     double tabIcon = 11.5;

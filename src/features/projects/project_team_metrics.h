@@ -22,7 +22,6 @@ class ProjectTeamMetrics : public QObject {
     Q_PROPERTY(double bannerRadius MEMBER bannerRadius CONSTANT)
     Q_PROPERTY(double boxPadding MEMBER boxPadding CONSTANT)
     Q_PROPERTY(double boxSpacing MEMBER boxSpacing CONSTANT)
-    Q_PROPERTY(double boxRadius MEMBER boxRadius CONSTANT)
     Q_PROPERTY(double boxIcon MEMBER boxIcon CONSTANT)
     Q_PROPERTY(double boxIconFrame MEMBER boxIconFrame CONSTANT)
     Q_PROPERTY(double boxTitle MEMBER boxTitle CONSTANT)
@@ -124,7 +123,6 @@ public:
     // Invite, grant and access boxes.
     double boxPadding = 12;
     double boxSpacing = 10;
-    double boxRadius = 14;
     double boxIcon = 11.5;
     double boxIconFrame = 24;
     double boxTitle = 12.2;

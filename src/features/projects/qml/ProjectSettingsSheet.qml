@@ -113,7 +113,7 @@ Popup {
                 anchors.margins: ProjectSettingsMetrics.railPadding
                 spacing: YTheme.spaceL
                 ColumnLayout {
-                    Layout.bottomMargin: ProjectSettingsMetrics.railTitleBottom
+                    Layout.bottomMargin: YTheme.spaceS
                     spacing: ProjectSettingsMetrics.railTitleSpacing
                     YText {
                         text: Loc.t("Settings")
