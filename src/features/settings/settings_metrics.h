@@ -58,8 +58,6 @@ class SettingsMetrics : public QObject {
     Q_PROPERTY(double miniCardStroke MEMBER miniCardStroke CONSTANT)
     Q_PROPERTY(double miniStripHeight MEMBER miniStripHeight CONSTANT)
     Q_PROPERTY(double miniStripOpacity MEMBER miniStripOpacity CONSTANT)
-    Q_PROPERTY(double captionTop MEMBER captionTop CONSTANT)
-    Q_PROPERTY(double captionSide MEMBER captionSide CONSTANT)
     Q_PROPERTY(double captionSpacing MEMBER captionSpacing CONSTANT)
     Q_PROPERTY(double captionText MEMBER captionText CONSTANT)
     Q_PROPERTY(double captionSubtitle MEMBER captionSubtitle CONSTANT)
@@ -151,8 +149,6 @@ public:
     double miniCardStroke = 0.5;
     double miniStripHeight = 12;
     double miniStripOpacity = 0.18;
-    double captionTop = 8;
-    double captionSide = 2;
     double captionSpacing = 3;
     double captionText = 12.5;
     double captionSubtitle = 10.5;

@@ -14,7 +14,6 @@ class SettingsUpdatesMetrics : public QObject {
     Q_PROPERTY(double releaseIcon MEMBER releaseIcon CONSTANT)
     Q_PROPERTY(double releaseIconFrame MEMBER releaseIconFrame CONSTANT)
     Q_PROPERTY(double releaseText MEMBER releaseText CONSTANT)
-    Q_PROPERTY(double releaseMinGap MEMBER releaseMinGap CONSTANT)
 
 public:
     using QObject::QObject;
@@ -23,7 +22,6 @@ public:
     double releaseIcon = 12;
     double releaseIconFrame = 20;
     double releaseText = 12.5;
-    double releaseMinGap = 12;
 };
 
 } // namespace yorvane

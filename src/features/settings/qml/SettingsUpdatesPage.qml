@@ -153,7 +153,7 @@ PageScroll {
                             }
                             YText {
                                 Layout.fillWidth: true
-                                Layout.rightMargin: SettingsUpdatesMetrics.releaseMinGap
+                                Layout.rightMargin: YTheme.spaceXl
                                 text: Loc.t(release.modelData.title)
                                 size: SettingsUpdatesMetrics.releaseText
                                 weight: Font.Medium
