@@ -18,7 +18,6 @@ class SettingsControlMetrics : public QObject {
     Q_PROPERTY(double rowTitle MEMBER rowTitle CONSTANT)
     Q_PROPERTY(double rowSubtitle MEMBER rowSubtitle CONSTANT)
     Q_PROPERTY(double rowTextSpacing MEMBER rowTextSpacing CONSTANT)
-    Q_PROPERTY(double rowMinGap MEMBER rowMinGap CONSTANT)
     // Info row
     Q_PROPERTY(double infoText MEMBER infoText CONSTANT)
     Q_PROPERTY(double infoPaddingX MEMBER infoPaddingX CONSTANT)
@@ -45,7 +44,6 @@ class SettingsControlMetrics : public QObject {
     Q_PROPERTY(double swatchWidth MEMBER swatchWidth CONSTANT)
     Q_PROPERTY(double swatchHeight MEMBER swatchHeight CONSTANT)
     Q_PROPERTY(double swatchRadius MEMBER swatchRadius CONSTANT)
-    Q_PROPERTY(double swatchStroke MEMBER swatchStroke CONSTANT)
     Q_PROPERTY(double swatchHex MEMBER swatchHex CONSTANT)
     Q_PROPERTY(double swatchPickerWidth MEMBER swatchPickerWidth CONSTANT)
     // Secondary button
@@ -87,7 +85,6 @@ public:
     double rowTitle = 13;
     double rowSubtitle = 11.5;
     double rowTextSpacing = 1;
-    double rowMinGap = 10;
 
     double infoText = 11.5;
     double infoPaddingX = 11;
@@ -114,7 +111,6 @@ public:
     double swatchWidth = 26;
     double swatchHeight = 18;
     double swatchRadius = 5;
-    double swatchStroke = 0.5;
     double swatchHex = 11.5;
     double swatchPickerWidth = 30;
 

@@ -47,7 +47,7 @@ RowLayout {
         implicitHeight: SettingsControlMetrics.swatchHeight
         radius: SettingsControlMetrics.swatchRadius
         color: root.color
-        border.width: SettingsControlMetrics.swatchStroke
+        border.width: YTheme.strokeHairline
         border.color: YTheme.border
     }
     Item {

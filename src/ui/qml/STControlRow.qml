@@ -61,7 +61,7 @@ RowLayout {
 
     RowLayout {
         id: slot
-        Layout.leftMargin: SettingsControlMetrics.rowMinGap
+        Layout.leftMargin: YTheme.spaceL
         spacing: root.trailingSpacing
     }
 }
