@@ -21,7 +21,6 @@ class RegionSetupMetrics : public QObject {
     Q_PROPERTY(double headerTile MEMBER headerTile CONSTANT)
     Q_PROPERTY(double headerTileRadius MEMBER headerTileRadius CONSTANT)
     Q_PROPERTY(double lineText MEMBER lineText CONSTANT)
-    Q_PROPERTY(double rowPaddingY MEMBER rowPaddingY CONSTANT)
     Q_PROPERTY(double badgePaddingX MEMBER badgePaddingX CONSTANT)
     Q_PROPERTY(double badgePaddingY MEMBER badgePaddingY CONSTANT)
     Q_PROPERTY(double pickerMinWidth MEMBER pickerMinWidth CONSTANT)
@@ -50,7 +49,6 @@ public:
     double headerTileRadius = 10;
     // The header's line, the confirm button and the picker titles.
     double lineText = 12.5;
-    double rowPaddingY = 10;
     double badgePaddingX = 7;
     double badgePaddingY = 2;
     double pickerMinWidth = 220;

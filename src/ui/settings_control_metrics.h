@@ -13,39 +13,27 @@ class SettingsControlMetrics : public QObject {
     QML_SINGLETON
 
     // Control row
-    Q_PROPERTY(double rowSpacing MEMBER rowSpacing CONSTANT)
     Q_PROPERTY(double rowPaddingY MEMBER rowPaddingY CONSTANT)
     Q_PROPERTY(double rowIcon MEMBER rowIcon CONSTANT)
     Q_PROPERTY(double rowTitle MEMBER rowTitle CONSTANT)
     Q_PROPERTY(double rowSubtitle MEMBER rowSubtitle CONSTANT)
     Q_PROPERTY(double rowTextSpacing MEMBER rowTextSpacing CONSTANT)
-    Q_PROPERTY(double rowMinGap MEMBER rowMinGap CONSTANT)
-    Q_PROPERTY(double trailingSpacing MEMBER trailingSpacing CONSTANT)
     // Info row
-    Q_PROPERTY(double infoSpacing MEMBER infoSpacing CONSTANT)
     Q_PROPERTY(double infoText MEMBER infoText CONSTANT)
     Q_PROPERTY(double infoPaddingX MEMBER infoPaddingX CONSTANT)
     Q_PROPERTY(double infoPaddingY MEMBER infoPaddingY CONSTANT)
     Q_PROPERTY(double infoRadius MEMBER infoRadius CONSTANT)
     // Menu and search pickers
-    Q_PROPERTY(double pickerSpacing MEMBER pickerSpacing CONSTANT)
     Q_PROPERTY(double pickerIcon MEMBER pickerIcon CONSTANT)
     Q_PROPERTY(double pickerText MEMBER pickerText CONSTANT)
     Q_PROPERTY(double pickerChevron MEMBER pickerChevron CONSTANT)
     Q_PROPERTY(double pickerChevronOpacity MEMBER pickerChevronOpacity CONSTANT)
     Q_PROPERTY(double pickerPaddingX MEMBER pickerPaddingX CONSTANT)
     Q_PROPERTY(double pickerPaddingY MEMBER pickerPaddingY CONSTANT)
-    Q_PROPERTY(double pickerRadius MEMBER pickerRadius CONSTANT)
     Q_PROPERTY(double menuMinWidth MEMBER menuMinWidth CONSTANT)
     Q_PROPERTY(double searchLabelSpacing MEMBER searchLabelSpacing CONSTANT)
     Q_PROPERTY(double popoverRadius MEMBER popoverRadius CONSTANT)
-    Q_PROPERTY(double popoverFieldPadding MEMBER popoverFieldPadding CONSTANT)
     Q_PROPERTY(double popoverListHeight MEMBER popoverListHeight CONSTANT)
-    Q_PROPERTY(double popoverListSpacing MEMBER popoverListSpacing CONSTANT)
-    Q_PROPERTY(double popoverListPaddingX MEMBER popoverListPaddingX CONSTANT)
-    Q_PROPERTY(double popoverListPaddingBottom MEMBER popoverListPaddingBottom CONSTANT)
-    Q_PROPERTY(double optionSpacing MEMBER optionSpacing CONSTANT)
-    Q_PROPERTY(double optionPaddingX MEMBER optionPaddingX CONSTANT)
     Q_PROPERTY(double optionPaddingY MEMBER optionPaddingY CONSTANT)
     Q_PROPERTY(double optionCheckSlot MEMBER optionCheckSlot CONSTANT)
     Q_PROPERTY(double optionCheck MEMBER optionCheck CONSTANT)
@@ -56,7 +44,6 @@ class SettingsControlMetrics : public QObject {
     Q_PROPERTY(double swatchWidth MEMBER swatchWidth CONSTANT)
     Q_PROPERTY(double swatchHeight MEMBER swatchHeight CONSTANT)
     Q_PROPERTY(double swatchRadius MEMBER swatchRadius CONSTANT)
-    Q_PROPERTY(double swatchStroke MEMBER swatchStroke CONSTANT)
     Q_PROPERTY(double swatchHex MEMBER swatchHex CONSTANT)
     Q_PROPERTY(double swatchPickerWidth MEMBER swatchPickerWidth CONSTANT)
     // Secondary button
@@ -74,14 +61,9 @@ class SettingsControlMetrics : public QObject {
     Q_PROPERTY(double badgePaddingX MEMBER badgePaddingX CONSTANT)
     Q_PROPERTY(double badgePaddingY MEMBER badgePaddingY CONSTANT)
     // Key-value row
-    Q_PROPERTY(double kvSpacing MEMBER kvSpacing CONSTANT)
-    Q_PROPERTY(double kvPaddingY MEMBER kvPaddingY CONSTANT)
-    Q_PROPERTY(double kvIcon MEMBER kvIcon CONSTANT)
-    Q_PROPERTY(double kvText MEMBER kvText CONSTANT)
     Q_PROPERTY(double kvChevron MEMBER kvChevron CONSTANT)
     Q_PROPERTY(double kvLabelWidth MEMBER kvLabelWidth CONSTANT)
     // Segmented choice
-    Q_PROPERTY(double segmentSpacing MEMBER segmentSpacing CONSTANT)
     Q_PROPERTY(double segmentInnerSpacing MEMBER segmentInnerSpacing CONSTANT)
     Q_PROPERTY(double segmentIcon MEMBER segmentIcon CONSTANT)
     Q_PROPERTY(double segmentText MEMBER segmentText CONSTANT)
@@ -89,7 +71,6 @@ class SettingsControlMetrics : public QObject {
     Q_PROPERTY(double segmentPaddingY MEMBER segmentPaddingY CONSTANT)
     Q_PROPERTY(double segmentRadius MEMBER segmentRadius CONSTANT)
     Q_PROPERTY(double segmentInset MEMBER segmentInset CONSTANT)
-    Q_PROPERTY(double segmentOuterRadius MEMBER segmentOuterRadius CONSTANT)
     // Progress bar
     Q_PROPERTY(double progressHeight MEMBER progressHeight CONSTANT)
 
@@ -99,39 +80,27 @@ public:
     {
     }
 
-    double rowSpacing = 12;
     double rowPaddingY = 9;
     double rowIcon = 14;
     double rowTitle = 13;
     double rowSubtitle = 11.5;
     double rowTextSpacing = 1;
-    double rowMinGap = 10;
-    double trailingSpacing = 6;
 
-    double infoSpacing = 8;
     double infoText = 11.5;
     double infoPaddingX = 11;
     double infoPaddingY = 9;
     double infoRadius = 9;
 
-    double pickerSpacing = 6;
     double pickerIcon = 10.5;
     double pickerText = 12.5;
     double pickerChevron = 9;
     double pickerChevronOpacity = 0.7;
     double pickerPaddingX = 11;
     double pickerPaddingY = 6;
-    double pickerRadius = 8;
     double menuMinWidth = 200;
     double searchLabelSpacing = 7;
     double popoverRadius = 10;
-    double popoverFieldPadding = 10;
     double popoverListHeight = 290;
-    double popoverListSpacing = 2;
-    double popoverListPaddingX = 6;
-    double popoverListPaddingBottom = 8;
-    double optionSpacing = 10;
-    double optionPaddingX = 10;
     double optionPaddingY = 7;
     double optionCheckSlot = 14;
     double optionCheck = 11;
@@ -142,7 +111,6 @@ public:
     double swatchWidth = 26;
     double swatchHeight = 18;
     double swatchRadius = 5;
-    double swatchStroke = 0.5;
     double swatchHex = 11.5;
     double swatchPickerWidth = 30;
 
@@ -160,14 +128,9 @@ public:
     double badgePaddingX = 6;
     double badgePaddingY = 1;
 
-    double kvSpacing = 12;
-    double kvPaddingY = 8;
-    double kvIcon = 13;
-    double kvText = 13;
     double kvChevron = 10;
     double kvLabelWidth = 120;
 
-    double segmentSpacing = 2;
     double segmentInnerSpacing = 5;
     double segmentIcon = 11;
     double segmentText = 12;
@@ -175,7 +138,6 @@ public:
     double segmentPaddingY = 5;
     double segmentRadius = 6;
     double segmentInset = 3;
-    double segmentOuterRadius = 8;
 
     double progressHeight = 6;
 };

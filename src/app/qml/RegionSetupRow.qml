@@ -15,8 +15,8 @@ RowLayout {
     default property alias trailing: trailingBox.data
 
     Layout.fillWidth: true
-    Layout.topMargin: RegionSetupMetrics.rowPaddingY
-    Layout.bottomMargin: RegionSetupMetrics.rowPaddingY
+    Layout.topMargin: YTheme.spaceL
+    Layout.bottomMargin: YTheme.spaceL
     spacing: YTheme.spaceL
 
     YIcon {

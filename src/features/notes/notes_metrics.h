@@ -17,7 +17,6 @@ class NotesMetrics : public QObject {
     Q_PROPERTY(double cardPadding MEMBER cardPadding CONSTANT)
     Q_PROPERTY(double cardRadius MEMBER cardRadius CONSTANT)
     Q_PROPERTY(double cardStroke MEMBER cardStroke CONSTANT)
-    Q_PROPERTY(double controlRadius MEMBER controlRadius CONSTANT)
     Q_PROPERTY(double controlStroke MEMBER controlStroke CONSTANT)
     Q_PROPERTY(double headerSymbolBox MEMBER headerSymbolBox CONSTANT)
     Q_PROPERTY(double headerTitle MEMBER headerTitle CONSTANT)
@@ -26,9 +25,7 @@ class NotesMetrics : public QObject {
     Q_PROPERTY(double sourcePickerWidth MEMBER sourcePickerWidth CONSTANT)
     Q_PROPERTY(double viewPickerWidth MEMBER viewPickerWidth CONSTANT)
     Q_PROPERTY(double categoryMenuWidth MEMBER categoryMenuWidth CONSTANT)
-    Q_PROPERTY(double filterSpacing MEMBER filterSpacing CONSTANT)
     Q_PROPERTY(double listWidth MEMBER listWidth CONSTANT)
-    Q_PROPERTY(double contentGap MEMBER contentGap CONSTANT)
     Q_PROPERTY(double editorMinWidth MEMBER editorMinWidth CONSTANT)
     Q_PROPERTY(double emptyListHeight MEMBER emptyListHeight CONSTANT)
     Q_PROPERTY(double emptyPaneHeight MEMBER emptyPaneHeight CONSTANT)
@@ -62,7 +59,6 @@ class NotesMetrics : public QObject {
     Q_PROPERTY(double textSmall MEMBER textSmall CONSTANT)
     Q_PROPERTY(double textControl MEMBER textControl CONSTANT)
     Q_PROPERTY(double textBody MEMBER textBody CONSTANT)
-    Q_PROPERTY(double textEditor MEMBER textEditor CONSTANT)
     Q_PROPERTY(double textPanel MEMBER textPanel CONSTANT)
 
     // Notes panel
@@ -72,14 +68,12 @@ class NotesMetrics : public QObject {
 
 public:
     static constexpr double kListWidth = 340;
-    static constexpr double kContentGap = 12;
     static constexpr double kEditorMinWidth = 360;
     static constexpr double kSourcePickerWidth = 260;
     static constexpr double kViewPickerWidth = 180;
     static constexpr double kCategoryMenuWidth = 170;
     static constexpr double kCategoryButtonWidth = 120;
     static constexpr double kSearchMinWidth = 220;
-    static constexpr double kFilterSpacing = 10;
 
     explicit NotesMetrics(QObject* parent = nullptr)
         : QObject(parent)
@@ -90,7 +84,6 @@ public:
     double cardPadding = 12;
     double cardRadius = 10;
     double cardStroke = 0.6;
-    double controlRadius = 8;
     double controlStroke = 0.55;
     double headerSymbolBox = 34;
     double headerTitle = 18;
@@ -99,9 +92,7 @@ public:
     double sourcePickerWidth = kSourcePickerWidth;
     double viewPickerWidth = kViewPickerWidth;
     double categoryMenuWidth = kCategoryMenuWidth;
-    double filterSpacing = kFilterSpacing;
     double listWidth = kListWidth;
-    double contentGap = kContentGap;
     double editorMinWidth = kEditorMinWidth;
     double emptyListHeight = 260;
     double emptyPaneHeight = 420;
@@ -133,7 +124,6 @@ public:
     double textSmall = 10.5;
     double textControl = 11.5;
     double textBody = 12.8;
-    double textEditor = 13;
     double textPanel = 12.5;
 
     double panelComposerMin = 54;

@@ -3,6 +3,7 @@
 #include "features/notes/markdown_preview.h"
 #include "features/notes/notes_metrics.h"
 #include "localization/app_localization.h"
+#include "ui/y_sizes.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -41,14 +42,14 @@ void NotesPresentation::copyText(const QString& text)
 
 bool NotesPresentation::editorBesideList(double width)
 {
-    return width >= NotesMetrics::kListWidth + NotesMetrics::kContentGap + NotesMetrics::kEditorMinWidth;
+    return width >= NotesMetrics::kListWidth + YSizes::spaceXl + NotesMetrics::kEditorMinWidth;
 }
 
 bool NotesPresentation::filtersOnOneLine(double width, bool hasCategoryControls)
 {
     const double pickers = NotesMetrics::kSourcePickerWidth + NotesMetrics::kViewPickerWidth
                            + (hasCategoryControls ? NotesMetrics::kCategoryMenuWidth + NotesMetrics::kCategoryButtonWidth : 0);
-    return width >= pickers + NotesMetrics::kSearchMinWidth + 4 * NotesMetrics::kFilterSpacing;
+    return width >= pickers + NotesMetrics::kSearchMinWidth + 4 * YSizes::spaceL;
 }
 
 QString NotesPresentation::countLine(int projectNotes, int taskNotes, const QString& languageCode)

@@ -50,7 +50,6 @@ class ProfileMetrics : public QObject {
     Q_PROPERTY(double emailSize MEMBER emailSize CONSTANT)
     Q_PROPERTY(double capsuleButtonText MEMBER capsuleButtonText CONSTANT)
     Q_PROPERTY(double capsuleButtonIcon MEMBER capsuleButtonIcon CONSTANT)
-    Q_PROPERTY(double cardPadding MEMBER cardPadding CONSTANT)
 
     // Name sheet
     Q_PROPERTY(double sheetWidth MEMBER sheetWidth CONSTANT)
@@ -98,7 +97,6 @@ public:
     double emailSize = 13;
     double capsuleButtonText = 12.5;
     double capsuleButtonIcon = 11;
-    double cardPadding = 18;
 
     double sheetWidth = 420;
     double sheetTitleSize = 16;

@@ -15,42 +15,29 @@ class ProjectSettingsMetrics : public QObject {
     Q_PROPERTY(double sheetHeight MEMBER sheetHeight CONSTANT)
     Q_PROPERTY(double railWidth MEMBER railWidth CONSTANT)
     Q_PROPERTY(double railPadding MEMBER railPadding CONSTANT)
-    Q_PROPERTY(double railSpacing MEMBER railSpacing CONSTANT)
     Q_PROPERTY(double railTitle MEMBER railTitle CONSTANT)
     Q_PROPERTY(double railSubtitle MEMBER railSubtitle CONSTANT)
     Q_PROPERTY(double railTitleSpacing MEMBER railTitleSpacing CONSTANT)
-    Q_PROPERTY(double railTitleBottom MEMBER railTitleBottom CONSTANT)
     Q_PROPERTY(double tabHeight MEMBER tabHeight CONSTANT)
     Q_PROPERTY(double tabIcon MEMBER tabIcon CONSTANT)
     Q_PROPERTY(double tabIconFrame MEMBER tabIconFrame CONSTANT)
     Q_PROPERTY(double tabText MEMBER tabText CONSTANT)
     Q_PROPERTY(double tabPaddingX MEMBER tabPaddingX CONSTANT)
-    Q_PROPERTY(double tabSpacing MEMBER tabSpacing CONSTANT)
-    Q_PROPERTY(double tabRadius MEMBER tabRadius CONSTANT)
     Q_PROPERTY(double tabFillOpacityDark MEMBER tabFillOpacityDark CONSTANT)
     Q_PROPERTY(double tabFillOpacityLight MEMBER tabFillOpacityLight CONSTANT)
     Q_PROPERTY(double tabBorderOpacity MEMBER tabBorderOpacity CONSTANT)
-    Q_PROPERTY(double tabStroke MEMBER tabStroke CONSTANT)
     Q_PROPERTY(double headerPaddingX MEMBER headerPaddingX CONSTANT)
     Q_PROPERTY(double headerPaddingY MEMBER headerPaddingY CONSTANT)
-    Q_PROPERTY(double headerSpacing MEMBER headerSpacing CONSTANT)
-    Q_PROPERTY(double pillSpacing MEMBER pillSpacing CONSTANT)
     Q_PROPERTY(double closeFrame MEMBER closeFrame CONSTANT)
     Q_PROPERTY(double closeIcon MEMBER closeIcon CONSTANT)
     Q_PROPERTY(double contentPadding MEMBER contentPadding CONSTANT)
     Q_PROPERTY(double contentSpacing MEMBER contentSpacing CONSTANT)
     Q_PROPERTY(double sectionPadding MEMBER sectionPadding CONSTANT)
-    Q_PROPERTY(double sectionSpacing MEMBER sectionSpacing CONSTANT)
-    Q_PROPERTY(double sectionRadius MEMBER sectionRadius CONSTANT)
-    Q_PROPERTY(double sectionHeaderSpacing MEMBER sectionHeaderSpacing CONSTANT)
     Q_PROPERTY(double sectionTitle MEMBER sectionTitle CONSTANT)
     Q_PROPERTY(double sectionDetail MEMBER sectionDetail CONSTANT)
     Q_PROPERTY(double iconFrame MEMBER iconFrame CONSTANT)
     Q_PROPERTY(double iconSize MEMBER iconSize CONSTANT)
     Q_PROPERTY(double circleStroke MEMBER circleStroke CONSTANT)
-    Q_PROPERTY(double rowsSpacing MEMBER rowsSpacing CONSTANT)
-    Q_PROPERTY(double rowPadding MEMBER rowPadding CONSTANT)
-    Q_PROPERTY(double rowSpacing MEMBER rowSpacing CONSTANT)
     Q_PROPERTY(double rowRadius MEMBER rowRadius CONSTANT)
     Q_PROPERTY(double rowStroke MEMBER rowStroke CONSTANT)
     Q_PROPERTY(double rowTitle MEMBER rowTitle CONSTANT)
@@ -67,7 +54,6 @@ class ProjectSettingsMetrics : public QObject {
     Q_PROPERTY(double metricValue MEMBER metricValue CONSTANT)
     Q_PROPERTY(double metricMinHeight MEMBER metricMinHeight CONSTANT)
     Q_PROPERTY(double metricRadius MEMBER metricRadius CONSTANT)
-    Q_PROPERTY(double metricSpacing MEMBER metricSpacing CONSTANT)
     Q_PROPERTY(double pillHeight MEMBER pillHeight CONSTANT)
     Q_PROPERTY(double pillPaddingX MEMBER pillPaddingX CONSTANT)
     Q_PROPERTY(double pillIcon MEMBER pillIcon CONSTANT)
@@ -75,19 +61,14 @@ class ProjectSettingsMetrics : public QObject {
     Q_PROPERTY(double pillFillOpacityDark MEMBER pillFillOpacityDark CONSTANT)
     Q_PROPERTY(double pillFillOpacityLight MEMBER pillFillOpacityLight CONSTANT)
     Q_PROPERTY(double pillBorderOpacity MEMBER pillBorderOpacity CONSTANT)
-    Q_PROPERTY(double pillStroke MEMBER pillStroke CONSTANT)
     Q_PROPERTY(double noticeIcon MEMBER noticeIcon CONSTANT)
     Q_PROPERTY(double noticeText MEMBER noticeText CONSTANT)
-    Q_PROPERTY(double noticeSpacing MEMBER noticeSpacing CONSTANT)
     Q_PROPERTY(double messageIcon MEMBER messageIcon CONSTANT)
     Q_PROPERTY(double messageText MEMBER messageText CONSTANT)
-    Q_PROPERTY(double messageSpacing MEMBER messageSpacing CONSTANT)
     Q_PROPERTY(double iconPreview MEMBER iconPreview CONSTANT)
     Q_PROPERTY(double iconPreviewRadius MEMBER iconPreviewRadius CONSTANT)
     Q_PROPERTY(double iconPreviewStroke MEMBER iconPreviewStroke CONSTANT)
-    Q_PROPERTY(double iconRowSpacing MEMBER iconRowSpacing CONSTANT)
     Q_PROPERTY(double chooseDifferentText MEMBER chooseDifferentText CONSTANT)
-    Q_PROPERTY(double buttonColumnSpacing MEMBER buttonColumnSpacing CONSTANT)
 
 public:
     using QObject::QObject;
@@ -97,46 +78,33 @@ public:
     double sheetHeight = 540;
     double railWidth = 188;
     double railPadding = 16;
-    double railSpacing = 10;
     double railTitle = 16;
     double railSubtitle = 11;
     double railTitleSpacing = 5;
-    double railTitleBottom = 6;
     // Tab buttons of the rail.
     double tabHeight = 34;
     double tabIcon = 11.5;
     double tabIconFrame = 18;
     double tabText = 12;
     double tabPaddingX = 10;
-    double tabSpacing = 8;
-    double tabRadius = 8;
     double tabFillOpacityDark = 0.62;
     double tabFillOpacityLight = 0.46;
     double tabBorderOpacity = 0.32;
-    double tabStroke = 0.6;
     // Header above the tab content.
     double headerPaddingX = 18;
     double headerPaddingY = 14;
-    double headerSpacing = 12;
-    double pillSpacing = 6;
     double closeFrame = 24;
     double closeIcon = 9;
     // Tab content and its sections.
     double contentPadding = 18;
     double contentSpacing = 14;
     double sectionPadding = 14;
-    double sectionSpacing = 12;
-    double sectionRadius = 14;
-    double sectionHeaderSpacing = 10;
     double sectionTitle = 13.5;
     double sectionDetail = 11.2;
     double iconFrame = 28;
     double iconSize = 12;
     double circleStroke = 0.6;
-    double rowsSpacing = 10;
     // Action rows, metrics, pills, notices and messages.
-    double rowPadding = 10;
-    double rowSpacing = 12;
     double rowRadius = 10;
     double rowStroke = 0.45;
     double rowTitle = 12.4;
@@ -153,7 +121,6 @@ public:
     double metricValue = 12.2;
     double metricMinHeight = 52;
     double metricRadius = 8;
-    double metricSpacing = 8;
     double pillHeight = 24;
     double pillPaddingX = 8;
     double pillIcon = 8.5;
@@ -161,20 +128,15 @@ public:
     double pillFillOpacityDark = 0.16;
     double pillFillOpacityLight = 0.1;
     double pillBorderOpacity = 0.3;
-    double pillStroke = 0.5;
     double noticeIcon = 10.5;
     double noticeText = 10.8;
-    double noticeSpacing = 8;
     double messageIcon = 10.5;
     double messageText = 10.6;
-    double messageSpacing = 6;
     // The icon row.
     double iconPreview = 42;
     double iconPreviewRadius = 12;
     double iconPreviewStroke = 0.8;
-    double iconRowSpacing = 8;
     double chooseDifferentText = 10.4;
-    double buttonColumnSpacing = 6;
 };
 
 } // namespace yorvane

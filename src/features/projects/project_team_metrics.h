@@ -13,19 +13,15 @@ class ProjectTeamMetrics : public QObject {
 
     Q_PROPERTY(double panePadding MEMBER panePadding CONSTANT)
     Q_PROPERTY(double paneSpacing MEMBER paneSpacing CONSTANT)
-    Q_PROPERTY(double headerIcon MEMBER headerIcon CONSTANT)
     Q_PROPERTY(double headerIconFrame MEMBER headerIconFrame CONSTANT)
     Q_PROPERTY(double headerTitle MEMBER headerTitle CONSTANT)
     Q_PROPERTY(double headerSubtitle MEMBER headerSubtitle CONSTANT)
     Q_PROPERTY(double closeIcon MEMBER closeIcon CONSTANT)
-    Q_PROPERTY(double closeFrame MEMBER closeFrame CONSTANT)
     Q_PROPERTY(double bannerIcon MEMBER bannerIcon CONSTANT)
     Q_PROPERTY(double bannerText MEMBER bannerText CONSTANT)
-    Q_PROPERTY(double bannerPadding MEMBER bannerPadding CONSTANT)
     Q_PROPERTY(double bannerRadius MEMBER bannerRadius CONSTANT)
     Q_PROPERTY(double boxPadding MEMBER boxPadding CONSTANT)
     Q_PROPERTY(double boxSpacing MEMBER boxSpacing CONSTANT)
-    Q_PROPERTY(double boxRadius MEMBER boxRadius CONSTANT)
     Q_PROPERTY(double boxIcon MEMBER boxIcon CONSTANT)
     Q_PROPERTY(double boxIconFrame MEMBER boxIconFrame CONSTANT)
     Q_PROPERTY(double boxTitle MEMBER boxTitle CONSTANT)
@@ -34,7 +30,6 @@ class ProjectTeamMetrics : public QObject {
     Q_PROPERTY(double fieldPaddingX MEMBER fieldPaddingX CONSTANT)
     Q_PROPERTY(double fieldText MEMBER fieldText CONSTANT)
     Q_PROPERTY(double fieldIcon MEMBER fieldIcon CONSTANT)
-    Q_PROPERTY(double fieldRadius MEMBER fieldRadius CONSTANT)
     Q_PROPERTY(double sendText MEMBER sendText CONSTANT)
     Q_PROPERTY(double stroke MEMBER stroke CONSTANT)
     Q_PROPERTY(double thinStroke MEMBER thinStroke CONSTANT)
@@ -51,7 +46,6 @@ class ProjectTeamMetrics : public QObject {
     Q_PROPERTY(double toggleText MEMBER toggleText CONSTANT)
     Q_PROPERTY(double toggleHeight MEMBER toggleHeight CONSTANT)
     Q_PROPERTY(double togglePaddingX MEMBER togglePaddingX CONSTANT)
-    Q_PROPERTY(double toggleRadius MEMBER toggleRadius CONSTANT)
     Q_PROPERTY(double toggleSpacing MEMBER toggleSpacing CONSTANT)
     Q_PROPERTY(double toggleFillOpacity MEMBER toggleFillOpacity CONSTANT)
     Q_PROPERTY(double toggleBorderOpacity MEMBER toggleBorderOpacity CONSTANT)
@@ -60,12 +54,10 @@ class ProjectTeamMetrics : public QObject {
     Q_PROPERTY(double badgeHeight MEMBER badgeHeight CONSTANT)
     Q_PROPERTY(double badgeIcon MEMBER badgeIcon CONSTANT)
     Q_PROPERTY(double badgeText MEMBER badgeText CONSTANT)
-    Q_PROPERTY(double badgeSpacing MEMBER badgeSpacing CONSTANT)
     Q_PROPERTY(double badgeOnFillOpacity MEMBER badgeOnFillOpacity CONSTANT)
     Q_PROPERTY(double badgeOffFillOpacity MEMBER badgeOffFillOpacity CONSTANT)
     Q_PROPERTY(double badgeOnBorderOpacity MEMBER badgeOnBorderOpacity CONSTANT)
     Q_PROPERTY(double badgeOffBorderOpacity MEMBER badgeOffBorderOpacity CONSTANT)
-    Q_PROPERTY(double rowPadding MEMBER rowPadding CONSTANT)
     Q_PROPERTY(double rowSpacing MEMBER rowSpacing CONSTANT)
     Q_PROPERTY(double rowRadius MEMBER rowRadius CONSTANT)
     Q_PROPERTY(double avatar MEMBER avatar CONSTANT)
@@ -79,14 +71,12 @@ class ProjectTeamMetrics : public QObject {
     Q_PROPERTY(double menuHeight MEMBER menuHeight CONSTANT)
     Q_PROPERTY(double menuText MEMBER menuText CONSTANT)
     Q_PROPERTY(double menuChevron MEMBER menuChevron CONSTANT)
-    Q_PROPERTY(double menuRadius MEMBER menuRadius CONSTANT)
     Q_PROPERTY(double captionText MEMBER captionText CONSTANT)
     Q_PROPERTY(double infoIcon MEMBER infoIcon CONSTANT)
     Q_PROPERTY(double infoFrame MEMBER infoFrame CONSTANT)
     Q_PROPERTY(double helpWidth MEMBER helpWidth CONSTANT)
     Q_PROPERTY(double helpTitle MEMBER helpTitle CONSTANT)
     Q_PROPERTY(double helpText MEMBER helpText CONSTANT)
-    Q_PROPERTY(double capacityPadding MEMBER capacityPadding CONSTANT)
     Q_PROPERTY(double capacityTitle MEMBER capacityTitle CONSTANT)
     Q_PROPERTY(double capacityValue MEMBER capacityValue CONSTANT)
     Q_PROPERTY(double capacityIcon MEMBER capacityIcon CONSTANT)
@@ -98,7 +88,6 @@ class ProjectTeamMetrics : public QObject {
     Q_PROPERTY(double valueFillOpacity MEMBER valueFillOpacity CONSTANT)
     Q_PROPERTY(double listHeading MEMBER listHeading CONSTANT)
     Q_PROPERTY(double countText MEMBER countText CONSTANT)
-    Q_PROPERTY(double resultIcon MEMBER resultIcon CONSTANT)
     Q_PROPERTY(double resultSelectedFillOpacity MEMBER resultSelectedFillOpacity CONSTANT)
     Q_PROPERTY(double resultFillOpacity MEMBER resultFillOpacity CONSTANT)
     Q_PROPERTY(double resultSelectedBorderOpacity MEMBER resultSelectedBorderOpacity CONSTANT)
@@ -116,9 +105,7 @@ class ProjectTeamMetrics : public QObject {
     Q_PROPERTY(double switchOffOpacity MEMBER switchOffOpacity CONSTANT)
     Q_PROPERTY(double menuWidth MEMBER menuWidth CONSTANT)
     Q_PROPERTY(double menuItemRadius MEMBER menuItemRadius CONSTANT)
-    Q_PROPERTY(double chevronSpacing MEMBER chevronSpacing CONSTANT)
     Q_PROPERTY(double valuePaddingY MEMBER valuePaddingY CONSTANT)
-    Q_PROPERTY(double pillInnerSpacing MEMBER pillInnerSpacing CONSTANT)
 
 public:
     using QObject::QObject;
@@ -126,20 +113,16 @@ public:
     // The pane's margins and the gap between its blocks.
     double panePadding = 14;
     double paneSpacing = 14;
-    double headerIcon = 13;
     double headerIconFrame = 30;
     double headerTitle = 14;
     double headerSubtitle = 11.2;
     double closeIcon = 9;
-    double closeFrame = 22;
     double bannerIcon = 11;
     double bannerText = 11.5;
-    double bannerPadding = 10;
     double bannerRadius = 10;
     // Invite, grant and access boxes.
     double boxPadding = 12;
     double boxSpacing = 10;
-    double boxRadius = 14;
     double boxIcon = 11.5;
     double boxIconFrame = 24;
     double boxTitle = 12.2;
@@ -149,7 +132,6 @@ public:
     double fieldPaddingX = 10;
     double fieldText = 12;
     double fieldIcon = 11;
-    double fieldRadius = 8;
     double sendText = 11.2;
     double stroke = 0.6;
     double thinStroke = 0.45;
@@ -165,7 +147,6 @@ public:
     double toggleText = 11.5;
     double toggleHeight = 34;
     double togglePaddingX = 9;
-    double toggleRadius = 8;
     double toggleSpacing = 7;
     double toggleFillOpacity = 0.1;
     double toggleBorderOpacity = 0.28;
@@ -175,13 +156,11 @@ public:
     double badgeHeight = 24;
     double badgeIcon = 9.5;
     double badgeText = 10.4;
-    double badgeSpacing = 6;
     double badgeOnFillOpacity = 0.44;
     double badgeOffFillOpacity = 0.72;
     double badgeOnBorderOpacity = 0.34;
     double badgeOffBorderOpacity = 0.42;
     // Member rows and invite cards.
-    double rowPadding = 10;
     double rowSpacing = 9;
     double rowRadius = 10;
     double avatar = 26;
@@ -196,14 +175,12 @@ public:
     double menuHeight = 34;
     double menuText = 11.4;
     double menuChevron = 8.5;
-    double menuRadius = 8;
     double captionText = 10.8;
     double infoIcon = 10.5;
     double infoFrame = 16;
     double helpWidth = 260;
     double helpTitle = 12;
     double helpText = 11;
-    double capacityPadding = 10;
     double capacityTitle = 11.3;
     double capacityValue = 10;
     double capacityIcon = 10.5;
@@ -216,7 +193,6 @@ public:
     double listHeading = 11.5;
     double countText = 10.5;
     // Company member results.
-    double resultIcon = 13;
     double resultSelectedFillOpacity = 0.4;
     double resultFillOpacity = 0.72;
     double resultSelectedBorderOpacity = 0.45;
@@ -234,9 +210,7 @@ public:
     double switchOffOpacity = 0.35;
     double menuWidth = 200;
     double menuItemRadius = 6;
-    double chevronSpacing = 6;
     double valuePaddingY = 3;
-    double pillInnerSpacing = 4;
 };
 
 } // namespace yorvane

@@ -55,7 +55,6 @@ class ProjectsMetrics : public QObject {
     Q_PROPERTY(double newButtonPaddingX MEMBER newButtonPaddingX CONSTANT)
     Q_PROPERTY(double newButtonPaddingY MEMBER newButtonPaddingY CONSTANT)
     Q_PROPERTY(double newButtonPaddingYCompact MEMBER newButtonPaddingYCompact CONSTANT)
-    Q_PROPERTY(double newButtonIcon MEMBER newButtonIcon CONSTANT)
     Q_PROPERTY(double newButtonIconCompact MEMBER newButtonIconCompact CONSTANT)
     Q_PROPERTY(double newButtonTextCompact MEMBER newButtonTextCompact CONSTANT)
     Q_PROPERTY(double newButtonStrokeOpacity MEMBER newButtonStrokeOpacity CONSTANT)
@@ -164,7 +163,6 @@ public:
     double newButtonPaddingX = 14;
     double newButtonPaddingY = 7;
     double newButtonPaddingYCompact = 5;
-    double newButtonIcon = 10;
     double newButtonIconCompact = 9;
     double newButtonTextCompact = 11;
     double newButtonStrokeOpacity = 0.35;

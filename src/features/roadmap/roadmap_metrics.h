@@ -22,12 +22,9 @@ class RoadmapMetrics : public QObject {
     // Toolbar card
     Q_PROPERTY(double toolbarPadding MEMBER toolbarPadding CONSTANT)
     Q_PROPERTY(double headerTile MEMBER headerTile CONSTANT)
-    Q_PROPERTY(double headerTileStroke MEMBER headerTileStroke CONSTANT)
-    Q_PROPERTY(double headerIcon MEMBER headerIcon CONSTANT)
     Q_PROPERTY(double headerTitle MEMBER headerTitle CONSTANT)
     Q_PROPERTY(double refreshSize MEMBER refreshSize CONSTANT)
     Q_PROPERTY(double refreshRadius MEMBER refreshRadius CONSTANT)
-    Q_PROPERTY(double refreshStroke MEMBER refreshStroke CONSTANT)
     Q_PROPERTY(double tintSoftOpacity MEMBER tintSoftOpacity CONSTANT)
 
     // Composer
@@ -43,7 +40,6 @@ class RoadmapMetrics : public QObject {
     Q_PROPERTY(double shellTrailingPadding MEMBER shellTrailingPadding CONSTANT)
     Q_PROPERTY(double shellDivider MEMBER shellDivider CONSTANT)
     Q_PROPERTY(double shellStroke MEMBER shellStroke CONSTANT)
-    Q_PROPERTY(double shellIcon MEMBER shellIcon CONSTANT)
     Q_PROPERTY(double titleText MEMBER titleText CONSTANT)
     Q_PROPERTY(double shellFillDark MEMBER shellFillDark CONSTANT)
     Q_PROPERTY(double shellFillLight MEMBER shellFillLight CONSTANT)
@@ -62,7 +58,6 @@ class RoadmapMetrics : public QObject {
     Q_PROPERTY(double addStroke MEMBER addStroke CONSTANT)
 
     // Kind field
-    Q_PROPERTY(double segmentRadius MEMBER segmentRadius CONSTANT)
     Q_PROPERTY(double segmentMinHeight MEMBER segmentMinHeight CONSTANT)
     Q_PROPERTY(double kindIcon MEMBER kindIcon CONSTANT)
     Q_PROPERTY(double kindText MEMBER kindText CONSTANT)
@@ -119,7 +114,6 @@ class RoadmapMetrics : public QObject {
     Q_PROPERTY(double cardStroke MEMBER cardStroke CONSTANT)
     Q_PROPERTY(double itemTitle MEMBER itemTitle CONSTANT)
     Q_PROPERTY(double titleBlockSpacing MEMBER titleBlockSpacing CONSTANT)
-    Q_PROPERTY(double headerMinSpacer MEMBER headerMinSpacer CONSTANT)
     Q_PROPERTY(double description MEMBER description CONSTANT)
 
     // Status menu and delete
@@ -127,7 +121,6 @@ class RoadmapMetrics : public QObject {
     Q_PROPERTY(double menuWidth MEMBER menuWidth CONSTANT)
     Q_PROPERTY(double menuPadding MEMBER menuPadding CONSTANT)
     Q_PROPERTY(double menuDot MEMBER menuDot CONSTANT)
-    Q_PROPERTY(double menuRadius MEMBER menuRadius CONSTANT)
     Q_PROPERTY(double menuText MEMBER menuText CONSTANT)
     Q_PROPERTY(double menuChevron MEMBER menuChevron CONSTANT)
     Q_PROPERTY(double controlStroke MEMBER controlStroke CONSTANT)
@@ -176,12 +169,9 @@ public:
     // Toolbar card
     double toolbarPadding = 14;
     double headerTile = 28;
-    double headerTileStroke = 0.5;
-    double headerIcon = 13;
     double headerTitle = 13.5;
     double refreshSize = 38;
     double refreshRadius = 10;
-    double refreshStroke = 0.6;
     double tintSoftOpacity = 0.12;
 
     // Composer
@@ -197,7 +187,6 @@ public:
     double shellTrailingPadding = 7;
     double shellDivider = 0.7;
     double shellStroke = 0.7;
-    double shellIcon = 13;
     double titleText = 13;
     double shellFillDark = 0.86;
     double shellFillLight = 0.98;
@@ -216,7 +205,6 @@ public:
     double addStroke = 0.65;
 
     // Kind field
-    double segmentRadius = 8;
     double segmentMinHeight = 30;
     double kindIcon = 11.5;
     double kindText = 11.8;
@@ -273,7 +261,6 @@ public:
     double cardStroke = 0.6;
     double itemTitle = 14.2;
     double titleBlockSpacing = 7;
-    double headerMinSpacer = 12;
     double description = 12;
 
     // Status menu and delete
@@ -281,7 +268,6 @@ public:
     double menuWidth = 180;
     double menuPadding = 9;
     double menuDot = 6;
-    double menuRadius = 8;
     double menuText = 11;
     double menuChevron = 7.5;
     double controlStroke = 0.45;

@@ -13,7 +13,6 @@ class SettingsMetrics : public QObject {
     QML_SINGLETON
 
     // Rows and pickers
-    Q_PROPERTY(double infoGap MEMBER infoGap CONSTANT)
     Q_PROPERTY(double countryPickerMin MEMBER countryPickerMin CONSTANT)
     Q_PROPERTY(double countryPickerMax MEMBER countryPickerMax CONSTANT)
     Q_PROPERTY(double timezonePickerMin MEMBER timezonePickerMin CONSTANT)
@@ -25,8 +24,6 @@ class SettingsMetrics : public QObject {
     Q_PROPERTY(double comparisonPickerMax MEMBER comparisonPickerMax CONSTANT)
     Q_PROPERTY(double themePickerWidth MEMBER themePickerWidth CONSTANT)
     Q_PROPERTY(double amountText MEMBER amountText CONSTANT)
-    Q_PROPERTY(double buttonsSpacing MEMBER buttonsSpacing CONSTANT)
-    Q_PROPERTY(double messageGap MEMBER messageGap CONSTANT)
     // Preset grid
     Q_PROPERTY(double presetColumns MEMBER presetColumns CONSTANT)
     Q_PROPERTY(double presetSpacing MEMBER presetSpacing CONSTANT)
@@ -61,8 +58,6 @@ class SettingsMetrics : public QObject {
     Q_PROPERTY(double miniCardStroke MEMBER miniCardStroke CONSTANT)
     Q_PROPERTY(double miniStripHeight MEMBER miniStripHeight CONSTANT)
     Q_PROPERTY(double miniStripOpacity MEMBER miniStripOpacity CONSTANT)
-    Q_PROPERTY(double captionTop MEMBER captionTop CONSTANT)
-    Q_PROPERTY(double captionSide MEMBER captionSide CONSTANT)
     Q_PROPERTY(double captionSpacing MEMBER captionSpacing CONSTANT)
     Q_PROPERTY(double captionText MEMBER captionText CONSTANT)
     Q_PROPERTY(double captionSubtitle MEMBER captionSubtitle CONSTANT)
@@ -95,14 +90,12 @@ class SettingsMetrics : public QObject {
     Q_PROPERTY(double chipText MEMBER chipText CONSTANT)
     Q_PROPERTY(double chipPaddingX MEMBER chipPaddingX CONSTANT)
     Q_PROPERTY(double chipPaddingY MEMBER chipPaddingY CONSTANT)
-    Q_PROPERTY(double chipSpacing MEMBER chipSpacing CONSTANT)
     // Notifications
     Q_PROPERTY(double statusPillText MEMBER statusPillText CONSTANT)
     Q_PROPERTY(double statusPillPaddingX MEMBER statusPillPaddingX CONSTANT)
     Q_PROPERTY(double statusPillPaddingY MEMBER statusPillPaddingY CONSTANT)
     Q_PROPERTY(double statusPillOutline MEMBER statusPillOutline CONSTANT)
     Q_PROPERTY(double statusPillOutlineOpacity MEMBER statusPillOutlineOpacity CONSTANT)
-    Q_PROPERTY(double statusControlsSpacing MEMBER statusControlsSpacing CONSTANT)
     Q_PROPERTY(double sourceIcon MEMBER sourceIcon CONSTANT)
 
 public:
@@ -111,7 +104,6 @@ public:
     {
     }
 
-    double infoGap = 10;
     double countryPickerMin = 180;
     double countryPickerMax = 240;
     double timezonePickerMin = 220;
@@ -123,8 +115,6 @@ public:
     double comparisonPickerMax = 112;
     double themePickerWidth = 220;
     double amountText = 13;
-    double buttonsSpacing = 8;
-    double messageGap = 8;
 
     double presetColumns = 3;
     double presetSpacing = 14;
@@ -159,8 +149,6 @@ public:
     double miniCardStroke = 0.5;
     double miniStripHeight = 12;
     double miniStripOpacity = 0.18;
-    double captionTop = 8;
-    double captionSide = 2;
     double captionSpacing = 3;
     double captionText = 12.5;
     double captionSubtitle = 10.5;
@@ -193,14 +181,12 @@ public:
     double chipText = 11;
     double chipPaddingX = 12;
     double chipPaddingY = 6;
-    double chipSpacing = 8;
 
     double statusPillText = 11.5;
     double statusPillPaddingX = 9;
     double statusPillPaddingY = 4;
     double statusPillOutline = 0.7;
     double statusPillOutlineOpacity = 0.35;
-    double statusControlsSpacing = 8;
     double sourceIcon = 14;
 };
 

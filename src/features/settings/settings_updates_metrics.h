@@ -10,26 +10,18 @@ class SettingsUpdatesMetrics : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(double statusSpacing MEMBER statusSpacing CONSTANT)
-    Q_PROPERTY(double releaseRowSpacing MEMBER releaseRowSpacing CONSTANT)
     Q_PROPERTY(double releaseRowPaddingY MEMBER releaseRowPaddingY CONSTANT)
     Q_PROPERTY(double releaseIcon MEMBER releaseIcon CONSTANT)
     Q_PROPERTY(double releaseIconFrame MEMBER releaseIconFrame CONSTANT)
     Q_PROPERTY(double releaseText MEMBER releaseText CONSTANT)
-    Q_PROPERTY(double releaseMinGap MEMBER releaseMinGap CONSTANT)
-    Q_PROPERTY(double cardPadding MEMBER cardPadding CONSTANT)
 
 public:
     using QObject::QObject;
 
-    double statusSpacing = 12;
-    double releaseRowSpacing = 10;
     double releaseRowPaddingY = 9;
     double releaseIcon = 12;
     double releaseIconFrame = 20;
     double releaseText = 12.5;
-    double releaseMinGap = 12;
-    double cardPadding = 18;
 };
 
 } // namespace yorvane

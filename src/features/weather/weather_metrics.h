@@ -17,19 +17,14 @@ class WeatherMetrics : public QObject {
     Q_PROPERTY(double fieldText MEMBER fieldText CONSTANT)
     Q_PROPERTY(double fieldPaddingH MEMBER fieldPaddingH CONSTANT)
     Q_PROPERTY(double fieldPaddingV MEMBER fieldPaddingV CONSTANT)
-    Q_PROPERTY(double surfaceRadius MEMBER surfaceRadius CONSTANT)
-    Q_PROPERTY(double surfaceStroke MEMBER surfaceStroke CONSTANT)
     Q_PROPERTY(double smallText MEMBER smallText CONSTANT)
     Q_PROPERTY(double spinnerSize MEMBER spinnerSize CONSTANT)
     Q_PROPERTY(double spinnerStroke MEMBER spinnerStroke CONSTANT)
     Q_PROPERTY(double spinnerPaddingH MEMBER spinnerPaddingH CONSTANT)
     Q_PROPERTY(double listPadding MEMBER listPadding CONSTANT)
     Q_PROPERTY(double rowIconBox MEMBER rowIconBox CONSTANT)
-    Q_PROPERTY(double rowPaddingH MEMBER rowPaddingH CONSTANT)
-    Q_PROPERTY(double rowPaddingV MEMBER rowPaddingV CONSTANT)
     Q_PROPERTY(double rowColumnSpacing MEMBER rowColumnSpacing CONSTANT)
     // The home weather card
-    Q_PROPERTY(double cardRadius MEMBER cardRadius CONSTANT)
     Q_PROPERTY(double cardPadding MEMBER cardPadding CONSTANT)
     Q_PROPERTY(double cardSpacing MEMBER cardSpacing CONSTANT)
     Q_PROPERTY(double headerLineSpacing MEMBER headerLineSpacing CONSTANT)
@@ -54,18 +49,13 @@ public:
     double fieldText = 11.5;
     double fieldPaddingH = 9;
     double fieldPaddingV = 7;
-    double surfaceRadius = 8;
-    double surfaceStroke = 0.6;
     double smallText = 10.5;
     double spinnerSize = 12;
     double spinnerStroke = 1.5;
     double spinnerPaddingH = 2;
     double listPadding = 3;
     double rowIconBox = 16;
-    double rowPaddingH = 8;
-    double rowPaddingV = 6;
     double rowColumnSpacing = 1;
-    double cardRadius = 14;
     double cardPadding = 14;
     double cardSpacing = 9;
     double headerLineSpacing = 3;

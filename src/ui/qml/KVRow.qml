@@ -17,28 +17,28 @@ RowLayout {
     default property alias trailing: slot.data
 
     Layout.fillWidth: true
-    spacing: SettingsControlMetrics.kvSpacing
+    spacing: YTheme.spaceXl
 
     Item {
-        Layout.topMargin: SettingsControlMetrics.kvPaddingY
-        Layout.bottomMargin: SettingsControlMetrics.kvPaddingY
+        Layout.topMargin: YTheme.spaceM
+        Layout.bottomMargin: YTheme.spaceM
         visible: root.icon.length > 0
         implicitWidth: YTheme.iconFrameSize
         implicitHeight: YTheme.iconFrameSize
         YIcon {
             anchors.centerIn: parent
             name: root.icon
-            size: SettingsControlMetrics.kvIcon
+            size: YTheme.iconM
             color: YTheme.textSecondary
         }
     }
     YText {
         objectName: "kvLabel"
         Layout.preferredWidth: root.labelWidth
-        Layout.topMargin: SettingsControlMetrics.kvPaddingY
-        Layout.bottomMargin: SettingsControlMetrics.kvPaddingY
+        Layout.topMargin: YTheme.spaceM
+        Layout.bottomMargin: YTheme.spaceM
         text: Loc.t(root.label)
-        size: SettingsControlMetrics.kvText
+        size: YTheme.textBody
         color: YTheme.textSecondary
         wrapMode: Text.WordWrap
     }
@@ -46,13 +46,13 @@ RowLayout {
     RowLayout {
         id: slot
         visible: slot.children.length > 0
-        spacing: SettingsControlMetrics.trailingSpacing
+        spacing: YTheme.spaceS
     }
     YText {
         objectName: "kvValue"
         visible: slot.children.length === 0
         text: root.value
-        size: SettingsControlMetrics.kvText
+        size: YTheme.textBody
         weight: Font.Medium
         color: YTheme.textPrimary
     }

@@ -24,7 +24,7 @@ RowLayout {
     }
 
     Layout.fillWidth: true
-    spacing: SettingsControlMetrics.rowSpacing
+    spacing: YTheme.spaceXl
 
     YText {
         Layout.topMargin: SettingsControlMetrics.rowPaddingY
@@ -47,7 +47,7 @@ RowLayout {
         implicitHeight: SettingsControlMetrics.swatchHeight
         radius: SettingsControlMetrics.swatchRadius
         color: root.color
-        border.width: SettingsControlMetrics.swatchStroke
+        border.width: YTheme.strokeHairline
         border.color: YTheme.border
     }
     Item {

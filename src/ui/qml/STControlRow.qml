@@ -13,11 +13,11 @@ RowLayout {
     property string title
     property string subtitle
     // Between the controls of the trailing side.
-    property real trailingSpacing: SettingsControlMetrics.trailingSpacing
+    property real trailingSpacing: YTheme.spaceS
     default property alias trailing: slot.data
 
     Layout.fillWidth: true
-    spacing: SettingsControlMetrics.rowSpacing
+    spacing: YTheme.spaceXl
 
     Item {
         Layout.topMargin: SettingsControlMetrics.rowPaddingY
@@ -61,7 +61,7 @@ RowLayout {
 
     RowLayout {
         id: slot
-        Layout.leftMargin: SettingsControlMetrics.rowMinGap
+        Layout.leftMargin: YTheme.spaceL
         spacing: root.trailingSpacing
     }
 }

@@ -28,7 +28,7 @@ Item {
         x: SettingsControlMetrics.infoPaddingX
         y: SettingsControlMetrics.infoPaddingY
         width: root.width - 2 * SettingsControlMetrics.infoPaddingX
-        spacing: SettingsControlMetrics.infoSpacing
+        spacing: YTheme.spaceM
 
         YIcon {
             Layout.alignment: Qt.AlignTop

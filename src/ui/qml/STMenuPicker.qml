@@ -52,20 +52,20 @@ Item {
     YRoundedSurfaceBackground {
         anchors.fill: parent
         kind: YTheme.Control
-        radius: SettingsControlMetrics.pickerRadius
+        radius: YTheme.radiusControl
         stroke: true
         shadow: false
         fill: opener.containsMouse || menu.visible ? YTheme.hover : undefined
         YFocusRing {
             shown: root.activeFocus
-            radius: SettingsControlMetrics.pickerRadius + YTheme.strokeFocusRing
+            radius: YTheme.radiusControl + YTheme.strokeFocusRing
         }
     }
 
     RowLayout {
         id: label
         anchors.centerIn: parent
-        spacing: SettingsControlMetrics.pickerSpacing
+        spacing: YTheme.spaceS
 
         YIcon {
             visible: root.showsIcons && root.icon.length > 0
@@ -136,7 +136,7 @@ Item {
                     color: item.highlighted ? YTheme.hover : "transparent"
                 }
                 contentItem: RowLayout {
-                    spacing: SettingsControlMetrics.pickerSpacing
+                    spacing: YTheme.spaceS
                     Item {
                         objectName: "menuPickerCheckSlot"
                         implicitWidth: SettingsControlMetrics.optionCheckSlot

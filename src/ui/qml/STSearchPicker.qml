@@ -48,7 +48,7 @@ Item {
     YRoundedSurfaceBackground {
         anchors.fill: parent
         kind: YTheme.Control
-        radius: SettingsControlMetrics.pickerRadius
+        radius: YTheme.radiusControl
         stroke: true
         shadow: false
         fill: opener.containsMouse || popup.visible ? YTheme.hover : undefined
@@ -131,9 +131,9 @@ Item {
                 id: search
                 objectName: "searchPickerField"
                 Layout.fillWidth: true
-                Layout.leftMargin: SettingsControlMetrics.popoverFieldPadding
-                Layout.rightMargin: SettingsControlMetrics.popoverFieldPadding
-                Layout.topMargin: SettingsControlMetrics.popoverFieldPadding
+                Layout.leftMargin: YTheme.spaceL
+                Layout.rightMargin: YTheme.spaceL
+                Layout.topMargin: YTheme.spaceL
                 implicitHeight: YTheme.actionButtonHeight
                 leftPadding: YTheme.spaceM
                 rightPadding: YTheme.spaceM
@@ -149,7 +149,7 @@ Item {
                 font: YTheme.font(SettingsControlMetrics.pickerText)
                 background: YRoundedSurfaceBackground {
                     kind: YTheme.Control
-                    radius: SettingsControlMetrics.pickerRadius
+                    radius: YTheme.radiusControl
                     stroke: true
                     lineWidth: YTheme.strokeControl
                 }
@@ -166,12 +166,12 @@ Item {
                 objectName: "searchPickerList"
                 Layout.fillWidth: true
                 Layout.preferredHeight: SettingsControlMetrics.popoverListHeight
-                Layout.leftMargin: SettingsControlMetrics.popoverListPaddingX
-                Layout.rightMargin: SettingsControlMetrics.popoverListPaddingX
-                Layout.bottomMargin: SettingsControlMetrics.popoverListPaddingBottom
+                Layout.leftMargin: YTheme.spaceS
+                Layout.rightMargin: YTheme.spaceS
+                Layout.bottomMargin: YTheme.spaceM
                 clip: true
                 model: filter.rows
-                spacing: SettingsControlMetrics.popoverListSpacing
+                spacing: YTheme.spaceXxs
                 boundsBehavior: Flickable.StopAtBounds
                 reuseItems: true
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
@@ -188,10 +188,10 @@ Item {
 
                     RowLayout {
                         id: content
-                        x: SettingsControlMetrics.optionPaddingX
-                        width: parent.width - 2 * SettingsControlMetrics.optionPaddingX
+                        x: YTheme.spaceL
+                        width: parent.width - 2 * YTheme.spaceL
                         anchors.verticalCenter: parent.verticalCenter
-                        spacing: SettingsControlMetrics.optionSpacing
+                        spacing: YTheme.spaceL
 
                         Item {
                             implicitWidth: SettingsControlMetrics.optionCheckSlot

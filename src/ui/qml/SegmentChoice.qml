@@ -30,7 +30,7 @@ Item {
     YRoundedSurfaceBackground {
         anchors.fill: parent
         kind: YTheme.Control
-        radius: SettingsControlMetrics.segmentOuterRadius
+        radius: YTheme.radiusControl
         stroke: true
         shadow: false
     }
@@ -38,7 +38,7 @@ Item {
     RowLayout {
         id: row
         anchors.centerIn: parent
-        spacing: SettingsControlMetrics.segmentSpacing
+        spacing: YTheme.spaceXxs
 
         Repeater {
             model: optionList.rows

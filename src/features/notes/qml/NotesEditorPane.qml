@@ -186,7 +186,7 @@ Item {
             YRoundedSurfaceBackground {
                 anchors.fill: parent
                 kind: YTheme.Control
-                radius: NotesMetrics.controlRadius
+                radius: YTheme.radiusControl
                 stroke: true
                 lineWidth: NotesMetrics.controlStroke
             }
@@ -202,7 +202,7 @@ Item {
                 placeholderTextColor: YTheme.textTertiary
                 color: YTheme.textPrimary
                 font.family: YTheme.fontFamily
-                font.pointSize: YTheme.pt(NotesMetrics.textEditor)
+                font.pointSize: YTheme.pt(YTheme.textBody)
                 background: Item {}
             }
         }
@@ -223,7 +223,7 @@ Item {
                 YFocusRing { shown: categoryPicker.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                 background: YRoundedSurfaceBackground {
                     kind: YTheme.Control
-                    radius: NotesMetrics.controlRadius
+                    radius: YTheme.radiusControl
                     stroke: true
                     lineWidth: NotesMetrics.controlStroke
                 }
@@ -244,7 +244,7 @@ Item {
                     id: draftCategoryMenu
                     background: Rectangle {
                         implicitWidth: 200
-                        radius: NotesMetrics.controlRadius
+                        radius: YTheme.radiusControl
                         color: YTheme.popupSurface
                         border.width: 0.5
                         border.color: YTheme.border
@@ -277,7 +277,7 @@ Item {
             YRoundedSurfaceBackground {
                 anchors.fill: parent
                 kind: YTheme.Control
-                radius: NotesMetrics.controlRadius
+                radius: YTheme.radiusControl
                 stroke: true
                 lineWidth: NotesMetrics.controlStroke
             }
@@ -325,7 +325,7 @@ Item {
             visible: root.content === "reader" && root.reader.hasTask
             Layout.fillWidth: true
             text: root.reader.taskTitle
-            size: NotesMetrics.textEditor
+            size: YTheme.textBody
             weight: Font.DemiBold
             maximumLineCount: 2
             wrapMode: Text.Wrap
@@ -338,7 +338,7 @@ Item {
             YRoundedSurfaceBackground {
                 anchors.fill: parent
                 kind: YTheme.Control
-                radius: NotesMetrics.controlRadius
+                radius: YTheme.radiusControl
                 stroke: true
                 lineWidth: 0.5
             }

@@ -96,7 +96,7 @@ Popup {
                 color: YTheme.textPrimary
                 selectionColor: YTheme.accentSoft
                 font.family: YTheme.fontFamily
-                font.pointSize: YTheme.pt(NotesMetrics.textEditor)
+                font.pointSize: YTheme.pt(YTheme.textBody)
                 background: Item {}
             }
         }

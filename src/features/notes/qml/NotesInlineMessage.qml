@@ -16,7 +16,7 @@ Item {
     YRoundedSurfaceBackground {
         anchors.fill: parent
         kind: YTheme.Control
-        radius: NotesMetrics.controlRadius
+        radius: YTheme.radiusControl
         fill: root.tint
         fillOpacity: NotesMetrics.messageFillOpacity
         stroke: true

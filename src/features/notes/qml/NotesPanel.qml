@@ -60,7 +60,7 @@ ColumnLayout {
                 YRoundedSurfaceBackground {
                     anchors.fill: parent
                     kind: YTheme.Card
-                    radius: NotesMetrics.controlRadius
+                    radius: YTheme.radiusControl
                     stroke: true
                     lineWidth: NotesMetrics.cardStroke
                     shadow: true
@@ -205,7 +205,7 @@ ColumnLayout {
             YRoundedSurfaceBackground {
                 anchors.fill: parent
                 kind: YTheme.Control
-                radius: NotesMetrics.controlRadius
+                radius: YTheme.radiusControl
                 stroke: true
                 lineWidth: NotesMetrics.cardStroke
             }

@@ -21,7 +21,7 @@ Item {
     YRoundedSurfaceBackground {
         anchors.fill: parent
         kind: YTheme.Control
-        radius: NotesMetrics.controlRadius
+        radius: YTheme.radiusControl
         stroke: true
         lineWidth: NotesMetrics.controlStroke
     }
@@ -45,7 +45,7 @@ Item {
                 Keys.onEnterPressed: segment.clicked()
                 YFocusRing { shown: segment.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                 background: Rectangle {
-                    radius: NotesMetrics.controlRadius - 2
+                    radius: YTheme.radiusControl - 2
                     color: segment.isCurrent ? YTheme.cardSurface : "transparent"
                     border.width: segment.isCurrent ? 0.5 : 0
                     border.color: YTheme.border

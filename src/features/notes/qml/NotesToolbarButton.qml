@@ -25,7 +25,7 @@ AbstractButton {
     YFocusRing { shown: root.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
     background: YRoundedSurfaceBackground {
         kind: YTheme.Control
-        radius: NotesMetrics.controlRadius
+        radius: YTheme.radiusControl
         stroke: true
         lineWidth: NotesMetrics.controlStroke
     }

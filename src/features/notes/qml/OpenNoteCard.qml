@@ -87,7 +87,7 @@ Item {
             YRoundedSurfaceBackground {
                 anchors.fill: parent
                 kind: YTheme.Control
-                radius: NotesMetrics.controlRadius
+                radius: YTheme.radiusControl
                 stroke: true
                 lineWidth: 0.5
             }

@@ -154,7 +154,7 @@ Item {
                                                              + (categoryButton.visible ? categoryButton.width + spacing : 0)
                                                              + (categoriesButton.visible ? categoriesButton.width + spacing : 0)
                                                              + 2 * spacing
-                        spacing: filters.oneLine ? NotesMetrics.filterSpacing : 8
+                        spacing: filters.oneLine ? YTheme.spaceL : 8
 
                         NotesSegmentedPicker {
                             id: sourcePicker
@@ -178,7 +178,7 @@ Item {
                             YFocusRing { shown: categoryButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                             background: YRoundedSurfaceBackground {
                                 kind: YTheme.Control
-                                radius: NotesMetrics.controlRadius
+                                radius: YTheme.radiusControl
                                 stroke: true
                                 lineWidth: NotesMetrics.controlStroke
                             }
@@ -200,7 +200,7 @@ Item {
                                 id: categoryMenu
                                 background: Rectangle {
                                     implicitWidth: 200
-                                    radius: NotesMetrics.controlRadius
+                                    radius: YTheme.radiusControl
                                     color: YTheme.popupSurface
                                     border.width: 0.5
                                     border.color: YTheme.border
@@ -251,7 +251,7 @@ Item {
                             YRoundedSurfaceBackground {
                                 anchors.fill: parent
                                 kind: YTheme.Control
-                                radius: NotesMetrics.controlRadius
+                                radius: YTheme.radiusControl
                                 stroke: true
                                 lineWidth: NotesMetrics.controlStroke
                             }
@@ -340,8 +340,8 @@ Item {
                 Layout.fillWidth: true
                 readonly property bool beside: NotesPresentation.editorBesideList(width)
                 columns: beside ? 2 : 1
-                columnSpacing: NotesMetrics.contentGap
-                rowSpacing: NotesMetrics.contentGap
+                columnSpacing: YTheme.spaceXl
+                rowSpacing: YTheme.spaceXl
 
                 NotesListCard {
                     objectName: "noteList"

@@ -65,7 +65,7 @@ PageScroll {
 
     ContentCard {
         title: "Profile"
-        padding: ProfileMetrics.cardPadding
+        padding: YTheme.cardPadding
 
         RowLayout {
             Layout.fillWidth: true
@@ -116,7 +116,7 @@ PageScroll {
     ContentCard {
         title: "Details"
         subtitle: "Region fields are managed in Settings."
-        padding: ProfileMetrics.cardPadding
+        padding: YTheme.cardPadding
         trailing: Component {
             STSecondaryButton {
                 objectName: "editInSettings"
@@ -164,7 +164,7 @@ PageScroll {
     ContentCard {
         title: "Account access"
         subtitle: "Your verified sign-in details."
-        padding: ProfileMetrics.cardPadding
+        padding: YTheme.cardPadding
 
         ColumnLayout {
             Layout.fillWidth: true
@@ -186,7 +186,7 @@ PageScroll {
 
     ContentCard {
         title: "Privacy"
-        padding: ProfileMetrics.cardPadding
+        padding: YTheme.cardPadding
 
         STInfoRow {
             Layout.fillWidth: true

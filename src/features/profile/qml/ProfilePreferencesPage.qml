@@ -28,7 +28,7 @@ PageScroll {
 
     ContentCard {
         title: "At a glance"
-        padding: ProfileMetrics.cardPadding
+        padding: YTheme.cardPadding
 
         ColumnLayout {
             Layout.fillWidth: true
@@ -43,7 +43,7 @@ PageScroll {
 
     ContentCard {
         title: "Jump to a setting"
-        padding: ProfileMetrics.cardPadding
+        padding: YTheme.cardPadding
 
         ColumnLayout {
             Layout.fillWidth: true

@@ -35,7 +35,7 @@ PageScroll {
 
     ContentCard {
         title: "Sign-in"
-        padding: ProfileMetrics.cardPadding
+        padding: YTheme.cardPadding
 
         ColumnLayout {
             Layout.fillWidth: true
@@ -80,7 +80,7 @@ PageScroll {
     ContentCard {
         title: "Active sessions"
         subtitle: "Session and device management is not available in the desktop app yet."
-        padding: ProfileMetrics.cardPadding
+        padding: YTheme.cardPadding
         STInfoRow {
             Layout.fillWidth: true
             icon: "desktopcomputer.and.arrow.down"
@@ -91,7 +91,7 @@ PageScroll {
 
     ContentCard {
         title: "Two-factor authentication"
-        padding: ProfileMetrics.cardPadding
+        padding: YTheme.cardPadding
         STInfoRow {
             Layout.fillWidth: true
             icon: "lock.rotation"
@@ -102,7 +102,7 @@ PageScroll {
 
     ContentCard {
         title: "Data protection"
-        padding: ProfileMetrics.cardPadding
+        padding: YTheme.cardPadding
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 10

@@ -34,7 +34,7 @@ Item {
         YIcon {
             anchors.verticalCenter: parent.verticalCenter
             name: "plus"
-            size: root.compact ? ProjectsMetrics.newButtonIconCompact : ProjectsMetrics.newButtonIcon
+            size: root.compact ? ProjectsMetrics.newButtonIconCompact : YTheme.iconS
             color: YTheme.accent
         }
         YText {

@@ -22,7 +22,7 @@ Item {
     YRoundedSurfaceBackground {
         anchors.fill: parent
         kind: YTheme.Control
-        radius: ProjectTeamMetrics.toggleRadius
+        radius: YTheme.radiusControl
         stroke: true
         lineWidth: ProjectTeamMetrics.thinStroke
         fill: root.checked ? YTheme.success : undefined
@@ -30,7 +30,7 @@ Item {
     }
     Rectangle {
         anchors.fill: parent
-        radius: ProjectTeamMetrics.toggleRadius
+        radius: YTheme.radiusControl
         color: "transparent"
         border.width: ProjectTeamMetrics.fieldStroke
         border.color: root.checked ? YTheme.opacity(YTheme.success, ProjectTeamMetrics.toggleBorderOpacity) : "transparent"

@@ -14,7 +14,7 @@ Flow {
     property var sections
 
     Layout.fillWidth: true
-    spacing: ProjectTeamMetrics.badgeSpacing
+    spacing: YTheme.spaceS
 
     readonly property int columns: Math.max(1, Math.floor((width + spacing) / (ProjectTeamMetrics.badgeMinWidth + spacing)))
     readonly property real badgeWidth: (width - (columns - 1) * spacing) / columns

@@ -121,7 +121,7 @@ ColumnLayout {
             id: helpColumn
             anchors.fill: parent
             anchors.margins: ProjectTeamMetrics.noticePadding
-            spacing: ProjectTeamMetrics.badgeSpacing
+            spacing: YTheme.spaceS
             RowLayout {
                 Layout.fillWidth: true
                 YText {

@@ -34,7 +34,7 @@ AbstractButton {
     background: YRoundedSurfaceBackground {
         visible: root.fieldLook
         kind: YTheme.Control
-        radius: ProjectTeamMetrics.menuRadius
+        radius: YTheme.radiusControl
         stroke: true
         lineWidth: ProjectTeamMetrics.fieldStroke
     }
@@ -62,7 +62,6 @@ AbstractButton {
         }
         YIcon {
             visible: root.fieldLook
-            Layout.leftMargin: ProjectTeamMetrics.chevronSpacing - YTheme.spaceS
             name: "chevron.down"
             size: ProjectTeamMetrics.menuChevron
             color: YTheme.textTertiary
@@ -77,7 +76,7 @@ AbstractButton {
         background: Rectangle {
             implicitWidth: ProjectTeamMetrics.menuWidth
             color: YTheme.popupSurface
-            radius: ProjectTeamMetrics.menuRadius
+            radius: YTheme.radiusControl
             border.width: ProjectTeamMetrics.fieldStroke
             border.color: YTheme.border
         }

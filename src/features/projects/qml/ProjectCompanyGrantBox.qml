@@ -43,7 +43,7 @@ ProjectTeamBox {
         YRoundedSurfaceBackground {
             anchors.fill: parent
             kind: YTheme.Control
-            radius: ProjectTeamMetrics.fieldRadius
+            radius: YTheme.radiusControl
             stroke: true
             lineWidth: ProjectTeamMetrics.fieldStroke
         }
@@ -139,7 +139,7 @@ ProjectTeamBox {
                     Accessible.name: modelData.title
                     onClicked: root.model.selectCompanyMember(modelData.id)
                     background: Rectangle {
-                        radius: ProjectTeamMetrics.fieldRadius
+                        radius: YTheme.radiusControl
                         color: result.selected ? YTheme.opacity(YTheme.accentSoft, ProjectTeamMetrics.resultSelectedFillOpacity)
                                                : YTheme.opacity(YTheme.controlSurface, ProjectTeamMetrics.resultFillOpacity)
                         border.width: ProjectTeamMetrics.fieldStroke
@@ -153,7 +153,7 @@ ProjectTeamBox {
                         spacing: YTheme.spaceS
                         YIcon {
                             name: result.selected ? "checkmark.circle.fill" : "person.crop.circle"
-                            size: ProjectTeamMetrics.resultIcon
+                            size: YTheme.iconM
                             color: result.selected ? YTheme.accent : YTheme[result.modelData.statusTint]
                         }
                         ColumnLayout {
@@ -237,14 +237,14 @@ ProjectTeamBox {
         onClicked: root.model.grantSelectedMember()
         background: YRoundedSurfaceBackground {
             kind: YTheme.Control
-            radius: ProjectTeamMetrics.fieldRadius
+            radius: YTheme.radiusControl
             stroke: true
             lineWidth: ProjectTeamMetrics.thinStroke
         }
         RowLayout {
             id: grantRow
             anchors.centerIn: parent
-            spacing: ProjectTeamMetrics.pillInnerSpacing
+            spacing: YTheme.spaceXs
             YIcon {
                 name: "arrow.up.right.circle"
                 size: ProjectTeamMetrics.grantText

@@ -11,7 +11,7 @@ Item {
     property var invite
 
     Layout.fillWidth: true
-    implicitHeight: column.implicitHeight + 2 * ProjectTeamMetrics.rowPadding
+    implicitHeight: column.implicitHeight + 2 * YTheme.spaceL
 
     YRoundedSurfaceBackground {
         anchors.fill: parent
@@ -23,7 +23,7 @@ Item {
     ColumnLayout {
         id: column
         anchors.fill: parent
-        anchors.margins: ProjectTeamMetrics.rowPadding
+        anchors.margins: YTheme.spaceL
         spacing: YTheme.spaceS
         RowLayout {
             spacing: YTheme.spaceS

@@ -21,7 +21,7 @@ Item {
     readonly property color buttonTint: destructive ? YTheme.danger : tint
 
     Layout.fillWidth: true
-    implicitHeight: row.implicitHeight + 2 * ProjectSettingsMetrics.rowPadding
+    implicitHeight: row.implicitHeight + 2 * YTheme.spaceL
 
     YRoundedSurfaceBackground {
         anchors.fill: parent
@@ -33,8 +33,8 @@ Item {
     RowLayout {
         id: row
         anchors.fill: parent
-        anchors.margins: ProjectSettingsMetrics.rowPadding
-        spacing: ProjectSettingsMetrics.rowSpacing
+        anchors.margins: YTheme.spaceL
+        spacing: YTheme.spaceXl
         Item {
             implicitWidth: ProjectSettingsMetrics.iconFrame
             implicitHeight: ProjectSettingsMetrics.iconFrame
@@ -70,7 +70,7 @@ Item {
         }
         ProjectSettingsCapsuleButton {
             objectName: "rowButton"
-            Layout.leftMargin: ProjectSettingsMetrics.rowSpacing
+            Layout.leftMargin: YTheme.spaceXl
             Layout.maximumWidth: root.width / 3
             text: root.buttonTitle
             tint: root.buttonTint

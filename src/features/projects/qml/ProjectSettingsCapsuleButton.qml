@@ -42,7 +42,7 @@ Item {
         id: content
         anchors.centerIn: parent
         width: Math.min(implicitWidth, root.width - 2 * ProjectSettingsMetrics.buttonPaddingX)
-        spacing: ProjectSettingsMetrics.messageSpacing
+        spacing: YTheme.spaceS
         YIcon {
             anchors.verticalCenter: parent.verticalCenter
             visible: root.systemImage.length > 0

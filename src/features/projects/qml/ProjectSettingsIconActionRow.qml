@@ -19,7 +19,7 @@ Item {
     readonly property alias model: rowModel
 
     Layout.fillWidth: true
-    implicitHeight: column.implicitHeight + 2 * ProjectSettingsMetrics.rowPadding
+    implicitHeight: column.implicitHeight + 2 * YTheme.spaceL
 
     ProjectSettingsIconRowModel {
         id: rowModel
@@ -49,11 +49,11 @@ Item {
     ColumnLayout {
         id: column
         anchors.fill: parent
-        anchors.margins: ProjectSettingsMetrics.rowPadding
-        spacing: ProjectSettingsMetrics.iconRowSpacing
+        anchors.margins: YTheme.spaceL
+        spacing: YTheme.spaceM
         RowLayout {
             Layout.fillWidth: true
-            spacing: ProjectSettingsMetrics.rowSpacing
+            spacing: YTheme.spaceXl
             Item {
                 implicitWidth: ProjectSettingsMetrics.iconPreview
                 implicitHeight: ProjectSettingsMetrics.iconPreview
@@ -109,8 +109,8 @@ Item {
                 }
             }
             ColumnLayout {
-                Layout.leftMargin: ProjectSettingsMetrics.rowSpacing
-                spacing: ProjectSettingsMetrics.buttonColumnSpacing
+                Layout.leftMargin: YTheme.spaceXl
+                spacing: YTheme.spaceS
                 ProjectSettingsCapsuleButton {
                     objectName: "iconMainButton"
                     Layout.alignment: Qt.AlignRight

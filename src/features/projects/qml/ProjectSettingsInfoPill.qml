@@ -18,7 +18,7 @@ Item {
         radius: height / 2
         color: YTheme.opacity(root.tint, YTheme.dark ? ProjectSettingsMetrics.pillFillOpacityDark
                                                        : ProjectSettingsMetrics.pillFillOpacityLight)
-        border.width: ProjectSettingsMetrics.pillStroke
+        border.width: YTheme.strokeHairline
         border.color: YTheme.opacity(root.tint, ProjectSettingsMetrics.pillBorderOpacity)
     }
     Row {

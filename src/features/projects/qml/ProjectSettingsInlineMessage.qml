@@ -10,7 +10,7 @@ RowLayout {
     property string message
     property bool isError: false
 
-    spacing: ProjectSettingsMetrics.messageSpacing
+    spacing: YTheme.spaceS
 
     YIcon {
         Layout.alignment: Qt.AlignTop

@@ -25,8 +25,8 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        anchors.leftMargin: ProjectSettingsMetrics.rowPadding
-        anchors.rightMargin: ProjectSettingsMetrics.rowPadding
+        anchors.leftMargin: YTheme.spaceL
+        anchors.rightMargin: YTheme.spaceL
         spacing: 3
         YText {
             Layout.fillWidth: true

@@ -12,7 +12,7 @@ Item {
     property color tint: YTheme.textTertiary
 
     Layout.fillWidth: true
-    implicitHeight: row.implicitHeight + 2 * ProjectSettingsMetrics.rowPadding
+    implicitHeight: row.implicitHeight + 2 * YTheme.spaceL
 
     YRoundedSurfaceBackground {
         anchors.fill: parent
@@ -24,8 +24,8 @@ Item {
     RowLayout {
         id: row
         anchors.fill: parent
-        anchors.margins: ProjectSettingsMetrics.rowPadding
-        spacing: ProjectSettingsMetrics.noticeSpacing
+        anchors.margins: YTheme.spaceL
+        spacing: YTheme.spaceM
         YIcon {
             Layout.alignment: Qt.AlignTop
             Layout.topMargin: 1

@@ -18,7 +18,7 @@ Item {
     YRoundedSurfaceBackground {
         anchors.fill: parent
         kind: YTheme.Card
-        radius: ProjectSettingsMetrics.sectionRadius
+        radius: YTheme.radiusCard
         stroke: true
         lineWidth: ProjectSettingsMetrics.circleStroke
         shadow: true
@@ -27,10 +27,10 @@ Item {
         id: column
         anchors.fill: parent
         anchors.margins: ProjectSettingsMetrics.sectionPadding
-        spacing: ProjectSettingsMetrics.sectionSpacing
+        spacing: YTheme.spaceXl
         RowLayout {
             Layout.fillWidth: true
-            spacing: ProjectSettingsMetrics.sectionHeaderSpacing
+            spacing: YTheme.spaceL
             Item {
                 Layout.alignment: Qt.AlignTop
                 implicitWidth: ProjectSettingsMetrics.iconFrame
@@ -71,7 +71,7 @@ Item {
             id: body
             Layout.fillWidth: true
             visible: children.length > 0
-            spacing: ProjectSettingsMetrics.rowsSpacing
+            spacing: YTheme.spaceL
         }
     }
 }

@@ -111,9 +111,9 @@ Popup {
             ColumnLayout {
                 anchors.fill: parent
                 anchors.margins: ProjectSettingsMetrics.railPadding
-                spacing: ProjectSettingsMetrics.railSpacing
+                spacing: YTheme.spaceL
                 ColumnLayout {
-                    Layout.bottomMargin: ProjectSettingsMetrics.railTitleBottom
+                    Layout.bottomMargin: YTheme.spaceS
                     spacing: ProjectSettingsMetrics.railTitleSpacing
                     YText {
                         text: Loc.t("Settings")
@@ -129,7 +129,7 @@ Popup {
                 Column {
                     id: tabRows
                     Layout.fillWidth: true
-                    spacing: ProjectSettingsMetrics.railSpacing
+                    spacing: YTheme.spaceL
                     Repeater {
                         id: tabRowsRepeater
                         model: root.tabs
@@ -169,7 +169,7 @@ Popup {
                 Layout.rightMargin: ProjectSettingsMetrics.headerPaddingX
                 Layout.topMargin: ProjectSettingsMetrics.headerPaddingY
                 Layout.bottomMargin: ProjectSettingsMetrics.headerPaddingY
-                spacing: ProjectSettingsMetrics.headerSpacing
+                spacing: YTheme.spaceXl
                 ProjectHeaderIdentity {
                     Layout.fillWidth: true
                     Layout.minimumWidth: 0
@@ -178,8 +178,8 @@ Popup {
                 }
                 Row {
                     objectName: "headerPills"
-                    Layout.leftMargin: 10 - ProjectSettingsMetrics.headerSpacing
-                    spacing: ProjectSettingsMetrics.pillSpacing
+                    Layout.leftMargin: 10 - YTheme.spaceXl
+                    spacing: YTheme.spaceS
                     ProjectSettingsInfoPill {
                         text: root.modeText
                         systemImage: root.cloud ? "icloud" : "internaldrive"
@@ -274,7 +274,7 @@ Popup {
                             systemImage: "rectangle.stack"
                             RowLayout {
                                 Layout.fillWidth: true
-                                spacing: ProjectSettingsMetrics.metricSpacing
+                                spacing: YTheme.spaceM
                                 ProjectSettingsMetric { objectName: "modeMetric"; label: Loc.t("Mode"); value: root.modeText }
                                 ProjectSettingsMetric { objectName: "statusMetric"; label: Loc.t("Status"); value: root.statusText }
                                 ProjectSettingsMetric {

@@ -31,21 +31,21 @@ Item {
     Rectangle {
         anchors.fill: parent
         visible: root.isSelected
-        radius: ProjectSettingsMetrics.tabRadius
+        radius: YTheme.radiusControl
         color: YTheme.opacity(YTheme.accentSoft, YTheme.dark ? ProjectSettingsMetrics.tabFillOpacityDark
                                                                : ProjectSettingsMetrics.tabFillOpacityLight)
-        border.width: ProjectSettingsMetrics.tabStroke
+        border.width: YTheme.strokeControl
         border.color: YTheme.opacity(YTheme.accent, ProjectSettingsMetrics.tabBorderOpacity)
     }
     YFocusRing {
         shown: root.activeFocus
-        radius: ProjectSettingsMetrics.tabRadius + YTheme.strokeFocusRing
+        radius: YTheme.radiusControl + YTheme.strokeFocusRing
     }
     RowLayout {
         anchors.fill: parent
         anchors.leftMargin: ProjectSettingsMetrics.tabPaddingX
         anchors.rightMargin: ProjectSettingsMetrics.tabPaddingX
-        spacing: ProjectSettingsMetrics.tabSpacing
+        spacing: YTheme.spaceM
         Item {
             implicitWidth: ProjectSettingsMetrics.tabIconFrame
             implicitHeight: ProjectSettingsMetrics.tabIconFrame

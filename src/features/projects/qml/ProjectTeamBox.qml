@@ -19,7 +19,7 @@ Item {
     YRoundedSurfaceBackground {
         anchors.fill: parent
         kind: YTheme.Card
-        radius: ProjectTeamMetrics.boxRadius
+        radius: YTheme.radiusCard
         stroke: true
         lineWidth: ProjectTeamMetrics.stroke
         shadow: true

@@ -15,7 +15,7 @@ Item {
     property projectTeamCapacity capacity
 
     Layout.fillWidth: true
-    implicitHeight: column.implicitHeight + 2 * ProjectTeamMetrics.capacityPadding
+    implicitHeight: column.implicitHeight + 2 * YTheme.spaceL
 
     component CapacityPill: Rectangle {
         id: pill
@@ -30,7 +30,7 @@ Item {
         RowLayout {
             id: pillRow
             anchors.centerIn: parent
-            spacing: ProjectTeamMetrics.pillInnerSpacing
+            spacing: YTheme.spaceXs
             YText {
                 text: Loc.t(pill.label)
                 size: ProjectTeamMetrics.pillLabel
@@ -56,7 +56,7 @@ Item {
     ColumnLayout {
         id: column
         anchors.fill: parent
-        anchors.margins: ProjectTeamMetrics.capacityPadding
+        anchors.margins: YTheme.spaceL
         spacing: ProjectTeamMetrics.toggleSpacing
 
         RowLayout {
@@ -106,7 +106,7 @@ Item {
         }
         Flow {
             Layout.fillWidth: true
-            spacing: ProjectTeamMetrics.badgeSpacing
+            spacing: YTheme.spaceS
             CapacityPill { label: "Active"; value: root.capacity.active }
             CapacityPill { label: "Pending"; value: root.capacity.pending }
             CapacityPill { label: root.capacity.thirdLabel; value: Loc.t(root.capacity.thirdValue) }

@@ -31,7 +31,7 @@ ProjectTeamBox {
         YRoundedSurfaceBackground {
             anchors.fill: parent
             kind: YTheme.Control
-            radius: ProjectTeamMetrics.fieldRadius
+            radius: YTheme.radiusControl
             stroke: true
             lineWidth: ProjectTeamMetrics.fieldStroke
         }
@@ -71,7 +71,7 @@ ProjectTeamBox {
                 onClicked: root.model.sendTypedInvite()
                 RowLayout {
                     id: sendRow
-                    spacing: ProjectTeamMetrics.pillInnerSpacing
+                    spacing: YTheme.spaceXs
                     opacity: send.enabled ? 1 : ProjectTeamMetrics.readOnlyOpacity
                     YIcon {
                         name: "arrow.up.right"

@@ -24,7 +24,7 @@ Item {
     signal removeRequested(string memberId)
 
     Layout.fillWidth: true
-    implicitHeight: column.implicitHeight + 2 * ProjectTeamMetrics.rowPadding
+    implicitHeight: column.implicitHeight + 2 * YTheme.spaceL
 
     YRoundedSurfaceBackground {
         anchors.fill: parent
@@ -37,7 +37,7 @@ Item {
     ColumnLayout {
         id: column
         anchors.fill: parent
-        anchors.margins: ProjectTeamMetrics.rowPadding
+        anchors.margins: YTheme.spaceL
         spacing: ProjectTeamMetrics.rowSpacing
 
         RowLayout {
@@ -95,7 +95,7 @@ Item {
 
         Flow {
             Layout.fillWidth: true
-            spacing: ProjectTeamMetrics.badgeSpacing
+            spacing: YTheme.spaceS
             StatusPill {
                 label: root.entry && root.entry.viaCompanyPolicy ? "Company policy" : "Direct"
                 tint: root.entry && root.entry.viaCompanyPolicy ? YTheme.info : YTheme.textTertiary

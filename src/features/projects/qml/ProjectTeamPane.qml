@@ -89,7 +89,7 @@ Item {
                     YIcon {
                         anchors.centerIn: parent
                         name: "person.2.fill"
-                        size: ProjectTeamMetrics.headerIcon
+                        size: YTheme.iconM
                         color: YTheme.accent
                     }
                 }
@@ -114,8 +114,8 @@ Item {
                     id: closeButton
                     objectName: "closeShareButton"
                     Layout.alignment: Qt.AlignTop
-                    implicitWidth: ProjectTeamMetrics.closeFrame
-                    implicitHeight: ProjectTeamMetrics.closeFrame
+                    implicitWidth: YTheme.iconFrameSize
+                    implicitHeight: YTheme.iconFrameSize
                     hoverEnabled: true
                     focusPolicy: Qt.TabFocus
                     ToolTip.visible: hovered
@@ -142,7 +142,7 @@ Item {
                 objectName: "teamErrorBanner"
                 visible: teamModel.errorMessage.length > 0
                 Layout.fillWidth: true
-                implicitHeight: bannerRow.implicitHeight + 2 * ProjectTeamMetrics.bannerPadding
+                implicitHeight: bannerRow.implicitHeight + 2 * YTheme.spaceL
                 YRoundedSurfaceBackground {
                     anchors.fill: parent
                     kind: YTheme.Control
@@ -153,7 +153,7 @@ Item {
                 RowLayout {
                     id: bannerRow
                     anchors.fill: parent
-                    anchors.margins: ProjectTeamMetrics.bannerPadding
+                    anchors.margins: YTheme.spaceL
                     spacing: YTheme.spaceS
                     YIcon {
                         Layout.alignment: Qt.AlignTop

@@ -55,12 +55,12 @@ ColumnLayout {
                         fill: YTheme.accent
                         fillOpacity: RoadmapMetrics.tintSoftOpacity
                         stroke: true
-                        lineWidth: RoadmapMetrics.headerTileStroke
+                        lineWidth: YTheme.strokeHairline
                     }
                     YIcon {
                         anchors.centerIn: parent
                         name: "map"
-                        size: RoadmapMetrics.headerIcon
+                        size: YTheme.iconM
                         color: YTheme.accent
                     }
                 }
@@ -89,13 +89,13 @@ ColumnLayout {
                         kind: YTheme.Control
                         radius: RoadmapMetrics.refreshRadius
                         stroke: true
-                        lineWidth: RoadmapMetrics.refreshStroke
+                        lineWidth: YTheme.strokeControl
                     }
                     contentItem: Item {
                         YIcon {
                             anchors.centerIn: parent
                             name: "arrow.clockwise"
-                            size: RoadmapMetrics.headerIcon
+                            size: YTheme.iconM
                             color: YTheme.textTertiary
                         }
                     }

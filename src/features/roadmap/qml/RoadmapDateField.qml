@@ -62,7 +62,7 @@ AbstractButton {
         tint: root.tint
         leadingWidth: RoadmapMetrics.shellLeading
         trailingWidth: RoadmapMetrics.chevronBox
-        leading: YIcon { name: "calendar"; size: RoadmapMetrics.shellIcon; color: root.tint }
+        leading: YIcon { name: "calendar"; size: YTheme.iconM; color: root.tint }
         trailing: Item {
             width: RoadmapMetrics.chevronBox
             height: RoadmapMetrics.controlHeight

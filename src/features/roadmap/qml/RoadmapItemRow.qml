@@ -125,7 +125,7 @@ Item {
             // Decided from the row's width and the natural widths of those pieces alone, none of which the
             // header's own arrangement changes: a width taken from the laid-out header would feed back into it.
             readonly property real wideHeaderWidth: Math.max(pillsWidth, Math.min(titleMetrics.advanceWidth, RoadmapMetrics.barMax))
-                                                    + RoadmapMetrics.headerMinSpacer + statusButton.implicitWidth
+                                                    + YTheme.spaceXl + statusButton.implicitWidth
                                                     + YTheme.spaceL + RoadmapMetrics.deleteSize
             readonly property real pillsWidth: kindPill.implicitWidth
                                                + (root.rangeText.length > 0 ? YTheme.spaceS + datePill.implicitWidth : 0)
@@ -140,7 +140,7 @@ Item {
             GridLayout {
                 Layout.fillWidth: true
                 columns: content.wideHeader ? 2 : 1
-                columnSpacing: RoadmapMetrics.headerMinSpacer
+                columnSpacing: YTheme.spaceXl
                 rowSpacing: YTheme.spaceM
 
                 ColumnLayout {
@@ -203,7 +203,7 @@ Item {
                         onClicked: statusMenu.popup(statusButton, content.wideHeader ? statusButton.width - statusMenu.width : 0,
                                                     statusButton.height + YTheme.spaceXs)
                         background: Rectangle {
-                            radius: RoadmapMetrics.menuRadius
+                            radius: YTheme.radiusControl
                             color: YTheme.opacity(root.tint, RoadmapMetrics.menuFillOpacity)
                             border.width: RoadmapMetrics.controlStroke
                             border.color: YTheme.opacity(root.tint, 0.3)
@@ -239,7 +239,7 @@ Item {
                             background: Rectangle {
                                 implicitWidth: RoadmapMetrics.menuWidth
                                 color: YTheme.popupSurface
-                                radius: RoadmapMetrics.menuRadius
+                                radius: YTheme.radiusControl
                                 border.width: RoadmapMetrics.controlStroke
                                 border.color: YTheme.border
                             }
@@ -291,7 +291,7 @@ Item {
                         Accessible.name: Loc.t("Delete roadmap item")
                         onClicked: root.deleteRequested(root.itemId)
                         background: Rectangle {
-                            radius: RoadmapMetrics.menuRadius
+                            radius: YTheme.radiusControl
                             color: YTheme.opacity(YTheme.danger, RoadmapMetrics.deleteFillOpacity)
                             border.width: RoadmapMetrics.controlStroke
                             border.color: YTheme.opacity(YTheme.danger, 0.25)

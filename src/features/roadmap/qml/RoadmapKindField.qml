@@ -54,7 +54,7 @@ Item {
                 YFocusRing { shown: segment.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                 onClicked: root.selection = modelData.value
                 background: Rectangle {
-                    radius: RoadmapMetrics.segmentRadius
+                    radius: YTheme.radiusControl
                     // The chosen kind sits on a filled plate.
                     color: segment.selected ? YTheme.selectedFill : "transparent"
                     Behavior on color { ColorAnimation { duration: RoadmapMetrics.springMs; easing.type: Easing.OutBack } }

@@ -13,7 +13,7 @@ RoadmapControlShell {
 
     tint: YTheme.accent
     leadingWidth: RoadmapMetrics.shellLeading
-    leading: YIcon { name: "map"; size: RoadmapMetrics.shellIcon; color: YTheme.accent }
+    leading: YIcon { name: "map"; size: YTheme.iconM; color: YTheme.accent }
 
     TextField {
         id: field

@@ -110,7 +110,7 @@ Rectangle {
             }
         }
         Row {
-            spacing: SettingsMetrics.chipSpacing
+            spacing: YTheme.spaceM
             Rectangle {
                 width: primaryChip.implicitWidth + 2 * SettingsMetrics.chipPaddingX
                 height: primaryChip.implicitHeight + 2 * SettingsMetrics.chipPaddingY

@@ -93,7 +93,7 @@ PageScroll {
         padding: YTheme.cardPadding
         trailing: Component {
             RowLayout {
-                spacing: SettingsMetrics.buttonsSpacing
+                spacing: YTheme.spaceM
                 STSecondaryButton {
                     objectName: "resetPaletteButton"
                     label: "Reset to preset"
@@ -142,7 +142,7 @@ PageScroll {
                     }
                 }
             }
-            Item { implicitHeight: SettingsMetrics.infoGap }
+            Item { implicitHeight: YTheme.spaceL }
             STInfoRow {
                 objectName: "paletteMessage"
                 visible: root.paletteSavedMessage.length > 0
@@ -152,7 +152,7 @@ PageScroll {
             }
             Item {
                 visible: root.paletteSavedMessage.length > 0
-                implicitHeight: SettingsMetrics.messageGap
+                implicitHeight: YTheme.spaceM
             }
             STInfoRow {
                 icon: "eyedropper.halffull"

@@ -93,7 +93,7 @@ PageScroll {
                     color: YTheme.textPrimary
                 }
             }
-            Item { implicitHeight: SettingsMetrics.infoGap }
+            Item { implicitHeight: YTheme.spaceL }
             STInfoRow {
                 icon: "info.circle"
                 text: "Finance records keep their original currency. These preferences control display and comparison views."

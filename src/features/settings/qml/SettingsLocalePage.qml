@@ -88,7 +88,7 @@ PageScroll {
                     onPicked: value => root.profileLocaleEdited("", value, "")
                 }
             }
-            Item { implicitHeight: SettingsMetrics.infoGap }
+            Item { implicitHeight: YTheme.spaceL }
             STInfoRow {
                 icon: "person.crop.circle.badge.checkmark"
                 text: "Language, country and timezone are saved to your Yorvane profile. Currency has its own Settings page."
@@ -96,7 +96,7 @@ PageScroll {
             }
             Item {
                 visible: root.profileUnsynced
-                implicitHeight: SettingsMetrics.infoGap
+                implicitHeight: YTheme.spaceL
             }
             STInfoRow {
                 objectName: "profileSyncNotice"
@@ -141,7 +141,7 @@ PageScroll {
                     }
                 }
             }
-            Item { implicitHeight: SettingsMetrics.infoGap }
+            Item { implicitHeight: YTheme.spaceL }
             STInfoRow {
                 icon: "location"
                 text: "Location permission is requested only after you choose current location inside the setup flow."

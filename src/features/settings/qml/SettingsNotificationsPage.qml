@@ -47,7 +47,7 @@ PageScroll {
                 iconTint: root.statusTint
                 title: "Permission status"
                 subtitle: presenter.detail
-                trailingSpacing: SettingsMetrics.statusControlsSpacing
+                trailingSpacing: YTheme.spaceM
 
                 Rectangle {
                     objectName: "statusPill"
@@ -78,7 +78,7 @@ PageScroll {
             }
             Item {
                 visible: root.message.length > 0
-                implicitHeight: SettingsMetrics.infoGap
+                implicitHeight: YTheme.spaceL
             }
             STInfoRow {
                 objectName: "notificationMessage"
@@ -119,7 +119,7 @@ PageScroll {
                 subtitle: "Vault and subscription renewals are scheduled locally from your latest agenda."
                 granted: presenter.granted
             }
-            Item { implicitHeight: SettingsMetrics.infoGap }
+            Item { implicitHeight: YTheme.spaceL }
             STInfoRow {
                 icon: "wifi.slash"
                 text: "Workspace inbox updates remain available from the notification bell while you are signed in."

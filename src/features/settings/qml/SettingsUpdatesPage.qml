@@ -47,7 +47,7 @@ PageScroll {
         objectName: "updateStatusCard"
         title: "Update status"
         subtitle: presenter.configurationText
-        padding: SettingsUpdatesMetrics.cardPadding
+        padding: YTheme.cardPadding
         // The card makes the trailing item in its own file, where a bound component may not be made.
         // qmllint disable unqualified
         trailing: Component {
@@ -63,7 +63,7 @@ PageScroll {
 
         ColumnLayout {
             Layout.fillWidth: true
-            spacing: SettingsUpdatesMetrics.statusSpacing
+            spacing: YTheme.spaceXl
 
             STControlRow {
                 objectName: "updateRow"
@@ -113,7 +113,7 @@ PageScroll {
         objectName: "releaseCard"
         title: "Version & channels"
         subtitle: "Release metadata is managed by Yorvane."
-        padding: SettingsUpdatesMetrics.cardPadding
+        padding: YTheme.cardPadding
 
         ColumnLayout {
             Layout.fillWidth: true
@@ -144,7 +144,7 @@ PageScroll {
                             Layout.fillWidth: true
                             Layout.topMargin: SettingsUpdatesMetrics.releaseRowPaddingY
                             Layout.bottomMargin: SettingsUpdatesMetrics.releaseRowPaddingY
-                            spacing: SettingsUpdatesMetrics.releaseRowSpacing
+                            spacing: YTheme.spaceL
                             YIcon {
                                 Layout.preferredWidth: SettingsUpdatesMetrics.releaseIconFrame
                                 name: release.modelData.icon
@@ -153,7 +153,7 @@ PageScroll {
                             }
                             YText {
                                 Layout.fillWidth: true
-                                Layout.rightMargin: SettingsUpdatesMetrics.releaseMinGap
+                                Layout.rightMargin: YTheme.spaceXl
                                 text: Loc.t(release.modelData.title)
                                 size: SettingsUpdatesMetrics.releaseText
                                 weight: Font.Medium

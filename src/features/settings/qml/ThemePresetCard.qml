@@ -130,9 +130,9 @@ Item {
 
         ColumnLayout {
             Layout.fillWidth: true
-            Layout.topMargin: SettingsMetrics.captionTop
-            Layout.leftMargin: SettingsMetrics.captionSide
-            Layout.rightMargin: SettingsMetrics.captionSide
+            Layout.topMargin: YTheme.spaceM
+            Layout.leftMargin: YTheme.spaceXxs
+            Layout.rightMargin: YTheme.spaceXxs
             spacing: SettingsMetrics.captionSpacing
 
             RowLayout {

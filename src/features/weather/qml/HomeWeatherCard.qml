@@ -32,7 +32,7 @@ Item {
     YSurface {
         anchors.fill: parent
         kind: YTheme.Card
-        radius: WeatherMetrics.cardRadius
+        radius: YTheme.radiusCard
         stroke: true
         shadow: YTheme.usesGlassSurfaces
     }
@@ -46,7 +46,7 @@ Item {
             id: sky
             objectName: "weatherSky"
             anchors.fill: parent
-            cornerRadius: WeatherMetrics.cardRadius
+            cornerRadius: YTheme.radiusCard
             weatherState: card.snapshot.state
             visualKind: card.snapshot.visualKind
             isDay: card.snapshot.isDay

@@ -58,9 +58,9 @@ ColumnLayout {
         bottomPadding: WeatherMetrics.fieldPaddingV
         background: YRoundedSurfaceBackground {
             kind: YTheme.Control
-            radius: WeatherMetrics.surfaceRadius
+            radius: YTheme.radiusControl
             stroke: true
-            lineWidth: WeatherMetrics.surfaceStroke
+            lineWidth: YTheme.strokeControl
         }
         onTextEdited: root.value = field.text
         onAccepted: root.saveRequested()
@@ -92,9 +92,9 @@ ColumnLayout {
         YRoundedSurfaceBackground {
             anchors.fill: parent
             kind: YTheme.Control
-            radius: WeatherMetrics.surfaceRadius
+            radius: YTheme.radiusControl
             stroke: true
-            lineWidth: WeatherMetrics.surfaceStroke
+            lineWidth: YTheme.strokeControl
         }
         // A Column: the suggestions are made anew with every answer of the search.
         Column {
@@ -116,10 +116,10 @@ ColumnLayout {
                     Accessible.name: row.title
                     Accessible.description: row.subtitle
                     width: suggestionColumn.width
-                    leftPadding: WeatherMetrics.rowPaddingH
-                    rightPadding: WeatherMetrics.rowPaddingH
-                    topPadding: WeatherMetrics.rowPaddingV
-                    bottomPadding: WeatherMetrics.rowPaddingV
+                    leftPadding: YTheme.spaceM
+                    rightPadding: YTheme.spaceM
+                    topPadding: YTheme.spaceS
+                    bottomPadding: YTheme.spaceS
                     implicitWidth: implicitContentWidth + leftPadding + rightPadding
                     implicitHeight: implicitContentHeight + topPadding + bottomPadding
                     contentItem: RowLayout {
