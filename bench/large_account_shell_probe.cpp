@@ -6,8 +6,8 @@
 // the demo scope's store of the data folder and ends.
 //
 // Once the first screen has settled, it runs the steps of "--steps=" one after the other, as a person does
-// them, each once the one before settled (its module's loader holds its screen and the GUI thread has been
-// idle for a tenth of a second): a module's name opens it from the sidebar; "projectFinance" the Finance tab
+// them, each once the one before settled (its module's loader holds its screen, the store work it started
+// has ended and the GUI thread has been idle for a tenth of a second): a module's name opens it from the sidebar; "projectFinance" the Finance tab
 // of the first project; "projectTasks" the task board of the long board (the first project where there is
 // none); "personalFinance" the Personal module's Finance section; "search" gives the top bar's search field
 // the keyboard; "drag" moves the last open task of the board on screen to the top. Per step it prints "step <name> work <ms> drawing <ms> longest <ms>" (the GUI thread's
@@ -36,6 +36,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <malloc.h>
@@ -145,7 +146,10 @@ private:
         if (!hostName_.isEmpty() && !host_)
             host_ = yorvane::findNamedItem(window_->contentItem(), hostName_);
         const bool ready = hostName_.isEmpty() || (host_ && host_->property("status").toInt() == 1);
-        quietPolls_ = ready && used < 0.5 ? quietPolls_ + 1 : 0;
+        // The store work a step started counts once its result is on screen: a drag's writes end on a
+        // worker, and what their continuation does on this thread belongs to the drag, not to the next step.
+        const bool idle = yorvane::asyncPool().activeThreadCount() == 0;
+        quietPolls_ = ready && idle && used < 0.5 ? quietPolls_ + 1 : 0;
         const bool settled = quietPolls_ >= 4;
         if (!settled && ++polls_ < 400)
             return;
