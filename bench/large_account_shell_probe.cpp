@@ -5,14 +5,15 @@
 // the demo-sized account of the same program; with "--seed=<projects>" it only writes the large account into
 // the demo scope's store of the data folder and ends.
 //
-// Once the first screen has settled, it runs the steps of "--steps=" one after the other, as a person does
-// them, each once the one before settled (its module's loader holds its screen, the store work it started
-// has ended and the GUI thread has been idle for a tenth of a second): a module's name opens it from the sidebar; "projectFinance" the Finance tab
-// of the first project; "projectTasks" the task board of the long board (the first project where there is
-// none); "personalFinance" the Personal module's Finance section; "search" gives the top bar's search field
-// the keyboard; "drag" moves the last open task of the board on screen to the top. Per step it prints "step <name> work <ms> drawing <ms> longest <ms>" (the GUI thread's
-// processor time apart from drawing frames, the time it spent drawing them, and the longest it was held busy
-// at a stretch), then "memory <resident MiB> <peak MiB>" and "done".
+// Once the first screen has settled, it runs the steps of "--steps=" one after the other, as a person does them,
+// each once the one before settled (its module's loader holds its screen, the store work it started has ended
+// and the GUI thread has been idle for a tenth of a second): a module's name opens it from the sidebar;
+// "projectFinance" the Finance tab of the first project; "projectTasks" the task board of the long board (the
+// first project where there is none); "personalFinance" the Personal module's Finance section; "search" gives
+// the top bar's search field the keyboard; "drag" moves the last open task of the board on screen to the top.
+// Per step it prints "step <name> work <ms> drawing <ms> longest <ms>" (the GUI thread's processor time apart
+// from drawing frames, the time it spent drawing them, and the longest it was held busy at a stretch), then
+// "memory <resident MiB> <peak MiB>" and "done".
 
 #include "large_account_seed.h"
 
