@@ -1,5 +1,6 @@
 // A large account on the store of this computer: 10, 50 and 200 projects of 500 tasks each (one in ten
-// repeating weekly, every title its own, as people write them), seeded through the store's own CSV import.
+// repeating weekly, every title its own, as people write them), seeded through the store's own CSV import
+// (large_account_seed.h).
 // Each path beside the raw read of the same rows in the same run:
 //
 //   RawTaskRows      every column of every task row, read as SQLite hands them out: the baseline of the
@@ -23,7 +24,7 @@
 
 #include "bench_ratios.h"
 #include "raw_rows.h"
-#include "task_csv_text.h"
+#include "large_account_seed.h"
 
 #include "app/toolbar_search.h"
 #include "core/async.h"
@@ -47,7 +48,6 @@ namespace {
 
 using namespace yorvane;
 
-constexpr int kTasksPerProject = 500;
 const QTimeZone kZone(QByteArrayLiteral("Europe/Berlin"));
 // Inside the year the seeded tasks are due in.
 const QDateTime kNow(QDate(2026, 6, 15), QTime(10, 0), kZone);
@@ -81,21 +81,13 @@ Account& accountOf(int projects)
     account = std::make_unique<Account>();
     account->store = std::make_shared<LocalProjectDataStore>(QStringLiteral("bench"),
                                                              account->dir.filePath(QStringLiteral("store.sqlite")));
-    const QString csv = bench::taskCsv(kTasksPerProject);
-    for (int p = 0; p < projects; ++p) {
-        const QUuid id = account->store
-                             ->createProject(QUuid::createUuid(), QStringLiteral("Project %1").arg(p), ProjectMode::local)
-                             .id;
-        QString titled = csv;
-        titled.replace(QStringLiteral("Task number "), QStringLiteral("Project %1 task ").arg(p));
-        account->store->importTasksCSV(TaskListContext::project(id), titled);
-        if (p == 0) {
-            for (const YTask& task : account->store->listTasks(TaskListContext::project(id))) {
-                // A Monday rule that started before: it has an occurrence on the selected day (a Monday).
-                if (task.isRecurring() && task.dueAt && task.dueAt->toTimeZone(kZone).date() < kNow.date()) {
-                    account->editedTask = task.id;
-                    break;
-                }
+    const QList<QUuid> projectIds = bench::seedProjects(*account->store, projects);
+    if (!projectIds.isEmpty()) {
+        for (const YTask& task : account->store->listTasks(TaskListContext::project(projectIds.first()))) {
+            // A Monday rule that started before: it has an occurrence on the selected day (a Monday).
+            if (task.isRecurring() && task.dueAt && task.dueAt->toTimeZone(kZone).date() < kNow.date()) {
+                account->editedTask = task.id;
+                break;
             }
         }
     }
