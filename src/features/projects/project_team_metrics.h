@@ -64,8 +64,6 @@ class ProjectTeamMetrics : public QObject {
     Q_PROPERTY(double avatarText MEMBER avatarText CONSTANT)
     Q_PROPERTY(double nameText MEMBER nameText CONSTANT)
     Q_PROPERTY(double emailText MEMBER emailText CONSTANT)
-    Q_PROPERTY(double roleBadgeText MEMBER roleBadgeText CONSTANT)
-    Q_PROPERTY(double roleBadgeFillOpacity MEMBER roleBadgeFillOpacity CONSTANT)
     Q_PROPERTY(double menuLabelText MEMBER menuLabelText CONSTANT)
     Q_PROPERTY(double readOnlyOpacity MEMBER readOnlyOpacity CONSTANT)
     Q_PROPERTY(double menuHeight MEMBER menuHeight CONSTANT)
@@ -74,7 +72,6 @@ class ProjectTeamMetrics : public QObject {
     Q_PROPERTY(double captionText MEMBER captionText CONSTANT)
     Q_PROPERTY(double infoIcon MEMBER infoIcon CONSTANT)
     Q_PROPERTY(double infoFrame MEMBER infoFrame CONSTANT)
-    Q_PROPERTY(double helpWidth MEMBER helpWidth CONSTANT)
     Q_PROPERTY(double helpTitle MEMBER helpTitle CONSTANT)
     Q_PROPERTY(double helpText MEMBER helpText CONSTANT)
     Q_PROPERTY(double capacityTitle MEMBER capacityTitle CONSTANT)
@@ -87,7 +84,6 @@ class ProjectTeamMetrics : public QObject {
     Q_PROPERTY(double pillBorderOpacity MEMBER pillBorderOpacity CONSTANT)
     Q_PROPERTY(double valueFillOpacity MEMBER valueFillOpacity CONSTANT)
     Q_PROPERTY(double listHeading MEMBER listHeading CONSTANT)
-    Q_PROPERTY(double countText MEMBER countText CONSTANT)
     Q_PROPERTY(double resultSelectedFillOpacity MEMBER resultSelectedFillOpacity CONSTANT)
     Q_PROPERTY(double resultFillOpacity MEMBER resultFillOpacity CONSTANT)
     Q_PROPERTY(double resultSelectedBorderOpacity MEMBER resultSelectedBorderOpacity CONSTANT)
@@ -167,8 +163,6 @@ public:
     double avatarText = 10.5;
     double nameText = 11.5;
     double emailText = 10.5;
-    double roleBadgeText = 10;
-    double roleBadgeFillOpacity = 0.1;
     double menuLabelText = 10.5;
     double readOnlyOpacity = 0.72;
     // Role and function menus.
@@ -178,7 +172,6 @@ public:
     double captionText = 10.8;
     double infoIcon = 10.5;
     double infoFrame = 16;
-    double helpWidth = 260;
     double helpTitle = 12;
     double helpText = 11;
     double capacityTitle = 11.3;
@@ -191,7 +184,6 @@ public:
     double pillBorderOpacity = 0.36;
     double valueFillOpacity = 0.82;
     double listHeading = 11.5;
-    double countText = 10.5;
     // Company member results.
     double resultSelectedFillOpacity = 0.4;
     double resultFillOpacity = 0.72;

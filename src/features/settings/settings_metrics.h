@@ -33,8 +33,6 @@ class SettingsMetrics : public QObject {
     Q_PROPERTY(double presetOutline MEMBER presetOutline CONSTANT)
     Q_PROPERTY(double presetRing MEMBER presetRing CONSTANT)
     Q_PROPERTY(double presetHoverRing MEMBER presetHoverRing CONSTANT)
-    Q_PROPERTY(double presetShadowSelected MEMBER presetShadowSelected CONSTANT)
-    Q_PROPERTY(double presetShadow MEMBER presetShadow CONSTANT)
     Q_PROPERTY(double presetShadowOffset MEMBER presetShadowOffset CONSTANT)
     Q_PROPERTY(double presetShadowOpacity MEMBER presetShadowOpacity CONSTANT)
     Q_PROPERTY(double miniHeight MEMBER miniHeight CONSTANT)
@@ -124,8 +122,6 @@ public:
     double presetOutline = 0.7;
     double presetRing = 2;
     double presetHoverRing = 0.8;
-    double presetShadowSelected = 8;
-    double presetShadow = 4;
     double presetShadowOffset = 2;
     double presetShadowOpacity = 0.15;
     double miniHeight = 92;
