@@ -21,6 +21,7 @@
 #include "app/first_screen_gate.h"
 #include "app/production_setup.h"
 #include "app/qml_plugins.h"
+#include "app/start_measure.h"
 #include "app/state/app_state.h"
 #include "app/state/navigation_state.h"
 #include "core/async.h"
@@ -53,21 +54,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString argumentValue(const QStringList& arguments, const QString& prefix)
-{
-    for (const QString& argument : arguments) {
-        if (argument.startsWith(prefix))
-            return argument.mid(prefix.size());
-    }
-    return {};
-}
-
-double threadMilliseconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
+using yorvane::start_measure::argumentValue;
+using yorvane::start_measure::threadMilliseconds;
 
 // A line of /proc/self/status in MiB ("VmRSS", "VmHWM").
 double statusMiB(const QByteArray& key)

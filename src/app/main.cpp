@@ -3,6 +3,7 @@
 #include "app/first_screen_gate.h"
 #include "app/production_setup.h"
 #include "app/qml_plugins.h"
+#include "app/start_measure.h"
 #include "app/state/app_state.h"
 #include "core/async.h"
 #include "platform/graphics_renderer.h"
@@ -37,22 +38,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString argumentValue(const QStringList& arguments, const QString& prefix)
-{
-    for (const QString& argument : arguments) {
-        if (argument.startsWith(prefix))
-            return argument.mid(prefix.size());
-    }
-    return {};
-}
-
-// Milliseconds of processor time the calling thread has used.
-double threadMilliseconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
+using yorvane::start_measure::argumentValue;
+using yorvane::start_measure::threadMilliseconds;
 
 // A start watched from outside. The first screen counts as drawn at the first frame that shows a real screen
 // (FirstScreenGate's rule: on the shell, the Home dashboard with its data, not its spinner). Then, as asked,
