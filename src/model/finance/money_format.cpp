@@ -220,7 +220,16 @@ QString displayDecimal(const std::optional<QString>& text, const QString& curren
     const std::optional<Decimal> value = text ? leadingDecimal(*text) : std::nullopt;
     if (!value)
         return code + u' ' + Decimal().toFixedString(digits, RoundingMode::HalfEven);
-    const QString formatted = icu::formatCurrency(value->toString(), code, localeId, digits);
+    // In the person's own locale their grouping and decimal separators win, as for every other amount shown.
+    const std::optional<NumberFormatStyle> separators =
+        localeId == currentLocaleId() ? currentNumberFormat() : std::nullopt;
+    QString formatted;
+    if (separators) {
+        const auto [grouping, decimal] = MoneyFormat::separatorsOf(*separators);
+        formatted = icu::formatCurrency(value->toString(), code, localeId, digits, grouping, decimal);
+    } else {
+        formatted = icu::formatCurrency(value->toString(), code, localeId, digits);
+    }
     return formatted.isEmpty() ? code + u' ' + *text : formatted;
 }
 

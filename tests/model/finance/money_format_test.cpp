@@ -100,19 +100,24 @@ TEST(MoneyFormat, ByDefaultFollowsThePersonsLocaleAndSeparatorsNotTheProcess)
         const char* localeId;
         std::optional<NumberFormatStyle> separators;
         qint64 amount;
+        const char* decimal; // the same amount as the decimal text the ledgers hold
         const char* currency;
         const char* expected;
     };
     const Case cases[] = {
-        {"en_US", NumberFormatStyle::commaDot, 1253500, "USD", "$12,535.00"},
-        {"de_DE", NumberFormatStyle::dotComma, 123456, "EUR", "1.234,56_€"},
-        {"en_US", NumberFormatStyle::spaceComma, 1253500, "USD", "$12 535,00"},
-        {"de_DE", std::nullopt, 123456, "EUR", "1.234,56_€"},
+        {"en_US", NumberFormatStyle::commaDot, 1253500, "12535", "USD", "$12,535.00"},
+        {"de_DE", NumberFormatStyle::dotComma, 123456, "1234.56", "EUR", "1.234,56_€"},
+        {"en_US", NumberFormatStyle::spaceComma, 1253500, "12535.00", "USD", "$12 535,00"},
+        {"de_DE", NumberFormatStyle::commaDot, 123456, "1234.56", "EUR", "1,234.56_€"},
+        {"de_DE", std::nullopt, 123456, "1234.56", "EUR", "1.234,56_€"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.localeId);
         setCurrentLocale(QString::fromUtf8(c.localeId), c.separators);
         EXPECT_EQ(MoneyFormat::displayMinor(c.amount, QString::fromUtf8(c.currency)), spaced(c.expected));
+        // Savings and investment figures, held as decimal text, read with the same separators.
+        EXPECT_EQ(FinanceDecimalInput::displayDecimal(QString::fromUtf8(c.decimal), QString::fromUtf8(c.currency)),
+                  spaced(c.expected));
         EXPECT_EQ(currentLocaleId(), QString::fromUtf8(c.localeId));
     }
     // An explicit locale is used as it is, without the person's separators.
