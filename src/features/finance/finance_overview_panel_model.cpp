@@ -15,11 +15,11 @@ void FinanceOverviewPanelModel::setScreen(FinanceBoardScreen* screen)
         disconnect(screen_, nullptr, this, nullptr);
     screen_ = screen;
     if (screen_) {
-        connect(screen_, &FinanceBoardScreen::changed, this, &FinanceOverviewPanelModel::recompute);
-        connect(screen_, &FinanceBoardScreen::listsChanged, this, &FinanceOverviewPanelModel::recompute);
+        connect(screen_, &FinanceBoardScreen::changed, this, [this] { recompute(); });
+        connect(screen_, &FinanceBoardScreen::listsChanged, this, [this] { recompute(); });
     }
     Q_EMIT screenChanged();
-    recompute();
+    recompute(true);
 }
 
 void FinanceOverviewPanelModel::setLanguageCode(const QString& code)
@@ -27,7 +27,7 @@ void FinanceOverviewPanelModel::setLanguageCode(const QString& code)
     if (code == inputs_.languageCode)
         return;
     inputs_.languageCode = code;
-    recompute();
+    recompute(true);
 }
 
 void FinanceOverviewPanelModel::setLocalePreferences(const LocalePreferences& preferences)
@@ -35,7 +35,7 @@ void FinanceOverviewPanelModel::setLocalePreferences(const LocalePreferences& pr
     if (preferences == inputs_.preferences)
         return;
     inputs_.preferences = preferences;
-    recompute();
+    recompute(true);
 }
 
 void FinanceOverviewPanelModel::selectMonths(int months)
@@ -45,8 +45,19 @@ void FinanceOverviewPanelModel::selectMonths(int months)
         screen_->overview()->setMonths(*window);
 }
 
-void FinanceOverviewPanelModel::recompute()
+void FinanceOverviewPanelModel::componentComplete()
 {
+    building_ = false;
+    recompute(true);
+}
+
+void FinanceOverviewPanelModel::recompute(bool inputChanged)
+{
+    if (building_)
+        return;
+    const bool wasLoading = inputs_.isOverviewLoading;
+    const bool wasPersonal = inputs_.isPersonal;
+    const int previousMonths = selectedMonths_;
     if (screen_) {
         FinanceOverviewBoardModel* overview = screen_->overview();
         inputs_.overview = overview->overview();
@@ -63,6 +74,11 @@ void FinanceOverviewPanelModel::recompute()
         inputs_ = FinanceOverviewInputs{{}, false, {}, {}, {}, {}, {}, {}, true, inputs_.languageCode, inputs_.preferences};
     }
     FinanceOverviewResult figures = FinanceOverviewFigures::compute(inputs_);
+    if (!inputChanged && wasLoading == inputs_.isOverviewLoading && wasPersonal == inputs_.isPersonal
+        && previousMonths == selectedMonths_ && figures.currency == currency_ && figures.headerSubtitle == headerSubtitle_
+        && figures.tiles == tiles_ && figures.topItems == topItems_ && figures.upcoming == upcomingRows_
+        && figures.recentExpenses == recentRows_ && figures.trend == trend_)
+        return;
     currency_ = std::move(figures.currency);
     headerSubtitle_ = std::move(figures.headerSubtitle);
     tiles_ = std::move(figures.tiles);

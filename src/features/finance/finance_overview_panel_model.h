@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -14,8 +15,9 @@ namespace yorvane {
 // The overview section of the Finance screen: every figure the header, tiles and cards show, worked out again
 // whenever the screen publishes. It keeps nothing of its own beyond that; a window pick goes to the screen's
 // overview model, which reloads.
-class FinanceOverviewPanelModel : public QObject {
+class FinanceOverviewPanelModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(yorvane::FinanceBoardScreen* screen READ screen WRITE setScreen NOTIFY screenChanged)
     Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY changed)
@@ -70,13 +72,20 @@ public:
     // Also for the window already chosen: the overview model leaves an unchanged window alone.
     Q_INVOKABLE void selectMonths(int months);
 
+    // A view sets the screen, the language and the locale one after the other: the figures are worked out
+    // once all of them are in.
+    void classBegin() override { building_ = true; }
+    void componentComplete() override;
+
 Q_SIGNALS:
     void screenChanged();
     void changed();
 
 private:
-    void recompute();
+    // Publishes only what differs from what is shown, unless an input that is itself a property changed.
+    void recompute(bool inputChanged = false);
 
+    bool building_ = false;
     QPointer<FinanceBoardScreen> screen_;
     FinanceOverviewInputs inputs_;
     QString currency_ = QStringLiteral("USD");

@@ -192,88 +192,98 @@ Item {
             }
 
             // ---- Income and expenses ----
+            // Each part is made on the first visit of a section that shows it and kept: opening the screen
+            // builds only the section shown.
             // The tiles share the width in a Row: the Repeater makes them anew whenever the figures change.
-            Item {
-                id: statsStrip
-                objectName: "statsStrip"
-                readonly property bool income: screenModel.section === "income"
-                visible: income || screenModel.section === "expenses"
+            KeptSection {
+                shown: screenModel.section === "income" || screenModel.section === "expenses"
                 Layout.fillWidth: true
-                implicitHeight: statsRow.implicitHeight
-                Row {
-                    id: statsRow
-                    width: parent.width
-                    spacing: YTheme.spaceL
-                    Repeater {
-                        id: statTiles
-                        model: statsStrip.income ? screenModel.incomeStats : screenModel.expenseStats
-                        delegate: FinanceTotalCard {
-                            required property financeStatTile modelData
-                            objectName: "statTile"
-                            width: (statsRow.width - statsRow.spacing * (statTiles.count - 1)) / Math.max(1, statTiles.count)
-                            title: modelData.title
-                            value: modelData.value
-                            systemImage: modelData.symbol
-                            tint: modelData.tint === "income" ? YTheme.success
-                                  : modelData.tint === "expense" ? YTheme.warning
-                                  : modelData.tint === "neutral" ? YTheme.textSecondary : YTheme.accent
+                sourceComponent: Item {
+                    id: statsStrip
+                    objectName: "statsStrip"
+                    readonly property bool income: screenModel.section === "income"
+                    implicitHeight: statsRow.implicitHeight
+                    Row {
+                        id: statsRow
+                        width: parent.width
+                        spacing: YTheme.spaceL
+                        Repeater {
+                            id: statTiles
+                            model: statsStrip.income ? screenModel.incomeStats : screenModel.expenseStats
+                            delegate: FinanceTotalCard {
+                                required property financeStatTile modelData
+                                objectName: "statTile"
+                                width: (statsRow.width - statsRow.spacing * (statTiles.count - 1)) / Math.max(1, statTiles.count)
+                                title: modelData.title
+                                value: modelData.value
+                                systemImage: modelData.symbol
+                                tint: modelData.tint === "income" ? YTheme.success
+                                      : modelData.tint === "expense" ? YTheme.warning
+                                      : modelData.tint === "neutral" ? YTheme.textSecondary : YTheme.accent
+                            }
                         }
                     }
                 }
             }
-            FinanceRecordEditorCard {
-                objectName: "incomeEditor"
-                visible: screenModel.section === "income"
+            KeptSection {
+                shown: screenModel.section === "income"
                 Layout.fillWidth: true
-                board: screenModel.board
-                type: "income"
+                sourceComponent: FinanceRecordEditorCard {
+                    objectName: "incomeEditor"
+                    board: screenModel.board
+                    type: "income"
+                }
             }
-            FinanceRecordEditorCard {
-                objectName: "expenseEditor"
-                visible: screenModel.section === "expenses"
+            KeptSection {
+                shown: screenModel.section === "expenses"
                 Layout.fillWidth: true
-                board: screenModel.board
-                type: "expense"
+                sourceComponent: FinanceRecordEditorCard {
+                    objectName: "expenseEditor"
+                    board: screenModel.board
+                    type: "expense"
+                }
             }
             // The history card with the month rail beside it, or above it when the section is narrow. Placed by
             // hand: the rail is never narrower than its own width, also while the section is hidden.
-            Item {
-                id: history
-                objectName: "historyWithRail"
-                readonly property bool income: screenModel.section === "income"
-                readonly property bool hasRail: (income ? screenModel.incomeSummaries : screenModel.expenseSummaries).length > 0
-                readonly property bool wide: width >= FinanceMetrics.historyCardMinWidth + FinanceMetrics.cardGap + FinanceMetrics.monthRailWidth
-                visible: income || screenModel.section === "expenses"
+            KeptSection {
+                shown: screenModel.section === "income" || screenModel.section === "expenses"
                 Layout.fillWidth: true
-                implicitHeight: !hasRail ? historyCard.implicitHeight
-                                : wide ? Math.max(historyCard.implicitHeight, rail.implicitHeight)
-                                : rail.implicitHeight + FinanceMetrics.cardGap + historyCard.implicitHeight
+                sourceComponent: Item {
+                    id: history
+                    objectName: "historyWithRail"
+                    readonly property bool income: screenModel.section === "income"
+                    readonly property bool hasRail: (income ? screenModel.incomeSummaries : screenModel.expenseSummaries).length > 0
+                    readonly property bool wide: width >= FinanceMetrics.historyCardMinWidth + FinanceMetrics.cardGap + FinanceMetrics.monthRailWidth
+                    implicitHeight: !hasRail ? historyCard.implicitHeight
+                                    : wide ? Math.max(historyCard.implicitHeight, rail.implicitHeight)
+                                    : rail.implicitHeight + FinanceMetrics.cardGap + historyCard.implicitHeight
 
-                FinanceMonthSummaryRail {
-                    id: rail
-                    objectName: "monthRail"
-                    visible: history.hasRail
-                    x: history.wide ? history.width - width : 0
-                    width: history.wide ? FinanceMetrics.monthRailWidth : Math.max(history.width, FinanceMetrics.monthRailWidth)
-                    height: implicitHeight
-                    title: history.income ? Loc.t("Past income") : Loc.t("Past expenses")
-                    currency: history.income ? screenModel.incomeCurrency : screenModel.expenseCurrency
-                    rail.summaries: history.income ? screenModel.incomeSummaries : screenModel.expenseSummaries
-                    isLoading: screenModel.board.isLoading && screenModel.board.recordCount === 0
-                    onMonthSelected: summary => {
-                        screenModel.openMonthDetail(history.income ? "income" : "expense", summary.key);
-                        monthSheet.open();
+                    FinanceMonthSummaryRail {
+                        id: rail
+                        objectName: "monthRail"
+                        visible: history.hasRail
+                        x: history.wide ? history.width - width : 0
+                        width: history.wide ? FinanceMetrics.monthRailWidth : Math.max(history.width, FinanceMetrics.monthRailWidth)
+                        height: implicitHeight
+                        title: history.income ? Loc.t("Past income") : Loc.t("Past expenses")
+                        currency: history.income ? screenModel.incomeCurrency : screenModel.expenseCurrency
+                        rail.summaries: history.income ? screenModel.incomeSummaries : screenModel.expenseSummaries
+                        isLoading: screenModel.board.isLoading && screenModel.board.recordCount === 0
+                        onMonthSelected: summary => {
+                            screenModel.openMonthDetail(history.income ? "income" : "expense", summary.key);
+                            monthSheet.open();
+                        }
                     }
-                }
-                FinanceRecordTableCard {
-                    id: historyCard
-                    objectName: "historyCard"
-                    y: history.hasRail && !history.wide ? rail.height + FinanceMetrics.cardGap : 0
-                    width: history.hasRail && history.wide ? history.width - FinanceMetrics.monthRailWidth - FinanceMetrics.cardGap : history.width
-                    height: implicitHeight
-                    screen: screenModel
-                    type: history.income ? "income" : "expense"
-                    onDeleteRequested: recordId => root.askDeleteRecord(recordId)
+                    FinanceRecordTableCard {
+                        id: historyCard
+                        objectName: "historyCard"
+                        y: history.hasRail && !history.wide ? rail.height + FinanceMetrics.cardGap : 0
+                        width: history.hasRail && history.wide ? history.width - FinanceMetrics.monthRailWidth - FinanceMetrics.cardGap : history.width
+                        height: implicitHeight
+                        screen: screenModel
+                        type: history.income ? "income" : "expense"
+                        onDeleteRequested: recordId => root.askDeleteRecord(recordId)
+                    }
                 }
             }
 
@@ -342,6 +352,21 @@ Item {
         objectName: "monthDetailSheet"
         screen: screenModel
         onClosed: screenModel.closeMonthDetail()
+    }
+
+    // A part of the page made the first time it is shown and kept from then on, so that coming back finds it
+    // as it was left. Its item takes the part's width and gives it its height.
+    component KeptSection: Item {
+        id: kept
+        property bool shown
+        property alias sourceComponent: keptLoader.sourceComponent
+        visible: shown
+        implicitHeight: keptLoader.implicitHeight
+        Loader {
+            id: keptLoader
+            width: parent.width
+            active: kept.shown || status === Loader.Ready
+        }
     }
 
     // ---- Confirmations ----
