@@ -217,7 +217,7 @@ Item {
             objectName: "inspectorEmptyState"
             visible: !inspector.entry.hasItem
             anchors.fill: parent
-            anchors.margins: 18
+            anchors.margins: YTheme.cardPadding
             systemImage: "sidebar.right"
             title: "No selection"
             message: "Select an overview item to inspect it."
@@ -408,7 +408,7 @@ Item {
                                 elide: Text.ElideRight
                             }
                         }
-                        YIcon { name: "arrow.right"; size: 10; color: YTheme.accent }
+                        YIcon { name: "arrow.right"; size: YTheme.iconS; color: YTheme.accent }
                     }
                 }
             }
@@ -452,7 +452,7 @@ Item {
                         visible: inspector.selectedTab === "details"
                         Layout.fillWidth: true
                         spacing: YTheme.spaceXl
-                        Fields { model: inspector.screen.inspectorDetails; spacing: 12 }
+                        Fields { model: inspector.screen.inspectorDetails; spacing: YTheme.spaceXl }
 
                         AllTasksChecklistPreview {
                             objectName: "checklistPreview"
@@ -547,7 +547,7 @@ Item {
                         visible: inspector.selectedTab === "activity"
                         Layout.fillWidth: true
                         spacing: YTheme.spaceL
-                        Fields { model: inspector.screen.inspectorActivity; spacing: 10 }
+                        Fields { model: inspector.screen.inspectorActivity; spacing: YTheme.spaceL }
                         QuietLine { text: Loc.t("No activity") }
                     }
 
@@ -556,7 +556,7 @@ Item {
                         visible: inspector.selectedTab === "linked"
                         Layout.fillWidth: true
                         spacing: YTheme.spaceL
-                        Fields { model: inspector.screen.inspectorLinked; spacing: 10 }
+                        Fields { model: inspector.screen.inspectorLinked; spacing: YTheme.spaceL }
                         QuietLine { text: Loc.t("No links") }
                     }
                 }

@@ -291,7 +291,7 @@ Item {
                 anchors.fill: parent
                 anchors.margins: YTheme.spaceXl
                 spacing: YTheme.spaceL
-                YIcon { name: "bubble.left.and.text.bubble.right"; size: 13; color: YTheme.accent }
+                YIcon { name: "bubble.left.and.text.bubble.right"; size: YTheme.iconM; color: YTheme.accent }
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: YTheme.spaceXxs

@@ -28,7 +28,7 @@ YSurface {
             color: YTheme.opacity(YTheme.info, 0.1)
             border.width: YTheme.strokeHairline
             border.color: YTheme.border
-            YIcon { anchors.centerIn: parent; name: "bell.badge"; size: 14; color: YTheme.info }
+            YIcon { anchors.centerIn: parent; name: "bell.badge"; size: YTheme.iconTile; color: YTheme.info }
         }
         ColumnLayout {
             Layout.fillWidth: true
