@@ -23,7 +23,6 @@ class TaskBoardMetrics : public QObject {
     Q_PROPERTY(double badgePaddingX MEMBER badgePaddingX CONSTANT)
     Q_PROPERTY(double bucketTitleSpacing MEMBER bucketTitleSpacing CONSTANT)
     Q_PROPERTY(double cardOverhang MEMBER cardOverhang CONSTANT)
-    Q_PROPERTY(double cellSpacingSmall MEMBER cellSpacingSmall CONSTANT)
     Q_PROPERTY(double checkBoxGrow MEMBER checkBoxGrow CONSTANT)
     Q_PROPERTY(double checkColumn MEMBER checkColumn CONSTANT)
     Q_PROPERTY(double checkGlyphScale MEMBER checkGlyphScale CONSTANT)
@@ -39,7 +38,6 @@ class TaskBoardMetrics : public QObject {
     Q_PROPERTY(double dateColumn MEMBER dateColumn CONSTANT)
     Q_PROPERTY(double dateLineSpacing MEMBER dateLineSpacing CONSTANT)
     Q_PROPERTY(double hairlineInset MEMBER hairlineInset CONSTANT)
-    Q_PROPERTY(double handleWidth MEMBER handleWidth CONSTANT)
     Q_PROPERTY(double importBadge MEMBER importBadge CONSTANT)
     Q_PROPERTY(double importPopoverWidth MEMBER importPopoverWidth CONSTANT)
     Q_PROPERTY(double listMinWidth MEMBER listMinWidth CONSTANT)
@@ -96,8 +94,6 @@ class TaskBoardMetrics : public QObject {
     Q_PROPERTY(double strokeArrow MEMBER strokeArrow CONSTANT)
     Q_PROPERTY(double strokeOption MEMBER strokeOption CONSTANT)
     Q_PROPERTY(double strokeOptionOn MEMBER strokeOptionOn CONSTANT)
-    Q_PROPERTY(double strokeSegment MEMBER strokeSegment CONSTANT)
-    Q_PROPERTY(double strokeTab MEMBER strokeTab CONSTANT)
     Q_PROPERTY(double strokeTabOn MEMBER strokeTabOn CONSTANT)
     Q_PROPERTY(double strokeWeekday MEMBER strokeWeekday CONSTANT)
     Q_PROPERTY(double summaryBadge MEMBER summaryBadge CONSTANT)
@@ -110,7 +106,6 @@ class TaskBoardMetrics : public QObject {
     Q_PROPERTY(double symbolReorder MEMBER symbolReorder CONSTANT)
     Q_PROPERTY(double symbolSmall MEMBER symbolSmall CONSTANT)
     Q_PROPERTY(double symbolStatus MEMBER symbolStatus CONSTANT)
-    Q_PROPERTY(double symbolTab MEMBER symbolTab CONSTANT)
     Q_PROPERTY(double tabHeight MEMBER tabHeight CONSTANT)
     Q_PROPERTY(double textAssignee MEMBER textAssignee CONSTANT)
     Q_PROPERTY(double textAvatar MEMBER textAvatar CONSTANT)
@@ -122,7 +117,6 @@ class TaskBoardMetrics : public QObject {
     Q_PROPERTY(double textPanelValue MEMBER textPanelValue CONSTANT)
     Q_PROPERTY(double textPill MEMBER textPill CONSTANT)
     Q_PROPERTY(double textRowNumber MEMBER textRowNumber CONSTANT)
-    Q_PROPERTY(double textRowTitle MEMBER textRowTitle CONSTANT)
     Q_PROPERTY(double textScheduleTitle MEMBER textScheduleTitle CONSTANT)
     Q_PROPERTY(double textTab MEMBER textTab CONSTANT)
     Q_PROPERTY(double titleMinWidth MEMBER titleMinWidth CONSTANT)
@@ -147,7 +141,6 @@ public:
     double badgePaddingX = 5.5;
     double bucketTitleSpacing = 7;
     double cardOverhang = 40;
-    double cellSpacingSmall = 4;
     double checkBoxGrow = 8;
     double checkColumn = 26;
     double checkGlyphScale = 0.46;
@@ -163,7 +156,6 @@ public:
     double dateColumn = 106;
     double dateLineSpacing = 1;
     double hairlineInset = 0;
-    double handleWidth = 6;
     double importBadge = 26;
     double importPopoverWidth = 210;
     double listMinWidth = 260;
@@ -220,8 +212,6 @@ public:
     double strokeArrow = 0.45;
     double strokeOption = 0.55;
     double strokeOptionOn = 0.75;
-    double strokeSegment = 0.6;
-    double strokeTab = 0.5;
     double strokeTabOn = 0.75;
     double strokeWeekday = 0.7;
     double summaryBadge = 28;
@@ -234,7 +224,6 @@ public:
     double symbolReorder = 10.5;
     double symbolSmall = 9.5;
     double symbolStatus = 11.3;
-    double symbolTab = 10;
     double tabHeight = 30;
     double textAssignee = 11.2;
     double textAvatar = 8.5;
@@ -246,7 +235,6 @@ public:
     double textPanelValue = 11.8;
     double textPill = 10;
     double textRowNumber = 11;
-    double textRowTitle = 13;
     double textScheduleTitle = 12;
     double textTab = 12;
     double titleMinWidth = 120;

@@ -62,7 +62,6 @@ public:
     static constexpr double panelMinWidth = 300;
     static constexpr double panelMaxWidth = 720;
     static constexpr double defaultPanelWidth = 380;
-    static constexpr double handleWidth = 6;
 
     explicit TaskBoardScreen(QObject* parent = nullptr);
 

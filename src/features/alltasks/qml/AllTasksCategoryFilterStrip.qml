@@ -43,8 +43,8 @@ Item {
         Keys.onEnterPressed: filterButton.clicked()
         YFocusRing { shown: filterButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
         implicitHeight: 26
-        leftPadding: 10
-        rightPadding: 10
+        leftPadding: YTheme.spaceL
+        rightPadding: YTheme.spaceL
         implicitWidth: implicitContentWidth + leftPadding + rightPadding
         background: Rectangle {
             radius: 7
@@ -64,7 +64,7 @@ Item {
 
     Row {
         anchors.fill: parent
-        spacing: 6
+        spacing: YTheme.spaceS
 
         AllTasksRailArrow {
             objectName: "stripLeft"
@@ -89,7 +89,7 @@ Item {
             Row {
                 id: entryRow
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 6
+                spacing: YTheme.spaceS
 
                 FilterButton {
                     id: allButton

@@ -28,11 +28,11 @@ ColumnLayout {
         YRoundedSurfaceBackground {
             anchors.fill: parent
             kind: YTheme.Control
-            radius: 8
+            radius: YTheme.radiusControl
             fill: box.filled ? box.fill : undefined
             fillOpacity: box.filled ? 0.08 : undefined
             stroke: true
-            lineWidth: 0.6
+            lineWidth: YTheme.strokeControl
             shadow: false
         }
         RowLayout {
@@ -40,7 +40,7 @@ ColumnLayout {
             x: 10
             y: 10
             width: box.width - 20
-            spacing: 8
+            spacing: YTheme.spaceM
         }
     }
 
@@ -118,9 +118,9 @@ ColumnLayout {
                         YRoundedSurfaceBackground {
                             anchors.fill: parent
                             kind: YTheme.Control
-                            radius: 8
+                            radius: YTheme.radiusControl
                             stroke: true
-                            lineWidth: 0.6
+                            lineWidth: YTheme.strokeControl
                             shadow: false
                         }
                         RowLayout {
@@ -128,7 +128,7 @@ ColumnLayout {
                             x: 9
                             y: 7
                             width: line.width - 18
-                            spacing: 8
+                            spacing: YTheme.spaceM
                             YIcon {
                                 name: line.modelData.done ? "checkmark.circle.fill" : "circle"
                                 size: 12
@@ -154,8 +154,8 @@ ColumnLayout {
             objectName: "checklistMore"
             visible: preview.entry.moreText.length > 0
             Layout.fillWidth: true
-            leftPadding: 4
-            rightPadding: 4
+            leftPadding: YTheme.spaceXs
+            rightPadding: YTheme.spaceXs
             text: preview.entry.moreText
             size: 11
             weight: Font.DemiBold

@@ -14,7 +14,7 @@ YSurface {
     property color tint: YTheme.accent
 
     kind: YTheme.Card
-    radius: 14
+    radius: YTheme.radiusCard
     stroke: true
     shadow: false
     implicitWidth: 180
@@ -23,23 +23,23 @@ YSurface {
     RowLayout {
         id: content
         anchors.fill: parent
-        anchors.margins: 12
+        anchors.margins: YTheme.spaceXl
         spacing: 11
 
         Rectangle {
             Layout.preferredWidth: 32
             Layout.preferredHeight: 32
             Layout.alignment: Qt.AlignVCenter
-            radius: 8
+            radius: YTheme.radiusControl
             color: YTheme.opacity(metric.tint, 0.12)
-            border.width: 0.6
+            border.width: YTheme.strokeControl
             border.color: YTheme.border
             YIcon { anchors.centerIn: parent; name: metric.systemImage; size: 15; color: metric.tint }
         }
         ColumnLayout {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
-            spacing: 2
+            spacing: YTheme.spaceXxs
             YText {
                 Layout.fillWidth: true
                 text: metric.title

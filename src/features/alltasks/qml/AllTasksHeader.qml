@@ -44,7 +44,7 @@ YSurface {
     ]
 
     kind: YTheme.Card
-    radius: 14
+    radius: YTheme.radiusCard
     stroke: true
     shadow: false
     implicitHeight: column.implicitHeight + 24
@@ -67,7 +67,7 @@ YSurface {
         ToolTip.delay: 600
         background: YRoundedSurfaceBackground {
             kind: YTheme.Control
-            radius: 8
+            radius: YTheme.radiusControl
             stroke: true
             lineWidth: 0.55
         }
@@ -82,7 +82,7 @@ YSurface {
     }
 
     component StatusFilterRow: Row {
-        spacing: 6
+        spacing: YTheme.spaceS
         YText {
             anchors.verticalCenter: parent.verticalCenter
             text: Loc.count(header.visibleCount, "%1 item", "%1 items")
@@ -107,12 +107,12 @@ YSurface {
     ColumnLayout {
         id: column
         anchors.fill: parent
-        anchors.margins: 12
-        spacing: 12
+        anchors.margins: YTheme.spaceXl
+        spacing: YTheme.spaceXl
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 12
+            spacing: YTheme.spaceXl
 
             // The tab switch.
             Rectangle {
@@ -120,7 +120,7 @@ YSurface {
                 implicitHeight: tabRow.implicitHeight + 6
                 radius: 10
                 color: YTheme.opacity(YTheme.controlSurface, YTheme.dark ? 0.5 : 0.7)
-                border.width: 0.6
+                border.width: YTheme.strokeControl
                 border.color: YTheme.border
                 Row {
                     id: tabRow
@@ -148,7 +148,7 @@ YSurface {
                                 onClicked: header.tabPicked(tabEntry.modelData.tab)
                                 background: Rectangle {
                                     visible: tabEntry.selected
-                                    radius: 8
+                                    radius: YTheme.radiusControl
                                     color: YTheme.opacity(YTheme.accentSoft, YTheme.dark ? 0.72 : 0.46)
                                     border.width: 0.8
                                     border.color: YTheme.opacity(YTheme.accent, 0.42)
@@ -215,7 +215,7 @@ YSurface {
             }
 
             Row {
-                spacing: 6
+                spacing: YTheme.spaceS
                 IconButton {
                     objectName: "openAgendaButton"
                     systemImage: "calendar.badge.clock"

@@ -16,20 +16,20 @@ ColumnLayout {
 
     required property AllTasksReminderEditor editor
 
-    spacing: 8
+    spacing: YTheme.spaceM
 
     component EditorField: TextField {
         color: YTheme.textPrimary
         placeholderTextColor: YTheme.textTertiary
         font: YTheme.font(12.5)
-        leftPadding: 10
-        rightPadding: 10
-        topPadding: 8
-        bottomPadding: 8
+        leftPadding: YTheme.spaceL
+        rightPadding: YTheme.spaceL
+        topPadding: YTheme.spaceM
+        bottomPadding: YTheme.spaceM
         background: Rectangle {
-            radius: 8
+            radius: YTheme.radiusControl
             color: YTheme.controlSurface
-            border.width: 0.6
+            border.width: YTheme.strokeControl
             border.color: YTheme.border
         }
     }
@@ -45,9 +45,9 @@ ColumnLayout {
         implicitHeight: 32
         Layout.fillWidth: true
         background: Rectangle {
-            radius: 8
+            radius: YTheme.radiusControl
             color: YTheme.controlSurface
-            border.width: 0.6
+            border.width: YTheme.strokeControl
             border.color: YTheme.border
         }
         contentItem: Item {
@@ -84,7 +84,7 @@ ColumnLayout {
         background: Rectangle {
             radius: height / 2
             color: pill.active ? YTheme.accentSoft : YTheme.controlSurface
-            border.width: 0.6
+            border.width: YTheme.strokeControl
             border.color: pill.active ? YTheme.opacity(YTheme.accent, 0.35) : YTheme.border
         }
         contentItem: Item {
@@ -96,7 +96,7 @@ ColumnLayout {
                 YIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     name: pill.systemImage
-                    size: 10
+                    size: YTheme.iconS
                     color: pill.active ? YTheme.accent : YTheme.textSecondary
                 }
                 YText {
@@ -152,7 +152,7 @@ ColumnLayout {
     }
     Flow {
         Layout.fillWidth: true
-        spacing: 6
+        spacing: YTheme.spaceS
         enabled: !editorBlock.editor.busy
         Repeater {
             model: [["none", "Does not repeat"], ["daily", "Daily"], ["weekly", "Weekly"],
@@ -178,8 +178,8 @@ ColumnLayout {
     GridLayout {
         Layout.fillWidth: true
         columns: 2
-        columnSpacing: 8
-        rowSpacing: 8
+        columnSpacing: YTheme.spaceM
+        rowSpacing: YTheme.spaceM
         ActionButton {
             objectName: "reminderSave"
             text: Loc.t("Save")

@@ -88,11 +88,11 @@ Item {
         onClicked: inspector.selectedTab = tab
         background: YRoundedSurfaceBackground {
             kind: YTheme.Control
-            radius: 8
+            radius: YTheme.radiusControl
             fill: tabButton.selected ? YTheme.accentSoft : undefined
             fillOpacity: tabButton.selected ? 0.46 : undefined
             stroke: true
-            lineWidth: 0.5
+            lineWidth: YTheme.strokeHairline
             shadow: false
         }
         contentItem: Row {
@@ -141,7 +141,7 @@ Item {
 
     component QuietLine: YText {
         Layout.fillWidth: true
-        topPadding: 4
+        topPadding: YTheme.spaceXs
         size: 12
         color: YTheme.textTertiary
         wrapMode: Text.Wrap
@@ -155,9 +155,9 @@ Item {
         YRoundedSurfaceBackground {
             anchors.fill: parent
             kind: YTheme.Control
-            radius: 8
+            radius: YTheme.radiusControl
             stroke: true
-            lineWidth: 0.6
+            lineWidth: YTheme.strokeControl
             shadow: false
         }
         RowLayout {
@@ -165,7 +165,7 @@ Item {
             x: 10
             y: 10
             width: notesBox.width - 20
-            spacing: 8
+            spacing: YTheme.spaceM
         }
     }
 
@@ -209,7 +209,7 @@ Item {
         anchors.fill: parent
         visible: !inspector.showsTaskPanel
         kind: YTheme.Card
-        radius: 14
+        radius: YTheme.radiusCard
         stroke: true
         shadow: false
 
@@ -217,7 +217,7 @@ Item {
             objectName: "inspectorEmptyState"
             visible: !inspector.entry.hasItem
             anchors.fill: parent
-            anchors.margins: 18
+            anchors.margins: YTheme.cardPadding
             systemImage: "sidebar.right"
             title: "No selection"
             message: "Select an overview item to inspect it."
@@ -232,11 +232,11 @@ Item {
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.margins: 18
-                spacing: 12
+                spacing: YTheme.spaceXl
 
                 RowLayout {
                     Layout.fillWidth: true
-                    spacing: 10
+                    spacing: YTheme.spaceL
                     AbstractButton {
                         id: closeInspectorButton
                         objectName: "closeInspectorButton"
@@ -254,7 +254,7 @@ Item {
                         background: YCircleSurfaceBackground {
                             kind: YTheme.Control
                             stroke: true
-                            lineWidth: 0.6
+                            lineWidth: YTheme.strokeControl
                             shadow: false
                         }
                         contentItem: Item {
@@ -280,17 +280,17 @@ Item {
                         YRoundedSurfaceBackground {
                             anchors.fill: parent
                             kind: YTheme.Control
-                            radius: 8
+                            radius: YTheme.radiusControl
                             fill: kindTile.tint
                             fillOpacity: 0.1
                             stroke: true
-                            lineWidth: 0.6
+                            lineWidth: YTheme.strokeControl
                             shadow: false
                         }
                         YIcon {
                             anchors.centerIn: parent
                             name: inspector.entry.kindSymbol
-                            size: 13
+                            size: YTheme.iconM
                             color: kindTile.tint
                         }
                     }
@@ -310,7 +310,7 @@ Item {
 
                 Flow {
                     Layout.fillWidth: true
-                    spacing: 6
+                    spacing: YTheme.spaceS
                     Badge {
                         objectName: "inspectorStatePill"
                         strong: true
@@ -348,8 +348,8 @@ Item {
                     visible: inspector.entry.showsSourceButton
                     Layout.fillWidth: true
                     implicitHeight: 38
-                    leftPadding: 10
-                    rightPadding: 10
+                    leftPadding: YTheme.spaceL
+                    rightPadding: YTheme.spaceL
                     focusPolicy: Qt.TabFocus
                     Keys.onReturnPressed: sourceButton.clicked()
                     Keys.onEnterPressed: sourceButton.clicked()
@@ -360,11 +360,11 @@ Item {
                     onClicked: inspector.openSourceRequested()
                     background: YRoundedSurfaceBackground {
                         kind: YTheme.Control
-                        radius: 8
+                        radius: YTheme.radiusControl
                         fill: YTheme.accentSoft
                         fillOpacity: 0.22
                         stroke: true
-                        lineWidth: 0.5
+                        lineWidth: YTheme.strokeHairline
                         shadow: false
                     }
                     contentItem: RowLayout {
@@ -408,7 +408,7 @@ Item {
                                 elide: Text.ElideRight
                             }
                         }
-                        YIcon { name: "arrow.right"; size: 10; color: YTheme.accent }
+                        YIcon { name: "arrow.right"; size: YTheme.iconS; color: YTheme.accent }
                     }
                 }
             }
@@ -416,7 +416,7 @@ Item {
             Row {
                 Layout.leftMargin: 14
                 Layout.rightMargin: 14
-                Layout.bottomMargin: 12
+                Layout.bottomMargin: YTheme.spaceXl
                 spacing: 5
                 InspectorTabButton { objectName: "inspectorTab-details"; tab: "details"; systemImage: "doc.text"; text: Loc.t("Details") }
                 InspectorTabButton { objectName: "inspectorTab-activity"; tab: "activity"; systemImage: "sparkles"; text: Loc.t("Activity") }
@@ -445,14 +445,14 @@ Item {
                     x: 18
                     y: 18
                     width: details.width - 36
-                    spacing: 12
+                    spacing: YTheme.spaceXl
 
                     ColumnLayout {
                         objectName: "inspectorDetails"
                         visible: inspector.selectedTab === "details"
                         Layout.fillWidth: true
-                        spacing: 12
-                        Fields { model: inspector.screen.inspectorDetails; spacing: 12 }
+                        spacing: YTheme.spaceXl
+                        Fields { model: inspector.screen.inspectorDetails; spacing: YTheme.spaceXl }
 
                         AllTasksChecklistPreview {
                             objectName: "checklistPreview"
@@ -483,7 +483,7 @@ Item {
                         ColumnLayout {
                             objectName: "inspectorNotes"
                             Layout.fillWidth: true
-                            spacing: 8
+                            spacing: YTheme.spaceM
                             YText {
                                 text: Loc.t("Notes")
                                 size: 12.5
@@ -546,8 +546,8 @@ Item {
                         objectName: "inspectorActivity"
                         visible: inspector.selectedTab === "activity"
                         Layout.fillWidth: true
-                        spacing: 10
-                        Fields { model: inspector.screen.inspectorActivity; spacing: 10 }
+                        spacing: YTheme.spaceL
+                        Fields { model: inspector.screen.inspectorActivity; spacing: YTheme.spaceL }
                         QuietLine { text: Loc.t("No activity") }
                     }
 
@@ -555,8 +555,8 @@ Item {
                         objectName: "inspectorLinked"
                         visible: inspector.selectedTab === "linked"
                         Layout.fillWidth: true
-                        spacing: 10
-                        Fields { model: inspector.screen.inspectorLinked; spacing: 10 }
+                        spacing: YTheme.spaceL
+                        Fields { model: inspector.screen.inspectorLinked; spacing: YTheme.spaceL }
                         QuietLine { text: Loc.t("No links") }
                     }
                 }

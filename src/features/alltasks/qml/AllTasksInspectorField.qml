@@ -12,7 +12,7 @@ RowLayout {
     property string systemImage
 
     Layout.fillWidth: true
-    spacing: 10
+    spacing: YTheme.spaceL
 
     Item {
         Layout.preferredWidth: 18

@@ -206,7 +206,7 @@ Item {
         objectName: "allTasksLoading"
         anchors.centerIn: parent
         visible: overviewModel.isLoading && !overviewModel.hasSnapshot
-        spacing: 10
+        spacing: YTheme.spaceL
         BusyIndicator {
             Layout.alignment: Qt.AlignHCenter
             running: parent.visible
@@ -243,7 +243,7 @@ Item {
         visible: overviewModel.hasSnapshot
         anchors.fill: parent
         anchors.margins: 20
-        spacing: 12
+        spacing: YTheme.spaceXl
 
         AllTasksHeader {
             objectName: "allTasksHeader"
@@ -283,18 +283,18 @@ Item {
             Layout.fillWidth: true
             implicitHeight: feedbackRow.implicitHeight + 24
             kind: YTheme.Card
-            radius: 14
+            radius: YTheme.radiusCard
             stroke: true
             shadow: false
             RowLayout {
                 id: feedbackRow
                 anchors.fill: parent
-                anchors.margins: 12
-                spacing: 10
-                YIcon { name: "bubble.left.and.text.bubble.right"; size: 13; color: YTheme.accent }
+                anchors.margins: YTheme.spaceXl
+                spacing: YTheme.spaceL
+                YIcon { name: "bubble.left.and.text.bubble.right"; size: YTheme.iconM; color: YTheme.accent }
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: 2
+                    spacing: YTheme.spaceXxs
                     YText {
                         text: Loc.t("Feedback is not connected yet")
                         size: 12.5
@@ -321,7 +321,7 @@ Item {
             objectName: "allTasksErrorBanner"
             visible: overviewModel.hasSnapshot && overviewModel.errorMessage.length > 0
             Layout.fillWidth: true
-            spacing: 8
+            spacing: YTheme.spaceM
             ErrorBanner {
                 Layout.fillWidth: true
                 message: Loc.t(overviewModel.errorMessage)
@@ -432,7 +432,7 @@ Item {
                     id: listColumn
                     width: root.layout.listWidth
                     height: parent.height
-                    spacing: 12
+                    spacing: YTheme.spaceXl
 
                     AllTasksWorkSummary {
                         objectName: "workSummary"
@@ -490,7 +490,7 @@ Item {
                         Layout.fillHeight: true
                         Layout.minimumHeight: 300
                         kind: YTheme.Card
-                        radius: 14
+                        radius: YTheme.radiusCard
                         stroke: true
                         shadow: false
                         EmptyState {
@@ -537,7 +537,7 @@ Item {
                                 ToolTip.text: Loc.t("Extend the Reminders window by 30 days without requesting an unbounded future range.")
                                 onClicked: screenModel.extendWindow()
                                 background: Rectangle {
-                                    radius: 8
+                                    radius: YTheme.radiusControl
                                     color: YTheme.opacity(YTheme.accentSoft, 0.28)
                                     border.width: 0.55
                                     border.color: YTheme.border
@@ -615,7 +615,7 @@ Item {
                                     RowLayout {
                                         visible: !sectionHeader.workHeader
                                         anchors.fill: parent
-                                        spacing: 8
+                                        spacing: YTheme.spaceM
                                         Item { implicitWidth: 6 }
                                         YIcon {
                                             name: rowItem.modelData.sectionSymbol
@@ -651,20 +651,20 @@ Item {
                                         id: workRow
                                         visible: sectionHeader.workHeader
                                         anchors.fill: parent
-                                        anchors.leftMargin: 12
-                                        anchors.rightMargin: 12
-                                        anchors.topMargin: 10
-                                        anchors.bottomMargin: 10
-                                        spacing: 8
+                                        anchors.leftMargin: YTheme.spaceXl
+                                        anchors.rightMargin: YTheme.spaceXl
+                                        anchors.topMargin: YTheme.spaceL
+                                        anchors.bottomMargin: YTheme.spaceL
+                                        spacing: YTheme.spaceM
                                         Item { implicitWidth: 22; implicitHeight: 1 }
                                         Item { implicitWidth: 20; implicitHeight: 1 }
                                         ColumnLayout {
                                             Layout.fillWidth: true
                                             Layout.minimumWidth: 60
-                                            spacing: 2
+                                            spacing: YTheme.spaceXxs
                                             RowLayout {
                                                 Layout.fillWidth: true
-                                                spacing: 6
+                                                spacing: YTheme.spaceS
                                                 YIcon {
                                                     name: rowItem.modelData.sectionSymbol
                                                     size: 11.5
@@ -706,7 +706,7 @@ Item {
                                             }
                                         }
                                         Row {
-                                            spacing: 8
+                                            spacing: YTheme.spaceM
                                             Repeater {
                                                 model: sectionHeader.workHeader ? root.rows.workColumns : null
                                                 delegate: Item {
@@ -730,7 +730,7 @@ Item {
                                                     Row {
                                                         id: columnLabel
                                                         width: parent.width
-                                                        spacing: 4
+                                                        spacing: YTheme.spaceXs
                                                         YIcon {
                                                             id: columnIcon
                                                             anchors.verticalCenter: parent.verticalCenter

@@ -176,7 +176,7 @@ Item {
         Row {
             id: badgeRow
             anchors.centerIn: parent
-            spacing: 4
+            spacing: YTheme.spaceXs
             YIcon { visible: badge.symbol.length > 0; name: badge.symbol; size: 9; color: badge.tint; anchors.verticalCenter: parent.verticalCenter }
             YText { text: badge.label; size: 10; weight: Font.DemiBold; color: badge.tint; maximumLineCount: 1 }
         }
@@ -185,11 +185,11 @@ Item {
     RowLayout {
         id: content
         anchors.fill: parent
-        anchors.leftMargin: 12
-        anchors.rightMargin: 12
+        anchors.leftMargin: YTheme.spaceXl
+        anchors.rightMargin: YTheme.spaceXl
         anchors.topMargin: row.taskTab ? 9 : 7
         anchors.bottomMargin: row.taskTab ? 9 : 7
-        spacing: 8
+        spacing: YTheme.spaceM
 
         // Handle: the row's number, or a grip while the pointer is over the row.
         Item {
@@ -264,17 +264,17 @@ Item {
                 id: titleColumn
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width
-                spacing: 4
+                spacing: YTheme.spaceXs
 
                 Row {
-                    spacing: 6
+                    spacing: YTheme.spaceS
                     width: parent.width
                     YText {
                         objectName: "rowTitle"
                         width: Math.min(implicitWidth, parent.width - (inProgress.visible ? inProgress.width + 6 : 0)
                                         - (repeat.visible ? repeat.width + 6 : 0))
                         text: row.entry.title
-                        size: 13
+                        size: YTheme.textBody
                         weight: Font.Medium
                         elide: Text.ElideRight
                         maximumLineCount: 1
@@ -420,7 +420,7 @@ Item {
             Row {
                 visible: row.entry.checklistText.length > 0
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 4
+                spacing: YTheme.spaceXs
                 YIcon { name: "checklist"; size: row.cellsCompact ? 10.5 : 9.5; color: YTheme.textTertiary; anchors.verticalCenter: parent.verticalCenter }
                 YTabularText {
                     visible: !row.cellsCompact

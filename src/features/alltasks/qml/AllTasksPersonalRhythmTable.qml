@@ -25,7 +25,7 @@ Column {
     // Asks the shown row of that id to take the keyboard.
     signal focusRowRequested(string itemId)
 
-    spacing: 8
+    spacing: YTheme.spaceM
 
     // The row ticked while the keyboard was on it, and the rows after and before it then: when the tick takes
     // the row out of the list, the keyboard goes to the next row, else to the one before.
@@ -81,7 +81,7 @@ Column {
         YSurface {
             anchors.fill: parent
             kind: YTheme.Card
-            radius: 14
+            radius: YTheme.radiusCard
             stroke: true
             shadow: false
         }
@@ -116,7 +116,7 @@ Column {
             YSurface {
                 anchors.fill: parent
                 kind: YTheme.Card
-                radius: 14
+                radius: YTheme.radiusCard
                 stroke: true
                 shadow: false
             }
@@ -147,17 +147,17 @@ Column {
                     RowLayout {
                         id: headerLine
                         anchors.fill: parent
-                        anchors.leftMargin: 12
-                        anchors.rightMargin: 12
-                        anchors.topMargin: 10
-                        anchors.bottomMargin: 10
-                        spacing: 8
+                        anchors.leftMargin: YTheme.spaceXl
+                        anchors.rightMargin: YTheme.spaceXl
+                        anchors.topMargin: YTheme.spaceL
+                        anchors.bottomMargin: YTheme.spaceL
+                        spacing: YTheme.spaceM
                         Item { implicitWidth: 22; implicitHeight: 1 }
                         Item { implicitWidth: 20; implicitHeight: 1 }
                         RowLayout {
                             Layout.fillWidth: true
                             Layout.minimumWidth: 60
-                            spacing: 6
+                            spacing: YTheme.spaceS
                             YText {
                                 text: Loc.t("Task")
                                 size: 11

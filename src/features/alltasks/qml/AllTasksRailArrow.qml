@@ -31,7 +31,7 @@ AbstractButton {
         YIcon {
             anchors.centerIn: parent
             name: control.leading ? "chevron.left" : "chevron.right"
-            size: 10
+            size: YTheme.iconS
             color: control.hovered && control.enabled ? YTheme.textPrimary : YTheme.textSecondary
         }
     }

@@ -17,7 +17,7 @@ ColumnLayout {
     required property var host
     readonly property var view: host.repeatView
 
-    spacing: 10
+    spacing: YTheme.spaceL
 
     component StepButton: AbstractButton {
         id: step
@@ -32,7 +32,7 @@ ColumnLayout {
         background: Rectangle {
             radius: 6
             color: step.hovered && step.enabled ? YTheme.hover : YTheme.controlSurface
-            border.width: 0.6
+            border.width: YTheme.strokeControl
             border.color: YTheme.border
         }
         contentItem: Item {
@@ -55,7 +55,7 @@ ColumnLayout {
     }
 
     RowLayout {
-        spacing: 8
+        spacing: YTheme.spaceM
         YText {
             text: Loc.t("Every")
             size: 12
@@ -96,7 +96,7 @@ ColumnLayout {
         objectName: "repeatWeekdays"
         visible: picker.view.frequency === "weekly"
         Layout.fillWidth: true
-        spacing: 6
+        spacing: YTheme.spaceS
         Repeater {
             model: picker.view.weekdayLabels
             delegate: AbstractButton {
@@ -118,7 +118,7 @@ ColumnLayout {
                 background: Rectangle {
                     radius: 6
                     color: toggle.isOn ? YTheme.accentSoft : YTheme.cardSurface
-                    border.width: 0.6
+                    border.width: YTheme.strokeControl
                     border.color: toggle.isOn ? YTheme.opacity(YTheme.accent, 0.4) : YTheme.border
                 }
                 contentItem: Item {
@@ -139,11 +139,11 @@ ColumnLayout {
     RowLayout {
         objectName: "repeatDayRow"
         visible: picker.view.frequency === "monthly" || picker.view.frequency === "yearly"
-        spacing: 8
+        spacing: YTheme.spaceM
         RowLayout {
             objectName: "repeatMonthRow"
             visible: picker.view.frequency === "yearly"
-            spacing: 6
+            spacing: YTheme.spaceS
             StepButton {
                 objectName: "repeatMonthDown"
                 systemImage: "chevron.left"

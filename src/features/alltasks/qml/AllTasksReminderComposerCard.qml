@@ -29,7 +29,7 @@ YSurface {
     }
 
     kind: YTheme.Card
-    radius: 14
+    radius: YTheme.radiusCard
     stroke: true
     shadow: false
     implicitWidth: 640
@@ -51,7 +51,7 @@ YSurface {
         background: Rectangle {
             radius: height / 2
             color: pill.active ? YTheme.accentSoft : YTheme.controlSurface
-            border.width: 0.6
+            border.width: YTheme.strokeControl
             border.color: pill.active ? YTheme.opacity(YTheme.accent, 0.35) : YTheme.border
         }
         contentItem: Item {
@@ -63,7 +63,7 @@ YSurface {
                 YIcon {
                     anchors.verticalCenter: parent.verticalCenter
                     name: pill.systemImage
-                    size: 10
+                    size: YTheme.iconS
                     color: pill.active ? YTheme.accent : YTheme.textSecondary
                 }
                 YText {
@@ -97,9 +97,9 @@ YSurface {
         implicitHeight: 26
         implicitWidth: implicitContentWidth + 20
         background: Rectangle {
-            radius: 8
+            radius: YTheme.radiusControl
             color: choice.selected ? YTheme.accentSoft : (choice.hovered ? YTheme.hover : YTheme.controlSurface)
-            border.width: 0.6
+            border.width: YTheme.strokeControl
             border.color: choice.selected ? YTheme.opacity(YTheme.accent, 0.35) : YTheme.border
         }
         contentItem: Item {
@@ -133,7 +133,7 @@ YSurface {
         contentItem: Item {
             Row {
                 anchors.left: parent.left
-                anchors.leftMargin: 12
+                anchors.leftMargin: YTheme.spaceXl
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 9
                 Rectangle {
@@ -168,7 +168,7 @@ YSurface {
     Rectangle {
         anchors.fill: parent
         visible: card.composer.expanded
-        radius: 14
+        radius: YTheme.radiusCard
         color: YTheme.opacity(YTheme.accentSoft, YTheme.dark ? 0.16 : 0.1)
     }
     ColumnLayout {
@@ -177,10 +177,10 @@ YSurface {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.leftMargin: 12
-        anchors.rightMargin: 12
+        anchors.leftMargin: YTheme.spaceXl
+        anchors.rightMargin: YTheme.spaceXl
         anchors.topMargin: 11
-        spacing: 10
+        spacing: YTheme.spaceL
 
         RowLayout {
             Layout.fillWidth: true
@@ -205,7 +205,7 @@ YSurface {
                     YIcon {
                         anchors.centerIn: parent
                         name: card.composer.canSubmit ? "arrow.turn.down.left" : "plus"
-                        size: 10
+                        size: YTheme.iconS
                         color: card.composer.canSubmit ? "white" : YTheme.primaryAction
                     }
                 }
@@ -242,7 +242,7 @@ YSurface {
                 background: Rectangle {
                     radius: 10
                     color: YTheme.controlSurface
-                    border.width: 0.6
+                    border.width: YTheme.strokeControl
                     border.color: YTheme.border
                 }
                 contentItem: Item {
@@ -268,7 +268,7 @@ YSurface {
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 8
+            spacing: YTheme.spaceM
             enabled: !card.composer.isSubmitting
             OptionPill {
                 objectName: "scopePill"
@@ -337,7 +337,7 @@ YSurface {
             visible: card.picker === "scope"
             Layout.fillWidth: true
             Layout.leftMargin: 30
-            spacing: 6
+            spacing: YTheme.spaceS
             Choice {
                 text: Loc.t("Personal")
                 selected: card.composer.selectedProjectId.length === 0
@@ -380,7 +380,7 @@ YSurface {
             visible: card.picker === "repeat"
             Layout.fillWidth: true
             Layout.leftMargin: 30
-            spacing: 6
+            spacing: YTheme.spaceS
             Choice {
                 text: Loc.t("Does not repeat")
                 selected: !card.composer.recurrenceEnabled
@@ -409,7 +409,7 @@ YSurface {
             enabled: !card.composer.isSubmitting
             Layout.fillWidth: true
             Layout.leftMargin: 30
-            Layout.bottomMargin: 2
+            Layout.bottomMargin: YTheme.spaceXxs
             host: card.composer
         }
     }

@@ -18,7 +18,7 @@ RowLayout {
     // "", "date" or "time".
     property string panel: ""
 
-    spacing: 6
+    spacing: YTheme.spaceS
     opacity: enabled ? 1 : 0.56
     onEnabledChanged: if (!enabled) panel = ""
 
@@ -42,7 +42,7 @@ RowLayout {
         ToolTip.delay: 600
         Accessible.name: title + " " + value
         background: TaskScheduleInlineSurface {
-            radius: 8
+            radius: YTheme.radiusControl
             lineWidth: 0.55
             fill: segment.active ? YTheme.accent : YTheme.controlSurface
             fillOpacity: segment.active ? (YTheme.dark ? 0.044 : 0.1) : (YTheme.dark ? 0.018 : 0.28)
@@ -54,7 +54,7 @@ RowLayout {
                 anchors.fill: parent
                 anchors.leftMargin: segment.compact ? 8 : 9
                 anchors.rightMargin: segment.compact ? 8 : 9
-                spacing: 6
+                spacing: YTheme.spaceS
                 YIcon {
                     Layout.alignment: Qt.AlignVCenter
                     name: segment.systemImage
@@ -134,7 +134,7 @@ RowLayout {
             control.host.setDueEnabled(false);
         }
         background: TaskScheduleInlineSurface {
-            radius: 8
+            radius: YTheme.radiusControl
             lineWidth: 0.55
             fill: "white"
             fillOpacity: YTheme.dark ? 0.018 : 0.22

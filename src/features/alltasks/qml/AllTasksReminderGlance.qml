@@ -10,7 +10,7 @@ Row {
 
     required property AllTasksGlanceModel glanceModel
 
-    spacing: 10
+    spacing: YTheme.spaceL
 
     // A Row, not a layout: the cards are made anew whenever the rows change; they share the width evenly.
     Repeater {

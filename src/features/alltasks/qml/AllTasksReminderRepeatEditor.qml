@@ -15,7 +15,7 @@ Rectangle {
 
     implicitWidth: column.implicitWidth + 20
     implicitHeight: column.implicitHeight + 20
-    radius: 8
+    radius: YTheme.radiusControl
     color: YTheme.opacity("white", YTheme.dark ? 0.01 : 0.14)
     border.width: 0.55
     border.color: YTheme.opacity(YTheme.cardStroke, YTheme.dark ? 0.18 : 0.34)
@@ -24,8 +24,8 @@ Rectangle {
     ColumnLayout {
         id: column
         anchors.fill: parent
-        anchors.margins: 10
-        spacing: 8
+        anchors.margins: YTheme.spaceL
+        spacing: YTheme.spaceM
 
         RowLayout {
             Layout.fillWidth: true
@@ -79,17 +79,17 @@ Rectangle {
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: summaryRow.implicitHeight + 16
-            radius: 8
+            radius: YTheme.radiusControl
             color: YTheme.opacity(YTheme.info, YTheme.dark ? 0.03 : 0.07)
-            border.width: 0.5
+            border.width: YTheme.strokeHairline
             border.color: YTheme.opacity(YTheme.info, YTheme.dark ? 0.12 : 0.2)
             RowLayout {
                 id: summaryRow
                 anchors.fill: parent
                 anchors.leftMargin: 9
                 anchors.rightMargin: 9
-                anchors.topMargin: 8
-                anchors.bottomMargin: 8
+                anchors.topMargin: YTheme.spaceM
+                anchors.bottomMargin: YTheme.spaceM
                 spacing: 7
                 YIcon {
                     Layout.alignment: Qt.AlignTop

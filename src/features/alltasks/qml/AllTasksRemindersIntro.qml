@@ -8,7 +8,7 @@ YSurface {
     id: intro
 
     kind: YTheme.Card
-    radius: 14
+    radius: YTheme.radiusCard
     stroke: true
     shadow: false
     implicitWidth: 640
@@ -17,23 +17,23 @@ YSurface {
     RowLayout {
         id: content
         anchors.fill: parent
-        anchors.margins: 12
-        spacing: 10
+        anchors.margins: YTheme.spaceXl
+        spacing: YTheme.spaceL
 
         Rectangle {
             Layout.preferredWidth: 30
             Layout.preferredHeight: 30
             Layout.alignment: Qt.AlignVCenter
-            radius: 8
+            radius: YTheme.radiusControl
             color: YTheme.opacity(YTheme.info, 0.1)
-            border.width: 0.5
+            border.width: YTheme.strokeHairline
             border.color: YTheme.border
-            YIcon { anchors.centerIn: parent; name: "bell.badge"; size: 14; color: YTheme.info }
+            YIcon { anchors.centerIn: parent; name: "bell.badge"; size: YTheme.iconTile; color: YTheme.info }
         }
         ColumnLayout {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
-            spacing: 2
+            spacing: YTheme.spaceXxs
             YText {
                 Layout.fillWidth: true
                 text: Loc.t("Reminders")

@@ -10,7 +10,7 @@ Row {
     property int doneCount: 0
     property int totalCount: 0
 
-    spacing: 6
+    spacing: YTheme.spaceS
     Accessible.role: Accessible.StaticText
     Accessible.name: Loc.t("%1 open tasks, %2 of %3 completed").arg(summary.openCount).arg(summary.doneCount)
                          .arg(summary.totalCount)
@@ -23,14 +23,14 @@ Row {
         property color tint
         implicitWidth: pillRow.implicitWidth + 16
         implicitHeight: 25
-        radius: 8
+        radius: YTheme.radiusControl
         color: YTheme.opacity(YTheme.controlSurface, YTheme.dark ? 0.54 : 0.72)
         border.width: 0.7
         border.color: YTheme.opacity(YTheme.border, 0.62)
         Row {
             id: pillRow
             anchors.centerIn: parent
-            spacing: 4
+            spacing: YTheme.spaceXs
             YIcon { anchors.verticalCenter: parent.verticalCenter; name: pill.systemImage; size: 9.5; color: pill.tint }
             YTabularText {
                 anchors.verticalCenter: parent.verticalCenter

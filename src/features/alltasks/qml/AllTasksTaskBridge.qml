@@ -69,7 +69,7 @@ Item {
         anchors.fill: parent
         visible: !detail.visible
         kind: YTheme.Card
-        radius: 14
+        radius: YTheme.radiusCard
         stroke: true
         shadow: false
 
@@ -78,7 +78,7 @@ Item {
             objectName: "closeTaskPanelButton"
             anchors.top: parent.top
             anchors.right: parent.right
-            anchors.margins: 12
+            anchors.margins: YTheme.spaceXl
             focusPolicy: Qt.TabFocus
             Keys.onReturnPressed: closeTaskPanelButton.clicked()
             Keys.onEnterPressed: closeTaskPanelButton.clicked()
@@ -94,7 +94,7 @@ Item {
             background: Rectangle {
                 radius: 12
                 color: YTheme.controlSurface
-                border.width: 0.6
+                border.width: YTheme.strokeControl
                 border.color: YTheme.border
             }
             contentItem: Item {
@@ -106,7 +106,7 @@ Item {
             objectName: "taskBridgeState"
             anchors.centerIn: parent
             width: parent.width - 36
-            spacing: 10
+            spacing: YTheme.spaceL
             BusyIndicator {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: boardModel.isLoading

@@ -22,22 +22,22 @@ RowLayout {
     signal picked(string label)
     signal statusFilterPicked(string filter)
 
-    spacing: 8
+    spacing: YTheme.spaceM
 
     YSurface {
         Layout.fillWidth: true
         Layout.minimumHeight: 42
         Layout.preferredHeight: 42
         kind: YTheme.Card
-        radius: 14
+        radius: YTheme.radiusCard
         stroke: true
         shadow: false
         AllTasksCategoryFilterStrip {
             anchors.fill: parent
-            anchors.leftMargin: 8
-            anchors.rightMargin: 8
-            anchors.topMargin: 6
-            anchors.bottomMargin: 6
+            anchors.leftMargin: YTheme.spaceM
+            anchors.rightMargin: YTheme.spaceM
+            anchors.topMargin: YTheme.spaceS
+            anchors.bottomMargin: YTheme.spaceS
             labels: bar.labels
             selectedLabel: bar.selectedLabel
             isLoading: bar.isLoading
@@ -46,7 +46,7 @@ RowLayout {
     }
 
     Row {
-        spacing: 6
+        spacing: YTheme.spaceS
         Repeater {
             model: [["upcoming", bar.upcomingCount], ["overdue", bar.overdueCount], ["completed", bar.completedCount]]
             delegate: AllTasksStatusChip {

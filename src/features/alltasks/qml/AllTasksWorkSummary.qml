@@ -37,7 +37,7 @@ YSurface {
     readonly property bool showsArrows: optionCount >= 4
 
     kind: YTheme.Card
-    radius: 14
+    radius: YTheme.radiusCard
     stroke: true
     shadow: false
     implicitHeight: 29 + 20
@@ -65,12 +65,12 @@ YSurface {
         Keys.onEnterPressed: button.clicked()
         YFocusRing { shown: button.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
         implicitHeight: 29
-        leftPadding: 10
-        rightPadding: 10
+        leftPadding: YTheme.spaceL
+        rightPadding: YTheme.spaceL
         implicitWidth: implicitContentWidth + leftPadding + rightPadding
         background: YRoundedSurfaceBackground {
             kind: YTheme.Control
-            radius: 8
+            radius: YTheme.radiusControl
             stroke: true
             lineWidth: 0.55
             fill: button.selected ? YTheme.accentSoft : undefined
@@ -124,18 +124,18 @@ YSurface {
 
     Row {
         anchors.fill: parent
-        anchors.leftMargin: 8
-        anchors.rightMargin: 8
-        anchors.topMargin: 10
-        anchors.bottomMargin: 10
-        spacing: 8
+        anchors.leftMargin: YTheme.spaceM
+        anchors.rightMargin: YTheme.spaceM
+        anchors.topMargin: YTheme.spaceL
+        anchors.bottomMargin: YTheme.spaceL
+        spacing: YTheme.spaceM
 
         AllTasksRailArrow {
             objectName: "summaryLeft"
             visible: summary.showsArrows
             implicitWidth: 24
             implicitHeight: 29
-            cornerRadius: 8
+            cornerRadius: YTheme.radiusControl
             enabled: summary.scrollTarget > 0
             onClicked: summary.scrollTarget = Math.max(summary.scrollTarget - 1, 0)
         }
@@ -155,7 +155,7 @@ YSurface {
 
             Row {
                 id: buttonRow
-                spacing: 8
+                spacing: YTheme.spaceM
                 ProjectButton {
                     id: allButton
                     objectName: "allProjects"
@@ -195,7 +195,7 @@ YSurface {
             leading: false
             implicitWidth: 24
             implicitHeight: 29
-            cornerRadius: 8
+            cornerRadius: YTheme.radiusControl
             enabled: summary.scrollTarget < summary.optionCount
             onClicked: summary.scrollTarget = Math.min(summary.scrollTarget + 1, summary.optionCount)
         }

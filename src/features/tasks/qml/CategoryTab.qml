@@ -37,7 +37,7 @@ AbstractButton {
             fill: control.tint
             fillOpacity: control.isOn ? (YTheme.dark ? 0.16 : 0.12) : (control.hovered ? 0.06 : 0.03)
             stroke: true
-            lineWidth: TaskBoardMetrics.strokeTab
+            lineWidth: YTheme.strokeHairline
         }
         Rectangle {
             anchors.fill: parent
@@ -53,7 +53,7 @@ AbstractButton {
         YIcon {
             anchors.verticalCenter: parent.verticalCenter
             name: control.systemImage
-            size: TaskBoardMetrics.symbolTab
+            size: YTheme.iconS
             color: control.foreground
         }
         YText {

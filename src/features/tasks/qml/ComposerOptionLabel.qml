@@ -47,7 +47,7 @@ AbstractButton {
         YIcon {
             anchors.verticalCenter: parent.verticalCenter
             name: control.systemImage
-            size: TaskBoardMetrics.symbolTab
+            size: YTheme.iconS
             color: control.foreground
         }
         YText {

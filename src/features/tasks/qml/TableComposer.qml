@@ -78,14 +78,14 @@ Item {
                 YIcon {
                     anchors.centerIn: parent
                     name: "plus"
-                    size: TaskBoardMetrics.symbolTab
+                    size: YTheme.iconS
                     color: YTheme.accent
                 }
             }
             YText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: Loc.t("Add Task")
-                size: TaskBoardMetrics.textRowTitle
+                size: YTheme.textBody
                 weight: Font.DemiBold
                 color: YTheme.accent
             }

@@ -47,7 +47,7 @@ ColumnLayout {
                 YIcon {
                     anchors.centerIn: parent
                     name: root.composer.canSubmit ? "arrow.turn.down.left" : "plus"
-                    size: TaskBoardMetrics.symbolTab
+                    size: YTheme.iconS
                     color: root.composer.canSubmit ? "white" : YTheme.primaryAction
                 }
             }
@@ -61,7 +61,7 @@ ColumnLayout {
             placeholderTextColor: YTheme.textTertiary
             color: YTheme.textPrimary
             font.family: YTheme.fontFamily
-            font.pointSize: YTheme.pt(TaskBoardMetrics.textRowTitle)
+            font.pointSize: YTheme.pt(YTheme.textBody)
             background: Item {}
             leftPadding: 0
             onTextEdited: root.composer.title = text
@@ -249,7 +249,7 @@ ColumnLayout {
     Column {
         id: checklistLines
         Layout.fillWidth: true
-        Layout.leftMargin: TaskBoardMetrics.cellSpacingSmall
+        Layout.leftMargin: YTheme.spaceXs
         visible: checklistLinesRepeater.count > 0
         spacing: YTheme.spaceL
         Repeater {
@@ -261,7 +261,7 @@ ColumnLayout {
                 required property int index
                 width: parent ? parent.width : 0
                 spacing: YTheme.spaceM
-                YIcon { name: "square"; size: TaskBoardMetrics.symbolTab; color: YTheme.textTertiary }
+                YIcon { name: "square"; size: YTheme.iconS; color: YTheme.textTertiary }
                 YText {
                     Layout.fillWidth: true
                     text: lineRow.modelData
@@ -290,9 +290,9 @@ ColumnLayout {
 
     RowLayout {
         Layout.fillWidth: true
-        Layout.leftMargin: TaskBoardMetrics.cellSpacingSmall
+        Layout.leftMargin: YTheme.spaceXs
         spacing: YTheme.spaceM
-        YIcon { name: "checklist"; size: TaskBoardMetrics.symbolTab; color: YTheme.textTertiary }
+        YIcon { name: "checklist"; size: YTheme.iconS; color: YTheme.textTertiary }
         TextField {
             Layout.fillWidth: true
             text: root.composer.checklistDraft

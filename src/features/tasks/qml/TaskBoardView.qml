@@ -132,8 +132,8 @@ Item {
     }
 
     readonly property real inspectorWidth: inspectorPlacement === "taskList" ? screenModel.inspectorWidth(width) : screenModel.panelWidth
-    readonly property real reservedWidth: inspectorShown ? inspectorWidth + TaskBoardMetrics.handleWidth + insetTrailing : 0
-    readonly property real trailingInset: inspectorShown ? Math.max(insetTrailing - TaskBoardMetrics.handleWidth, 0) : insetTrailing
+    readonly property real reservedWidth: inspectorShown ? inspectorWidth + YTheme.resizeHandleWidth + insetTrailing : 0
+    readonly property real trailingInset: inspectorShown ? Math.max(insetTrailing - YTheme.resizeHandleWidth, 0) : insetTrailing
     readonly property real listColumnWidth: Math.max(TaskBoardMetrics.listMinWidth, width - reservedWidth)
     readonly property real contentWidth: Math.max(listColumnWidth, screenModel.tableMinimumWidth + insetLeading + trailingInset)
 

@@ -227,7 +227,7 @@ Item {
                             background: Rectangle {
                                 radius: YTheme.radiusControl
                                 color: YTheme.opacity(statusButton.tint, statusButton.selected ? (YTheme.dark ? 0.12 : 0.1) : (YTheme.dark ? 0.03 : 0.026))
-                                border.width: TaskBoardMetrics.strokeSegment
+                                border.width: YTheme.strokeControl
                                 border.color: YTheme.opacity(statusButton.tint, statusButton.selected ? 0.42 : 0.12)
                             }
                             contentItem: Item {
@@ -648,7 +648,7 @@ Item {
                             spacing: YTheme.spaceM
                             YIcon {
                                 name: "plus"
-                                size: TaskBoardMetrics.symbolTab
+                                size: YTheme.iconS
                                 color: checklistField.activeFocus ? YTheme.accent : YTheme.textTertiary
                             }
                             TextField {

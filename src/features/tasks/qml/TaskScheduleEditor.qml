@@ -132,7 +132,7 @@ Item {
         background: Rectangle {
             radius: YTheme.radiusDayCell
             color: toggle.selected ? YTheme.opacity(toggle.tint, root.dark ? 0.12 : 0.1) : "transparent"
-            border.width: TaskBoardMetrics.strokeSegment
+            border.width: YTheme.strokeControl
             border.color: toggle.selected ? YTheme.opacity(toggle.tint, 0.42) : "transparent"
         }
         contentItem: Item {
@@ -272,7 +272,7 @@ Item {
         background: Rectangle {
             radius: YTheme.radiusDayCell
             color: segment.selected ? YTheme.opacity(YTheme.accent, root.dark ? 0.12 : 0.1) : Qt.rgba(1, 1, 1, root.dark ? 0.018 : 0.24)
-            border.width: TaskBoardMetrics.strokeSegment
+            border.width: YTheme.strokeControl
             border.color: segment.selected ? YTheme.opacity(YTheme.accent, 0.5) : YTheme.opacity(YTheme.cardStroke, root.dark ? 0.34 : 0.62)
         }
         contentItem: Item {

@@ -178,7 +178,7 @@ Item {
             YText {
                 Layout.fillWidth: true
                 text: root.entry ? root.entry.title : ""
-                size: TaskBoardMetrics.textRowTitle
+                size: YTheme.textBody
                 weight: Font.Medium
                 color: root.muted || (root.entry && root.entry.isCompletedNow) ? YTheme.textTertiary : YTheme.textPrimary
                 font.strikeout: root.entry ? root.entry.isCompletedNow && !root.entry.isRecurring : false
@@ -256,7 +256,7 @@ Item {
                 Row {
                     objectName: "checklistCell"
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: TaskBoardMetrics.cellSpacingSmall
+                    spacing: YTheme.spaceXs
                     YIcon {
                         anchors.verticalCenter: parent.verticalCenter
                         name: "checklist"
