@@ -824,6 +824,75 @@ TEST_F(KeyboardAccessTest, TickingAPersonalRowFromItsMenuPutsFocusOnTheNextRow)
     loader.expectClean();
 }
 
+// A project's task ticked done from the keyboard leaves the open list; the keyboard goes on to the row that
+// followed it, and to the row before when it was the table's last: Space on a middle row's check, the Menu key's
+// "Mark as Done" on the last row.
+TEST_F(KeyboardAccessTest, TickingAProjectTaskRowPutsFocusOnTheNextRow)
+{
+    startDemo();
+    ASSERT_NE(window(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(openProject(QStringLiteral("Lumen Mobile Beta")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find(QStringLiteral("taskTable")) != nullptr; }, 3000));
+    QQuickItem* table = find(QStringLiteral("taskTable"));
+    const auto titleOf = [](QQuickItem* row) { return QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name); };
+    // The rows on screen from top to bottom.
+    const auto rowsInOrder = [&] {
+        QList<QQuickItem*> rows = shown(QStringLiteral("taskRow"));
+        std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+        });
+        return rows;
+    };
+    const auto isTickable = [](QQuickItem* row) {
+        QQuickItem* check = checkButtonOf(row);
+        return check && !check->property("isOn").toBool() && !check->property("isRecurring").toBool();
+    };
+    for (const bool last : {false, true}) {
+        SCOPED_TRACE(last ? "the last row, by its menu" : "a row with one after it, by its check");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rowsInOrder().size() >= 3; }, 3000));
+        if (last)
+            QMetaObject::invokeMethod(table, "positionViewAtEnd");
+        settle();
+        const QList<QQuickItem*> rows = rowsInOrder();
+        qsizetype picked = -1;
+        if (last) {
+            picked = rows.size() - 1;
+            QQuickItem* lastLine = nullptr;
+            QMetaObject::invokeMethod(table, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, lastLine),
+                                      Q_ARG(int, table->property("count").toInt() - 1));
+            ASSERT_TRUE(lastLine && lastLine->isAncestorOf(rows[picked])) << "the table ends with a task row";
+            ASSERT_TRUE(isTickable(rows[picked])) << "the demo's last task is open and does not repeat";
+        } else {
+            for (qsizetype i = 1; i + 1 < rows.size() && picked < 0; ++i) {
+                if (isTickable(rows[i]))
+                    picked = i;
+            }
+            ASSERT_GE(picked, 1) << "the demo has such a row";
+        }
+        const QString title = titleOf(rows[picked]);
+        const QString heir = titleOf(rows[last ? picked - 1 : picked + 1]);
+        if (last) {
+            rows[picked]->forceActiveFocus(Qt::TabFocusReason);
+            settle();
+            key(Qt::Key_Menu);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return menuEntry(QStringLiteral("Mark as Done")) != nullptr; }, 2000));
+            ASSERT_EQ(highlightedEntry(), menuEntry(QStringLiteral("Mark as Done")));
+            key(Qt::Key_Return);
+        } else {
+            checkButtonOf(rows[picked])->forceActiveFocus(Qt::TabFocusReason);
+            settle();
+            key(Qt::Key_Space);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !rowTitled(QStringLiteral("taskRow"), title); }, 3000))
+            << "the done task leaves the open list";
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            QQuickItem* next = rowTitled(QStringLiteral("taskRow"), heir);
+            return next && next->hasActiveFocus();
+        }, 2000)) << label(focused()).toStdString();
+    }
+    loader.expectClean();
+}
+
 // Each menu of the menu bar, opened by F10 and the arrows: the entries that have keys show them, and each shown
 // key does what its entry does with the menu closed.
 struct ShownShortcut {

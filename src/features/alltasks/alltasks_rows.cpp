@@ -1,14 +1,12 @@
 #include "features/alltasks/alltasks_rows.h"
 
 #include "core/days.h"
+#include "features/kit/rows_beside.h"
 #include "features/kit/view_ids.h"
 #include "localization/app_localization.h"
 #include "model/current_locale.h"
 
 #include <QHash>
-
-#include <algorithm>
-#include <iterator>
 
 namespace yorvane {
 
@@ -96,15 +94,9 @@ QString AllTasksRows::taskIdOf(const QString& itemId) const
 
 QStringList AllTasksRows::rowsBeside(const QString& itemId, const QStringList& hiddenSectionKeys) const
 {
-    const QList<AllTasksRowEntry>& listed = rows_.items();
-    const auto at = std::find_if(listed.begin(), listed.end(),
-                                 [&](const AllTasksRowEntry& row) { return row.itemId == itemId; });
-    if (at == listed.end())
-        return {QString(), QString()};
-    const auto shown = [&](const AllTasksRowEntry& row) { return !hiddenSectionKeys.contains(row.sectionKey); };
-    const auto next = std::find_if(std::next(at), listed.end(), shown);
-    const auto before = std::find_if(std::make_reverse_iterator(at), listed.rend(), shown);
-    return {next != listed.end() ? next->itemId : QString(), before != listed.rend() ? before->itemId : QString()};
+    return shownRowsBeside(
+        rows_.items(), itemId, [](const AllTasksRowEntry& row) { return row.itemId; },
+        [&](const AllTasksRowEntry& row) { return !hiddenSectionKeys.contains(row.sectionKey); });
 }
 
 std::optional<QString> AllTasksRows::visibleCategoryLabel(const YOverviewItem& item) const

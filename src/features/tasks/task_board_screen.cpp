@@ -1,6 +1,7 @@
 #include "features/tasks/task_board_screen.h"
 
 #include "core/days.h"
+#include "features/kit/rows_beside.h"
 #include "features/kit/view_ids.h"
 #include "features/tasks/task_board_defaults.h"
 #include "features/tasks/task_formats.h"
@@ -197,6 +198,24 @@ void TaskBoardScreen::toggleBucket(const QString& bucket)
     if (!collapsed_.remove(bucket))
         collapsed_.insert(bucket);
     refresh();
+}
+
+QStringList TaskBoardScreen::rowsBeside(const QString& taskId) const
+{
+    return shownRowsBeside(
+        entries_.items(), taskId, [](const TaskTableEntry& entry) { return entry.taskId(); },
+        [](const TaskTableEntry& entry) { return entry.kind == u"row"; });
+}
+
+int TaskBoardScreen::lineOfTask(const QString& taskId) const
+{
+    if (taskId.isEmpty())
+        return -1;
+    const QList<TaskTableEntry>& current = entries_.items();
+    const auto at = std::find_if(current.cbegin(), current.cend(), [&](const TaskTableEntry& entry) {
+        return entry.kind == u"row" && entry.taskId() == taskId;
+    });
+    return at == current.cend() ? -1 : int(at - current.cbegin());
 }
 
 void TaskBoardScreen::refreshSelection()

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -115,6 +116,11 @@ public:
     Q_INVOKABLE bool selectIfLoaded(const QString& taskId);
 
     Q_INVOKABLE void toggleBucket(const QString& bucket);
+    // The task rows the table shows on either side of that task's row: the next one and the one before, as task
+    // ids (each empty where there is none).
+    Q_INVOKABLE QStringList rowsBeside(const QString& taskId) const;
+    // The table line that shows that task's row; -1 when none does.
+    Q_INVOKABLE int lineOfTask(const QString& taskId) const;
 
     // Rebuilds the lines from the model now (the model's signals do it on their own).
     void refresh();

@@ -94,6 +94,48 @@ TEST_F(TaskBoardScreenTest, FlatAndTimeOfDayTables)
     EXPECT_EQ(view->entries().at(0).bucketCountText, u"· 2 Einträge"_s);
 }
 
+// Where the keyboard goes when a row leaves: the shown rows on either side of it, past the card headers and the
+// rows of a folded card, and the line that shows a task's row.
+TEST_F(TaskBoardScreenTest, RowsBesideARowPassOverHeadersAndFoldedCards)
+{
+    store->tasks = {T("Anytime task", 0), T("Breakfast", 1).due(at(12, 6)), T("Late", 2).due(at(12, 22)),
+                    T("Lunch", 3).due(at(12, 12)), T("Call", 4).due(at(12, 11, 59)), T("Dinner", 5).due(at(12, 21, 59))};
+    board();
+    screen(u"dailyRhythm"_s).toggleBucket(u"noon"_s);
+    const auto idOf = [&](const QString& title) {
+        for (const YTask& task : model->tasks()) {
+            if (task.title == title)
+                return task.id.toString(QUuid::WithoutBraces);
+        }
+        return title;
+    };
+    const auto titleOf = [&](const QString& id) {
+        for (const YTask& task : model->tasks()) {
+            if (task.id.toString(QUuid::WithoutBraces) == id)
+                return task.title;
+        }
+        return id;
+    };
+    struct Case {
+        QString row;
+        QStringList beside;
+    };
+    for (const Case& c : {Case{u"Breakfast"_s, {u"Call"_s, u""_s}}, Case{u"Call"_s, {u"Dinner"_s, u"Breakfast"_s}},
+                          Case{u"Dinner"_s, {u"Anytime task"_s, u"Call"_s}}, Case{u"Late"_s, {u""_s, u"Anytime task"_s}},
+                          Case{u"Lunch"_s, {u""_s, u""_s}}, Case{u"Nothing"_s, {u""_s, u""_s}}}) {
+        SCOPED_TRACE(c.row.toStdString());
+        QStringList beside = view->rowsBeside(idOf(c.row));
+        for (QString& id : beside)
+            id = id.isEmpty() ? id : titleOf(id);
+        EXPECT_EQ(beside, c.beside);
+    }
+    const int dinner = view->lineOfTask(idOf(u"Dinner"_s));
+    ASSERT_GE(dinner, 0);
+    EXPECT_EQ(view->entries().at(dinner).task.title, u"Dinner"_s);
+    EXPECT_EQ(view->lineOfTask(idOf(u"Lunch"_s)), -1) << "a folded card shows no row";
+    EXPECT_EQ(view->lineOfTask(QString()), -1);
+}
+
 TEST_F(TaskBoardScreenTest, StatesThatStandInForRows)
 {
     struct Case {

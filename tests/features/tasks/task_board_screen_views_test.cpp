@@ -540,6 +540,31 @@ TEST_F(TaskBoardScreenViews, ATaskCompletedFromItsButtonLeavesWithoutAWarning)
     loader.expectClean();
 }
 
+// The list's only open task ticked by Space on its check: no row is left, so the keyboard goes to Add Task.
+TEST_F(TaskBoardScreenViews, TheLastOpenTaskTickedByKeyboardHandsTheKeyboardToAddTask)
+{
+    store->tasks = {T(u"Archive old tickets"_s, 0).project(project)};
+    board(project);
+    QmlLoader loader;
+    QQuickWindow* window = boardWindow(loader);
+    ASSERT_NE(window, nullptr);
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QQuickItem* check = findItem(window, [](QQuickItem* item) {
+        return item->isVisible() && QByteArray(item->metaObject()->className()).startsWith("TaskCheckButton");
+    });
+    ASSERT_NE(check, nullptr);
+    check->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(check->hasActiveFocus());
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model->openTasks().isEmpty(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QQuickItem* focused = window->activeFocusItem();
+        return focused && focused->isVisible() && focused->property("text").toString() == u"Add Task";
+    }, 2000)) << (window->activeFocusItem() ? window->activeFocusItem()->metaObject()->className() : "<none>");
+    loader.expectClean();
+}
+
 TEST_F(TaskBoardScreenViews, ATitleTypedAndLeftIsSaved)
 {
     board(project);

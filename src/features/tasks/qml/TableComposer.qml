@@ -32,6 +32,14 @@ Item {
         }
     }
 
+    // Puts the keyboard on the open form's title, else on the row that opens the form.
+    function takeKeyboard() {
+        if (composer.expanded)
+            (form.item as TableComposerForm).focusTitle();
+        else
+            collapsedRow.forceActiveFocus(Qt.TabFocusReason);
+    }
+
     onOpenSignalChanged: open(true)
     onExpandedChanged: if (expanded) form.active = true
 

@@ -63,6 +63,47 @@ Item {
             taskNavigationTargetId = "";
     }
 
+    // The task ticked while the keyboard was on its row, and the rows after and before it then: when the tick takes
+    // the row out of the table, the keyboard goes to the row again if the table shows it anew, else to the next
+    // row, else to the one before, else to the Add Task field.
+    property string keyboardTickId_: ""
+    property var focusHeirs_: []
+    function noteKeyboardTick(taskId: string) {
+        root.keyboardTickId_ = taskId;
+        const heirs = [taskId];
+        for (const beside of screenModel.rowsBeside(taskId))
+            heirs.push(beside);
+        root.focusHeirs_ = heirs;
+    }
+    function lineLeft(taskId: string) {
+        if (taskId.length > 0 && taskId === root.keyboardTickId_) {
+            root.keyboardTickId_ = "";
+            focusHandOver.restart();
+        }
+    }
+    // After the table settles: the lines of the rows around it may be made again in the same change.
+    Timer {
+        id: focusHandOver
+        interval: 0
+        onTriggered: {
+            const heirs = root.focusHeirs_;
+            root.focusHeirs_ = [];
+            for (const heir of heirs) {
+                const at = screenModel.lineOfTask(heir);
+                if (at < 0)
+                    continue;
+                table.positionViewAtIndex(at, ListView.Contain);
+                const line = table.itemAtIndex(at) as TaskTableLine;
+                if (line) {
+                    line.takeKeyboard();
+                    return;
+                }
+            }
+            if (root.composerItem)
+                root.composerItem.takeKeyboard();
+        }
+    }
+
     Component {
         id: boardFactory
         TaskBoardModel {}
@@ -245,10 +286,18 @@ Item {
             }
 
             delegate: TaskTableLine {
+                id: lineView
                 x: root.insetLeading
                 width: root.contentWidth - root.insetLeading - root.trailingInset
                 board: root.board
                 screen: screenModel
+                onKeyboardTicked: taskId => root.noteKeyboardTick(taskId)
+                // A tick that leaves the row in the table (a repeating task's next occurrence, or completed tasks
+                // shown) keeps the keyboard on it.
+                onBusyChanged: if (!lineView.busy && root.keyboardTickId_ === lineView.taskId) root.keyboardTickId_ = ""
+                // A line the table lets go waits in its pool, still holding the keyboard unless it is handed on.
+                ListView.onPooled: root.lineLeft(lineView.taskId)
+                Component.onDestruction: root.lineLeft(lineView.taskId)
             }
 
             // The banner keeps to the visible column whatever the sideways scroll, so that it is read whole.

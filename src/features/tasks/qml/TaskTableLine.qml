@@ -24,6 +24,15 @@ Item {
     readonly property bool isRow: kind === "row"
     readonly property string taskId: isRow ? entry.taskId : ""
     readonly property bool isDragged: isRow && line.screen && line.screen.draggedTaskId === taskId
+    readonly property bool busy: isRow && entry.isMutating
+
+    // The row's task was ticked while the keyboard was on the row.
+    signal keyboardTicked(string taskId)
+    signal keyboardWanted()
+    // Puts the keyboard on the line's task row.
+    function takeKeyboard() {
+        line.keyboardWanted();
+    }
 
     // Room above a card that follows another.
     readonly property real gap: entry ? entry.gapAbove : 0
@@ -229,10 +238,20 @@ Item {
                 id: row
                 width: parent.width
                 entry: line.entry
-                onToggle: line.board.toggleCompletion(line.taskId)
+                onToggle: {
+                    if (row.keyboardOn)
+                        line.keyboardTicked(line.taskId);
+                    line.board.toggleCompletion(line.taskId);
+                }
                 onSelect: line.screen.selectTask(line.taskId)
                 onSetStatus: status => line.board.setStatus(line.taskId, status === "inProgress" ? "in_progress" : "todo")
                 onRemove: line.board.deleteTask(line.taskId)
+                Connections {
+                    target: line
+                    function onKeyboardWanted() {
+                        row.forceActiveFocus(Qt.TabFocusReason);
+                    }
+                }
             }
 
             // Dragging by the number column reorders the open rows.

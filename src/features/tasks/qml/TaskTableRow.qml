@@ -22,6 +22,9 @@ Item {
     readonly property bool hovered: hover.hovered
     readonly property bool busy: entry ? entry.isMutating : false
     readonly property bool hasChecklist: entry ? entry.checklistTotal > 0 : false
+    // The keyboard is on the row, on one of its buttons, or in the menu it opened from the keyboard.
+    readonly property bool keyboardOn: root.activeFocus || check.activeFocus || menuButton.activeFocus
+                                       || root.menuFocusBack !== null
 
     signal toggle()
     signal select()
@@ -161,6 +164,7 @@ Item {
             Layout.preferredWidth: TaskBoardMetrics.checkColumn
             Layout.fillHeight: true
             TaskCheckButton {
+                id: check
                 anchors.centerIn: parent
                 isOn: root.entry ? root.entry.isCompletedNow : false
                 isRecurring: root.entry ? root.entry.isRecurring : false
