@@ -23,6 +23,40 @@ QString summary(qint64 imported, qint64 refused, qint64 warned, const QString& l
     return parts.join(u' ');
 }
 
+namespace {
+
+// An amount refused for its form: without the text, not a number at all; with the currency, too many decimals
+// for it; else a sign or separators out of place.
+QString amountText(const YImportRowIssue& issue, const QString& field, const QString& languageCode)
+{
+    if (!issue.value)
+        return AppLocalization::localized(u"%1 must be a positive number, for example 12.50."_s, languageCode)
+            .arg(field);
+    const QString& written = *issue.value;
+    if (issue.currency && issue.limit) {
+        if (*issue.limit == 0)
+            return AppLocalization::localized(u"%1 \"%2\" must be a whole number for %3."_s, languageCode)
+                .arg(field, written, *issue.currency);
+        // The count fills %1; the column, the text and the currency follow.
+        return AppLocalization::localizedCount(*issue.limit, u"%2 \"%3\" must have at most 1 decimal for %4."_s,
+                                               u"%2 \"%3\" must have at most %1 decimals for %4."_s, languageCode)
+            .arg(field, written, *issue.currency);
+    }
+    if (written.startsWith(u'-')) {
+        QString text = AppLocalization::localized(u"%1 \"%2\" is negative; amounts are written without a sign."_s,
+                                                  languageCode)
+                           .arg(field, written);
+        if (issue.hint)
+            text += u' ' + AppLocalization::localized(*issue.hint, languageCode);
+        return text;
+    }
+    return AppLocalization::localized(
+               u"%1 \"%2\" has its separators out of place; write it as 1234.56 or 1,234.56."_s, languageCode)
+        .arg(field, written);
+}
+
+} // namespace
+
 QString issueText(const YImportRowIssue& issue, const QString& languageCode)
 {
     // The importer writes English; a backend's message for a code it shares may say more than these words.
@@ -36,15 +70,39 @@ QString issueText(const YImportRowIssue& issue, const QString& languageCode)
         return AppLocalization::localized(u"The CSV file could not be read. Check the header row and file format."_s,
                                           languageCode);
     }
+    if (issue.code == u"unsupported_recurrence")
+        return AppLocalization::localized(u"Unsupported recurrence rule."_s, languageCode);
+    if (issue.code == u"recurring_done_not_allowed")
+        return AppLocalization::localized(u"Recurring tasks cannot be imported as done."_s, languageCode);
     const QString field = issue.field.value_or(QString());
     if (field.isEmpty())
         return issue.message;
+    // A value read from another column than the one it feeds is named by the column the file has.
+    const QString column = issue.column.value_or(field);
     if (issue.code == u"required")
         return AppLocalization::localized(u"%1 is required."_s, languageCode).arg(field);
     if (issue.code == u"invalid_uuid")
         return AppLocalization::localized(u"%1 must be a UUID."_s, languageCode).arg(field);
     if (issue.code == u"invalid_date")
-        return AppLocalization::localized(u"%1 must be YYYY-MM-DD."_s, languageCode).arg(field);
+        return AppLocalization::localized(u"%1 must be YYYY-MM-DD."_s, languageCode).arg(column);
+    if (issue.code == u"invalid_datetime")
+        return AppLocalization::localized(u"%1 must be an ISO date and time or YYYY-MM-DD."_s, languageCode)
+            .arg(column);
+    if (issue.code == u"date_promoted_to_datetime")
+        return AppLocalization::localized(u"%1 held only a date and was imported at 09:00 UTC."_s, languageCode)
+            .arg(column);
+    // The values a file may write stay as the file must write them.
+    if (issue.code == u"invalid_enum" && !issue.allowed.isEmpty())
+        return AppLocalization::localized(u"%1 must be one of: %2."_s, languageCode)
+            .arg(field, issue.allowed.join(u", "_s));
+    if (issue.code == u"defaulted" && issue.value)
+        return AppLocalization::localized(u"%1 was missing and set to %2."_s, languageCode).arg(field, *issue.value);
+    if (issue.code == u"invalid_currency")
+        return AppLocalization::localized(u"%1 must be a three-letter ISO currency code."_s, languageCode).arg(field);
+    if (issue.code == u"amount_out_of_range")
+        return AppLocalization::localized(u"%1 is out of range."_s, languageCode).arg(field);
+    if (issue.code == u"invalid_amount")
+        return amountText(issue, field, languageCode);
     if (issue.code == u"too_long" && issue.limit) {
         // The count fills %1; the column's name follows.
         return AppLocalization::localizedCount(*issue.limit, u"%2 must be 1 character or fewer."_s,

@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <optional>
@@ -33,10 +34,22 @@ public:
     QString code;
     // The sentence for the user, in English as the importer or the backend wrote it.
     QString message;
-    // What a screen needs to word the problem itself: the most characters the column takes ("too_long"),
-    // and the line of the file where reading stopped ("csv_parse_error"), when the importer knows them.
+    // What a screen needs to word the problem itself, when the importer knows it: the most the column takes
+    // (characters for "too_long", decimals of the currency for "invalid_amount"), and the line of the file
+    // where reading stopped ("csv_parse_error").
     std::optional<qint64> limit;
     std::optional<qint64> line;
+    // The value concerned: the text as the file wrote it ("invalid_amount"), or the one taken in place of a
+    // missing one ("defaulted").
+    std::optional<QString> value;
+    // The values the column takes ("invalid_enum").
+    QStringList allowed;
+    // The currency whose decimals an amount exceeds ("invalid_amount").
+    std::optional<QString> currency;
+    // The column the value was read from, when it is not `field` itself (a due day feeds "dueAt").
+    std::optional<QString> column;
+    // A further English sentence telling what to write instead.
+    std::optional<QString> hint;
 
     bool operator==(const YImportRowIssue&) const = default;
 

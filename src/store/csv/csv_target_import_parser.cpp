@@ -423,6 +423,9 @@ std::optional<qint64> requiredAmountMinor(const CsvRowValues& values, RowIssues&
         if (!negativeHint.isEmpty())
             message += u' ' + negativeHint;
         issues.error(field, u"invalid_amount"_s, message);
+        issues.errors.last().value = written;
+        if (!negativeHint.isEmpty())
+            issues.errors.last().hint = negativeHint;
         return std::nullopt;
     }
     const std::optional<QString> plain = plainAmount(spaced);
@@ -430,6 +433,7 @@ std::optional<qint64> requiredAmountMinor(const CsvRowValues& values, RowIssues&
         issues.error(field, u"invalid_amount"_s,
                      u"amount %1 has its separators out of place; write it as 1234.56 or 1,234.56."_s.arg(
                          u'"' + written + u'"'));
+        issues.errors.last().value = written;
         return std::nullopt;
     }
     const QString& text = *plain;
@@ -455,6 +459,9 @@ std::optional<qint64> requiredAmountMinor(const CsvRowValues& values, RowIssues&
                      digits == 0 ? u"amount %1 must be a whole number for %2."_s.arg(quoted, *currency)
                                  : u"amount %1 must have at most %2 decimals for %3."_s.arg(
                                        quoted, QString::number(digits), *currency));
+        issues.errors.last().value = written;
+        issues.errors.last().currency = *currency;
+        issues.errors.last().limit = digits;
         return std::nullopt;
     }
     const std::optional<Decimal> value = Decimal::fromString(text);

@@ -24,10 +24,12 @@ std::pair<std::optional<FinanceRecordCSVImportDraft>, YImportRowReport> analyze(
     const QString type = cell(row.values, kType).toLower();
     if (type.isEmpty()) {
         issues.warning(u"type"_s, u"defaulted"_s, u"type was missing and defaulted to expense."_s);
+        issues.warnings.last().value = u"expense"_s;
     } else if (std::optional<YFinanceRecordType> known = fromWireString<YFinanceRecordType>(type)) {
         draft.type = *known;
     } else {
         issues.error(u"type"_s, u"invalid_enum"_s, u"type must be income or expense."_s);
+        issues.errors.last().allowed = {u"income"_s, u"expense"_s};
     }
     draft.amountMinor =
         requiredAmountMinor(row.values, issues, u"For a refund or money received, use the type income."_s).value_or(0);

@@ -39,12 +39,14 @@ std::pair<std::optional<SubscriptionCSVImportDraft>, YImportRowReport> analyze(c
     if (interval.isEmpty()) {
         issues.warning(u"billingInterval"_s, u"defaulted"_s,
                        u"billingInterval was missing and defaulted to monthly."_s);
+        issues.warnings.last().value = u"monthly"_s;
     } else if (std::optional<YSubscriptionBillingInterval> known
                = fromWireString<YSubscriptionBillingInterval>(interval)) {
         draft.billingInterval = *known;
     } else {
         issues.error(u"billingInterval"_s, u"invalid_enum"_s,
                      u"billingInterval must be weekly, monthly, yearly, or custom."_s);
+        issues.errors.last().allowed = {u"weekly"_s, u"monthly"_s, u"yearly"_s, u"custom"_s};
     }
     if (std::optional<qint64> count = intervalCount(cell(row.values, kIntervalCount))) {
         draft.billingIntervalCount = *count;

@@ -47,9 +47,11 @@ std::optional<QDateTime> parseDueAt(const CsvRowValues& values, RowIssues& issue
         return std::nullopt;
     if (isDate(day)) {
         issues.warning(field, u"date_promoted_to_datetime"_s, u"dueDate was imported at 09:00 UTC."_s);
+        issues.warnings.last().column = u"dueDate"_s;
         return promotedDay(day);
     }
     issues.error(field, u"invalid_date"_s, u"dueDate must be YYYY-MM-DD."_s);
+    issues.errors.last().column = u"dueDate"_s;
     return std::nullopt;
 }
 
@@ -76,8 +78,10 @@ std::pair<std::optional<TaskCSVImportDraft>, YImportRowReport> analyze(const Par
     const std::optional<YTaskStatus> status = statusOf(cell(row.values, kStatus));
     if (status)
         draft.status = *status;
-    else
+    else {
         issues.error(u"status"_s, u"invalid_enum"_s, u"status must be todo, in_progress, or done."_s);
+        issues.errors.last().allowed = {u"todo"_s, u"in_progress"_s, u"done"_s};
+    }
     draft.dueAt = parseDueAt(row.values, issues);
     draft.recurrence = optionalText(row.values, kRecurrence);
     if (draft.recurrence) {

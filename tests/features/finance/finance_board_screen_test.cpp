@@ -18,6 +18,7 @@
 #include "core/ids.h"
 #include "store/cloud/cloud_project_data_store.h"
 #include "store/csv/finance_record_csv_import_parser.h"
+#include "store/csv/subscription_csv_import_parser.h"
 #include "model/finance/money_format.h"
 #include "store/local/local_project_data_store.h"
 
@@ -641,6 +642,68 @@ TEST(FinanceImportReport, SummaryAndRowProblemsReadWhollyInThePersonsLanguage)
         for (const FinanceImportLine& line : report.lines)
             lines.append(line.rowText + u": "_s + line.message);
         EXPECT_EQ(lines, c.lines);
+    }
+}
+
+TEST(FinanceImportReport, EveryAmountCurrencyAndTypeProblemReadsWhollyInGermanAndRussian)
+{
+    // One problem a row, as the record and subscription importers write it; the amounts and codes the file wrote
+    // stay as written, the count of decimals takes its plural form.
+    const QString records = u"title,type,amount,currency,date\n"_s;
+    const QString subscriptions = u"name,billingInterval,amount,currency\n"_s;
+    struct Case {
+        QString csv;
+        QString de, ru;
+    };
+    const Case cases[] = {
+        {records + u"A,gift,1,USD,2025-03-06"_s, u"type muss einer dieser Werte sein: income, expense."_s,
+         u"Поле type должно иметь одно из значений: income, expense."_s},
+        {records + u"B,,1,USD,2025-03-06"_s, u"type fehlte und wurde auf expense gesetzt."_s,
+         u"Поле type не заполнено, использовано значение expense."_s},
+        {records + u"C,expense,1,EURO,2025-03-06"_s, u"currency muss ein dreistelliger ISO-Währungscode sein."_s,
+         u"Поле currency должно содержать трёхбуквенный код валюты ISO."_s},
+        {records + u"D,expense,0.00,USD,2025-03-06"_s, u"amount liegt außerhalb des zulässigen Bereichs."_s,
+         u"Значение поля amount вне допустимого диапазона."_s},
+        {records + u"E,expense,-5,USD,2025-03-06"_s,
+         u"amount „-5“ ist negativ; Beträge werden ohne Vorzeichen geschrieben. Für eine Erstattung oder erhaltenes "
+         u"Geld verwende den Typ income."_s,
+         u"Сумма «-5» в поле amount отрицательна; суммы записываются без знака. Для возврата или полученных денег "
+         u"укажите тип income."_s},
+        {records + u"F,expense,\"1,23.4\",USD,2025-03-06"_s,
+         u"amount „1,23.4“ hat falsch gesetzte Trennzeichen; schreibe den Betrag als 1234.56 oder 1,234.56."_s,
+         u"В сумме «1,23.4» в поле amount разделители стоят не на своих местах; запишите её как 1234.56 или "
+         u"1,234.56."_s},
+        {records + u"G,expense,abc,USD,2025-03-06"_s, u"amount muss eine positive Zahl sein, zum Beispiel 12.50."_s,
+         u"Поле amount должно содержать положительное число, например 12.50."_s},
+        {records + u"H,expense,5.5,JPY,2025-03-06"_s, u"amount „5.5“ muss für JPY eine ganze Zahl sein."_s,
+         u"Сумма «5.5» в поле amount должна быть целым числом для JPY."_s},
+        {records + u"I,expense,12.345,USD,2025-03-06"_s,
+         u"amount „12.345“ darf für USD höchstens 2 Nachkommastellen haben."_s,
+         u"Сумма «12.345» в поле amount для USD может иметь не более 2 знаков после запятой."_s},
+        {records + u"J,expense,1.23456,KWD,2025-03-06"_s,
+         u"amount „1.23456“ darf für KWD höchstens 3 Nachkommastellen haben."_s,
+         u"Сумма «1.23456» в поле amount для KWD может иметь не более 3 знаков после запятой."_s},
+        // A negative subscription price has no income to turn to, so no hint follows.
+        {subscriptions + u"K,monthly,-5,USD"_s,
+         u"amount „-5“ ist negativ; Beträge werden ohne Vorzeichen geschrieben."_s,
+         u"Сумма «-5» в поле amount отрицательна; суммы записываются без знака."_s},
+        {subscriptions + u"L,,5,USD"_s, u"billingInterval fehlte und wurde auf monthly gesetzt."_s,
+         u"Поле billingInterval не заполнено, использовано значение monthly."_s},
+        {subscriptions + u"M,daily,5,USD"_s,
+         u"billingInterval muss einer dieser Werte sein: weekly, monthly, yearly, custom."_s,
+         u"Поле billingInterval должно иметь одно из значений: weekly, monthly, yearly, custom."_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.csv.toStdString());
+        YImportApplyResult result;
+        result.applied = true;
+        result.rows = c.csv.startsWith(records) ? FinanceRecordCSVImportParser::parse(c.csv).reports
+                                                : SubscriptionCSVImportParser::parse(c.csv).reports;
+        for (const auto& [language, expected] : {std::pair{u"de"_s, c.de}, std::pair{u"ru"_s, c.ru}}) {
+            const FinanceImportReport report = FinanceImportReport::of(result, language);
+            ASSERT_EQ(report.lines.size(), 1) << language.toStdString();
+            EXPECT_EQ(report.lines.first().message, expected) << language.toStdString();
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "task_board_fixture.h"
 
 #include "core/ids.h"
+#include "features/kit/import_wording.h"
 #include "features/tasks/task_board_screen.h"
 #include "features/tasks/task_csv.h"
 #include "store/csv/task_csv_import_parser.h"
@@ -249,6 +250,46 @@ TEST_F(TaskBoardTest, AnImportReadsWhollyInTheLanguageOfTheScreenShowingIt)
         b.importTasksCSV("title\nImported\n");
         EXPECT_EQ(b.importMessage(), c.message);
         EXPECT_EQ(b.errorMessage(), c.banner);
+    }
+
+    // Every other problem the task importer finds, one row each, worded whole in German and Russian: a due day
+    // read from the date column names that column, and the values a file may write stay as it must write them.
+    struct CodeCase {
+        const char* row;
+        QString de, ru;
+    };
+    const CodeCase codeCases[] = {
+        {"A,maybe,,,", u"status muss einer dieser Werte sein: todo, in_progress, done."_s,
+         u"Поле status должно иметь одно из значений: todo, in_progress, done."_s},
+        {"B,,,,FREQ=SOMETIMES", u"Nicht unterstützte Wiederholungsregel."_s, u"Неподдерживаемое правило повторения."_s},
+        {"C,done,,,FREQ=DAILY", u"Wiederkehrende Aufgaben können nicht als erledigt importiert werden."_s,
+         u"Повторяющиеся задачи нельзя импортировать как выполненные."_s},
+        {"D,done,,,FREQ=SOMETIMES",
+         u"Nicht unterstützte Wiederholungsregel. Wiederkehrende Aufgaben können nicht als erledigt importiert "
+         u"werden."_s,
+         u"Неподдерживаемое правило повторения. Повторяющиеся задачи нельзя импортировать как выполненные."_s},
+        {"E,,2025-03-04 09:00,,", u"dueAt muss ein ISO-Datum mit Uhrzeit sein oder das Format JJJJ-MM-TT haben."_s,
+         u"Поле dueAt должно содержать дату и время в формате ISO или дату в формате ГГГГ-ММ-ДД."_s},
+        {"F,,,04/03/2025,", u"dueDate muss das Format JJJJ-MM-TT haben."_s,
+         u"Поле dueDate должно быть в формате ГГГГ-ММ-ДД."_s},
+        {"G,,2025-03-04,,", u"dueAt enthielt nur ein Datum und wurde mit 09:00 UTC importiert."_s,
+         u"Поле dueAt содержало только дату, поэтому импортировано со временем 09:00 UTC."_s},
+        {"H,,,2025-03-04,", u"dueDate enthielt nur ein Datum und wurde mit 09:00 UTC importiert."_s,
+         u"Поле dueDate содержало только дату, поэтому импортировано со временем 09:00 UTC."_s},
+    };
+    for (const CodeCase& c : codeCases) {
+        SCOPED_TRACE(c.row);
+        const QList<YImportRowReport> reports =
+            parsed((std::string("title,status,due,date,rrule\n") + c.row + "\n").c_str());
+        ASSERT_EQ(reports.size(), 1);
+        const YImportRowReport& report = reports.first();
+        ASSERT_FALSE(report.errors.isEmpty() && report.warnings.isEmpty());
+        for (const auto& [language, expected] : {std::pair{u"de"_s, c.de}, std::pair{u"ru"_s, c.ru}}) {
+            QStringList texts;
+            for (const YImportRowIssue& issue : report.errors + report.warnings)
+                texts.append(importwording::issueText(issue, language));
+            EXPECT_EQ(texts.join(u' '), expected) << language.toStdString();
+        }
     }
 }
 

@@ -78,6 +78,22 @@ YImportApplyResult fullResult()
     unread.status = YImportRowStatus::error;
     unread.errors.append({std::nullopt, "csv_parse_error", "Unclosed quoted CSV field."});
     unread.errors.last().line = 7;
+    // What an amount, a list of values, a due day and a default bring for their wording.
+    failed.errors.append(
+        {QString("amount"), "invalid_amount", "amount \"1.234\" must have at most 2 decimals for USD."});
+    failed.errors.last().value = "1.234";
+    failed.errors.last().currency = "USD";
+    failed.errors.last().limit = 2;
+    failed.errors.append({QString("amount"), "invalid_amount", "amount \"-5\" is negative; amounts are written "
+                                                               "without a sign. Use the type income."});
+    failed.errors.last().value = "-5";
+    failed.errors.last().hint = "Use the type income.";
+    failed.errors.append({QString("status"), "invalid_enum", "status must be todo or done."});
+    failed.errors.last().allowed = {"todo", "done"};
+    failed.errors.append({QString("dueAt"), "invalid_date", "dueDate must be YYYY-MM-DD."});
+    failed.errors.last().column = "dueDate";
+    imported.warnings.append({QString("type"), "defaulted", "type was missing and defaulted to expense."});
+    imported.warnings.last().value = "expense";
     result.rows = {imported, failed, unread};
     result.assumptions = {"Amounts are read in the project currency."};
     return result;
@@ -93,6 +109,8 @@ TEST(ImportResult, JsonRoundTripLeavesOutAbsentFields)
     EXPECT_FALSE(failedRow.value("errors").toArray().at(0).toObject().contains("field"));
     EXPECT_FALSE(failedRow.value("errors").toArray().at(0).toObject().contains("limit"));
     EXPECT_FALSE(failedRow.value("errors").toArray().at(0).toObject().contains("line"));
+    for (const char* key : {"value", "allowed", "currency", "column", "hint"})
+        EXPECT_FALSE(failedRow.value("errors").toArray().at(0).toObject().contains(key)) << key;
     EXPECT_EQ(YImportApplyResult::fromJson(json), result);
 }
 
