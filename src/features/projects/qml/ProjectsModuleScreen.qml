@@ -72,9 +72,14 @@ Item {
             navigationTargetTabHandled();
     }
 
+    // Asked for while the screen is still being made in slices, the sheet is made in slices too: it opens
+    // once it is there.
     function openNewProject() {
-        newProjectSheet.active = true;
-        (newProjectSheet.item as NewProjectSheet).open();
+        newProjectSheet.opensWhenLoaded = true;
+        if (newProjectSheet.active && newProjectSheet.item)
+            newProjectSheet.openSheet();
+        else
+            newProjectSheet.active = true;
     }
 
     Component.onCompleted: if (visible) showTimer.start()
@@ -205,7 +210,13 @@ Item {
     // Made the first time it is asked for.
     Loader {
         id: newProjectSheet
+        property bool opensWhenLoaded: false
+        function openSheet() {
+            opensWhenLoaded = false;
+            (item as NewProjectSheet).open();
+        }
         active: false
+        onLoaded: if (opensWhenLoaded) openSheet()
         sourceComponent: NewProjectSheet {
             objectName: "newProjectSheet"
             onCreateRequested: (name, mode, iconData) => root.model.create(name, mode, iconData)
