@@ -135,6 +135,14 @@ TEST_F(FinanceBoardViews, EverySectionShowsWhatItHoldsInBothPresets)
 
         EXPECT_EQ(screen->sectionTexts().size(), 5) << "a project has no investments tab";
         EXPECT_TRUE(findItem(board, u"overviewSection"_s)->isVisible());
+        // The cash flow's summary lines stand one under the other, each as tall as it draws.
+        const QList<QQuickItem*> summaryRows = visibleItems(board, u"summaryRow"_s);
+        ASSERT_EQ(summaryRows.size(), 3) << "this month, last month and the period";
+        for (qsizetype i = 1; i < summaryRows.size(); ++i) {
+            EXPECT_GT(summaryRows[i]->height(), 0);
+            EXPECT_GE(summaryRows[i]->mapToScene(QPointF()).y(),
+                      summaryRows[i - 1]->mapToScene(QPointF(0, summaryRows[i - 1]->height())).y());
+        }
 
         screen->setSectionText(u"income"_s);
         settle();

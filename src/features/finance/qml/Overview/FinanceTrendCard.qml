@@ -70,56 +70,71 @@ Item {
                 Layout.fillWidth: !chartArea.wide
                 Layout.alignment: Qt.AlignBottom
                 spacing: YTheme.spaceXl
-                // A Column: the rows are made anew with every publish.
-                Column {
-                    id: summaryRows
+                // A Column: the rows are made anew with every publish. It takes the width it is given but asks for
+                // what its rows need: a Column's own implicit width is that of its rows, which take its width, and a
+                // size fed back to itself leaves the rows unarranged, one on top of the other.
+                Item {
                     Layout.fillWidth: true
                     visible: summaryRowsRepeater.count > 0
-                    spacing: YTheme.spaceXl
-                    Repeater {
-                        id: summaryRowsRepeater
-                        model: root.rows
-                        delegate: ColumnLayout {
-                            id: summaryRow
-                            required property financeCashflowSummaryRow modelData
-                            objectName: "summaryRow"
-                            readonly property color tone: summaryRow.modelData.isNegative ? YTheme.warning : YTheme.success
-                            width: summaryRows.width
-                            spacing: YTheme.spaceS
-                            RowLayout {
-                                Layout.fillWidth: true
-                                spacing: YTheme.spaceM
-                                YText {
-                                    text: summaryRow.modelData.label
-                                    size: YTheme.textCaption
-                                    weight: Font.Medium
-                                    color: YTheme.textTertiary
+                    implicitWidth: {
+                        let needed = 0;
+                        for (let i = 0; i < summaryRowsRepeater.count; ++i) {
+                            const row = summaryRowsRepeater.itemAt(i);
+                            if (row)
+                                needed = Math.max(needed, row.implicitWidth);
+                        }
+                        return needed;
+                    }
+                    implicitHeight: summaryRows.implicitHeight
+                    Column {
+                        id: summaryRows
+                        width: parent.width
+                        spacing: YTheme.spaceXl
+                        Repeater {
+                            id: summaryRowsRepeater
+                            model: root.rows
+                            delegate: ColumnLayout {
+                                id: summaryRow
+                                required property financeCashflowSummaryRow modelData
+                                objectName: "summaryRow"
+                                readonly property color tone: summaryRow.modelData.isNegative ? YTheme.warning : YTheme.success
+                                width: summaryRows.width
+                                spacing: YTheme.spaceS
+                                RowLayout {
+                                    Layout.fillWidth: true
+                                    spacing: YTheme.spaceM
+                                    YText {
+                                        text: summaryRow.modelData.label
+                                        size: YTheme.textCaption
+                                        weight: Font.Medium
+                                        color: YTheme.textTertiary
+                                    }
+                                    Item { Layout.fillWidth: true; Layout.minimumWidth: YTheme.spaceM }
+                                    YText {
+                                        text: summaryRow.modelData.amountText
+                                        size: YTheme.textSubtitle
+                                        weight: Font.DemiBold
+                                        color: summaryRow.tone
+                                        maximumLineCount: 1
+                                    }
                                 }
-                                Item { Layout.fillWidth: true; Layout.minimumWidth: YTheme.spaceM }
-                                YText {
-                                    text: summaryRow.modelData.amountText
-                                    size: YTheme.textSubtitle
-                                    weight: Font.DemiBold
-                                    color: summaryRow.tone
-                                    maximumLineCount: 1
-                                }
-                            }
-                            Item {
-                                Layout.fillWidth: true
-                                implicitHeight: FinanceMetrics.meterHeight
-                                Rectangle {
-                                    width: FinanceMetrics.summaryTrack
-                                    height: FinanceMetrics.meterHeight
-                                    radius: height / 2
-                                    color: YTheme.divider
-                                    opacity: 0.3
-                                }
-                                Rectangle {
-                                    width: summaryRow.modelData.barWidth
-                                    height: FinanceMetrics.meterHeight
-                                    radius: height / 2
-                                    color: summaryRow.tone
-                                    opacity: 0.72
+                                Item {
+                                    Layout.fillWidth: true
+                                    implicitHeight: FinanceMetrics.meterHeight
+                                    Rectangle {
+                                        width: FinanceMetrics.summaryTrack
+                                        height: FinanceMetrics.meterHeight
+                                        radius: height / 2
+                                        color: YTheme.divider
+                                        opacity: 0.3
+                                    }
+                                    Rectangle {
+                                        width: summaryRow.modelData.barWidth
+                                        height: FinanceMetrics.meterHeight
+                                        radius: height / 2
+                                        color: summaryRow.tone
+                                        opacity: 0.72
+                                    }
                                 }
                             }
                         }
