@@ -234,6 +234,18 @@ protected:
     std::unique_ptr<AllTasksRows> reminders;
 };
 
+// The All Tasks screen on a store, on a page background as the module host places it; null when it fails to load
+// (the loader's warnings say why).
+QQuickItem* loadScreenOn(QmlLoader& loader, const DataStoreHandle& handle)
+{
+    loader.setInitialProperties({{"handle", QVariant::fromValue(handle)}});
+    return qobject_cast<QQuickItem*>(loader.loadInline(
+        "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Kit\nimport Yorvane.AllTasks\n"
+        "Item { width: 1280; height: 820; property dataStoreHandle handle\n"
+        " YPageBackground { anchors.fill: parent }\n"
+        " AllTasksModuleView { objectName: \"screen\"; anchors.fill: parent; store: parent.handle } }\n"));
+}
+
 TEST_F(AllTasksViews, EveryViewLoadsCleanAndRendersInALightAndADarkPreset)
 {
     const QString dir = qEnvironmentVariable("YORVANE_UI_RENDER_DIR");
@@ -642,12 +654,7 @@ TEST_F(AllTasksPooledView, LoadNextThirtyDaysExplainsItselfAndSpinsWhileItLoads)
             local->released.release();
     });
     QmlLoader loader;
-    loader.setInitialProperties({{"handle", QVariant::fromValue(DataStoreHandle(local))}});
-    auto* root = qobject_cast<QQuickItem*>(loader.loadInline(
-        "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Kit\nimport Yorvane.AllTasks\n"
-        "Item { width: 1280; height: 820; property dataStoreHandle handle\n"
-        " YPageBackground { anchors.fill: parent }\n"
-        " AllTasksModuleView { objectName: \"screen\"; anchors.fill: parent; store: parent.handle } }\n"));
+    auto* root = loadScreenOn(loader, DataStoreHandle(local));
     ASSERT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
     QQuickWindow window;
     root->setParentItem(window.contentItem());
@@ -708,12 +715,7 @@ TEST_F(AllTasksScreenView, ThePersonalTabGroupsItsTasksByTheTimeOfDay)
     const auto demoEnds = qScopeGuard([] { LocalDemoAccess::clear(); });
 
     QmlLoader loader;
-    loader.setInitialProperties({{"handle", QVariant::fromValue(DataStoreHandle(local))}});
-    auto* root = qobject_cast<QQuickItem*>(loader.loadInline(
-        "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Kit\nimport Yorvane.AllTasks\n"
-        "Item { width: 1280; height: 820; property dataStoreHandle handle\n"
-        " YPageBackground { anchors.fill: parent }\n"
-        " AllTasksModuleView { objectName: \"screen\"; anchors.fill: parent; store: parent.handle } }\n"));
+    auto* root = loadScreenOn(loader, DataStoreHandle(local));
     ASSERT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
     QQuickWindow window;
     root->setParentItem(window.contentItem());
@@ -866,12 +868,7 @@ TEST_F(AllTasksPooledView, APersonalRowTickedFromTheTableIsBusyUntilTheListHasRe
             local->released.release();
     });
     QmlLoader loader;
-    loader.setInitialProperties({{"handle", QVariant::fromValue(DataStoreHandle(local))}});
-    auto* root = qobject_cast<QQuickItem*>(loader.loadInline(
-        "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Kit\nimport Yorvane.AllTasks\n"
-        "Item { width: 1280; height: 820; property dataStoreHandle handle\n"
-        " YPageBackground { anchors.fill: parent }\n"
-        " AllTasksModuleView { objectName: \"screen\"; anchors.fill: parent; store: parent.handle } }\n"));
+    auto* root = loadScreenOn(loader, DataStoreHandle(local));
     ASSERT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
     QQuickWindow window;
     root->setParentItem(window.contentItem());
@@ -956,12 +953,7 @@ TEST_F(AllTasksScreenView, EveryPartOfTheScreenOpensCleanInALightAndADarkPreset)
         const ThemePreset previous = YTheme::currentPreset();
         YTheme::setCurrentPreset(preset);
         QmlLoader loader;
-        loader.setInitialProperties({{"handle", QVariant::fromValue(DataStoreHandle(local))}});
-        auto* root = qobject_cast<QQuickItem*>(loader.loadInline(
-            "import QtQuick\nimport Yorvane.UI\nimport Yorvane.Kit\nimport Yorvane.AllTasks\n"
-            "Item { width: 1280; height: 820; property dataStoreHandle handle\n"
-            " YPageBackground { anchors.fill: parent }\n"
-            " AllTasksModuleView { objectName: \"screen\"; anchors.fill: parent; store: parent.handle } }\n"));
+        auto* root = loadScreenOn(loader, DataStoreHandle(local));
         ASSERT_NE(root, nullptr) << loader.warnings().join(u'\n').toStdString();
         QQuickWindow window;
         window.resize(1280, 820);
