@@ -11,6 +11,8 @@
 #include <QWheelEvent>
 #include <QTest>
 
+#include <cmath>
+
 namespace yorvane::test {
 namespace {
 
@@ -201,7 +203,9 @@ bool PersonWindow::click(QQuickItem* target, const QString& step)
         ADD_FAILURE() << "out of sight, cannot " << step.toStdString();
         return false;
     }
-    QTest::mouseClick(&window_, Qt::LeftButton, {}, middleInScene(*target).toPoint());
+    // Rounded down: a middle at 819.6 in an 820-high window is its last row, and rounding would click below it.
+    const QPointF middle = middleInScene(*target);
+    QTest::mouseClick(&window_, Qt::LeftButton, {}, QPoint(int(std::floor(middle.x())), int(std::floor(middle.y()))));
     stepDone(step.isEmpty() ? QStringLiteral("click %1").arg(target->objectName()) : step);
     return true;
 }

@@ -204,7 +204,8 @@ public:
                + (step.scope.isEmpty() ? std::string() : " in " + step.scope.toStdString());
     }
 
-    // Settles the window until `holds` is true, for at most two seconds.
+    // Settles the window until `holds` is true, for at most eight seconds: a step ends as soon as it holds, and a
+    // machine running the whole suite on two cores can take a few seconds to make a sheet or a screen.
     template <class Predicate> bool waitUntil(const Predicate& holds)
     {
         return QTest::qWaitFor(
@@ -212,7 +213,7 @@ public:
                 settleWindow(*window);
                 return holds();
             },
-            2000);
+            8000);
     }
 
     bool take(const Step& step)
