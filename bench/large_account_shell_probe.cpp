@@ -100,16 +100,7 @@ public:
         , steps_(std::move(steps))
     {
         connect(window_, &QQuickWindow::frameSwapped, this, &StepMeasurement::frameDrawn);
-        connect(window_, &QQuickWindow::beforeRendering, this, [this] { drawingFrom_ = threadMilliseconds(); },
-                Qt::DirectConnection);
-        connect(
-            window_, &QQuickWindow::frameSwapped, this,
-            [this] {
-                if (drawingFrom_ > 0)
-                    drawing_ += threadMilliseconds() - drawingFrom_;
-                drawingFrom_ = 0;
-            },
-            Qt::DirectConnection);
+        drawing_.follow(window_, this);
         connect(&state_, &yorvane::AppState::screenChanged, window_, &QQuickWindow::update);
         connect(&polling_, &QTimer::timeout, this, &StepMeasurement::poll);
     }
@@ -130,8 +121,8 @@ private:
         const double now = threadMilliseconds();
         const double used = now - lastPoll_;
         lastPoll_ = now;
-        longest_ = std::max(longest_, used - (drawing_ - drawingAtPoll_));
-        drawingAtPoll_ = drawing_;
+        longest_ = std::max(longest_, used - (drawing_.total() - drawingAtPoll_));
+        drawingAtPoll_ = drawing_.total();
         if (!hostName_.isEmpty() && !host_)
             host_ = yorvane::findNamedItem(window_->contentItem(), hostName_);
         const bool ready = hostName_.isEmpty() || (host_ && host_->property("status").toInt() == 1);
@@ -143,7 +134,7 @@ private:
         if (!settled && ++polls_ < 400)
             return;
         if (!current_.isEmpty()) {
-            const double drawn = drawing_ - drawingAtStart_;
+            const double drawn = drawing_.total() - drawingAtStart_;
             std::fprintf(stdout, "step %s work %.2f drawing %.2f longest %.2f%s\n", qPrintable(current_),
                          now - start_ - drawn, drawn, longest_, settled ? "" : " unsettled");
             std::fflush(stdout);
@@ -226,9 +217,9 @@ private:
         quietPolls_ = 0;
         polls_ = 0;
         start_ = threadMilliseconds();
-        drawingAtStart_ = drawing_;
+        drawingAtStart_ = drawing_.total();
         lastPoll_ = start_;
-        drawingAtPoll_ = drawing_;
+        drawingAtPoll_ = drawing_.total();
         longest_ = 0;
         if (act)
             act();
@@ -252,8 +243,7 @@ private:
     bool shown_ = false;
     QTimer polling_;
     double start_ = 0;
-    double drawing_ = 0;
-    double drawingFrom_ = 0;
+    yorvane::start_measure::DrawingClock drawing_;
     double drawingAtStart_ = 0;
     double lastPoll_ = 0;
     double drawingAtPoll_ = 0;

@@ -58,16 +58,7 @@ public:
         , mapping_(window)
     {
         connect(window_, &QQuickWindow::frameSwapped, this, &StartMeasurement::frameDrawn);
-        connect(window_, &QQuickWindow::beforeRendering, this, [this] { drawingFrom_ = threadMilliseconds(); },
-                Qt::DirectConnection);
-        connect(
-            window_, &QQuickWindow::frameSwapped, this,
-            [this] {
-                if (drawingFrom_ > 0)
-                    drawing_ += threadMilliseconds() - drawingFrom_;
-                drawingFrom_ = 0;
-            },
-            Qt::DirectConnection);
+        drawing_.follow(window_, this);
         connect(&state_, &yorvane::AppState::screenChanged, window_, &QQuickWindow::update);
         if (!framesFolder_.isEmpty()) {
             QDir().mkpath(framesFolder_);
@@ -112,8 +103,8 @@ private:
             lastPoll_ = now;
             // The poll cannot run while the thread is busy: what one interval used, apart from drawing, is
             // about the longest the window was held still.
-            longest_ = std::max(longest_, used - (drawing_ - drawingAtPoll_));
-            drawingAtPoll_ = drawing_;
+            longest_ = std::max(longest_, used - (drawing_.total() - drawingAtPoll_));
+            drawingAtPoll_ = drawing_.total();
             // Looked up once per step: a walk of the whole item tree on every poll would be counted as the
             // module's work.
             if (chosen_ && !host_)
@@ -130,7 +121,7 @@ private:
                 return;
             }
             polling_.stop();
-            const double drawn = drawing_ - drawingAtOpening_;
+            const double drawn = drawing_.total() - drawingAtOpening_;
             std::fprintf(stdout, "opened %.2f drawing %.2f longest %.2f%s\n", now - opening_ - drawn, drawn,
                          longest_, unsettled_ ? " unsettled" : "");
             std::fflush(stdout);
@@ -144,9 +135,9 @@ private:
         quietPolls_ = 0;
         polls_ = 0;
         opening_ = threadMilliseconds();
-        drawingAtOpening_ = drawing_;
+        drawingAtOpening_ = drawing_.total();
         lastPoll_ = opening_;
-        drawingAtPoll_ = drawing_;
+        drawingAtPoll_ = drawing_.total();
         longest_ = 0;
         chosen_ = !module.isEmpty();
         host_ = nullptr;
@@ -186,8 +177,7 @@ private:
     QTimer polling_;
     double opening_ = 0;
     // Processor time of the GUI thread spent drawing frames: in all, and when the module was chosen.
-    double drawing_ = 0;
-    double drawingFrom_ = 0;
+    yorvane::start_measure::DrawingClock drawing_;
     double drawingAtOpening_ = 0;
     double lastPoll_ = 0;
     double drawingAtPoll_ = 0;
