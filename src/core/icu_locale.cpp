@@ -13,6 +13,7 @@
 #include <unicode/dtfmtsym.h>
 #include <unicode/dtptngen.h>
 #include <unicode/locdspnm.h>
+#include <unicode/listformatter.h>
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
 #include <unicode/reldatefmt.h>
@@ -935,6 +936,30 @@ QString pluralCategory(qint64 count, const QString& localeId)
     if (!*it)
         return u"other"_s;
     return toQString((*it)->select(static_cast<double>(count)));
+}
+
+QString formatList(const QStringList& items, const QString& localeId, ListKind kind)
+{
+    if (items.size() < 2)
+        return items.value(0);
+    thread_local ThreadCache<::icu::ListFormatter> formatters;
+    ::icu::ListFormatter* formatter = formatters.get(
+        cacheKey({localeId, kind == ListKind::Or ? u"or" : u"and"}), [&]() -> std::unique_ptr<::icu::ListFormatter> {
+            UErrorCode status = U_ZERO_ERROR;
+            std::unique_ptr<::icu::ListFormatter> made(::icu::ListFormatter::createInstance(
+                localeFor(localeId), kind == ListKind::Or ? ULISTFMT_TYPE_OR : ULISTFMT_TYPE_AND,
+                ULISTFMT_WIDTH_WIDE, status));
+            return U_SUCCESS(status) ? std::move(made) : nullptr;
+        });
+    if (!formatter)
+        return items.join(u", ");
+    QVarLengthArray<::icu::UnicodeString, 8> parts;
+    for (const QString& item : items)
+        parts.append(alias(item));
+    UErrorCode status = U_ZERO_ERROR;
+    ::icu::UnicodeString out;
+    formatter->format(parts.constData(), static_cast<int32_t>(parts.size()), out, status);
+    return U_SUCCESS(status) ? toQString(out) : items.join(u", ");
 }
 
 } // namespace yorvane::icu

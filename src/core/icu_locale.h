@@ -2,7 +2,7 @@
 
 // A thin wrapper over ICU for everything a person reads: dates from skeletons (with the hour-cycle preference),
 // weekday and month names, numbers and money, region/language/currency names, collation, search folding and
-// grapheme counting. Text for the wire or the store never goes through here; it uses the C locale.
+// grapheme counting, lists. Text for the wire or the store never goes through here; it uses the C locale.
 //
 // Locale ids are ICU ids ("de_DE", "en_US@hours=h23") or BCP 47 tags ("de-DE", "en-US-u-hc-h23"). An empty id
 // means ICU's root locale. Every function is safe to call from any thread; formatters are cached per thread
@@ -115,5 +115,11 @@ QByteArray sortKey(const QString& text, const QString& localeId);
 QString fold(const QString& text);
 // User-perceived characters: an emoji with a skin tone, a flag or "e" + combining accent each count as one.
 qsizetype graphemeCount(const QString& text);
+
+// Whether a list offers its items as choices ("a, b or c") or names them all ("a, b and c").
+enum class ListKind { Or, And };
+// The items joined as the locale writes a list: "a, b oder c" in de, "a、b、またはc" in ja. No items give an
+// empty string, one gives itself.
+QString formatList(const QStringList& items, const QString& localeId, ListKind kind);
 
 } // namespace yorvane::icu

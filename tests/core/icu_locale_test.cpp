@@ -454,6 +454,31 @@ TEST(IcuLocale, CountsUserPerceivedCharacters)
     }
 }
 
+TEST(IcuLocale, JoinsListsAsTheLanguageWritesThem)
+{
+    const QStringList three{"weekly", "monthly", "yearly"};
+    struct Case {
+        const char* locale;
+        QStringList items;
+        ListKind kind;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"de_DE", three, ListKind::Or, QString::fromUtf8("weekly, monthly oder yearly")},
+        {"ru_RU", three, ListKind::Or, QString::fromUtf8("weekly, monthly или yearly")},
+        {"ja_JP", three, ListKind::Or, QString::fromUtf8("weekly、monthly、またはyearly")},
+        {"zh_CN", {"a", "b"}, ListKind::Or, QString::fromUtf8("a或b")},
+        {"de_DE", three, ListKind::And, QString::fromUtf8("weekly, monthly und yearly")},
+        {"ja_JP", three, ListKind::And, QString::fromUtf8("weekly、monthly、yearly")},
+        {"de_DE", {"alone"}, ListKind::Or, QString::fromUtf8("alone")},
+        {"de_DE", {}, ListKind::Or, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        EXPECT_EQ(formatList(c.items, QString::fromLatin1(c.locale), c.kind), c.expected);
+    }
+}
+
 TEST(IcuLocale, FormattersServeSeveralThreadsAtOnce)
 {
     // Every thread formats the same things; each must see exactly what a single thread sees.
