@@ -13,8 +13,6 @@ namespace yorvane {
 
 namespace {
 
-QString tr(const QString& text, const QString& languageCode) { return AppLocalization::localized(text, languageCode); }
-
 QString joined(const QList<YImportRowIssue>& issues, const QString& languageCode)
 {
     QStringList messages;
@@ -32,7 +30,7 @@ FinanceImportReport FinanceImportReport::of(const YImportApplyResult& result, co
     qint64 warned = 0;
     QList<FinanceImportLine> warnings;
     for (const YImportRowReport& row : result.rows) {
-        const QString rowText = tr(u"Row %1"_s, languageCode).arg(row.row);
+        const QString rowText = AppLocalization::localized(u"Row %1"_s, languageCode).arg(row.row);
         if (!row.errors.isEmpty()) {
             ++refused;
             report.lines.append({rowText, u"error"_s, joined(row.errors, languageCode)});
@@ -55,7 +53,7 @@ FinanceImportReport FinanceImportReport::failure(const QString& message, const Q
 {
     FinanceImportReport report;
     report.failed = true;
-    report.summary = tr(u"The file was not imported."_s, languageCode) + u' ' + message;
+    report.summary = AppLocalization::localized(u"The file was not imported."_s, languageCode) + u' ' + message;
     return report;
 }
 

@@ -1,5 +1,6 @@
 #include "features/kit/import_wording.h"
 
+#include "core/icu_locale.h"
 #include "localization/app_localization.h"
 
 #include <QStringList>
@@ -55,6 +56,26 @@ QString amountText(const YImportRowIssue& issue, const QString& field, const QSt
         .arg(field, written);
 }
 
+// A whole number refused: its range when the importer knows both ends, "positive" when it only has to be one or
+// more, else only that it must be whole.
+QString integerText(const YImportRowIssue& issue, const QString& field, const QString& languageCode)
+{
+    if (issue.value && issue.minimum && issue.limit)
+        return AppLocalization::localized(u"%1 \"%2\" must be a whole number from %3 to %4."_s, languageCode)
+            .arg(field, *issue.value, QString::number(*issue.minimum), QString::number(*issue.limit));
+    if (issue.value && issue.minimum == 1 && !issue.limit)
+        return AppLocalization::localized(u"%1 \"%2\" must be a positive whole number."_s, languageCode)
+            .arg(field, *issue.value);
+    return AppLocalization::localized(u"%1 must be a whole number."_s, languageCode).arg(field);
+}
+
+// The choices a column offers, joined as the language offers choices ("a, b oder c").
+QString choices(const QStringList& values, const QString& languageCode)
+{
+    const QString localeId = AppLocalization::defaultLocaleIdentifier(AppLocalization::languageCode(languageCode));
+    return icu::formatList(values, localeId, icu::ListKind::Or);
+}
+
 } // namespace
 
 QString issueText(const YImportRowIssue& issue, const QString& languageCode)
@@ -74,13 +95,23 @@ QString issueText(const YImportRowIssue& issue, const QString& languageCode)
         return AppLocalization::localized(u"Unsupported recurrence rule."_s, languageCode);
     if (issue.code == u"recurring_done_not_allowed")
         return AppLocalization::localized(u"Recurring tasks cannot be imported as done."_s, languageCode);
+    if (issue.code == u"empty_row")
+        return AppLocalization::localized(u"Empty row was skipped."_s, languageCode);
     const QString field = issue.field.value_or(QString());
     if (field.isEmpty())
         return issue.message;
     // A value read from another column than the one it feeds is named by the column the file has.
     const QString column = issue.column.value_or(field);
+    // Either of two columns would have done, so both are named.
+    if (issue.code == u"required" && issue.alternatives.size() == 2)
+        return AppLocalization::localized(u"%1 or %2 is required."_s, languageCode)
+            .arg(issue.alternatives[0], issue.alternatives[1]);
     if (issue.code == u"required")
         return AppLocalization::localized(u"%1 is required."_s, languageCode).arg(field);
+    if (issue.code == u"duplicate_id")
+        return AppLocalization::localized(u"A record with this %1 already exists."_s, languageCode).arg(field);
+    if (issue.code == u"invalid_integer")
+        return integerText(issue, field, languageCode);
     if (issue.code == u"invalid_uuid")
         return AppLocalization::localized(u"%1 must be a UUID."_s, languageCode).arg(field);
     if (issue.code == u"invalid_date")
@@ -94,7 +125,7 @@ QString issueText(const YImportRowIssue& issue, const QString& languageCode)
     // The values a file may write stay as the file must write them.
     if (issue.code == u"invalid_enum" && !issue.allowed.isEmpty())
         return AppLocalization::localized(u"%1 must be one of: %2."_s, languageCode)
-            .arg(field, issue.allowed.join(u", "_s));
+            .arg(field, choices(issue.allowed, languageCode));
     if (issue.code == u"defaulted" && issue.value)
         return AppLocalization::localized(u"%1 was missing and set to %2."_s, languageCode).arg(field, *issue.value);
     if (issue.code == u"invalid_currency")

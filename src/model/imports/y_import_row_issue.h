@@ -35,12 +35,14 @@ public:
     // The sentence for the user, in English as the importer or the backend wrote it.
     QString message;
     // What a screen needs to word the problem itself, when the importer knows it: the most the column takes
-    // (characters for "too_long", decimals of the currency for "invalid_amount"), and the line of the file
-    // where reading stopped ("csv_parse_error").
+    // (characters for "too_long", decimals of the currency for "invalid_amount", the largest whole number for
+    // "invalid_integer") and the least ("invalid_integer"), and the line of the file where reading stopped
+    // ("csv_parse_error").
     std::optional<qint64> limit;
+    std::optional<qint64> minimum;
     std::optional<qint64> line;
-    // The value concerned: the text as the file wrote it ("invalid_amount"), or the one taken in place of a
-    // missing one ("defaulted").
+    // The value concerned: the text as the file wrote it ("invalid_amount", "invalid_integer"), or the one
+    // taken in place of a missing one ("defaulted").
     std::optional<QString> value;
     // The values the column takes ("invalid_enum").
     QStringList allowed;
@@ -48,6 +50,9 @@ public:
     std::optional<QString> currency;
     // The column the value was read from, when it is not `field` itself (a due day feeds "dueAt").
     std::optional<QString> column;
+    // The columns any one of which would do, when the problem is that all are missing ("amount" or
+    // "amountMinor").
+    QStringList alternatives;
     // A further English sentence telling what to write instead.
     std::optional<QString> hint;
 

@@ -402,6 +402,8 @@ std::optional<qint64> requiredAmountMinor(const CsvRowValues& values, RowIssues&
         const std::optional<qint64> value = decimalInteger(minor);
         if (!value || *value < 1) {
             issues.error(u"amountMinor"_s, u"invalid_integer"_s, u"amountMinor must be a positive integer."_s);
+            issues.errors.last().value = minor;
+            issues.errors.last().minimum = 1;
             return std::nullopt;
         }
         return value;
@@ -411,6 +413,7 @@ std::optional<qint64> requiredAmountMinor(const CsvRowValues& values, RowIssues&
     const QString written = cell(values, kAmount);
     if (written.isEmpty()) {
         issues.error(field, u"required"_s, u"amount or amountMinor is required."_s);
+        issues.errors.last().alternatives = {field, u"amountMinor"_s};
         return std::nullopt;
     }
     // Spaces group thousands ("1 234,5"); commas and points group them too where nothing else can be meant.

@@ -48,11 +48,15 @@ std::pair<std::optional<SubscriptionCSVImportDraft>, YImportRowReport> analyze(c
                      u"billingInterval must be weekly, monthly, yearly, or custom."_s);
         issues.errors.last().allowed = {u"weekly"_s, u"monthly"_s, u"yearly"_s, u"custom"_s};
     }
-    if (std::optional<qint64> count = intervalCount(cell(row.values, kIntervalCount))) {
+    const QString countText = cell(row.values, kIntervalCount);
+    if (std::optional<qint64> count = intervalCount(countText)) {
         draft.billingIntervalCount = *count;
     } else {
         issues.error(u"billingIntervalCount"_s, u"invalid_integer"_s,
                      u"billingIntervalCount must be between %1 and %2."_s.arg(minIntervalCount).arg(maxIntervalCount));
+        issues.errors.last().value = countText;
+        issues.errors.last().minimum = minIntervalCount;
+        issues.errors.last().limit = maxIntervalCount;
     }
     draft.amountMinor = requiredAmountMinor(row.values, issues).value_or(0);
     draft.currency = requiredCurrency(row.values, issues).value_or(QString());

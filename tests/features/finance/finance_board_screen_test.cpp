@@ -648,7 +648,7 @@ TEST(FinanceImportReport, SummaryAndRowProblemsReadWhollyInThePersonsLanguage)
 TEST(FinanceImportReport, EveryAmountCurrencyAndTypeProblemReadsWhollyInGermanAndRussian)
 {
     // One problem a row, as the record and subscription importers write it; the amounts and codes the file wrote
-    // stay as written, the count of decimals takes its plural form.
+    // stay as written, the count of decimals takes its plural form, the values a column takes read as a choice.
     const QString records = u"title,type,amount,currency,date\n"_s;
     const QString subscriptions = u"name,billingInterval,amount,currency\n"_s;
     struct Case {
@@ -656,8 +656,8 @@ TEST(FinanceImportReport, EveryAmountCurrencyAndTypeProblemReadsWhollyInGermanAn
         QString de, ru;
     };
     const Case cases[] = {
-        {records + u"A,gift,1,USD,2025-03-06"_s, u"type muss einer dieser Werte sein: income, expense."_s,
-         u"Поле type должно иметь одно из значений: income, expense."_s},
+        {records + u"A,gift,1,USD,2025-03-06"_s, u"type muss einer dieser Werte sein: income oder expense."_s,
+         u"Поле type должно иметь одно из значений: income или expense."_s},
         {records + u"B,,1,USD,2025-03-06"_s, u"type fehlte und wurde auf expense gesetzt."_s,
          u"Поле type не заполнено, использовано значение expense."_s},
         {records + u"C,expense,1,EURO,2025-03-06"_s, u"currency muss ein dreistelliger ISO-Währungscode sein."_s,
@@ -690,8 +690,8 @@ TEST(FinanceImportReport, EveryAmountCurrencyAndTypeProblemReadsWhollyInGermanAn
         {subscriptions + u"L,,5,USD"_s, u"billingInterval fehlte und wurde auf monthly gesetzt."_s,
          u"Поле billingInterval не заполнено, использовано значение monthly."_s},
         {subscriptions + u"M,daily,5,USD"_s,
-         u"billingInterval muss einer dieser Werte sein: weekly, monthly, yearly, custom."_s,
-         u"Поле billingInterval должно иметь одно из значений: weekly, monthly, yearly, custom."_s},
+         u"billingInterval muss einer dieser Werte sein: weekly, monthly, yearly oder custom."_s,
+         u"Поле billingInterval должно иметь одно из значений: weekly, monthly, yearly или custom."_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.csv.toStdString());
@@ -705,6 +705,57 @@ TEST(FinanceImportReport, EveryAmountCurrencyAndTypeProblemReadsWhollyInGermanAn
             EXPECT_EQ(report.lines.first().message, expected) << language.toStdString();
         }
     }
+}
+
+TEST(FinanceImportReport, WholeNumbersEitherColumnAndBlankRowsReadWhollyInGermanRussianAndJapanese)
+{
+    // A whole-number column names the text written and the range it takes, a missing amount both columns that
+    // could have held it, a blank row that it was skipped; each report has one line.
+    const QString records = u"title,type,amount,currency,date\n"_s;
+    struct Case {
+        QString csv;
+        QString de, ru, ja;
+    };
+    const Case cases[] = {
+        {records + u"A,expense,,USD,2025-03-06"_s, u"Zeile 2: amount oder amountMinor ist erforderlich."_s,
+         u"Строка 2: Заполните поле amount или amountMinor."_s, u"2 行目: amount または amountMinor は必須です。"_s},
+        {u"title,type,amountMinor,currency,date\nB,expense,0,USD,2025-03-06"_s,
+         u"Zeile 2: amountMinor „0“ muss eine positive ganze Zahl sein."_s,
+         u"Строка 2: Значение «0» в поле amountMinor должно быть целым положительным числом."_s,
+         u"2 行目: amountMinor「0」は正の整数で指定してください。"_s},
+        {u"name,billingInterval,billingIntervalCount,amount,currency\nC,monthly,121,5,USD"_s,
+         u"Zeile 2: billingIntervalCount „121“ muss eine ganze Zahl von 1 bis 120 sein."_s,
+         u"Строка 2: Значение «121» в поле billingIntervalCount должно быть целым числом от 1 до 120."_s,
+         u"2 行目: billingIntervalCount「121」は 1 から 120 までの整数で指定してください。"_s},
+        {u"name,billingInterval,billingIntervalCount,amount,currency\nD,monthly,two,5,USD"_s,
+         u"Zeile 2: billingIntervalCount „two“ muss eine ganze Zahl von 1 bis 120 sein."_s,
+         u"Строка 2: Значение «two» в поле billingIntervalCount должно быть целым числом от 1 до 120."_s,
+         u"2 行目: billingIntervalCount「two」は 1 から 120 までの整数で指定してください。"_s},
+        {records + u"E,expense,1,USD,2025-03-06\n,,,,\nF,expense,1,USD,2025-03-06"_s,
+         u"Zeile 3: Leere Zeile wurde übersprungen."_s, u"Строка 3: Пустая строка пропущена."_s,
+         u"3 行目: 空の行をスキップしました。"_s},
+        {records + u"G,gift,1,USD,2025-03-06"_s, u"Zeile 2: type muss einer dieser Werte sein: income oder expense."_s,
+         u"Строка 2: Поле type должно иметь одно из значений: income или expense."_s,
+         u"2 行目: type は次のいずれかにしてください: incomeまたはexpense。"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.csv.toStdString());
+        YImportApplyResult result;
+        result.applied = true;
+        result.rows = c.csv.startsWith(u"name,"_s) ? SubscriptionCSVImportParser::parse(c.csv).reports
+                                                   : FinanceRecordCSVImportParser::parse(c.csv).reports;
+        for (const auto& [language, expected] :
+             {std::pair{u"de"_s, c.de}, std::pair{u"ru"_s, c.ru}, std::pair{u"ja"_s, c.ja}}) {
+            const FinanceImportReport report = FinanceImportReport::of(result, language);
+            ASSERT_EQ(report.lines.size(), 1) << language.toStdString();
+            EXPECT_EQ(report.lines.first().rowText + u": "_s + report.lines.first().message, expected)
+                << language.toStdString();
+        }
+    }
+    // English keeps the importer's own sentence.
+    YImportApplyResult missing;
+    missing.rows = FinanceRecordCSVImportParser::parse(records + u"H,expense,,USD,2025-03-06"_s).reports;
+    EXPECT_EQ(FinanceImportReport::of(missing, u"en"_s).lines.value(0).message, u"amount or amountMinor is required."_s);
 }
 
 } // namespace

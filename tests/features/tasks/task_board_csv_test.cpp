@@ -252,30 +252,38 @@ TEST_F(TaskBoardTest, AnImportReadsWhollyInTheLanguageOfTheScreenShowingIt)
         EXPECT_EQ(b.errorMessage(), c.banner);
     }
 
-    // Every other problem the task importer finds, one row each, worded whole in German and Russian: a due day
-    // read from the date column names that column, and the values a file may write stay as it must write them.
+    // Every other problem the task importer finds, one row each, worded whole in German, Russian and Japanese: a
+    // due day read from the date column names that column, and the values a file may write stay as it must write
+    // them, offered as the language offers a choice.
     struct CodeCase {
         const char* row;
-        QString de, ru;
+        QString de, ru, ja;
     };
     const CodeCase codeCases[] = {
-        {"A,maybe,,,", u"status muss einer dieser Werte sein: todo, in_progress, done."_s,
-         u"Поле status должно иметь одно из значений: todo, in_progress, done."_s},
-        {"B,,,,FREQ=SOMETIMES", u"Nicht unterstützte Wiederholungsregel."_s, u"Неподдерживаемое правило повторения."_s},
+        {"A,maybe,,,", u"status muss einer dieser Werte sein: todo, in_progress oder done."_s,
+         u"Поле status должно иметь одно из значений: todo, in_progress или done."_s,
+         u"status は次のいずれかにしてください: todo、in_progress、またはdone。"_s},
+        {"B,,,,FREQ=SOMETIMES", u"Nicht unterstützte Wiederholungsregel."_s, u"Неподдерживаемое правило повторения."_s,
+         u"サポートされていない繰り返しルールです。"_s},
         {"C,done,,,FREQ=DAILY", u"Wiederkehrende Aufgaben können nicht als erledigt importiert werden."_s,
-         u"Повторяющиеся задачи нельзя импортировать как выполненные."_s},
+         u"Повторяющиеся задачи нельзя импортировать как выполненные."_s,
+         u"繰り返しタスクは完了済みとしてインポートできません。"_s},
         {"D,done,,,FREQ=SOMETIMES",
          u"Nicht unterstützte Wiederholungsregel. Wiederkehrende Aufgaben können nicht als erledigt importiert "
          u"werden."_s,
-         u"Неподдерживаемое правило повторения. Повторяющиеся задачи нельзя импортировать как выполненные."_s},
+         u"Неподдерживаемое правило повторения. Повторяющиеся задачи нельзя импортировать как выполненные."_s,
+         u"サポートされていない繰り返しルールです。 繰り返しタスクは完了済みとしてインポートできません。"_s},
         {"E,,2025-03-04 09:00,,", u"dueAt muss ein ISO-Datum mit Uhrzeit sein oder das Format JJJJ-MM-TT haben."_s,
-         u"Поле dueAt должно содержать дату и время в формате ISO или дату в формате ГГГГ-ММ-ДД."_s},
+         u"Поле dueAt должно содержать дату и время в формате ISO или дату в формате ГГГГ-ММ-ДД."_s,
+         u"dueAt は ISO 形式の日時または YYYY-MM-DD 形式で指定してください。"_s},
         {"F,,,04/03/2025,", u"dueDate muss das Format JJJJ-MM-TT haben."_s,
-         u"Поле dueDate должно быть в формате ГГГГ-ММ-ДД."_s},
+         u"Поле dueDate должно быть в формате ГГГГ-ММ-ДД."_s, u"dueDate は YYYY-MM-DD 形式で指定してください。"_s},
         {"G,,2025-03-04,,", u"dueAt enthielt nur ein Datum und wurde mit 09:00 UTC importiert."_s,
-         u"Поле dueAt содержало только дату, поэтому импортировано со временем 09:00 UTC."_s},
+         u"Поле dueAt содержало только дату, поэтому импортировано со временем 09:00 UTC."_s,
+         u"dueAt には日付しかなかったため、09:00 UTC としてインポートしました。"_s},
         {"H,,,2025-03-04,", u"dueDate enthielt nur ein Datum und wurde mit 09:00 UTC importiert."_s,
-         u"Поле dueDate содержало только дату, поэтому импортировано со временем 09:00 UTC."_s},
+         u"Поле dueDate содержало только дату, поэтому импортировано со временем 09:00 UTC."_s,
+         u"dueDate には日付しかなかったため、09:00 UTC としてインポートしました。"_s},
     };
     for (const CodeCase& c : codeCases) {
         SCOPED_TRACE(c.row);
@@ -284,7 +292,8 @@ TEST_F(TaskBoardTest, AnImportReadsWhollyInTheLanguageOfTheScreenShowingIt)
         ASSERT_EQ(reports.size(), 1);
         const YImportRowReport& report = reports.first();
         ASSERT_FALSE(report.errors.isEmpty() && report.warnings.isEmpty());
-        for (const auto& [language, expected] : {std::pair{u"de"_s, c.de}, std::pair{u"ru"_s, c.ru}}) {
+        for (const auto& [language, expected] :
+             {std::pair{u"de"_s, c.de}, std::pair{u"ru"_s, c.ru}, std::pair{u"ja"_s, c.ja}}) {
             QStringList texts;
             for (const YImportRowIssue& issue : report.errors + report.warnings)
                 texts.append(importwording::issueText(issue, language));

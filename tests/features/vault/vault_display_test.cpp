@@ -295,6 +295,12 @@ TEST_F(VaultDisplayTest, ImportCountsRowProblemsAndKeyringRefusalsAreInThePerson
     tooLong.rows = {longName};
     YImportApplyResult unread;
     unread.rows = {unreadable};
+    // The store refuses a row whose id another record already has.
+    YImportRowReport taken;
+    taken.row = 5;
+    taken.errors = {{u"id"_s, u"duplicate_id"_s, u"A domain record with this id already exists."_s}};
+    YImportApplyResult duplicate;
+    duplicate.rows = {taken};
     // In English each message stays as the importer wrote it.
     using Reason = SecretStoreError::Reason;
     struct Case {
@@ -330,6 +336,15 @@ TEST_F(VaultDisplayTest, ImportCountsRowProblemsAndKeyringRefusalsAreInThePerson
         {"de", vault::domainImportWarning(unread, u"de"_s).value_or(QString()),
          u"Es wurden keine Domain-Zeilen importiert. Zeile 1: Die CSV-Datei konnte nicht gelesen werden: Zeile 4 ist "
          u"kein gültiges CSV."_s},
+        {"en", vault::domainImportWarning(duplicate, u"en"_s).value_or(QString()),
+         u"No domain rows were imported. Row 5: A domain record with this id already exists."_s},
+        {"de", vault::domainImportWarning(duplicate, u"de"_s).value_or(QString()),
+         u"Es wurden keine Domain-Zeilen importiert. Zeile 5: Ein Eintrag mit diesem Wert für id ist bereits "
+         u"vorhanden."_s},
+        {"ru", vault::domainImportWarning(duplicate, u"ru"_s).value_or(QString()),
+         u"Ни одна строка доменов не импортирована. Строка 5: Запись с таким значением поля id уже существует."_s},
+        {"ja", vault::domainImportWarning(duplicate, u"ja"_s).value_or(QString()),
+         u"ドメイン行は 1 行もインポートされませんでした。 5 行目: この id のレコードは既に存在します。"_s},
         {"de", vault::passwordNotSavedMessage(Reason::locked, u"de"_s),
          u"Das Tresor-Passwort konnte nicht im Schlüsselbund des Systems gespeichert werden: Der Schlüsselbund ist "
          u"gesperrt. Entsperre ihn und speichere erneut."_s},
