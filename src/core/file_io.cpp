@@ -24,7 +24,8 @@ QString sizeText(qint64 bytes)
 
 [[noreturn]] void throwTooLarge(qint64 maxBytes)
 {
-    throw Error(u"The file is larger than %1. Choose a smaller file."_s.arg(sizeText(maxBytes)));
+    throw FileError(FileError::Reason::tooLarge,
+                    u"The file is larger than %1. Choose a smaller file."_s.arg(sizeText(maxBytes)), maxBytes);
 }
 
 } // namespace
@@ -77,7 +78,8 @@ QByteArray readWholeFile(const QString& path, qint64 maxBytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw Error(u"The file could not be opened: %1."_s.arg(file.errorString()));
+        throw FileError(FileError::Reason::cannotOpen,
+                        u"The file could not be opened: %1."_s.arg(file.errorString()));
     // The size a regular file reports is refused before a byte is read. A pipe reports none, and a file may
     // grow while it is read, so the reading itself stops one byte past the limit too.
     if (file.size() > maxBytes)
@@ -88,7 +90,8 @@ QByteArray readWholeFile(const QString& path, qint64 maxBytes)
     for (;;) {
         const qint64 read = file.read(buffer, std::min<qint64>(sizeof buffer, maxBytes + 1 - bytes.size()));
         if (read < 0)
-            throw Error(u"The file could not be read: %1."_s.arg(file.errorString()));
+            throw FileError(FileError::Reason::cannotRead,
+                            u"The file could not be read: %1."_s.arg(file.errorString()));
         if (read == 0)
             break;
         bytes.append(buffer, qsizetype(read));
@@ -105,8 +108,10 @@ QString readUtf8File(const QString& path, qint64 maxBytes)
     const QByteArray bytes = readWholeFile(path, maxBytes);
     const qsizetype invalid = firstInvalidUtf8Byte(bytes);
     if (invalid >= 0) {
-        throw Error(u"The file is not UTF-8 text (unreadable byte at offset %1). Save it as UTF-8 and try again."_s
-                        .arg(invalid));
+        throw FileError(FileError::Reason::notUtf8,
+                        u"The file is not UTF-8 text (unreadable byte at offset %1). Save it as UTF-8 and try again."_s
+                            .arg(invalid),
+                        invalid);
     }
     const QByteArrayView text = bytes.startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3)
                                                                  : QByteArrayView(bytes);
@@ -117,9 +122,11 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw Error(u"The file could not be saved: %1."_s.arg(file.errorString()));
+        throw FileError(FileError::Reason::cannotSave,
+                        u"The file could not be saved: %1."_s.arg(file.errorString()));
     if (file.write(bytes) != bytes.size() || !file.commit())
-        throw Error(u"The file could not be saved: %1."_s.arg(file.errorString()));
+        throw FileError(FileError::Reason::cannotSave,
+                        u"The file could not be saved: %1."_s.arg(file.errorString()));
 }
 
 ChosenText readUtf8OrLatin1File(const QString& path, qint64 maxBytes)

@@ -4,6 +4,7 @@
 #include "core/file_io.h"
 #include "features/finance/finance_date_helper.h"
 #include "features/kit/chosen_file.h"
+#include "features/kit/import_wording.h"
 #include "features/kit/view_ids.h"
 #include "localization/app_localization.h"
 #include "model/finance/money_format.h"
@@ -442,8 +443,9 @@ void FinanceBoardScreen::exportTo(const QUrl& file)
     Q_EMIT changed();
     runAsync(
         this,
-        [store = finance_, context = context_, path] {
-            writeFileAtomically(path, store->exportFinanceJSON(context));
+        [store = finance_, context = context_, path, language = languageCode_] {
+            const QByteArray json = store->exportFinanceJSON(context);
+            importwording::withFileErrorsIn(language, [&] { writeFileAtomically(path, json); });
             return true;
         },
         [this](bool) {
@@ -467,7 +469,10 @@ void FinanceBoardScreen::importFrom(const QUrl& file, const QString& target)
     if (!parsed || path.isEmpty())
         return;
     runAsync(
-        this, [path] { return readUtf8File(path, kMaxImportBytes); },
+        this,
+        [path, language = languageCode_] {
+            return importwording::withFileErrorsIn(language, [&] { return readUtf8File(path, kMaxImportBytes); });
+        },
         [this, target = *parsed](const QString& csv) {
             if (target == FinanceImportTarget::subscriptions)
                 subscriptionsModel_->importSubscriptionsCSV(csv);

@@ -143,4 +143,34 @@ QString issueText(const YImportRowIssue& issue, const QString& languageCode)
     return issue.message;
 }
 
+QString fileErrorText(const FileError& error, const QString& languageCode)
+{
+    if (AppLocalization::languageCode(languageCode) == u"en")
+        return error.message();
+    switch (error.reason()) {
+    case FileError::Reason::tooLarge: {
+        constexpr qint64 megabyte = qint64(1024) * 1024;
+        const qint64 bytes = error.number();
+        if (bytes >= megabyte && bytes % megabyte == 0)
+            return AppLocalization::localized(u"The file is larger than %1 MB. Choose a smaller file."_s, languageCode)
+                .arg(bytes / megabyte);
+        return AppLocalization::localizedCount(bytes, u"The file is larger than %1 byte. Choose a smaller file."_s,
+                                               u"The file is larger than %1 bytes. Choose a smaller file."_s,
+                                               languageCode);
+    }
+    case FileError::Reason::notUtf8:
+        return AppLocalization::localized(
+                   u"The file is not UTF-8 text (unreadable byte at offset %1). Save it as UTF-8 and try again."_s,
+                   languageCode)
+            .arg(error.number());
+    case FileError::Reason::cannotOpen:
+        return AppLocalization::localized(u"The file could not be opened."_s, languageCode);
+    case FileError::Reason::cannotRead:
+        return AppLocalization::localized(u"The file could not be read."_s, languageCode);
+    case FileError::Reason::cannotSave:
+        return AppLocalization::localized(u"The file could not be saved."_s, languageCode);
+    }
+    return error.message();
+}
+
 } // namespace yorvane::importwording

@@ -3,6 +3,7 @@
 // How the outcome of a CSV import reads, shared by every feature that imports: the counts in one line and each
 // row problem, in the person's language.
 
+#include "core/file_io.h"
 #include "model/imports/y_import_row_issue.h"
 
 #include <QString>
@@ -16,5 +17,20 @@ QString summary(qint64 imported, qint64 refused, qint64 warned, const QString& l
 // A row's problem: in English, or with a code the importer does not write, its message as it came; else the
 // importer's codes in the language of `languageCode`, with the column's name as the file gives it.
 QString issueText(const YImportRowIssue& issue, const QString& languageCode);
+
+// Why a chosen file could not be read or written: in English the reader's own sentence, else the same in the
+// language of `languageCode`, without the system's English words for the cause.
+QString fileErrorText(const FileError& error, const QString& languageCode);
+
+// Runs `work`, a read or write of a file the person chose (on any thread), with its FileError worded in the
+// language of `languageCode`: the Error it throws then carries the sentence the person reads.
+template <class Work> auto withFileErrorsIn(const QString& languageCode, Work&& work) -> decltype(work())
+{
+    try {
+        return work();
+    } catch (const FileError& error) {
+        throw Error(fileErrorText(error, languageCode));
+    }
+}
 
 } // namespace yorvane::importwording

@@ -6,6 +6,7 @@
 #include "core/days.h"
 #include "core/file_io.h"
 #include "features/kit/chosen_file.h"
+#include "features/kit/import_wording.h"
 #include "features/tasks/task_csv.h"
 #include "localization/app_localization.h"
 #include "store/csv_import_limits.h"
@@ -628,7 +629,9 @@ void TaskBoardModel::importTasksCSVFile(const QUrl& file)
     if (!hasStore())
         return;
     run(
-        [path = chosenFilePath(file)] { return readUtf8File(path, maxCsvImportFileBytes); },
+        [path = chosenFilePath(file), language = languageCode_] {
+            return importwording::withFileErrorsIn(language, [&] { return readUtf8File(path, maxCsvImportFileBytes); });
+        },
         [this](const QString& text) { importTasksCSV(text); },
         [this](const QString& message) { setErrorMessage(message); });
 }
@@ -636,7 +639,9 @@ void TaskBoardModel::importTasksCSVFile(const QUrl& file)
 void TaskBoardModel::exportTasksCSVFile(const QUrl& file)
 {
     run(
-        [path = chosenFilePath(file), bytes = exportTasksCSV().toUtf8()] { writeFileAtomically(path, bytes); },
+        [path = chosenFilePath(file), bytes = exportTasksCSV().toUtf8(), language = languageCode_] {
+            importwording::withFileErrorsIn(language, [&] { writeFileAtomically(path, bytes); });
+        },
         [this] {
             setImportMessage(AppLocalization::localized(u"Tasks CSV exported."_s, languageCode_));
             setErrorMessage(std::nullopt);

@@ -4,6 +4,7 @@
 #include "core/file_io.h"
 #include "core/ids.h"
 #include "features/kit/chosen_file.h"
+#include "features/kit/import_wording.h"
 #include "features/kit/view_ids.h"
 #include "features/vault/vault_clipboard.h"
 #include "localization/app_localization.h"
@@ -494,7 +495,11 @@ void VaultBoardModel::importDomainsFile(const QUrl& file)
     if (path.isEmpty() || !hasStores())
         return;
     runAsync(
-        this, [path] { return readUtf8OrLatin1File(path, maxCsvImportFileBytes); },
+        this,
+        [path, language = languageCode_] {
+            return importwording::withFileErrorsIn(language,
+                                                   [&] { return readUtf8OrLatin1File(path, maxCsvImportFileBytes); });
+        },
         [this](const ChosenText& file) { importDomainsCSV(file.text, file.readAsLatin1); },
         [this](const QString& message) {
             importErrorMessage_ = vault::friendlyVaultError(message, languageCode_);

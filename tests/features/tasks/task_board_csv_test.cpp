@@ -365,6 +365,47 @@ TEST_F(TaskCsvFileTest, AChosenFileIsReadAsStrictUtf8WithinTheImportLimit)
     EXPECT_TRUE(model->errorMessage()->startsWith("The file could not be opened")) << model->errorMessage()->toStdString();
 }
 
+TEST_F(TaskCsvFileTest, AFileThatCannotBeReadOrWrittenIsToldInTheBoardsLanguage)
+{
+    // The system's own English words for the cause stay out of the sentence.
+    const QUrl latin1 = write("latin1.csv", "title\nCaf\xe9\n");
+    const QUrl large = write("large.csv", "title\n");
+    ASSERT_TRUE(QFile::resize(large.toLocalFile(), qint64(64) * 1024 * 1024 + 1));
+    const QUrl missing = QUrl::fromLocalFile(dir.filePath("missing.csv"));
+    const QUrl unwritable = QUrl::fromLocalFile(dir.filePath("no/such/folder/out.csv"));
+    struct Case {
+        const char* language;
+        QUrl file;
+        bool exporting;
+        QString error;
+    };
+    const Case cases[] = {
+        {"de", latin1, false,
+         u"Die Datei ist kein UTF-8-Text (unlesbares Byte an Position 9). Speichere sie als UTF-8 und versuche es "
+         u"erneut."_s},
+        {"ru", large, false, u"Файл больше 64 МБ. Выберите файл поменьше."_s},
+        {"ja", large, false, u"ファイルが 64 MB を超えています。もっと小さいファイルを選んでください。"_s},
+        {"ru", missing, false, u"Не удалось открыть файл."_s},
+        {"de", unwritable, true, u"Die Datei konnte nicht gespeichert werden."_s},
+        {"ja", unwritable, true, u"ファイルを保存できませんでした。"_s},
+    };
+    TaskBoardModel& b = board();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        b.setLanguageCode(QString::fromUtf8(c.language));
+        if (c.exporting)
+            b.exportTasksCSVFile(c.file);
+        else
+            b.importTasksCSVFile(c.file);
+        EXPECT_EQ(b.errorMessage(), c.error);
+    }
+    // A limit that is no whole number of megabytes is told in bytes, the count in its plural form.
+    const FileError small(FileError::Reason::tooLarge, u"The file is larger than 1000 bytes. Choose a smaller file."_s,
+                          1000);
+    EXPECT_EQ(importwording::fileErrorText(small, u"ru"_s), u"Файл больше 1000 байтов. Выберите файл поменьше."_s);
+    EXPECT_EQ(importwording::fileErrorText(small, u"en"_s), small.message());
+}
+
 TEST_F(TaskCsvFileTest, TheExportReplacesTheChosenFileWhole)
 {
     store->tasks = {T("One"), T("Two")};
