@@ -1,7 +1,7 @@
 #pragma once
 
-// How the outcome of a CSV import reads, shared by every feature that imports: the counts in one line and each
-// row problem, in the person's language.
+// How the outcome of a CSV import reads, shared by every feature that imports: the counts in one line, each
+// row problem, and why a chosen file could not be read or written, in the person's language.
 
 #include "core/file_io.h"
 #include "model/imports/y_import_row_issue.h"

@@ -92,6 +92,13 @@ YImportApplyResult fullResult()
     failed.errors.last().allowed = {"todo", "done"};
     failed.errors.append({QString("dueAt"), "invalid_date", "dueDate must be YYYY-MM-DD."});
     failed.errors.last().column = "dueDate";
+    failed.errors.append({QString("billingIntervalCount"), "invalid_integer", "billingIntervalCount must be between "
+                                                                              "1 and 120."});
+    failed.errors.last().value = "0";
+    failed.errors.last().minimum = 1;
+    failed.errors.last().limit = 120;
+    failed.errors.append({QString("amount"), "required", "amount or amountMinor is required."});
+    failed.errors.last().alternatives = {"amount", "amountMinor"};
     imported.warnings.append({QString("type"), "defaulted", "type was missing and defaulted to expense."});
     imported.warnings.last().value = "expense";
     result.rows = {imported, failed, unread};
@@ -109,7 +116,7 @@ TEST(ImportResult, JsonRoundTripLeavesOutAbsentFields)
     EXPECT_FALSE(failedRow.value("errors").toArray().at(0).toObject().contains("field"));
     EXPECT_FALSE(failedRow.value("errors").toArray().at(0).toObject().contains("limit"));
     EXPECT_FALSE(failedRow.value("errors").toArray().at(0).toObject().contains("line"));
-    for (const char* key : {"value", "allowed", "currency", "column", "hint"})
+    for (const char* key : {"value", "allowed", "currency", "column", "hint", "minimum", "alternatives"})
         EXPECT_FALSE(failedRow.value("errors").toArray().at(0).toObject().contains(key)) << key;
     EXPECT_EQ(YImportApplyResult::fromJson(json), result);
 }
