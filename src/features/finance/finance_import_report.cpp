@@ -18,7 +18,7 @@ QString joined(const QList<YImportRowIssue>& issues, const QString& languageCode
     QStringList messages;
     for (const YImportRowIssue& issue : issues)
         messages.append(importwording::issueText(issue, languageCode));
-    return messages.join(u' ');
+    return importwording::sentences(messages, languageCode);
 }
 
 } // namespace

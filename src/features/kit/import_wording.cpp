@@ -21,7 +21,13 @@ QString summary(qint64 imported, qint64 refused, qint64 warned, const QString& l
     if (warned > 0)
         parts.append(AppLocalization::localizedCount(warned, u"1 row has a warning."_s, u"%1 rows have warnings."_s,
                                                      languageCode));
-    return parts.join(u' ');
+    return sentences(parts, languageCode);
+}
+
+QString sentences(const QStringList& parts, const QString& languageCode)
+{
+    const QString language = AppLocalization::languageCode(languageCode);
+    return parts.join(language == u"ja" || language == u"zh" ? QString() : u" "_s);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "model/imports/y_import_row_issue.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace yorvane::importwording {
 
@@ -17,6 +18,10 @@ QString summary(qint64 imported, qint64 refused, qint64 warned, const QString& l
 // A row's problem: in English, or with a code the importer does not write, its message as it came; else the
 // importer's codes in the language of `languageCode`, with the column's name as the file gives it.
 QString issueText(const YImportRowIssue& issue, const QString& languageCode);
+
+// Sentences one after another as the language of `languageCode` sets them: Japanese and Chinese close each with
+// a full stop of their own and leave no space before the next; every other language puts one space between.
+QString sentences(const QStringList& parts, const QString& languageCode);
 
 // Why a chosen file could not be read or written: in English the reader's own sentence, else the same in the
 // language of `languageCode`, without the system's English words for the cause.

@@ -59,15 +59,16 @@ QString TaskBoardModel::importSummaryMessage(const YImportApplyResult& result, c
     if (imported <= 0 && errors <= 0)
         return none;
     if (imported <= 0)
-        return none + u' '
-               + AppLocalization::localizedCount(errors, u"%1 row needs fixes."_s, u"%1 rows need fixes."_s,
-                                                 languageCode);
+        return importwording::sentences(
+            {none, AppLocalization::localizedCount(errors, u"%1 row needs fixes."_s, u"%1 rows need fixes."_s,
+                                                   languageCode)},
+            languageCode);
     // Both counts stand even at zero, so that a clean import says so.
     const QString warned = AppLocalization::localizedCount(warnings, u"%1 warning"_s, u"%1 warnings"_s, languageCode);
-    return AppLocalization::localizedCount(imported, u"Imported 1 row."_s, u"Imported %1 rows."_s, languageCode)
-           + u' '
-           + AppLocalization::localizedCount(errors, u"%1 error, %2."_s, u"%1 errors, %2."_s, languageCode)
-                 .arg(warned);
+    return importwording::sentences(
+        {AppLocalization::localizedCount(imported, u"Imported 1 row."_s, u"Imported %1 rows."_s, languageCode),
+         AppLocalization::localizedCount(errors, u"%1 error, %2."_s, u"%1 errors, %2."_s, languageCode).arg(warned)},
+        languageCode);
 }
 
 std::optional<QString> TaskBoardModel::importRowErrorsMessage(const YImportApplyResult& result,
@@ -85,17 +86,15 @@ std::optional<QString> TaskBoardModel::importRowErrorsMessage(const YImportApply
         for (const YImportRowIssue& issue : row.errors)
             problems.append(importwording::issueText(issue, languageCode).trimmed());
         rows.append(AppLocalization::localized(u"Row %1"_s, languageCode).arg(row.row) + u": "_s
-                    + problems.join(u' '));
+                    + importwording::sentences(problems, languageCode));
     }
     if (rows.isEmpty())
         return std::nullopt;
-    QString text = rows.join(u' ');
     const qsizetype more = failed - shownRows;
     if (more > 0)
-        text += u' '
-                + AppLocalization::localizedCount(more, u"%1 more row needs fixes."_s, u"%1 more rows need fixes."_s,
-                                                  languageCode);
-    return text;
+        rows.append(AppLocalization::localizedCount(more, u"%1 more row needs fixes."_s, u"%1 more rows need fixes."_s,
+                                                    languageCode));
+    return importwording::sentences(rows, languageCode);
 }
 
 TaskBoardModel::TaskBoardModel(QObject* parent)

@@ -168,7 +168,7 @@ std::optional<QString> domainImportMessage(const YImportApplyResult& result, con
 std::optional<QString> domainImportWarning(const YImportApplyResult& result, const QString& languageCode)
 {
     const auto t = [&languageCode](const QString& text) { return AppLocalization::localized(text, languageCode); };
-    QString rows;
+    QStringList rows;
     int failed = 0;
     for (const YImportRowReport& report : result.rows) {
         if (report.errors.isEmpty())
@@ -179,17 +179,17 @@ std::optional<QString> domainImportWarning(const YImportApplyResult& result, con
         QStringList reasons;
         for (const YImportRowIssue& issue : report.errors)
             reasons.append(importwording::issueText(issue, languageCode));
-        rows += u' ' + t(u"Row %1"_s).arg(report.row) + u": "_s + reasons.join(u' ');
+        rows.append(t(u"Row %1"_s).arg(report.row) + u": "_s + importwording::sentences(reasons, languageCode));
     }
     if (failed > 0) {
         const QString prefix = result.applied ? t(u"Some domain rows need fixes."_s) : t(u"No domain rows were imported."_s);
         if (failed > kDomainImportRowsNamed) {
             const int more = failed - kDomainImportRowsNamed;
-            rows += u' '
-                    + AppLocalization::localizedCount(more, u"%1 more row has errors."_s, u"%1 more rows have errors."_s,
-                                                      languageCode);
+            rows.append(AppLocalization::localizedCount(more, u"%1 more row has errors."_s,
+                                                        u"%1 more rows have errors."_s, languageCode));
         }
-        return prefix + rows;
+        rows.prepend(prefix);
+        return importwording::sentences(rows, languageCode);
     }
     if (result.applied)
         return std::nullopt;

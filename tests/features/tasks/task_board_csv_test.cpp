@@ -232,6 +232,9 @@ TEST_F(TaskBoardTest, AnImportReadsWhollyInTheLanguageOfTheScreenShowingIt)
         {"ru", 0, 5, 0, untitled, u"Ни одна строка не импортирована. 5 строк нужно исправить."_s,
          u"Строка 2: Поле title обязательно. Строка 3: Поле title обязательно. Строка 4: Поле title обязательно. "
          u"Ещё 2 строки нужно исправить."_s},
+        // Japanese sentences follow each other without a space.
+        {"ja", 0, 5, 0, untitled, u"インポートされた行はありません。5 行の修正が必要です。"_s,
+         u"2 行目: title は必須です。3 行目: title は必須です。4 行目: title は必須です。ほかに 2 行の修正が必要です。"_s},
         // English keeps the importer's sentences.
         {"en", 0, 1, 0, unreadable, u"No rows imported. 1 row needs fixes."_s,
          u"Row 1: Unclosed quoted CSV field."_s},
@@ -253,8 +256,8 @@ TEST_F(TaskBoardTest, AnImportReadsWhollyInTheLanguageOfTheScreenShowingIt)
     }
 
     // Every other problem the task importer finds, one row each, worded whole in German, Russian and Japanese: a
-    // due day read from the date column names that column, and the values a file may write stay as it must write
-    // them, offered as the language offers a choice.
+    // due day read from the date column names that column, the values a file may write stay as it must write
+    // them, offered as the language offers a choice, and Japanese sentences follow each other without a space.
     struct CodeCase {
         const char* row;
         QString de, ru, ja;
@@ -272,7 +275,7 @@ TEST_F(TaskBoardTest, AnImportReadsWhollyInTheLanguageOfTheScreenShowingIt)
          u"Nicht unterstützte Wiederholungsregel. Wiederkehrende Aufgaben können nicht als erledigt importiert "
          u"werden."_s,
          u"Неподдерживаемое правило повторения. Повторяющиеся задачи нельзя импортировать как выполненные."_s,
-         u"サポートされていない繰り返しルールです。 繰り返しタスクは完了済みとしてインポートできません。"_s},
+         u"サポートされていない繰り返しルールです。繰り返しタスクは完了済みとしてインポートできません。"_s},
         {"E,,2025-03-04 09:00,,", u"dueAt muss ein ISO-Datum mit Uhrzeit sein oder das Format JJJJ-MM-TT haben."_s,
          u"Поле dueAt должно содержать дату и время в формате ISO или дату в формате ГГГГ-ММ-ДД."_s,
          u"dueAt は ISO 形式の日時または YYYY-MM-DD 形式で指定してください。"_s},
@@ -297,7 +300,7 @@ TEST_F(TaskBoardTest, AnImportReadsWhollyInTheLanguageOfTheScreenShowingIt)
             QStringList texts;
             for (const YImportRowIssue& issue : report.errors + report.warnings)
                 texts.append(importwording::issueText(issue, language));
-            EXPECT_EQ(texts.join(u' '), expected) << language.toStdString();
+            EXPECT_EQ(importwording::sentences(texts, language), expected) << language.toStdString();
         }
     }
 }

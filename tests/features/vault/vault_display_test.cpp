@@ -317,6 +317,10 @@ TEST_F(VaultDisplayTest, ImportCountsRowProblemsAndKeyringRefusalsAreInThePerson
         {"ru", vault::importSummary(counts(3, 1, 2), u"ru"_s),
          u"Импортировано 3 строки. 1 строка отклонена. В 2 строках есть предупреждения."_s},
         {"ru", vault::importSummary(counts(0, 0, 0), u"ru"_s), u"Ни одна строка не импортирована."_s},
+        // Japanese and Chinese sentences follow each other without a space.
+        {"ja", vault::importSummary(counts(3, 1, 2), u"ja"_s),
+         u"3 行をインポートしました。1 行が拒否されました。2 行に警告があります。"_s},
+        {"zh", vault::importSummary(counts(3, 1, 0), u"zh"_s), u"已导入 3 行。1 行被拒绝。"_s},
         {"en", vault::domainImportWarning(refused, u"en"_s).value_or(QString()),
          u"No domain rows were imported. Row 2: name is required. renewsAt must be YYYY-MM-DD. id must be a UUID."_s},
         {"de", vault::domainImportWarning(refused, u"de"_s).value_or(QString()),
@@ -344,7 +348,7 @@ TEST_F(VaultDisplayTest, ImportCountsRowProblemsAndKeyringRefusalsAreInThePerson
         {"ru", vault::domainImportWarning(duplicate, u"ru"_s).value_or(QString()),
          u"Ни одна строка доменов не импортирована. Строка 5: Запись с таким значением поля id уже существует."_s},
         {"ja", vault::domainImportWarning(duplicate, u"ja"_s).value_or(QString()),
-         u"ドメイン行は 1 行もインポートされませんでした。 5 行目: この id のレコードは既に存在します。"_s},
+         u"ドメイン行は 1 行もインポートされませんでした。5 行目: この id のレコードは既に存在します。"_s},
         {"de", vault::passwordNotSavedMessage(Reason::locked, u"de"_s),
          u"Das Tresor-Passwort konnte nicht im Schlüsselbund des Systems gespeichert werden: Der Schlüsselbund ist "
          u"gesperrt. Entsperre ihn und speichere erneut."_s},
