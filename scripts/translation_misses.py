@@ -4,7 +4,8 @@
     scripts/translation_misses.py [--root DIR] [--language CODE ...] [--summary]
 
 Reads the literal keys of `Loc.t("…")` and `Loc.count(n, "…", "…")` in QML and of `localized(u"…"_s, …)`,
-`localizedInContext(u"…"_s, u"…"_s, …)` and `localizedCount(n, u"…"_s, u"…"_s, …)` in C++ below <root>/src, the literal texts QML hands to the display
+`localizedInContext(u"…"_s, u"…"_s, …)` and `localizedCount(n, u"…"_s, u"…"_s, …)` in C++ below <root>/src (and of a file's
+one-line shorthand for `localized`), the literal texts QML hands to the display
 properties of its components (`title: "Currency"`, which the component looks up), and the tables of
 <root>/src/localization/data/<code>.json. A key has a row in a language when one of its phrase tables holds
 it, or, for a counted text, when its counted-texts table holds the form for many. A single word of the word
@@ -40,6 +41,11 @@ CPP_COUNTED = re.compile(r"\blocalizedCount\([^,()]*(?:\([^()]*\))?[^,()]*,\s*" 
 QML_PROPERTY = re.compile(r"(?:^|[{;])[ \t]*(?:title|subtitle|text|label|placeholderText|helpText|detail|message|"
                           r"description|caption|emptyTitle|emptyMessage|ToolTip\.text|Accessible\.name|"
                           r"Accessible\.description)[ \t]*:[ \t]*" + _STRING + r"[ \t]*(?=$|[;}])", re.M)
+# A local shorthand for the lookup (`auto tr = [&](const QString& text) { return AppLocalization::localized(text, …); };`,
+# or a function of that one line):
+# the literal texts handed to it are looked up too.
+CPP_SHORTHAND = re.compile(r"\b(?:auto\s+(\w+)\s*=\s*\[[^\]]*\]|QString\s+(\w+))\s*\(\s*const\s+QString\s*&\s*(\w+)\s*"
+                           r"(?:,\s*const\s+QString\s*&\s*\w+\s*)?\)\s*\{\s*return\s+(?:AppLocalization::)?localized\(\s*\3\s*,")
 LETTER = re.compile(r"[^\W\d_]")
 ESCAPE = re.compile(r"\\(.)")
 
@@ -78,6 +84,9 @@ def requested_keys(root):
             plain.setdefault(unescape(match.group(1)) + "|" + unescape(match.group(2)), where)
         for match in CPP_COUNTED.finditer(source):
             counted.setdefault(unescape(match.group(2)), where)
+        for name in set(match.group(1) or match.group(2) for match in CPP_SHORTHAND.finditer(source)):
+            for match in re.finditer(r"(?<![\w.>:])" + re.escape(name) + r"\(\s*" + _PREFIX + _STRING, source):
+                plain.setdefault(unescape(match.group(1)), where)
     return plain, counted
 
 

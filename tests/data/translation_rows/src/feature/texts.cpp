@@ -12,3 +12,10 @@ QString sky(const QString& language)
 {
     return AppLocalization::localizedInContext(u"weather"_s, u"Clear"_s, language);
 }
+QString amountError(const QString& language)
+{
+    const auto tr = [&](const QString& text) { return AppLocalization::localized(text, language); };
+    return tr(u"Enter an amount."_s);
+}
+QString t(const QString& text, const QString& language) { return AppLocalization::localized(text, language); }
+QString saved(const QString& language) { return t(u"Saved."_s, language); }
