@@ -188,6 +188,7 @@ void trigger(RootViewTest& t, const char* action)
     QObject* menuAction = t.window()->findChild<QObject*>(QString::fromLatin1(action));
     ASSERT_NE(menuAction, nullptr) << action;
     QMetaObject::invokeMethod(menuAction, "trigger");
+    waitForLoaders(*t.window());
 }
 
 void click(RootViewTest& t, const char* name)
@@ -195,6 +196,8 @@ void click(RootViewTest& t, const char* name)
     QObject* button = t.find<QObject>(QString::fromLatin1(name));
     ASSERT_NE(button, nullptr) << name;
     QMetaObject::invokeMethod(button, "clicked");
+    // A screen it chose is shown once its loader has made it.
+    waitForLoaders(*t.window());
 }
 
 // The window as the one the person works in: keys go to it.
@@ -210,6 +213,7 @@ void press(RootViewTest& t, const QKeySequence& keys)
 {
     activate(t);
     QTest::keySequence(t.window(), keys);
+    waitForLoaders(*t.window());
 }
 
 // An entry of a top-bar menu, chosen.
@@ -220,6 +224,7 @@ void choose(RootViewTest& t, const char* pill, const char* entry)
     QObject* item = t.find<QObject>(QString::fromLatin1(entry));
     ASSERT_NE(item, nullptr) << entry;
     QMetaObject::invokeMethod(item, "triggered");
+    waitForLoaders(*t.window());
 }
 
 TEST_P(ShellModuleTest, SwitchesTheDetailToTheModuleChosen)
