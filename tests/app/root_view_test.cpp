@@ -417,6 +417,47 @@ TEST_F(RootViewTest, TheProjectsScreenIsMadeOnFirstShowAndKeptWhileAway)
     loader.expectClean();
 }
 
+// A screen chosen is made in slices between frames: the one before stays on screen until it is complete, so the
+// window never shows an empty page, and once it is there nothing more is made in slices (a picker's or a list's
+// rows are made at once, whatever changes them).
+TEST_F(RootViewTest, AModuleChosenReplacesTheScreenBeforeOnlyOnceItIsComplete)
+{
+    demo = true;
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    ASSERT_TRUE(appears(QStringLiteral("homeModule")));
+    const QQmlEngine* engine = qmlEngine(window());
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(engine->incubationController(), nullptr) << "the first screen is made at once";
+
+    auto* agendaHost = find<QQuickItem>(QStringLiteral("agendaHost"));
+    ASSERT_NE(agendaHost, nullptr);
+    app().navigation()->setSelectedModule(QStringLiteral("agenda"));
+    // Loader.Loading, and no event has been handled yet.
+    EXPECT_EQ(agendaHost->property("status").toInt(), 2);
+    EXPECT_FALSE(agendaHost->isVisible());
+    QQuickItem* home = find(QStringLiteral("homeModule"));
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(home->isVisible()) << "Home stays while the Agenda is made";
+    EXPECT_NE(engine->incubationController(), nullptr);
+
+    ASSERT_TRUE(appears(QStringLiteral("agendaModule")));
+    waitForLoaders(*window());
+    EXPECT_TRUE(agendaHost->isVisible());
+    EXPECT_FALSE(shown(QStringLiteral("homeModule")));
+    EXPECT_EQ(engine->incubationController(), nullptr);
+
+    // Back and forth before a screen is complete: the last one chosen is the one shown.
+    app().navigation()->setSelectedModule(QStringLiteral("allTasks"));
+    app().navigation()->setSelectedModule(QStringLiteral("projects"));
+    ASSERT_TRUE(appears(QStringLiteral("projectsModule")));
+    waitForLoaders(*window());
+    EXPECT_FALSE(shown(QStringLiteral("agendaModule")));
+    EXPECT_FALSE(shown(QStringLiteral("allTasksModule")));
+    EXPECT_EQ(engine->incubationController(), nullptr) << "a screen let go while it was made ends its slices too";
+    loader.expectClean();
+}
+
 // Another screen asks for a section of the Personal module: the module opens on it and the request is
 // cleared, so that coming back later starts on Tasks again.
 TEST_F(RootViewTest, ThePersonalModuleOpensOnARequestedSectionAndClearsTheRequest)
