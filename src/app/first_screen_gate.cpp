@@ -50,8 +50,9 @@ bool FirstScreenGate::firstScreenReady(QQuickWindow* window, const AppState& sta
         return true;
     // The Home dashboard shows its spinner until its first load has come back with data or an error, and its
     // cards fill as their own reads come in: it is ready once they are all in (the weather may come later).
+    // Its screen is made in slices and shown once complete; its data may come in before that.
     QQuickItem* home = findNamedItem(window->contentItem(), u"homeModule"_s);
-    const auto* model = home ? home->property("model").value<QObject*>() : nullptr;
+    const auto* model = home && home->isVisible() ? home->property("model").value<QObject*>() : nullptr;
     if (!model)
         return false;
     return (model->property("hasSnapshot").toBool() && model->property("storeBlocksIn").toBool())

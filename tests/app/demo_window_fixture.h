@@ -3,6 +3,7 @@
 // The main window over the seeded demo workspace as the application makes it, at the size people meet it.
 #include "app/qml_plugins.h"
 #include "app/state/app_state_fixture.h"
+#include "app/state/navigation_state.h"
 #include "demo/demo_workspace.h"
 #include "demo/marketing_demo_mode.h"
 #include "platform/in_memory_location_provider.h"
@@ -84,6 +85,22 @@ public:
     template <class T = QQuickItem> T* find(const QString& name)
     {
         return window() ? findInWindow<T>(*window(), name) : nullptr;
+    }
+
+    // Chooses a module as the sidebar does and waits, as a person does, until its screen has replaced the one
+    // before: it is made in slices between frames, and until it is complete the screen before stays.
+    void chooseModule(const QString& module)
+    {
+        ASSERT_NE(window(), nullptr);
+        app().navigation()->setSelectedModule(module);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QQuickItem* host = find(module + QStringLiteral("Host"));
+                return host && host->isVisible();
+            },
+            8000))
+            << module.toStdString();
+        waitForLoaders(*window());
     }
 
     std::shared_ptr<LocalProjectDataStore> store;

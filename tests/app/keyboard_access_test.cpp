@@ -98,8 +98,7 @@ public:
     // Opens the projects module and a project of the list as a person with the keyboard does.
     void openProject(const QString& projectName)
     {
-        app().navigation()->setSelectedModule(QStringLiteral("projects"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return find(QStringLiteral("listPane")) != nullptr; }, 3000));
+        ASSERT_NO_FATAL_FAILURE(chooseModule(QStringLiteral("projects")));
         settle();
         enableAccessibility();
         QList<QQuickItem*> rows;
@@ -222,8 +221,7 @@ TEST_F(KeyboardAccessTest, EveryControlOfTheShellHasAName)
     NavigationState& navigation = *app().navigation();
     for (const char* module : {"home", "projects", "allTasks", "agenda", "settings", "profile"}) {
         SCOPED_TRACE(module);
-        navigation.setSelectedModule(QString::fromLatin1(module));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return find(QString::fromLatin1(module) + "Host") != nullptr; }, 3000));
+        ASSERT_NO_FATAL_FAILURE(chooseModule(QString::fromLatin1(module)));
         settle();
         const bool whole = navigation.selectedModule() == "settings" || navigation.selectedModule() == "profile";
         const QStringList faults = whole ? accessibilityFaults(window())
@@ -370,8 +368,7 @@ TEST_F(KeyboardAccessTest, TheMenuKeyAndShiftF10OpenAFocusedProjectCardsActions)
 {
     startDemo();
     ASSERT_NE(window(), nullptr);
-    app().navigation()->setSelectedModule(QStringLiteral("projects"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find(QStringLiteral("listPane")) != nullptr; }, 3000));
+    ASSERT_NO_FATAL_FAILURE(chooseModule(QStringLiteral("projects")));
     settle();
     enableAccessibility();
     QList<QQuickItem*> rows;
@@ -718,8 +715,7 @@ TEST_F(KeyboardAccessTest, TheMenuKeyOpensAnAllTasksRowsMenuAndFocusReturnsToThe
     startDemo();
     ASSERT_NE(window(), nullptr);
     app().navigation()->setAllTasksTargetTab(QStringLiteral("work"));
-    app().navigation()->setSelectedModule(QStringLiteral("allTasks"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find(QStringLiteral("allTasksHost")) != nullptr; }, 3000));
+    ASSERT_NO_FATAL_FAILURE(chooseModule(QStringLiteral("allTasks")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return openTaskRow(QStringLiteral("allTasksRow")) != nullptr; }, 3000));
     settle();
     QQuickItem* row = openTaskRow(QStringLiteral("allTasksRow"));
@@ -786,7 +782,7 @@ TEST_F(KeyboardAccessTest, TickingAPersonalRowFromItsMenuPutsFocusOnTheNextRow)
     startDemo();
     ASSERT_NE(window(), nullptr);
     app().navigation()->setAllTasksTargetTab(QStringLiteral("personal"));
-    app().navigation()->setSelectedModule(QStringLiteral("allTasks"));
+    ASSERT_NO_FATAL_FAILURE(chooseModule(QStringLiteral("allTasks")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return find(QStringLiteral("personalRhythmTable")) != nullptr; }, 3000));
     const auto titleOf = [](QQuickItem* row) { return QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name); };
     for (const bool last : {false, true}) {

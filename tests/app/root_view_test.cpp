@@ -188,6 +188,7 @@ void trigger(RootViewTest& t, const char* action)
     QObject* menuAction = t.window()->findChild<QObject*>(QString::fromLatin1(action));
     ASSERT_NE(menuAction, nullptr) << action;
     QMetaObject::invokeMethod(menuAction, "trigger");
+    waitForLoaders(*t.window());
 }
 
 void click(RootViewTest& t, const char* name)
@@ -195,6 +196,8 @@ void click(RootViewTest& t, const char* name)
     QObject* button = t.find<QObject>(QString::fromLatin1(name));
     ASSERT_NE(button, nullptr) << name;
     QMetaObject::invokeMethod(button, "clicked");
+    // A screen it chose is shown once its loader has made it.
+    waitForLoaders(*t.window());
 }
 
 // The window as the one the person works in: keys go to it.
@@ -210,6 +213,7 @@ void press(RootViewTest& t, const QKeySequence& keys)
 {
     activate(t);
     QTest::keySequence(t.window(), keys);
+    waitForLoaders(*t.window());
 }
 
 // An entry of a top-bar menu, chosen.
@@ -220,6 +224,7 @@ void choose(RootViewTest& t, const char* pill, const char* entry)
     QObject* item = t.find<QObject>(QString::fromLatin1(entry));
     ASSERT_NE(item, nullptr) << entry;
     QMetaObject::invokeMethod(item, "triggered");
+    waitForLoaders(*t.window());
 }
 
 TEST_P(ShellModuleTest, SwitchesTheDetailToTheModuleChosen)
@@ -409,6 +414,47 @@ TEST_F(RootViewTest, TheProjectsScreenIsMadeOnFirstShowAndKeptWhileAway)
     // Made only for a module without a screen.
     EXPECT_EQ(find("moduleEmptyState"), nullptr);
     EXPECT_TRUE(projects->property("projectListCollapsed").toBool());
+    loader.expectClean();
+}
+
+// A screen chosen is made in slices between frames: the one before stays on screen until it is complete, so the
+// window never shows an empty page, and once it is there nothing more is made in slices (a picker's or a list's
+// rows are made at once, whatever changes them).
+TEST_F(RootViewTest, AModuleChosenReplacesTheScreenBeforeOnlyOnceItIsComplete)
+{
+    demo = true;
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    ASSERT_TRUE(appears(QStringLiteral("homeModule")));
+    const QQmlEngine* engine = qmlEngine(window());
+    ASSERT_NE(engine, nullptr);
+    EXPECT_EQ(engine->incubationController(), nullptr) << "the first screen is made at once";
+
+    auto* agendaHost = find<QQuickItem>(QStringLiteral("agendaHost"));
+    ASSERT_NE(agendaHost, nullptr);
+    app().navigation()->setSelectedModule(QStringLiteral("agenda"));
+    // Loader.Loading, and no event has been handled yet.
+    EXPECT_EQ(agendaHost->property("status").toInt(), 2);
+    EXPECT_FALSE(agendaHost->isVisible());
+    QQuickItem* home = find(QStringLiteral("homeModule"));
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(home->isVisible()) << "Home stays while the Agenda is made";
+    EXPECT_NE(engine->incubationController(), nullptr);
+
+    ASSERT_TRUE(appears(QStringLiteral("agendaModule")));
+    waitForLoaders(*window());
+    EXPECT_TRUE(agendaHost->isVisible());
+    EXPECT_FALSE(shown(QStringLiteral("homeModule")));
+    EXPECT_EQ(engine->incubationController(), nullptr);
+
+    // Back and forth before a screen is complete: the last one chosen is the one shown.
+    app().navigation()->setSelectedModule(QStringLiteral("allTasks"));
+    app().navigation()->setSelectedModule(QStringLiteral("projects"));
+    ASSERT_TRUE(appears(QStringLiteral("projectsModule")));
+    waitForLoaders(*window());
+    EXPECT_FALSE(shown(QStringLiteral("agendaModule")));
+    EXPECT_FALSE(shown(QStringLiteral("allTasksModule")));
+    EXPECT_EQ(engine->incubationController(), nullptr) << "a screen let go while it was made ends its slices too";
     loader.expectClean();
 }
 

@@ -1,6 +1,10 @@
 #include "support/visual_items.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -23,6 +27,17 @@ QObject* findInItems(QQuickItem* item, const QString& name, const QMetaObject& t
         }
     }
     return nullptr;
+}
+
+// Whether a loader under `item` is still compiling or making its item.
+bool loading(const QQuickItem* item)
+{
+    // Loader.Loading
+    constexpr int kLoading = 2;
+    if (item->inherits("QQuickLoader") && item->property("status").toInt() == kLoading)
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), [](const QQuickItem* child) { return loading(child); });
 }
 
 } // namespace
@@ -93,6 +108,18 @@ QString describeItem(const QQuickItem& item)
     return QString::fromLatin1(item.metaObject()->className()) + QStringLiteral(" in ") + names.join(u'/');
 }
 
+void waitForLoaders(QQuickWindow& window)
+{
+    const QQmlEngine* engine = qmlEngine(&window);
+    const QQmlIncubationController* incubation = engine ? engine->incubationController() : nullptr;
+    // A loader that never finishes is the test's fault to find: what it waits for then fails.
+    (void)QTest::qWaitFor(
+        [&] {
+            return (!incubation || incubation->incubatingObjectCount() == 0) && !loading(window.contentItem());
+        },
+        10000);
+}
+
 void settleWindow(QQuickWindow& window)
 {
     // Twice: what the first frame lays out (a list's rows, a loader's item) may queue work and deletes of its own.
@@ -102,6 +129,7 @@ void settleWindow(QQuickWindow& window)
         // only seen once it is really gone.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
+        waitForLoaders(window);
         // Polish, layout, sync and render, as a shown window does before every frame.
         window.grabWindow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

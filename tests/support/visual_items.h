@@ -36,6 +36,9 @@ QString describeItem(const QQuickItem& item);
 // a short entrance), items let go are really deleted, and a frame is polished, laid out and rendered, which is
 // when lists lay out their rows.
 void settleWindow(QQuickWindow& window);
+// Waits until the screens loaders of the window make (in slices between frames) are complete, which is when a
+// screen a person chose is shown; part of settling.
+void waitForLoaders(QQuickWindow& window);
 // A left click at the middle of `target`, then the window settles.
 void clickCentre(QQuickWindow& window, const QQuickItem& target);
 

@@ -8,12 +8,18 @@ import Yorvane.App
 // editor, a form) is made the first time its module is chosen and then kept, hidden while another module is
 // on screen, so that leaving it loses nothing typed; it reloads its data each time it comes back. Any other
 // screen is made afresh each time. A module this build has no screen for shows its name and symbol.
+// A screen is made in slices between frames, so that a large one never holds the window still while it is
+// made; until it is complete, the screen shown before stays on screen (and is let go only then), so that
+// choosing a module never shows an empty page.
 Item {
     id: container
 
     required property AppState appState
     readonly property string module: appState.navigation.selectedModule
     readonly property shellModule entry: appState.navigation.selectedEntry
+    // The module whose screen is on screen: the one chosen once its screen is complete, until then the one
+    // before it.
+    property string shownModule: ""
 
     // Its own canvas, drawn by the window's canvas beneath it.
     YPageBackground {
@@ -30,20 +36,52 @@ Item {
             required property string host
             required property bool keepsState
             readonly property bool selected: container.module === module
+            readonly property bool shown: container.shownModule === module
+            // While its screen is made in slices.
+            property bool making: false
 
             objectName: module + "Host"
             width: container.width
             height: container.height
-            visible: selected
+            visible: shown
+            // The first screen is made at once: there is none to keep on screen meanwhile, and the window
+            // is shown only once it is there.
+            asynchronous: container.shownModule !== ""
 
             function follow() {
-                if (host === "")
+                if (host === "") {
+                    if (selected)
+                        container.shownModule = module;
                     return;
-                if (selected && status === Loader.Null)
-                    setSource(host, { appState: container.appState });
-                else if (!selected && !keepsState)
+                }
+                if (selected && status === Loader.Null) {
+                    if (asynchronous) {
+                        making = true;
+                        ScreenIncubation.begin();
+                    }
+                    // Its size from the start: frames drawn while it is made lay it out, and a layout that
+                    // first met another size would be laid out twice.
+                    setSource(host, { appState: container.appState, width: width, height: height });
+                } else if (!selected && !shown && !keepsState)
                     source = "";
+                reveal();
             }
+            function reveal() {
+                if (selected && (status === Loader.Ready || status === Loader.Error))
+                    container.shownModule = module;
+            }
+            function finishMaking() {
+                if (!making || status === Loader.Loading)
+                    return;
+                making = false;
+                ScreenIncubation.end();
+            }
+            onStatusChanged: {
+                finishMaking();
+                reveal();
+            }
+            Component.onDestruction: if (making) ScreenIncubation.end()
+            onShownChanged: follow()
             onSelectedChanged: follow()
             Component.onCompleted: follow()
         }
@@ -51,7 +89,7 @@ Item {
 
     // Made only while the module chosen has no screen.
     Repeater {
-        model: container.entry.host === "" ? 1 : 0
+        model: container.entry.host === "" && container.shownModule === container.module ? 1 : 0
         delegate: EmptyState {
             objectName: "moduleEmptyState"
             anchors.fill: parent

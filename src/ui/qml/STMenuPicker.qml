@@ -113,8 +113,12 @@ Item {
             shadow: true
         }
 
-        Repeater {
+        // Entries are put in by their place, not in the order they are made: a screen made in slices may
+        // finish a later one first.
+        Instantiator {
             model: optionList.rows
+            onObjectAdded: (index, object) => menu.insertItem(index, object as MenuItem)
+            onObjectRemoved: (index, object) => menu.removeItem(object as MenuItem)
             delegate: MenuItem {
                 id: item
                 required property string value

@@ -164,6 +164,9 @@ ColumnLayout {
         implicitHeight: 44
         visible: root.model.datedDayCount > 0
         orientation: ListView.Horizontal
+        // Its rows' strip is as tall as the row, also when the panel is made in slices and laid out before
+        // the list is complete (a sideways list otherwise keeps the height its strip had when it was made).
+        contentHeight: height
         spacing: 8
         clip: true
         boundsBehavior: Flickable.StopAtBounds

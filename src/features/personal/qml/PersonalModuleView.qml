@@ -110,7 +110,9 @@ Item {
                         source = "";
                         return;
                     }
-                    const properties = { store: root.store };
+                    // Its size from the start: a board made in slices is laid out by the frames drawn
+                    // meanwhile, and a layout that first met another size would be laid out twice.
+                    const properties = { store: root.store, width: board.width, height: board.height };
                     if (root.section === "tasks") {
                         properties.placeholder = Loc.t("Add a personal task…");
                         properties.insetTop = 0;
