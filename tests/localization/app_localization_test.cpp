@@ -106,7 +106,7 @@ TEST(AppLocalizationLookup, TranslatesSingleWordsAloneAndLeavesSentencesWholeInE
         {"sentence starting with a known word", "No gadget service is running on this desktop.", "de",
          "No gadget service is running on this desktop."},
         {"known word before an unknown one", "Task due soon", "de", "Task due soon"},
-        {"known word with punctuation", "Loading...", "fr", "Loading..."},
+        {"known word with punctuation", "Search...", "fr", "Search..."},
         {"known words around a slash", "Reminder/Task", "fr", "Reminder/Task"},
         {"word in another case", "members", "de", "members"},
         {"word with a blank around it", " Members", "de", " Members"},
