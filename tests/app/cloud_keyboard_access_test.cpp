@@ -49,6 +49,7 @@ public:
             const bool ofProject = QUrlQuery(request.rawQuery).queryItemValue(u"projectId"_s) == ids::lower(kProject);
             return ScriptedReply::envelope(QJsonObject{{u"tasks"_s, ofProject ? QJsonArray{task} : QJsonArray{}}});
         });
+        backend.on(u"GET"_s, u"task-categories"_s, ScriptedReply::envelope(QJsonObject{{u"categories"_s, QJsonArray{}}}));
         backend.on(u"GET"_s, u"overview"_s,
                    ScriptedReply::envelope(QJsonObject{
                        {u"window"_s, QJsonObject{{u"from"_s, u"2026-02-01"_s}, {u"to"_s, u"2026-04-30"_s}, {u"today"_s, u"2026-03-02"_s}}},
@@ -80,24 +81,20 @@ public:
         state = std::make_unique<AppState>(std::move(setup));
         state->start();
         ASSERT_TRUE(state->isAuthenticated());
+        // A returning person: the region setup is done, and its sheet does not cover the screens.
+        state->preferences()->completeRegionSetup();
+        ASSERT_FALSE(state->preferences()->regionSheetPresented());
     }
 
     QStringList faults() { return windowFaults(window()); }
 
-    // The window of a first sign-in, with the region sheet it opens on set aside by Escape, as a person does.
     bool shownAndReady()
     {
         if (!window())
             return false;
+        QTest::qWait(100);
         settle();
-        if (app().preferences()->regionSheetPresented()) {
-            key(Qt::Key_Escape);
-            if (!QTest::qWaitFor([&] { return !app().preferences()->regionSheetPresented(); }, 2000))
-                return false;
-            QTest::qWait(100);
-            settle();
-        }
-        return true;
+        return !app().preferences()->regionSheetPresented();
     }
 
     static QList<QQuickItem*> controlsOf(QQuickItem* region)
@@ -322,6 +319,7 @@ TEST_F(CloudKeyboardTest, TheCompanyScreensAreNamedWalkedByTabAndTheirMenusClose
                                              && shown(u"profileLoadingRow"_s).isEmpty(); }, 3000));
     QTest::qWait(200);
     settle();
+    ASSERT_FALSE(app().preferences()->regionSheetPresented());
     QQuickItem* section = shown(u"enterpriseManagementSection"_s).first();
     QObject* sectionModel = section->property("sectionModel").value<QObject*>();
     ASSERT_NE(sectionModel, nullptr);
@@ -339,7 +337,7 @@ TEST_F(CloudKeyboardTest, TheCompanyScreensAreNamedWalkedByTabAndTheirMenusClose
     sectionModel->setProperty("selectedTab", u"members"_s);
     settle();
     const QList<QQuickItem*> menuButtons = shown(u"rowMenuButton"_s);
-    // The first menu not locked for this person: Bob's role.
+    // The first member menu not locked for this person.
     const auto open = std::find_if(menuButtons.begin(), menuButtons.end(), [](QQuickItem* button) {
         return button->parentItem()->property("lockText").toString().isEmpty();
     });
