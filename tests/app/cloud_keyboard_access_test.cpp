@@ -53,7 +53,7 @@ public:
         backend.on(u"GET"_s, u"overview"_s,
                    ScriptedReply::envelope(QJsonObject{
                        {u"window"_s, QJsonObject{{u"from"_s, u"2026-02-01"_s}, {u"to"_s, u"2026-04-30"_s}, {u"today"_s, u"2026-03-02"_s}}},
-                       {u"items"_s, QJsonArray{}},
+                       {u"items"_s, overviewItems},
                        {u"counts"_s, QJsonObject{{u"totalOpenTasks"_s, 1}, {u"dueToday"_s, 0}, {u"overdue"_s, 0},
                                                  {u"upcoming"_s, 0}, {u"remindersDueSoon"_s, 0}}},
                        {u"financeTotals"_s, QJsonArray{}},
@@ -87,6 +87,19 @@ public:
     }
 
     QStringList faults() { return windowFaults(window()); }
+
+    // What the overview lists; nothing unless a test says.
+    QJsonArray overviewItems;
+
+    // The row of that object name showing this title.
+    QQuickItem* rowTitled(const QString& rowName, const QString& title)
+    {
+        for (QQuickItem* row : shown(rowName)) {
+            if (QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name) == title)
+                return row;
+        }
+        return nullptr;
+    }
 
     bool shownAndReady()
     {
@@ -223,6 +236,66 @@ TEST_F(CloudKeyboardTest, QuickAddsReminderAndItsRepeatRuleAreNamedReachedByTabA
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown(u"reminderTitleField"_s).isEmpty(); }, 2000));
     settle();
     EXPECT_TRUE(quickAdd->hasActiveFocus()) << label(focused()).toStdString();
+    loader.expectClean();
+}
+
+// A reminder kept in the cloud, edited in All Tasks' inspector by keyboard: Return on its row opens its editor,
+// whose fields, repeat choices and repeat rule are named, say which is picked, and are reached by Tab once each
+// with their ring.
+TEST_F(CloudKeyboardTest, AKeptRemindersEditorInTheInspectorIsNamedAndReachedByTab)
+{
+    YOverviewItem reminder;
+    reminder.id = u"reminder-1"_s;
+    reminder.sourceId = ids::lower(QUuid::fromString(u"{6c000000-0000-4000-8000-00000000a003}"_s));
+    reminder.kind = YOverviewItemKind::reminder;
+    reminder.title = u"Renew the lease"_s;
+    reminder.date = u"2026-03-05"_s;
+    reminder.dueAt = u"2026-03-05T09:00:00.000Z"_s;
+    overviewItems = QJsonArray{reminder.toJson()};
+    ASSERT_NO_FATAL_FAILURE(startCloud());
+    ASSERT_TRUE(shownAndReady());
+    app().navigation()->setSelectedModule(u"allTasks"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"tab-reminders"_s).isEmpty(); }, 3000));
+    settle();
+    shown(u"tab-reminders"_s).first()->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowTitled(u"allTasksRow"_s, u"Renew the lease"_s) != nullptr; }, 3000));
+    settle();
+    rowTitled(u"allTasksRow"_s, u"Renew the lease"_s)->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"reminderEditor"_s).isEmpty(); }, 3000));
+    settle();
+    QQuickItem* editor = shown(u"reminderEditor"_s).first();
+    EXPECT_TRUE(faults().isEmpty()) << faults().join(u'\n').toStdString();
+
+    QList<QQuickItem*> choices = controlsOf(shown(u"reminderEditorRepeatChoices"_s).value(0));
+    const auto weekly = std::find_if(choices.begin(), choices.end(), [](QQuickItem* item) {
+        return item->property("text").toString() == u"Weekly";
+    });
+    ASSERT_NE(weekly, choices.end());
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(*weekly)->state().checked);
+    (*weekly)->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"reminderEditorRepeat"_s).isEmpty(); }, 2000));
+    settle();
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(*weekly)->state().checked);
+    EXPECT_TRUE(faults().isEmpty()) << faults().join(u'\n').toStdString();
+    const TabWalk walk = tabThrough(controlsOf(editor));
+    EXPECT_EQ(walk.reached, walk.expected);
+    EXPECT_TRUE(walk.unringed.isEmpty()) << "no focus ring on: " << walk.unringed.join(u", ").toStdString();
+
+    // Escape in the editor closes the inspector and gives the keyboard back to the row.
+    shown(u"reminderEditorTitle"_s).first()->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(u"reminderEditor"_s).isEmpty(); }, 2000));
+    settle();
+    QQuickItem* row = rowTitled(u"allTasksRow"_s, u"Renew the lease"_s);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->hasActiveFocus()) << label(focused()).toStdString();
     loader.expectClean();
 }
 
