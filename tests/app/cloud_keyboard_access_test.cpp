@@ -1,6 +1,6 @@
 // The screens only a cloud or company account reaches, in the main window over the routing store and the loopback
-// backend, as a person without a mouse meets them: Quick Add's reminder with its repeat rule, a cloud task's
-// repeat, and the company screens. Every control a screen reader reaches has a name, Tab takes each once in
+// backend, as a person without a mouse meets them: Quick Add's reminder with its repeat rule, a kept reminder's
+// editor, a cloud task's repeat, and the company screens of an admin and of a member. Every control a screen reader reaches has a name, Tab takes each once in
 // reading order with its ring showing, Enter and Space act, and Escape closes what opened and gives focus back.
 #include "app/keyboard_window_fixture.h"
 #include "app/state/enterprise_state.h"
@@ -108,6 +108,77 @@ public:
         QTest::qWait(100);
         settle();
         return !app().preferences()->regionSheetPresented();
+    }
+
+    // Signed in as a company member of that role, on the company screens opened with Return on the sidebar's
+    // shortcut; the section shown, or null.
+    QQuickItem* openCompanyScreens(const QString& role)
+    {
+        const bool admin = role == u"admin";
+        backend.on(u"GET"_s, u"enterprise/account"_s,
+                   ScriptedReply::envelope(QJsonObject{
+                       {u"enterprise"_s, QJsonObject{{u"account_id"_s, u"acct-1"_s},
+                                                     {u"role"_s, role},
+                                                     {u"can_update_profile"_s, admin},
+                                                     {u"company_profile"_s, QJsonObject{{u"display_name"_s, u"Northwind"_s},
+                                                                                        {u"legal_name"_s, u"Northwind Ltd"_s}}},
+                                                     {u"active_member_count"_s, 2},
+                                                     {u"invited_member_count"_s, 1}}}}));
+        const auto member = [](const char* id, const char* email, const QString& memberRole, const char* status,
+                               const QString& user) {
+            QJsonObject out{{u"id"_s, QString::fromLatin1(id)}, {u"email"_s, QString::fromLatin1(email)},
+                            {u"role"_s, memberRole}, {u"status"_s, QString::fromLatin1(status)}};
+            if (!user.isEmpty())
+                out.insert(u"user_id"_s, user);
+            return out;
+        };
+        backend.on(u"GET"_s, u"enterprise/members"_s,
+                   ScriptedReply::envelope(QJsonObject{{u"members"_s, QJsonArray{
+                       member("m1", "ann@example.test", role, "active", kUserId),
+                       member("m2", "bob@example.test", u"member"_s, "active", ids::lower(QUuid::createUuid())),
+                       member("m3", "cy@example.test", u"member"_s, "invited", {})}}}));
+        backend.on(u"GET"_s, u"enterprise/project-access-policies"_s,
+                   ScriptedReply::envelope(QJsonObject{{u"policies"_s, QJsonArray{QJsonObject{
+                       {u"id"_s, u"p1"_s}, {u"member_id"_s, u"m2"_s}, {u"member_email"_s, u"bob@example.test"_s},
+                       {u"member_name"_s, u"Bob"_s}, {u"project_scope"_s, u"all_current"_s}, {u"project_role"_s, u"member"_s}}}}}));
+        startCloud(QJsonObject{{u"accountId"_s, u"acct-1"_s}, {u"companyName"_s, u"Northwind"_s},
+                               {u"role"_s, role}, {u"memberStatus"_s, u"active"_s}});
+        if (::testing::Test::HasFatalFailure() || !app().enterprise()->hasMembership() || !shownAndReady())
+            return nullptr;
+        QQuickItem* shortcut = find(u"enterpriseShortcut"_s);
+        if (!shortcut)
+            return nullptr;
+        shortcut->forceActiveFocus(Qt::TabFocusReason);
+        settle();
+        key(Qt::Key_Return);
+        if (!QTest::qWaitFor([&] { return !shown(u"enterpriseManagementSection"_s).isEmpty()
+                                          && shown(u"profileLoadingRow"_s).isEmpty(); }, 3000))
+            return nullptr;
+        QTest::qWait(200);
+        settle();
+        if (app().preferences()->regionSheetPresented())
+            return nullptr;
+        return shown(u"enterpriseManagementSection"_s).first();
+    }
+
+    // Each tab of the company screens: every control named, and Tab through them once in reading order with
+    // the ring showing on each.
+    void walkCompanyTabs(QQuickItem* section)
+    {
+        QObject* sectionModel = section->property("sectionModel").value<QObject*>();
+        ASSERT_NE(sectionModel, nullptr);
+        for (const QString& tab : {u"overview"_s, u"members"_s, u"access"_s, u"profile"_s}) {
+            SCOPED_TRACE(tab.toStdString());
+            sectionModel->setProperty("selectedTab", tab);
+            QTest::qWait(100);
+            settle();
+            EXPECT_TRUE(faults().isEmpty()) << faults().join(u'\n').toStdString();
+            const TabWalk walk = tabThrough(controlsOf(section));
+            EXPECT_EQ(walk.reached, walk.expected);
+            EXPECT_TRUE(walk.unringed.isEmpty()) << "no focus ring on: " << walk.unringed.join(u", ").toStdString();
+        }
+        sectionModel->setProperty("selectedTab", u"members"_s);
+        settle();
     }
 
     static QList<QQuickItem*> controlsOf(QQuickItem* region)
@@ -350,66 +421,27 @@ TEST_F(CloudKeyboardTest, ACloudTasksRepeatIsNamedAndReachedByTab)
 }
 
 // The company screens of a company's admin, opened from the sidebar's shortcut: each tab is named and walked by
-// Tab once in reading order with its ring, and a member row's menu opens by keyboard and closes by Escape with
-// focus back on its button.
+// Tab once in reading order with its ring, a locked menu says why, a member row's menu opens by keyboard and
+// closes by Escape with focus back on its button, and so does the removal question.
 TEST_F(CloudKeyboardTest, TheCompanyScreensAreNamedWalkedByTabAndTheirMenusCloseByEscape)
 {
-    backend.on(u"GET"_s, u"enterprise/account"_s,
-               ScriptedReply::envelope(QJsonObject{
-                   {u"enterprise"_s, QJsonObject{{u"account_id"_s, u"acct-1"_s},
-                                                 {u"role"_s, u"admin"_s},
-                                                 {u"can_update_profile"_s, true},
-                                                 {u"company_profile"_s, QJsonObject{{u"display_name"_s, u"Northwind"_s},
-                                                                                    {u"legal_name"_s, u"Northwind Ltd"_s}}},
-                                                 {u"active_member_count"_s, 2},
-                                                 {u"invited_member_count"_s, 1}}}}));
-    const auto member = [](const char* id, const char* email, const char* role, const char* status, const QString& user) {
-        QJsonObject out{{u"id"_s, QString::fromLatin1(id)}, {u"email"_s, QString::fromLatin1(email)},
-                        {u"role"_s, QString::fromLatin1(role)}, {u"status"_s, QString::fromLatin1(status)}};
-        if (!user.isEmpty())
-            out.insert(u"user_id"_s, user);
-        return out;
-    };
-    backend.on(u"GET"_s, u"enterprise/members"_s,
-               ScriptedReply::envelope(QJsonObject{{u"members"_s, QJsonArray{
-                   member("m1", "ann@example.test", "admin", "active", kUserId),
-                   member("m2", "bob@example.test", "member", "active", ids::lower(QUuid::createUuid())),
-                   member("m3", "cy@example.test", "member", "invited", {})}}}));
-    backend.on(u"GET"_s, u"enterprise/project-access-policies"_s,
-               ScriptedReply::envelope(QJsonObject{{u"policies"_s, QJsonArray{QJsonObject{
-                   {u"id"_s, u"p1"_s}, {u"member_id"_s, u"m2"_s}, {u"member_email"_s, u"bob@example.test"_s},
-                   {u"member_name"_s, u"Bob"_s}, {u"project_scope"_s, u"all_current"_s}, {u"project_role"_s, u"member"_s}}}}}));
-    ASSERT_NO_FATAL_FAILURE(startCloud(QJsonObject{{u"accountId"_s, u"acct-1"_s}, {u"companyName"_s, u"Northwind"_s},
-                                                   {u"role"_s, u"admin"_s}, {u"memberStatus"_s, u"active"_s}}));
-    ASSERT_TRUE(app().enterprise()->hasMembership());
-    ASSERT_TRUE(shownAndReady());
-    QQuickItem* shortcut = find(u"enterpriseShortcut"_s);
-    ASSERT_NE(shortcut, nullptr);
-    shortcut->forceActiveFocus(Qt::TabFocusReason);
-    settle();
-    key(Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"enterpriseManagementSection"_s).isEmpty()
-                                             && shown(u"profileLoadingRow"_s).isEmpty(); }, 3000));
-    QTest::qWait(200);
-    settle();
-    ASSERT_FALSE(app().preferences()->regionSheetPresented());
-    QQuickItem* section = shown(u"enterpriseManagementSection"_s).first();
-    QObject* sectionModel = section->property("sectionModel").value<QObject*>();
-    ASSERT_NE(sectionModel, nullptr);
-    for (const QString& tab : {u"overview"_s, u"members"_s, u"access"_s, u"profile"_s}) {
-        SCOPED_TRACE(tab.toStdString());
-        sectionModel->setProperty("selectedTab", tab);
-        QTest::qWait(100);
-        settle();
-        EXPECT_TRUE(faults().isEmpty()) << faults().join(u'\n').toStdString();
-        const TabWalk walk = tabThrough(controlsOf(section));
-        EXPECT_EQ(walk.reached, walk.expected);
-        EXPECT_TRUE(walk.unringed.isEmpty()) << "no focus ring on: " << walk.unringed.join(u", ").toStdString();
-    }
+    QQuickItem* section = openCompanyScreens(u"admin"_s);
+    ASSERT_NE(section, nullptr);
+    ASSERT_NO_FATAL_FAILURE(walkCompanyTabs(section));
 
-    sectionModel->setProperty("selectedTab", u"members"_s);
-    settle();
     const QList<QQuickItem*> menuButtons = shown(u"rowMenuButton"_s);
+    // A menu locked for this person (their own role) is on Tab's way, says why, and does not open.
+    const auto locked = std::find_if(menuButtons.begin(), menuButtons.end(), [](QQuickItem* button) {
+        return !button->parentItem()->property("lockText").toString().isEmpty();
+    });
+    ASSERT_NE(locked, menuButtons.end());
+    EXPECT_TRUE((*locked)->activeFocusOnTab());
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(*locked)->text(QAccessible::Description).isEmpty());
+    (*locked)->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Space);
+    EXPECT_TRUE(shown(u"rowMenuItem"_s).isEmpty());
+
     // The first member menu not locked for this person.
     const auto open = std::find_if(menuButtons.begin(), menuButtons.end(), [](QQuickItem* button) {
         return button->parentItem()->property("lockText").toString().isEmpty();
@@ -445,6 +477,15 @@ TEST_F(CloudKeyboardTest, TheCompanyScreensAreNamedWalkedByTabAndTheirMenusClose
     settle();
     EXPECT_TRUE(removeButton->hasActiveFocus()) << label(focused()).toStdString();
     EXPECT_EQ(requestsTo(u"DELETE"_s, u"enterprise/members/m2"_s), 0);
+    loader.expectClean();
+}
+
+// A plain member sees the company screens read-only: still every control named and walked by Tab.
+TEST_F(CloudKeyboardTest, AMembersCompanyScreensAreNamedAndWalkedByTab)
+{
+    QQuickItem* section = openCompanyScreens(u"member"_s);
+    ASSERT_NE(section, nullptr);
+    ASSERT_NO_FATAL_FAILURE(walkCompanyTabs(section));
     loader.expectClean();
 }
 
