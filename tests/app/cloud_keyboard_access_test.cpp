@@ -1,7 +1,8 @@
-// The screens only a cloud or company account reaches, in the main window over the routing store and the loopback
-// backend, as a person without a mouse meets them: Quick Add's reminder with its repeat rule, a kept reminder's
-// editor, a cloud task's repeat, and the company screens of an admin and of a member. Every control a screen reader reaches has a name, Tab takes each once in
-// reading order with its ring showing, Enter and Space act, and Escape closes what opened and gives focus back.
+// The screens only a cloud or company account reaches, in the main window over the routing store and the
+// loopback backend, as a person without a mouse meets them: Quick Add's reminder with its repeat rule, a kept
+// reminder's editor, a cloud task's repeat, and the company screens of an admin and of a member. Every control
+// a screen reader reaches has a name, Tab takes each once in reading order with its ring showing, Enter and
+// Space act, and Escape closes what opened and gives focus back.
 #include "app/keyboard_window_fixture.h"
 #include "app/state/enterprise_state.h"
 #include "app/state/navigation_state.h"
