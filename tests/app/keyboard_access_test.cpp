@@ -1,9 +1,8 @@
 // The main window over the seeded demo workspace as a person without a mouse meets it: every control a
 // screen reader reaches has a name, Tab walks the sidebar and the top bar in reading order, Enter and Space
 // act, and Escape closes what the keyboard opened and gives focus back.
-#include "app/demo_window_fixture.h"
+#include "app/keyboard_window_fixture.h"
 #include "app/state/navigation_state.h"
-#include "support/accessibility_checks.h"
 
 #include <QAccessible>
 #include <QPointer>
@@ -21,164 +20,8 @@
 namespace yorvane::test {
 namespace {
 
-class KeyboardAccessTest : public DemoWindowTest {
+class KeyboardAccessTest : public KeyboardWindowTest {
 public:
-    void settle()
-    {
-        QTest::qWait(30);
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    QQuickItem* focused() { return window()->activeFocusItem(); }
-
-    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(window(), key, modifiers);
-        settle();
-    }
-
-    // The controls of a region a person acts on, in the order they are laid out in the item tree.
-    static void interactive(QQuickItem* item, QList<QQuickItem*>& found)
-    {
-        if (!item->isVisible() || !item->isEnabled())
-            return;
-        if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(item); node && isInteractive(node)) {
-            found.append(item);
-            return;
-        }
-        for (QQuickItem* child : item->childItems())
-            interactive(child, found);
-    }
-
-    // Every control of a region, those inside another control too (a row's check button), in tree order:
-    // the order Tab takes. A control reached by the arrows from a field is not on Tab's way.
-    static void everyControl(QQuickItem* item, QList<QQuickItem*>& found)
-    {
-        if (!item->isVisible() || !item->isEnabled() || item->property("arrowKeyTarget").toBool())
-            return;
-        if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(item); node && isInteractive(node))
-            found.append(item);
-        for (QQuickItem* child : item->childItems())
-            everyControl(child, found);
-    }
-
-    // A row a list that reuses its rows has let go: it waits in the list's pool, hidden from view but still
-    // visible to the item tree, with the entry it showed last. Only the rows the list lays out count.
-    static bool pooled(QQuickItem* item)
-    {
-        QQuickItem* content = item->parentItem();
-        QQuickItem* view = content ? content->parentItem() : nullptr;
-        if (!view || !view->inherits("QQuickItemView") || view->property("contentItem").value<QQuickItem*>() != content
-            || item->width() <= 0 || item->height() <= 0 || item == view->property("headerItem").value<QQuickItem*>()
-            || item == view->property("footerItem").value<QQuickItem*>())
-            return false;
-        QQuickItem* laidOut = nullptr;
-        QMetaObject::invokeMethod(view, "itemAt", Q_RETURN_ARG(QQuickItem*, laidOut),
-                                  Q_ARG(qreal, item->x() + item->width() / 2), Q_ARG(qreal, item->y() + item->height() / 2));
-        return laidOut != item;
-    }
-
-    // The visible items of that object name, in tree order.
-    QList<QQuickItem*> shown(const QString& name)
-    {
-        QList<QQuickItem*> found;
-        QList<QQuickItem*> pending{window()->contentItem()};
-        while (!pending.isEmpty()) {
-            QQuickItem* item = pending.takeFirst();
-            if (!item->isVisible() || pooled(item))
-                continue;
-            if (item->objectName() == name)
-                found.append(item);
-            pending = item->childItems() + pending;
-        }
-        return found;
-    }
-
-    // Opens the projects module and a project of the list as a person with the keyboard does.
-    void openProject(const QString& projectName)
-    {
-        ASSERT_NO_FATAL_FAILURE(chooseModule(QStringLiteral("projects")));
-        settle();
-        enableAccessibility();
-        QList<QQuickItem*> rows;
-        everyControl(find(QStringLiteral("listPane")), rows);
-        const auto row = std::find_if(rows.begin(), rows.end(), [&](QQuickItem* item) {
-            return QAccessible::queryAccessibleInterface(item)->text(QAccessible::Name).contains(projectName);
-        });
-        ASSERT_NE(row, rows.end());
-        (*row)->forceActiveFocus(Qt::TabFocusReason);
-        settle();
-        key(Qt::Key_Return);
-    }
-
-    // Whether a person sees where the keyboard is: the control's own ring shows, or it is a text field (its
-    // caret shows), or a stock control whose style draws its focus.
-    static bool showsFocus(QQuickItem* control)
-    {
-        if (control->inherits("QQuickTextInput") || control->inherits("QQuickTextEdit"))
-            return true;
-        const QString type = QString::fromLatin1(control->metaObject()->className());
-        if (control->inherits("QQuickControl") && type.startsWith(u"QQuick") && !type.contains(u"_QML")
-            && !type.contains(u"AbstractButton"))
-            return true;
-        QList<QQuickItem*> pending{control};
-        while (!pending.isEmpty()) {
-            QQuickItem* item = pending.takeFirst();
-            if (item->objectName() == u"focusRing" && item->isVisible())
-                return true;
-            pending.append(item->childItems());
-        }
-        return false;
-    }
-
-    // The control that holds the keyboard: the focused item or the nearest of its parents that is one.
-    static QQuickItem* owner(QQuickItem* item, const QList<QQuickItem*>& controls)
-    {
-        for (; item; item = item->parentItem()) {
-            if (controls.contains(item))
-                return item;
-        }
-        return nullptr;
-    }
-
-    static QString label(QQuickItem* item)
-    {
-        if (!item)
-            return QStringLiteral("<outside>");
-        return item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className()) : item->objectName();
-    }
-
-    // The entry of an open menu that shows this text.
-    QQuickItem* menuEntry(const QString& text)
-    {
-        QList<QQuickItem*> pending{window()->contentItem()};
-        while (!pending.isEmpty()) {
-            QQuickItem* item = pending.takeFirst();
-            if (!item->isVisible())
-                continue;
-            if (item->inherits("QQuickMenuItem") && item->property("text").toString() == text)
-                return item;
-            pending.append(item->childItems());
-        }
-        return nullptr;
-    }
-
-    // The entry of an open menu the keyboard marks.
-    QQuickItem* highlightedEntry()
-    {
-        QList<QQuickItem*> pending{window()->contentItem()};
-        while (!pending.isEmpty()) {
-            QQuickItem* item = pending.takeFirst();
-            if (!item->isVisible())
-                continue;
-            if (item->inherits("QQuickMenuItem") && item->property("highlighted").toBool())
-                return item;
-            pending.append(item->childItems());
-        }
-        return nullptr;
-    }
-
     // The round check button inside a row.
     static QQuickItem* checkButtonOf(QQuickItem* row)
     {
@@ -783,7 +626,6 @@ TEST_F(KeyboardAccessTest, TickingAPersonalRowFromItsMenuPutsFocusOnTheNextRow)
     ASSERT_NE(window(), nullptr);
     app().navigation()->setAllTasksTargetTab(QStringLiteral("personal"));
     ASSERT_NO_FATAL_FAILURE(chooseModule(QStringLiteral("allTasks")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find(QStringLiteral("personalRhythmTable")) != nullptr; }, 3000));
     const auto titleOf = [](QQuickItem* row) { return QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name); };
     for (const bool last : {false, true}) {
         SCOPED_TRACE(last ? "the last row" : "a row with one after it");

@@ -151,6 +151,7 @@ ColumnLayout {
         control: editorDue
     }
     Flow {
+        objectName: "reminderEditorRepeatChoices"
         Layout.fillWidth: true
         spacing: YTheme.spaceS
         enabled: !editorBlock.editor.busy
@@ -164,6 +165,10 @@ ColumnLayout {
                 active: modelData[0] === "none" ? !editorBlock.editor.recurrenceEnabled
                                                : editorBlock.editor.recurrenceEnabled
                                                  && editorBlock.editor.frequency === modelData[0]
+                // One of a set: which is picked, which the name does not say.
+                Accessible.role: Accessible.RadioButton
+                Accessible.checkable: true
+                Accessible.checked: active
                 onClicked: editorBlock.editor.setRepeat(modelData[0])
             }
         }

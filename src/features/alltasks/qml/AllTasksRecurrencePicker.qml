@@ -114,6 +114,9 @@ ColumnLayout {
                 implicitWidth: implicitContentWidth + 14
                 implicitHeight: implicitContentHeight + 8
                 Accessible.name: modelData
+                // Picked or not, which the name does not say.
+                Accessible.checkable: true
+                Accessible.checked: toggle.isOn
                 onClicked: picker.host.toggleWeekday(index)
                 background: Rectangle {
                     radius: 6

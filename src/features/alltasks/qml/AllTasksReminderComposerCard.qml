@@ -23,9 +23,71 @@ YSurface {
     // One choice open at a time: a menu closes the date or time picker, and they close the menu.
     onPickerChanged: if (picker.length > 0) dueControl.panel = ""
 
+    // Where the keyboard was when the form opened (Quick Add, the closed row), which gets it back when the
+    // form closes.
+    property Item returnFocusTo: null
+
     function open() {
+        const from = Window.activeFocusItem;
+        let inside = false;
+        for (let step = from; step; step = step.parent) {
+            if (step === card)
+                inside = true;
+        }
+        if (from && !inside)
+            returnFocusTo = from;
+        else if (!composer.expanded)
+            returnFocusTo = closedRow;
         composer.expand();
         titleField.forceActiveFocus();
+    }
+    // Closes the form and hands the keyboard back to where it came from, or to the closed row.
+    function close() {
+        picker = "";
+        dueControl.panel = "";
+        composer.collapse();
+        const from = returnFocusTo;
+        returnFocusTo = null;
+        if (from && from.visible)
+            from.forceActiveFocus(Qt.TabFocusReason);
+        else
+            closedRow.forceActiveFocus(Qt.TabFocusReason);
+    }
+
+    // Escape closes the choice that is open, else the form.
+    Keys.onEscapePressed: event => {
+        if (!composer.expanded) {
+            event.accepted = false;
+            return;
+        }
+        if (picker.length > 0 || dueControl.panel.length > 0) {
+            closeChoices();
+            return;
+        }
+        close();
+    }
+
+    function holdsKeyboard(item) {
+        for (let step = Window.activeFocusItem; step; step = step.parent) {
+            if (step === item)
+                return true;
+        }
+        return false;
+    }
+    // Closes the open choices; the keyboard, if it was in them, goes back to what opened them.
+    function closeChoices() {
+        const panel = dueControl.panel;
+        const inRepeat = picker === "repeat" && holdsKeyboard(repeatPicker);
+        const inScope = picker === "scope" && holdsKeyboard(scopePicker);
+        const inDue = panel.length > 0 && holdsKeyboard(duePanel);
+        picker = "";
+        dueControl.panel = "";
+        if (inRepeat)
+            repeatPill.forceActiveFocus(Qt.TabFocusReason);
+        else if (inScope)
+            scopePill.forceActiveFocus(Qt.TabFocusReason);
+        else if (inDue)
+            dueControl.focusOpener(panel);
     }
 
     kind: YTheme.Card
@@ -89,6 +151,10 @@ YSurface {
     component Choice: AbstractButton {
         id: choice
         property bool selected: false
+        // One of a set: which is picked, which the name does not say.
+        Accessible.role: Accessible.RadioButton
+        Accessible.checkable: true
+        Accessible.checked: choice.selected
         focusPolicy: Qt.TabFocus
         Keys.onReturnPressed: choice.clicked()
         Keys.onEnterPressed: choice.clicked()
@@ -234,10 +300,7 @@ YSurface {
                 YFocusRing { shown: closeComposerButton.visualFocus; radius: Math.min(height / 2, YTheme.radiusControl + YTheme.strokeFocusRing) }
                 implicitWidth: 20
                 implicitHeight: 20
-                onClicked: {
-                    card.picker = "";
-                    card.composer.collapse();
-                }
+                onClicked: card.close()
                 Accessible.name: Loc.t("Close")
                 background: Rectangle {
                     radius: 10
@@ -271,6 +334,7 @@ YSurface {
             spacing: YTheme.spaceM
             enabled: !card.composer.isSubmitting
             OptionPill {
+                id: scopePill
                 objectName: "scopePill"
                 systemImage: card.composer.scopeName.length > 0 ? "folder" : "person"
                 text: card.composer.scopeName.length > 0 ? card.composer.scopeName : Loc.t("Personal")
@@ -285,6 +349,7 @@ YSurface {
                 onPanelChanged: if (panel.length > 0) card.picker = ""
             }
             OptionPill {
+                id: repeatPill
                 objectName: "repeatPill"
                 systemImage: "repeat"
                 text: card.composer.repeatText
@@ -333,6 +398,7 @@ YSurface {
 
         // The scope: personal or one cloud project.
         Flow {
+            id: scopePicker
             objectName: "scopePicker"
             visible: card.picker === "scope"
             Layout.fillWidth: true
@@ -343,7 +409,7 @@ YSurface {
                 selected: card.composer.selectedProjectId.length === 0
                 onClicked: {
                     card.composer.selectedProjectId = "";
-                    card.picker = "";
+                    card.closeChoices();
                 }
             }
             Repeater {
@@ -355,7 +421,7 @@ YSurface {
                     selected: card.composer.selectedProjectId === card.composer.projectIds[index]
                     onClicked: {
                         card.composer.selectedProjectId = card.composer.projectIds[index];
-                        card.picker = "";
+                        card.closeChoices();
                     }
                 }
             }
@@ -370,12 +436,14 @@ YSurface {
         }
 
         AllTasksReminderDateTimePanel {
+            id: duePanel
             Layout.leftMargin: 30
             control: dueControl
         }
 
         // The repeat menu: no repeat, or a frequency to start from.
         Flow {
+            id: repeatPicker
             objectName: "repeatPicker"
             visible: card.picker === "repeat"
             Layout.fillWidth: true
@@ -386,7 +454,7 @@ YSurface {
                 selected: !card.composer.recurrenceEnabled
                 onClicked: {
                     card.composer.setRepeat("none");
-                    card.picker = "";
+                    card.closeChoices();
                 }
             }
             Repeater {
@@ -397,7 +465,7 @@ YSurface {
                     selected: card.composer.recurrenceEnabled && card.composer.frequency === modelData[0]
                     onClicked: {
                         card.composer.setRepeat(modelData[0]);
-                        card.picker = "";
+                        card.closeChoices();
                     }
                 }
             }

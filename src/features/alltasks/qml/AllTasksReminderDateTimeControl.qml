@@ -89,7 +89,13 @@ RowLayout {
         }
     }
 
+    // Gives the keyboard to the segment that opened `which` ("date" or "time") panel.
+    function focusOpener(which) {
+        (which === "time" ? timeSegment : dateSegment).forceActiveFocus(Qt.TabFocusReason);
+    }
+
     Segment {
+        id: dateSegment
         objectName: "reminderDateSegment"
         compact: control.compact
         systemImage: "calendar"
@@ -104,6 +110,7 @@ RowLayout {
         }
     }
     Segment {
+        id: timeSegment
         objectName: "reminderTimeSegment"
         compact: control.compact
         visible: control.host.dueEnabled

@@ -241,6 +241,7 @@ ContentCard {
                                 verticalAlignment: Text.AlignVCenter
                             }
                             onToggled: root.model.setPolicyProjectChecked(projectId, checkState === Qt.Checked)
+                            YFocusRing { shown: projectCheck.visualFocus; radius: 6 }
                         }
                     }
                 }
@@ -386,12 +387,17 @@ ContentCard {
                                 }
                             }
                             AbstractButton {
+                                id: disableButton
                                 objectName: "disablePolicyButton"
                                 Accessible.name: Loc.t("Disable policy")
                                 implicitWidth: 26
                                 implicitHeight: 26
                                 enabled: !root.model.policiesSaving
                                 hoverEnabled: true
+                                focusPolicy: Qt.TabFocus
+                                Keys.onReturnPressed: disableButton.clicked()
+                                Keys.onEnterPressed: disableButton.clicked()
+                                YFocusRing { shown: disableButton.visualFocus; radius: height / 2 + YTheme.strokeFocusRing }
                                 ToolTip.visible: hovered
                                 ToolTip.text: Loc.t("Disable policy")
                                 background: YCircleSurfaceBackground {

@@ -110,8 +110,14 @@ ColumnLayout {
         y: 80
         width: 420
         modal: true
+        // The question holds the keyboard, so that Tab stays in it and Escape drops it; the safe answer has it
+        // first, and the button that asked gets it back.
+        focus: true
+        property Item asker: null
         visible: section.removalPending
         title: Loc.t("Remove company member?")
+        onAboutToShow: asker = root.Window.activeFocusItem
+        onOpened: cancelRemoval.forceActiveFocus(Qt.TabFocusReason)
         background: YRoundedSurfaceBackground {
             kind: YTheme.Card
             radius: 12
@@ -141,6 +147,7 @@ ColumnLayout {
                 Layout.fillWidth: true
             }
             STSecondaryButton {
+                id: cancelRemoval
                 objectName: "cancelRemovalButton"
                 label: "Cancel"
                 onClicked: section.cancelRemoval()
@@ -152,6 +159,11 @@ ColumnLayout {
                 onClicked: section.confirmRemoval()
             }
         }
-        onClosed: section.cancelRemoval()
+        onClosed: {
+            section.cancelRemoval();
+            if (asker && asker.visible && asker.enabled)
+                asker.forceActiveFocus(Qt.TabFocusReason);
+            asker = null;
+        }
     }
 }

@@ -98,6 +98,7 @@ Item {
         EnterpriseRowMenu {
             objectName: "roleMenu"
             label: root.roleLabel
+            title: "Role"
             systemImage: "person.badge.key"
             lockText: root.roleLock
             current: root.role
@@ -109,7 +110,8 @@ Item {
         EnterpriseRowMenu {
             objectName: "jobFunctionMenu"
             implicitWidth: 118
-            label: root.jobFunctionLabel.length > 0 ? root.jobFunctionLabel : "Function"
+            label: root.jobFunctionLabel.length > 0 ? root.jobFunctionLabel : Loc.t("Function")
+            title: "Function"
             systemImage: "tag"
             lockText: root.jobFunctionLock
             current: root.jobFunction
@@ -121,6 +123,7 @@ Item {
         EnterpriseRowMenu {
             objectName: "statusMenu"
             implicitWidth: 30
+            title: "Status"
             systemImage: "slider.horizontal.3"
             lockText: root.statusLock
             current: root.status
@@ -137,6 +140,10 @@ Item {
             implicitHeight: 26
             enabled: !root.section.membersSaving && root.removeLock.length === 0
             hoverEnabled: true
+            focusPolicy: Qt.TabFocus
+            Keys.onReturnPressed: removeButton.clicked()
+            Keys.onEnterPressed: removeButton.clicked()
+            YFocusRing { shown: removeButton.visualFocus; radius: height / 2 + YTheme.strokeFocusRing }
             ToolTip.visible: hovered
             ToolTip.text: Loc.t(root.removeHelp)
             background: YCircleSurfaceBackground {

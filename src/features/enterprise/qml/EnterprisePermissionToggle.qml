@@ -85,6 +85,7 @@ Item {
                 y: (toggle.height - height) / 2
                 radius: height / 2
                 color: toggle.checked ? YTheme.success : YTheme.opacity(YTheme.textTertiary, 0.35)
+                YFocusRing { shown: toggle.visualFocus; radius: height / 2 + YTheme.strokeFocusRing }
                 Rectangle {
                     x: toggle.checked ? parent.width - width - 2 : 2
                     anchors.verticalCenter: parent.verticalCenter

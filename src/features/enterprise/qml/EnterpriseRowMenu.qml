@@ -11,6 +11,8 @@ Item {
     id: root
 
     property string label
+    // What the menu sets ("Role"), for a screen reader.
+    property string title
     property string systemImage
     property string lockText
     property string current
@@ -50,23 +52,47 @@ Item {
         }
     }
 
-    MouseArea {
+    // A locked menu stays on Tab's way, so that a person with the keyboard or a screen reader learns why it
+    // does not open.
+    AbstractButton {
         id: opener
         objectName: "rowMenuButton"
         anchors.fill: parent
         hoverEnabled: true
-        cursorShape: root.lockText.length > 0 ? Qt.ArrowCursor : Qt.PointingHandCursor
+        focusPolicy: Qt.TabFocus
+        Accessible.role: Accessible.ButtonMenu
+        Accessible.name: root.label.length > 0 ? root.label : Loc.t(root.title)
+        Accessible.description: root.lockText.length > 0 ? Loc.t(root.lockText) : Loc.t(root.title)
+        Keys.onReturnPressed: opener.clicked()
+        Keys.onEnterPressed: opener.clicked()
+        background: Item {}
+        contentItem: Item {}
+        YFocusRing {
+            shown: opener.visualFocus
+            radius: 8 + YTheme.strokeFocusRing
+        }
         onClicked: {
             if (root.lockText.length === 0)
                 menu.popup(root, 0, root.height + 2);
         }
-        ToolTip.visible: containsMouse && root.lockText.length > 0
+        ToolTip.visible: (hovered || visualFocus) && root.lockText.length > 0
         ToolTip.text: Loc.t(root.lockText)
+        HoverHandler {
+            cursorShape: root.lockText.length > 0 ? Qt.ArrowCursor : Qt.PointingHandCursor
+        }
     }
 
     Menu {
         id: menu
         objectName: "rowMenu"
+        // Opened from the keyboard, it gives the keyboard back to its button.
+        property bool fromKeyboard: false
+        onAboutToShow: fromKeyboard = opener.activeFocus
+        onClosed: {
+            if (fromKeyboard)
+                opener.forceActiveFocus(Qt.TabFocusReason);
+            fromKeyboard = false;
+        }
         background: YRoundedSurfaceBackground {
             implicitWidth: 160
             kind: YTheme.Card

@@ -160,6 +160,9 @@ Item {
                     panelModel.commitTitle();
                     event.accepted = true;
                 }
+                // A title holds no tab: Tab and Shift+Tab move on, as in every other field.
+                Keys.onTabPressed: titleField.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                Keys.onBacktabPressed: titleField.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                 // A title typed and left is saved as well.
                 onActiveFocusChanged: if (!activeFocus) panelModel.commitTitle()
             }
@@ -465,10 +468,12 @@ Item {
                     y: TaskBoardMetrics.panelTabInset
                     width: parent.width - 2 * TaskBoardMetrics.panelTabInset
                     Repeater {
+                        id: panelTabs
                         model: panelModel.tabOrder
                         Item {
                             id: tab
                             required property string modelData
+                            required property int index
                             readonly property bool selected: panelModel.selectedTab === modelData
                             readonly property bool dragging: root.draggingTab === modelData
                             readonly property var look: ({
@@ -476,9 +481,36 @@ Item {
                                 notes: { title: "Notes", symbol: "square.and.pencil" },
                                 schedule: { title: "Schedule", symbol: "calendar.badge.clock" }
                             })[modelData]
+                            // A tab of a tab bar to the keyboard and to a screen reader: Tab reaches it, Space or
+                            // Return chooses it, the arrows choose the one beside it.
+                            function choose(at) {
+                                if (at < 0 || at >= panelModel.tabOrder.length)
+                                    return;
+                                panelModel.selectedTab = panelModel.tabOrder[at];
+                                const other = panelTabs.itemAt(at);
+                                if (other)
+                                    other.forceActiveFocus(Qt.TabFocusReason);
+                            }
+                            objectName: "panelTab-" + modelData
+                            activeFocusOnTab: true
+                            Accessible.role: Accessible.PageTab
+                            Accessible.name: Loc.t(tab.look.title)
+                            Accessible.selectable: true
+                            Accessible.selected: tab.selected
+                            Accessible.onPressAction: panelModel.selectedTab = tab.modelData
+                            Keys.onSpacePressed: panelModel.selectedTab = tab.modelData
+                            Keys.onReturnPressed: panelModel.selectedTab = tab.modelData
+                            Keys.onEnterPressed: panelModel.selectedTab = tab.modelData
+                            Keys.onLeftPressed: tab.choose(tab.index - 1)
+                            Keys.onRightPressed: tab.choose(tab.index + 1)
                             width: parent.width / 3
                             height: TaskBoardMetrics.panelTabHeight
                             opacity: dragging ? 0.48 : 1
+
+                            YFocusRing {
+                                shown: tab.activeFocus
+                                radius: YTheme.spaceL + YTheme.strokeFocusRing
+                            }
 
                             Rectangle {
                                 anchors.fill: parent

@@ -262,6 +262,10 @@ Item {
         property string option
         property string systemImage
         readonly property bool selected: root.editor && root.editor.selectedRepeatOption === option
+        // One of a set: which is picked, which the name does not say.
+        Accessible.role: Accessible.RadioButton
+        Accessible.checkable: true
+        Accessible.checked: segment.selected
         Layout.fillWidth: true
         implicitHeight: TaskBoardMetrics.tabHeight
         focusPolicy: Qt.TabFocus
@@ -453,6 +457,7 @@ Item {
                 }
                 GridLayout {
                     id: segments
+                    objectName: "scheduleRepeatOptions"
                     x: TaskBoardMetrics.segmentInset
                     y: TaskBoardMetrics.segmentInset
                     width: parent.width - 2 * TaskBoardMetrics.segmentInset
@@ -560,6 +565,9 @@ Item {
                                     id: weekday
                                     required property taskWeekdayButton modelData
                                     Accessible.name: weekday.modelData.label
+                                    // Picked or not, which the name does not say.
+                                    Accessible.checkable: true
+                                    Accessible.checked: weekday.modelData.selected
                                     width: TaskBoardMetrics.weekdayWidth
                                     height: TaskBoardMetrics.weekdayHeight
                                     focusPolicy: Qt.TabFocus

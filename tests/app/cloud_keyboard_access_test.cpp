@@ -1,0 +1,494 @@
+// The screens only a cloud or company account reaches, in the main window over the routing store and the
+// loopback backend, as a person without a mouse meets them: Quick Add's reminder with its repeat rule, a kept
+// reminder's editor, a cloud task's repeat, and the company screens of an admin and of a member. Every control
+// a screen reader reaches has a name, Tab takes each once in reading order with its ring showing, Enter and
+// Space act, and Escape closes what opened and gives focus back.
+#include "app/keyboard_window_fixture.h"
+#include "app/state/enterprise_state.h"
+#include "app/state/navigation_state.h"
+#include "core/ids.h"
+#include "store/cloud/cloud_project_data_store.h"
+#include "store/hybrid/cloud_store_side.h"
+#include "store/hybrid/hybrid_project_data_store.h"
+#include "store/hybrid/local_store_scope.h"
+
+#include <QJsonArray>
+#include <QUrlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace yorvane::test {
+namespace {
+
+const QUuid kProject = QUuid::fromString(u"{6c000000-0000-4000-8000-00000000a001}"_s);
+const QUuid kTask = QUuid::fromString(u"{6c000000-0000-4000-8000-00000000a002}"_s);
+
+class CloudKeyboardTest : public KeyboardWindowTest {
+public:
+    // Signed in to the cloud with one cloud project holding one task; `membership` makes the person one of a
+    // company's members too.
+    void startCloud(const QJsonObject& membership = {})
+    {
+        storeToken(kToken);
+        signedInBackend();
+        if (!membership.isEmpty()) {
+            backend.on(u"GET"_s, u"users/me/bootstrap"_s,
+                       ScriptedReply::envelope(QJsonObject{{u"account"_s, QJsonObject{{u"enterpriseMembership"_s, membership}}}}));
+        }
+        const QJsonObject project{{u"id"_s, ids::lower(kProject)},
+                                  {u"name"_s, u"Harbour Launch"_s},
+                                  {u"mode"_s, u"cloud"_s},
+                                  {u"status"_s, u"in_progress"_s},
+                                  {u"createdAt"_s, u"2026-02-01T08:00:00.000Z"_s},
+                                  {u"updatedAt"_s, u"2026-03-01T08:00:00.000Z"_s},
+                                  {u"access"_s, QJsonObject{{u"role"_s, u"owner"_s}, {u"sections"_s, QJsonObject{}}}}};
+        backend.on(u"GET"_s, u"projects"_s, ScriptedReply::envelope(QJsonObject{{u"projects"_s, QJsonArray{project}}}));
+        const QJsonObject task{{u"id"_s, ids::lower(kTask)},          {u"scope"_s, u"project"_s},
+                               {u"projectId"_s, ids::lower(kProject)}, {u"title"_s, u"Book the venue"_s},
+                               {u"status"_s, u"todo"_s},               {u"position"_s, 0}};
+        backend.handle(u"GET"_s, u"tasks"_s, [task](const RecordedRequest& request) {
+            const bool ofProject = QUrlQuery(request.rawQuery).queryItemValue(u"projectId"_s) == ids::lower(kProject);
+            return ScriptedReply::envelope(QJsonObject{{u"tasks"_s, ofProject ? QJsonArray{task} : QJsonArray{}}});
+        });
+        backend.on(u"GET"_s, u"task-categories"_s, ScriptedReply::envelope(QJsonObject{{u"categories"_s, QJsonArray{}}}));
+        backend.on(u"GET"_s, u"overview"_s,
+                   ScriptedReply::envelope(QJsonObject{
+                       {u"window"_s, QJsonObject{{u"from"_s, u"2026-02-01"_s}, {u"to"_s, u"2026-04-30"_s}, {u"today"_s, u"2026-03-02"_s}}},
+                       {u"items"_s, overviewItems},
+                       {u"counts"_s, QJsonObject{{u"totalOpenTasks"_s, 1}, {u"dueToday"_s, 0}, {u"overdue"_s, 0},
+                                                 {u"upcoming"_s, 0}, {u"remindersDueSoon"_s, 0}}},
+                       {u"financeTotals"_s, QJsonArray{}},
+                       {u"recentProjects"_s, QJsonArray{}}}));
+
+        api();
+        AppStateSetup setup;
+        setup.client = client;
+        // The routing store as the application makes it, its local side in the test's folder.
+        setup.makeProjectData = [this](const std::shared_ptr<APIClient>& api) {
+            auto routing = std::make_shared<HybridProjectDataStore>(
+                std::make_shared<CloudStoreSide>(std::make_shared<CloudProjectDataStore>(api)),
+                [this](const QString& key) { return std::make_shared<LocalStoreScope>(key, path(key + u"/store.sqlite"_s)); },
+                u"signed-out"_s, HybridProjectDataStore::DemoMode{[] { return false; }, [](const QUuid&) { return false; }});
+            return ProjectDataBinding{routing, [routing](const QString& key) { routing->configureLocalDataScope(key); }, {}};
+        };
+        setup.browser = [](const QUrl&) { return true; };
+        setup.demo.isEnabled = [] { return false; };
+        setup.preferencesFile = path(u"preferences.ini"_s);
+        setup.onboardingFlagsFile = path(u"onboarding.ini"_s);
+        setup.clock = [this] { return now; };
+        setup.notificationServiceProbe = [] { return true; };
+        setup.desktopNotifier = notifier;
+        setup.remindersFile = [this](const QString& key) { return path(key + u"-reminders.json"_s); };
+        state = std::make_unique<AppState>(std::move(setup));
+        state->start();
+        ASSERT_TRUE(state->isAuthenticated());
+        // A returning person: the region setup is done, and its sheet does not cover the screens.
+        state->preferences()->completeRegionSetup();
+        ASSERT_FALSE(state->preferences()->regionSheetPresented());
+    }
+
+    QStringList faults() { return windowFaults(window()); }
+
+    // What the overview lists; nothing unless a test says.
+    QJsonArray overviewItems;
+
+    // The row of that object name showing this title.
+    QQuickItem* rowTitled(const QString& rowName, const QString& title)
+    {
+        for (QQuickItem* row : shown(rowName)) {
+            if (QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name) == title)
+                return row;
+        }
+        return nullptr;
+    }
+
+    bool shownAndReady()
+    {
+        if (!window())
+            return false;
+        QTest::qWait(100);
+        settle();
+        return !app().preferences()->regionSheetPresented();
+    }
+
+    // Signed in as a company member of that role, on the company screens opened with Return on the sidebar's
+    // shortcut; the section shown, or null.
+    QQuickItem* openCompanyScreens(const QString& role)
+    {
+        const bool admin = role == u"admin";
+        backend.on(u"GET"_s, u"enterprise/account"_s,
+                   ScriptedReply::envelope(QJsonObject{
+                       {u"enterprise"_s, QJsonObject{{u"account_id"_s, u"acct-1"_s},
+                                                     {u"role"_s, role},
+                                                     {u"can_update_profile"_s, admin},
+                                                     {u"company_profile"_s, QJsonObject{{u"display_name"_s, u"Northwind"_s},
+                                                                                        {u"legal_name"_s, u"Northwind Ltd"_s}}},
+                                                     {u"active_member_count"_s, 2},
+                                                     {u"invited_member_count"_s, 1}}}}));
+        const auto member = [](const char* id, const char* email, const QString& memberRole, const char* status,
+                               const QString& user) {
+            QJsonObject out{{u"id"_s, QString::fromLatin1(id)}, {u"email"_s, QString::fromLatin1(email)},
+                            {u"role"_s, memberRole}, {u"status"_s, QString::fromLatin1(status)}};
+            if (!user.isEmpty())
+                out.insert(u"user_id"_s, user);
+            return out;
+        };
+        backend.on(u"GET"_s, u"enterprise/members"_s,
+                   ScriptedReply::envelope(QJsonObject{{u"members"_s, QJsonArray{
+                       member("m1", "ann@example.test", role, "active", kUserId),
+                       member("m2", "bob@example.test", u"member"_s, "active", ids::lower(QUuid::createUuid())),
+                       member("m3", "cy@example.test", u"member"_s, "invited", {})}}}));
+        backend.on(u"GET"_s, u"enterprise/project-access-policies"_s,
+                   ScriptedReply::envelope(QJsonObject{{u"policies"_s, QJsonArray{QJsonObject{
+                       {u"id"_s, u"p1"_s}, {u"member_id"_s, u"m2"_s}, {u"member_email"_s, u"bob@example.test"_s},
+                       {u"member_name"_s, u"Bob"_s}, {u"project_scope"_s, u"all_current"_s}, {u"project_role"_s, u"member"_s}}}}}));
+        startCloud(QJsonObject{{u"accountId"_s, u"acct-1"_s}, {u"companyName"_s, u"Northwind"_s},
+                               {u"role"_s, role}, {u"memberStatus"_s, u"active"_s}});
+        if (::testing::Test::HasFatalFailure() || !app().enterprise()->hasMembership() || !shownAndReady())
+            return nullptr;
+        QQuickItem* shortcut = find(u"enterpriseShortcut"_s);
+        if (!shortcut)
+            return nullptr;
+        shortcut->forceActiveFocus(Qt::TabFocusReason);
+        settle();
+        key(Qt::Key_Return);
+        if (!QTest::qWaitFor([&] { return !shown(u"enterpriseManagementSection"_s).isEmpty()
+                                          && shown(u"profileLoadingRow"_s).isEmpty(); }, 3000))
+            return nullptr;
+        QTest::qWait(200);
+        settle();
+        if (app().preferences()->regionSheetPresented())
+            return nullptr;
+        return shown(u"enterpriseManagementSection"_s).first();
+    }
+
+    // Each tab of the company screens: every control named, and Tab through them once in reading order with
+    // the ring showing on each.
+    void walkCompanyTabs(QQuickItem* section)
+    {
+        QObject* sectionModel = section->property("sectionModel").value<QObject*>();
+        ASSERT_NE(sectionModel, nullptr);
+        for (const QString& tab : {u"overview"_s, u"members"_s, u"access"_s, u"profile"_s}) {
+            SCOPED_TRACE(tab.toStdString());
+            sectionModel->setProperty("selectedTab", tab);
+            QTest::qWait(100);
+            settle();
+            EXPECT_TRUE(faults().isEmpty()) << faults().join(u'\n').toStdString();
+            const TabWalk walk = tabThrough(controlsOf(section));
+            EXPECT_EQ(walk.reached, walk.expected);
+            EXPECT_TRUE(walk.unringed.isEmpty()) << "no focus ring on: " << walk.unringed.join(u", ").toStdString();
+        }
+        sectionModel->setProperty("selectedTab", u"members"_s);
+        settle();
+    }
+
+    static QList<QQuickItem*> controlsOf(QQuickItem* region)
+    {
+        enableAccessibility();
+        QList<QQuickItem*> controls;
+        if (region)
+            everyControl(region, controls);
+        return controls;
+    }
+};
+
+// Quick Add's reminder by keyboard alone: the menu opens on Space, the arrows reach "Reminder", the form opens
+// with the caret in its title, its repeat choices and the repeat rule are named and on Tab's way with a ring
+// each, a weekday says whether it is picked, and Escape closes the choices, then the form, giving focus back.
+TEST_F(CloudKeyboardTest, QuickAddsReminderAndItsRepeatRuleAreNamedReachedByTabAndClosedByEscape)
+{
+    ASSERT_NO_FATAL_FAILURE(startCloud());
+    ASSERT_TRUE(shownAndReady());
+    QQuickItem* quickAdd = find(u"quickAdd"_s);
+    ASSERT_NE(quickAdd, nullptr);
+    quickAdd->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menuEntry(u"Reminder"_s) != nullptr; }, 2000));
+    for (int i = 0; i < 4 && label(highlightedEntry()) != u"quickAddReminder"; ++i)
+        key(Qt::Key_Down);
+    ASSERT_EQ(label(highlightedEntry()), u"quickAddReminder"_s);
+    key(Qt::Key_Return);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"reminderTitleField"_s).isEmpty(); }, 3000));
+    QTest::qWait(100);
+    settle();
+    QQuickItem* composer = shown(u"reminderComposer"_s).value(0);
+    ASSERT_NE(composer, nullptr);
+    ASSERT_TRUE(composer->property("composer").value<QObject*>()->property("available").toBool());
+    EXPECT_TRUE(shown(u"reminderTitleField"_s).first()->hasActiveFocus()) << label(focused()).toStdString();
+    EXPECT_TRUE(faults().isEmpty()) << faults().join(u'\n').toStdString();
+
+    // The repeat choices open from their pill and hold every choice on Tab's way.
+    QQuickItem* repeatPill = shown(u"repeatPill"_s).value(0);
+    ASSERT_NE(repeatPill, nullptr);
+    repeatPill->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"repeatPicker"_s).isEmpty(); }, 2000));
+    settle();
+    EXPECT_TRUE(faults().isEmpty()) << faults().join(u'\n').toStdString();
+    {
+        const TabWalk walk = tabThrough(controlsOf(composer));
+        EXPECT_EQ(walk.reached, walk.expected);
+        EXPECT_TRUE(walk.unringed.isEmpty()) << "no focus ring on: " << walk.unringed.join(u", ").toStdString();
+    }
+
+    // Escape on a choice closes the choices and gives the keyboard back to their pill.
+    controlsOf(shown(u"repeatPicker"_s).first()).first()->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(shown(u"repeatPicker"_s).isEmpty());
+    EXPECT_TRUE(repeatPill->hasActiveFocus()) << label(focused()).toStdString();
+    ASSERT_FALSE(shown(u"reminderTitleField"_s).isEmpty()) << "Escape on the open choices closed the form";
+
+    // The scope choices hold the cloud project, and close the same way.
+    QQuickItem* scopePill = shown(u"scopePill"_s).value(0);
+    ASSERT_NE(scopePill, nullptr);
+    scopePill->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"scopePicker"_s).isEmpty(); }, 2000));
+    settle();
+    QStringList scopes;
+    for (QQuickItem* choice : controlsOf(shown(u"scopePicker"_s).first()))
+        scopes.append(choice->property("text").toString());
+    EXPECT_EQ(scopes, (QStringList{u"Personal"_s, u"Harbour Launch"_s}));
+    EXPECT_TRUE(faults().isEmpty()) << faults().join(u'\n').toStdString();
+    controlsOf(shown(u"scopePicker"_s).first()).last()->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(shown(u"scopePicker"_s).isEmpty());
+    EXPECT_TRUE(scopePill->hasActiveFocus()) << label(focused()).toStdString();
+    repeatPill->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+
+    // Weekly, picked with Return, opens the repeat rule.
+    key(Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"repeatPicker"_s).isEmpty(); }, 2000));
+    settle();
+    QList<QQuickItem*> choices = controlsOf(shown(u"repeatPicker"_s).first());
+    const auto weekly = std::find_if(choices.begin(), choices.end(), [](QQuickItem* item) {
+        return item->property("text").toString() == u"Weekly";
+    });
+    ASSERT_NE(weekly, choices.end());
+    (*weekly)->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"repeatWeekdays"_s).isEmpty(); }, 2000));
+    settle();
+    EXPECT_TRUE(shown(u"repeatPicker"_s).isEmpty());
+    EXPECT_TRUE(repeatPill->hasActiveFocus()) << label(focused()).toStdString();
+    EXPECT_TRUE(faults().isEmpty()) << faults().join(u'\n').toStdString();
+    {
+        const TabWalk walk = tabThrough(controlsOf(composer));
+        EXPECT_EQ(walk.reached, walk.expected);
+        EXPECT_TRUE(walk.unringed.isEmpty()) << "no focus ring on: " << walk.unringed.join(u", ").toStdString();
+    }
+
+    // A weekday says whether it is picked, and Space picks it.
+    QQuickItem* monday = shown(u"repeatWeekday-0"_s).value(0);
+    ASSERT_NE(monday, nullptr);
+    const auto picked = [&] {
+        const QAccessible::State state = QAccessible::queryAccessibleInterface(monday)->state();
+        return state.checkable && state.checked;
+    };
+    const bool before = monday->property("isOn").toBool();
+    EXPECT_EQ(picked(), before);
+    monday->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Space);
+    EXPECT_NE(monday->property("isOn").toBool(), before);
+    EXPECT_EQ(picked(), !before);
+
+    // Escape in the form closes it and gives the keyboard back to Quick Add, where it came from.
+    shown(u"reminderTitleField"_s).first()->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(u"reminderTitleField"_s).isEmpty(); }, 2000));
+    settle();
+    EXPECT_TRUE(quickAdd->hasActiveFocus()) << label(focused()).toStdString();
+    loader.expectClean();
+}
+
+// A reminder kept in the cloud, edited in All Tasks' inspector by keyboard: Return on its row opens its editor,
+// whose fields, repeat choices and repeat rule are named, say which is picked, and are reached by Tab once each
+// with their ring.
+TEST_F(CloudKeyboardTest, AKeptRemindersEditorInTheInspectorIsNamedAndReachedByTab)
+{
+    YOverviewItem reminder;
+    reminder.id = u"reminder-1"_s;
+    reminder.sourceId = ids::lower(QUuid::fromString(u"{6c000000-0000-4000-8000-00000000a003}"_s));
+    reminder.kind = YOverviewItemKind::reminder;
+    reminder.title = u"Renew the lease"_s;
+    reminder.date = u"2026-03-05"_s;
+    reminder.dueAt = u"2026-03-05T09:00:00.000Z"_s;
+    overviewItems = QJsonArray{reminder.toJson()};
+    ASSERT_NO_FATAL_FAILURE(startCloud());
+    ASSERT_TRUE(shownAndReady());
+    app().navigation()->setSelectedModule(u"allTasks"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"tab-reminders"_s).isEmpty(); }, 3000));
+    settle();
+    shown(u"tab-reminders"_s).first()->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowTitled(u"allTasksRow"_s, u"Renew the lease"_s) != nullptr; }, 3000));
+    settle();
+    rowTitled(u"allTasksRow"_s, u"Renew the lease"_s)->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"reminderEditor"_s).isEmpty(); }, 3000));
+    settle();
+    QQuickItem* editor = shown(u"reminderEditor"_s).first();
+    EXPECT_TRUE(faults().isEmpty()) << faults().join(u'\n').toStdString();
+
+    QList<QQuickItem*> choices = controlsOf(shown(u"reminderEditorRepeatChoices"_s).value(0));
+    const auto weekly = std::find_if(choices.begin(), choices.end(), [](QQuickItem* item) {
+        return item->property("text").toString() == u"Weekly";
+    });
+    ASSERT_NE(weekly, choices.end());
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(*weekly)->state().checked);
+    (*weekly)->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"reminderEditorRepeat"_s).isEmpty(); }, 2000));
+    settle();
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(*weekly)->state().checked);
+    EXPECT_TRUE(faults().isEmpty()) << faults().join(u'\n').toStdString();
+    const TabWalk walk = tabThrough(controlsOf(editor));
+    EXPECT_EQ(walk.reached, walk.expected);
+    EXPECT_TRUE(walk.unringed.isEmpty()) << "no focus ring on: " << walk.unringed.join(u", ").toStdString();
+
+    // Escape in the editor closes the inspector and gives the keyboard back to the row.
+    shown(u"reminderEditorTitle"_s).first()->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(u"reminderEditor"_s).isEmpty(); }, 2000));
+    settle();
+    QQuickItem* row = rowTitled(u"allTasksRow"_s, u"Renew the lease"_s);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->hasActiveFocus()) << label(focused()).toStdString();
+    loader.expectClean();
+}
+
+// A cloud project's task by keyboard: Return on its row opens its panel, the Schedule tab is a tab on Tab's
+// way, and the repeat choices and rule of the schedule are named and reached once each with their ring.
+TEST_F(CloudKeyboardTest, ACloudTasksRepeatIsNamedAndReachedByTab)
+{
+    ASSERT_NO_FATAL_FAILURE(startCloud());
+    ASSERT_TRUE(shownAndReady());
+    ASSERT_NO_FATAL_FAILURE(openProject(u"Harbour Launch"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"taskRow"_s).isEmpty(); }, 3000));
+    settle();
+    QQuickItem* row = shown(u"taskRow"_s).first();
+    row->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"detailPanelLoader"_s).isEmpty(); }, 3000));
+    QTest::qWait(200);
+    settle();
+    QQuickItem* panel = shown(u"detailPanelLoader"_s).first();
+    EXPECT_TRUE(faults().isEmpty()) << faults().join(u'\n').toStdString();
+
+    QList<QQuickItem*> controls = controlsOf(panel);
+    const auto scheduleTab = std::find_if(controls.begin(), controls.end(), [](QQuickItem* item) {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(item);
+        return node->role() == QAccessible::PageTab && node->text(QAccessible::Name) == u"Schedule";
+    });
+    ASSERT_NE(scheduleTab, controls.end()) << "no Schedule tab in the panel";
+    (*scheduleTab)->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"scheduleRepeatOptions"_s).isEmpty(); }, 2000));
+    settle();
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(*scheduleTab)->state().selected);
+
+    // Weekly opens the rule: interval steppers and weekdays.
+    QList<QQuickItem*> options = controlsOf(shown(u"scheduleRepeatOptions"_s).first());
+    const auto weekly = std::find_if(options.begin(), options.end(), [](QQuickItem* item) {
+        return item->property("text").toString() == u"Weekly";
+    });
+    ASSERT_NE(weekly, options.end());
+    (*weekly)->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(*weekly)->state().checked);
+    EXPECT_TRUE(faults().isEmpty()) << faults().join(u'\n').toStdString();
+    const TabWalk walk = tabThrough(controlsOf(panel));
+    EXPECT_EQ(walk.reached, walk.expected);
+    EXPECT_TRUE(walk.unringed.isEmpty()) << "no focus ring on: " << walk.unringed.join(u", ").toStdString();
+    loader.expectClean();
+}
+
+// The company screens of a company's admin, opened from the sidebar's shortcut: each tab is named and walked by
+// Tab once in reading order with its ring, a locked menu says why, a member row's menu opens by keyboard and
+// closes by Escape with focus back on its button, and so does the removal question.
+TEST_F(CloudKeyboardTest, TheCompanyScreensAreNamedWalkedByTabAndTheirMenusCloseByEscape)
+{
+    QQuickItem* section = openCompanyScreens(u"admin"_s);
+    ASSERT_NE(section, nullptr);
+    ASSERT_NO_FATAL_FAILURE(walkCompanyTabs(section));
+
+    const QList<QQuickItem*> menuButtons = shown(u"rowMenuButton"_s);
+    // A menu locked for this person (their own role) is on Tab's way, says why, and does not open.
+    const auto locked = std::find_if(menuButtons.begin(), menuButtons.end(), [](QQuickItem* button) {
+        return !button->parentItem()->property("lockText").toString().isEmpty();
+    });
+    ASSERT_NE(locked, menuButtons.end());
+    EXPECT_TRUE((*locked)->activeFocusOnTab());
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(*locked)->text(QAccessible::Description).isEmpty());
+    (*locked)->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Space);
+    EXPECT_TRUE(shown(u"rowMenuItem"_s).isEmpty());
+
+    // The first member menu not locked for this person.
+    const auto open = std::find_if(menuButtons.begin(), menuButtons.end(), [](QQuickItem* button) {
+        return button->parentItem()->property("lockText").toString().isEmpty();
+    });
+    ASSERT_NE(open, menuButtons.end());
+    QQuickItem* menuButton = *open;
+    menuButton->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return highlightedEntry() != nullptr || !shown(u"rowMenuItem"_s).isEmpty(); }, 2000));
+    settle();
+    EXPECT_TRUE(faults().isEmpty()) << faults().join(u'\n').toStdString();
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(u"rowMenuItem"_s).isEmpty(); }, 2000));
+    settle();
+    EXPECT_TRUE(menuButton->hasActiveFocus()) << label(focused()).toStdString();
+
+    // Bob's removal asks first: the question takes the keyboard, and Escape drops it with focus back on the
+    // button and Bob still there.
+    const QList<QQuickItem*> removeButtons = shown(u"removeMemberButton"_s);
+    const auto removable = std::find_if(removeButtons.begin(), removeButtons.end(), [](QQuickItem* b) { return b->isEnabled(); });
+    ASSERT_NE(removable, removeButtons.end());
+    QQuickItem* removeButton = *removable;
+    removeButton->forceActiveFocus(Qt::TabFocusReason);
+    settle();
+    key(Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"cancelRemovalButton"_s).isEmpty(); }, 2000));
+    settle();
+    EXPECT_TRUE(faults().isEmpty()) << faults().join(u'\n').toStdString();
+    EXPECT_TRUE(shown(u"cancelRemovalButton"_s).first()->hasActiveFocus()) << label(focused()).toStdString();
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(u"cancelRemovalButton"_s).isEmpty(); }, 2000));
+    settle();
+    EXPECT_TRUE(removeButton->hasActiveFocus()) << label(focused()).toStdString();
+    EXPECT_EQ(requestsTo(u"DELETE"_s, u"enterprise/members/m2"_s), 0);
+    loader.expectClean();
+}
+
+// A plain member sees the company screens read-only: still every control named and walked by Tab.
+TEST_F(CloudKeyboardTest, AMembersCompanyScreensAreNamedAndWalkedByTab)
+{
+    QQuickItem* section = openCompanyScreens(u"member"_s);
+    ASSERT_NE(section, nullptr);
+    ASSERT_NO_FATAL_FAILURE(walkCompanyTabs(section));
+    loader.expectClean();
+}
+
+} // namespace
+} // namespace yorvane::test
