@@ -20,7 +20,7 @@ namespace yorvane {
 //
 // Pictures are written by a thread of the cache's own once the drawing has gone quiet for a moment, or when
 // the application ends, at most `kPendingLimit` of the newest: resizing a window draws a picture per size, and
-// only the last few are worth keeping. The folder is kept under `kFolderBudget` bytes, the oldest files going
+// only the last few are worth keeping. The folder is kept within its budget of bytes, the oldest files going
 // first.
 class SurfaceDiskCache {
 public:
@@ -38,7 +38,7 @@ public:
     // What tells this program apart from another build or version of it.
     static QByteArray programIdentity();
 
-    // The picture kept for `identity` (see identityOf in the images), or a null image.
+    // The picture kept for `identity` (SurfaceImageRequest::identity), or a null image.
     QImage load(const QByteArray& identity) const;
     // Keeps the picture, written later on the cache's thread.
     void store(const QByteArray& identity, const QImage& image);
