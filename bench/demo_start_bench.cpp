@@ -7,7 +7,9 @@
 // window). Reported per start: the time, the peak memory (the child's maximum resident set) and the shared
 // libraries mapped at the first frame, when its window was mapped and how long the mapped window stood
 // without a picture. Each program starts in the backend Qt (and the application) choose and with the software
-// and the OpenGL backend forced; under X, run it with QT_QPA_PLATFORM=xcb (offscreen otherwise). Ten starts make a round, three rounds make the figures; after them the
+// and the OpenGL backend forced; under X, run it with QT_QPA_PLATFORM=xcb (offscreen otherwise). The demo
+// start is also made as a later start, with the cache folder earlier starts filled (the pictures of the
+// surfaces, the compiled shaders). Ten starts make a round, three rounds make the figures; after them the
 // medians are set against each other. Goals: the demo start within 2x of the bare Qt Quick window in time and
 // memory, and within 1.2x of the Controls window in time.
 
@@ -58,13 +60,81 @@ std::filesystem::path buildFolder()
 // person forces it.
 enum class Backend { chosen, software, opengl };
 
+// In the child: its output to `said`, its own folders, the backend; then the program.
+[[noreturn]] void execStart(const int said[2], const std::string& program, const char* first, const char* second,
+                        Backend backend, const char* folder, const char* cacheFolder)
+{
+    dup2(said[1], STDOUT_FILENO);
+    close(said[0]);
+    close(said[1]);
+    // Its own runtime folder too: the application is single-instance per runtime folder.
+    setenv("XDG_DATA_HOME", folder, 1);
+    setenv("XDG_CONFIG_HOME", folder, 1);
+    setenv("XDG_CACHE_HOME", cacheFolder, 1);
+    setenv("XDG_RUNTIME_DIR", folder, 1);
+    // Offscreen unless the run says otherwise (QT_QPA_PLATFORM=xcb under Xvfb or a desktop).
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    switch (backend) {
+    case Backend::chosen:
+        break;
+    case Backend::software:
+        setenv("QT_QUICK_BACKEND", "software", 1);
+        break;
+    case Backend::opengl:
+        unsetenv("QT_QUICK_BACKEND");
+        setenv("QSG_RHI_BACKEND", "opengl", 1);
+        break;
+    }
+    execl(program.c_str(), program.c_str(), first, second, static_cast<char*>(nullptr));
+    _exit(127);
+}
+
+// One start whose figures are not kept, in fresh folders apart from the cache; false when it failed.
+bool startOnce(const std::string& program, const char* first, const char* second, Backend backend,
+               const char* cacheFolder)
+{
+    char folder[] = "/tmp/yorvane-demo-start-XXXXXX";
+    int said[2];
+    if (!mkdtemp(folder) || pipe(said) != 0)
+        return false;
+    const pid_t child = fork();
+    if (child == 0)
+        execStart(said, program, first, second, backend, folder, cacheFolder);
+    close(said[1]);
+    const bool drawn = readLine(said[0]) == kFirstFrame;
+    // What it says after that is read to its end: it writes it before it quits.
+    char rest[256];
+    while (read(said[0], rest, sizeof rest) > 0) {
+    }
+    close(said[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::filesystem::remove_all(folder);
+    return drawn && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Whether a start finds what earlier ones kept in the cache folder (the pictures of the surfaces, the
+// graphics stack's compiled shaders), as every start after a person's first one does.
+enum class Cache { cold, warm };
+
 // Starts `program` with `first` and `second` once per iteration. The time of an iteration is the time to the
 // first frame, or, when `opened` is set, the GUI thread's processor time that the program says opening a
 // module took after its first frame. The time to the window's mapping is a counter beside it, and so is how
 // long the mapped window stood without its first picture.
 void runProgram(benchmark::State& state, const std::string& program, const char* first, const char* second,
-                bool opened = false, Backend backend = Backend::chosen)
+                bool opened = false, Backend backend = Backend::chosen, Cache cache = Cache::cold)
 {
+    // A warm cache is one folder for every start of the benchmark, filled by a start before the timed ones.
+    char cacheFolder[] = "/tmp/yorvane-demo-start-cache-XXXXXX";
+    const bool warm = cache == Cache::warm;
+    if (warm && !mkdtemp(cacheFolder)) {
+        state.SkipWithError("no temporary cache folder");
+        return;
+    }
+    if (warm && !startOnce(program, first, second, backend, cacheFolder)) {
+        state.SkipWithError("the start that fills the cache failed");
+        return;
+    }
     double peakKiB = 0;
     double libraries = 0;
     double drawingMs = 0;
@@ -72,7 +142,7 @@ void runProgram(benchmark::State& state, const std::string& program, const char*
     std::vector<double> mappedMs;
     std::vector<double> blankMs;
     for (auto _ : state) {
-        // A first start: nothing of an earlier one is found.
+        // A first start: nothing of an earlier one is found, apart from a warm cache.
         char folder[] = "/tmp/yorvane-demo-start-XXXXXX";
         int said[2];
         if (!mkdtemp(folder) || pipe(said) != 0) {
@@ -81,31 +151,8 @@ void runProgram(benchmark::State& state, const std::string& program, const char*
         }
         const auto start = std::chrono::steady_clock::now();
         const pid_t child = fork();
-        if (child == 0) {
-            dup2(said[1], STDOUT_FILENO);
-            close(said[0]);
-            close(said[1]);
-            // Its own runtime folder too: the application is single-instance per runtime folder.
-            setenv("XDG_DATA_HOME", folder, 1);
-            setenv("XDG_CONFIG_HOME", folder, 1);
-            setenv("XDG_CACHE_HOME", folder, 1);
-            setenv("XDG_RUNTIME_DIR", folder, 1);
-            // Offscreen unless the run says otherwise (QT_QPA_PLATFORM=xcb under Xvfb or a desktop).
-            setenv("QT_QPA_PLATFORM", "offscreen", 0);
-            switch (backend) {
-            case Backend::chosen:
-                break;
-            case Backend::software:
-                setenv("QT_QUICK_BACKEND", "software", 1);
-                break;
-            case Backend::opengl:
-                unsetenv("QT_QUICK_BACKEND");
-                setenv("QSG_RHI_BACKEND", "opengl", 1);
-                break;
-            }
-            execl(program.c_str(), program.c_str(), first, second, static_cast<char*>(nullptr));
-            _exit(127);
-        }
+        if (child == 0)
+            execStart(said, program, first, second, backend, folder, warm ? cacheFolder : folder);
         close(said[1]);
         // Its tearing down is no part of the start.
         const bool drawn = readLine(said[0]) == kFirstFrame;
@@ -155,6 +202,8 @@ void runProgram(benchmark::State& state, const std::string& program, const char*
         std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
         return values[values.size() / 2];
     };
+    if (warm)
+        std::filesystem::remove_all(cacheFolder);
     state.counters["mapped_ms"] = median(mappedMs);
     state.counters["blank_ms"] = median(blankMs);
     state.counters["peak_MiB"] = peakKiB / 1024.0;
@@ -185,6 +234,13 @@ void BM_FirstFrameDemoShell(benchmark::State& state, Backend backend)
 {
     runProgram(state, (buildFolder() / "src" / "app" / "yorvane").string(), "--marketing-demo",
                "--first-frame-exit", false, backend);
+}
+
+// A later start: the data is new, the cache folder is the one earlier starts filled.
+void BM_FirstFrameDemoShellWarmCache(benchmark::State& state, Backend backend)
+{
+    runProgram(state, (buildFolder() / "src" / "app" / "yorvane").string(), "--marketing-demo",
+               "--first-frame-exit", false, backend, Cache::warm);
 }
 
 // The seeding alone, before a bare window.
@@ -221,6 +277,9 @@ BENCHMARK_CAPTURE(BM_FirstFrameDemoShell, software, Backend::software)->Apply(st
 BENCHMARK_CAPTURE(BM_FirstFrameBareWindow, opengl, Backend::opengl)->Apply(starts);
 BENCHMARK_CAPTURE(BM_FirstFrameControlsMenuBar, opengl, Backend::opengl)->Apply(starts);
 BENCHMARK_CAPTURE(BM_FirstFrameDemoShell, opengl, Backend::opengl)->Apply(starts);
+BENCHMARK_CAPTURE(BM_FirstFrameDemoShellWarmCache, chosen, Backend::chosen)->Apply(starts);
+BENCHMARK_CAPTURE(BM_FirstFrameDemoShellWarmCache, software, Backend::software)->Apply(starts);
+BENCHMARK_CAPTURE(BM_FirstFrameDemoShellWarmCache, opengl, Backend::opengl)->Apply(starts);
 BENCHMARK(BM_FirstFrameSeedingOnly)->Apply(starts);
 
 void opens(benchmark::internal::Benchmark* b)
@@ -318,6 +377,10 @@ int main(int argc, char** argv)
         printRatio("mapped window / bare Qt Quick window", demo.mappedMs, bare.mappedMs, 2.0);
         printRatio("mapped window / bare Controls window with menu bar", demo.mappedMs, controls.mappedMs, 1.2);
         printRatio("peak memory / bare Qt Quick window", demo.peakMiB, bare.peakMiB, 2.0);
+        if (const auto warm = found(("BM_FirstFrameDemoShellWarmCache" + suffix).c_str()); warm.milliseconds > 0) {
+            printRatio("later start's first frame / bare Qt Quick window", warm.milliseconds, bare.milliseconds, 2.0);
+            std::printf("%-52s  %.0f ms\n", "later start's mapped window without a picture", warm.blankMs);
+        }
         std::printf("%-52s  %.0f ms (bare Qt Quick %.0f, Controls with menu bar %.0f)\n",
                     "mapped window without a picture", demo.blankMs, bare.blankMs, controls.blankMs);
         std::printf("%-52s  %.0f (bare Qt Quick %.0f, Controls with menu bar %.0f)\n",

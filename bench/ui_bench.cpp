@@ -3,10 +3,12 @@
 // frame of a window of many cards and pills of a few sizes, against the same window of Qt's own rounded
 // rectangles: equal surfaces share one texture, so their cost follows the distinct surfaces, not the items.
 // And the drawing of one glass card's picture (glow and shadow) against a plain rounded rectangle of its size,
-// and the wide blur of those pictures against the same blur shrunk and grown by Qt's smooth scaling.
+// and the wide blur of those pictures against the same blur shrunk and grown by Qt's smooth scaling; and the
+// same glass card's picture read back from the disk cache a later start finds it in, against drawing it.
 
 #include "bench_ratios.h"
 #include "quick_bench_main.h"
+#include "ui/surface_disk_cache.h"
 #include "ui/surface_layers.h"
 #include "ui/surface_renderer.h"
 #include "ui/y_theme.h"
@@ -21,6 +23,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QTemporaryDir>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <memory>
@@ -243,6 +246,24 @@ void BM_GlassCardPicture(benchmark::State& state)
     }
 }
 
+void BM_GlassCardPictureFromDiskCache(benchmark::State& state)
+{
+    const GlassCard card(int(state.range(0)));
+    const QTemporaryDir folder;
+    yorvane::SurfaceDiskCache cache(folder.path());
+    cache.store("glass card", yorvane::renderSurface(card.theme, card.layers, yorvane::SurfaceShape::roundedRectangle,
+                                                     card.shape, 16, card.margin, 1.0));
+    cache.flush();
+    for (auto _ : state) {
+        QImage image = cache.load("glass card");
+        if (image.isNull()) {
+            state.SkipWithError("the picture was not kept");
+            break;
+        }
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
 void BM_RoundedRectanglePicture(benchmark::State& state)
 {
     const GlassCard card(int(state.range(0)));
@@ -337,6 +358,7 @@ BENCHMARK(BM_FirstFrame)->Apply(presets)->Iterations(3);
 BENCHMARK(BM_SurfacesFirstFrame)->Apply(counts);
 BENCHMARK(BM_RectanglesFirstFrame)->Apply(counts);
 BENCHMARK(BM_GlassCardPicture)->Apply(widths);
+BENCHMARK(BM_GlassCardPictureFromDiskCache)->Apply(widths);
 BENCHMARK(BM_RoundedRectanglePicture)->Apply(widths);
 BENCHMARK(BM_WideBlur)->Apply(widths);
 BENCHMARK(BM_WideBlurSmoothScaled)->Apply(widths);
@@ -350,6 +372,7 @@ int main(int argc, char** argv)
     return yorvane::bench::runQuickBenchmarks(argc, argv, {}, [](yorvane::bench::RatioReporter& reporter) {
         reporter.printRatio("BM_SurfacesFirstFrame", "BM_RectanglesFirstFrame", 0, false);
         reporter.printRatio("BM_GlassCardPicture", "BM_RoundedRectanglePicture", 0, false);
+        reporter.printRatio("BM_GlassCardPictureFromDiskCache", "BM_GlassCardPicture", 0, false);
         reporter.printRatio("BM_WideBlur", "BM_WideBlurSmoothScaled", 0, false);
         reporter.printRatio("BM_PageCanvas", "BM_FilledImage", 0, false);
     });

@@ -2,6 +2,8 @@
 
 #include "app/state/app_state.h"
 #include "app/state/navigation_state.h"
+#include "platform/native_window_background.h"
+#include "ui/y_theme.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -79,6 +81,17 @@ void FirstScreenGate::openWindow()
     const QSGRendererInterface* renderer = window_->rendererInterface();
     if (renderer && renderer->graphicsApi() == QSGRendererInterface::Software)
         (void)window_->grabWindow();
+    // An OpenGL window on a renderer that compiles its shaders on the processor needs a while for its first
+    // frame after it is mapped. Meanwhile the display shows it in the page's colour, not as a black hole;
+    // after that frame the window is the renderer's alone again.
+    native_window_background::set(window_, YTheme::palette().background);
+    firstFrame_ = connect(
+        window_, &QQuickWindow::frameSwapped, this,
+        [this] {
+            disconnect(firstFrame_);
+            native_window_background::set(window_, QColor());
+        },
+        Qt::QueuedConnection);
     window_->setVisible(true);
 }
 

@@ -36,6 +36,7 @@ private:
     QTimer polling_;
     QTimer limit_;
     bool open_ = false;
+    QMetaObject::Connection firstFrame_;
 };
 
 // The item named `objectName` in the item tree under `root` (screens a Loader or Repeater made are found there,

@@ -8,6 +8,8 @@
 #include "core/async.h"
 #include "platform/graphics_renderer.h"
 #include "platform/link_intake.h"
+#include "ui/surface_disk_cache.h"
+#include "ui/surface_images.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -215,6 +217,9 @@ int main(int argc, char* argv[])
     case yorvane::LinkIntake::Role::alone:
         break;
     }
+
+    // The blurred pictures of the surfaces an earlier run drew are read back instead of drawn again.
+    yorvane::SurfaceImages::instance().useDiskCache(yorvane::SurfaceDiskCache::defaultFolder());
 
     // Where OpenGL itself draws on the processor, Qt Quick's software backend has the first picture up sooner
     // and with less memory. A backend the person chose stays theirs, a graphics interface they chose for Qt

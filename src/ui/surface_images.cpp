@@ -1,5 +1,8 @@
 #include "ui/surface_images.h"
 
+#include "ui/surface_disk_cache.h"
+
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QThread>
 
@@ -26,6 +29,21 @@ QImage SurfaceImageRequest::render() const
         return renderPanel(theme, layers, kind, size, dpr, radius, corners);
     const QSizeF shapeSize(size.width() - 2 * margin, size.height() - 2 * margin);
     return renderSurface(theme, layers, shape, shapeSize, radius, margin, dpr);
+}
+
+QByteArray SurfaceImageRequest::identity() const
+{
+    // The key names the preset; its colours are written out too, so that a picture never outlives a change
+    // of what a preset looks like.
+    const ThemePalette& p = theme.palette;
+    QByteArray colours = QByteArray::number(int(p.colorScheme)) + (p.usesGlassSurfaces ? ",glass," : ",plain,");
+    for (const QColor& c : {p.background, p.sidebar, p.sidebarSecondary, p.surface, p.surfaceRaised,
+                            p.surfaceElevated, p.surfaceMuted, p.hover, p.border, p.borderStrong, p.divider,
+                            p.accent, p.accentSoft, p.accentMuted, p.textPrimary, p.textSecondary,
+                            p.textTertiary, p.success, p.warning, p.danger, p.info})
+        colours += QByteArray::number(c.rgba64().toArgb32(), 16) + ',';
+    return SurfaceDiskCache::programIdentity() + '|' + key.toUtf8() + '|' + (panel ? "panel" : "surface") + '|'
+        + colours;
 }
 
 SurfaceImages::Ticket::Ticket(Ticket&& other) noexcept
@@ -67,7 +85,17 @@ SurfaceImages::SurfaceImages()
     pool_.setObjectName(QStringLiteral("surface pictures"));
     // No picture is drawn once the application is gone: its end waits for the workers, before Qt's own
     // globals, which a drawing uses, are torn down.
-    qAddPostRoutine([] { SurfaceImages::instance().waitForWorkers(); });
+    qAddPostRoutine([] {
+        SurfaceImages& images = SurfaceImages::instance();
+        images.waitForWorkers();
+        std::shared_ptr<SurfaceDiskCache> disk;
+        {
+            const QMutexLocker lock(&images.mutex_);
+            disk = images.disk_;
+        }
+        if (disk)
+            disk->flush();
+    });
 }
 
 SurfaceImages::~SurfaceImages()
@@ -123,9 +151,26 @@ void SurfaceImages::work(const std::shared_ptr<Ticket::Job>& job)
 
 QImage SurfaceImages::draw(const SurfaceImageRequest& request)
 {
-    QImage image = request.render();
+    std::shared_ptr<SurfaceDiskCache> disk;
+    {
+        const QMutexLocker lock(&mutex_);
+        disk = disk_;
+    }
+    QImage image;
+    QByteArray identity;
+    if (disk) {
+        identity = request.identity();
+        image = disk->load(identity);
+    }
+    const bool drawnHere = image.isNull();
+    if (drawnHere) {
+        image = request.render();
+        if (disk)
+            disk->store(identity, image);
+    }
     const QMutexLocker lock(&mutex_);
-    ++drawn_;
+    if (drawnHere)
+        ++drawn_;
     kept_.insert(request.key, new QImage(image), image.sizeInBytes());
     if (const auto job = inFlight_.value(request.key)) {
         job->done = true;
@@ -183,6 +228,17 @@ void SurfaceImages::clear()
 {
     const QMutexLocker lock(&mutex_);
     kept_.clear();
+}
+
+void SurfaceImages::useDiskCache(const QString& folder)
+{
+    auto disk = folder.isEmpty() ? nullptr : std::make_shared<SurfaceDiskCache>(folder);
+    {
+        const QMutexLocker lock(&mutex_);
+        disk_.swap(disk);
+    }
+    // The cache given up writes what it still holds as it goes, outside the lock.
+    disk.reset();
 }
 
 void SurfaceImages::waitForWorkers() { pool_.waitForDone(); }

@@ -13,7 +13,11 @@
 #include <functional>
 #include <memory>
 
+class QByteArray;
+
 namespace yorvane {
+
+class SurfaceDiskCache;
 
 // Everything the picture of one surface is drawn from, as a value any thread may draw with.
 struct SurfaceImageRequest {
@@ -30,6 +34,8 @@ struct SurfaceImageRequest {
     int corners = 0xf;
 
     QImage render() const;
+    // Everything the picture depends on, this program included, as the disk cache finds it by.
+    QByteArray identity() const;
 };
 
 // The pictures of surfaces, shared by equal ones across windows. A surface that settles asks for its picture
@@ -70,6 +76,10 @@ public:
     // should end before the application does (the runner tests set does not hold it).
     void run(std::function<void()> job);
 
+    // Keeps the pictures drawn in files of `folder` too, and looks there before drawing one; an empty folder
+    // keeps them in memory only (as tests and the start without a cache folder do).
+    void useDiskCache(const QString& folder);
+
     // How many pictures have been drawn, wherever.
     int drawn() const;
     // Forgets the kept pictures; textures made from them stay.
@@ -91,6 +101,7 @@ private:
     QHash<QString, std::shared_ptr<Ticket::Job>> inFlight_;
     int drawn_ = 0;
     std::function<void(std::function<void()>)> runner_;
+    std::shared_ptr<SurfaceDiskCache> disk_;
     // Last, so that it is gone, its jobs run out, before what they use.
     QThreadPool pool_;
 };

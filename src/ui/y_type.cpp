@@ -44,7 +44,6 @@ QFont make(const QStringList& families, double pixels, QFont::Weight weight)
     font.setFamilies(families);
     font.setPointSizeF(YType::pointSizeForPixels(pixels));
     font.setWeight(weight);
-    font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }
 
@@ -61,7 +60,10 @@ QString YType::monoFamily() { return u"JetBrains Mono"_s; }
 
 double YType::pointSizeForPixels(double pixels) { return pixels * 72.0 / logicalDpi(); }
 
-QFont YType::font(double pixels, QFont::Weight weight) { return make(textFamilies(), pixels, weight); }
+// Named as the views name it (font.family: "Inter", the CJK faces reached as its substitutes) and otherwise
+// Qt's default: a field or a row of figures then shares its font, and the glyphs drawn of it, with the texts
+// around it, instead of being a font of its own for every size and weight.
+QFont YType::font(double pixels, QFont::Weight weight) { return make(QStringList{textFamily()}, pixels, weight); }
 QFont YType::monoFont(double pixels, QFont::Weight weight)
 {
     return make(QStringList{monoFamily()} + cjkFamilies(), pixels, weight);

@@ -21,7 +21,8 @@ struct YType {
     // Inter, then the faces of the scripts Inter lacks: Japanese, Korean and Chinese (Noto Sans CJK).
     static QStringList textFamilies();
 
-    // A text font of `pixels` logical pixels (fractions kept) and the given weight.
+    // A text font of `pixels` logical pixels (fractions kept) and the given weight: the font a YText of that
+    // size and weight has.
     static QFont font(double pixels, QFont::Weight weight = QFont::Normal);
     static QFont monoFont(double pixels, QFont::Weight weight = QFont::Normal);
     // The point size that renders at `pixels` logical pixels on this display (Qt Quick sizes fonts in points

@@ -574,6 +574,31 @@ TEST_F(Components, APagesHeaderIsLevelWithTheSubSidebarHeader)
     loader.expectClean();
 }
 
+// Each distinct font costs its own matching, glyph cache and glyphs: a row of figures or a field beside texts
+// of its size and weight shares their font rather than making one more.
+TEST_F(Components, TabularFiguresAndFieldsShareTheFontOfTextsOfTheirSizeAndWeight)
+{
+    test::QmlLoader loader;
+    QObject* row = loader.loadInline("import QtQuick\nimport Yorvane.UI\nRow {\n"
+                                     "    YText { size: 12.5; weight: Font.Medium; text: \"Total\" }\n"
+                                     "    YTabularText { size: 12.5; weight: Font.Medium; text: \"1,024\" }\n"
+                                     "    TextInput { font: YTheme.font(12.5, Font.Medium); text: \"42\" }\n"
+                                     "}\n");
+    ASSERT_NE(row, nullptr) << loader.warnings().join(QLatin1Char('\n')).toStdString();
+    loader.expectClean();
+    const QList<QQuickItem*> items = qobject_cast<QQuickItem*>(row)->childItems();
+    ASSERT_EQ(items.size(), 3);
+    const QFont text = items[0]->property("font").value<QFont>();
+    const QList<QQuickItem*> pieces = items[1]->childItems();
+    ASSERT_FALSE(pieces.isEmpty());
+    for (const QQuickItem* piece : pieces) {
+        if (piece->inherits("QQuickText")) {
+            EXPECT_EQ(piece->property("font").value<QFont>(), text) << piece->property("text").toString().toStdString();
+        }
+    }
+    EXPECT_EQ(items[2]->property("font").value<QFont>(), text);
+}
+
 TEST_F(Components, ThemeChangesReachBindings)
 {
     ScopedPreset scoped(ThemePreset::lightCalm);

@@ -43,7 +43,7 @@ ToolbarPill {
             Layout.maximumWidth: pill.width - 2 * YTheme.spaceXs
             text: TopBarPresentation.timeLine(pill.now, Loc.languageCode, Loc.localePreferences)
             size: 12.5
-            weight: Font.Bold
+            weight: Font.DemiBold
             elide: Text.ElideRight
         }
     }

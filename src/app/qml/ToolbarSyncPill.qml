@@ -34,7 +34,7 @@ ToolbarPill {
             // A name, the same in every language.
             text: TopBarPresentation.syncLabel(pill.syncMode)
             size: YTheme.textSubtitle
-            weight: Font.Medium
+            weight: Font.DemiBold
             color: YTheme.textSecondary
         }
     }

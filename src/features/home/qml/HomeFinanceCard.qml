@@ -138,7 +138,7 @@ HomeCardFrame {
                             Layout.fillWidth: true
                             text: kpi.modelData.value
                             size: 15
-                            weight: Font.Bold
+                            weight: Font.DemiBold
                             fontSizeMode: Text.HorizontalFit
                             minimumPointSize: 7
                             maximumLineCount: 1

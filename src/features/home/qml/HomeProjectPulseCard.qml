@@ -80,7 +80,7 @@ HomeCardFrame {
                             anchors.centerIn: parent
                             text: row.initials
                             size: 11.5
-                            weight: Font.Bold
+                            weight: Font.DemiBold
                             color: row.tint
                         }
                     }
@@ -137,7 +137,7 @@ HomeCardFrame {
                         YText {
                             Layout.alignment: Qt.AlignRight
                             text: Loc.t(row.modeLabel)
-                            size: 10
+                            size: 10.5
                             color: YTheme.textTertiary
                         }
                     }

@@ -58,7 +58,7 @@ T.AbstractButton {
             visible: segment.showsCount
             text: String(segment.count)
             size: 10.5
-            weight: Font.Bold
+            weight: Font.DemiBold
             color: segment.isSelected ? segment.tint : YTheme.textTertiary
             leftPadding: 6
             rightPadding: 6

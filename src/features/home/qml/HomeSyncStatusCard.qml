@@ -88,6 +88,7 @@ HomeCardFrame {
         YText {
             text: Loc.t(statusRow.label)
             size: 11.5
+            weight: Font.Medium
             color: YTheme.textSecondary
         }
         YText {

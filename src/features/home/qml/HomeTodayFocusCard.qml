@@ -141,7 +141,7 @@ HomeCardFrame {
                         Layout.fillWidth: true
                         text: row.title
                         size: 12.5
-                        weight: Font.Medium
+                        weight: Font.DemiBold
                         color: row.completed ? YTheme.textTertiary : YTheme.textPrimary
                         font.strikeout: row.completed
                         maximumLineCount: 1
