@@ -172,6 +172,7 @@ TEST(IcuLocale, ClockPatternPlacesTheDayPeriodAsTheLanguageDoes)
     EXPECT_EQ(clockPattern(false, "ja_JP"), "HH:mm");
     const QDateTime morning(QDate(2026, 5, 15), QTime(10, 0), QTimeZone::utc());
     EXPECT_EQ(formatPattern(morning, clockPattern(true, "ja_JP"), "ja_JP", QTimeZone::utc()), "午前10:00");
+    EXPECT_EQ(formatRelative(2, RelativeUnit::Day, "zh_Hans_US"), "2天后") << "simplified characters in any region";
 }
 
 TEST(IcuLocale, WeekdaySymbolsStartOnSundayInEveryWidth)
