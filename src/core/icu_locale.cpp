@@ -419,6 +419,15 @@ QString bestPattern(const QString& skeleton, const QString& localeId)
     return pattern;
 }
 
+QString clockPattern(bool twelveHour, const QString& localeId)
+{
+    if (!twelveHour)
+        return u"HH:mm"_s;
+    // CLDR puts a narrow no-break space before "AM"; the application's times have always had a plain one.
+    const QString pattern = bestPattern(u"hmm"_s, localeId).replace(QChar(0x202F), u' ');
+    return pattern.isEmpty() ? u"h:mm a"_s : pattern;
+}
+
 QString formatSkeleton(const QDateTime& instant, const QString& skeleton, const QString& localeId,
                        const QTimeZone& zone)
 {

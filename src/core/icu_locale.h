@@ -33,6 +33,10 @@ enum class WeekdayWidth {
 // keyword of the locale id ("@hours=h23", "@hours=h12", "-u-hc-h23") decides the hour cycle of a "j" skeleton.
 QString bestPattern(const QString& skeleton, const QString& localeId);
 
+// The pattern of a time of day: "HH:mm" on a 24-hour clock; on a 12-hour one, the hour and the day period where
+// the locale writes them ("h:mm a" in en, "aK:mm" in ja, "a h:mm" in ko).
+QString clockPattern(bool twelveHour, const QString& localeId);
+
 // An instant formatted in `zone` with the locale's pattern for `skeleton` ("MMMM y", "EEE d MMM", "jm", "yMMMd").
 // An invalid instant gives an empty string; an invalid zone means UTC.
 QString formatSkeleton(const QDateTime& instant, const QString& skeleton, const QString& localeId,

@@ -18,10 +18,11 @@ using Table = TranslationTables::Table;
 constexpr int kEnglish = 0; // index of "en" in supportedLanguageCodes()
 
 std::atomic<AppLocalization::MissObserver> missObserver{nullptr};
+std::atomic<AppLocalization::LookupObserver> lookupObserver{nullptr};
 
-void tellMiss(const QString& key, const QString& code)
+void tell(const std::atomic<AppLocalization::MissObserver>& to, const QString& key, const QString& code)
 {
-    const AppLocalization::MissObserver observer = missObserver.load(std::memory_order_acquire);
+    const AppLocalization::MissObserver observer = to.load(std::memory_order_acquire);
     if (!observer)
         return;
     // "0.00" or "—" reads the same in every language.
@@ -65,10 +66,17 @@ void AppLocalization::setMissObserver(MissObserver observer)
     missObserver.store(observer, std::memory_order_release);
 }
 
+void AppLocalization::setLookupObserver(LookupObserver observer)
+{
+    lookupObserver.store(observer, std::memory_order_release);
+}
+
 QString AppLocalization::localized(const QString& text, const QString& languageValue)
 {
     const QString code = languageCode(languageValue);
     const int language = TranslationTables::languageIndex(code);
+    if (language != kEnglish)
+        tell(lookupObserver, text, code);
     for (const Table table : TranslationTables::lookupOrder) {
         if (const TranslationTables::Phrases* phrases = TranslationTables::phrases(table, language)) {
             const auto it = phrases->constFind(text);
@@ -79,7 +87,7 @@ QString AppLocalization::localized(const QString& text, const QString& languageV
     if (language != kEnglish) {
         if (std::optional<QString> word = singleWord(text, language))
             return *std::move(word);
-        tellMiss(text, code);
+        tell(missObserver, text, code);
     }
     return text;
 }

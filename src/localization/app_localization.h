@@ -49,6 +49,12 @@ public:
     using MissObserver = void (*)(const QString& key, const QString& languageCode);
     static void setMissObserver(MissObserver observer);
 
+    // Told of each text looked up in a language other than English, found or not, with the same key and code as
+    // the miss observer: a test that visits the screens in one language can then ask whether the texts they
+    // looked up have rows in the others too.
+    using LookupObserver = MissObserver;
+    static void setLookupObserver(LookupObserver observer);
+
     // The ICU locale id that dates, times and numbers are formatted with: the language with the given
     // two-letter country ("de_CH"), else the language's default region, and the hour cycle when one is given
     // ("de_CH@hours=h23"). It never follows the machine's own region settings.

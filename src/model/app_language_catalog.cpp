@@ -129,7 +129,11 @@ QString AppLanguageCatalog::localeIdentifier(const QString& languageValue, const
 {
     const QString code = supportedCode(languageValue);
     const QString country = countryCode ? countryCode->trimmed().toUpper() : QString();
-    return country.size() == 2 ? code + u'_' + country : defaultLocaleIdentifier(code);
+    if (country.size() != 2)
+        return defaultLocaleIdentifier(code);
+    // The interface's Chinese is written in simplified characters; without the script, a region such as the US
+    // or Taiwan would have dates and relative days ("2 天後") in traditional ones.
+    return code == u"zh"_s ? u"zh_Hans_"_s + country : code + u'_' + country;
 }
 
 QString AppLanguageCatalog::defaultLocaleIdentifier(const QString& languageCode)

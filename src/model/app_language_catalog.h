@@ -47,8 +47,8 @@ struct AppLanguageCatalog {
     // A stored language value ("de", "fr-CA", "Deutsch", " FRENCH ") resolved to the code of one of the
     // interface languages; anything unknown or absent resolves to "en". Only "-" separates a region.
     static QString supportedCode(const std::optional<QString>& value);
-    // The ICU locale id of a language value with a two-letter region ("de_CH"), else the language's default
-    // locale id.
+    // The ICU locale id of a language value with a two-letter region ("de_CH"; Chinese with its simplified
+    // script, "zh_Hans_US"), else the language's default locale id.
     static QString localeIdentifier(const QString& languageValue, const std::optional<QString>& countryCode);
     // The locale id of a supported language when no region is known ("de" → "de_DE"; others → "en_GB").
     static QString defaultLocaleIdentifier(const QString& languageCode);

@@ -255,7 +255,7 @@ QString OpenMeteoWeatherClient::hourLabel(const QString& time, const QString& lo
     // Values past 23 or 59 carry over into the next hour or day, as a calendar does.
     const QDateTime instant =
         QDateTime(QDate(2001, 1, 1), QTime(0, 0), QTimeZone::utc()).addSecs(*hour * 3600 + *minute * 60);
-    const QString pattern = timeFormat == TimeFormatStyle::h12 ? u"h:mm a"_s : u"HH:mm"_s;
+    const QString pattern = icu::clockPattern(timeFormat == TimeFormatStyle::h12, localeId);
     return icu::formatPattern(instant, pattern, localeId, QTimeZone::utc());
 }
 

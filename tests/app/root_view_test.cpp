@@ -773,6 +773,8 @@ TEST_F(RootViewTest, TheWindowSpeaksThePersonsLanguage)
     user.language = "German";
     app().preferences()->setUser(user, true);
     EXPECT_EQ(find("pageTitle")->property("text").toString(), "Alle Aufgaben");
+    EXPECT_EQ(find("syncLabel")->property("text").toString(),
+              app().workspace()->dataMode() == SyncMode::local ? "Lokal" : "In der Cloud");
     loader.expectClean();
 }
 

@@ -159,6 +159,22 @@ TEST(IcuLocale, BestPatternFollowsTheHourCycleKeyword)
     EXPECT_EQ(bestPattern("MMMMy", "ja_JP"), "y年M月");
 }
 
+// A 12-hour time puts the day period where the language writes it: after the hour in English and German, before
+// it in Japanese, Korean and Chinese ("午前10:00", never "10:00 午前").
+TEST(IcuLocale, ClockPatternPlacesTheDayPeriodAsTheLanguageDoes)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"en_US", "h:mm a"}, {"en_US@hours=h12", "h:mm a"}, {"de_DE", "h:mm a"},
+        {"ja_JP", "aK:mm"},  {"ko_KR", "a h:mm"},           {"zh_CN", "ah:mm"},
+    };
+    for (const auto& [locale, pattern] : cases)
+        EXPECT_EQ(clockPattern(true, QString::fromLatin1(locale)), QString::fromUtf8(pattern)) << locale;
+    EXPECT_EQ(clockPattern(false, "ja_JP"), "HH:mm");
+    const QDateTime morning(QDate(2026, 5, 15), QTime(10, 0), QTimeZone::utc());
+    EXPECT_EQ(formatPattern(morning, clockPattern(true, "ja_JP"), "ja_JP", QTimeZone::utc()), "午前10:00");
+    EXPECT_EQ(formatRelative(2, RelativeUnit::Day, "zh_Hans_US"), "2天后") << "simplified characters in any region";
+}
+
 TEST(IcuLocale, WeekdaySymbolsStartOnSundayInEveryWidth)
 {
     struct Case {

@@ -34,6 +34,8 @@ TEST(AppLocalizationLocale, BuildsIdentifiersWithCountryAndHourCycle)
         {"unsupported language", "nl", std::nullopt, std::nullopt, "en_GB"},
         {"unsupported language with a country", "nl", "NL", std::nullopt, "en_NL"},
         {"language name", "Türkçe", "tr", std::nullopt, "tr_TR"},
+        {"Chinese keeps its simplified script in any region", "zh", "US", std::nullopt, "zh_Hans_US"},
+        {"Chinese in Taiwan too", "zh", "TW", TimeFormatStyle::h12, "zh_Hans_TW@hours=h12"},
     };
     for (const IdentifierCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -66,11 +66,11 @@ bool sameAsEnglish(const QString& language, const QString& key)
     static const QHash<QString, QSet<QString>> words = {
         {"de", {"Agenda", "Domain", "Domains", "Info", "Limit", "Minute", "Optional", "Phase", "Portfolio", "Region", "Roadmap", "Sepia", "Status", "Symbol"}},
         {"es", {"Agenda", "Personal", "Sepia"}},
-        {"fr", {"1 active", "Accent", "Actions", "Agenda", "Date", "Dates", "Graphite", "Info", "Local / Cloud", "Minute", "Mode", "Notes", "Notifications", "Page", "Phase", "Sources", "Surface"}},
-        {"it", {"Account", "Agenda", "File", "Home", "Password", "Roadmap"}},
+        {"fr", {"1 active", "Accent", "Actions", "Agenda", "Consultant", "Date", "Dates", "Designer", "Documents", "Graphite", "Images", "Info", "Local / Cloud", "Minute", "Mode", "Notes", "Notifications", "Page", "Phase", "Quota", "Sources", "Surface"}},
+        {"it", {"Account", "Agenda", "Designer", "File", "Home", "Password", "Quota", "Roadmap"}},
         {"pl", {"Agenda", "Region", "Sepia", "Status", "Symbol"}},
-        {"pt", {"%1 item", "Agenda", "Item"}},
-        {"sv", {"Accent", "Agenda", "Region", "Sepia", "Start", "Status", "Symbol"}},
+        {"pt", {"%1 item", "Agenda", "Designer", "Item"}},
+        {"sv", {"Accent", "Agenda", "Designer", "Region", "Sepia", "Start", "Status", "Symbol"}},
         {"tr", {"Beta"}},
     };
     return words.value(language).contains(key);

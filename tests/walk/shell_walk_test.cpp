@@ -11,6 +11,7 @@ namespace {
 
 using ShellWalk = WalkTest;
 using ShellLanguageWalk = WalkTest;
+using ShellOtherLanguagesWalk = WalkTest;
 
 const std::vector<Path> kShellPaths = {
     {"every page of the sidebar",
@@ -32,7 +33,7 @@ const std::vector<Path> kShellPaths = {
       sees("Workspace", "sidebar")}},
     {"the quick add menu",
      {click("Quick Add"), sees("Personal Task"), press(Qt::Key_Escape), misses("Personal Task"),
-      click("Quick Add"), click("Personal Task"), misses("Reminder")}},
+      click("Quick Add"), click("Personal Task"), missesNamed("quickAddReminder")}},
     {"the account menu, and a page chosen from it",
      {click("Corin"), sees("Sign Out"), press(Qt::Key_Escape), misses("Sign Out"), click("Corin"),
       click("Settings"), seesNamed("settingsModule")}},
@@ -54,6 +55,7 @@ const std::vector<Path> kShellPaths = {
 
 TEST_P(ShellWalk, OpensAndClosesWhatThePersonReaches) { walk(u"home"_s, kShellPaths); }
 TEST_P(ShellLanguageWalk, OpensAndClosesWhatThePersonReaches) { walk(u"home"_s, kShellPaths); }
+TEST_P(ShellOtherLanguagesWalk, ShowsEveryPageOfTheSidebar) { walk(u"home"_s, {kShellPaths.front()}); }
 
 // A task found by the search opens with the keyboard alone: Down to its row, Return, and its project's board
 // shows that task's panel.
@@ -85,6 +87,7 @@ TEST_P(ShellWalk, ATaskFoundBySearchOpensWithTheKeyboard)
 
 INSTANTIATE_TEST_SUITE_P(Looks, ShellWalk, ::testing::ValuesIn(kLooks), lookName);
 INSTANTIATE_TEST_SUITE_P(Languages, ShellLanguageWalk, ::testing::ValuesIn(kLanguageLooks), lookName);
+INSTANTIATE_TEST_SUITE_P(Languages, ShellOtherLanguagesWalk, ::testing::ValuesIn(kOtherLanguagesLooks), lookName);
 
 } // namespace
 } // namespace yorvane::test

@@ -56,22 +56,31 @@ struct Path {
     std::vector<Step> steps;
 };
 
-// How a walk looks: a glass preset at the smallest window, and a flat light one at a roomier size.
+// How a walk looks: a glass preset at the smallest window, and a flat light one at a roomier size. A look in
+// other languages names one or more, separated by spaces: the walk takes all its paths in each in turn, in one
+// window whose language is switched between them as a person switches it in Settings.
 struct Look {
     const char* name;
     const char* preset;
     QSize size;
-    const char* language = "en";
+    const char* languages = "en";
 };
 inline const Look kLooks[] = {
     {"glass", "yorvaneDarkGlassy", PersonWindow::compact},
     {"light", "lightCalm", PersonWindow::roomy},
 };
-// The walk again in two languages with long words, at the smallest window: every text has its row, and every
-// label fits.
+// The walk again at the smallest window in German and Russian, the languages with the longest words, and in
+// Japanese, the other script: every text has its row, in these and in every other language of the tables (the
+// lookups of the screens are checked against all of them), and every label fits.
 inline const Look kLanguageLooks[] = {
     {"de", "yorvaneDarkGlassy", PersonWindow::compact, "de"},
     {"ru", "lightCalm", PersonWindow::compact, "ru"},
+    {"ja", "yorvaneDarkGlassy", PersonWindow::compact, "ja"},
+};
+// The other nine languages in one window, switched from one to the next as a person switches in Settings: each
+// module's page in each of them, its labels fitting and none left in the language before.
+inline const Look kOtherLanguagesLooks[] = {
+    {"others", "lightCalm", PersonWindow::compact, "fr es it pt pl sv tr ko zh"},
 };
 
 // The application as it runs on the demo workspace: the production state, seeded into a throwaway data folder,
@@ -101,8 +110,9 @@ public:
         ASSERT_TRUE(QTest::qWaitFor([&] { return state->screen() == QStringLiteral("shell"); }, 10000))
             << state->screen().toStdString();
         state->preferences()->updateThemePreset(QString::fromLatin1(GetParam().preset));
-        if (language() != u"en"_s)
-            state->preferences()->updateLocale(language(), {}, {});
+        current = languages().constFirst();
+        if (current != u"en"_s)
+            state->preferences()->updateLocale(current, {}, {});
 
         loader->setInitialProperties({{QStringLiteral("appState"), QVariant::fromValue(&*state)}});
         window = qobject_cast<QQuickWindow*>(loader->load(QUrl(QString::fromLatin1(mainWindowUrl))));
@@ -118,9 +128,11 @@ public:
                 }
             }
         });
-        if (language() != u"en"_s) {
+        if (current != u"en"_s) {
             person->onEveryScreen([this](PersonWindow& person, const QString& step) {
-                QStringList faults = clippedLabels(person.window(), language());
+                QStringList faults;
+                for (const QString& clipped : clippedLabels(person.window(), language()))
+                    faults.append(language() + u": "_s + clipped);
                 for (const QString& miss : lookupMisses.takeFaults())
                     faults.append(u"no row: "_s + miss);
                 for (const QString& fault : faults) {
@@ -155,7 +167,9 @@ public:
         }
     }
 
-    QString language() const { return QString::fromLatin1(GetParam().language); }
+    // The languages of the look, and the one the window shows now.
+    QStringList languages() const { return QString::fromLatin1(GetParam().languages).split(u' '); }
+    QString language() const { return current; }
 
     // A step's text as the window shows it in the walk's language. A heading the view writes in capitals
     // ("GO TO") has the row of its sentence form ("Go to").
@@ -173,9 +187,22 @@ public:
         return name.isEmpty() ? nullptr : person->named(name);
     }
 
-    // Walks every path, each from its module's page. A path stops at a step that cannot be taken; the next one
-    // starts afresh from the sidebar.
+    // Walks every path in each language of the look, each path from its module's page. A path stops at a step
+    // that cannot be taken; the next one starts afresh from the sidebar.
     void walk(const QString& module, const std::vector<Path>& paths)
+    {
+        for (const QString& next : languages()) {
+            SCOPED_TRACE(next.toStdString());
+            if (next != current) {
+                current = next;
+                state->preferences()->updateLocale(current, {}, {});
+                settleWindow(*window);
+            }
+            walkIn(module, paths);
+        }
+    }
+
+    void walkIn(const QString& module, const std::vector<Path>& paths)
     {
         for (const Path& path : paths) {
             SCOPED_TRACE(path.name);
@@ -184,7 +211,7 @@ public:
                 bool taken = true;
                 for (const Step& step : part) {
                     // Said before the step, so that a walk that crashes shows where.
-                    std::fprintf(stderr, "walk: %s: %s\n", path.name, describe(step).c_str());
+                    std::fprintf(stderr, "walk: %s: %s: %s\n", qPrintable(current), path.name, describe(step).c_str());
                     taken = take(step);
                     EXPECT_TRUE(taken) << describe(step);
                     if (!taken)
@@ -245,6 +272,7 @@ public:
     }
 
     LookupMisses lookupMisses;
+    QString current;
     QTemporaryDir home;
     std::vector<std::pair<const char*, QByteArray>> saved;
     std::optional<AppState> state;

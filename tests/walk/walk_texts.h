@@ -53,6 +53,31 @@ inline const QSet<QString>& textsOfLanguage(const QString& language)
     return texts[language];
 }
 
+// Every key of the language's tables: the English texts it has a row for, in any table.
+inline const QSet<QString>& keysOfLanguage(const QString& language)
+{
+    static QMutex mutex;
+    static QHash<QString, QSet<QString>> keys;
+    const QMutexLocker lock(&mutex);
+    if (!keys.contains(language)) {
+        QSet<QString>& all = keys[language];
+        const int index = TranslationTables::languageIndex(language);
+        for (const TranslationTables::Table table : TranslationTables::lookupOrder) {
+            if (const TranslationTables::Phrases* phrases = TranslationTables::phrases(table, index)) {
+                for (auto it = phrases->cbegin(); it != phrases->cend(); ++it)
+                    all.insert(it.key());
+            }
+        }
+        for (const auto& [word, text] : TranslationTables::tokens(index))
+            all.insert(word);
+        if (const TranslationTables::Plurals* plurals = TranslationTables::plurals(index)) {
+            for (auto it = plurals->cbegin(); it != plurals->cend(); ++it)
+                all.insert(it.key());
+        }
+    }
+    return keys[language];
+}
+
 // The person's own texts on the demo workspace (project and task names, notes): shown as they were written.
 inline const QSet<QString>& demoWorkspaceTexts()
 {
@@ -76,19 +101,27 @@ inline const QSet<QString>& demoWorkspaceTexts()
     return texts;
 }
 
-// The fixed texts lookups left in English while one of these lives, from any thread. Not counted: a text already
-// in the language (looked up twice), the person's own texts, and a text with a digit in it (a date, an amount or a
-// count filled in: a row is keyed by its pattern, never by one value of it). The walk's own lookups (the text a
-// step looks for) happen inside a `Quiet` and are not the screen's misses either.
+// The fixed texts lookups left in English while one of these lives, from any thread: in the language looked up,
+// and, for a text that language has a row for, in every other language of the tables, so that a walk in one
+// language finds the rows the texts of its screens lack in all of them. Not counted: a text already in the language (looked up twice), the person's own
+// texts, and a text with a digit in it (a date, an amount or a count filled in: a row is keyed by its pattern,
+// never by one value of it). The walk's own lookups (the text a step looks for) happen inside a `Quiet` and are
+// not the screen's misses either.
 class LookupMisses {
 public:
     LookupMisses()
     {
         const QMutexLocker lock(&mutex());
         found().clear();
+        looked().clear();
         AppLocalization::setMissObserver(&LookupMisses::record);
+        AppLocalization::setLookupObserver(&LookupMisses::recordElsewhere);
     }
-    ~LookupMisses() { AppLocalization::setMissObserver(nullptr); }
+    ~LookupMisses()
+    {
+        AppLocalization::setLookupObserver(nullptr);
+        AppLocalization::setMissObserver(nullptr);
+    }
     LookupMisses(const LookupMisses&) = delete;
     LookupMisses& operator=(const LookupMisses&) = delete;
 
@@ -136,19 +169,46 @@ private:
         static QSet<QString> misses;
         return misses;
     }
+    static QSet<QString>& looked()
+    {
+        static QSet<QString> keys;
+        return keys;
+    }
     static bool& quiet()
     {
         thread_local bool on = false;
         return on;
     }
-    static void record(const QString& key, const QString& language)
+    static bool counted(const QString& key, const QString& language)
     {
         static const QRegularExpression digit(u"\\d"_s);
-        if (quiet() || allowed(key) || digit.match(key).hasMatch() || demoWorkspaceTexts().contains(key)
-            || textsOfLanguage(language).contains(key))
+        return !quiet() && !allowed(key) && !digit.match(key).hasMatch() && !demoWorkspaceTexts().contains(key)
+               && !textsOfLanguage(language).contains(key);
+    }
+    static void record(const QString& key, const QString& language)
+    {
+        if (!counted(key, language))
             return;
         const QMutexLocker lock(&mutex());
         found().insert(language + u": "_s + key);
+    }
+    // Each text once: a view looks its texts up again at every redraw.
+    static void recordElsewhere(const QString& key, const QString& language)
+    {
+        {
+            const QMutexLocker lock(&mutex());
+            if (quiet() || looked().contains(key))
+                return;
+            looked().insert(key);
+        }
+        if (!keysOfLanguage(language).contains(key) || !counted(key, language))
+            return;
+        for (const QString& other : AppLocalization::supportedLanguageCodes()) {
+            if (other != u"en"_s && other != language && !keysOfLanguage(other).contains(key)) {
+                const QMutexLocker lock(&mutex());
+                found().insert(other + u": "_s + key);
+            }
+        }
     }
 };
 

@@ -80,5 +80,23 @@ TEST(WalkTexts, RecordsOnlyFixedTextsLeftInEnglish)
     EXPECT_TRUE(misses.takeFaults().isEmpty()) << "each miss is told once";
 }
 
+// A text a screen shows in German with its row is a fault in each other language whose tables lack it, though
+// the walk never shows that language ("Available" has a German row and no French one).
+TEST(WalkTexts, RecordsTheRowsOtherLanguagesLackForTheTextsLookedUp)
+{
+    ASSERT_TRUE(keysOfLanguage(u"de"_s).contains(u"Available"_s));
+    ASSERT_FALSE(keysOfLanguage(u"fr"_s).contains(u"Available"_s));
+    QStringList expected;
+    for (const QString& language : AppLocalization::supportedLanguageCodes()) {
+        if (language != u"en"_s && !keysOfLanguage(language).contains(u"Available"_s))
+            expected.append(language + u": Available"_s);
+    }
+    LookupMisses misses;
+    for (const char* text : {"Available", "Settings", "Available"})
+        AppLocalization::localized(QString::fromUtf8(text), u"de"_s);
+    AppLocalization::localized(u"Available"_s, u"en"_s);
+    EXPECT_EQ(misses.takeFaults(), expected);
+}
+
 } // namespace
 } // namespace yorvane::test

@@ -13,7 +13,7 @@ ToolbarPill {
     required property AppState appState
     readonly property string syncMode: appState ? appState.workspace.dataMode : "local"
 
-    text: TopBarPresentation.syncLabel(pill.syncMode)
+    text: Loc.t(TopBarPresentation.syncLabel(pill.syncMode))
     onClicked: openMenu()
 
     contentItem: RowLayout {
@@ -31,8 +31,7 @@ ToolbarPill {
         }
         YText {
             objectName: "syncLabel"
-            // A name, the same in every language.
-            text: TopBarPresentation.syncLabel(pill.syncMode)
+            text: Loc.t(TopBarPresentation.syncLabel(pill.syncMode))
             size: YTheme.textSubtitle
             weight: Font.DemiBold
             color: YTheme.textSecondary

@@ -226,7 +226,7 @@ QString clockText(std::optional<int> minute, TimeFormatStyle format, const QStri
     // The fallback reading of a due text has no range check; such a time is shown as it was written.
     if (format == TimeFormatStyle::h24 || !time.isValid())
         return QString::asprintf("%02d:%02d", hours, minutes);
-    return icu::formatPattern(QDateTime(QDate(2000, 1, 1), time, Qt::UTC), u"h:mm a"_s, localeId,
+    return icu::formatPattern(QDateTime(QDate(2000, 1, 1), time, Qt::UTC), icu::clockPattern(true, localeId), localeId,
                               QTimeZone(QByteArrayLiteral("UTC")));
 }
 

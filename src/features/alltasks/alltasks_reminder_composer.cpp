@@ -104,7 +104,7 @@ QString AllTasksReminderComposer::timeText() const
         return AppLocalization::localized(u"Time"_s, languageCode_);
     const QString localeId = AppLocalization::localeIdentifier(languageCode_, preferences_.countryCode, std::nullopt);
     const bool twelveHour = preferences_.timeFormat == TimeFormatStyle::h12;
-    return icu::formatPattern(form_.dueDate, twelveHour ? u"h:mm a"_s : u"HH:mm"_s, localeId,
+    return icu::formatPattern(form_.dueDate, icu::clockPattern(twelveHour, localeId), localeId,
                               DeviceTimeZone::current());
 }
 

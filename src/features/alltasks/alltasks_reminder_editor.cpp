@@ -109,7 +109,7 @@ QString AllTasksReminderEditor::timeText() const
         return AppLocalization::localized(u"Time"_s, languageCode_);
     const QString localeId = AppLocalization::localeIdentifier(languageCode_, preferences_.countryCode, std::nullopt);
     const bool twelveHour = preferences_.timeFormat == TimeFormatStyle::h12;
-    return icu::formatPattern(dueDate_, twelveHour ? u"h:mm a"_s : u"HH:mm"_s, localeId, DeviceTimeZone::current());
+    return icu::formatPattern(dueDate_, icu::clockPattern(twelveHour, localeId), localeId, DeviceTimeZone::current());
 }
 
 QString AllTasksReminderEditor::frequency() const { return QString::fromUtf16(kEditorFrequencies[int(repeatRule_.frequency)]); }

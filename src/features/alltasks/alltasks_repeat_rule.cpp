@@ -134,7 +134,7 @@ QString repeatSummary(const RecurrenceSpec& rule, const QDateTime& dueDate, cons
                       const QString& localeId, bool twelveHour)
 {
     const QString time =
-        icu::formatPattern(dueDate, twelveHour ? u"h:mm a"_s : u"HH:mm"_s, localeId, DeviceTimeZone::current());
+        icu::formatPattern(dueDate, icu::clockPattern(twelveHour, localeId), localeId, DeviceTimeZone::current());
     const QDate dueDay = days::dayIn(dueDate, DeviceTimeZone::current());
     const auto index = size_t(rule.frequency);
     const bool every = rule.interval >= 2;

@@ -219,7 +219,7 @@ QString timeText(const YOverviewItem& item, const QString& localeId, bool twelve
     const std::optional<QDateTime> due = dueTime(item);
     if (!due)
         return u"--"_s;
-    return icu::formatPattern(*due, twelveHour ? u"h:mm a"_s : u"HH:mm"_s, localeId, DeviceTimeZone::current());
+    return icu::formatPattern(*due, icu::clockPattern(twelveHour, localeId), localeId, DeviceTimeZone::current());
 }
 
 std::optional<qint64> dayDistance(QStringView from, QStringView to) { return days::daysBetween(from, to); }

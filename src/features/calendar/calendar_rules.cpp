@@ -209,7 +209,7 @@ QString eventDateText(const YCalendarImportEvent& event, const QString& localeId
     QString text = icu::formatSkeleton(*event.startsAt, u"yMMMdjmm"_s, localeId, zone);
     if (!event.endsAt)
         return text;
-    const QString endPattern = timeFormat == TimeFormatStyle::h12 ? u"h:mm a"_s : u"HH:mm"_s;
+    const QString endPattern = icu::clockPattern(timeFormat == TimeFormatStyle::h12, localeId);
     return text + u" - "_s + icu::formatPattern(*event.endsAt, endPattern, localeId, zone);
 }
 

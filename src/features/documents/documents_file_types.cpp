@@ -299,8 +299,7 @@ QString dateLabel(const QDateTime& date, const QString& languageCode, const Loca
     const QDate day = date.toTimeZone(zone).date();
     const QDate today = Clock::current().now().toTimeZone(zone).date();
     if (day == today) {
-        const QString pattern = preferences.timeFormat == TimeFormatStyle::h12 ? QStringLiteral("h:mm a")
-                                                                                : QStringLiteral("HH:mm");
+        const QString pattern = icu::clockPattern(preferences.timeFormat == TimeFormatStyle::h12, localeId);
         return AppLocalization::localized(QStringLiteral("Today"), languageCode) + QLatin1Char(' ')
                + icu::formatPattern(date, pattern, localeId, zone);
     }

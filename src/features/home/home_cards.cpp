@@ -184,7 +184,7 @@ QString dueTime(const std::optional<QString>& dueAt, const QString& languageCode
         return QString();
     const QString localeId =
         AppLocalization::localeIdentifier(languageCode, preferences.countryCode, preferences.timeFormat);
-    return icu::formatPattern(*due, preferences.timeFormat == TimeFormatStyle::h12 ? u"h:mm a"_s : u"HH:mm"_s,
+    return icu::formatPattern(*due, icu::clockPattern(preferences.timeFormat == TimeFormatStyle::h12, localeId),
                               localeId, DeviceTimeZone::current());
 }
 

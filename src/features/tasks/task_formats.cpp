@@ -28,8 +28,9 @@ QString localeId(const QString& languageCode, const LocalePreferences& preferenc
 
 QString time(const QDateTime& instant, const QString& languageCode, const LocalePreferences& preferences)
 {
-    const QString pattern = preferences.timeFormat == TimeFormatStyle::h12 ? u"h:mm a"_s : u"HH:mm"_s;
-    return icu::formatPattern(instant, pattern, localeId(languageCode, preferences), DeviceTimeZone::current());
+    const QString locale = localeId(languageCode, preferences);
+    const QString pattern = icu::clockPattern(preferences.timeFormat == TimeFormatStyle::h12, locale);
+    return icu::formatPattern(instant, pattern, locale, DeviceTimeZone::current());
 }
 
 QString compactDate(const QDateTime& instant, const QString& languageCode, const LocalePreferences& preferences)

@@ -104,7 +104,7 @@ QString HomeWeatherCardPresentation::updatedLabel(const HomeWeatherSnapshot& sna
         return AppLocalization::localized(snapshot.updatedLabel, languageCode);
     const QString localeId =
         AppLocalization::localeIdentifier(languageCode, preferences.countryCode, preferences.timeFormat);
-    const QString pattern = preferences.timeFormat == TimeFormatStyle::h12 ? u"h:mm a"_s : u"HH:mm"_s;
+    const QString pattern = icu::clockPattern(preferences.timeFormat == TimeFormatStyle::h12, localeId);
     return icu::formatPattern(*snapshot.updatedAt, pattern, localeId, zone);
 }
 

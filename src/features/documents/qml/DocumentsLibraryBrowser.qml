@@ -45,14 +45,15 @@ YSurface {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 2
+                // The board's texts come already in the person's language.
                 YText {
-                    text: Loc.t(root.board.libraryTitle)
+                    text: root.board.libraryTitle
                     size: 13
                     weight: Font.Bold
                 }
                 YText {
                     Layout.fillWidth: true
-                    text: Loc.t(root.board.librarySubtitle)
+                    text: root.board.librarySubtitle
                     size: 11
                     color: YTheme.textTertiary
                     elide: Text.ElideRight

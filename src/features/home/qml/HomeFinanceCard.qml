@@ -332,7 +332,7 @@ HomeCardFrame {
                                         id: values
                                         Layout.preferredWidth: 156
                                         Layout.alignment: Qt.AlignTop
-                                        spacing: 6
+                                        spacing: 4
                                         Repeater {
                                             model: [
                                                 { label: "Income", value: row.incomeText, tint: YTheme.success },
@@ -357,9 +357,13 @@ HomeCardFrame {
                                                     size: 9.5
                                                     weight: Font.DemiBold
                                                     color: row.hasTotals ? value.modelData.tint : YTheme.textTertiary
+                                                    // An amount with its currency written out ("18 400,00 $US")
+                                                    // takes a smaller size; one that still does not fit is cut
+                                                    // rather than run into its neighbour.
                                                     fontSizeMode: Text.HorizontalFit
-                                                    minimumPointSize: 6
+                                                    minimumPointSize: YTheme.pt(7.5)
                                                     maximumLineCount: 1
+                                                    elide: Text.ElideRight
                                                 }
                                             }
                                         }

@@ -101,20 +101,33 @@ Item {
                             border.color: YTheme.opacity(YTheme.accent, ProjectsMetrics.filterStrokeOpacity)
                         }
                         Row {
+                            id: tabContent
                             anchors.centerIn: parent
                             spacing: root.compact ? YTheme.spaceXs : ProjectsMetrics.filterIconSpacing
                             YIcon {
+                                id: tabIcon
                                 anchors.verticalCenter: parent.verticalCenter
                                 name: tab.modelData.symbol
                                 size: root.compact ? YTheme.iconS : ProjectsMetrics.filterIcon
                                 color: tab.current ? YTheme.accent : YTheme.textSecondary
                             }
+                            // A longer language's word ("アーカイブ済み") stays inside its third of the bar, cut
+                            // short and told whole on hover.
                             YText {
+                                id: tabTitle
                                 anchors.verticalCenter: parent.verticalCenter
+                                width: Math.min(implicitWidth,
+                                                tab.width - tabIcon.width - tabContent.spacing - 2 * YTheme.spaceXs)
                                 text: Loc.t(tab.modelData.title)
                                 size: root.compact ? YTheme.textLabel : YTheme.textSubtitle
                                 weight: Font.DemiBold
                                 color: tab.current ? YTheme.accent : YTheme.textSecondary
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                                YTextTip {
+                                    shown: tabTitle.truncated && filterArea.containsMouse
+                                    text: tabTitle.text
+                                }
                             }
                         }
                         Rectangle {
@@ -128,6 +141,7 @@ Item {
                         MouseArea {
                             id: filterArea
                             anchors.fill: parent
+                            hoverEnabled: true
                             cursorShape: Qt.PointingHandCursor
                             onClicked: root.filter = tab.modelData.id
                             activeFocusOnTab: true

@@ -89,42 +89,42 @@ Item {
         color: YTheme.opacity(YTheme.border, YTheme.dark ? 0.48 : 0.38)
     }
 
+    // A column's title as narrow as the cells below it; one cut short in a longer language tells itself whole
+    // on hover.
+    component HeaderTitle: YText {
+        id: headerTitle
+        size: TaskBoardMetrics.textRowNumber
+        weight: Font.Medium
+        color: YTheme.textTertiary
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        HoverHandler { id: headerTitleHover }
+        YTextTip {
+            shown: headerTitle.truncated && headerTitleHover.hovered
+            text: headerTitle.text
+        }
+    }
+
     component HeaderCells: RowLayout {
         id: cells
         property bool showsAssignee: false
         spacing: YTheme.spaceM
-        YText {
+        HeaderTitle {
             visible: cells.showsAssignee
             Layout.preferredWidth: TaskBoardMetrics.assigneeColumn
             text: Loc.t("Assigned To")
-            size: TaskBoardMetrics.textRowNumber
-            weight: Font.Medium
-            color: YTheme.textTertiary
-            elide: Text.ElideRight
         }
-        YText {
+        HeaderTitle {
             Layout.preferredWidth: TaskBoardMetrics.checklistColumn
             text: Loc.t("Checklist")
-            size: TaskBoardMetrics.textRowNumber
-            weight: Font.Medium
-            color: YTheme.textTertiary
-            elide: Text.ElideRight
         }
-        YText {
+        HeaderTitle {
             Layout.preferredWidth: TaskBoardMetrics.progressColumn
             text: Loc.t("Progress")
-            size: TaskBoardMetrics.textRowNumber
-            weight: Font.Medium
-            color: YTheme.textTertiary
-            elide: Text.ElideRight
         }
-        YText {
+        HeaderTitle {
             Layout.preferredWidth: TaskBoardMetrics.dateColumn
             text: Loc.t("Date & Time")
-            size: TaskBoardMetrics.textRowNumber
-            weight: Font.Medium
-            color: YTheme.textTertiary
-            elide: Text.ElideRight
         }
     }
 
