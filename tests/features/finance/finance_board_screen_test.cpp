@@ -645,6 +645,17 @@ TEST(FinanceImportReport, SummaryAndRowProblemsReadWhollyInThePersonsLanguage)
     }
 }
 
+// What an applied import of this CSV reports in that language: a subscription file when it starts with their
+// name column, else a file of finance records.
+FinanceImportReport importReport(const QString& csv, const QString& language)
+{
+    YImportApplyResult result;
+    result.applied = true;
+    result.rows = csv.startsWith(u"name,"_s) ? SubscriptionCSVImportParser::parse(csv).reports
+                                            : FinanceRecordCSVImportParser::parse(csv).reports;
+    return FinanceImportReport::of(result, language);
+}
+
 TEST(FinanceImportReport, EveryAmountCurrencyAndTypeProblemReadsWhollyInGermanAndRussian)
 {
     // One problem a row, as the record and subscription importers write it; the amounts and codes the file wrote
@@ -695,12 +706,8 @@ TEST(FinanceImportReport, EveryAmountCurrencyAndTypeProblemReadsWhollyInGermanAn
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.csv.toStdString());
-        YImportApplyResult result;
-        result.applied = true;
-        result.rows = c.csv.startsWith(records) ? FinanceRecordCSVImportParser::parse(c.csv).reports
-                                                : SubscriptionCSVImportParser::parse(c.csv).reports;
         for (const auto& [language, expected] : {std::pair{u"de"_s, c.de}, std::pair{u"ru"_s, c.ru}}) {
-            const FinanceImportReport report = FinanceImportReport::of(result, language);
+            const FinanceImportReport report = importReport(c.csv, language);
             ASSERT_EQ(report.lines.size(), 1) << language.toStdString();
             EXPECT_EQ(report.lines.first().message, expected) << language.toStdString();
         }
@@ -740,13 +747,9 @@ TEST(FinanceImportReport, WholeNumbersEitherColumnAndBlankRowsReadWhollyInGerman
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.csv.toStdString());
-        YImportApplyResult result;
-        result.applied = true;
-        result.rows = c.csv.startsWith(u"name,"_s) ? SubscriptionCSVImportParser::parse(c.csv).reports
-                                                   : FinanceRecordCSVImportParser::parse(c.csv).reports;
         for (const auto& [language, expected] :
              {std::pair{u"de"_s, c.de}, std::pair{u"ru"_s, c.ru}, std::pair{u"ja"_s, c.ja}}) {
-            const FinanceImportReport report = FinanceImportReport::of(result, language);
+            const FinanceImportReport report = importReport(c.csv, language);
             ASSERT_EQ(report.lines.size(), 1) << language.toStdString();
             EXPECT_EQ(report.lines.first().rowText + u": "_s + report.lines.first().message, expected)
                 << language.toStdString();
