@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <utility>
 #include <variant>
 
 using namespace Qt::StringLiterals;
@@ -83,7 +84,14 @@ AgendaModuleModel::AgendaModuleModel(Stores stores, QObject* parent)
     publish();
 }
 
-AgendaModuleModel::~AgendaModuleModel() = default;
+AgendaModuleModel::~AgendaModuleModel()
+{
+    // Leaving the Agenda lets its window go on the worker, not while the next screen is being made.
+    releaseInBackground(std::move(index_));
+    releaseInBackground(std::move(entries_));
+    if (snapshot_)
+        releaseInBackground(std::move(*snapshot_));
+}
 
 void AgendaModuleModel::setStore(const DataStoreHandle& handle)
 {
@@ -219,13 +227,30 @@ void AgendaModuleModel::startLoad(const QDateTime& date, LoadEnd end)
     publish();
     const QString from = agenda::dayRelativeTo(date, -45, zone());
     const QString to = agenda::dayRelativeTo(date, 90, zone());
+    // A window of a large account holds a few hundred thousand items: its index is built on the worker with
+    // the read, and the window it replaces is freed there too.
+    struct Loaded {
+        YOverviewSnapshot snapshot;
+        agenda::WindowIndex index;
+        QString localeId;
+    };
     runAsync(
-        this, [store = stores_.overview, from, to] { return store->loadAgenda(from, to); },
-        [this, ticket, date, end](YOverviewSnapshot snapshot) {
+        this,
+        [store = stores_.overview, from, to, locale = localeId(), here = zone()] {
+            auto loaded = std::make_shared<Loaded>(Loaded{store->loadAgenda(from, to), {}, locale});
+            loaded->index = agenda::buildWindowIndex(loaded->snapshot.items, locale, here);
+            return loaded;
+        },
+        [this, ticket, date, end](std::shared_ptr<Loaded> loaded) {
             if (loads_.isCurrent(ticket)) {
-                index_ = agenda::buildWindowIndex(snapshot.items, localeId(), zone());
-                entries_.clear();
-                snapshot_ = std::move(snapshot);
+                // The language changed while the window was read: its order by title is that language's.
+                if (loaded->localeId != localeId())
+                    loaded->index = agenda::buildWindowIndex(loaded->snapshot.items, localeId(), zone());
+                releaseInBackground(std::exchange(index_, std::move(loaded->index)));
+                releaseInBackground(std::exchange(entries_, {}));
+                if (snapshot_)
+                    releaseInBackground(std::move(*snapshot_));
+                snapshot_ = std::move(loaded->snapshot);
                 if (!selectedItemId_)
                     selectedItemId_ = index_.firstIdOn(selectedDay(), selectedKind_);
                 notifications_.schedule(*snapshot_);
@@ -233,6 +258,8 @@ void AgendaModuleModel::startLoad(const QDateTime& date, LoadEnd end)
                 loading_ = false;
                 if (end.reselect)
                     applySelectedDate(date);
+            } else {
+                releaseInBackground(std::move(loaded));
             }
             finishAction(end);
             publish();
