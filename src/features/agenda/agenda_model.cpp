@@ -181,6 +181,13 @@ QList<YOverviewItem> AgendaModuleModel::anytimeItems() const
 std::optional<YOverviewItem> AgendaModuleModel::selectedItem() const
 {
     if (selectedItemId_) {
+        // Ids are unique in a window, and the selection mostly lies on the selected day: its run is looked
+        // through before the whole window.
+        const QList<YOverviewItem> day = selectedDayItems();
+        for (const YOverviewItem& item : day) {
+            if (item.id == *selectedItemId_)
+                return item;
+        }
         for (const YOverviewItem& item : index_.allDated) {
             if (item.id == *selectedItemId_ && agenda::filterMatches(selectedKind_, item.kind))
                 return item;
@@ -456,7 +463,7 @@ QString AgendaModuleModel::cardTitle() const
 QString AgendaModuleModel::cardSubtitle() const
 {
     if (viewMode_ == u"timeline") {
-        const qsizetype count = selectedDayItems().size();
+        const qsizetype count = index_.count(selectedDay(), selectedKind_);
         return AppLocalization::localizedCount(count, u"%1 item for the selected day."_s,
                                                u"%1 items for the selected day."_s, languageCode_);
     }
@@ -592,8 +599,10 @@ void AgendaModuleModel::publish()
     // The lines hold what the rows hold; an hour's heading keeps the room its row had above its items.
     QList<AgendaHourEntry> hours;
     QList<AgendaTimelineLine> lines;
+    int timedCount = 0;
     for (int hour = kStartHour; hour <= kEndHour; ++hour) {
         const QList<AgendaItemEntry>& items = placed[size_t(hour - kStartHour)];
+        timedCount += int(items.size());
         AgendaHourEntry row{hour, QString::asprintf("%02d:00", hour),
                             agenda::hourRowHeight(int(items.size()), kHourHeight), int(items.size()), nullptr};
         const double itemsHeight = kTimelineItemStep * double(items.size());
@@ -678,8 +687,8 @@ void AgendaModuleModel::publish()
     now.mutatingItemId = mutatingItemId_;
     now.detail = detail();
     now.hasDetail = selected.has_value();
-    now.timedCount = timedCount();
-    now.anytimeCount = anytimeCount();
+    now.timedCount = timedCount;
+    now.anytimeCount = int(anytime_.items().size());
     now.filteredCount = filteredCount();
     now.datedDayCount = datedDayCount();
     if (now == *published_)
@@ -687,6 +696,10 @@ void AgendaModuleModel::publish()
     *published_ = std::move(now);
     Q_EMIT changed();
 }
+
+int AgendaModuleModel::timedCount() const { return published_->timedCount; }
+
+int AgendaModuleModel::anytimeCount() const { return published_->anytimeCount; }
 
 const GadgetListModel<AgendaItemEntry>* AgendaModuleModel::hourItemEntries(int hour) const
 {
