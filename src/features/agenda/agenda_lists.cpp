@@ -25,6 +25,15 @@ QList<YOverviewItem> WindowIndex::itemsOn(const QString& day, AgendaKindFilter f
     return items(filter).mid(run->start, run->count);
 }
 
+std::span<const YOverviewItem> WindowIndex::runOn(const QString& day, AgendaKindFilter filter) const
+{
+    const auto& runs = runsByDayByFilter[std::size_t(filter)];
+    const auto run = runs.constFind(day);
+    if (run == runs.cend())
+        return {};
+    return std::span<const YOverviewItem>(items(filter).constData() + run->start, std::size_t(run->count));
+}
+
 std::optional<QString> WindowIndex::firstIdOn(const QString& day, AgendaKindFilter filter) const
 {
     const auto& runs = runsByDayByFilter[std::size_t(filter)];

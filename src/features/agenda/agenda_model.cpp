@@ -183,8 +183,7 @@ std::optional<YOverviewItem> AgendaModuleModel::selectedItem() const
     if (selectedItemId_) {
         // Ids are unique in a window, and the selection mostly lies on the selected day: its run is looked
         // through before the whole window.
-        const QList<YOverviewItem> day = selectedDayItems();
-        for (const YOverviewItem& item : day) {
+        for (const YOverviewItem& item : index_.runOn(selectedDay(), selectedKind_)) {
             if (item.id == *selectedItemId_)
                 return item;
         }
@@ -588,7 +587,7 @@ void AgendaModuleModel::publish()
     // The timeline of the selected day.
     std::array<QList<AgendaItemEntry>, kEndHour - kStartHour + 1> placed;
     QList<AgendaItemEntry> anytime;
-    for (const YOverviewItem& item : selectedDayItems()) {
+    for (const YOverviewItem& item : index_.runOn(day, selectedKind_)) {
         const std::optional<int> minute = agenda::minuteOfDay(item, zone());
         if (!minute) {
             anytime.append(entryOf(item, selectedId));

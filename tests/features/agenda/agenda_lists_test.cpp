@@ -130,6 +130,11 @@ TEST(AgendaIndex, CountsListsAndDaysPerKindFromOneWindow)
     EXPECT_EQ(index.count(u"2025-03-16"_s, AgendaKindFilter::all), 2);
     EXPECT_EQ(index.count(u"2025-03-16"_s, AgendaKindFilter::reminder), 1);
     EXPECT_THAT(titles(index.itemsOn(u"2025-03-16"_s, AgendaKindFilter::all)), ElementsAre("call", "pay rent"));
+    for (const AgendaKindFilter filter : {AgendaKindFilter::all, AgendaKindFilter::payment}) {
+        const std::span<const YOverviewItem> run = index.runOn(u"2025-03-16"_s, filter);
+        EXPECT_EQ(QList<YOverviewItem>(run.begin(), run.end()), index.itemsOn(u"2025-03-16"_s, filter));
+    }
+    EXPECT_TRUE(index.runOn(u"2025-03-17"_s, AgendaKindFilter::all).empty());
     EXPECT_EQ(index.count(u"2025-13-40"_s, AgendaKindFilter::all), 1) << "an unreadable day still counts";
     EXPECT_THAT(titles(index.itemsOn(u"2025-13-40"_s, AgendaKindFilter::all)), ElementsAre("odd"));
     EXPECT_THAT(index.datedDays(AgendaKindFilter::all),
