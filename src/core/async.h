@@ -251,4 +251,15 @@ void runAll(QObject* owner, std::tuple<Works...> works, OnResult onResult, OnErr
     runAll(owner, CancellationToken(), std::move(works), std::move(onResult), std::move(onError));
 }
 
+// Lets `value` go on the pool: a large value (a window of a hundred thousand rows) then costs the GUI thread
+// nothing to free. At once, in the caller, in inline mode and once the application's background work ended.
+template <typename T>
+void releaseInBackground(T&& value)
+{
+    auto held = std::make_shared<std::decay_t<T>>(std::forward<T>(value));
+    if (InlineAsyncScope::isActive() || asyncWorkEnded())
+        return;
+    detail::start(false, [held = std::move(held)]() mutable { held.reset(); });
+}
+
 } // namespace yorvane

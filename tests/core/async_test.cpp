@@ -13,6 +13,8 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <atomic>
+#include <memory>
 #include <stdexcept>
 
 namespace yorvane {
@@ -145,6 +147,34 @@ TEST_F(AsyncTest, InlineModeRunsWorkAndContinuationInTheCall)
            [&](int a, QString b) { joined = std::pair(a, b); }, [](const QString&) {});
     EXPECT_EQ(joined, std::pair(1, QStringLiteral("two")));
     EXPECT_EQ(asyncPool().activeThreadCount(), 0);
+}
+
+// A value let go in the background is freed on the pool, never on the caller's thread; in inline mode at once.
+TEST_F(AsyncTest, ReleasedValuesAreFreedOnThePoolOrAtOnceInline)
+{
+    struct Freed {
+        std::shared_ptr<std::atomic<QThread*>> on;
+        explicit Freed(std::shared_ptr<std::atomic<QThread*>> where)
+            : on(std::move(where))
+        {
+        }
+        Freed(Freed&&) = default;
+        ~Freed()
+        {
+            if (on)
+                on->store(QThread::currentThread());
+        }
+    };
+    const auto background = std::make_shared<std::atomic<QThread*>>(nullptr);
+    releaseInBackground(Freed(background));
+    ASSERT_TRUE(asyncPool().waitForDone(kWaitMs));
+    ASSERT_NE(background->load(), nullptr);
+    EXPECT_NE(background->load(), gui);
+
+    InlineAsyncScope inlineMode;
+    const auto inlined = std::make_shared<std::atomic<QThread*>>(nullptr);
+    releaseInBackground(Freed(inlined));
+    EXPECT_EQ(inlined->load(), gui);
 }
 
 TEST_F(AsyncTest, CancelledCallsNeverContinue)

@@ -1,12 +1,14 @@
 #include "features/agenda/agenda_lists.h"
 
 #include "core/days.h"
+#include "core/icu_locale.h"
 #include "model/finance/money_format.h"
 
 #include <QSet>
 #include <QStringList>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -23,6 +25,15 @@ QList<YOverviewItem> WindowIndex::itemsOn(const QString& day, AgendaKindFilter f
     return items(filter).mid(run->start, run->count);
 }
 
+std::span<const YOverviewItem> WindowIndex::runOn(const QString& day, AgendaKindFilter filter) const
+{
+    const auto& runs = runsByDayByFilter[std::size_t(filter)];
+    const auto run = runs.constFind(day);
+    if (run == runs.cend())
+        return {};
+    return std::span<const YOverviewItem>(items(filter).constData() + run->start, std::size_t(run->count));
+}
+
 std::optional<QString> WindowIndex::firstIdOn(const QString& day, AgendaKindFilter filter) const
 {
     const auto& runs = runsByDayByFilter[std::size_t(filter)];
@@ -35,15 +46,21 @@ std::optional<QString> WindowIndex::firstIdOn(const QString& day, AgendaKindFilt
 WindowIndex buildWindowIndex(const QList<YOverviewItem>& items, const QString& localeId, const QTimeZone& zone)
 {
     // The keys are worked out once per item: the comparisons of the sort then cost no parsing or collation.
+    // A repeating task's occurrences share their title, so its collation key is made once for all of them.
     std::vector<qsizetype> order;
     std::vector<SortKey> keys;
     order.reserve(std::size_t(items.size()));
     keys.reserve(std::size_t(items.size()));
+    QHash<QString, QByteArray> titleKeys;
     for (qsizetype i = 0; i < items.size(); ++i) {
-        if (!items[i].date)
+        const YOverviewItem& item = items[i];
+        if (!item.date)
             continue;
         order.push_back(qsizetype(keys.size()));
-        keys.push_back(sortKeyOf(items[i], localeId, zone));
+        auto title = titleKeys.constFind(item.title);
+        if (title == titleKeys.cend())
+            title = titleKeys.insert(item.title, icu::sortKey(item.title, localeId));
+        keys.push_back({*item.date, minuteOfDay(item, zone).value_or(std::numeric_limits<int>::max()), *title});
     }
     std::vector<qsizetype> source;
     source.reserve(keys.size());
@@ -72,17 +89,21 @@ WindowIndex buildWindowIndex(const QList<YOverviewItem>& items, const QString& l
             if (!filterMatches(filter, item.kind))
                 continue;
             const auto f = std::size_t(filter);
+            const bool all = filter == AgendaKindFilter::all;
             WindowIndex::Run& run = index.runsByDayByFilter[f][day];
             if (run.count == 0)
-                run.start = index.itemsByFilter[f].size();
+                run.start = all ? qsizetype(&item - index.allDated.constData()) : index.itemsByFilter[f].size();
             ++run.count;
-            index.itemsByFilter[f].append(item);
+            // "All" keeps every dated item: its list is the dated list itself, shared rather than copied.
+            if (!all)
+                index.itemsByFilter[f].append(item);
             if (*start && !seen[f].contains(day)) {
                 seen[f].insert(day);
                 index.datedDaysByFilter[f].append(**start);
             }
         }
     }
+    index.itemsByFilter[std::size_t(AgendaKindFilter::all)] = index.allDated;
     return index;
 }
 

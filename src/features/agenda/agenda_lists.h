@@ -15,6 +15,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 namespace yorvane::agenda {
 
@@ -46,6 +47,8 @@ struct WindowIndex {
     }
     // The items of one kind on one day, in order.
     QList<YOverviewItem> itemsOn(const QString& day, AgendaKindFilter filter) const;
+    // The same items where the index holds them, for a pass that keeps none of them.
+    std::span<const YOverviewItem> runOn(const QString& day, AgendaKindFilter filter) const;
     // The first item of one kind on one day.
     std::optional<QString> firstIdOn(const QString& day, AgendaKindFilter filter) const;
 };

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <utility>
 #include <variant>
 
 using namespace Qt::StringLiterals;
@@ -83,7 +84,14 @@ AgendaModuleModel::AgendaModuleModel(Stores stores, QObject* parent)
     publish();
 }
 
-AgendaModuleModel::~AgendaModuleModel() = default;
+AgendaModuleModel::~AgendaModuleModel()
+{
+    // Leaving the Agenda lets its window go on the worker, not while the next screen is being made.
+    releaseInBackground(std::move(index_));
+    releaseInBackground(std::move(entries_));
+    if (snapshot_)
+        releaseInBackground(std::move(*snapshot_));
+}
 
 void AgendaModuleModel::setStore(const DataStoreHandle& handle)
 {
@@ -173,6 +181,12 @@ QList<YOverviewItem> AgendaModuleModel::anytimeItems() const
 std::optional<YOverviewItem> AgendaModuleModel::selectedItem() const
 {
     if (selectedItemId_) {
+        // Ids are unique in a window, and the selection mostly lies on the selected day: its run is looked
+        // through before the whole window.
+        for (const YOverviewItem& item : index_.runOn(selectedDay(), selectedKind_)) {
+            if (item.id == *selectedItemId_)
+                return item;
+        }
         for (const YOverviewItem& item : index_.allDated) {
             if (item.id == *selectedItemId_ && agenda::filterMatches(selectedKind_, item.kind))
                 return item;
@@ -219,13 +233,30 @@ void AgendaModuleModel::startLoad(const QDateTime& date, LoadEnd end)
     publish();
     const QString from = agenda::dayRelativeTo(date, -45, zone());
     const QString to = agenda::dayRelativeTo(date, 90, zone());
+    // A window of a large account holds a few hundred thousand items: its index is built on the worker with
+    // the read, and the window it replaces is freed there too.
+    struct Loaded {
+        YOverviewSnapshot snapshot;
+        agenda::WindowIndex index;
+        QString localeId;
+    };
     runAsync(
-        this, [store = stores_.overview, from, to] { return store->loadAgenda(from, to); },
-        [this, ticket, date, end](YOverviewSnapshot snapshot) {
+        this,
+        [store = stores_.overview, from, to, locale = localeId(), here = zone()] {
+            auto loaded = std::make_shared<Loaded>(Loaded{store->loadAgenda(from, to), {}, locale});
+            loaded->index = agenda::buildWindowIndex(loaded->snapshot.items, locale, here);
+            return loaded;
+        },
+        [this, ticket, date, end](std::shared_ptr<Loaded> loaded) {
             if (loads_.isCurrent(ticket)) {
-                index_ = agenda::buildWindowIndex(snapshot.items, localeId(), zone());
-                entries_.clear();
-                snapshot_ = std::move(snapshot);
+                // The language changed while the window was read: its order by title is that language's.
+                if (loaded->localeId != localeId())
+                    loaded->index = agenda::buildWindowIndex(loaded->snapshot.items, localeId(), zone());
+                releaseInBackground(std::exchange(index_, std::move(loaded->index)));
+                releaseInBackground(std::exchange(entries_, {}));
+                if (snapshot_)
+                    releaseInBackground(std::move(*snapshot_));
+                snapshot_ = std::move(loaded->snapshot);
                 if (!selectedItemId_)
                     selectedItemId_ = index_.firstIdOn(selectedDay(), selectedKind_);
                 notifications_.schedule(*snapshot_);
@@ -233,6 +264,8 @@ void AgendaModuleModel::startLoad(const QDateTime& date, LoadEnd end)
                 loading_ = false;
                 if (end.reselect)
                     applySelectedDate(date);
+            } else {
+                releaseInBackground(std::move(loaded));
             }
             finishAction(end);
             publish();
@@ -429,7 +462,7 @@ QString AgendaModuleModel::cardTitle() const
 QString AgendaModuleModel::cardSubtitle() const
 {
     if (viewMode_ == u"timeline") {
-        const qsizetype count = selectedDayItems().size();
+        const qsizetype count = index_.count(selectedDay(), selectedKind_);
         return AppLocalization::localizedCount(count, u"%1 item for the selected day."_s,
                                                u"%1 items for the selected day."_s, languageCode_);
     }
@@ -554,7 +587,7 @@ void AgendaModuleModel::publish()
     // The timeline of the selected day.
     std::array<QList<AgendaItemEntry>, kEndHour - kStartHour + 1> placed;
     QList<AgendaItemEntry> anytime;
-    for (const YOverviewItem& item : selectedDayItems()) {
+    for (const YOverviewItem& item : index_.runOn(day, selectedKind_)) {
         const std::optional<int> minute = agenda::minuteOfDay(item, zone());
         if (!minute) {
             anytime.append(entryOf(item, selectedId));
@@ -565,8 +598,10 @@ void AgendaModuleModel::publish()
     // The lines hold what the rows hold; an hour's heading keeps the room its row had above its items.
     QList<AgendaHourEntry> hours;
     QList<AgendaTimelineLine> lines;
+    int timedCount = 0;
     for (int hour = kStartHour; hour <= kEndHour; ++hour) {
         const QList<AgendaItemEntry>& items = placed[size_t(hour - kStartHour)];
+        timedCount += int(items.size());
         AgendaHourEntry row{hour, QString::asprintf("%02d:00", hour),
                             agenda::hourRowHeight(int(items.size()), kHourHeight), int(items.size()), nullptr};
         const double itemsHeight = kTimelineItemStep * double(items.size());
@@ -651,8 +686,8 @@ void AgendaModuleModel::publish()
     now.mutatingItemId = mutatingItemId_;
     now.detail = detail();
     now.hasDetail = selected.has_value();
-    now.timedCount = timedCount();
-    now.anytimeCount = anytimeCount();
+    now.timedCount = timedCount;
+    now.anytimeCount = int(anytime_.items().size());
     now.filteredCount = filteredCount();
     now.datedDayCount = datedDayCount();
     if (now == *published_)
@@ -660,6 +695,10 @@ void AgendaModuleModel::publish()
     *published_ = std::move(now);
     Q_EMIT changed();
 }
+
+int AgendaModuleModel::timedCount() const { return published_->timedCount; }
+
+int AgendaModuleModel::anytimeCount() const { return published_->anytimeCount; }
 
 const GadgetListModel<AgendaItemEntry>* AgendaModuleModel::hourItemEntries(int hour) const
 {

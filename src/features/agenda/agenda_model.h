@@ -190,8 +190,9 @@ public:
     bool todaySelected() const;
     QString cardTitle() const;
     QString cardSubtitle() const;
-    int timedCount() const { return int(timedItems().size()); }
-    int anytimeCount() const { return int(anytimeItems().size()); }
+    // Counted when the rows are published, not on each read.
+    int timedCount() const;
+    int anytimeCount() const;
     int filteredCount() const { return int(filteredItems().size()); }
     bool hasSelectedItem() const { return selectedItem().has_value(); }
     AgendaDetailEntry detail() const;

@@ -105,6 +105,9 @@ TEST(AgendaOrder, DayThenClockThenTitleIgnoringCaseKeepingTies)
     };
     EXPECT_THAT(titles(agenda::sortedForAgenda(items, u"en_US"_s, kBerlin)),
                 ElementsAre("midnight", "morning", "afternoon", "Alpha", "ALPHA", "beta", "next day"));
+    EXPECT_THAT(titles(agenda::buildWindowIndex(items, u"en_US"_s, kBerlin).allDated),
+                ElementsAre("midnight", "morning", "afternoon", "Alpha", "ALPHA", "beta", "next day"))
+        << "the window's index keeps the same order";
     EXPECT_FALSE(agenda::areInIncreasingOrder(I(u"Alpha"_s), I(u"ALPHA"_s), u"en_US"_s, kBerlin));
 }
 
@@ -126,6 +129,12 @@ TEST(AgendaIndex, CountsListsAndDaysPerKindFromOneWindow)
     EXPECT_EQ(index.count(AgendaKindFilter::roadmap), 0);
     EXPECT_EQ(index.count(u"2025-03-16"_s, AgendaKindFilter::all), 2);
     EXPECT_EQ(index.count(u"2025-03-16"_s, AgendaKindFilter::reminder), 1);
+    EXPECT_THAT(titles(index.itemsOn(u"2025-03-16"_s, AgendaKindFilter::all)), ElementsAre("call", "pay rent"));
+    for (const AgendaKindFilter filter : {AgendaKindFilter::all, AgendaKindFilter::payment}) {
+        const std::span<const YOverviewItem> run = index.runOn(u"2025-03-16"_s, filter);
+        EXPECT_EQ(QList<YOverviewItem>(run.begin(), run.end()), index.itemsOn(u"2025-03-16"_s, filter));
+    }
+    EXPECT_TRUE(index.runOn(u"2025-03-17"_s, AgendaKindFilter::all).empty());
     EXPECT_EQ(index.count(u"2025-13-40"_s, AgendaKindFilter::all), 1) << "an unreadable day still counts";
     EXPECT_THAT(titles(index.itemsOn(u"2025-13-40"_s, AgendaKindFilter::all)), ElementsAre("odd"));
     EXPECT_THAT(index.datedDays(AgendaKindFilter::all),
