@@ -176,9 +176,11 @@ private:
             const QUuid id = chosen->id;
             const QString tab = step == u"projectFinance"_s ? u"finance"_s : u"tasks"_s;
             hostName_ = u"projectsHost"_s;
+            // The project first, then its tab, as every screen of the application that opens a project's tab
+            // asks for it: the tab alone would first be shown for the project already on screen.
             act = [&navigation, id, tab] {
-                navigation.setProjectTargetTab(tab);
                 navigation.setProjectTargetId(id);
+                navigation.setProjectTargetTab(tab);
                 navigation.setSelectedModule(u"projects"_s);
             };
         } else if (step == u"personalFinance"_s) {

@@ -19,7 +19,7 @@ void FinanceOverviewPanelModel::setScreen(FinanceBoardScreen* screen)
         connect(screen_, &FinanceBoardScreen::listsChanged, this, [this] { recompute(); });
     }
     Q_EMIT screenChanged();
-    recompute(true);
+    recompute();
 }
 
 void FinanceOverviewPanelModel::setLanguageCode(const QString& code)
@@ -27,7 +27,8 @@ void FinanceOverviewPanelModel::setLanguageCode(const QString& code)
     if (code == inputs_.languageCode)
         return;
     inputs_.languageCode = code;
-    recompute(true);
+    Q_EMIT inputsChanged();
+    recompute();
 }
 
 void FinanceOverviewPanelModel::setLocalePreferences(const LocalePreferences& preferences)
@@ -35,7 +36,8 @@ void FinanceOverviewPanelModel::setLocalePreferences(const LocalePreferences& pr
     if (preferences == inputs_.preferences)
         return;
     inputs_.preferences = preferences;
-    recompute(true);
+    Q_EMIT inputsChanged();
+    recompute();
 }
 
 void FinanceOverviewPanelModel::selectMonths(int months)
@@ -48,10 +50,10 @@ void FinanceOverviewPanelModel::selectMonths(int months)
 void FinanceOverviewPanelModel::componentComplete()
 {
     building_ = false;
-    recompute(true);
+    recompute();
 }
 
-void FinanceOverviewPanelModel::recompute(bool inputChanged)
+void FinanceOverviewPanelModel::recompute()
 {
     if (building_)
         return;
@@ -74,19 +76,39 @@ void FinanceOverviewPanelModel::recompute(bool inputChanged)
         inputs_ = FinanceOverviewInputs{{}, false, {}, {}, {}, {}, {}, {}, true, inputs_.languageCode, inputs_.preferences};
     }
     FinanceOverviewResult figures = FinanceOverviewFigures::compute(inputs_);
-    if (!inputChanged && wasLoading == inputs_.isOverviewLoading && wasPersonal == inputs_.isPersonal
-        && previousMonths == selectedMonths_ && figures.currency == currency_ && figures.headerSubtitle == headerSubtitle_
-        && figures.tiles == tiles_ && figures.topItems == topItems_ && figures.upcoming == upcomingRows_
-        && figures.recentExpenses == recentRows_ && figures.trend == trend_)
-        return;
+    // The net of the cash flow is written in the shown currency.
+    const bool currencyChanged = figures.currency != currency_;
+    const bool header = currencyChanged || wasLoading != inputs_.isOverviewLoading || wasPersonal != inputs_.isPersonal
+                        || previousMonths != selectedMonths_ || figures.headerSubtitle != headerSubtitle_;
+    const bool tiles = figures.tiles != tiles_;
+    const bool topItems = figures.topItems != topItems_;
+    const bool upcoming = figures.upcoming != upcomingRows_;
+    const bool recent = figures.recentExpenses != recentRows_;
+    const bool trend = currencyChanged || figures.trend != trend_;
     currency_ = std::move(figures.currency);
     headerSubtitle_ = std::move(figures.headerSubtitle);
-    tiles_ = std::move(figures.tiles);
-    topItems_ = std::move(figures.topItems);
-    upcomingRows_ = std::move(figures.upcoming);
-    recentRows_ = std::move(figures.recentExpenses);
-    trend_ = std::move(figures.trend);
-    Q_EMIT changed();
+    if (tiles)
+        tiles_ = std::move(figures.tiles);
+    if (topItems)
+        topItems_ = std::move(figures.topItems);
+    if (upcoming)
+        upcomingRows_ = std::move(figures.upcoming);
+    if (recent)
+        recentRows_ = std::move(figures.recentExpenses);
+    if (trend)
+        trend_ = std::move(figures.trend);
+    if (header)
+        Q_EMIT headerChanged();
+    if (tiles)
+        Q_EMIT tilesChanged();
+    if (topItems)
+        Q_EMIT topItemsChanged();
+    if (upcoming)
+        Q_EMIT upcomingRowsChanged();
+    if (recent)
+        Q_EMIT recentRowsChanged();
+    if (trend)
+        Q_EMIT trendChanged();
 }
 
 } // namespace yorvane

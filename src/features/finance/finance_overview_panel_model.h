@@ -13,32 +13,33 @@
 namespace yorvane {
 
 // The overview section of the Finance screen: every figure the header, tiles and cards show, worked out again
-// whenever the screen publishes. It keeps nothing of its own beyond that; a window pick goes to the screen's
+// whenever the screen publishes. Each part says apart when it changed: a list the view repeats is made anew
+// whenever it is told, and most publishes of the screen change one part only. It keeps nothing of its own beyond that; a window pick goes to the screen's
 // overview model, which reloads.
 class FinanceOverviewPanelModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(yorvane::FinanceBoardScreen* screen READ screen WRITE setScreen NOTIFY screenChanged)
-    Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY changed)
-    Q_PROPERTY(yorvane::LocalePreferences localePreferences READ localePreferences WRITE setLocalePreferences NOTIFY changed)
-    Q_PROPERTY(QString currency READ currency NOTIFY changed)
-    Q_PROPERTY(QString currencyBadge READ currencyBadge NOTIFY changed)
-    Q_PROPERTY(QString headerSubtitle READ headerSubtitle NOTIFY changed)
+    Q_PROPERTY(QString languageCode READ languageCode WRITE setLanguageCode NOTIFY inputsChanged)
+    Q_PROPERTY(yorvane::LocalePreferences localePreferences READ localePreferences WRITE setLocalePreferences NOTIFY inputsChanged)
+    Q_PROPERTY(QString currency READ currency NOTIFY headerChanged)
+    Q_PROPERTY(QString currencyBadge READ currencyBadge NOTIFY headerChanged)
+    Q_PROPERTY(QString headerSubtitle READ headerSubtitle NOTIFY headerChanged)
     // 1, 3, 6, 9 or 12.
-    Q_PROPERTY(int selectedMonths READ selectedMonths NOTIFY changed)
-    Q_PROPERTY(bool isOverviewLoading READ isOverviewLoading NOTIFY changed)
-    Q_PROPERTY(bool isPersonal READ isPersonal NOTIFY changed)
-    Q_PROPERTY(QList<yorvane::FinanceOverviewTile> tiles READ tiles NOTIFY changed)
-    Q_PROPERTY(QList<yorvane::FinanceTopItem> topItems READ topItems NOTIFY changed)
-    Q_PROPERTY(QList<yorvane::FinanceUpcomingRow> upcomingRows READ upcomingRows NOTIFY changed)
-    Q_PROPERTY(QList<yorvane::FinanceRecentExpenseRow> recentRows READ recentRows NOTIFY changed)
-    Q_PROPERTY(QList<yorvane::FinanceMonthlyBucket> trendBuckets READ trendBuckets NOTIFY changed)
-    Q_PROPERTY(QList<yorvane::FinanceCashflowSummaryRow> trendRows READ trendRows NOTIFY changed)
-    Q_PROPERTY(double trendMaxValue READ trendMaxValue NOTIFY changed)
-    Q_PROPERTY(QString trendNetText READ trendNetText NOTIFY changed)
-    Q_PROPERTY(bool trendNetNegative READ trendNetNegative NOTIFY changed)
-    Q_PROPERTY(QString trendPeriodLabel READ trendPeriodLabel NOTIFY changed)
+    Q_PROPERTY(int selectedMonths READ selectedMonths NOTIFY headerChanged)
+    Q_PROPERTY(bool isOverviewLoading READ isOverviewLoading NOTIFY headerChanged)
+    Q_PROPERTY(bool isPersonal READ isPersonal NOTIFY headerChanged)
+    Q_PROPERTY(QList<yorvane::FinanceOverviewTile> tiles READ tiles NOTIFY tilesChanged)
+    Q_PROPERTY(QList<yorvane::FinanceTopItem> topItems READ topItems NOTIFY topItemsChanged)
+    Q_PROPERTY(QList<yorvane::FinanceUpcomingRow> upcomingRows READ upcomingRows NOTIFY upcomingRowsChanged)
+    Q_PROPERTY(QList<yorvane::FinanceRecentExpenseRow> recentRows READ recentRows NOTIFY recentRowsChanged)
+    Q_PROPERTY(QList<yorvane::FinanceMonthlyBucket> trendBuckets READ trendBuckets NOTIFY trendChanged)
+    Q_PROPERTY(QList<yorvane::FinanceCashflowSummaryRow> trendRows READ trendRows NOTIFY trendChanged)
+    Q_PROPERTY(double trendMaxValue READ trendMaxValue NOTIFY trendChanged)
+    Q_PROPERTY(QString trendNetText READ trendNetText NOTIFY trendChanged)
+    Q_PROPERTY(bool trendNetNegative READ trendNetNegative NOTIFY trendChanged)
+    Q_PROPERTY(QString trendPeriodLabel READ trendPeriodLabel NOTIFY trendChanged)
 
 public:
     explicit FinanceOverviewPanelModel(QObject* parent = nullptr);
@@ -79,11 +80,17 @@ public:
 
 Q_SIGNALS:
     void screenChanged();
-    void changed();
+    void inputsChanged();
+    void headerChanged();
+    void tilesChanged();
+    void topItemsChanged();
+    void upcomingRowsChanged();
+    void recentRowsChanged();
+    void trendChanged();
 
 private:
-    // Publishes only what differs from what is shown, unless an input that is itself a property changed.
-    void recompute(bool inputChanged = false);
+    // Publishes only the parts that differ from what is shown.
+    void recompute();
 
     bool building_ = false;
     QPointer<FinanceBoardScreen> screen_;

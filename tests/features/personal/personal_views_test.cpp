@@ -19,6 +19,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QQuickItem>
@@ -155,6 +156,24 @@ TEST_F(PersonalViews, TheModuleTakesOverAPendingSectionAndShowsTheBadgeOnTasksOn
         view->setProperty("section", QString::fromLatin1(section));
         settle(*shown.window);
     }
+    shown.loader->expectClean();
+}
+
+// A board that counts how often the module makes it, on the page that shows the module.
+TEST_F(PersonalViews, ASectionAskedForBeforeTheModuleIsMadeMakesItsBoardOnce)
+{
+    QFile board(dir.filePath(QStringLiteral("CountedBoard.qml")));
+    ASSERT_TRUE(board.open(QIODevice::WriteOnly));
+    board.write("import QtQuick\nItem {\n property var store\n Component.onCompleted: page.madeBoards += 1\n}\n");
+    board.close();
+    const QByteArray module = QByteArray("id: page\n property int madeBoards: 0\n"
+                                         "PersonalModuleView { objectName: \"module\"; anchors.fill: parent; "
+                                         "store: storeHandle; pendingSection: \"finance\"; sectionSources: ({ finance: \"")
+                              + QUrl::fromLocalFile(board.fileName()).toEncoded() + "\" }) }";
+    Shown shown = show(module, {1280, 820});
+    ASSERT_NE(shown.root, nullptr);
+    EXPECT_EQ(child(shown.root, "module")->property("section").toString(), QStringLiteral("finance"));
+    EXPECT_EQ(shown.root->property("madeBoards").toInt(), 1) << "the board of the asked section, made once";
     shown.loader->expectClean();
 }
 

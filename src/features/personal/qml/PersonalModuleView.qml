@@ -103,8 +103,15 @@ Item {
                 anchors.fill: parent
                 objectName: "personalBoard"
 
+                // The section the board in place was made for: a section asked for while the view is made
+                // changes the section and completes the view, and the board is made once for both.
+                property string madeFor
+
                 // Builds the chosen section's board afresh.
                 function rebuild() {
+                    if (board.madeFor === root.section)
+                        return;
+                    board.madeFor = root.section;
                     const url = root.sectionSources[root.section] ?? "";
                     if (url.length === 0) {
                         source = "";

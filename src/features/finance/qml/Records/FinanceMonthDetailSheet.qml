@@ -1,3 +1,6 @@
+// The panel is a component of this file that its Loader makes in this file's context; the linter is told that
+// the names it reaches from this file are meant.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
@@ -22,8 +25,13 @@ Popup {
     background: YRoundedSurfaceBackground { kind: YTheme.Card; radius: YTheme.radiusCard; fill: YTheme.popupSurface; fillOpacity: 1; stroke: true; shadow: true }
     T.Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, YTheme.dark ? 0.45 : 0.25) }
 
-    contentItem: FinanceMonthDetailPanel {
-        objectName: "monthDetailPanel"
-        screen: root.screen
+    // Made the first time the sheet opens and kept: opening the Finance screen does not build a month nobody
+    // picked.
+    contentItem: Loader {
+        active: root.visible || status === Loader.Ready
+        sourceComponent: FinanceMonthDetailPanel {
+            objectName: "monthDetailPanel"
+            screen: root.screen
+        }
     }
 }
