@@ -1,6 +1,7 @@
 #include "features/calendar/calendar_rules.h"
 
 #include "core/icu_locale.h"
+#include "localization/lookup_key.h"
 #include "platform/ical_calendar_reader.h"
 
 #include <QByteArray>
@@ -132,10 +133,14 @@ QString reminderButtonTitle(bool creating, const CalendarImportDestination& dest
 SourceState sourceState(const std::optional<CalendarSourceReport>& report)
 {
     if (!report)
-        return {{{u"Not read yet"_s, {}}}, u"textTertiary"_s};
+        return {{{lookupKey(u"Not read yet"_s), {}}}, u"textTertiary"_s};
     const bool folder = report->folder;
+    // The model looks the sentences up in the person's language.
     const auto fault = [](const QString& key, QStringList args = {}) {
-        return SourceState{{{key, std::move(args)}}, u"danger"_s};
+        return SourceState{{{lookupKey(key), std::move(args)}}, u"danger"_s};
+    };
+    const auto sentence = [](const QString& key, QStringList args = {}) {
+        return SourceSentence{lookupKey(key), std::move(args)};
     };
     switch (report->problem) {
     case CalendarSourceProblem::missing:
@@ -156,28 +161,29 @@ SourceState sourceState(const std::optional<CalendarSourceReport>& report)
     SourceState state;
     state.tint = u"textSecondary"_s;
     if (report->events > 0)
-        state.sentences.append({u"%1 events in the import window."_s, {QString::number(report->events)}});
+        state.sentences.append(sentence(u"%1 events in the import window."_s, {QString::number(report->events)}));
     else
-        state.sentences.append({u"No events in the import window."_s, {}});
+        state.sentences.append(sentence(u"No events in the import window."_s));
     if (report->skipped > 0) {
-        state.sentences.append({folder ? u"%1 files could not be read, the first: %2."_s
-                                       : u"%1 entries could not be read, the first: %2."_s,
-                                {QString::number(report->skipped), report->firstSkipped}});
+        state.sentences.append(sentence(folder ? u"%1 files could not be read, the first: %2."_s
+                                               : u"%1 entries could not be read, the first: %2."_s,
+                                        {QString::number(report->skipped), report->firstSkipped}));
         state.tint = u"warning"_s;
     }
     const CalendarReadLimits limits;
     switch (report->cut) {
     case CalendarCut::occurrences:
-        state.sentences.append({u"Cut short: it repeats more often than the %1 events a calendar may give."_s,
-                                {QString::number(limits.occurrencesPerSource)}});
+        state.sentences.append(sentence(u"Cut short: it repeats more often than the %1 events a calendar may give."_s,
+                                        {QString::number(limits.occurrencesPerSource)}));
         break;
     case CalendarCut::events:
-        state.sentences.append({u"Cut short: the chosen calendars give more than %1 events in all."_s,
-                                {QString::number(limits.eventsPerLoad)}});
+        state.sentences.append(sentence(u"Cut short: the chosen calendars give more than %1 events in all."_s,
+                                        {QString::number(limits.eventsPerLoad)}));
         break;
     case CalendarCut::time:
-        state.sentences.append({u"Cut short: reading took longer than %1 seconds."_s,
-                                {QString::number(std::chrono::duration_cast<std::chrono::seconds>(limits.time).count())}});
+        state.sentences.append(sentence(
+            u"Cut short: reading took longer than %1 seconds."_s,
+            {QString::number(std::chrono::duration_cast<std::chrono::seconds>(limits.time).count())}));
         break;
     case CalendarCut::none: break;
     }

@@ -324,7 +324,7 @@ int DocumentsBoardModel::galleryCloudCount() const
 QString DocumentsBoardModel::countLabel() const
 {
     if (viewMode_ == DocumentsViewMode::gallery)
-        return QString::number(shownCount()) + u' ' + tr(u"images"_s);
+        return AppLocalization::localizedCount(shownCount(), u"%1 image"_s, u"%1 images"_s, languageCode_);
     return QString::number(shownCount()) + u' ' + tr(u"of"_s) + u' ' + QString::number(totalCount());
 }
 QString DocumentsBoardModel::emptyTitle() const { return tr(DocumentsLists::emptyText(searchText_, isLocalProject()).title); }

@@ -1,5 +1,6 @@
 #include "features/projects/project_team_rules.h"
 
+#include "localization/lookup_key.h"
 #include "model/enterprise/enterprise_keys.h"
 #include "model/enterprise/enterprise_member.h"
 
@@ -157,20 +158,22 @@ Capacity capacityOf(const YProjectTeamLimits& limits, bool companyMember, qint64
     c.active = limits.activeMemberCount;
     c.pending = limits.pendingInviteCount;
     c.valueIsWarning = limits.remainingInviteSlots && *limits.remainingInviteSlots == 0;
+    // The texts are keys: the view looks them up in the person's language.
     if (companyMember) {
-        c.title = u"Project access"_s;
+        c.title = lookupKey(u"Project access"_s);
         c.value = QString::number(limits.activeMemberCount + limits.pendingInviteCount);
-        c.valueSuffix = u"access entries"_s;
-        c.thirdLabel = u"Company seats"_s;
-        c.thirdValue = seatLimit > 0 ? QString::number(seatLimit) : u"Managed"_s;
+        c.valueSuffix = lookupKey(u"access entries"_s);
+        c.thirdLabel = lookupKey(u"Company seats"_s);
+        c.thirdValue = seatLimit > 0 ? QString::number(seatLimit) : lookupKey(u"Managed"_s);
         c.companyNotice = true;
     } else {
-        c.title = u"Team capacity"_s;
-        c.value = limits.remainingInviteSlots ? u"%1 remaining"_s : u"Unlimited"_s;
+        c.title = lookupKey(u"Team capacity"_s);
+        c.value = lookupKey(limits.remainingInviteSlots ? u"%1 remaining"_s : u"Unlimited"_s);
         if (limits.remainingInviteSlots)
             c.valueArgument = QString::number(*limits.remainingInviteSlots);
-        c.thirdLabel = u"Limit"_s;
-        c.thirdValue = limits.memberLimitPerProject ? QString::number(*limits.memberLimitPerProject) : u"Unlimited"_s;
+        c.thirdLabel = lookupKey(u"Limit"_s);
+        c.thirdValue = limits.memberLimitPerProject ? QString::number(*limits.memberLimitPerProject)
+                                                    : lookupKey(u"Unlimited"_s);
     }
     return c;
 }

@@ -194,7 +194,7 @@ TEST_F(InlineBoardTest, selectingBrowsingAndFilteringWriteTheBoardsState)
     board->setSourceSelectionText(u"all"_s);
     board->setViewModeText(u"gallery"_s);
     EXPECT_EQ(shownNames(*board), QStringList{u"photo.png"_s});
-    EXPECT_EQ(board->countLabel(), u"1 images"_s);
+    EXPECT_EQ(board->countLabel(), u"1 image"_s);
     board->setViewModeText(u"list"_s);
     board->setSearchText(u"nothing like it"_s);
     EXPECT_TRUE(board->shownItems().isEmpty());

@@ -14,4 +14,7 @@ Column {
     YText { text: Loc.t("Members") }
     // A counted text: the form for many is the key of its row.
     YText { text: Loc.count(Math.max(root.notes.length, 1), "%1 note", "%1 notes") }
+    // A choice of literal texts, each looked up.
+    StatusPill { label: root.linked ? "Linked" : "Unlinked" }
+    YButton { text: Loc.t(root.busy ? "Sending" : "Save") }
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace yorvane {
+
+// A fixed text kept as a key and looked up later, by a model or a view that knows the person's language.
+// It returns the text unchanged: the call only says that the text is shown through the lookup, so that the
+// check of the translation tables reads it (and the literal texts handed to a helper of the same file that
+// passes its parameter here).
+inline QString lookupKey(const QString& text) { return text; }
+
+} // namespace yorvane
