@@ -109,11 +109,15 @@ inline const QSet<QString>& demoWorkspaceTexts()
 // not the screen's misses either.
 class LookupMisses {
 public:
-    LookupMisses()
+    // Where the tables' keys are read from: the application's tables, or a test's own.
+    using KeysOf = const QSet<QString>& (*)(const QString& language);
+
+    explicit LookupMisses(KeysOf keysOf = &keysOfLanguage)
     {
         const QMutexLocker lock(&mutex());
         found().clear();
         looked().clear();
+        keysOfTables() = keysOf;
         AppLocalization::setMissObserver(&LookupMisses::record);
         AppLocalization::setLookupObserver(&LookupMisses::recordElsewhere);
     }
@@ -121,6 +125,8 @@ public:
     {
         AppLocalization::setLookupObserver(nullptr);
         AppLocalization::setMissObserver(nullptr);
+        const QMutexLocker lock(&mutex());
+        keysOfTables() = &keysOfLanguage;
     }
     LookupMisses(const LookupMisses&) = delete;
     LookupMisses& operator=(const LookupMisses&) = delete;
@@ -169,6 +175,11 @@ private:
         static QSet<QString> misses;
         return misses;
     }
+    static KeysOf& keysOfTables()
+    {
+        static KeysOf keysOf = &keysOfLanguage;
+        return keysOf;
+    }
     static QSet<QString>& looked()
     {
         static QSet<QString> keys;
@@ -195,16 +206,18 @@ private:
     // Each text once: a view looks its texts up again at every redraw.
     static void recordElsewhere(const QString& key, const QString& language)
     {
+        KeysOf keysOf = nullptr;
         {
             const QMutexLocker lock(&mutex());
             if (quiet() || looked().contains(key))
                 return;
             looked().insert(key);
+            keysOf = keysOfTables();
         }
-        if (!keysOfLanguage(language).contains(key) || !counted(key, language))
+        if (!keysOf(language).contains(key) || !counted(key, language))
             return;
         for (const QString& other : AppLocalization::supportedLanguageCodes()) {
-            if (other != u"en"_s && other != language && !keysOfLanguage(other).contains(key)) {
+            if (other != u"en"_s && other != language && !keysOf(other).contains(key)) {
                 const QMutexLocker lock(&mutex());
                 found().insert(other + u": "_s + key);
             }

@@ -81,21 +81,19 @@ TEST(WalkTexts, RecordsOnlyFixedTextsLeftInEnglish)
 }
 
 // A text a screen shows in German with its row is a fault in each other language whose tables lack it, though
-// the walk never shows that language ("Available" has a German row and no French one).
+// the walk never shows that language: here French, in tables made for the test.
 TEST(WalkTexts, RecordsTheRowsOtherLanguagesLackForTheTextsLookedUp)
 {
-    ASSERT_TRUE(keysOfLanguage(u"de"_s).contains(u"Available"_s));
-    ASSERT_FALSE(keysOfLanguage(u"fr"_s).contains(u"Available"_s));
-    QStringList expected;
-    for (const QString& language : AppLocalization::supportedLanguageCodes()) {
-        if (language != u"en"_s && !keysOfLanguage(language).contains(u"Available"_s))
-            expected.append(language + u": Available"_s);
-    }
-    LookupMisses misses;
+    const LookupMisses::KeysOf tables = [](const QString& language) -> const QSet<QString>& {
+        static const QSet<QString> french{u"Settings"_s};
+        static const QSet<QString> others{u"Available"_s, u"Settings"_s};
+        return language == u"fr"_s ? french : others;
+    };
+    LookupMisses misses(tables);
     for (const char* text : {"Available", "Settings", "Available"})
         AppLocalization::localized(QString::fromUtf8(text), u"de"_s);
     AppLocalization::localized(u"Available"_s, u"en"_s);
-    EXPECT_EQ(misses.takeFaults(), expected);
+    EXPECT_EQ(misses.takeFaults(), QStringList({u"fr: Available"_s}));
 }
 
 } // namespace
