@@ -15,9 +15,12 @@
 
 #include <QAbstractItemModelTester>
 #include <QDir>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -374,6 +377,56 @@ TEST_F(SettingsControls, TheSearchPickerOpensEmptyFiltersAndReportsTheChosenRow)
         EXPECT_EQ(picked.size(), 1) << "Escape chooses nothing";
     });
     save(image, u"search-picker-used"_s);
+}
+
+// Makes what views ask to be made asynchronously only when told to, as the window does in slices while a
+// module's screen is being made.
+class HeldIncubation : public QQmlIncubationController {};
+
+// While a screen is being made, what views ask to be made asynchronously waits for the window's slices; a
+// person typing into a picker meanwhile filters its list cleanly, to the rows that match.
+TEST_F(SettingsControls, ASearchPickerFiltersCleanlyWhileItsRowsAreStillBeingMade)
+{
+    const Scene scene{"search-picker-long", 520, 560, R"(
+        STSearchPicker {
+            objectName: "search"; x: 100; y: 20; width: 300; title: "Zone 0"; selectedValue: "zone0"
+            options: Array.from({ length: 60 }, (_, i) => ({ value: "zone" + i, title: "Zone " + i, subtitle: "" }))
+        })"};
+    const QImage image = show(scene, [&](QQuickItem* root, QQuickWindow& window) {
+        QQmlEngine* engine = qmlEngine(root);
+        ASSERT_NE(engine, nullptr);
+        HeldIncubation held;
+        engine->setIncubationController(&held);
+        const auto release = qScopeGuard([&] {
+            held.incubateFor(2000);
+            engine->setIncubationController(nullptr);
+        });
+        QQuickItem* picker = find(root, u"search"_s);
+        ASSERT_NE(picker, nullptr);
+        click(window, find(picker, u"searchPickerButton"_s));
+        window.grabWindow();
+        QQuickItem* overlay = window.contentItem();
+        QQuickItem* field = find(overlay, u"searchPickerField"_s);
+        ASSERT_NE(field, nullptr);
+        // Whatever the list asks to be made ahead of the scrolling is left waiting.
+        for (int frame = 0; frame < 5; ++frame) {
+            QTest::qWait(20);
+            window.grabWindow();
+        }
+
+        field->setProperty("text", u"zone 7"_s);
+        window.grabWindow();
+        held.incubateFor(2000);
+        window.grabWindow();
+        const QList<QQuickItem*> rows = findAll(overlay, u"searchPickerRow"_s);
+        ASSERT_EQ(rows.size(), 1);
+        QStringList titles;
+        for (QQuickItem* row : rows)
+            titles.append(row->property("title").toString());
+        EXPECT_EQ(titles, QStringList{u"Zone 7"_s});
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(image.isNull());
 }
 
 TEST_F(SettingsControls, TheMenuPickerAndSegmentsReportTheirChoice)

@@ -145,6 +145,9 @@ Item {
                 clip: true
                 model: root.options
                 boundsBehavior: Flickable.StopAtBounds
+                // No rows made ahead beyond sight: while a screen is being made they would be made in its slices,
+                // and a query typed meanwhile would take the list from under them.
+                cacheBuffer: 0
                 ScrollBar.vertical: ScrollBar {}
 
                 function selectedIndex() {

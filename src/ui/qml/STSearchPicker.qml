@@ -174,6 +174,9 @@ Item {
                 spacing: YTheme.spaceXxs
                 boundsBehavior: Flickable.StopAtBounds
                 reuseItems: true
+                // No rows made ahead beyond sight: while a screen is being made they would be made in its slices,
+                // and a query typed meanwhile would take the list from under them.
+                cacheBuffer: 0
                 ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
 
                 delegate: Item {

@@ -2,9 +2,11 @@
 
 #include "features/alltasks/alltasks_row_entry.h"
 #include "features/alltasks/alltasks_rows.h"
+#include "features/alltasks/alltasks_section_rows.h"
 #include "localization/app_localization.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 
 namespace yorvane::test {
 namespace {
@@ -429,6 +431,78 @@ TEST_F(AllTasksRowTest, WorkGroupsSayTheirHoursAndCountAndTitleTheColumns)
     // The other tabs have no column titles in their headers.
     rows.setTab(QStringLiteral("reminders"));
     EXPECT_TRUE(rows.workColumns().isEmpty());
+}
+
+} // namespace
+} // namespace yorvane::test
+
+namespace yorvane::test {
+namespace {
+
+AllTasksRowEntry sectionRow(const char* id, const char* section)
+{
+    AllTasksRowEntry row;
+    row.itemId = QString::fromLatin1(id);
+    row.title = row.itemId;
+    row.sectionKey = QString::fromLatin1(section);
+    return row;
+}
+
+QStringList idsOf(const QAbstractItemModel& model)
+{
+    QStringList ids;
+    for (int i = 0; i < model.rowCount(); ++i)
+        ids.append(model.index(i, 0).data(GadgetListModelBase::ModelDataRole).value<AllTasksRowEntry>().itemId);
+    return ids;
+}
+
+// One section's rows of the list, in its order: a row that changes its section moves to the other one's, a
+// change elsewhere does not touch the section (its delegates stay), and a limit counts the list's rows.
+TEST(AllTasksSectionRowsTest, ASectionShowsItsOwnRowsOfTheListInOrder)
+{
+    GadgetListModel<AllTasksRowEntry> list;
+    list.setItems({sectionRow("a", "morning"), sectionRow("b", "evening"), sectionRow("c", "morning"),
+                   sectionRow("d", "anytime")});
+    AllTasksSectionRows morning;
+    morning.setSectionKey(QStringLiteral("morning"));
+    morning.setRows(&list);
+    AllTasksSectionRows evening;
+    evening.setSectionKey(QStringLiteral("evening"));
+    evening.setRows(&list);
+    QAbstractItemModelTester tester(&morning, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(idsOf(morning), (QStringList{u"a"_s, u"c"_s}));
+    EXPECT_EQ(idsOf(evening), QStringList{u"b"_s});
+
+    QSignalSpy resets(&morning, &QAbstractItemModel::modelReset);
+    QSignalSpy morningChanges(&morning, &QAbstractItemModel::dataChanged);
+    AllTasksRowEntry renamed = list.at(1);
+    renamed.title = u"renamed"_s;
+    list.replaceAt(1, renamed);
+    EXPECT_EQ(morningChanges.count(), 0) << "another section's change";
+
+    AllTasksRowEntry moved = list.at(3);
+    moved.sectionKey = u"morning"_s;
+    list.replaceAt(3, moved);
+    EXPECT_EQ(idsOf(morning), (QStringList{u"a"_s, u"c"_s, u"d"_s}));
+    AllTasksRowEntry away = list.at(0);
+    away.sectionKey = u"evening"_s;
+    list.replaceAt(0, away);
+    EXPECT_EQ(idsOf(morning), (QStringList{u"c"_s, u"d"_s}));
+    EXPECT_EQ(idsOf(evening), (QStringList{u"a"_s, u"b"_s}));
+    EXPECT_EQ(resets.count(), 0) << "rows come and go one by one";
+
+    struct LimitCase {
+        int limit;
+        QStringList morning;
+    };
+    for (const LimitCase& c : {LimitCase{0, {}}, LimitCase{3, {u"c"_s}}, LimitCase{4, {u"c"_s, u"d"_s}},
+                               LimitCase{-1, {u"c"_s, u"d"_s}}}) {
+        SCOPED_TRACE(c.limit);
+        morning.setLimit(c.limit);
+        EXPECT_EQ(idsOf(morning), c.morning);
+    }
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(morning.count(), 2);
 }
 
 } // namespace

@@ -761,6 +761,15 @@ TEST_F(AllTasksScreenView, ThePersonalTabGroupsItsTasksByTheTimeOfDay)
             shown.append(title->property("text").toString());
         EXPECT_EQ(shown, c.rows);
     }
+    // Each card makes its own rows only, not every row of the tab hidden where it does not belong.
+    int rowsMade = 0;
+    const std::function<void(QQuickItem*)> countRows = [&](QQuickItem* item) {
+        rowsMade += item->objectName() == u"allTasksRow"_s ? 1 : 0;
+        for (QQuickItem* child : item->childItems())
+            countRows(child);
+    };
+    countRows(table);
+    EXPECT_EQ(rowsMade, 4);
 
     // A row's cells: its number within the card, its title, no checklist and its day and time.
     QQuickItem* morning = person.named(u"rhythmCard-morning"_s, table);

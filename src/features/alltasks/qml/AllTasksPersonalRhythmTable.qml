@@ -56,6 +56,34 @@ Column {
         }
     }
 
+    // The rows the table has made, counted in the list's order: when the table first gets its rows they are
+    // made in slices between frames, so that a long list never holds the window still while they are made.
+    // Negative once all are made; from then on every change is made as it comes.
+    property int rowsMade_: 0
+    function makeRows() {
+        const started = Date.now();
+        // Each step makes the next row at once: the slice ends when its time is used up.
+        while (root.rowsMade_ >= 0 && root.rowsMade_ < root.rows.itemCount && Date.now() - started < 8)
+            ++root.rowsMade_;
+        if (root.rowsMade_ >= root.rows.itemCount)
+            root.rowsMade_ = -1;
+        else if (root.rowsMade_ >= 0)
+            rowSlices.restart();
+    }
+    Timer {
+        id: rowSlices
+        interval: 5
+        onTriggered: root.makeRows()
+    }
+    Connections {
+        target: root.rows
+        function onPublished() {
+            if (root.rowsMade_ >= 0 && root.rows.itemCount > 0 && !rowSlices.running)
+                rowSlices.start();
+        }
+    }
+    Component.onCompleted: if (root.rows.itemCount > 0) rowSlices.start()
+
     // A title as narrow as the cells below it; one cut short tells itself whole on hover.
     component ColumnTitle: YText {
         id: columnTitle
@@ -112,6 +140,13 @@ Column {
             width: root.width
             implicitHeight: cardColumn.implicitHeight
             clip: true
+
+            AllTasksSectionRows {
+                id: cardRows
+                rows: root.rows.rows
+                sectionKey: card.key
+                limit: root.rowsMade_
+            }
 
             YSurface {
                 anchors.fill: parent
@@ -225,15 +260,14 @@ Column {
                     height: 0.7
                     color: YTheme.opacity(YTheme.border, YTheme.dark ? 0.42 : 0.34)
                 }
-                // Every row of the tab, each shown in its own part's card only.
+                // The rows of this part of the day only.
                 Repeater {
-                    model: card.collapsed ? null : root.rows.rows
+                    model: card.collapsed ? null : cardRows
                     delegate: AllTasksOverviewRow {
                         id: rowView
                         required property allTasksRowEntry modelData
                         readonly property string itemId: modelData.itemId
                         readonly property bool busy: modelData.mutating
-                        visible: modelData.sectionKey === card.key
                         width: cardColumn.width
                         entry: modelData
                         divided: false
