@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include <QAbstractItemModelTester>
@@ -427,6 +428,52 @@ TEST_F(SettingsControls, ASearchPickerFiltersCleanlyWhileItsRowsAreStillBeingMad
         QTest::keyClick(&window, Qt::Key_Escape);
     });
     EXPECT_FALSE(image.isNull());
+}
+
+// A menu picker made inside a screen made in slices gets its entries finished in any order; its menu still lists
+// them in the order of its options.
+TEST_F(SettingsControls, AMenuPickerMadeInSlicesListsItsEntriesInTheirOrder)
+{
+    const Scene scene{"menu-picker-sliced", 520, 640, R"(
+        Loader {
+            objectName: "slot"; x: 100; y: 20; width: 300; height: 28; active: false; asynchronous: true
+            sourceComponent: STMenuPicker {
+                objectName: "menu"; title: "Option 0"; selectedValue: "option0"
+                options: Array.from({ length: 13 }, (_, i) => ({ value: "option" + i, title: "Option " + i }))
+            }
+        })"};
+    show(scene, [&](QQuickItem* root, QQuickWindow& window) {
+        QQmlEngine* engine = qmlEngine(root);
+        ASSERT_NE(engine, nullptr);
+        HeldIncubation held;
+        engine->setIncubationController(&held);
+        const auto release = qScopeGuard([&] {
+            held.incubateFor(2000);
+            engine->setIncubationController(nullptr);
+        });
+        QObject* slot = root->findChild<QObject*>(u"slot"_s);
+        ASSERT_NE(slot, nullptr);
+        slot->setProperty("active", true);
+        // In slices far shorter than one entry takes to make, as a loaded window gives them.
+        for (int slice = 0; slice < 2000 && slot->property("status").toInt() != 1; ++slice)
+            held.incubateFor(1);
+        ASSERT_EQ(slot->property("status").toInt(), 1) << "the picker is made";
+        QQuickItem* picker = find(root, u"menu"_s);
+        ASSERT_NE(picker, nullptr);
+        click(window, find(picker, u"menuPickerButton"_s));
+        window.grabWindow();
+        QList<QQuickItem*> items = findAll(window.contentItem(), u"menuPickerItem"_s);
+        std::sort(items.begin(), items.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+        });
+        QStringList shown, expected;
+        for (QQuickItem* item : items)
+            shown.append(item->property("text").toString());
+        for (int i = 0; i < 13; ++i)
+            expected.append(u"Option %1"_s.arg(i));
+        EXPECT_EQ(shown, expected);
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
 }
 
 TEST_F(SettingsControls, TheMenuPickerAndSegmentsReportTheirChoice)

@@ -113,11 +113,20 @@ Item {
             shadow: true
         }
 
-        // Entries are put in by their place, not in the order they are made: a screen made in slices may
-        // finish a later one first.
+        // Entries are put in by their place, not in the order they are made: inside a screen made in slices
+        // a later one may be finished first, so an entry goes after those before it that the menu holds already.
         Instantiator {
+            id: entries
             model: optionList.rows
-            onObjectAdded: (index, object) => menu.insertItem(index, object as MenuItem)
+            onObjectAdded: (index, object) => {
+                let at = 0;
+                for (let before = 0; before < index; ++before) {
+                    const entry = entries.objectAt(before);
+                    if (entry && entry.menu === menu)
+                        ++at;
+                }
+                menu.insertItem(at, object as MenuItem);
+            }
             onObjectRemoved: (index, object) => menu.removeItem(object as MenuItem)
             delegate: MenuItem {
                 id: item
