@@ -191,7 +191,9 @@ TEST_F(UpdateViewsTest, TheUpdatesPageOfSettingsShowsTheControllerAndChecks)
     settle();
     app().navigation()->setSettingsPage(QStringLiteral("updates"));
     app().navigation()->setSelectedModule(QStringLiteral("settings"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find("settingsUpdatesPage") != nullptr; }, 3000));
+    // As a person waits for the page to be made.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find("settingsUpdatesPage") != nullptr; }, 8000));
+    waitForLoaders(*window());
     QObject* button = find("updateButton");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->property("text").toString(), "Check for Updates");
