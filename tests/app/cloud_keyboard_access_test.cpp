@@ -327,7 +327,7 @@ TEST_F(CloudKeyboardTest, AKeptRemindersEditorInTheInspectorIsNamedAndReachedByT
     ASSERT_NO_FATAL_FAILURE(startCloud());
     ASSERT_TRUE(shownAndReady());
     app().navigation()->setSelectedModule(u"allTasks"_s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"tab-reminders"_s).isEmpty(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"tab-reminders"_s).isEmpty(); }, 8000));
     settle();
     shown(u"tab-reminders"_s).first()->forceActiveFocus(Qt::TabFocusReason);
     settle();

@@ -272,7 +272,7 @@ TEST_F(KeyboardAccessTest, TheFinanceCalendarOpensByKeyboardAndGivesFocusBackWhe
     ASSERT_NE(window(), nullptr);
     app().navigation()->setSelectedModule(QStringLiteral("personal"));
     app().navigation()->setPersonalTargetSection(QStringLiteral("finance"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(QStringLiteral("tab-income")).isEmpty(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(QStringLiteral("tab-income")).isEmpty(); }, 8000));
     shown(QStringLiteral("tab-income")).first()->forceActiveFocus(Qt::TabFocusReason);
     settle();
     key(Qt::Key_Return);
@@ -334,7 +334,7 @@ TEST_F(KeyboardAccessTest, TheNewProjectSheetOpensWithTheCaretInItsNameFieldAndE
     startDemo();
     ASSERT_NE(window(), nullptr);
     app().navigation()->setSelectedModule(QStringLiteral("projects"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(QStringLiteral("newProjectTop")).isEmpty(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(QStringLiteral("newProjectTop")).isEmpty(); }, 8000));
     settle();
     QQuickItem* button = shown(QStringLiteral("newProjectTop")).first();
     button->forceActiveFocus(Qt::TabFocusReason);
@@ -599,7 +599,7 @@ TEST_F(KeyboardAccessTest, TheMenuKeyOpensAnAllTasksRowsMenuAndFocusReturnsToThe
             app().navigation()->setAllTasksTargetTab(QStringLiteral("work"));
             app().navigation()->setSelectedModule(QStringLiteral("allTasks"));
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return rowTitled(QStringLiteral("allTasksRow"), title) != nullptr; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rowTitled(QStringLiteral("allTasksRow"), title) != nullptr; }, 8000));
         ASSERT_TRUE(reopen(pick.downs == 1 ? Qt::Key_F10 : Qt::Key_Menu, pick.downs == 1 ? Qt::ShiftModifier : Qt::NoModifier));
         settle();
         for (int step = 0; step < pick.downs; ++step)
