@@ -7,6 +7,7 @@
 #include "features/tasks/task_board_screen.h"
 #include "features/tasks/task_csv.h"
 #include "store/csv/task_csv_import_parser.h"
+#include "store/local_project_store_error.h"
 #include "support/temp_dir.h"
 
 #include <QFile>
@@ -302,6 +303,39 @@ TEST_F(TaskBoardTest, AnImportReadsWhollyInTheLanguageOfTheScreenShowingIt)
                 texts.append(importwording::issueText(issue, language));
             EXPECT_EQ(importwording::sentences(texts, language), expected) << language.toStdString();
         }
+    }
+}
+
+TEST_F(TaskBoardTest, TheStoresOwnRefusalOfAnImportReadsInTheBoardsLanguage)
+{
+    using Refusal = LocalProjectStoreError::Refusal;
+    const auto refusal = [](Refusal kind, const char* english) {
+        return LocalProjectStoreError::unsupported(kind, QString::fromUtf8(english));
+    };
+    struct Case {
+        const char* language;
+        LocalProjectStoreError error;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"de", refusal(Refusal::personalTasks, "Personal tasks stay cloud-backed."),
+         u"Persönliche Aufgaben werden in der Cloud gespeichert."_s},
+        {"fr", refusal(Refusal::personalTasks, "Personal tasks stay cloud-backed."),
+         u"Les tâches personnelles sont conservées dans le cloud."_s},
+        {"ja", refusal(Refusal::demoWorkspace, "This is not available in the demo workspace."),
+         u"デモのワークスペースでは利用できません。"_s},
+        {"en", refusal(Refusal::personalTasks, "Personal tasks stay cloud-backed."),
+         u"Personal tasks stay cloud-backed."_s},
+        // A refusal the store gives no kind stays as it came.
+        {"de", LocalProjectStoreError::unsupported(u"Only here."_s), u"Only here."_s},
+    };
+    TaskBoardModel& b = board();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        b.setLanguageCode(QString::fromUtf8(c.language));
+        store->refuseOn("importTasksCSV", c.error);
+        b.importTasksCSV("title\nA\n");
+        EXPECT_EQ(b.errorMessage(), c.shown);
     }
 }
 
