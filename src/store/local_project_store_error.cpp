@@ -6,9 +6,10 @@ using namespace Qt::StringLiterals;
 
 namespace yorvane {
 
-LocalProjectStoreError::LocalProjectStoreError(Kind kind, QString detail, QString message)
+LocalProjectStoreError::LocalProjectStoreError(Kind kind, QString detail, QString message, Refusal refusal)
     : Error(std::move(message))
     , kind_(kind)
+    , refusal_(refusal)
     , detail_(std::move(detail))
 {
 }
@@ -26,6 +27,11 @@ LocalProjectStoreError LocalProjectStoreError::conflict(const QString& message)
 LocalProjectStoreError LocalProjectStoreError::unsupported(const QString& message)
 {
     return {Kind::unsupported, message, message};
+}
+
+LocalProjectStoreError LocalProjectStoreError::unsupported(Refusal refusal, const QString& message)
+{
+    return {Kind::unsupported, message, message, refusal};
 }
 
 LocalProjectStoreError LocalProjectStoreError::unavailable(const QString& message)

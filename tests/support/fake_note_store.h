@@ -173,7 +173,8 @@ public:
                    + QString::number(pinned) + (position ? QStringLiteral(" position") : QString());
         });
         if (local && (title || categoryId || pinned))
-            throw Error(kMetadataRefusal);
+            throw LocalProjectStoreError::unsupported(LocalProjectStoreError::Refusal::noteBoardMetadata,
+                                                      kMetadataRefusal);
         YNote note;
         note.id = id;
         note.scope = YNoteScope::project;
@@ -201,7 +202,8 @@ public:
                    + QStringLiteral(" position=") + (position.isAbsent() ? QStringLiteral("(unchanged)") : QStringLiteral("set"));
         });
         if (local && (!title.isAbsent() || !categoryId.isAbsent() || pinned))
-            throw Error(kMetadataRefusal);
+            throw LocalProjectStoreError::unsupported(LocalProjectStoreError::Refusal::noteBoardMetadata,
+                                                      kMetadataRefusal);
         YNote& note = noteRef(id);
         apply(title, note.title);
         if (body)
@@ -231,7 +233,8 @@ private:
     void refuseCategoriesWhenLocal() const
     {
         if (local)
-            throw Error(kCategoryRefusal);
+            throw LocalProjectStoreError::unsupported(LocalProjectStoreError::Refusal::noteCategories,
+                                                      kCategoryRefusal);
     }
 
     YNote& noteRef(const QUuid& id)

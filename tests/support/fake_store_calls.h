@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -31,7 +32,14 @@ public:
     void failOn(const QString& operation, int nth = 1, const QString& message = QStringLiteral("The store said no."))
     {
         QMutexLocker lock(&mutex_);
-        failures_.append({operation, counts_.value(operation) + nth, message});
+        failures_.append({operation, counts_.value(operation) + nth, message, {}});
+    }
+
+    // The same with `error` itself thrown, as a store throws its own refusals.
+    template <class StoreError> void refuseOn(const QString& operation, const StoreError& error, int nth = 1)
+    {
+        QMutexLocker lock(&mutex_);
+        failures_.append({operation, counts_.value(operation) + nth, error.message(), std::make_exception_ptr(error)});
     }
 
     QStringList calls() const
@@ -56,8 +64,11 @@ protected:
         calls_.append(detail ? operation + u' ' + detail() : operation);
         const int count = ++counts_[operation];
         for (const Failure& failure : std::as_const(failures_)) {
-            if (failure.operation == operation && failure.nth == count)
+            if (failure.operation == operation && failure.nth == count) {
+                if (failure.error)
+                    std::rethrow_exception(failure.error);
                 throw Error(failure.message);
+            }
         }
         return lock;
     }
@@ -82,6 +93,7 @@ private:
         QString operation;
         int nth;
         QString message;
+        std::exception_ptr error;
     };
 
     QStringList calls_;

@@ -5,6 +5,7 @@
 #include "core/icu_locale.h"
 #include "features/finance/finance_draft_currency.h"
 #include "features/kit/assign.h"
+#include "features/kit/store_wording.h"
 #include "features/kit/view_ids.h"
 #include "core/decimal.h"
 #include "localization/app_localization.h"
@@ -706,7 +707,11 @@ void FinanceBoardModel::importRecordsCSV(const QString& csv)
     if (!finance_)
         return;
     runAsync(
-        this, [store = finance_, context = context_, csv] { return store->importFinanceRecordsCSV(context, csv); },
+        this,
+        [store = finance_, context = context_, csv, language = languageCode_] {
+            return storewording::withRefusalsIn(language,
+                                                [&] { return store->importFinanceRecordsCSV(context, csv); });
+        },
         once([this](const YImportApplyResult& result) {
             Q_EMIT stored();
             statusMessage_.reset();

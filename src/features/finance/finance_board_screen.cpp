@@ -5,6 +5,7 @@
 #include "features/finance/finance_date_helper.h"
 #include "features/kit/chosen_file.h"
 #include "features/kit/import_wording.h"
+#include "features/kit/store_wording.h"
 #include "features/kit/view_ids.h"
 #include "localization/app_localization.h"
 #include "model/finance/money_format.h"
@@ -444,7 +445,8 @@ void FinanceBoardScreen::exportTo(const QUrl& file)
     runAsync(
         this,
         [store = finance_, context = context_, path, language = languageCode_] {
-            const QByteArray json = store->exportFinanceJSON(context);
+            const QByteArray json
+                = storewording::withRefusalsIn(language, [&] { return store->exportFinanceJSON(context); });
             importwording::withFileErrorsIn(language, [&] { writeFileAtomically(path, json); });
             return true;
         },
@@ -475,7 +477,7 @@ void FinanceBoardScreen::importFrom(const QUrl& file, const QString& target)
         },
         [this, target = *parsed](const QString& csv) {
             if (target == FinanceImportTarget::subscriptions)
-                subscriptionsModel_->importSubscriptionsCSV(csv);
+                subscriptionsModel_->importSubscriptionsCSV(csv, languageCode_);
             else
                 board_->importRecordsCSV(csv);
         },

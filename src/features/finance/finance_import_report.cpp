@@ -53,7 +53,8 @@ FinanceImportReport FinanceImportReport::failure(const QString& message, const Q
 {
     FinanceImportReport report;
     report.failed = true;
-    report.summary = AppLocalization::localized(u"The file was not imported."_s, languageCode) + u' ' + message;
+    report.summary = importwording::sentences(
+        {AppLocalization::localized(u"The file was not imported."_s, languageCode), message}, languageCode);
     return report;
 }
 

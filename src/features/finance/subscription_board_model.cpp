@@ -5,6 +5,7 @@
 #include "features/finance/finance_draft_currency.h"
 #include "features/finance/subscription_row_presentation.h"
 #include "features/kit/assign.h"
+#include "features/kit/store_wording.h"
 #include "features/kit/view_ids.h"
 #include "model/finance/finance_catalog_defaults.h"
 #include "model/finance/money_format.h"
@@ -789,12 +790,16 @@ void SubscriptionBoardModel::runIconSearch(const QString& query)
 
 // ---- Import ----
 
-void SubscriptionBoardModel::importSubscriptionsCSV(const QString& csv)
+void SubscriptionBoardModel::importSubscriptionsCSV(const QString& csv, const QString& languageCode)
 {
     if (!hasStore())
         return;
     runAsync(
-        this, [store = subscriptionStore_, context = context_, csv] { return store->importSubscriptionsCSV(context, csv); },
+        this,
+        [store = subscriptionStore_, context = context_, csv, languageCode] {
+            return storewording::withRefusalsIn(languageCode,
+                                                [&] { return store->importSubscriptionsCSV(context, csv); });
+        },
         [this](const YImportApplyResult& result) {
             Q_EMIT stored();
             setStatusMessage(std::nullopt);

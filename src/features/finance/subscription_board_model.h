@@ -180,7 +180,8 @@ public:
 
     // ---- Import ----
 
-    Q_INVOKABLE void importSubscriptionsCSV(const QString& csv);
+    // A refusal of the store reads in the language of `languageCode`.
+    Q_INVOKABLE void importSubscriptionsCSV(const QString& csv, const QString& languageCode = QStringLiteral("en"));
     // A file that could not be read for the import, told where the import's outcome would be.
     void reportImportFailure(const QString& message);
 

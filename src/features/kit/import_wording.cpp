@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace yorvane::importwording {
@@ -82,6 +84,33 @@ QString choices(const QStringList& values, const QString& languageCode)
     return icu::formatList(values, localeId, icu::ListKind::Or);
 }
 
+// Why a file could not be read, when the reader said why; none for a reason it does not give (a backend's).
+std::optional<QString> parseErrorText(const YImportRowIssue& issue, const QString& languageCode)
+{
+    const auto t = [&languageCode](const QString& text) { return AppLocalization::localized(text, languageCode); };
+    const QString reason = issue.reason.value_or(QString());
+    const qint64 line = issue.line.value_or(1);
+    if (reason == u"missing_header")
+        return t(u"The CSV file could not be read: the header row is missing."_s);
+    if (reason == u"empty_header_name")
+        return t(u"The CSV file could not be read: a column of the header row has no name."_s);
+    if (reason == u"duplicate_header" && issue.value)
+        return t(u"The CSV file could not be read: the header row names the column \"%1\" twice."_s).arg(*issue.value);
+    if (reason == u"unexpected_quote")
+        return t(u"The CSV file could not be read: line %1 has a quote inside a field that does not start with one."_s)
+            .arg(line);
+    if (reason == u"unclosed_quote")
+        return t(u"The CSV file could not be read: the quoted field that starts on line %1 is never closed."_s)
+            .arg(line);
+    constexpr qint64 megabyte = qint64(1024) * 1024;
+    if (reason == u"too_large" && issue.limit && *issue.limit % megabyte == 0)
+        return t(u"The file is larger than %1 MB. Choose a smaller file."_s).arg(*issue.limit / megabyte);
+    if (reason == u"not_utf8" && issue.value)
+        return t(u"The file is not UTF-8 text (unreadable byte at offset %1). Save it as UTF-8 and try again."_s)
+            .arg(*issue.value);
+    return std::nullopt;
+}
+
 } // namespace
 
 QString issueText(const YImportRowIssue& issue, const QString& languageCode)
@@ -90,6 +119,8 @@ QString issueText(const YImportRowIssue& issue, const QString& languageCode)
     if (AppLocalization::languageCode(languageCode) == u"en")
         return issue.message;
     if (issue.code == u"csv_parse_error") {
+        if (std::optional<QString> text = parseErrorText(issue, languageCode))
+            return *text;
         if (issue.line)
             return AppLocalization::localized(u"The CSV file could not be read: line %1 is not valid CSV."_s,
                                               languageCode)

@@ -5,6 +5,7 @@
 #include "core/file_io.h"
 #include "features/kit/assign.h"
 #include "features/kit/chosen_file.h"
+#include "features/kit/store_wording.h"
 #include "features/kit/view_ids.h"
 #include "features/notes/notes_rules.h"
 #include "localization/app_localization.h"
@@ -544,8 +545,10 @@ void ProjectNotesBoardModel::createCategory(const QString& name)
     setSaving(true);
     runAsync(
         this,
-        [store = store_, projectId = project_.id, text = *trimmedName, position = qint64(categories_.size())] {
-            return store->createNoteCategory(QUuid::createUuid(), projectId, text, position);
+        [store = store_, projectId = project_.id, text = *trimmedName, position = qint64(categories_.size()),
+         language = languageCode_] {
+            return storewording::withRefusalsIn(
+                language, [&] { return store->createNoteCategory(QUuid::createUuid(), projectId, text, position); });
         },
         [this](const YNoteCategory&) {
             const Publication publication(publisher_);
@@ -571,8 +574,10 @@ void ProjectNotesBoardModel::renameCategory(const YNoteCategory& category, const
     setSaving(true);
     runAsync(
         this,
-        [store = store_, projectId = project_.id, categoryId = category.id, text = *trimmedName] {
-            return store->updateNoteCategory(projectId, categoryId, text, std::nullopt);
+        [store = store_, projectId = project_.id, categoryId = category.id, text = *trimmedName,
+         language = languageCode_] {
+            return storewording::withRefusalsIn(
+                language, [&] { return store->updateNoteCategory(projectId, categoryId, text, std::nullopt); });
         },
         [this](const YNoteCategory&) {
             const Publication publication(publisher_);
@@ -591,8 +596,9 @@ void ProjectNotesBoardModel::archiveSelectedCategory()
     setSaving(true);
     runAsync(
         this,
-        [store = store_, projectId = project_.id, categoryId = category->id] {
-            return store->archiveNoteCategory(projectId, categoryId);
+        [store = store_, projectId = project_.id, categoryId = category->id, language = languageCode_] {
+            return storewording::withRefusalsIn(language,
+                                                [&] { return store->archiveNoteCategory(projectId, categoryId); });
         },
         [this](const YNoteCategory&) {
             const Publication publication(publisher_);
@@ -646,9 +652,12 @@ void ProjectNotesBoardModel::saveDraft(bool supportsMetadata)
         setSaving(true);
         runAsync(
             this,
-            [store = store_, projectId = project_.id, title, body = *body, categoryId, pinned] {
-                return store->createProjectNote(QUuid::createUuid(), projectId, title, body, categoryId, pinned,
-                                                std::nullopt);
+            [store = store_, projectId = project_.id, title, body = *body, categoryId, pinned,
+             language = languageCode_] {
+                return storewording::withRefusalsIn(language, [&] {
+                    return store->createProjectNote(QUuid::createUuid(), projectId, title, body, categoryId, pinned,
+                                                    std::nullopt);
+                });
             },
             stored, refused);
         return;
@@ -659,12 +668,15 @@ void ProjectNotesBoardModel::saveDraft(bool supportsMetadata)
     setSaving(true);
     runAsync(
         this,
-        [store = store_, id = note->id, supportsMetadata, title, body = *body, categoryId, pinned] {
-            if (!supportsMetadata)
-                return store->updateProjectNote(id, Patch<QString>(), body, Patch<QUuid>(), std::nullopt,
-                                                Patch<qint64>());
-            return store->updateProjectNote(id, Patch<QString>::fromOptional(title), body,
-                                            Patch<QUuid>::fromOptional(categoryId), pinned, Patch<qint64>());
+        [store = store_, id = note->id, supportsMetadata, title, body = *body, categoryId, pinned,
+         language = languageCode_] {
+            return storewording::withRefusalsIn(language, [&] {
+                if (!supportsMetadata)
+                    return store->updateProjectNote(id, Patch<QString>(), body, Patch<QUuid>(), std::nullopt,
+                                                    Patch<qint64>());
+                return store->updateProjectNote(id, Patch<QString>::fromOptional(title), body,
+                                                Patch<QUuid>::fromOptional(categoryId), pinned, Patch<qint64>());
+            });
         },
         stored, refused);
 }

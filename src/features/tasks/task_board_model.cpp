@@ -85,8 +85,9 @@ std::optional<QString> TaskBoardModel::importRowErrorsMessage(const YImportApply
         QStringList problems;
         for (const YImportRowIssue& issue : row.errors)
             problems.append(importwording::issueText(issue, languageCode).trimmed());
-        rows.append(AppLocalization::localized(u"Row %1"_s, languageCode).arg(row.row) + u": "_s
-                    + importwording::sentences(problems, languageCode));
+        // The language sets the row and its problems apart ("Ligne 2 : …", "2 行目：…").
+        rows.append(AppLocalization::localized(u"Row %1: %2"_s, languageCode)
+                        .arg(QString::number(row.row), importwording::sentences(problems, languageCode)));
     }
     if (rows.isEmpty())
         return std::nullopt;

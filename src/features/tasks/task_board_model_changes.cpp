@@ -7,6 +7,7 @@
 #include "core/file_io.h"
 #include "features/kit/chosen_file.h"
 #include "features/kit/import_wording.h"
+#include "features/kit/store_wording.h"
 #include "features/tasks/task_csv.h"
 #include "localization/app_localization.h"
 #include "store/csv_import_limits.h"
@@ -606,7 +607,9 @@ void TaskBoardModel::importTasksCSV(const QString& csv)
     if (!hasStore())
         return;
     run(
-        [store = taskStore_, context = context_, csv] { return store->importTasksCSV(context, csv); },
+        [store = taskStore_, context = context_, csv, language = languageCode_] {
+            return storewording::withRefusalsIn(language, [&] { return store->importTasksCSV(context, csv); });
+        },
         [this](const YImportApplyResult& result) {
             setImportMessage(importSummaryMessage(result, languageCode_));
             // Created tasks and categories show whatever the counts say; the rows that need fixes stay in the

@@ -179,7 +179,8 @@ std::optional<QString> domainImportWarning(const YImportApplyResult& result, con
         QStringList reasons;
         for (const YImportRowIssue& issue : report.errors)
             reasons.append(importwording::issueText(issue, languageCode));
-        rows.append(t(u"Row %1"_s).arg(report.row) + u": "_s + importwording::sentences(reasons, languageCode));
+        rows.append(
+            t(u"Row %1: %2"_s).arg(QString::number(report.row), importwording::sentences(reasons, languageCode)));
     }
     if (failed > 0) {
         const QString prefix = result.applied ? t(u"Some domain rows need fixes."_s) : t(u"No domain rows were imported."_s);

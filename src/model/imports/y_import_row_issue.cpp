@@ -16,6 +16,7 @@ YImportRowIssue YImportRowIssue::fromJson(const QJsonObject& object)
     issue.limit = json::optional<qint64>(object, u"limit"_s);
     issue.minimum = json::optional<qint64>(object, u"minimum"_s);
     issue.line = json::optional<qint64>(object, u"line"_s);
+    issue.reason = json::optional<QString>(object, u"reason"_s);
     issue.value = json::optional<QString>(object, u"value"_s);
     issue.allowed = json::optional<QList<QString>>(object, u"allowed"_s).value_or(QStringList());
     issue.currency = json::optional<QString>(object, u"currency"_s);
@@ -32,6 +33,7 @@ QJsonObject YImportRowIssue::toJson() const
     json::putOptional(object, u"limit"_s, limit);
     json::putOptional(object, u"minimum"_s, minimum);
     json::putOptional(object, u"line"_s, line);
+    json::putOptional(object, u"reason"_s, reason);
     json::putOptional(object, u"value"_s, value);
     if (!allowed.isEmpty())
         object.insert(u"allowed"_s, json::toJson(allowed));

@@ -41,8 +41,13 @@ public:
     std::optional<qint64> limit;
     std::optional<qint64> minimum;
     std::optional<qint64> line;
-    // The value concerned: the text as the file wrote it ("invalid_amount", "invalid_integer"), or the one
-    // taken in place of a missing one ("defaulted").
+    // Why the file could not be read ("csv_parse_error"): "missing_header", "empty_header_name",
+    // "duplicate_header", "unexpected_quote", "unclosed_quote", "too_large" (`limit` the most bytes) or
+    // "not_utf8".
+    std::optional<QString> reason;
+    // The value concerned: the text as the file wrote it ("invalid_amount", "invalid_integer", the header of
+    // "duplicate_header"), the one taken in place of a missing one ("defaulted"), or the byte offset of
+    // "not_utf8" in digits.
     std::optional<QString> value;
     // The values the column takes ("invalid_enum").
     QStringList allowed;

@@ -29,7 +29,7 @@ QString fileTooLargeMessage()
 void checkSize(QStringView text)
 {
     if (text.size() > maxFileBytes)
-        throw ParserError(fileTooLargeMessage());
+        throw ParserError(ParserError::Reason::tooLarge, fileTooLargeMessage());
     if (text.size() * 3 <= maxFileBytes)
         return;
     qsizetype bytes = 0;
@@ -39,7 +39,7 @@ void checkSize(QStringView text)
         bytes += u < 0x80 ? 1 : u < 0x800 ? 2 : QChar::isSurrogate(u) ? 2 : 3;
     }
     if (bytes > maxFileBytes)
-        throw ParserError(fileTooLargeMessage());
+        throw ParserError(ParserError::Reason::tooLarge, fileTooLargeMessage());
 }
 
 // Reads records one at a time, so a file's rows never have to be held all at once.
@@ -87,7 +87,8 @@ public:
             switch (c) {
             case u'"':
                 if (!field.isEmpty())
-                    throw ParserError(u"Unexpected quote in unquoted CSV field."_s, lineAt(p));
+                    throw ParserError(ParserError::Reason::unexpectedQuote,
+                                      u"Unexpected quote in unquoted CSV field."_s, lineAt(p));
                 quoted = true;
                 quoteStart = p;
                 ++p;
@@ -118,7 +119,7 @@ public:
         cursor_ = end_;
         // The line where the quote opened is the one to fix, however far the field ran on.
         if (quoted)
-            throw ParserError(u"Unclosed quoted CSV field."_s, lineAt(quoteStart));
+            throw ParserError(ParserError::Reason::unclosedQuote, u"Unclosed quoted CSV field."_s, lineAt(quoteStart));
         record.append(std::move(field));
         // A final line end leaves one empty field behind; it is no record.
         return !(record.size() == 1 && record.first().trimmed().isEmpty());
@@ -145,15 +146,15 @@ std::shared_ptr<const CsvHeader> readHeader(const QStringList& record)
     for (const QString& field : record)
         blank = blank && field.trimmed().isEmpty();
     if (blank)
-        throw ParserError(u"CSV header row is required."_s, 1);
+        throw ParserError(ParserError::Reason::missingHeader, u"CSV header row is required."_s, 1);
     auto header = std::make_shared<CsvHeader>();
     header->names.reserve(record.size());
     for (const QString& field : record) {
         const QString name = normalizedHeaderName(field);
         if (name.isEmpty())
-            throw ParserError(u"CSV header names cannot be empty."_s, 1);
+            throw ParserError(ParserError::Reason::emptyHeaderName, u"CSV header names cannot be empty."_s, 1);
         if (header->columns.contains(name))
-            throw ParserError(u"Duplicate CSV header: "_s + name + u'.', 1);
+            throw ParserError(ParserError::Reason::duplicateHeader, u"Duplicate CSV header: "_s + name + u'.', 1, name);
         header->columns.insert(name, header->names.size());
         header->names.append(name);
     }
@@ -206,13 +207,15 @@ const Aliases kCurrency{u"currency"};
 QString decodeUtf8(QByteArrayView bytes)
 {
     if (bytes.size() > maxFileBytes)
-        throw ParserError(fileTooLargeMessage());
+        throw ParserError(ParserError::Reason::tooLarge, fileTooLargeMessage());
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
     const qsizetype invalid = firstInvalidUtf8Byte(bytes);
     if (invalid >= 0) {
-        throw ParserError(u"The CSV file is not UTF-8 text (unreadable byte at offset %1). Save it as UTF-8 and "
-                          u"try again."_s.arg(invalid));
+        throw ParserError(ParserError::Reason::notUtf8,
+                          u"The CSV file is not UTF-8 text (unreadable byte at offset %1). Save it as UTF-8 and "
+                          u"try again."_s.arg(invalid),
+                          std::nullopt, QString::number(invalid));
     }
     return QString::fromUtf8(bytes);
 }
@@ -235,7 +238,7 @@ void readRows(QStringView text, const std::function<void(ParsedGenericCSVRow&&)>
     RecordReader reader(text);
     QStringList record;
     if (!reader.next(record))
-        throw ParserError(u"CSV header row is required."_s, 1);
+        throw ParserError(ParserError::Reason::missingHeader, u"CSV header row is required."_s, 1);
     const std::shared_ptr<const CsvHeader> header = readHeader(record);
     const qsizetype width = header->names.size();
     qint64 row = 1;
@@ -521,13 +524,36 @@ std::optional<QString> optionalText(const CsvRowValues& values, const Aliases& a
 
 qsizetype estimatedRows(QStringView text) { return text.count(u'\n') + 1; }
 
+namespace {
+
+QString parseReasonCode(ParserError::Reason reason)
+{
+    switch (reason) {
+    case ParserError::Reason::tooLarge: return u"too_large"_s;
+    case ParserError::Reason::notUtf8: return u"not_utf8"_s;
+    case ParserError::Reason::unexpectedQuote: return u"unexpected_quote"_s;
+    case ParserError::Reason::unclosedQuote: return u"unclosed_quote"_s;
+    case ParserError::Reason::missingHeader: return u"missing_header"_s;
+    case ParserError::Reason::emptyHeaderName: return u"empty_header_name"_s;
+    case ParserError::Reason::duplicateHeader: return u"duplicate_header"_s;
+    }
+    return {};
+}
+
+} // namespace
+
 YImportRowReport fileErrorReport(const ParserError& error)
 {
     YImportRowReport report;
     report.row = 1;
     report.status = YImportRowStatus::error;
     report.errors.append(issue(std::nullopt, u"csv_parse_error"_s, error.message()));
-    report.errors.last().line = error.line();
+    YImportRowIssue& problem = report.errors.last();
+    problem.line = error.line();
+    problem.reason = parseReasonCode(error.reason());
+    problem.value = error.value();
+    if (error.reason() == ParserError::Reason::tooLarge)
+        problem.limit = maxFileBytes;
     return report;
 }
 

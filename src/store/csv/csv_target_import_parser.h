@@ -36,17 +36,37 @@ namespace yorvane::CSVTargetImportParser {
 // A failure of the text as a whole; the message is the sentence the person sees.
 class ParserError : public Error {
 public:
-    explicit ParserError(QString message, std::optional<qint64> line = std::nullopt)
+    // Why reading stopped, for a screen that words it in the person's language.
+    enum class Reason {
+        tooLarge,
+        notUtf8,
+        unexpectedQuote,
+        unclosedQuote,
+        missingHeader,
+        emptyHeaderName,
+        duplicateHeader,
+    };
+
+    ParserError(Reason reason, QString message, std::optional<qint64> line = std::nullopt,
+                std::optional<QString> value = std::nullopt)
         : Error(std::move(message))
+        , reason_(reason)
         , line_(line)
+        , value_(std::move(value))
     {
     }
 
+    Reason reason() const noexcept { return reason_; }
     // The line of the file (from 1) where reading stopped; none when the whole file is at fault.
     std::optional<qint64> line() const noexcept { return line_; }
+    // What the reason names: the header twice written, the byte offset (as digits) of the first byte that is
+    // no UTF-8.
+    const std::optional<QString>& value() const noexcept { return value_; }
 
 private:
+    Reason reason_;
     std::optional<qint64> line_;
+    std::optional<QString> value_;
 };
 
 // The largest CSV file read, in bytes of its UTF-8 form. Beyond it the file is refused before any parsing.

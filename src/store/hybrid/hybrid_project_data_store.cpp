@@ -100,7 +100,8 @@ HybridCloudSide& HybridProjectDataStore::cloudSide() const
 {
     // Failing at once beats a time-out: the demo workspace must work without a network.
     if (demoMode())
-        throw LocalProjectStoreError::unsupported(u"This is not available in the demo workspace."_s);
+        throw LocalProjectStoreError::unsupported(LocalProjectStoreError::Refusal::demoWorkspace,
+                                                  u"This is not available in the demo workspace."_s);
     return *cloud_;
 }
 

@@ -28,6 +28,7 @@ const LocalCsvImport::Target& LocalCsvImport::tasks()
     static const Target target{
         u"task"_s,
         u"Personal tasks stay cloud-backed."_s,
+        LocalProjectStoreError::Refusal::personalTasks,
         QString(),
         {kHeaderRule, kRowRule,
          u"Task category labels are matched case-insensitively; missing categories are created locally until the "
@@ -41,6 +42,7 @@ const LocalCsvImport::Target& LocalCsvImport::financeRecords()
     static const Target target{
         u"finance_record"_s,
         u"Personal finance stays cloud-backed."_s,
+        LocalProjectStoreError::Refusal::personalFinance,
         u"A finance record with this id already exists."_s,
         {kHeaderRule, kRowRule, u"Finance record amount can be provided as amountMinor or as a decimal amount."_s,
          u"type defaults to expense when omitted."_s}};
@@ -52,6 +54,7 @@ const LocalCsvImport::Target& LocalCsvImport::subscriptions()
     static const Target target{
         u"subscription"_s,
         u"Personal subscriptions stay cloud-backed."_s,
+        LocalProjectStoreError::Refusal::personalSubscriptions,
         u"A subscription with this id already exists."_s,
         {kHeaderRule, kRowRule, u"Subscription amount can be provided as amountMinor or as a decimal amount."_s,
          u"billingInterval defaults to monthly when omitted; an initial price row is created locally."_s}};
@@ -63,6 +66,7 @@ const LocalCsvImport::Target& LocalCsvImport::domains()
     static const Target target{
         u"domain"_s,
         u"Personal vault stays cloud-backed."_s,
+        LocalProjectStoreError::Refusal::other,
         u"A domain record with this id already exists."_s,
         {kHeaderRule, kRowRule, u"Domain imports create Vault records with type domain."_s,
          u"Imported domain records are not linked to companies or finance records automatically."_s}};

@@ -6,6 +6,7 @@
 #include "model/imports/y_import_apply_result.h"
 #include "model/imports/y_import_report_summary.h"
 #include "model/imports/y_import_row_report.h"
+#include "store/local_project_store_error.h"
 
 #include <QList>
 #include <QString>
@@ -20,8 +21,9 @@ public:
     struct Target {
         // "task", "finance_record", "subscription" or "domain".
         QString name;
-        // The refusal of a personal context.
+        // The refusal of a personal context, and which one it is for a screen that words it.
         QString personalRefusal;
+        LocalProjectStoreError::Refusal personalRefusalKind;
         // The message of a row whose id is taken; empty for tasks, whose ids are always new.
         QString duplicateMessage;
         // The fixed sentences that explain how the file was read.

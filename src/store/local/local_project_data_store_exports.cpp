@@ -31,7 +31,8 @@ QByteArray LocalProjectDataStore::exportProjectJSON(const QUuid& id)
 QByteArray LocalProjectDataStore::exportFinanceJSON(const FinanceContext& context)
 {
     if (context.isPersonal())
-        throw LocalProjectStoreError::unsupported(u"Personal finance export is cloud-backed."_s);
+        throw LocalProjectStoreError::unsupported(LocalProjectStoreError::Refusal::personalFinanceExport,
+                                                  u"Personal finance export is cloud-backed."_s);
     return exportProjectJSON(*context.projectId());
 }
 

@@ -34,7 +34,7 @@ namespace {
 template <class Context> QUuid projectOf(const Context& context, const LocalCsvImport::Target& target)
 {
     if (context.isPersonal())
-        throw LocalProjectStoreError::unsupported(target.personalRefusal);
+        throw LocalProjectStoreError::unsupported(target.personalRefusalKind, target.personalRefusal);
     return *context.projectId();
 }
 

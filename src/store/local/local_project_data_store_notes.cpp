@@ -28,12 +28,14 @@ LocalProjectStoreError notesMetadataRefusal()
 LocalProjectStoreError boardMetadataRefusal()
 {
     return LocalProjectStoreError::unsupported(
+        LocalProjectStoreError::Refusal::noteBoardMetadata,
         u"Project Notes v2 metadata is cloud-backed. Move this local project to Cloud first."_s);
 }
 
 LocalProjectStoreError noteCategoryRefusal()
 {
     return LocalProjectStoreError::unsupported(
+        LocalProjectStoreError::Refusal::noteCategories,
         u"Project note categories are cloud-backed. Move this local project to Cloud first."_s);
 }
 

@@ -69,7 +69,8 @@ QList<YCompany> LocalProjectDataStore::listCompanies(const std::optional<YCompan
 {
     const QString locale = localeId();
     if (!projectId)
-        throw LocalProjectStoreError::unsupported(u"Personal companies stay cloud-backed."_s);
+        throw LocalProjectStoreError::unsupported(LocalProjectStoreError::Refusal::personalCompanies,
+                                                  u"Personal companies stay cloud-backed."_s);
     return read([&](LocalStoreContext& ctx) {
         LocalRecordLookup::required<LocalProjectRecord>(*projectId, ctx);
         QSet<QUuid> linked;

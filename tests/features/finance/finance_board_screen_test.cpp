@@ -21,6 +21,7 @@
 #include "store/csv/subscription_csv_import_parser.h"
 #include "model/finance/money_format.h"
 #include "store/local/local_project_data_store.h"
+#include "store/local_project_store_error.h"
 
 #include <QDir>
 #include <QFile>
@@ -313,6 +314,54 @@ TEST_F(FinanceScreenFiles, AFileThatIsNotUtf8IsReportedByItsTargetAndNotImported
     EXPECT_FALSE(screen().subscriptions()->importOutcome()->failure.isEmpty());
     screen().dismissImportReport();
     EXPECT_FALSE(screen().importReport().shown());
+}
+
+TEST_F(FinanceScreenFiles, TheStoresOwnRefusalOfAnImportOrTheExportReadsInTheScreensLanguage)
+{
+    using Refusal = LocalProjectStoreError::Refusal;
+    QFile good(path(u"good.csv"_s));
+    ASSERT_TRUE(good.open(QIODevice::WriteOnly));
+    good.write("title,amount\nTaxi,1\n");
+    good.close();
+    const LocalProjectStoreError records
+        = LocalProjectStoreError::unsupported(Refusal::personalFinance, u"Personal finance stays cloud-backed."_s);
+    const LocalProjectStoreError subscriptions = LocalProjectStoreError::unsupported(
+        Refusal::personalSubscriptions, u"Personal subscriptions stay cloud-backed."_s);
+    const LocalProjectStoreError exported = LocalProjectStoreError::unsupported(
+        Refusal::personalFinanceExport, u"Personal finance export is cloud-backed."_s);
+    struct Case {
+        const char* language;
+        QString records, subscriptions, exported;
+    };
+    const Case cases[] = {
+        {"de", u"Die Datei wurde nicht importiert. Persönliche Finanzen werden in der Cloud gespeichert."_s,
+         u"Die Datei wurde nicht importiert. Persönliche Abonnements werden in der Cloud gespeichert."_s,
+         u"Der Export der persönlichen Finanzen läuft über die Cloud."_s},
+        {"fr", u"Le fichier n’a pas été importé. Les finances personnelles sont conservées dans le cloud."_s,
+         u"Le fichier n’a pas été importé. Les abonnements personnels sont conservés dans le cloud."_s,
+         u"L’export des finances personnelles passe par le cloud."_s},
+        // Japanese sentences follow each other without a space.
+        {"ja", u"ファイルはインポートされませんでした。個人の財務はクラウドに保存されます。"_s,
+         u"ファイルはインポートされませんでした。個人のサブスクリプションはクラウドに保存されます。"_s,
+         u"個人の財務の書き出しはクラウドで行われます。"_s},
+        {"en", u"The file was not imported. Personal finance stays cloud-backed."_s,
+         u"The file was not imported. Personal subscriptions stay cloud-backed."_s,
+         u"Personal finance export is cloud-backed."_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        screen().setLanguageCode(QString::fromUtf8(c.language));
+        EXPECT_CALL(*finance, importFinanceRecordsCSV(_, _)).WillOnce(Throw(records));
+        screen().importFrom(QUrl::fromLocalFile(path(u"good.csv"_s)), u"records"_s);
+        EXPECT_EQ(screen().importReport().summary, c.records);
+        EXPECT_CALL(*subs, importSubscriptionsCSV(_, _)).WillOnce(Throw(subscriptions));
+        screen().importFrom(QUrl::fromLocalFile(path(u"good.csv"_s)), u"subscriptions"_s);
+        EXPECT_EQ(screen().importReport().summary, c.subscriptions);
+        EXPECT_CALL(*finance, exportFinanceJSON(_)).WillOnce(Throw(exported));
+        screen().exportTo(QUrl::fromLocalFile(path(u"out.json"_s)));
+        EXPECT_EQ(screen().exportErrorMessage(), c.exported);
+    }
+    EXPECT_FALSE(QFile::exists(path(u"out.json"_s)));
 }
 
 TEST_F(FinanceScreenFiles, AReadableFileGoesToItsTargetsImport)

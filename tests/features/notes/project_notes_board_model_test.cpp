@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <QSignalSpy>
 
+using namespace Qt::StringLiterals;
+
 namespace yorvane::test {
 namespace {
 
@@ -352,6 +354,44 @@ TEST_F(BoardTest, ARefusedCategoryGivesTheNameBackAndLocalProjectsRefuseAll)
     EXPECT_FALSE(b.isSaving());
     EXPECT_FALSE(b.categoryToolsAllowed());
     EXPECT_TRUE(b.categories().isEmpty());
+}
+
+TEST_F(BoardTest, ALocalProjectsRefusalsReadInTheBoardsLanguage)
+{
+    struct Case {
+        const char* language;
+        QString metadata, categories;
+    };
+    const Case cases[] = {
+        {"de",
+         u"Titel, Kategorien, Anheften und Reihenfolge von Projektnotizen gibt es nur in der Cloud. Verschiebe dieses "
+         u"lokale Projekt zuerst in die Cloud."_s,
+         u"Notizkategorien von Projekten gibt es nur in der Cloud. Verschiebe dieses lokale Projekt zuerst in die "
+         u"Cloud."_s},
+        {"fr",
+         u"Les intitulés, catégories, épinglages et l’ordre des notes de projet n’existent que dans le cloud. "
+         u"Déplacez d’abord ce projet local vers le cloud."_s,
+         u"Les catégories de notes de projet n’existent que dans le cloud. Déplacez d’abord ce projet local vers le "
+         u"cloud."_s},
+        {"ja",
+         u"プロジェクトのメモの名前、カテゴリ、ピン留め、並び順はクラウドでのみ使えます。先にこのローカルプロジェクトを"
+         u"クラウドへ移動してください。"_s,
+         u"プロジェクトのメモのカテゴリはクラウドでのみ使えます。先にこのローカルプロジェクトをクラウドへ移動してください。"_s},
+        {"en", FakeNoteStore::kMetadataRefusal, FakeNoteStore::kCategoryRefusal},
+    };
+    Board& b = board(ProjectMode::local);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        b.setLanguageCode(QString::fromUtf8(c.language));
+        b.startNewNote();
+        b.setDraftTitle(QStringLiteral("Title"));
+        b.setDraftBody(QStringLiteral("Body"));
+        b.saveDraft(true);
+        EXPECT_EQ(b.errorMessage(), c.metadata);
+        b.setCategoryDraft(QStringLiteral("Ideas"));
+        b.submitCategoryDraft();
+        EXPECT_EQ(b.errorMessage(), c.categories);
+    }
 }
 
 TEST_F(BoardTest, TheAllNotesPages)

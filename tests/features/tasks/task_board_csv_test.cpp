@@ -7,6 +7,7 @@
 #include "features/tasks/task_board_screen.h"
 #include "features/tasks/task_csv.h"
 #include "store/csv/task_csv_import_parser.h"
+#include "store/local_project_store_error.h"
 #include "support/temp_dir.h"
 
 #include <QFile>
@@ -224,7 +225,12 @@ TEST_F(TaskBoardTest, AnImportReadsWhollyInTheLanguageOfTheScreenShowingIt)
     const Case cases[] = {
         {"de", 1, 0, 0, {}, u"1 Zeile importiert. 0 Fehler, 0 Warnungen."_s, std::nullopt},
         {"de", 0, 1, 0, unreadable, u"Keine Zeilen importiert. 1 Zeile muss korrigiert werden."_s,
-         u"Zeile 1: Die CSV-Datei konnte nicht gelesen werden: Zeile 3 ist kein gültiges CSV."_s},
+         u"Zeile 1: Die CSV-Datei konnte nicht gelesen werden: Das in Zeile 3 beginnende Feld in Anführungszeichen "
+         u"wird nie geschlossen."_s},
+        // French sets the row apart with a spaced colon.
+        {"fr", 0, 1, 0, unreadable, u"Aucune ligne importée. 1 ligne doit être corrigée."_s,
+         u"Ligne 1 : Le fichier CSV est illisible : le champ entre guillemets qui commence à la ligne 3 n’est jamais "
+         u"fermé."_s},
         // Three, five and two take Russian's "few", "many" and "few" forms; two more rows, "few" again.
         {"ru", 3, 5, 2, untitled, u"Импортировано 3 строки. 5 ошибок, 2 предупреждения."_s,
          u"Строка 2: Поле title обязательно. Строка 3: Поле title обязательно. Строка 4: Поле title обязательно. "
@@ -232,9 +238,9 @@ TEST_F(TaskBoardTest, AnImportReadsWhollyInTheLanguageOfTheScreenShowingIt)
         {"ru", 0, 5, 0, untitled, u"Ни одна строка не импортирована. 5 строк нужно исправить."_s,
          u"Строка 2: Поле title обязательно. Строка 3: Поле title обязательно. Строка 4: Поле title обязательно. "
          u"Ещё 2 строки нужно исправить."_s},
-        // Japanese sentences follow each other without a space.
+        // Japanese sentences follow each other without a space, and a full-width colon sets the row apart.
         {"ja", 0, 5, 0, untitled, u"インポートされた行はありません。5 行の修正が必要です。"_s,
-         u"2 行目: title は必須です。3 行目: title は必須です。4 行目: title は必須です。ほかに 2 行の修正が必要です。"_s},
+         u"2 行目：title は必須です。3 行目：title は必須です。4 行目：title は必須です。ほかに 2 行の修正が必要です。"_s},
         // English keeps the importer's sentences.
         {"en", 0, 1, 0, unreadable, u"No rows imported. 1 row needs fixes."_s,
          u"Row 1: Unclosed quoted CSV field."_s},
@@ -302,6 +308,107 @@ TEST_F(TaskBoardTest, AnImportReadsWhollyInTheLanguageOfTheScreenShowingIt)
                 texts.append(importwording::issueText(issue, language));
             EXPECT_EQ(importwording::sentences(texts, language), expected) << language.toStdString();
         }
+    }
+}
+
+TEST_F(TaskBoardTest, EveryReasonAFileCouldNotBeReadIsToldWholeInGermanFrenchAndJapanese)
+{
+    const auto report = [](const char* csv) {
+        const QList<YImportRowReport> reports = TaskCSVImportParser::parse(QString::fromUtf8(csv)).reports;
+        return reports.value(0);
+    };
+    const auto stopped = [](const CSVTargetImportParser::ParserError& error) {
+        return CSVTargetImportParser::fileErrorReport(error);
+    };
+    YImportRowReport notUtf8;
+    try {
+        CSVTargetImportParser::decodeUtf8("title\nCaf\xe9\n");
+    } catch (const CSVTargetImportParser::ParserError& error) {
+        notUtf8 = stopped(error);
+    }
+    struct Case {
+        const char* name;
+        YImportRowReport report;
+        QString de, fr, ja;
+    };
+    const Case cases[] = {
+        {"no header", report(" , \n"), u"Die CSV-Datei konnte nicht gelesen werden: Die Kopfzeile fehlt."_s,
+         u"Le fichier CSV est illisible : la ligne d’en-tête manque."_s,
+         u"CSV ファイルを読み込めませんでした。見出し行がありません。"_s},
+        {"a header without a name", report("title,,status\n"),
+         u"Die CSV-Datei konnte nicht gelesen werden: Eine Spalte der Kopfzeile hat keinen Namen."_s,
+         u"Le fichier CSV est illisible : une colonne de la ligne d’en-tête n’a pas de nom."_s,
+         u"CSV ファイルを読み込めませんでした。見出し行に名前のない列があります。"_s},
+        {"a header twice", report("title,status,title\nA,todo,B\n"),
+         u"Die CSV-Datei konnte nicht gelesen werden: Die Kopfzeile nennt die Spalte „title“ zweimal."_s,
+         u"Le fichier CSV est illisible : la ligne d’en-tête nomme deux fois la colonne « title »."_s,
+         u"CSV ファイルを読み込めませんでした。見出し行に列「title」が 2 回あります。"_s},
+        {"a quote inside a field", report("title\nfine\nsay \"hi\"\n"),
+         u"Die CSV-Datei konnte nicht gelesen werden: Zeile 3 enthält ein Anführungszeichen in einem Feld, das nicht "
+         u"mit einem beginnt."_s,
+         u"Le fichier CSV est illisible : la ligne 3 contient un guillemet dans un champ qui ne commence pas par un "
+         u"guillemet."_s,
+         u"CSV ファイルを読み込めませんでした。3 行目で、引用符で始まらないフィールドの中に引用符があります。"_s},
+        {"a quote never closed", report("title\n\"open\nmore\n"),
+         u"Die CSV-Datei konnte nicht gelesen werden: Das in Zeile 2 beginnende Feld in Anführungszeichen wird nie "
+         u"geschlossen."_s,
+         u"Le fichier CSV est illisible : le champ entre guillemets qui commence à la ligne 2 n’est jamais fermé."_s,
+         u"CSV ファイルを読み込めませんでした。2 行目で始まる引用符付きのフィールドが閉じられていません。"_s},
+        {"too large",
+         stopped(CSVTargetImportParser::ParserError(CSVTargetImportParser::ParserError::Reason::tooLarge, u"big"_s)),
+         u"Die Datei ist größer als 64 MB. Wähle eine kleinere Datei."_s,
+         u"Le fichier dépasse 64 Mo. Choisissez un fichier plus petit."_s,
+         u"ファイルが 64 MB を超えています。もっと小さいファイルを選んでください。"_s},
+        {"not UTF-8", notUtf8,
+         u"Die Datei ist kein UTF-8-Text (unlesbares Byte an Position 9). Speichere sie als UTF-8 und versuche es "
+         u"erneut."_s,
+         u"Le fichier n’est pas un texte UTF-8 (octet illisible à la position 9). Enregistrez-le en UTF-8 et "
+         u"réessayez."_s,
+         u"ファイルが UTF-8 のテキストではありません（位置 9 のバイトを読み取れません）。UTF-8 で保存してからやり直して"
+         u"ください。"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.report.errors.size(), 1);
+        const YImportRowIssue& issue = c.report.errors.first();
+        ASSERT_EQ(issue.code, u"csv_parse_error"_s);
+        EXPECT_EQ(importwording::issueText(issue, u"de"_s), c.de);
+        EXPECT_EQ(importwording::issueText(issue, u"fr"_s), c.fr);
+        EXPECT_EQ(importwording::issueText(issue, u"ja"_s), c.ja);
+        EXPECT_EQ(importwording::issueText(issue, u"en"_s), issue.message) << "English keeps the reader's sentence";
+    }
+}
+
+TEST_F(TaskBoardTest, TheStoresOwnRefusalOfAnImportReadsInTheBoardsLanguage)
+{
+    using Refusal = LocalProjectStoreError::Refusal;
+    const auto refusal = [](Refusal kind, const char* english) {
+        return LocalProjectStoreError::unsupported(kind, QString::fromUtf8(english));
+    };
+    struct Case {
+        const char* language;
+        LocalProjectStoreError error;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"de", refusal(Refusal::personalTasks, "Personal tasks stay cloud-backed."),
+         u"Persönliche Aufgaben werden in der Cloud gespeichert."_s},
+        {"fr", refusal(Refusal::personalTasks, "Personal tasks stay cloud-backed."),
+         u"Les tâches personnelles sont conservées dans le cloud."_s},
+        {"ja", refusal(Refusal::demoWorkspace, "This is not available in the demo workspace."),
+         u"デモのワークスペースでは利用できません。"_s},
+        {"en", refusal(Refusal::personalTasks, "Personal tasks stay cloud-backed."),
+         u"Personal tasks stay cloud-backed."_s},
+        // A refusal the store gives no kind stays as it came.
+        {"de", LocalProjectStoreError::unsupported(u"Only here."_s), u"Only here."_s},
+    };
+    TaskBoardModel& b = board();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        b.setLanguageCode(QString::fromUtf8(c.language));
+        store->refuseOn("importTasksCSV", c.error);
+        b.importTasksCSV("title\nA\n");
+        EXPECT_EQ(b.errorMessage(), c.shown);
     }
 }
 

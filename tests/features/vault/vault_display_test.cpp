@@ -295,6 +295,9 @@ TEST_F(VaultDisplayTest, ImportCountsRowProblemsAndKeyringRefusalsAreInThePerson
     tooLong.rows = {longName};
     YImportApplyResult unread;
     unread.rows = {unreadable};
+    // The local importer also says why it stopped: a quoted field never closed.
+    YImportApplyResult unclosed = unread;
+    unclosed.rows[0].errors[0].reason = u"unclosed_quote"_s;
     // The store refuses a row whose id another record already has.
     YImportRowReport taken;
     taken.row = 5;
@@ -348,7 +351,19 @@ TEST_F(VaultDisplayTest, ImportCountsRowProblemsAndKeyringRefusalsAreInThePerson
         {"ru", vault::domainImportWarning(duplicate, u"ru"_s).value_or(QString()),
          u"Ни одна строка доменов не импортирована. Строка 5: Запись с таким значением поля id уже существует."_s},
         {"ja", vault::domainImportWarning(duplicate, u"ja"_s).value_or(QString()),
-         u"ドメイン行は 1 行もインポートされませんでした。5 行目: この id のレコードは既に存在します。"_s},
+         u"ドメイン行は 1 行もインポートされませんでした。5 行目：この id のレコードは既に存在します。"_s},
+        // French sets the row apart with a spaced colon, Japanese with a full-width one.
+        {"fr", vault::domainImportWarning(duplicate, u"fr"_s).value_or(QString()),
+         u"Aucune ligne de domaine n’a été importée. Ligne 5 : Un enregistrement possède déjà cette valeur de id."_s},
+        {"fr", vault::domainImportWarning(unclosed, u"fr"_s).value_or(QString()),
+         u"Aucune ligne de domaine n’a été importée. Ligne 1 : Le fichier CSV est illisible : le champ entre "
+         u"guillemets qui commence à la ligne 4 n’est jamais fermé."_s},
+        {"ja", vault::domainImportWarning(unclosed, u"ja"_s).value_or(QString()),
+         u"ドメイン行は 1 行もインポートされませんでした。1 行目：CSV ファイルを読み込めませんでした。4 行目で始まる"
+         u"引用符付きのフィールドが閉じられていません。"_s},
+        {"de", vault::domainImportWarning(unclosed, u"de"_s).value_or(QString()),
+         u"Es wurden keine Domain-Zeilen importiert. Zeile 1: Die CSV-Datei konnte nicht gelesen werden: Das in "
+         u"Zeile 4 beginnende Feld in Anführungszeichen wird nie geschlossen."_s},
         {"de", vault::passwordNotSavedMessage(Reason::locked, u"de"_s),
          u"Das Tresor-Passwort konnte nicht im Schlüsselbund des Systems gespeichert werden: Der Schlüsselbund ist "
          u"gesperrt. Entsperre ihn und speichere erneut."_s},

@@ -78,6 +78,7 @@ YImportApplyResult fullResult()
     unread.status = YImportRowStatus::error;
     unread.errors.append({std::nullopt, "csv_parse_error", "Unclosed quoted CSV field."});
     unread.errors.last().line = 7;
+    unread.errors.last().reason = "unclosed_quote";
     // What an amount, a list of values, a due day and a default bring for their wording.
     failed.errors.append(
         {QString("amount"), "invalid_amount", "amount \"1.234\" must have at most 2 decimals for USD."});
@@ -116,7 +117,7 @@ TEST(ImportResult, JsonRoundTripLeavesOutAbsentFields)
     EXPECT_FALSE(failedRow.value("errors").toArray().at(0).toObject().contains("field"));
     EXPECT_FALSE(failedRow.value("errors").toArray().at(0).toObject().contains("limit"));
     EXPECT_FALSE(failedRow.value("errors").toArray().at(0).toObject().contains("line"));
-    for (const char* key : {"value", "allowed", "currency", "column", "hint", "minimum", "alternatives"})
+    for (const char* key : {"value", "allowed", "currency", "column", "hint", "minimum", "alternatives", "reason"})
         EXPECT_FALSE(failedRow.value("errors").toArray().at(0).toObject().contains(key)) << key;
     EXPECT_EQ(YImportApplyResult::fromJson(json), result);
 }

@@ -1,5 +1,7 @@
 #include "hybrid_fixture.h"
 
+#include "store/local_project_store_error.h"
+
 #include <functional>
 #include <optional>
 
@@ -433,6 +435,14 @@ TEST_F(HybridRoutingTest, refusalsOfTheRoutingStoreSayWhy)
     for (const Refusal& refusal : refusals) {
         demo = refusal.demoOn;
         EXPECT_EQ(refusalOf([&] { refusal.call(*store); }), refusal.message) << refusal.situation;
+    }
+    // The demo's refusal says which it is, for a screen that words it in the person's language.
+    demo = true;
+    try {
+        store->updateTask(kNotHeld, {});
+        ADD_FAILURE() << "not refused";
+    } catch (const LocalProjectStoreError& error) {
+        EXPECT_EQ(error.refusal(), LocalProjectStoreError::Refusal::demoWorkspace);
     }
 }
 

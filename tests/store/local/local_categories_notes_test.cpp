@@ -168,11 +168,13 @@ TEST_F(LocalCategoriesNotesTest, NoteChangesAndCloudOnlyMetadata)
     expectStoreError([&] { store().createNote(QUuid::createUuid(), NoteListContext::personal(), "x", {}, false); },
                      localOnly);
     expectStoreError([&] { store().updateNote(note.id, Patch<QString>::null(), QString("x"), {}); }, localOnly);
-    expectStoreError([&] { store().createProjectNote(QUuid::createUuid(), kP, {}, "x", {}, true, {}); }, boardOnly);
+    expectStoreError([&] { store().createProjectNote(QUuid::createUuid(), kP, {}, "x", {}, true, {}); }, boardOnly,
+                     LocalProjectStoreError::Refusal::noteBoardMetadata);
     expectStoreError([&] { store().updateProjectNote(note.id, {}, QString("x"), Patch<QUuid>::null(), {}, {}); },
                      boardOnly);
     expectStoreError([&] { store().archiveNoteCategory(kP, QUuid::createUuid()); },
-                     "Project note categories are cloud-backed. Move this local project to Cloud first.");
+                     "Project note categories are cloud-backed. Move this local project to Cloud first.",
+                     LocalProjectStoreError::Refusal::noteCategories);
 
     later("2025-03-02T00:00:00Z");
     EXPECT_EQ(store().updateNote(note.id, Patch<QString>(), std::nullopt, std::nullopt), note);

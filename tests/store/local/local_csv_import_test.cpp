@@ -82,15 +82,17 @@ QStringList statuses(const YImportApplyResult& result)
 
 TEST_F(LocalCsvImportTest, PersonalContextsAreRefusedBeforeTheTextIsRead)
 {
+    using Refusal = LocalProjectStoreError::Refusal;
     const QString unreadable("\"");
     expectStoreError([&] { store().importTasksCSV(TaskListContext::personal(), unreadable); },
-                     "Personal tasks stay cloud-backed.");
+                     "Personal tasks stay cloud-backed.", Refusal::personalTasks);
     expectStoreError([&] { store().importFinanceRecordsCSV(FinanceContext::personal(), unreadable); },
-                     "Personal finance stays cloud-backed.");
+                     "Personal finance stays cloud-backed.", Refusal::personalFinance);
     expectStoreError([&] { store().importSubscriptionsCSV(FinanceContext::personal(), unreadable); },
-                     "Personal subscriptions stay cloud-backed.");
+                     "Personal subscriptions stay cloud-backed.", Refusal::personalSubscriptions);
+    // The vault words its own refusal.
     expectStoreError([&] { store().importDomainRecordsCSV(VaultContext::personal(), unreadable); },
-                     "Personal vault stays cloud-backed.");
+                     "Personal vault stays cloud-backed.", Refusal::other);
 }
 
 // The demo workspace keeps its personal lists on this computer: its personal imports land there, with no

@@ -125,13 +125,15 @@ TEST_F(LocalExportTest, RefusesPersonalFinanceAndUnknownProjects)
         std::function<QByteArray()> call;
         LocalProjectStoreError::Kind kind;
         QString message;
+        LocalProjectStoreError::Refusal refusal;
     } cases[] = {
         {"personal finance", [&] { return store().exportFinanceJSON(FinanceContext::personal()); },
-         LocalProjectStoreError::Kind::unsupported, "Personal finance export is cloud-backed."},
+         LocalProjectStoreError::Kind::unsupported, "Personal finance export is cloud-backed.",
+         LocalProjectStoreError::Refusal::personalFinanceExport},
         {"unknown project", [&] { return store().exportProjectJSON(QUuid::createUuid()); },
-         LocalProjectStoreError::Kind::notFound, "Project not found."},
+         LocalProjectStoreError::Kind::notFound, "Project not found.", LocalProjectStoreError::Refusal::other},
         {"finance of an unknown project", [&] { return store().exportFinanceJSON(FinanceContext::project(other.createUuid())); },
-         LocalProjectStoreError::Kind::notFound, "Project not found."},
+         LocalProjectStoreError::Kind::notFound, "Project not found.", LocalProjectStoreError::Refusal::other},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,6 +143,7 @@ TEST_F(LocalExportTest, RefusesPersonalFinanceAndUnknownProjects)
         } catch (const LocalProjectStoreError& error) {
             EXPECT_EQ(error.kind(), c.kind);
             EXPECT_EQ(error.message(), c.message);
+            EXPECT_EQ(error.refusal(), c.refusal) << "the kind a screen words";
         }
     }
 }

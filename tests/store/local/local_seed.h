@@ -22,13 +22,18 @@ inline QDateTime utc(const char* iso)
 }
 
 // Fails unless `call` throws a LocalProjectStoreError whose sentence is `message`.
-inline void expectStoreError(const std::function<void()>& call, const QString& message)
+// `refusal`, when given, is the kind a screen words the refusal by.
+inline void expectStoreError(const std::function<void()>& call, const QString& message,
+                             std::optional<LocalProjectStoreError::Refusal> refusal = std::nullopt)
 {
     try {
         call();
         ADD_FAILURE() << "no error; expected " << message.toStdString();
     } catch (const LocalProjectStoreError& error) {
         EXPECT_EQ(error.message(), message);
+        if (refusal) {
+            EXPECT_EQ(error.refusal(), *refusal) << message.toStdString();
+        }
     }
 }
 
