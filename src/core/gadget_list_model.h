@@ -8,6 +8,8 @@
 //   rows.setItems(loadedRows);
 //   Q_PROPERTY(yorvane::GadgetListModelBase* rows READ rows CONSTANT)
 
+#include "core/async.h"
+
 #include <QAbstractListModel>
 #include <QByteArray>
 #include <QHash>
@@ -59,6 +61,16 @@ public:
         : GadgetListModelBase(T::staticMetaObject, parent)
     {
     }
+
+    ~GadgetListModel() override
+    {
+        if (releasesInBackground_)
+            releaseInBackground(std::move(items_));
+    }
+
+    // The rows are let go on the pool when the list goes: for a long list of values that hold no QObject, so
+    // that leaving its screen costs the next one nothing.
+    void setReleasedInBackground(bool released) { releasesInBackground_ = released; }
 
     const QList<T>& items() const { return items_; }
     const T& at(int row) const { return items_.at(row); }
@@ -183,6 +195,7 @@ protected:
 
 private:
     QList<T> items_;
+    bool releasesInBackground_ = false;
 };
 
 // Calls `read` on `receiver`'s thread whenever `source`'s rows change in any way: for an owner that follows another

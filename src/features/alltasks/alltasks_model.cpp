@@ -59,7 +59,15 @@ AllTasksModel::AllTasksModel(Stores stores, QObject* parent)
 {
 }
 
-AllTasksModel::~AllTasksModel() = default;
+AllTasksModel::~AllTasksModel()
+{
+    // Leaving All Tasks lets its overview and cached records go on the worker.
+    if (snapshot_)
+        releaseInBackground(std::move(*snapshot_));
+    releaseInBackground(std::move(taskDetailsById_));
+    releaseInBackground(std::move(projectsById_));
+    releaseInBackground(std::move(teamMembersById_));
+}
 
 void AllTasksModel::setStore(const DataStoreHandle& handle)
 {
@@ -200,7 +208,10 @@ void AllTasksModel::finishLoad(quint64 ticket, const YOverviewSnapshot& snapshot
 {
     if (!loadGeneration_.isCurrent(ticket))
         return;
-    snapshot_ = snapshot;
+    if (snapshot_)
+        releaseInBackground(std::exchange(*snapshot_, snapshot));
+    else
+        snapshot_ = snapshot;
     ++cacheGeneration_;
     taskDetailsById_.clear();
     teamMembersById_.clear();

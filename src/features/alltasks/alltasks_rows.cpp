@@ -15,6 +15,15 @@ using namespace Qt::StringLiterals;
 AllTasksRows::AllTasksRows(QObject* parent)
     : QObject(parent)
 {
+    rows_.setReleasedInBackground(true);
+}
+
+AllTasksRows::~AllTasksRows()
+{
+    // Leaving All Tasks lets its lists go on the worker, not while the next screen is being made.
+    releaseInBackground(std::move(tabItems_));
+    releaseInBackground(std::move(preloadItems_));
+    releaseInBackground(std::move(visibleItems_));
 }
 
 template <class T> void AllTasksRows::setInput(T& field, const T& value)

@@ -140,6 +140,7 @@ class AllTasksRows : public QObject {
 
 public:
     explicit AllTasksRows(QObject* parent = nullptr);
+    ~AllTasksRows() override;
 
     AllTasksModel* model() const { return model_; }
     void setModel(AllTasksModel* model);

@@ -10,6 +10,19 @@ FinanceOverviewBoardModel::FinanceOverviewBoardModel(const FinanceContext& conte
 {
 }
 
+FinanceOverviewBoardModel::~FinanceOverviewBoardModel()
+{
+    // Leaving Finance lets its overview go on the worker, not while the next screen is being made.
+    releaseOverview();
+}
+
+void FinanceOverviewBoardModel::releaseOverview()
+{
+    if (overview_)
+        releaseInBackground(std::move(*overview_));
+    overview_.reset();
+}
+
 void FinanceOverviewBoardModel::load()
 {
     if (!finance_)
@@ -22,6 +35,7 @@ void FinanceOverviewBoardModel::load()
         [this, ticket](YFinanceOverview overview) {
             if (!generation_.isCurrent(ticket))
                 return;
+            releaseOverview();
             overview_ = std::move(overview);
             errorMessage_.reset();
             loading_ = false;
@@ -41,7 +55,7 @@ void FinanceOverviewBoardModel::setScope(const FinanceContext& context, std::sha
     context_ = context;
     finance_ = std::move(finance);
     generation_.next();
-    overview_.reset();
+    releaseOverview();
     errorMessage_.reset();
     loading_ = false;
     months_ = YFinanceOverviewMonths::six;

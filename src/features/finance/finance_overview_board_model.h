@@ -21,6 +21,7 @@ class FinanceOverviewBoardModel : public QObject {
 public:
     FinanceOverviewBoardModel(const FinanceContext& context, std::shared_ptr<FinanceStore> finance,
                               QObject* parent = nullptr);
+    ~FinanceOverviewBoardModel() override;
 
     const std::optional<YFinanceOverview>& overview() const { return overview_; }
     YFinanceOverviewMonths months() const { return months_; }
@@ -39,6 +40,8 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void releaseOverview();
+
     FinanceContext context_;
     std::shared_ptr<FinanceStore> finance_;
     std::optional<YFinanceOverview> overview_;

@@ -85,7 +85,13 @@ HomeDashboardModel::HomeDashboardModel(Stores stores, WeatherServices weather, s
     manualLocation_ = storedCity();
 }
 
-HomeDashboardModel::~HomeDashboardModel() = default;
+HomeDashboardModel::~HomeDashboardModel()
+{
+    // Leaving Home lets its overview go on the worker, not while the next screen is being made.
+    if (snapshot_)
+        releaseInBackground(std::move(*snapshot_));
+    releaseInBackground(std::move(today_));
+}
 
 void HomeDashboardModel::setStore(const DataStoreHandle& handle)
 {
@@ -241,8 +247,11 @@ void HomeDashboardModel::loadOverview(std::optional<Generation::Ticket> fullLoad
 
 void HomeDashboardModel::setSnapshot(YOverviewSnapshot snapshot)
 {
-    snapshot_ = std::move(snapshot);
-    today_ = home::todayItems(*snapshot_);
+    if (snapshot_)
+        releaseInBackground(std::exchange(*snapshot_, std::move(snapshot)));
+    else
+        snapshot_ = std::move(snapshot);
+    releaseInBackground(std::exchange(today_, home::todayItems(*snapshot_)));
     publishFocus();
     publishOverviewCards();
 }

@@ -1,5 +1,6 @@
 #include "features/tasks/task_board_lists.h"
 
+#include "core/async.h"
 #include "core/days.h"
 #include "model/local_recurrence_engine.h"
 
@@ -99,6 +100,13 @@ QList<YTask> TaskBoardLists::sortedInBoardOrder(QList<YTask> tasks)
 QString TaskBoardLists::calendarDay(const QDateTime& instant)
 {
     return days::dayKey(days::dayIn(instant, DeviceTimeZone::current()));
+}
+
+TaskBoardLists::~TaskBoardLists()
+{
+    // A long board's lists go on the worker: leaving the board costs the next screen nothing.
+    releaseInBackground(std::move(lists_));
+    releaseInBackground(std::move(lookups_));
 }
 
 const TaskBoardLists::Lists& TaskBoardLists::lists(const Inputs& inputs)

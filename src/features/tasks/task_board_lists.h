@@ -51,6 +51,7 @@ public:
     };
 
     TaskBoardLists() = default;
+    ~TaskBoardLists();
     TaskBoardLists(const TaskBoardLists&) = delete;
     TaskBoardLists& operator=(const TaskBoardLists&) = delete;
 

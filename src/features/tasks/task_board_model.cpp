@@ -110,6 +110,8 @@ TaskBoardModel::TaskBoardModel(QObject* parent)
     })
     , today_(todayKey())
 {
+    openTaskRows_.setReleasedInBackground(true);
+    completedTaskRows_.setReleasedInBackground(true);
     todayTimer_.setInterval(kTodayCheckMs);
     connect(&todayTimer_, &QTimer::timeout, this, &TaskBoardModel::refreshToday);
     todayTimer_.start();
@@ -124,7 +126,11 @@ TaskBoardModel::TaskBoardModel(const TaskListContext& context, std::shared_ptr<T
     teamStore_ = std::move(team);
 }
 
-TaskBoardModel::~TaskBoardModel() = default;
+TaskBoardModel::~TaskBoardModel()
+{
+    // Leaving the board, or another project's board taking its place, lets its tasks go on the worker.
+    releaseInBackground(std::move(tasks_));
+}
 
 // ---- Property plumbing ----
 
@@ -312,7 +318,7 @@ void TaskBoardModel::tasksDidChange()
 
 void TaskBoardModel::setTasks(QList<YTask> tasks)
 {
-    tasks_ = std::move(tasks);
+    releaseInBackground(std::exchange(tasks_, std::move(tasks)));
     tasksDidChange();
 }
 

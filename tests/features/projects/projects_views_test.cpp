@@ -11,6 +11,7 @@
 #include "support/file_dialogs.h"
 #include "support/popup_checks.h"
 #include "support/qml_loader.h"
+#include "support/visual_items.h"
 #include "ui/y_theme.h"
 
 #include <QDir>
@@ -278,6 +279,55 @@ TEST_F(ProjectsViews, TheScreenMakesItsStatesOnlyWhileTheyShow)
         QStringList shown = c.shown;
         shown.sort();
         EXPECT_EQ(made, shown);
+        loader.expectClean();
+    }
+}
+
+// Another screen asks for a project and its tab one after the other: the tab's view is made once, for that
+// project, whichever of the two comes first.
+TEST_F(ProjectsViews, AProjectAndTabAskedForTogetherMakeTheTabsViewOnce)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile section(folder.filePath(QStringLiteral("CountedSection.qml")));
+    ASSERT_TRUE(section.open(QIODevice::WriteOnly));
+    section.write("import QtQuick\nItem {\n property var store\n property string projectId\n property var project\n"
+                  " property real contentPadding\n property string taskNavigationTargetId\n property string kind\n"
+                  " Component.onCompleted: page.made = page.made.concat([kind + \":\" + projectId.toLowerCase()])\n}\n");
+    section.close();
+    const QByteArray url = QUrl::fromLocalFile(section.fileName()).toEncoded();
+    const QString target = ids::lower(launch.id);
+    for (const bool tabFirst : {true, false}) {
+        SCOPED_TRACE(tabFirst ? "the tab first" : "the project first");
+        model->setSelectedProjectId(site.id);
+        QmlLoader loader;
+        loader.setInitialProperties({{"fixture", QVariant::fromValue<QObject*>(model.get())}});
+        auto* window = qobject_cast<QQuickWindow*>(loader.loadInline(
+            "import QtQuick\nimport Yorvane.Projects\nWindow {\n id: page\n width: 1280; height: 820; visible: true\n"
+            " property ProjectsListModel fixture\n property var made: []\n"
+            " ProjectsModuleScreen { objectName: \"screen\"; anchors.fill: parent; model: fixture\n"
+            "  sectionSources: ({ tasks: \"" + url + "\", finance: \"" + url + "\" })\n"
+            "  sectionProperties: ({ tasks: { kind: \"tasks\" }, finance: { kind: \"finance\" } }) }\n}\n"));
+        ASSERT_NE(window, nullptr) << loader.warnings().join('\n').toStdString();
+        QTest::qWait(20); // the screen loads its model once it is shown
+        settleWindow(*window);
+        QObject* screen = window->findChild<QObject*>(QStringLiteral("screen"));
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(window->property("made").toStringList(), QStringList{QStringLiteral("tasks:") + ids::lower(site.id)});
+        window->setProperty("made", QStringList());
+
+        if (tabFirst) {
+            screen->setProperty("navigationTargetTab", QStringLiteral("finance"));
+            screen->setProperty("navigationTargetId", target);
+        } else {
+            screen->setProperty("navigationTargetId", target);
+            screen->setProperty("navigationTargetTab", QStringLiteral("finance"));
+        }
+        settleWindow(*window);
+        EXPECT_EQ(model->selectedProjectIdText().toLower(), target);
+        EXPECT_EQ(screen->property("selectedDetailTab").toString(), QStringLiteral("finance"));
+        EXPECT_EQ(window->property("made").toStringList(), QStringList{QStringLiteral("finance:") + target})
+            << "the target's Finance view alone";
         loader.expectClean();
     }
 }

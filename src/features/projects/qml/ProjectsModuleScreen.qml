@@ -44,6 +44,8 @@ Item {
     property string selectedDetailTab: "tasks"
     property bool projectListCollapsed: false
     property bool navigationPending: false
+    // While a requested project and its tab are being applied: no project view is shown in between.
+    property bool switchingProject: false
 
     signal navigationTargetIdHandled()
     signal navigationTargetTabHandled()
@@ -60,12 +62,17 @@ Item {
     }
 
     function applyNavigationTarget() {
+        targetTimer.stop();
         navigationPending = false;
         if (navigationTargetId.length === 0 && navigationTargetTab.length === 0)
             return;
+        // Another project's view is made once its tab is known, so that its section is made once, for it.
+        switchingProject = navigationTargetId.length > 0
+                           && navigationTargetId.toLowerCase() !== model.selectedProjectId.toLowerCase();
         const outcome = model.applyNavigationTarget(navigationTargetId, navigationTargetTab);
         if (outcome["tab"].length > 0)
             selectedDetailTab = outcome["tab"];
+        switchingProject = false;
         if (outcome["clearId"])
             navigationTargetIdHandled();
         if (outcome["clearTab"])
@@ -84,9 +91,17 @@ Item {
 
     Component.onCompleted: if (visible) showTimer.start()
     onVisibleChanged: if (visible) show()
-    onNavigationTargetIdChanged: applyNavigationTarget()
-    onNavigationTargetTabChanged: applyNavigationTarget()
+    // A project and its tab are asked for one after the other; applied together on the next turn, the tab's
+    // view is made once, for that project, instead of first for the project already on screen.
+    onNavigationTargetIdChanged: targetTimer.restart()
+    onNavigationTargetTabChanged: targetTimer.restart()
     onQuickProjectComposerSignalChanged: openNewProject()
+
+    Timer {
+        id: targetTimer
+        interval: 0
+        onTriggered: root.applyNavigationTarget()
+    }
 
     // Loads once the screen is up, not while it is still being built.
     Timer {
@@ -156,7 +171,7 @@ Item {
                 // One delegate per project id: selecting another project builds a fresh view, whose panels and
                 // dialogs start closed.
                 Repeater {
-                    model: detail.projectId.length > 0 ? [detail.projectId] : []
+                    model: !root.switchingProject && detail.projectId.length > 0 ? [detail.projectId] : []
                     ProjectDetailView {
                         width: detail.width
                         height: detail.height
