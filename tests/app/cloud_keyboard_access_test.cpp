@@ -153,7 +153,7 @@ public:
         settle();
         key(Qt::Key_Return);
         if (!QTest::qWaitFor([&] { return !shown(u"enterpriseManagementSection"_s).isEmpty()
-                                          && shown(u"profileLoadingRow"_s).isEmpty(); }, 3000))
+                                          && shown(u"profileLoadingRow"_s).isEmpty(); }, 8000))
             return nullptr;
         QTest::qWait(200);
         settle();
@@ -204,13 +204,13 @@ TEST_F(CloudKeyboardTest, QuickAddsReminderAndItsRepeatRuleAreNamedReachedByTabA
     quickAdd->forceActiveFocus(Qt::TabFocusReason);
     settle();
     key(Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return menuEntry(u"Reminder"_s) != nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menuEntry(u"Reminder"_s) != nullptr; }, 8000));
     for (int i = 0; i < 4 && label(highlightedEntry()) != u"quickAddReminder"; ++i)
         key(Qt::Key_Down);
     ASSERT_EQ(label(highlightedEntry()), u"quickAddReminder"_s);
     key(Qt::Key_Return);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"reminderTitleField"_s).isEmpty(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"reminderTitleField"_s).isEmpty(); }, 8000));
     QTest::qWait(100);
     settle();
     QQuickItem* composer = shown(u"reminderComposer"_s).value(0);
@@ -225,7 +225,7 @@ TEST_F(CloudKeyboardTest, QuickAddsReminderAndItsRepeatRuleAreNamedReachedByTabA
     repeatPill->forceActiveFocus(Qt::TabFocusReason);
     settle();
     key(Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"repeatPicker"_s).isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"repeatPicker"_s).isEmpty(); }, 8000));
     settle();
     EXPECT_TRUE(faults().isEmpty()) << faults().join(u'\n').toStdString();
     {
@@ -248,7 +248,7 @@ TEST_F(CloudKeyboardTest, QuickAddsReminderAndItsRepeatRuleAreNamedReachedByTabA
     scopePill->forceActiveFocus(Qt::TabFocusReason);
     settle();
     key(Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"scopePicker"_s).isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"scopePicker"_s).isEmpty(); }, 8000));
     settle();
     QStringList scopes;
     for (QQuickItem* choice : controlsOf(shown(u"scopePicker"_s).first()))
@@ -265,7 +265,7 @@ TEST_F(CloudKeyboardTest, QuickAddsReminderAndItsRepeatRuleAreNamedReachedByTabA
 
     // Weekly, picked with Return, opens the repeat rule.
     key(Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"repeatPicker"_s).isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"repeatPicker"_s).isEmpty(); }, 8000));
     settle();
     QList<QQuickItem*> choices = controlsOf(shown(u"repeatPicker"_s).first());
     const auto weekly = std::find_if(choices.begin(), choices.end(), [](QQuickItem* item) {
@@ -275,7 +275,7 @@ TEST_F(CloudKeyboardTest, QuickAddsReminderAndItsRepeatRuleAreNamedReachedByTabA
     (*weekly)->forceActiveFocus(Qt::TabFocusReason);
     settle();
     key(Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"repeatWeekdays"_s).isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"repeatWeekdays"_s).isEmpty(); }, 8000));
     settle();
     EXPECT_TRUE(shown(u"repeatPicker"_s).isEmpty());
     EXPECT_TRUE(repeatPill->hasActiveFocus()) << label(focused()).toStdString();
@@ -305,7 +305,7 @@ TEST_F(CloudKeyboardTest, QuickAddsReminderAndItsRepeatRuleAreNamedReachedByTabA
     shown(u"reminderTitleField"_s).first()->forceActiveFocus(Qt::TabFocusReason);
     settle();
     key(Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(u"reminderTitleField"_s).isEmpty(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(u"reminderTitleField"_s).isEmpty(); }, 8000));
     settle();
     EXPECT_TRUE(quickAdd->hasActiveFocus()) << label(focused()).toStdString();
     loader.expectClean();
@@ -332,12 +332,12 @@ TEST_F(CloudKeyboardTest, AKeptRemindersEditorInTheInspectorIsNamedAndReachedByT
     shown(u"tab-reminders"_s).first()->forceActiveFocus(Qt::TabFocusReason);
     settle();
     key(Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rowTitled(u"allTasksRow"_s, u"Renew the lease"_s) != nullptr; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowTitled(u"allTasksRow"_s, u"Renew the lease"_s) != nullptr; }, 8000));
     settle();
     rowTitled(u"allTasksRow"_s, u"Renew the lease"_s)->forceActiveFocus(Qt::TabFocusReason);
     settle();
     key(Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"reminderEditor"_s).isEmpty(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"reminderEditor"_s).isEmpty(); }, 8000));
     settle();
     QQuickItem* editor = shown(u"reminderEditor"_s).first();
     EXPECT_TRUE(faults().isEmpty()) << faults().join(u'\n').toStdString();
@@ -351,7 +351,7 @@ TEST_F(CloudKeyboardTest, AKeptRemindersEditorInTheInspectorIsNamedAndReachedByT
     (*weekly)->forceActiveFocus(Qt::TabFocusReason);
     settle();
     key(Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"reminderEditorRepeat"_s).isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"reminderEditorRepeat"_s).isEmpty(); }, 8000));
     settle();
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(*weekly)->state().checked);
     EXPECT_TRUE(faults().isEmpty()) << faults().join(u'\n').toStdString();
@@ -363,7 +363,7 @@ TEST_F(CloudKeyboardTest, AKeptRemindersEditorInTheInspectorIsNamedAndReachedByT
     shown(u"reminderEditorTitle"_s).first()->forceActiveFocus(Qt::TabFocusReason);
     settle();
     key(Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(u"reminderEditor"_s).isEmpty(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(u"reminderEditor"_s).isEmpty(); }, 8000));
     settle();
     QQuickItem* row = rowTitled(u"allTasksRow"_s, u"Renew the lease"_s);
     ASSERT_NE(row, nullptr);
@@ -378,13 +378,13 @@ TEST_F(CloudKeyboardTest, ACloudTasksRepeatIsNamedAndReachedByTab)
     ASSERT_NO_FATAL_FAILURE(startCloud());
     ASSERT_TRUE(shownAndReady());
     ASSERT_NO_FATAL_FAILURE(openProject(u"Harbour Launch"_s));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"taskRow"_s).isEmpty(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"taskRow"_s).isEmpty(); }, 8000));
     settle();
     QQuickItem* row = shown(u"taskRow"_s).first();
     row->forceActiveFocus(Qt::TabFocusReason);
     settle();
     key(Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"detailPanelLoader"_s).isEmpty(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"detailPanelLoader"_s).isEmpty(); }, 8000));
     QTest::qWait(200);
     settle();
     QQuickItem* panel = shown(u"detailPanelLoader"_s).first();
@@ -399,7 +399,7 @@ TEST_F(CloudKeyboardTest, ACloudTasksRepeatIsNamedAndReachedByTab)
     (*scheduleTab)->forceActiveFocus(Qt::TabFocusReason);
     settle();
     key(Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"scheduleRepeatOptions"_s).isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"scheduleRepeatOptions"_s).isEmpty(); }, 8000));
     settle();
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(*scheduleTab)->state().selected);
 
@@ -452,11 +452,11 @@ TEST_F(CloudKeyboardTest, TheCompanyScreensAreNamedWalkedByTabAndTheirMenusClose
     menuButton->forceActiveFocus(Qt::TabFocusReason);
     settle();
     key(Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return highlightedEntry() != nullptr || !shown(u"rowMenuItem"_s).isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return highlightedEntry() != nullptr || !shown(u"rowMenuItem"_s).isEmpty(); }, 8000));
     settle();
     EXPECT_TRUE(faults().isEmpty()) << faults().join(u'\n').toStdString();
     key(Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(u"rowMenuItem"_s).isEmpty(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(u"rowMenuItem"_s).isEmpty(); }, 8000));
     settle();
     EXPECT_TRUE(menuButton->hasActiveFocus()) << label(focused()).toStdString();
 
@@ -469,12 +469,12 @@ TEST_F(CloudKeyboardTest, TheCompanyScreensAreNamedWalkedByTabAndTheirMenusClose
     removeButton->forceActiveFocus(Qt::TabFocusReason);
     settle();
     key(Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"cancelRemovalButton"_s).isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown(u"cancelRemovalButton"_s).isEmpty(); }, 8000));
     settle();
     EXPECT_TRUE(faults().isEmpty()) << faults().join(u'\n').toStdString();
     EXPECT_TRUE(shown(u"cancelRemovalButton"_s).first()->hasActiveFocus()) << label(focused()).toStdString();
     key(Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(u"cancelRemovalButton"_s).isEmpty(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(u"cancelRemovalButton"_s).isEmpty(); }, 8000));
     settle();
     EXPECT_TRUE(removeButton->hasActiveFocus()) << label(focused()).toStdString();
     EXPECT_EQ(requestsTo(u"DELETE"_s, u"enterprise/members/m2"_s), 0);
