@@ -21,7 +21,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -381,8 +380,25 @@ TEST_F(SettingsControls, TheSearchPickerOpensEmptyFiltersAndReportsTheChosenRow)
 }
 
 // Makes what views ask to be made asynchronously only when told to, as the window does in slices while a
-// module's screen is being made.
-class HeldIncubation : public QQmlIncubationController {};
+// module's screen is being made; what still waits is made when it goes.
+class HeldIncubation : public QQmlIncubationController {
+public:
+    explicit HeldIncubation(QQmlEngine& engine)
+        : engine_(engine)
+    {
+        engine_.setIncubationController(this);
+    }
+    ~HeldIncubation() override
+    {
+        incubateFor(2000);
+        engine_.setIncubationController(nullptr);
+    }
+    HeldIncubation(const HeldIncubation&) = delete;
+    HeldIncubation& operator=(const HeldIncubation&) = delete;
+
+private:
+    QQmlEngine& engine_;
+};
 
 // While a screen is being made, what views ask to be made asynchronously waits for the window's slices; a
 // person typing into a picker meanwhile filters its list cleanly, to the rows that match.
@@ -396,12 +412,7 @@ TEST_F(SettingsControls, ASearchPickerFiltersCleanlyWhileItsRowsAreStillBeingMad
     const QImage image = show(scene, [&](QQuickItem* root, QQuickWindow& window) {
         QQmlEngine* engine = qmlEngine(root);
         ASSERT_NE(engine, nullptr);
-        HeldIncubation held;
-        engine->setIncubationController(&held);
-        const auto release = qScopeGuard([&] {
-            held.incubateFor(2000);
-            engine->setIncubationController(nullptr);
-        });
+        HeldIncubation held(*engine);
         QQuickItem* picker = find(root, u"search"_s);
         ASSERT_NE(picker, nullptr);
         click(window, find(picker, u"searchPickerButton"_s));
@@ -445,12 +456,7 @@ TEST_F(SettingsControls, AMenuPickerMadeInSlicesListsItsEntriesInTheirOrder)
     show(scene, [&](QQuickItem* root, QQuickWindow& window) {
         QQmlEngine* engine = qmlEngine(root);
         ASSERT_NE(engine, nullptr);
-        HeldIncubation held;
-        engine->setIncubationController(&held);
-        const auto release = qScopeGuard([&] {
-            held.incubateFor(2000);
-            engine->setIncubationController(nullptr);
-        });
+        HeldIncubation held(*engine);
         QObject* slot = root->findChild<QObject*>(u"slot"_s);
         ASSERT_NE(slot, nullptr);
         slot->setProperty("active", true);
