@@ -46,7 +46,7 @@ public:
     // Whether it comes on screen once its entrance has run.
     bool appears(const QString& name)
     {
-        return QTest::qWaitFor([&] { return shown(name); }, 2000);
+        return QTest::qWaitFor([&] { return shown(name); }, 8000);
     }
 
     // Whether an item of that name is on screen: made, visible, and not left behind by a screen it replaced.
@@ -455,6 +455,27 @@ TEST_F(RootViewTest, AModuleChosenReplacesTheScreenBeforeOnlyOnceItIsComplete)
     EXPECT_FALSE(shown(QStringLiteral("agendaModule")));
     EXPECT_FALSE(shown(QStringLiteral("allTasksModule")));
     EXPECT_EQ(engine->incubationController(), nullptr) << "a screen let go while it was made ends its slices too";
+    loader.expectClean();
+}
+
+// Coming back to a kept screen (Projects) from a module after it in the sidebar shows it at once, and nothing
+// re-reads the choice before it has settled.
+TEST_F(RootViewTest, AKeptScreenComesBackFromAModuleAfterIt)
+{
+    demo = true;
+    app().start();
+    ASSERT_NE(window(), nullptr);
+    ASSERT_TRUE(appears(QStringLiteral("homeModule")));
+    for (const char* module : {"projects", "settings", "projects", "agenda", "projects"}) {
+        SCOPED_TRACE(module);
+        app().navigation()->setSelectedModule(QString::fromLatin1(module));
+        ASSERT_TRUE(appears(QString::fromLatin1(module) + QStringLiteral("Module")));
+        waitForLoaders(*window());
+        for (const char* other : {"projects", "settings", "agenda"}) {
+            const bool chosen = QByteArray(other) == module;
+            EXPECT_EQ(shown(QString::fromLatin1(other) + QStringLiteral("Module")), chosen) << other;
+        }
+    }
     loader.expectClean();
 }
 

@@ -48,7 +48,14 @@ Item {
             // is shown only once it is there.
             asynchronous: container.shownModule !== ""
 
+            // These read the choice itself, not `selected` and `shown`: while one choice is being told to every
+            // loader, a loader told later still holds the one before, and acting on it would show that again.
+            function isSelected(): bool {
+                return container.module === module;
+            }
             function follow() {
+                const selected = isSelected();
+                const shown = container.shownModule === module;
                 if (host === "") {
                     if (selected)
                         container.shownModule = module;
@@ -67,7 +74,7 @@ Item {
                 reveal();
             }
             function reveal() {
-                if (selected && (status === Loader.Ready || status === Loader.Error))
+                if (isSelected() && (status === Loader.Ready || status === Loader.Error))
                     container.shownModule = module;
             }
             function finishMaking() {
