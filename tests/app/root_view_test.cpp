@@ -468,6 +468,9 @@ TEST_F(RootViewTest, AKeptScreenComesBackFromAModuleAfterIt)
     ASSERT_TRUE(appears(QStringLiteral("homeModule")));
     for (const char* module : {"projects", "settings", "projects", "agenda", "projects"}) {
         SCOPED_TRACE(module);
+        // As another screen opens a project's tab: the tab asked for, then the module.
+        if (QByteArray(module) == "projects")
+            app().navigation()->setProjectTargetTab(QStringLiteral("tasks"));
         app().navigation()->setSelectedModule(QString::fromLatin1(module));
         ASSERT_TRUE(appears(QString::fromLatin1(module) + QStringLiteral("Module")));
         waitForLoaders(*window());
