@@ -11,9 +11,10 @@
 // "projectFinance" the Finance tab of the first project; "projectTasks" the task board of the long board (the
 // first project where there is none); "personalFinance" the Personal module's Finance section; "search" gives
 // the top bar's search field the keyboard; "drag" moves the last open task of the board on screen to the top.
-// Per step it prints "step <name> work <ms> drawing <ms> longest <ms>" (the GUI thread's processor time apart
-// from drawing frames, the time it spent drawing them, and the longest it was held busy at a stretch), then
-// "memory <resident MiB> <peak MiB>" and "done".
+// Per step it prints "step <name> work <ms> drawing <ms> longest <ms> resident <MiB> peak <MiB>" (the GUI
+// thread's processor time apart from drawing frames, the time it spent drawing them, the longest it was held
+// busy at a stretch, what is resident once the step settled and the most that was resident during the step),
+// then "memory <resident MiB> <peak MiB>" of the whole run and "done".
 
 #include "large_account_seed.h"
 
@@ -133,18 +134,24 @@ private:
         const bool settled = quietPolls_ >= 4;
         if (!settled && ++polls_ < 400)
             return;
+        const double stepPeak = statusMiB("VmHWM");
+        peakMiB_ = std::max(peakMiB_, stepPeak);
         if (!current_.isEmpty()) {
             const double drawn = drawing_.total() - drawingAtStart_;
-            std::fprintf(stdout, "step %s work %.2f drawing %.2f longest %.2f%s\n", qPrintable(current_),
-                         now - start_ - drawn, drawn, longest_, settled ? "" : " unsettled");
+            std::fprintf(stdout, "step %s work %.2f drawing %.2f longest %.2f%s resident %.1f peak %.1f\n",
+                         qPrintable(current_), now - start_ - drawn, drawn, longest_, settled ? "" : " unsettled",
+                         statusMiB("VmRSS"), stepPeak);
             std::fflush(stdout);
+        } else {
+            std::fprintf(stderr, "start resident %.1f peak %.1f\n", statusMiB("VmRSS"), stepPeak);
         }
         if (!steps_.isEmpty()) {
+            resetPeak();
             begin(steps_.takeFirst());
             return;
         }
         polling_.stop();
-        std::fprintf(stdout, "memory %.1f %.1f\ndone\n", statusMiB("VmRSS"), statusMiB("VmHWM"));
+        std::fprintf(stdout, "memory %.1f %.1f\ndone\n", statusMiB("VmRSS"), peakMiB_);
         std::fflush(stdout);
         QCoreApplication::exit(0);
     }
@@ -229,6 +236,15 @@ private:
             fail("no such module");
     }
 
+    // Each step's peak is its own: the high-water mark starts again from what is resident now. The peak of the
+    // whole run is the highest of them (and of the start's, before the first step).
+    static void resetPeak()
+    {
+        QFile refs(u"/proc/self/clear_refs"_s);
+        if (refs.open(QIODevice::WriteOnly))
+            refs.write("5");
+    }
+
     void fail(const char* why)
     {
         std::fprintf(stderr, "%s: %s\n", qPrintable(current_), why);
@@ -250,6 +266,7 @@ private:
     double lastPoll_ = 0;
     double drawingAtPoll_ = 0;
     double longest_ = 0;
+    double peakMiB_ = 0;
     int quietPolls_ = 0;
     int polls_ = 0;
 };
