@@ -284,38 +284,7 @@ QString itemSearchText(const YOverviewItem& item)
 
 QList<YOverviewItem> searchedOccurrences(const QList<YOverviewItem>& items, const QString& today)
 {
-    // For each record, the index of the item it keeps; day keys compare as text.
-    QHash<QString, qsizetype> kept;
-    const auto better = [&](const YOverviewItem& candidate, const YOverviewItem& held) {
-        const QString& day = *candidate.date;
-        const QString& heldDay = *held.date;
-        const bool ahead = day >= today;
-        const bool heldAhead = heldDay >= today;
-        if (ahead != heldAhead)
-            return ahead;
-        return ahead ? day < heldDay : day > heldDay;
-    };
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        const YOverviewItem& item = items.at(i);
-        if (!item.date)
-            continue;
-        const QString key = wireString(item.kind) + u'|' + item.sourceId;
-        const auto held = kept.constFind(key);
-        if (held == kept.cend())
-            kept.insert(key, i);
-        else if (better(item, items.at(*held)))
-            kept[key] = i;
-    }
-    QList<bool> keeps(items.size(), false);
-    for (qsizetype index : std::as_const(kept))
-        keeps[index] = true;
-    QList<YOverviewItem> found;
-    found.reserve(kept.size());
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        if (keeps.at(i) || !items.at(i).date)
-            found.append(items.at(i));
-    }
-    return found;
+    return YOverviewSnapshot::nearestOccurrences(items, today);
 }
 
 QList<ToolbarSearchResult> matches(const QString& text, const QList<YProject>& projects,

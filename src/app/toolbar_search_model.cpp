@@ -146,8 +146,7 @@ void ToolbarSearchModel::loadIfDue()
     runAsync(
         this,
         [overview = stores_.overview, from, to, today, language = languageCode_] {
-            return ToolbarSearchItems(
-                toolbar_search::searchedOccurrences(overview->loadOverview(from, to).items, today), language);
+            return ToolbarSearchItems(overview->loadNearestOccurrences(from, to, today), language);
         },
         [this, ticket](ToolbarSearchItems items) {
             if (loads_.isCurrent(ticket)) {

@@ -340,6 +340,42 @@ YOverviewCounts YOverviewSnapshot::countsFor(const QList<YOverviewItem>& items, 
     return counts;
 }
 
+bool YOverviewSnapshot::isNearerOccurrence(QStringView day, QStringView held, QStringView today)
+{
+    const bool ahead = day >= today;
+    const bool heldAhead = held >= today;
+    if (ahead != heldAhead)
+        return ahead;
+    return ahead ? day < held : day > held;
+}
+
+QList<YOverviewItem> YOverviewSnapshot::nearestOccurrences(const QList<YOverviewItem>& items, const QString& today)
+{
+    // For each record, the index of the item it keeps; day keys compare as text.
+    QHash<QString, qsizetype> kept;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const YOverviewItem& item = items.at(i);
+        if (!item.date)
+            continue;
+        const QString key = wireString(item.kind) + u'|' + item.sourceId;
+        const auto held = kept.find(key);
+        if (held == kept.end())
+            kept.insert(key, i);
+        else if (isNearerOccurrence(*item.date, *items.at(*held).date, today))
+            *held = i;
+    }
+    std::vector<bool> keeps(size_t(items.size()), false);
+    for (const qsizetype index : std::as_const(kept))
+        keeps[size_t(index)] = true;
+    QList<YOverviewItem> found;
+    found.reserve(kept.size());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (keeps[size_t(i)] || !items.at(i).date)
+            found.append(items.at(i));
+    }
+    return found;
+}
+
 YOverviewSnapshot YOverviewSnapshot::make(const YOverviewWindow& window, QList<YOverviewItem> items,
     QList<YFinanceCurrencyTotal> financeTotals, QList<YOverviewRecentProject> recentProjects, const QString& localeId)
 {

@@ -243,6 +243,12 @@ public:
     static QList<YFinanceCurrencyTotal> sortedFinanceTotals(QList<YFinanceCurrencyTotal> totals);
     // The counters of open items against `today` (plain text comparison of day keys).
     static YOverviewCounts countsFor(const QList<YOverviewItem>& items, const QString& today);
+    // Of the dated items of each record (same kind and source), the one nearest to `today`: the first on or
+    // after it, else the last before it; the first in item order among items of the same day. Undated items
+    // all stay. The order of what stays is kept.
+    static QList<YOverviewItem> nearestOccurrences(const QList<YOverviewItem>& items, const QString& today);
+    // Whether an item of day `day` is nearer to `today` than one of day `held`, as nearestOccurrences() sees it.
+    static bool isNearerOccurrence(QStringView day, QStringView held, QStringView today);
 
     // Sorted items (titles by `localeId`), counters for window.today, totals by currency, recent projects newest
     // first.

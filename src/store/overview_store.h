@@ -27,6 +27,15 @@ public:
     virtual YOverviewSnapshot loadOverview(const QString& from, const QString& to) = 0;
     // The same for the agenda. Route: both; demo: local.
     virtual YOverviewSnapshot loadAgenda(const QString& from, const QString& to) = 0;
+    // The items of loadOverview(from, to) with one occurrence per dated record, the one nearest to `today`
+    // (YOverviewSnapshot::nearestOccurrences), for readers that look records up rather than days: the
+    // repeating tasks of a large account over a long window then cost one item each, not one per occurrence.
+    // Route as loadOverview; a store that makes its items itself makes only these.
+    virtual QList<YOverviewItem> loadNearestOccurrences(const QString& from, const QString& to,
+                                                        const QString& today)
+    {
+        return YOverviewSnapshot::nearestOccurrences(loadOverview(from, to).items, today);
+    }
 
     // ---- Manual reminders ----
 

@@ -49,6 +49,31 @@ YOverviewSnapshot HybridProjectDataStore::loadWindow(const QString& from, const 
     std::rethrow_exception(both.cloudError);
 }
 
+QList<YOverviewItem> HybridProjectDataStore::loadNearestOccurrences(const QString& from, const QString& to,
+                                                                    const QString& today)
+{
+    // Each store keeps its own nearest occurrences; what both keep is merged as their overviews are, and the
+    // nearest of a record both hold is chosen again.
+    const auto read = [&](ProjectDataStore& store) {
+        YOverviewSnapshot snapshot;
+        snapshot.window = {from, to, today};
+        snapshot.items = store.loadNearestOccurrences(from, to, today);
+        return snapshot;
+    };
+    if (demoMode())
+        return onLocal(read).items;
+
+    BothOutcomes<YOverviewSnapshot> both = readBoth<YOverviewSnapshot>(read);
+    if (both.local && both.cloud)
+        return YOverviewSnapshot::nearestOccurrences(
+            YOverviewSnapshot::merged({*both.cloud, *both.local}, locale_.get()).items, today);
+    if (both.cloud)
+        return std::move(both.cloud->items);
+    if (both.local && hasContent(*both.local, Window::agenda))
+        return std::move(both.local->items);
+    std::rethrow_exception(both.cloudError);
+}
+
 ManualReminder HybridProjectDataStore::getManualReminder(const QUuid& id)
 {
     return onCloud([&](ProjectDataStore& store) { return store.getManualReminder(id); });

@@ -254,7 +254,56 @@ QList<YFinanceRecord> gatherTheRest(Gathered& gathered, const QString& from, con
     return financeRecords;
 }
 
-YOverviewSnapshot buildOverview(const QString& from, const QString& to, const QString& localeId, LocalStoreContext& ctx)
+// Of the positions of `order`, those nearestOccurrences() keeps for `today`, worked out on the entries: the items
+// it drops are never made.
+std::vector<bool> nearestPositions(const Gathered& gathered, const std::vector<quint32>& order,
+                                   const LocalOverviewBuilder::TaskWindow& window, const QString& today)
+{
+    std::vector<bool> keeps(order.size(), false);
+    constexpr size_t kNone = std::numeric_limits<size_t>::max();
+    // The position each task keeps, by task index; the made items' by kind and source.
+    std::vector<size_t> taskKept(gathered.tasks.size(), kNone);
+    QHash<QString, size_t> madeKept;
+    const auto dayAt = [&](size_t position) -> std::optional<QStringView> {
+        const Entry& entry = gathered.entries[order[position]];
+        if (entry.task >= 0)
+            return entry.day.day >= 0 ? std::optional<QStringView>(window.dayText(entry.day.day)) : std::nullopt;
+        const YOverviewItem& item = gathered.made.at(entry.made);
+        return item.date ? std::optional<QStringView>(*item.date) : std::nullopt;
+    };
+    for (size_t position = 0; position < order.size(); ++position) {
+        const std::optional<QStringView> day = dayAt(position);
+        if (!day) {
+            keeps[position] = true;
+            continue;
+        }
+        const Entry& entry = gathered.entries[order[position]];
+        size_t* held = nullptr;
+        if (entry.task >= 0) {
+            held = &taskKept[size_t(entry.task)];
+        } else {
+            const YOverviewItem& item = gathered.made.at(entry.made);
+            const QString key = wireString(item.kind) + u'|' + item.sourceId;
+            auto found = madeKept.find(key);
+            if (found == madeKept.end())
+                found = madeKept.insert(key, kNone);
+            held = &found.value();
+        }
+        if (*held == kNone || YOverviewSnapshot::isNearerOccurrence(*day, *dayAt(*held), today))
+            *held = position;
+    }
+    for (const size_t position : taskKept) {
+        if (position != kNone)
+            keeps[position] = true;
+    }
+    for (const size_t position : std::as_const(madeKept))
+        keeps[position] = true;
+    return keeps;
+}
+
+// The overview of the window; with `nearestTo`, only the items nearestOccurrences() keeps for that day.
+YOverviewSnapshot buildOverview(const QString& from, const QString& to, const QString& localeId, LocalStoreContext& ctx,
+                                const std::optional<QString>& nearestTo = std::nullopt)
 {
     const QString today = todayKey();
     Gathered gathered;
@@ -289,8 +338,10 @@ YOverviewSnapshot buildOverview(const QString& from, const QString& to, const QS
                       entry.day.day >= 0, entry.day.completed, YOverviewItemKind::task,
                       gathered.tasks[size_t(entry.task)].title, group, qint64(entry.task)};
           }, localeId);
+    const std::vector<bool> keeps
+        = nearestTo ? nearestPositions(gathered, order, window, *nearestTo) : std::vector<bool>();
     QList<YOverviewItem> items;
-    items.reserve(qsizetype(order.size()));
+    items.reserve(nearestTo ? qsizetype(std::count(keeps.begin(), keeps.end(), true)) : qsizetype(order.size()));
     // Item order visits entries, tasks and the tasks' texts at random: what the next items read is asked for
     // ahead, in three steps (each step needs what the one before brought in).
     constexpr size_t ahead = 6;
@@ -302,6 +353,8 @@ YOverviewSnapshot buildOverview(const QString& from, const QString& to, const QS
     };
     const auto prefetchText = [](const QString& text) { __builtin_prefetch(text.constData() - 8); };
     for (size_t i = 0; i < order.size(); ++i) {
+        if (nearestTo && !keeps[i])
+            continue;
         if (i + 3 * ahead < order.size())
             __builtin_prefetch(&entries[order[i + 3 * ahead]]);
         if (const auto* next = taskAt(i + 2 * ahead))
@@ -341,14 +394,18 @@ YOverviewSnapshot LocalProjectDataStore::loadOverview(const QString& from, const
 
 YOverviewSnapshot LocalProjectDataStore::loadAgenda(const QString& from, const QString& to)
 {
-    const YOverviewSnapshot overview = loadOverview(from, to);
-    QList<YOverviewItem> dated;
-    for (const YOverviewItem& item : overview.items) {
-        if (item.date)
-            dated.append(item);
-    }
+    YOverviewSnapshot overview = loadOverview(from, to);
+    // Left out where they are rather than copied: a large account's window is a few hundred thousand items.
     // Leaving items out keeps the order.
-    return YOverviewSnapshot::makeSorted(overview.window, std::move(dated), {}, {});
+    overview.items.removeIf([](const YOverviewItem& item) { return !item.date; });
+    return YOverviewSnapshot::makeSorted(overview.window, std::move(overview.items), {}, {});
+}
+
+QList<YOverviewItem> LocalProjectDataStore::loadNearestOccurrences(const QString& from, const QString& to,
+                                                                   const QString& today)
+{
+    const QString locale = localeId();
+    return read([&](LocalStoreContext& ctx) { return buildOverview(from, to, locale, ctx, today).items; });
 }
 
 } // namespace yorvane

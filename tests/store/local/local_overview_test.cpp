@@ -252,6 +252,59 @@ TEST_F(LocalOverviewTest, ItemsThatTieGoProjectByProjectThenInRowOrder)
                                   payments[0], payments[2], payments[1]}));
 }
 
+// The store makes only the occurrences it keeps; what it gives is the overview's items kept one per record.
+TEST_F(LocalOverviewTest, NearestOccurrencesAreTheOverviewsItemsOnePerRecord)
+{
+    createProject(kP);
+    const QUuid weekly = QUuid::createUuid(), daily = QUuid::createUuid(), past = QUuid::createUuid(),
+                soon = QUuid::createUuid(), someday = QUuid::createUuid(), sub = QUuid::createUuid();
+    seed(store(), test::taskRecord(weekly, kP, "Weekly", utc("2025-03-03T08:00:00Z"), "FREQ=WEEKLY;BYDAY=MO"));
+    seed(store(), test::taskRecord(daily, kP, "Daily", utc("2025-03-01T08:00:00Z"), "FREQ=DAILY", "done"));
+    seed(store(), test::taskRecord(past, kP, "Past", utc("2025-03-04T09:00:00Z")));
+    seed(store(), test::taskRecord(soon, kP, "Soon", utc("2025-03-20T09:00:00Z")));
+    seed(store(), test::taskRecord(someday, kP, "Someday"));
+    // The day of the week is completed: its occurrence is still the one kept.
+    seed(store(), LocalTaskCompletionRecord{LocalTaskCompletionRecord::occurrenceKeyFor(weekly, "2025-03-17"),
+                                            QUuid::createUuid(), weekly, "2025-03-17"});
+    seed(store(), vault(QUuid::createUuid(), "2025-03-25"));
+    seed(store(), LocalSubscriptionRecord{sub, "project", kP, "Hosting", {}, "active", "monthly", 1, 500, "EUR",
+                                          "2025-03-28", {}, {}, {}, t, t, {}});
+    seed(store(), LocalSubscriptionPaymentOccurrenceRecord{
+                      QUuid::createUuid(), LocalSubscriptionPaymentOccurrenceRecord::occurrenceKeyFor(sub, "2025-03-02"),
+                      sub, {}, "2025-03-02", "paid", 500, "EUR", {}, {}, t, t, {}});
+    seed(store(), LocalRoadmapItemRecord{QUuid::createUuid(), kP, "milestone", "Launch", {}, "planned", 0, {},
+                                         "2025-03-26", 0, t, t, {}});
+    clock_.clock().set(utc("2025-03-12T12:00:00Z"));
+
+    struct Case {
+        const char* name;
+        const char* to;
+        QStringList repeatingKept;
+    };
+    const QList<Case> cases{
+        {"the first occurrence from today on", "2025-03-31",
+         {"task:" + lower(weekly) + ":2025-03-17", "task:" + lower(daily) + ":2025-03-12"}},
+        {"the last one before today where none comes after", "2025-03-11",
+         {"task:" + lower(weekly) + ":2025-03-10", "task:" + lower(daily) + ":2025-03-11"}},
+    };
+    for (const Case& c : cases) {
+        const QList<YOverviewItem> nearest = store().loadNearestOccurrences("2025-03-01", c.to, "2025-03-12");
+        EXPECT_EQ(nearest, YOverviewSnapshot::nearestOccurrences(store().loadOverview("2025-03-01", c.to).items,
+                                                                 "2025-03-12"))
+            << c.name;
+        const QHash<QString, YOverviewItem> kept = byId(nearest);
+        for (const QString& id : c.repeatingKept)
+            EXPECT_TRUE(kept.contains(id)) << c.name << " " << qPrintable(id);
+        // One item per record: the undated and the single tasks stay as they are.
+        EXPECT_TRUE(kept.contains("task:" + lower(someday))) << c.name;
+        EXPECT_TRUE(kept.contains("task:" + lower(past))) << c.name;
+        EXPECT_EQ(std::count_if(nearest.begin(), nearest.end(),
+                                [](const YOverviewItem& item) { return !item.recurrence.value_or("").isEmpty(); }),
+                  2)
+            << c.name;
+    }
+}
+
 TEST_F(LocalOverviewTest, EmptyStoreGivesAnEmptySnapshot)
 {
     clock_.clock().set(utc("2025-03-12T12:00:00Z"));
