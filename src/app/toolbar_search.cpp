@@ -59,7 +59,11 @@ constexpr std::array<PageRow, 16> kPages{{
 // Every field counts, an empty one too: it still leaves its blank between its neighbours.
 QString joined(std::initializer_list<QStringView> fields)
 {
+    qsizetype length = qsizetype(fields.size());
+    for (QStringView field : fields)
+        length += field.size();
     QString text;
+    text.reserve(length);
     bool first = true;
     for (QStringView field : fields) {
         if (!first)
@@ -67,7 +71,7 @@ QString joined(std::initializer_list<QStringView> fields)
         text += field;
         first = false;
     }
-    return text.trimmed().toLower();
+    return std::move(text).trimmed().toLower();
 }
 
 struct Pages {
@@ -127,6 +131,27 @@ QString projectStatusWord(YProjectStatus status)
     }
     return {};
 }
+
+// A record of a window of dated work, by views of its items' texts.
+struct SearchedRecord {
+    YOverviewItemKind kind;
+    QStringView source;
+
+    friend bool operator==(const SearchedRecord& a, const SearchedRecord& b)
+    {
+        return a.kind == b.kind && a.source == b.source;
+    }
+    friend size_t qHash(const SearchedRecord& record, size_t seed = 0)
+    {
+        return qHashMulti(seed, int(record.kind), record.source);
+    }
+};
+
+// The occurrence search keeps of a record so far: its place in the window and its day.
+struct KeptOccurrence {
+    qsizetype index = -1;
+    QStringView day;
+};
 
 QString shownText(const ToolbarSearchResult& result, const QString& language)
 {
@@ -284,11 +309,11 @@ QString itemSearchText(const YOverviewItem& item)
 
 QList<YOverviewItem> searchedOccurrences(const QList<YOverviewItem>& items, const QString& today)
 {
-    // For each record, the index of the item it keeps; day keys compare as text.
-    QHash<QString, qsizetype> kept;
-    const auto better = [&](const YOverviewItem& candidate, const YOverviewItem& held) {
-        const QString& day = *candidate.date;
-        const QString& heldDay = *held.date;
+    // A window of a large account holds close to a million occurrences. Records and days are looked up by
+    // views of the items' own texts, so the pass allocates nothing per occurrence and reads no item twice.
+    // Day keys compare as text.
+    QHash<SearchedRecord, KeptOccurrence> kept;
+    const auto better = [&](QStringView day, QStringView heldDay) {
         const bool ahead = day >= today;
         const bool heldAhead = heldDay >= today;
         if (ahead != heldAhead)
@@ -299,16 +324,14 @@ QList<YOverviewItem> searchedOccurrences(const QList<YOverviewItem>& items, cons
         const YOverviewItem& item = items.at(i);
         if (!item.date)
             continue;
-        const QString key = wireString(item.kind) + u'|' + item.sourceId;
-        const auto held = kept.constFind(key);
-        if (held == kept.cend())
-            kept.insert(key, i);
-        else if (better(item, items.at(*held)))
-            kept[key] = i;
+        const QStringView day = *item.date;
+        KeptOccurrence& held = kept[SearchedRecord{item.kind, item.sourceId}];
+        if (held.index < 0 || better(day, held.day))
+            held = {i, day};
     }
     QList<bool> keeps(items.size(), false);
-    for (qsizetype index : std::as_const(kept))
-        keeps[index] = true;
+    for (const KeptOccurrence& held : std::as_const(kept))
+        keeps[held.index] = true;
     QList<YOverviewItem> found;
     found.reserve(kept.size());
     for (qsizetype i = 0; i < items.size(); ++i) {
