@@ -153,6 +153,43 @@ struct KeptOccurrence {
     QStringView day;
 };
 
+// Which items search keeps of a window (toolbar_search::searchedOccurrences). A window of a large account
+// holds close to a million occurrences: records and days are looked up by views of the items' own texts, so
+// the pass allocates nothing per occurrence and reads no item twice. Day keys compare as text.
+QList<bool> keptOccurrences(const QList<YOverviewItem>& items, const QString& today)
+{
+    QHash<SearchedRecord, KeptOccurrence> kept;
+    const auto better = [&](QStringView day, QStringView heldDay) {
+        const bool ahead = day >= today;
+        const bool heldAhead = heldDay >= today;
+        if (ahead != heldAhead)
+            return ahead;
+        return ahead ? day < heldDay : day > heldDay;
+    };
+    QList<bool> keeps(items.size(), false);
+    // The items lie far apart in memory: the next ones and their sources are fetched while this one is
+    // looked up.
+    constexpr qsizetype ahead = 8;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i + 2 * ahead < items.size())
+            __builtin_prefetch(&items.at(i + 2 * ahead));
+        if (i + ahead < items.size())
+            __builtin_prefetch(items.at(i + ahead).sourceId.constData());
+        const YOverviewItem& item = items.at(i);
+        if (!item.date) {
+            keeps[i] = true;
+            continue;
+        }
+        const QStringView day = *item.date;
+        KeptOccurrence& held = kept[SearchedRecord{item.kind, item.sourceId}];
+        if (held.index < 0 || better(day, held.day))
+            held = {i, day};
+    }
+    for (const KeptOccurrence& held : std::as_const(kept))
+        keeps[held.index] = true;
+    return keeps;
+}
+
 QString shownText(const ToolbarSearchResult& result, const QString& language)
 {
     return joined({toolbar_search::shownTitle(result, language), toolbar_search::shownSubtitle(result, language)});
@@ -309,34 +346,24 @@ QString itemSearchText(const YOverviewItem& item)
 
 QList<YOverviewItem> searchedOccurrences(const QList<YOverviewItem>& items, const QString& today)
 {
-    // A window of a large account holds close to a million occurrences. Records and days are looked up by
-    // views of the items' own texts, so the pass allocates nothing per occurrence and reads no item twice.
-    // Day keys compare as text.
-    QHash<SearchedRecord, KeptOccurrence> kept;
-    const auto better = [&](QStringView day, QStringView heldDay) {
-        const bool ahead = day >= today;
-        const bool heldAhead = heldDay >= today;
-        if (ahead != heldAhead)
-            return ahead;
-        return ahead ? day < heldDay : day > heldDay;
-    };
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        const YOverviewItem& item = items.at(i);
-        if (!item.date)
-            continue;
-        const QStringView day = *item.date;
-        KeptOccurrence& held = kept[SearchedRecord{item.kind, item.sourceId}];
-        if (held.index < 0 || better(day, held.day))
-            held = {i, day};
-    }
-    QList<bool> keeps(items.size(), false);
-    for (const KeptOccurrence& held : std::as_const(kept))
-        keeps[held.index] = true;
+    const QList<bool> keeps = keptOccurrences(items, today);
     QList<YOverviewItem> found;
-    found.reserve(kept.size());
     for (qsizetype i = 0; i < items.size(); ++i) {
-        if (keeps.at(i) || !items.at(i).date)
+        if (keeps.at(i))
             found.append(items.at(i));
+    }
+    return found;
+}
+
+QList<YOverviewItem> takeSearchedOccurrences(QList<YOverviewItem>& items, const QString& today)
+{
+    if (!items.isDetached())
+        return searchedOccurrences(items, today);
+    const QList<bool> keeps = keptOccurrences(items, today);
+    QList<YOverviewItem> found;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (keeps.at(i))
+            found.append(std::move(items[i]));
     }
     return found;
 }

@@ -125,6 +125,9 @@ QString itemSearchText(const YOverviewItem& item);
 // `today`, else the last before it; undated items all stay. A repeating task is found by its next occurrence
 // rather than by every day of the window. The order given is kept.
 QList<YOverviewItem> searchedOccurrences(const QList<YOverviewItem>& items, const QString& today);
+// The same, moving the kept items out of `items` when nothing else shares the list (else copying them). The
+// rest stays for the caller to free, as a large window is best freed off the thread that waits for the result.
+QList<YOverviewItem> takeSearchedOccurrences(QList<YOverviewItem>& items, const QString& today);
 
 // The catalogue's matches over lists that were not prepared.
 QList<ToolbarSearchResult> matches(const QString& text, const QList<YProject>& projects,

@@ -147,7 +147,7 @@ void ToolbarSearchModel::loadIfDue()
         this,
         [overview = stores_.overview, from, to, today, language = languageCode_] {
             YOverviewSnapshot window = overview->loadOverview(from, to);
-            QList<YOverviewItem> kept = toolbar_search::searchedOccurrences(window.items, today);
+            QList<YOverviewItem> kept = toolbar_search::takeSearchedOccurrences(window.items, today);
             ToolbarSearchItems prepared(std::move(kept), language);
             // Freeing every occurrence of a large window takes a while: the catalogue is handed over first.
             releaseInBackground(std::move(window));

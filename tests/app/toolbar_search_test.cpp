@@ -198,12 +198,27 @@ void PrintTo(const OccurrenceCase& row, std::ostream* os) { *os << row.name; }
 
 class SearchedOccurrencesTest : public ::testing::TestWithParam<OccurrenceCase> {};
 
+QStringList itemIds(const QList<YOverviewItem>& items)
+{
+    QStringList found;
+    for (const YOverviewItem& item : items)
+        found.append(item.id);
+    return found;
+}
+
 TEST_P(SearchedOccurrencesTest, KeepsTheNextOccurrenceOfEachRecord)
 {
-    QStringList kept;
-    for (const YOverviewItem& found : search::searchedOccurrences(GetParam().items, "2024-01-15"))
-        kept.append(found.id);
-    EXPECT_EQ(kept, GetParam().kept);
+    EXPECT_EQ(itemIds(search::searchedOccurrences(GetParam().items, "2024-01-15")), GetParam().kept);
+}
+
+TEST_P(SearchedOccurrencesTest, TakingThemKeepsTheSameAndLeavesAWindowSharedElsewhereWhole)
+{
+    QList<YOverviewItem> own(GetParam().items.cbegin(), GetParam().items.cend());
+    EXPECT_EQ(itemIds(search::takeSearchedOccurrences(own, "2024-01-15")), GetParam().kept);
+
+    QList<YOverviewItem> shared = GetParam().items;
+    EXPECT_EQ(itemIds(search::takeSearchedOccurrences(shared, "2024-01-15")), GetParam().kept);
+    EXPECT_EQ(shared, GetParam().items);
 }
 
 INSTANTIATE_TEST_SUITE_P(
