@@ -59,7 +59,11 @@ constexpr std::array<PageRow, 16> kPages{{
 // Every field counts, an empty one too: it still leaves its blank between its neighbours.
 QString joined(std::initializer_list<QStringView> fields)
 {
+    qsizetype length = qsizetype(fields.size());
+    for (QStringView field : fields)
+        length += field.size();
     QString text;
+    text.reserve(length);
     bool first = true;
     for (QStringView field : fields) {
         if (!first)
@@ -67,7 +71,7 @@ QString joined(std::initializer_list<QStringView> fields)
         text += field;
         first = false;
     }
-    return text.trimmed().toLower();
+    return std::move(text).trimmed().toLower();
 }
 
 struct Pages {

@@ -74,7 +74,7 @@ void ToolbarSearchModel::setAccount(const QString& key)
     account_ = key;
     // What was read, or is being read, for the last account is never shown to this one.
     loads_.next();
-    catalog_ = {};
+    replaceCatalog({});
     readProjects_.reset();
     readItems_.reset();
     pendingReads_ = 0;
@@ -97,7 +97,7 @@ void ToolbarSearchModel::setLanguageCode(const QString& code)
     if (code == languageCode_)
         return;
     languageCode_ = code;
-    catalog_ = ToolbarSearchCatalog(catalog_.preparedProjects(), catalog_.preparedItems(), languageCode_);
+    replaceCatalog(ToolbarSearchCatalog(catalog_.preparedProjects(), catalog_.preparedItems(), languageCode_));
     rematch();
     Q_EMIT changed();
 }
@@ -166,10 +166,21 @@ void ToolbarSearchModel::readDone()
 {
     // Each read shows as soon as it lands; until the other lands too, what was kept of it stays.
     --pendingReads_;
-    catalog_ = ToolbarSearchCatalog(readProjects_.value_or(catalog_.preparedProjects()),
-                                    readItems_.value_or(catalog_.preparedItems()), languageCode_);
+    replaceCatalog(ToolbarSearchCatalog(readProjects_.value_or(catalog_.preparedProjects()),
+                                        readItems_.value_or(catalog_.preparedItems()), languageCode_));
+    if (pendingReads_ == 0) {
+        // The catalogue holds what the reads brought; the copies kept while one still ran are let go.
+        readProjects_.reset();
+        readItems_.reset();
+    }
     rematch();
     Q_EMIT changed();
+}
+
+void ToolbarSearchModel::replaceCatalog(ToolbarSearchCatalog next)
+{
+    // The catalogue replaced may be the last holder of tens of thousands of items.
+    releaseInBackground(std::exchange(catalog_, std::move(next)));
 }
 
 bool ToolbarSearchModel::open(int row)

@@ -103,6 +103,8 @@ private:
     void followAccount();
     void rematch();
     void readDone();
+    // Puts `next` in the catalogue's place and frees the one it replaces off the GUI thread.
+    void replaceCatalog(ToolbarSearchCatalog next);
 
     Stores stores_;
     QPointer<NavigationState> navigation_;

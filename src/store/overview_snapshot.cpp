@@ -349,18 +349,37 @@ bool YOverviewSnapshot::isNearerOccurrence(QStringView day, QStringView held, QS
     return ahead ? day < held : day > held;
 }
 
+namespace {
+
+// A record of a window, by a view of its item's source id: a window of a large account holds close to a
+// million occurrences, and no text is made per occurrence to look its record up.
+struct OccurrenceRecord {
+    YOverviewItemKind kind;
+    QStringView source;
+
+    friend bool operator==(const OccurrenceRecord& a, const OccurrenceRecord& b)
+    {
+        return a.kind == b.kind && a.source == b.source;
+    }
+    friend size_t qHash(const OccurrenceRecord& record, size_t seed = 0)
+    {
+        return qHashMulti(seed, int(record.kind), record.source);
+    }
+};
+
+} // namespace
+
 QList<YOverviewItem> YOverviewSnapshot::nearestOccurrences(const QList<YOverviewItem>& items, const QString& today)
 {
     // For each record, the index of the item it keeps; day keys compare as text.
-    QHash<QString, qsizetype> kept;
+    QHash<OccurrenceRecord, qsizetype> kept;
     for (qsizetype i = 0; i < items.size(); ++i) {
         const YOverviewItem& item = items.at(i);
         if (!item.date)
             continue;
-        const QString key = wireString(item.kind) + u'|' + item.sourceId;
-        const auto held = kept.find(key);
+        const auto held = kept.find(OccurrenceRecord{item.kind, item.sourceId});
         if (held == kept.end())
-            kept.insert(key, i);
+            kept.insert(OccurrenceRecord{item.kind, item.sourceId}, i);
         else if (isNearerOccurrence(*item.date, *items.at(*held).date, today))
             *held = i;
     }

@@ -198,12 +198,17 @@ void PrintTo(const OccurrenceCase& row, std::ostream* os) { *os << row.name; }
 
 class SearchedOccurrencesTest : public ::testing::TestWithParam<OccurrenceCase> {};
 
+QStringList itemIds(const QList<YOverviewItem>& items)
+{
+    QStringList found;
+    for (const YOverviewItem& item : items)
+        found.append(item.id);
+    return found;
+}
+
 TEST_P(SearchedOccurrencesTest, KeepsTheNextOccurrenceOfEachRecord)
 {
-    QStringList kept;
-    for (const YOverviewItem& found : search::searchedOccurrences(GetParam().items, "2024-01-15"))
-        kept.append(found.id);
-    EXPECT_EQ(kept, GetParam().kept);
+    EXPECT_EQ(itemIds(search::searchedOccurrences(GetParam().items, "2024-01-15")), GetParam().kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -482,6 +487,44 @@ TEST_F(SearchModelTest, ARepeatingTaskIsOneEntryOfTheCatalogue)
     EXPECT_EQ(model.catalog().items().first().id, "standup:2024-01-15");
     model.setText("stand-up");
     EXPECT_EQ(titles(), QStringList{"Stand-up"});
+}
+
+TEST_F(SearchModelTest, AReadOnThePoolReplacesTheCatalogueOnceBothHalvesLanded)
+{
+    // The two reads land one at a time from the pool, and the catalogue a fresh read replaces goes there too.
+    inlineAsync.reset();
+    const auto settle = [] {
+        asyncPool().waitForDone();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    };
+    YOverviewSnapshot first;
+    first.items = everyDay("gutter", QDate(2023, 7, 19), 545);
+    for (YOverviewItem& occurrence : first.items)
+        occurrence.title = "Gutter check";
+    YOverviewSnapshot second;
+    second.items = {dated("tiles", YOverviewItemKind::task, "2024-03-01")};
+    second.items.first().title = "Roof tiles";
+    EXPECT_CALL(*projects, listProjects())
+        .WillOnce(Return(QList<YProject>{project("Roof")}))
+        .WillOnce(Return(QList<YProject>{project("Roof"), project("Roof garden")}));
+    EXPECT_CALL(*overview, loadOverview(_, _)).WillOnce(Return(first)).WillOnce(Return(second));
+
+    model.setAccount("ann");
+    model.loadIfDue();
+    settle();
+    model.setText("gutter");
+    EXPECT_EQ(titles(), QStringList{"Gutter check"});
+    EXPECT_EQ(model.catalog().items().size(), 1);
+
+    now = now.addSecs(ToolbarSearchModel::freshSeconds);
+    model.loadIfDue();
+    EXPECT_TRUE(model.isLoading());
+    settle();
+    EXPECT_FALSE(model.isLoading());
+    EXPECT_TRUE(titles().isEmpty());
+    model.setText("roof");
+    EXPECT_EQ(titles(), (QStringList{"Roof", "Roof garden", "Roof tiles"}));
 }
 
 TEST_F(SearchModelTest, AnotherAccountNeverSeesTheLastOnesProjects)
