@@ -223,10 +223,12 @@ int main(int argc, char* argv[])
 
     // Where OpenGL itself draws on the processor, Qt Quick's software backend has the first picture up sooner
     // and with less memory. A backend the person chose stays theirs, a graphics interface they chose for Qt
-    // Quick's default backend too.
+    // Quick's default backend too. A machine without a graphics device is not asked: the context that would
+    // tell loads the whole OpenGL driver, for a tenth of a second.
     const QString forcedBackend = qEnvironmentVariable("QT_QUICK_BACKEND");
     if (forcedBackend.trimmed().isEmpty() && qEnvironmentVariable("QSG_RHI_BACKEND").trimmed().isEmpty()
-        && yorvane::graphics_renderer::prefersSoftwareQuick(forcedBackend, yorvane::graphics_renderer::probeRenderer()))
+        && yorvane::graphics_renderer::openGLDrawsOnProcessor(yorvane::graphics_renderer::deviceNodes(),
+                                                              &yorvane::graphics_renderer::probeRenderer))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
     // What the first frame needs and the window's QML does not wait for is made ready on a worker meanwhile:
