@@ -231,9 +231,8 @@ int main(int argc, char* argv[])
     preload.loadUrl(mainWindow, QQmlComponent::Asynchronous);
 
     // The application's names come before anything that finds its folders by them (the cache, the settings,
-    // the socket of the running instance); finding its icon in the icon theme takes a while, so it is done
-    // here, while the loader thread works.
-    yorvane::AppInfo::apply();
+    // the socket of the running instance); its icon, only before its window.
+    yorvane::AppInfo::applyNames();
     // The blurred pictures of the surfaces an earlier run drew are read back instead of drawn again.
     yorvane::SurfaceImages::instance().useDiskCache(yorvane::SurfaceDiskCache::defaultFolder());
 
@@ -257,6 +256,8 @@ int main(int argc, char* argv[])
     state->start();
     // A build staged while the application ran becomes the one started next, once the person has quit.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &*state, [&state] { state->updates()->finishOnQuit(); });
+    // The icon of the window made below.
+    yorvane::AppInfo::applyIcon();
 
     // Where OpenGL itself draws on the processor, Qt Quick's software backend has the first picture up sooner
     // and with less memory. A backend the person chose stays theirs, a graphics interface they chose for Qt
