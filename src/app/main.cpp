@@ -200,34 +200,8 @@ int main(int argc, char* argv[])
     // what it freed there; two arenas for all of them hold the start's peak ~2 MiB lower.
     mallopt(M_ARENA_MAX, 2);
     QGuiApplication app(argc, argv);
-    yorvane::AppInfo::apply();
     // Our controls draw themselves; the Basic style is the one that takes custom backgrounds everywhere.
     QQuickStyle::setStyle(QStringLiteral("Basic"));
-
-    // One instance per user: a later start (the browser opening a yorvane:// link) hands its links to the
-    // running one and ends here. The links wait in `links` until the application state takes them.
-    yorvane::LinkIntake links(yorvane::LinkIntake::defaultSocketPath());
-    switch (links.start(yorvane::LinkIntake::linksIn(QGuiApplication::arguments()))) {
-    case yorvane::LinkIntake::Role::forwarded:
-        return 0;
-    case yorvane::LinkIntake::Role::unanswered:
-        // The running instance is stuck; a second one beside it would only handle links twice.
-        return 1;
-    case yorvane::LinkIntake::Role::primary:
-    case yorvane::LinkIntake::Role::alone:
-        break;
-    }
-
-    // The blurred pictures of the surfaces an earlier run drew are read back instead of drawn again.
-    yorvane::SurfaceImages::instance().useDiskCache(yorvane::SurfaceDiskCache::defaultFolder());
-
-    // Where OpenGL itself draws on the processor, Qt Quick's software backend has the first picture up sooner
-    // and with less memory. A backend the person chose stays theirs, a graphics interface they chose for Qt
-    // Quick's default backend too.
-    const QString forcedBackend = qEnvironmentVariable("QT_QUICK_BACKEND");
-    if (forcedBackend.trimmed().isEmpty() && qEnvironmentVariable("QSG_RHI_BACKEND").trimmed().isEmpty()
-        && yorvane::graphics_renderer::prefersSoftwareQuick(forcedBackend, yorvane::graphics_renderer::probeRenderer()))
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
     // What the first frame needs and the window's QML does not wait for is made ready on a worker meanwhile:
     // the font list (read from the system's font configuration) and the image readers (the controls draw a
@@ -247,19 +221,53 @@ int main(int argc, char* argv[])
 
     // The window's QML is resolved on the engine's loader thread, which imports every module the shell uses
     // (registering their types, opening Qt's QML plugins, reading the compiled files); the GUI thread would
-    // only wait for it. So that thread starts now and the state is made meanwhile; the window's component
+    // only wait for it. So that thread starts first, even before this start knows whether it is the only one
+    // (a start that hands its links on quits all the same), and what else the start does is done meanwhile:
+    // the state, then the choice of backend (a window is made only once the component is ready). The component
     // below then waits for what is left of the same load, without turning the event loop (the state's
     // start-up load must not be handled before there is a window to show it).
     const QUrl mainWindow(QString::fromLatin1(yorvane::mainWindowUrl));
     QQmlComponent preload(&engine);
     preload.loadUrl(mainWindow, QQmlComponent::Asynchronous);
 
-    // The state begins its start-up load here; the links that came with this start wait until the window
-    // is up, as do those of later starts.
+    // The application's names come before anything that finds its folders by them (the cache, the settings,
+    // the socket of the running instance); its icon, only before its window.
+    yorvane::AppInfo::applyNames();
+    // The blurred pictures of the surfaces an earlier run drew are read back instead of drawn again.
+    yorvane::SurfaceImages::instance().useDiskCache(yorvane::SurfaceDiskCache::defaultFolder());
+
+    // One instance per user: a later start (the browser opening a yorvane:// link) hands its links to the
+    // running one and ends here. The links wait in `links` until the application state takes them.
+    yorvane::LinkIntake links(yorvane::LinkIntake::defaultSocketPath());
+    switch (links.start(yorvane::LinkIntake::linksIn(QGuiApplication::arguments()))) {
+    case yorvane::LinkIntake::Role::forwarded:
+        return 0;
+    case yorvane::LinkIntake::Role::unanswered:
+        // The running instance is stuck; a second one beside it would only handle links twice.
+        return 1;
+    case yorvane::LinkIntake::Role::primary:
+    case yorvane::LinkIntake::Role::alone:
+        break;
+    }
+
+    // The state begins its start-up load here, on workers, before anything else may keep this thread; the
+    // links that came with this start wait until the window is up, as do those of later starts.
     state.emplace(yorvane::productionSetup());
     state->start();
     // A build staged while the application ran becomes the one started next, once the person has quit.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &*state, [&state] { state->updates()->finishOnQuit(); });
+    // The icon of the window made below.
+    yorvane::AppInfo::applyIcon();
+
+    // Where OpenGL itself draws on the processor, Qt Quick's software backend has the first picture up sooner
+    // and with less memory. A backend the person chose stays theirs, a graphics interface they chose for Qt
+    // Quick's default backend too. A machine without a graphics device is not asked: the context that would
+    // tell loads the whole OpenGL driver, for a tenth of a second.
+    const QString forcedBackend = qEnvironmentVariable("QT_QUICK_BACKEND");
+    if (forcedBackend.trimmed().isEmpty() && qEnvironmentVariable("QSG_RHI_BACKEND").trimmed().isEmpty()
+        && yorvane::graphics_renderer::openGLDrawsOnProcessor(yorvane::graphics_renderer::deviceNodes(),
+                                                              &yorvane::graphics_renderer::probeRenderer))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 
     // For start-up measurements from outside (the start benchmarks' child processes and the frame recording).
     const QStringList arguments = QGuiApplication::arguments();

@@ -1,9 +1,11 @@
 #include "platform/graphics_renderer.h"
 
+#include <QDir>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 
+#include <algorithm>
 #include <array>
 
 namespace yorvane::graphics_renderer {
@@ -25,6 +27,34 @@ bool isSoftwareRenderer(QStringView renderer)
 bool prefersSoftwareQuick(QStringView forcedBackend, QStringView renderer)
 {
     return forcedBackend.trimmed().isEmpty() && isSoftwareRenderer(renderer);
+}
+
+bool isGraphicsDevice(QStringView deviceName)
+{
+    // DRM's render and primary nodes; the NVIDIA driver's cards (nvidia0, ...), not its control nodes.
+    if (deviceName.startsWith(u"renderD") || deviceName.startsWith(u"card"))
+        return true;
+    return deviceName.startsWith(u"nvidia") && deviceName.size() > 6
+        && std::all_of(deviceName.begin() + 6, deviceName.end(), [](QChar c) { return c.isDigit(); });
+}
+
+bool hasGraphicsDevice(const QStringList& deviceNames)
+{
+    return std::any_of(deviceNames.begin(), deviceNames.end(),
+                       [](const QString& name) { return isGraphicsDevice(name); });
+}
+
+QStringList deviceNodes()
+{
+    const auto filters = QDir::System | QDir::Files | QDir::NoDotAndDotDot;
+    QStringList names = QDir(QStringLiteral("/dev/dri")).entryList(filters);
+    names += QDir(QStringLiteral("/dev")).entryList({QStringLiteral("nvidia*")}, filters);
+    return names;
+}
+
+bool openGLDrawsOnProcessor(const QStringList& deviceNames, const std::function<QString()>& renderer)
+{
+    return !hasGraphicsDevice(deviceNames) || isSoftwareRenderer(renderer());
 }
 
 QString probeRenderer()

@@ -6,6 +6,7 @@ namespace yorvane {
 namespace {
 
 namespace renderer = graphics_renderer;
+using namespace Qt::StringLiterals;
 
 struct RendererCase {
     const char* renderer;
@@ -44,6 +45,34 @@ TEST(GraphicsRenderer, ABackendThePersonChoseWins)
     EXPECT_FALSE(renderer::prefersSoftwareQuick(u"software", u"NVIDIA GeForce RTX 3060/PCIe/SSE2"));
     EXPECT_FALSE(renderer::prefersSoftwareQuick(u"", u"NVIDIA GeForce RTX 3060/PCIe/SSE2"));
     EXPECT_FALSE(renderer::prefersSoftwareQuick(u"", u""));
+}
+
+TEST(GraphicsRenderer, FindsTheDeviceNodesOpenGLCouldDrawOn)
+{
+    EXPECT_TRUE(renderer::hasGraphicsDevice({u"by-path"_s, u"card0"_s, u"renderD128"_s}));
+    EXPECT_TRUE(renderer::hasGraphicsDevice({u"renderD129"_s}));
+    EXPECT_TRUE(renderer::hasGraphicsDevice({u"nvidiactl"_s, u"nvidia-modeset"_s, u"nvidia0"_s}));
+    EXPECT_FALSE(renderer::hasGraphicsDevice({u"nvidiactl"_s, u"nvidia-uvm"_s, u"nvidia-modeset"_s}));
+    EXPECT_FALSE(renderer::hasGraphicsDevice({u"by-path"_s}));
+    EXPECT_FALSE(renderer::hasGraphicsDevice({}));
+}
+
+TEST(GraphicsRenderer, AsksOpenGLOnlyWhereThereIsAGraphicsDevice)
+{
+    int asked = 0;
+    const auto answering = [&asked](const char* text) {
+        return [&asked, text] {
+            ++asked;
+            return QString::fromUtf8(text);
+        };
+    };
+    EXPECT_TRUE(renderer::openGLDrawsOnProcessor({}, answering("NVIDIA GeForce RTX 3060/PCIe/SSE2")));
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(renderer::openGLDrawsOnProcessor({u"renderD128"_s}, answering("llvmpipe (LLVM 15.0.6, 256 bits)")));
+    EXPECT_FALSE(renderer::openGLDrawsOnProcessor({u"renderD128"_s}, answering("Mesa Intel(R) UHD Graphics 620")));
+    // A device OpenGL could not open: nothing is known, Qt's own choice stands.
+    EXPECT_FALSE(renderer::openGLDrawsOnProcessor({u"card0"_s}, answering("")));
+    EXPECT_EQ(asked, 3);
 }
 
 } // namespace
