@@ -455,18 +455,21 @@ Item {
             HoverHandler { id: checklistHover }
             TapHandler { onTapped: row.selectRequested() }
             Dash { visible: row.entry.checklistText.length === 0 }
-            Row {
-                visible: row.entry.checklistText.length > 0
+            Loader {
+                active: row.entry.checklistText.length > 0
+                visible: active
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: YTheme.spaceXs
-                YIcon { name: "checklist"; size: row.cellsCompact ? 10.5 : 9.5; color: YTheme.textTertiary; anchors.verticalCenter: parent.verticalCenter }
-                YTabularText {
-                    visible: !row.cellsCompact
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: row.entry.checklistText
-                    size: 11.5
-                    weight: Font.Medium
-                    color: row.mutedSecondary
+                sourceComponent: Row {
+                    spacing: YTheme.spaceXs
+                    YIcon { name: "checklist"; size: row.cellsCompact ? 10.5 : 9.5; color: YTheme.textTertiary; anchors.verticalCenter: parent.verticalCenter }
+                    YTabularText {
+                        visible: !row.cellsCompact
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: row.entry.checklistText
+                        size: 11.5
+                        weight: Font.Medium
+                        color: row.mutedSecondary
+                    }
                 }
             }
         }
@@ -482,16 +485,25 @@ Item {
             HoverHandler { id: progressHover }
             TapHandler { onTapped: row.selectRequested() }
             Dash { visible: row.entry.percentText.length === 0 }
-            Row {
-                visible: row.entry.percentText.length > 0 && row.cellsCompact
+            // The compact or the full figure, whichever the row shows.
+            Loader {
+                active: row.entry.percentText.length > 0
+                visible: active
                 anchors.verticalCenter: parent.verticalCenter
+                sourceComponent: row.cellsCompact ? compactProgress : fullProgress
+            }
+        }
+        Component {
+            id: compactProgress
+            Row {
                 spacing: 3
                 YIcon { name: "chart.bar.xaxis"; size: 9.5; color: row.mutedSecondary; anchors.verticalCenter: parent.verticalCenter }
                 YTabularText { anchors.verticalCenter: parent.verticalCenter; text: row.entry.percentText; size: 10.5; weight: Font.DemiBold; color: row.mutedSecondary }
             }
+        }
+        Component {
+            id: fullProgress
             Row {
-                visible: row.entry.percentText.length > 0 && !row.cellsCompact
-                anchors.verticalCenter: parent.verticalCenter
                 spacing: 7
                 Item {
                     width: 34
@@ -575,16 +587,19 @@ Item {
                         maximumLineCount: 1
                     }
                 }
-                YText {
-                    visible: row.cellsCompact && row.entry.dateSymbol !== "repeat"
+                Loader {
+                    active: row.cellsCompact && row.entry.dateSymbol !== "repeat"
+                    visible: active
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - 15
-                    text: row.entry.dateLine2.length > 0 ? row.entry.dateLine2 : row.entry.dateLine1
-                    size: 10.8
-                    weight: Font.Medium
-                    color: dateCell.lineColor
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
+                    sourceComponent: YText {
+                        text: row.entry.dateLine2.length > 0 ? row.entry.dateLine2 : row.entry.dateLine1
+                        size: 10.8
+                        weight: Font.Medium
+                        color: dateCell.lineColor
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
                 }
             }
         }
