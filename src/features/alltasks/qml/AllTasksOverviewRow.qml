@@ -356,19 +356,25 @@ Item {
         }
 
         // Project and storage mode (work tab), made on that tab only.
-        Loader {
-            active: row.workTab
-            visible: active
+        Item {
+            visible: row.workTab
             Layout.preferredWidth: row.projectWidth
             Layout.fillHeight: true
-            sourceComponent: projectCell
+            Loader {
+                anchors.fill: parent
+                active: row.workTab
+                sourceComponent: projectCell
+            }
         }
-        Loader {
-            active: row.workTab
-            visible: active
+        Item {
+            visible: row.workTab
             Layout.preferredWidth: row.modeWidth
             Layout.fillHeight: true
-            sourceComponent: modeCellComponent
+            Loader {
+                anchors.fill: parent
+                active: row.workTab
+                sourceComponent: modeCellComponent
+            }
         }
         Component {
             id: projectCell
